@@ -1,0 +1,14 @@
+// One code base serves several printer lines, which differ in the variant of some pages and dialogs. The variants in
+// force are fixed when the libraries are built, and are the same in all of them.
+//
+// `IsUiVariantKey` is alone in its source file, so that a test can link a table of its own in its place.
+#pragma once
+
+#include <string_view>
+
+namespace orbelis {
+
+/// Whether the variant of this key is on. Keys are compared exactly; an unknown key is off.
+bool IsUiVariantKey(std::string_view key);
+
+}  // namespace orbelis

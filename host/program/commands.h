@@ -1,0 +1,7 @@
+// The commands of the host program, which ./dev passes on. A command writes its results to stdout and its progress to
+// stderr, and fails by throwing.
+#pragma once
+
+#include "host/program/command_line.h"
+
+namespace orbelis::host {}  // namespace orbelis::host

@@ -1,0 +1,71 @@
+// The spooler's printers, drivers, printer data, forms and jobs. Printer handles are borrowed. A failure gives an empty
+// answer or false and leaves its cause in the thread's last error.
+//
+// Printers, printer data, forms and jobs each have a source file of their own, so that a test can link its own version
+// of one group and keep the others.
+#pragma once
+
+#include <windows.h>
+#include <winspool.h>
+
+#include <span>
+#include <string>
+
+#include "base/owner.h"
+#include "platform/stored_value.h"
+
+namespace orbelis {
+
+using UniquePrinter = Owner<HANDLE, ClosePrinter>;
+
+/// Records of the spooler, together with the texts that they point to.
+template <class Record>
+class SpoolerRecords {
+public:
+    SpoolerRecords() = default;
+    explicit SpoolerRecords(std::optional<Bytes> buffer, DWORD count = 1)
+        : count_(buffer ? count : 0), buffer_(std::move(buffer).value_or(Bytes())) {}
+    SpoolerRecords(SpoolerRecords&&) = default;
+    SpoolerRecords& operator=(SpoolerRecords&&) = default;
+
+    explicit operator bool() const { return count_ > 0; }
+    std::size_t size() const { return count_; }
+    const Record* begin() const { return reinterpret_cast<const Record*>(buffer_.data()); }
+    const Record* end() const { return begin() + count_; }
+    const Record& operator[](std::size_t index) const { return std::span(begin(), count_)[index]; }
+    const Record* operator->() const { return begin(); }
+    Record* operator->() { return reinterpret_cast<Record*>(buffer_.data()); }
+
+private:
+    DWORD count_ = 0;
+    Bytes buffer_;
+};
+
+/// Without `access`, the printer's default rights.
+UniquePrinter OpenPrinterByName(const std::wstring& name, ACCESS_MASK access = 0);
+
+SpoolerRecords<PRINTER_INFO_2W> QueryPrinter(HANDLE printer);
+SpoolerRecords<DRIVER_INFO_6W> QueryDriver(HANDLE printer);
+std::wstring PrinterNameOf(HANDLE printer);
+std::wstring DriverNameOf(HANDLE printer);
+
+/// Where version-3 drivers, and so our libraries and data files, are installed.
+std::wstring DriverFilesDirectory();
+
+StoredValue ReadPrinterData(HANDLE printer, const std::wstring& name);
+StoredValue ReadPrinterData(HANDLE printer, const std::wstring& key, const std::wstring& name);
+bool WritePrinterData(HANDLE printer, const std::wstring& name, const StoredValue& value);
+bool WritePrinterData(HANDLE printer, const std::wstring& key, const std::wstring& name, const StoredValue& value);
+bool ErasePrinterData(HANDLE printer, const std::wstring& name);
+
+SpoolerRecords<FORM_INFO_1W> QueryForms(HANDLE printer);
+
+/// The same list with each form's keyword.
+SpoolerRecords<FORM_INFO_2W> QueryKeywordForms(HANDLE printer);
+
+SpoolerRecords<JOB_INFO_1W> QueryJobs(HANDLE printer);
+
+/// `command` is one of the JOB_CONTROL_ codes.
+bool ControlJob(HANDLE printer, DWORD jobId, DWORD command);
+
+}  // namespace orbelis

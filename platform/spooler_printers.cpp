@@ -1,0 +1,41 @@
+#include "base/file.h"
+#include "platform/spooler.h"
+
+namespace orbelis {
+
+UniquePrinter OpenPrinterByName(const std::wstring& name, ACCESS_MASK access) {
+    PRINTER_DEFAULTSW defaults{.pDatatype = nullptr, .pDevMode = nullptr, .DesiredAccess = access};
+    HANDLE printer = nullptr;
+    if (!OpenPrinterW(const_cast<wchar_t*>(name.c_str()), &printer, access ? &defaults : nullptr)) return {};
+    return UniquePrinter(printer);
+}
+
+SpoolerRecords<PRINTER_INFO_2W> QueryPrinter(HANDLE printer) {
+    return SpoolerRecords<PRINTER_INFO_2W>(QuerySized(
+        [&](BYTE* buffer, DWORD size, DWORD* needed) { return GetPrinterW(printer, 2, buffer, size, needed); }));
+}
+
+SpoolerRecords<DRIVER_INFO_6W> QueryDriver(HANDLE printer) {
+    return SpoolerRecords<DRIVER_INFO_6W>(QuerySized([&](BYTE* buffer, DWORD size, DWORD* needed) {
+        return GetPrinterDriverW(printer, nullptr, 6, buffer, size, needed);
+    }));
+}
+
+std::wstring PrinterNameOf(HANDLE printer) {
+    const auto info = QueryPrinter(printer);
+    return info && info->pPrinterName ? info->pPrinterName : L"";
+}
+
+std::wstring DriverNameOf(HANDLE printer) {
+    const auto info = QueryPrinter(printer);
+    return info && info->pDriverName ? info->pDriverName : L"";
+}
+
+std::wstring DriverFilesDirectory() {
+    const auto directory = QuerySized([](BYTE* buffer, DWORD size, DWORD* needed) {
+        return GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buffer, size, needed);
+    });
+    return directory ? JoinPath(reinterpret_cast<const wchar_t*>(directory->data()), L"3") : L"";
+}
+
+}  // namespace orbelis

@@ -1,0 +1,90 @@
+#include "tests/bench/benchmark.h"
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <stdexcept>
+
+#include "base/com.h"
+#include "base/encoding.h"
+#include "base/format.h"
+
+namespace orbelis::bench {
+namespace {
+
+auto& Benchmarks() {
+    static std::map<std::string, std::function<Rows()>> benchmarks;
+    return benchmarks;
+}
+
+std::string Figure(double value, const std::string& unit) {
+    return Format(value < 10 ? "%.2f %s" : "%.0f %s", value, unit);
+}
+
+// Answers whether every row keeps its limit.
+bool PrintTable(const Rows& rows) {
+    std::puts("| Work | Ours | Against | Theirs | Ratio | Required |\n|---|--:|---|--:|--:|---|");
+    bool good = true;
+    for (const Row& row : rows) {
+        const double ratio = row.ours / row.theirs;
+        const bool kept = !row.limit || ratio <= *row.limit;
+        good &= kept;
+        const std::string required = row.limit ? Format("at most %.2f%s", *row.limit, kept ? "" : ": MISSED") : "";
+        std::puts(Format("| %s | %s | %s | %s | %.2f | %s |", row.work, Figure(row.ours, row.unit), row.reference,
+                         Figure(row.theirs, row.unit), ratio, required)
+                      .c_str());
+    }
+    return good;
+}
+
+void Run(std::vector<std::string> names) {
+    if (names.empty()) {
+        for (const auto& benchmark : Benchmarks()) names.push_back(benchmark.first);
+    }
+    Rows rows;
+    for (const std::string& name : names) {
+        if (!Benchmarks().contains(name)) throw std::runtime_error("unknown benchmark '" + name + "'");
+        std::fprintf(stderr, "measuring %s\n", name.c_str());
+        std::ranges::move(Benchmarks()[name](), std::back_inserter(rows));
+    }
+    if (!PrintTable(rows)) throw std::runtime_error("a required ratio was missed");
+}
+
+}  // namespace
+
+Benchmark::Benchmark(std::string name, std::function<Rows()> measure) {
+    Benchmarks().emplace(std::move(name), std::move(measure));
+}
+
+double Milliseconds(const std::function<void()>& work, int runs) {
+    using Clock = std::chrono::steady_clock;
+    double best = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < runs; ++run) {
+        const auto start = Clock::now();
+        work();
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+}  // namespace orbelis::bench
+
+int wmain(int count, wchar_t** arguments) {
+    using namespace orbelis;
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    const ComApartment apartment;
+    try {
+        std::vector<std::string> names;
+        std::transform(arguments + 1, arguments + count, std::back_inserter(names), ToUtf8);
+        bench::Run(std::move(names));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "error: %s\n", exception.what());
+        return EXIT_FAILURE;
+    }
+}

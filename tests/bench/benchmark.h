@@ -1,0 +1,33 @@
+// The frame of `./dev bench`. Times alone say little about another machine, so each row of its table sets a figure of
+// ours against a peer or a floor that is measured in the same run.
+//
+//   const Benchmark kAttach("attach", [] { return Rows{{.work = "First attach", ...}}; });
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orbelis::bench {
+
+struct Row {
+    std::string work;
+    double ours = 0;
+    std::string reference;  ///< what `theirs` is the figure of
+    double theirs = 0;
+    std::optional<double> limit;  ///< the greatest ratio of the two that is good enough
+    std::string unit = "ms";
+};
+
+using Rows = std::vector<Row>;
+
+/// Define one at namespace scope to add it to the table. `./dev bench NAME` runs it alone.
+struct Benchmark {
+    Benchmark(std::string name, std::function<Rows()> measure);
+};
+
+/// The best of several runs, as the others only add what else the machine was doing.
+double Milliseconds(const std::function<void()>& work, int runs = 5);
+
+}  // namespace orbelis::bench
