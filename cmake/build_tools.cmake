@@ -12,6 +12,6 @@ add_custom_target(build_tools
     BYPRODUCTS ${tools})
 
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -G Ninja -S ${PROJECT_SOURCE_DIR}/tools -B ${TOOLS_DIR}/build
+    COMMAND ${CMAKE_COMMAND} -G Ninja --no-warn-unused-cli -S ${PROJECT_SOURCE_DIR}/tools -B ${TOOLS_DIR}/build
         -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${TOOLS_DIR} "-DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE}"
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)

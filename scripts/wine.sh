@@ -30,6 +30,10 @@ display_is_running() {
 start_wine() {
     # The locale and the Windows version choose code paths, so both are pinned.
     export LC_ALL=C.UTF-8
+    if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+        fetch_emulator
+        export PATH=$emulator/bin:$PATH
+    fi
     start_display
     mkdir -p "$WINEPREFIX"
     if [ -f "$WINEPREFIX/ready" ] && wineserver -k0 2>/dev/null; then return 0; fi
