@@ -1,0 +1,26 @@
+// The numbers that the data files write as text. Nothing here fails: a text without the expected
+// number gives 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace orbelis {
+
+/// Blanks, an optional sign, then digits up to the first other character.
+std::int32_t ParseDecimal(std::string_view text);
+
+/// The first run of digits; a sign before it is ignored.
+std::int32_t ParseFirstNumber(std::string_view text);
+
+/// The first two runs of digits.
+std::array<std::uint16_t, 2> ParseTwoNumbers(std::string_view text);
+
+/// The n of "TYPEn" in any case, for n from 1 to 255 without leading zeros.
+std::int32_t ParseTypeNumber(std::string_view text);
+
+/// Whether the text is not empty and all printable ASCII.
+bool IsPrintableText(std::string_view text);
+
+}  // namespace orbelis
