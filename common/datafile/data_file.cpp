@@ -10,146 +10,141 @@ namespace orbelis {
 namespace {
 
 struct Extent {
-  std::size_t offset;
-  std::size_t size;
+    std::size_t offset;
+    std::size_t size;
 };
 
 bool HasWholeFileMark(const ByteReader& file) {
-  using Mark = std::array<char, sizeof qpd::kWholeFileMark>;
-  return file.At<Mark>(qpd::kWholeFileMarkOffset) == std::to_array(qpd::kWholeFileMark);
+    using Mark = std::array<char, sizeof qpd::kWholeFileMark>;
+    return file.At<Mark>(qpd::kWholeFileMarkOffset) == std::to_array(qpd::kWholeFileMark);
 }
 
 bool NamesModel(const qpd::ModelRecord& record, std::wstring_view modelName) {
-  const std::wstring hardwareId(std::begin(record.hardwareId),
-                                std::ranges::find(record.hardwareId, u'\0'));
-  return EqualsNoCase(hardwareId, modelName);
+    const std::wstring hardwareId(std::begin(record.hardwareId), std::ranges::find(record.hardwareId, u'\0'));
+    return EqualsNoCase(hardwareId, modelName);
 }
 
 Extent ModelExtent(const ByteReader& file, std::size_t blockOffset, qpd::BlockHead head) {
-  const std::size_t size = std::min<std::size_t>(head.length, file.Size() - blockOffset);
-  const std::size_t wrapper = head.tag == qpd::kWrapperTag ? std::min(sizeof head, size) : 0;
-  return {blockOffset + wrapper, size - wrapper};
+    const std::size_t size = std::min<std::size_t>(head.length, file.Size() - blockOffset);
+    const std::size_t wrapper = head.tag == qpd::kWrapperTag ? std::min(sizeof head, size) : 0;
+    return {blockOffset + wrapper, size - wrapper};
 }
 
-std::optional<Extent> SelectFromDirectory(const ByteReader& file, Extent defaultBlock,
-                                          std::wstring_view modelName) {
-  std::uint64_t position = defaultBlock.size;
-  if (file.At<std::uint32_t>(position) != qpd::kModelRecordMark) return std::nullopt;
-  while (!modelName.empty() && position < file.Size()) {
-    const auto record = file.At<qpd::ModelRecord>(position);
-    if (!record) return std::nullopt;
-    if (record->blockOffset >= file.Size()) break;
-    const auto head = file.At<qpd::BlockHead>(record->blockOffset);
-    if (!head) return std::nullopt;
-    if (NamesModel(*record, modelName)) return ModelExtent(file, record->blockOffset, *head);
+std::optional<Extent> SelectFromDirectory(const ByteReader& file, Extent defaultBlock, std::wstring_view modelName) {
+    std::uint64_t position = defaultBlock.size;
+    if (file.At<std::uint32_t>(position) != qpd::kModelRecordMark) return std::nullopt;
+    while (!modelName.empty() && position < file.Size()) {
+        const auto record = file.At<qpd::ModelRecord>(position);
+        if (!record) return std::nullopt;
+        if (record->blockOffset >= file.Size()) break;
+        const auto head = file.At<qpd::BlockHead>(record->blockOffset);
+        if (!head) return std::nullopt;
+        if (NamesModel(*record, modelName)) return ModelExtent(file, record->blockOffset, *head);
 
-    const std::uint64_t next = std::uint64_t{record->blockOffset} + head->length;
-    if (next <= position) return std::nullopt;
-    position = next;
-  }
-  return defaultBlock;
+        const std::uint64_t next = std::uint64_t{record->blockOffset} + head->length;
+        if (next <= position) return std::nullopt;
+        position = next;
+    }
+    return defaultBlock;
 }
 
 std::optional<Extent> SelectModelData(const ByteReader& file, std::wstring_view modelName) {
-  if (HasWholeFileMark(file)) return Extent{0, file.Size()};
-  const auto head = file.At<qpd::BlockHead>(0);
-  if (!head) return std::nullopt;
-  const Extent firstBlock{0, head->length};
-  if (firstBlock.size == file.Size() || firstBlock.size == file.Size() - qpd::kTrailerSize) {
-    return firstBlock;
-  }
-  return SelectFromDirectory(file, firstBlock, modelName);
+    if (HasWholeFileMark(file)) return Extent{0, file.Size()};
+    const auto head = file.At<qpd::BlockHead>(0);
+    if (!head) return std::nullopt;
+    const Extent firstBlock{0, head->length};
+    if (firstBlock.size == file.Size() || firstBlock.size == file.Size() - qpd::kTrailerSize) {
+        return firstBlock;
+    }
+    return SelectFromDirectory(file, firstBlock, modelName);
 }
 
 DataFileSection Describe(const qpd::SectionHeader& header, qpd::SectionDescriptor descriptor) {
-  return {.firstItem = header.firstItem,
-          .count = descriptor.count,
-          .defaultItem = descriptor.defaultItem,
-          .table = descriptor.table};
+    return {.firstItem = header.firstItem,
+            .count = descriptor.count,
+            .defaultItem = descriptor.defaultItem,
+            .table = descriptor.table};
 }
 
 DataFileSection Describe(const qpd::CommandSectionHeader&, qpd::CommandDescriptor descriptor) {
-  return {.count = descriptor.count, .table = descriptor.table};
+    return {.count = descriptor.count, .table = descriptor.table};
 }
 
 }  // namespace
 
-DataFileReader::DataFileReader(Bytes image, std::size_t modelOffset,
-                               std::size_t modelSize)
+DataFileReader::DataFileReader(Bytes image, std::size_t modelOffset, std::size_t modelSize)
     : image_(std::move(image)), modelOffset_(modelOffset), modelSize_(modelSize) {}
 
 template <class Header, class Descriptor>
 void DataFileReader::IndexSections() {
-  const ByteReader data(ModelData());
-  const std::uint32_t end = data.At<qpd::BlockHead>(0).value_or(qpd::BlockHead{}).length;
-  qpd::Offset offset = qpd::kFirstSection;
-  // No more steps than headers fit, in case the chain loops.
-  for (std::size_t steps = data.Size() / sizeof(Header); steps > 0; --steps) {
-    const auto header = data.At<Header>(offset);
-    if (offset == 0 || offset >= end || !header) return;
-    const qpd::Offset descriptor = offset + sizeof(Header);
-    DataFileSection section = Describe(*header, Read<Descriptor>(descriptor).value_or(Descriptor{}));
-    section.body = descriptor + sizeof(Descriptor);
-    sections_.try_emplace(std::string(TextOf(header->name)), section);
-    offset = header->next;
-  }
+    const ByteReader data(ModelData());
+    const std::uint32_t end = data.At<qpd::BlockHead>(0).value_or(qpd::BlockHead{}).length;
+    qpd::Offset offset = qpd::kFirstSection;
+    // No more steps than headers fit, in case the chain loops.
+    for (std::size_t steps = data.Size() / sizeof(Header); steps > 0; --steps) {
+        const auto header = data.At<Header>(offset);
+        if (offset == 0 || offset >= end || !header) return;
+        const qpd::Offset descriptor = offset + sizeof(Header);
+        DataFileSection section = Describe(*header, Read<Descriptor>(descriptor).value_or(Descriptor{}));
+        section.body = descriptor + sizeof(Descriptor);
+        sections_.try_emplace(std::string(TextOf(header->name)), section);
+        offset = header->next;
+    }
 }
 
-std::optional<DataFileReader> DataFileReader::FromImage(Bytes image,
-                                                        std::wstring_view modelName,
+std::optional<DataFileReader> DataFileReader::FromImage(Bytes image, std::wstring_view modelName,
                                                         SectionFormat format) {
-  const auto model = SelectModelData(ByteReader(image), modelName);
-  if (!model) return std::nullopt;
-  DataFileReader reader(std::move(image), model->offset, model->size);
-  if (format == SectionFormat::Device) {
-    reader.IndexSections<qpd::SectionHeader, qpd::SectionDescriptor>();
-  } else if (format == SectionFormat::Command) {
-    reader.IndexSections<qpd::CommandSectionHeader, qpd::CommandDescriptor>();
-  }
-  return reader;
+    const auto model = SelectModelData(ByteReader(image), modelName);
+    if (!model) return std::nullopt;
+    DataFileReader reader(std::move(image), model->offset, model->size);
+    if (format == SectionFormat::Device) {
+        reader.IndexSections<qpd::SectionHeader, qpd::SectionDescriptor>();
+    } else if (format == SectionFormat::Command) {
+        reader.IndexSections<qpd::CommandSectionHeader, qpd::CommandDescriptor>();
+    }
+    return reader;
 }
 
 ByteView DataFileReader::ModelData() const {
-  return ByteView(image_).subspan(modelOffset_, modelSize_);
+    return ByteView(image_).subspan(modelOffset_, modelSize_);
 }
 
 const DataFileSection* DataFileReader::FindDataSection(std::string_view name) const {
-  const auto found = sections_.find(name);
-  return found == sections_.end() ? nullptr : &found->second;
+    const auto found = sections_.find(name);
+    return found == sections_.end() ? nullptr : &found->second;
 }
 
-ByteView DataFileReader::ReadDataFileAt(qpd::Offset offset,
-                                                             std::size_t size) const {
-  if (offset >= modelSize_) return {};
-  const ByteView rest = ByteView(image_).subspan(modelOffset_ + offset);
-  return rest.first(std::min(size, rest.size()));
+ByteView DataFileReader::ReadDataFileAt(qpd::Offset offset, std::size_t size) const {
+    if (offset >= modelSize_) return {};
+    const ByteView rest = ByteView(image_).subspan(modelOffset_ + offset);
+    return rest.first(std::min(size, rest.size()));
 }
 
 ByteReader DataFileReader::ReaderAt(qpd::Offset offset) const {
-  return ByteReader(ModelData().subspan(std::min<std::size_t>(offset, modelSize_)));
+    return ByteReader(ModelData().subspan(std::min<std::size_t>(offset, modelSize_)));
 }
 
 std::string DataFileReader::ReadDataStringA(qpd::Offset offset) const {
-  if (offset == 0) return {};
-  const std::string_view room = AsChars(ReadDataFileAt(offset, qpd::kMaxStringLength + 1));
-  const std::size_t length = room.find('\0');
-  return length == room.npos ? std::string() : std::string(room.substr(0, length));
+    if (offset == 0) return {};
+    const std::string_view room = AsChars(ReadDataFileAt(offset, qpd::kMaxStringLength + 1));
+    const std::size_t length = room.find('\0');
+    return length == room.npos ? std::string() : std::string(room.substr(0, length));
 }
 
 std::wstring DataFileReader::ReadDataStringW(qpd::Offset offset) const {
-  if (offset == 0) return {};
-  // The end of the data counts as a terminator.
-  const ByteReader room(ReadDataFileAt(offset, (qpd::kMaxStringLength + 1) * sizeof(wchar_t)));
-  std::wstring text = room.TextAt<wchar_t>(0, room.Size() / sizeof(wchar_t)).value_or(L"");
-  if (text.size() > qpd::kMaxStringLength) text.clear();
-  return text;
+    if (offset == 0) return {};
+    // The end of the data counts as a terminator.
+    const ByteReader room(ReadDataFileAt(offset, (qpd::kMaxStringLength + 1) * sizeof(wchar_t)));
+    std::wstring text = room.TextAt<wchar_t>(0, room.Size() / sizeof(wchar_t)).value_or(L"");
+    if (text.size() > qpd::kMaxStringLength) text.clear();
+    return text;
 }
 
 std::optional<DataFileReader> OpenDataFile(const std::wstring& path, std::wstring_view modelName,
                                            SectionFormat format) {
-  auto image = ReadWholeFile(path);
-  if (!image) return std::nullopt;
-  return DataFileReader::FromImage(std::move(*image), modelName, format);
+    auto image = ReadWholeFile(path);
+    if (!image) return std::nullopt;
+    return DataFileReader::FromImage(std::move(*image), modelName, format);
 }
 
 }  // namespace orbelis

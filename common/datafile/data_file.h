@@ -29,71 +29,69 @@ enum class SectionFormat { Device, Command, None };
 
 /// A section's header and descriptor, alike for both formats.
 struct DataFileSection {
-  qpd::Offset firstItem = 0;
-  std::uint32_t count = 0;  ///< As the file claims it.
-  qpd::Offset defaultItem = 0;
-  qpd::Offset table = 0;
-  qpd::Offset body = 0;  ///< What follows the descriptor.
+    qpd::Offset firstItem = 0;
+    std::uint32_t count = 0;  ///< As the file claims it.
+    qpd::Offset defaultItem = 0;
+    qpd::Offset table = 0;
+    qpd::Offset body = 0;  ///< What follows the descriptor.
 };
 
 class DataFileReader {
- public:
-  /// Selects the data of `modelName` (a hardware ID), else the file's default block. Nothing when
-  /// the frame is damaged.
-  static std::optional<DataFileReader> FromImage(Bytes image,
-                                                 std::wstring_view modelName,
-                                                 SectionFormat format = SectionFormat::Device);
+public:
+    /// Selects the data of `modelName` (a hardware ID), else the file's default block. Nothing when
+    /// the frame is damaged.
+    static std::optional<DataFileReader> FromImage(Bytes image, std::wstring_view modelName,
+                                                   SectionFormat format = SectionFormat::Device);
 
-  [[nodiscard]] ByteView ModelData() const;
+    [[nodiscard]] ByteView ModelData() const;
 
-  /// The first section of that name, whatever its case; null when there is none.
-  [[nodiscard]] const DataFileSection* FindDataSection(std::string_view name) const;
+    /// The first section of that name, whatever its case; null when there is none.
+    [[nodiscard]] const DataFileSection* FindDataSection(std::string_view name) const;
 
-  /// Up to `size` bytes: fewer when the file ends first, none from outside the model's data.
-  [[nodiscard]] ByteView ReadDataFileAt(qpd::Offset offset,
-                                                             std::size_t size) const;
+    /// Up to `size` bytes: fewer when the file ends first, none from outside the model's data.
+    [[nodiscard]] ByteView ReadDataFileAt(qpd::Offset offset, std::size_t size) const;
 
-  /// A reader of the model's data from `offset` to its end.
-  [[nodiscard]] ByteReader ReaderAt(qpd::Offset offset) const;
+    /// A reader of the model's data from `offset` to its end.
+    [[nodiscard]] ByteReader ReaderAt(qpd::Offset offset) const;
 
-  /// The record at `offset`, zero where the file ends inside it. Nothing for offset 0 ("none") and
-  /// outside the model's data.
-  template <PlainRecord Record>
-  [[nodiscard]] std::optional<Record> Read(qpd::Offset offset) const {
-    const auto bytes = ReadDataFileAt(offset, sizeof(Record));
-    if (offset == 0 || bytes.empty()) return std::nullopt;
-    Record record{};
-    std::memcpy(&record, bytes.data(), bytes.size());
-    return record;
-  }
+    /// The record at `offset`, zero where the file ends inside it. Nothing for offset 0 ("none") and
+    /// outside the model's data.
+    template <PlainRecord Record>
+    [[nodiscard]] std::optional<Record> Read(qpd::Offset offset) const {
+        const auto bytes = ReadDataFileAt(offset, sizeof(Record));
+        if (offset == 0 || bytes.empty()) return std::nullopt;
+        Record record{};
+        std::memcpy(&record, bytes.data(), bytes.size());
+        return record;
+    }
 
-  /// `count` records that follow one another; none when the model's data cannot hold them.
-  template <PlainRecord Record>
-  [[nodiscard]] std::vector<Record> ReadArray(qpd::Offset first, std::uint32_t count) const {
-    if (first == 0) return {};
-    return ReaderAt(first).NextArray<Record>(count).value_or(std::vector<Record>());
-  }
+    /// `count` records that follow one another; none when the model's data cannot hold them.
+    template <PlainRecord Record>
+    [[nodiscard]] std::vector<Record> ReadArray(qpd::Offset first, std::uint32_t count) const {
+        if (first == 0) return {};
+        return ReaderAt(first).NextArray<Record>(count).value_or(std::vector<Record>());
+    }
 
-  /// Whether the model's data is large enough for that many records, wherever they lie.
-  template <PlainRecord Record>
-  [[nodiscard]] bool CanHold(std::uint32_t count) const {
-    return count <= ModelData().size() / sizeof(Record);
-  }
+    /// Whether the model's data is large enough for that many records, wherever they lie.
+    template <PlainRecord Record>
+    [[nodiscard]] bool CanHold(std::uint32_t count) const {
+        return count <= ModelData().size() / sizeof(Record);
+    }
 
-  /// Empty for offset 0, for a string that cannot be read and for one of over 290 characters.
-  [[nodiscard]] std::string ReadDataStringA(qpd::Offset offset) const;
-  [[nodiscard]] std::wstring ReadDataStringW(qpd::Offset offset) const;
+    /// Empty for offset 0, for a string that cannot be read and for one of over 290 characters.
+    [[nodiscard]] std::string ReadDataStringA(qpd::Offset offset) const;
+    [[nodiscard]] std::wstring ReadDataStringW(qpd::Offset offset) const;
 
- private:
-  DataFileReader(Bytes image, std::size_t modelOffset, std::size_t modelSize);
+private:
+    DataFileReader(Bytes image, std::size_t modelOffset, std::size_t modelSize);
 
-  template <class Header, class Descriptor>
-  void IndexSections();
+    template <class Header, class Descriptor>
+    void IndexSections();
 
-  Bytes image_;
-  std::size_t modelOffset_;
-  std::size_t modelSize_;
-  std::map<std::string, DataFileSection, LessNoCase> sections_;
+    Bytes image_;
+    std::size_t modelOffset_;
+    std::size_t modelSize_;
+    std::map<std::string, DataFileSection, LessNoCase> sections_;
 };
 
 /// Nothing when the file cannot be read or its frame is damaged.

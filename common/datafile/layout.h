@@ -24,115 +24,115 @@ inline constexpr std::uint32_t kWrapperTag = 0x4353;
 inline constexpr std::uint32_t kModelRecordMark = 1;
 
 struct BlockHead {
-  std::uint32_t tag;
-  std::uint32_t length;
+    std::uint32_t tag;
+    std::uint32_t length;
 };
 
 /// A directory file is a default block, then model records and their blocks in turn.
 struct ModelRecord {
-  std::uint32_t mark;
-  std::uint32_t blockOffset;
-  char name[64];
-  char16_t hardwareId[64];
+    std::uint32_t mark;
+    std::uint32_t blockOffset;
+    char name[64];
+    char16_t hardwareId[64];
 };
 
 inline constexpr Offset kFirstSection = sizeof(BlockHead);
 
 struct SectionHeader {
-  char name[kNameSize];
-  Offset firstItem;  ///< Head of the chain of TextItems.
-  std::uint32_t reserved[3];
-  Offset next;
+    char name[kNameSize];
+    Offset firstItem;  ///< Head of the chain of TextItems.
+    std::uint32_t reserved[3];
+    Offset next;
 };
 
 /// Follows the SectionHeader.
 struct SectionDescriptor {
-  std::uint32_t count;
-  Offset defaultItem;
-  Offset table;  ///< `count` item offsets; in a setting list, the one offset of its head.
+    std::uint32_t count;
+    Offset defaultItem;
+    Offset table;  ///< `count` item offsets; in a setting list, the one offset of its head.
 };
 
 /// Also the head of most other items, which keep their value in the last word.
 struct TextItem {
-  Offset key;    ///< 8-bit string
-  Offset label;  ///< 8-bit string
-  Offset text;   ///< UTF-16 string
-  std::uint32_t next;  ///< In "EasySet_Icon_CB", the icon's number.
+    Offset key;          ///< 8-bit string
+    Offset label;        ///< 8-bit string
+    Offset text;         ///< UTF-16 string
+    std::uint32_t next;  ///< In "EasySet_Icon_CB", the icon's number.
 };
 
 struct OptionHead {
-  Offset key;
-  Offset label;
-  Offset text;
-  std::int32_t value;
+    Offset key;
+    Offset label;
+    Offset text;
+    std::int32_t value;
 };
 
 /// "DeviceOption", "TabPaperPaperSize" and the sections that only give a default value.
 struct ValueItem {
-  OptionHead head;
-  std::int32_t sizes[3];
+    OptionHead head;
+    std::int32_t sizes[3];
 };
 
 inline constexpr std::size_t kTraySlots = 10;
 
 /// "SelectColor2"
 struct ColorItem {
-  OptionHead head;
-  std::uint8_t slotFlags[kTraySlots];
-  std::uint8_t reserved[2];
+    OptionHead head;
+    std::uint8_t slotFlags[kTraySlots];
+    std::uint8_t reserved[2];
 };
 
 struct ResolutionItem {
-  OptionHead head;
-  std::int32_t reserved;
-  std::int32_t horizontal;
-  std::int32_t vertical;
-  std::int32_t third;
-  std::int32_t colorDepth;
-  std::int32_t planes;
+    OptionHead head;
+    std::int32_t reserved;
+    std::int32_t horizontal;
+    std::int32_t vertical;
+    std::int32_t third;
+    std::int32_t colorDepth;
+    std::int32_t planes;
 };
 
 /// The ordinary option lists.
 struct OptionItem {
-  OptionHead head;
-  char name[128];  ///< The print-schema name.
-  std::uint32_t reserved;
+    OptionHead head;
+    char name[128];  ///< The print-schema name.
+    std::uint32_t reserved;
 };
 
 /// "InTray", "ALL_InTray", "CustomMediaType" and "Collate".
 struct TrayItem {
-  OptionHead head;
-  std::uint32_t reserved[2];
-  std::int32_t present;  ///< In "Collate", an extra value.
-  char name[128];        ///< In "Collate", two names of 64 bytes.
+    OptionHead head;
+    std::uint32_t reserved[2];
+    std::int32_t present;  ///< In "Collate", an extra value.
+    char name[128];        ///< In "Collate", two names of 64 bytes.
 };
 
 /// "MediaType2"
 struct MediaTypeItem {
-  OptionHead head;
-  std::uint32_t reserved[3];
-  char name[128];
-  char name2[kNameSize];  ///< Keyword of the standard type on which this one is based.
-  std::uint8_t slotFlags[kTraySlots];
-  std::uint8_t padding[2];
+    OptionHead head;
+    std::uint32_t reserved[3];
+    char name[128];
+    char name2[kNameSize];  ///< Keyword of the standard type on which this one is based.
+    std::uint8_t slotFlags[kTraySlots];
+    std::uint8_t padding[2];
 };
 
 struct Margins {
-  std::int32_t left;
-  std::int32_t top;
-  std::int32_t right;
-  std::int32_t bottom;
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t right;
+    std::int32_t bottom;
 };
 
 struct DotSize {
-  std::int32_t resolution;
-  std::int32_t width;
-  std::int32_t length;
+    std::int32_t resolution;
+    std::int32_t width;
+    std::int32_t length;
 };
 
 struct DotMargins {
-  std::int32_t resolution;
-  Margins margins;
+    std::int32_t resolution;
+    Margins margins;
 };
 
 /// Dot metrics come in sets, one for each resolution: 600 dpi first, then 1200 dpi.
@@ -141,116 +141,116 @@ inline constexpr std::size_t kMaxPaperCountries = 47;
 
 /// What input and output papers have in common. Lengths are in 0.1 mm unless named otherwise.
 struct PaperHead {
-  Offset key;
-  Offset label;
-  Offset text;
-  std::uint32_t reserved1;
-  std::int32_t value;
-  std::uint32_t reserved2;
-  std::int32_t width;      ///< The least width of "UserPaper".
-  std::int32_t length;     ///< The least length of "UserPaper".
-  std::int32_t maxWidth;   ///< "UserPaper" only
-  std::int32_t maxLength;  ///< "UserPaper" only
-  std::int32_t hasDotSizes;
-  DotSize dotSizes[kDotSets];
-  std::uint32_t reserved3[2];
-  std::int32_t hasAltSize;
-  std::int32_t altSize[2];
-  Margins margins;
-  DotMargins dotMargins[kDotSets];
-  Margins pointMargins;
-  std::int32_t hasMargins;
-  std::int32_t hasDotMargins;
-  std::int32_t hasPointMargins;
-  std::uint32_t reserved4[2];
-  Offset secondText;  ///< UTF-16 string
+    Offset key;
+    Offset label;
+    Offset text;
+    std::uint32_t reserved1;
+    std::int32_t value;
+    std::uint32_t reserved2;
+    std::int32_t width;      ///< The least width of "UserPaper".
+    std::int32_t length;     ///< The least length of "UserPaper".
+    std::int32_t maxWidth;   ///< "UserPaper" only
+    std::int32_t maxLength;  ///< "UserPaper" only
+    std::int32_t hasDotSizes;
+    DotSize dotSizes[kDotSets];
+    std::uint32_t reserved3[2];
+    std::int32_t hasAltSize;
+    std::int32_t altSize[2];
+    Margins margins;
+    DotMargins dotMargins[kDotSets];
+    Margins pointMargins;
+    std::int32_t hasMargins;
+    std::int32_t hasDotMargins;
+    std::int32_t hasPointMargins;
+    std::uint32_t reserved4[2];
+    Offset secondText;  ///< UTF-16 string
 };
 
 struct PaperFeed {
-  std::int32_t feedDirection;
-  std::uint32_t reserved;
-  std::int32_t printPosition;  ///< Not 0 when the print position can be chosen.
+    std::int32_t feedDirection;
+    std::uint32_t reserved;
+    std::int32_t printPosition;  ///< Not 0 when the print position can be chosen.
 };
 
 struct OutPaperItem {
-  PaperHead head;
-  PaperFeed feed;
+    PaperHead head;
+    PaperFeed feed;
 };
 
 /// The sheet folded once.
 struct HalfPaper {
-  char key[kNameSize];
-  std::int32_t value;
-  std::int32_t width;
-  std::int32_t length;
-  char names[128];
-  std::int32_t hasDotSizes;
-  DotSize dotSizes[kDotSets];
+    char key[kNameSize];
+    std::int32_t value;
+    std::int32_t width;
+    std::int32_t length;
+    char names[128];
+    std::int32_t hasDotSizes;
+    DotSize dotSizes[kDotSets];
 };
 
 /// The sheet folded twice.
 struct QuarterPaper {
-  char key[kNameSize];
-  char names[128];
-  std::int32_t value;
-  std::int32_t width;
-  std::int32_t length;
-  std::int32_t hasDotSizes;
-  DotSize dotSizes[kDotSets];
+    char key[kNameSize];
+    char names[128];
+    std::int32_t value;
+    std::int32_t width;
+    std::int32_t length;
+    std::int32_t hasDotSizes;
+    DotSize dotSizes[kDotSets];
 };
 
 struct PaperItem {
-  PaperHead head;
-  char names[128];  ///< The print-schema name; after a comma, the one for full bleed.
-  PaperFeed feed;
-  HalfPaper half;
-  std::int32_t countries[kMaxPaperCountries];  ///< Where this paper is the default; 0 ends the list.
-  QuarterPaper quarter;
+    PaperHead head;
+    char names[128];  ///< The print-schema name; after a comma, the one for full bleed.
+    PaperFeed feed;
+    HalfPaper half;
+    std::int32_t countries[kMaxPaperCountries];  ///< Where this paper is the default; 0 ends the list.
+    QuarterPaper quarter;
 };
 
 struct WatermarkItem {
-  Offset key;
-  std::uint32_t reserved1[4];
-  Offset title;  ///< UTF-16, as are the next two
-  std::uint32_t reserved2[2];
-  Offset text;
-  std::uint32_t reserved3[2];
-  Offset fontFace;
-  std::int32_t style;
-  std::int32_t size;
-  std::uint32_t color;
-  std::int32_t angle;
-  std::int32_t x;
-  std::int32_t y;
-  std::int32_t frame;
-  std::uint8_t transparent;
-  std::uint8_t firstPageOnly;
-  std::uint8_t repeat;
-  std::uint8_t reserved4;
+    Offset key;
+    std::uint32_t reserved1[4];
+    Offset title;  ///< UTF-16, as are the next two
+    std::uint32_t reserved2[2];
+    Offset text;
+    std::uint32_t reserved3[2];
+    Offset fontFace;
+    std::int32_t style;
+    std::int32_t size;
+    std::uint32_t color;
+    std::int32_t angle;
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t frame;
+    std::uint8_t transparent;
+    std::uint8_t firstPageOnly;
+    std::uint8_t repeat;
+    std::uint8_t reserved4;
 };
 
 struct CountryItem {
-  std::int32_t languageId;
-  std::uint32_t reserved;
+    std::int32_t languageId;
+    std::uint32_t reserved;
 };
 
 /// "ZetShop"
 struct ShopItem {
-  OptionHead head;
-  std::uint8_t linkEnabled;
-  std::uint8_t reserved[3];
+    OptionHead head;
+    std::uint8_t linkEnabled;
+    std::uint8_t reserved[3];
 };
 
 struct SettingListHead {
-  std::uint32_t count;
-  Offset cipherFirst;  ///< Where "UI_Encryption" and "PJL_Encryption" name their first item.
-  Offset first;
+    std::uint32_t count;
+    Offset cipherFirst;  ///< Where "UI_Encryption" and "PJL_Encryption" name their first item.
+    Offset first;
 };
 
 template <std::size_t ValueSize>
 struct BasicSettingItem {
-  char name[kNameSize];
-  char value[ValueSize];
+    char name[kNameSize];
+    char value[ValueSize];
 };
 using SettingItem = BasicSettingItem<32>;
 using MachineRowItem = BasicSettingItem<128>;
@@ -259,22 +259,22 @@ using LongSettingItem = BasicSettingItem<256>;
 /// A named run of setting items ("MachineInfo", "ColorSettingCommand"), or the head of a chain of
 /// CommandEntries.
 struct GroupItem {
-  char name[kNameSize];
-  std::uint32_t count;
-  Offset first;
+    char name[kNameSize];
+    std::uint32_t count;
+    Offset first;
 };
 
 /// Follows the descriptor of the long-length and large paper sections.
 struct SizePair {
-  std::uint32_t minimum;
-  std::uint32_t maximum;
+    std::uint32_t minimum;
+    std::uint32_t maximum;
 };
 
 enum class LengthKind : std::uint32_t {
-  WideCharacters = 101,
-  AnsiBytes = 102,
-  Utf8Bytes = 103,
-  None = 104,
+    WideCharacters = 101,
+    AnsiBytes = 102,
+    Utf8Bytes = 103,
+    None = 104,
 };
 
 inline constexpr std::int32_t kNoBound = INT32_MIN;
@@ -282,13 +282,13 @@ inline constexpr std::int32_t kNoBound = INT32_MIN;
 /// Follows the descriptor of a range section. A text-limit rule goes on with a CharacterBlock for
 /// each CharacterClass, a ValueCheck and a LengthCheck.
 struct RangeRecord {
-  std::uint32_t reserved[6];
-  LengthKind lengthKind;
-  std::uint32_t minLength;
-  std::uint32_t maxLength;
-  std::int32_t minimum;
-  std::int32_t maximum;
-  std::int32_t defaultValue;
+    std::uint32_t reserved[6];
+    LengthKind lengthKind;
+    std::uint32_t minLength;
+    std::uint32_t maxLength;
+    std::int32_t minimum;
+    std::int32_t maximum;
+    std::int32_t defaultValue;
 };
 
 enum class CharacterClass { Letters, Digits, Others, DoubleByte };
@@ -299,8 +299,8 @@ enum class CharacterMode : std::uint32_t { Unused = 0, Allow = 107, Forbid = 108
 
 /// `count` bytes follow; for CharacterClass::Others, `count` UTF-16 characters.
 struct CharacterBlock {
-  CharacterMode mode;
-  std::uint32_t count;
+    CharacterMode mode;
+    std::uint32_t count;
 };
 
 /// Any other mode clamps without filtering.
@@ -308,40 +308,40 @@ enum class ValueMode : std::uint32_t { Clamp = 0, Filter = 112, Message = 113, N
 
 /// The ids are message numbers of "MessageStr".
 struct ValueCheck {
-  ValueMode mode;
-  std::uint32_t captionId;
-  std::uint32_t textId;
-  std::uint32_t formatId;
-  std::uint32_t inchFormatId;
+    ValueMode mode;
+    std::uint32_t captionId;
+    std::uint32_t textId;
+    std::uint32_t formatId;
+    std::uint32_t inchFormatId;
 };
 
 enum class LengthMode : std::uint32_t { None = 0, Check = 114 };
 
 struct LengthCheck {
-  LengthMode mode;
-  std::uint32_t captionId;
-  std::uint32_t textId;
-  std::uint32_t formatId;
-  std::uint32_t reserved;
+    LengthMode mode;
+    std::uint32_t captionId;
+    std::uint32_t textId;
+    std::uint32_t formatId;
+    std::uint32_t reserved;
 };
 
 /// The command file has this shorter header, followed by a CommandDescriptor.
 struct CommandSectionHeader {
-  char name[kNameSize];
-  std::uint32_t reserved;
-  Offset next;
+    char name[kNameSize];
+    std::uint32_t reserved;
+    Offset next;
 };
 
 struct CommandDescriptor {
-  std::uint32_t count;
-  Offset table;  ///< Offsets of GroupItems; in a setting list, the one offset of its head.
+    std::uint32_t count;
+    Offset table;  ///< Offsets of GroupItems; in a setting list, the one offset of its head.
 };
 
 struct CommandEntry {
-  char name[kNameSize];
-  std::uint32_t textSize;  ///< With the terminator.
-  Offset text;
-  Offset next;
+    char name[kNameSize];
+    std::uint32_t textSize;  ///< With the terminator.
+    Offset text;
+    Offset next;
 };
 
 static_assert(sizeof(ModelRecord) == 200);

@@ -8,167 +8,159 @@ namespace orbelis {
 namespace {
 
 SectionText ReadTexts(const DataFileReader& file, const qpd::TextItem& item) {
-  return {file.ReadDataStringA(item.key), file.ReadDataStringA(item.label),
-          file.ReadDataStringW(item.text)};
+    return {file.ReadDataStringA(item.key), file.ReadDataStringA(item.label), file.ReadDataStringW(item.text)};
 }
 
 std::vector<qpd::TextItem> ReadChainedItems(const DataFileReader& file, std::string_view name) {
-  const DataFileSection* section = file.FindDataSection(name);
-  if (!section || !file.CanHold<qpd::TextItem>(section->count)) return {};
-  std::vector<qpd::TextItem> items;
-  auto item = file.Read<qpd::TextItem>(section->firstItem);
-  for (; item && items.size() < section->count; item = file.Read<qpd::TextItem>(item->next)) {
-    items.push_back(*item);
-  }
-  return items;
+    const DataFileSection* section = file.FindDataSection(name);
+    if (!section || !file.CanHold<qpd::TextItem>(section->count)) return {};
+    std::vector<qpd::TextItem> items;
+    auto item = file.Read<qpd::TextItem>(section->firstItem);
+    for (; item && items.size() < section->count; item = file.Read<qpd::TextItem>(item->next)) {
+        items.push_back(*item);
+    }
+    return items;
 }
 
-std::vector<SectionText> ReadTexts(const DataFileReader& file,
-                                   const std::vector<qpd::TextItem>& items) {
-  std::vector<SectionText> texts;
-  texts.reserve(items.size());
-  for (const qpd::TextItem& item : items) texts.push_back(ReadTexts(file, item));
-  return texts;
+std::vector<SectionText> ReadTexts(const DataFileReader& file, const std::vector<qpd::TextItem>& items) {
+    std::vector<SectionText> texts;
+    texts.reserve(items.size());
+    for (const qpd::TextItem& item : items) texts.push_back(ReadTexts(file, item));
+    return texts;
 }
 
 template <class Item>
-std::vector<Setting> ReadSettingItems(const DataFileReader& file, qpd::Offset first,
-                                      std::uint32_t count) {
-  std::vector<Setting> settings;
-  for (const Item& item : file.ReadArray<Item>(first, count)) {
-    settings.push_back({std::string(TextOf(item.name)), std::string(TextOf(item.value))});
-  }
-  return settings;
+std::vector<Setting> ReadSettingItems(const DataFileReader& file, qpd::Offset first, std::uint32_t count) {
+    std::vector<Setting> settings;
+    for (const Item& item : file.ReadArray<Item>(first, count)) {
+        settings.push_back({std::string(TextOf(item.name)), std::string(TextOf(item.value))});
+    }
+    return settings;
 }
 
 std::optional<std::int32_t> Bound(std::int32_t value) {
-  return value == qpd::kNoBound ? std::nullopt : std::optional(value);
+    return value == qpd::kNoBound ? std::nullopt : std::optional(value);
 }
 
 std::optional<CharacterRule> NextCharacterRule(ByteReader& reader, qpd::CharacterClass characterClass) {
-  const auto block = reader.Next<qpd::CharacterBlock>();
-  if (!block) return std::nullopt;
-  const std::uint64_t unit = characterClass == qpd::CharacterClass::Others ? sizeof(wchar_t) : 1;
-  const auto bytes = reader.NextBytes(block->count * unit);
-  if (!bytes) return std::nullopt;
-  if (characterClass == qpd::CharacterClass::Letters || characterClass == qpd::CharacterClass::Digits) {
-    return CharacterRule{block->mode, std::wstring(bytes->begin(), bytes->end())};
-  }
-  CharacterRule rule{block->mode, {}};
-  for (ByteReader codes(*bytes); const auto code = codes.Next<wchar_t>();) rule.characters += *code;
-  return rule;
+    const auto block = reader.Next<qpd::CharacterBlock>();
+    if (!block) return std::nullopt;
+    const std::uint64_t unit = characterClass == qpd::CharacterClass::Others ? sizeof(wchar_t) : 1;
+    const auto bytes = reader.NextBytes(block->count * unit);
+    if (!bytes) return std::nullopt;
+    if (characterClass == qpd::CharacterClass::Letters || characterClass == qpd::CharacterClass::Digits) {
+        return CharacterRule{block->mode, std::wstring(bytes->begin(), bytes->end())};
+    }
+    CharacterRule rule{block->mode, {}};
+    for (ByteReader codes(*bytes); const auto code = codes.Next<wchar_t>();) rule.characters += *code;
+    return rule;
 }
 
 }  // namespace
 
 std::optional<std::string> ReadSectionString(const DataFileReader& file, std::string_view name) {
-  const DataFileSection* section = file.FindDataSection(name);
-  if (!section) return std::nullopt;
-  const auto item = file.Read<qpd::TextItem>(section->defaultItem);
-  return item ? file.ReadDataStringA(item->key) : std::string();
+    const DataFileSection* section = file.FindDataSection(name);
+    if (!section) return std::nullopt;
+    const auto item = file.Read<qpd::TextItem>(section->defaultItem);
+    return item ? file.ReadDataStringA(item->key) : std::string();
 }
 
 std::optional<std::int32_t> ReadDefaultValue(const DataFileReader& file, std::string_view section) {
-  const auto item = ReadDefaultItem<qpd::OptionHead>(file, section);
-  return item ? std::optional(item->value) : std::nullopt;
+    const auto item = ReadDefaultItem<qpd::OptionHead>(file, section);
+    return item ? std::optional(item->value) : std::nullopt;
 }
 
 std::vector<SectionText> ReadTextChain(const DataFileReader& file, std::string_view section) {
-  return ReadTexts(file, ReadChainedItems(file, section));
+    return ReadTexts(file, ReadChainedItems(file, section));
 }
 
 std::vector<SectionText> ReadTextTable(const DataFileReader& file, std::string_view section) {
-  return ReadTexts(file, ReadSectionItems<qpd::TextItem>(file, section));
+    return ReadTexts(file, ReadSectionItems<qpd::TextItem>(file, section));
 }
 
-std::wstring ReadItemText(const DataFileReader& file, std::string_view section,
-                          std::string_view key) {
-  for (const qpd::TextItem& item : ReadChainedItems(file, section)) {
-    if (EqualsNoCase(file.ReadDataStringA(item.key), key)) {
-      return file.ReadDataStringW(item.text);
+std::wstring ReadItemText(const DataFileReader& file, std::string_view section, std::string_view key) {
+    for (const qpd::TextItem& item : ReadChainedItems(file, section)) {
+        if (EqualsNoCase(file.ReadDataStringA(item.key), key)) {
+            return file.ReadDataStringW(item.text);
+        }
     }
-  }
-  return {};
+    return {};
 }
 
-std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view name,
-                                  SettingLayout layout) {
-  const DataFileSection* section = file.FindDataSection(name);
-  if (!section) return {};
-  const auto headOffset = file.Read<qpd::Offset>(section->table);
-  const auto head = file.Read<qpd::SettingListHead>(headOffset.value_or(0));
-  if (!head) return {};
-  if (layout == SettingLayout::Long) {
-    return ReadSettingItems<qpd::LongSettingItem>(file, head->first, head->count);
-  }
-  const qpd::Offset first = layout == SettingLayout::Cipher ? head->cipherFirst : head->first;
-  return ReadSettingItems<qpd::SettingItem>(file, first, head->count);
+std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view name, SettingLayout layout) {
+    const DataFileSection* section = file.FindDataSection(name);
+    if (!section) return {};
+    const auto headOffset = file.Read<qpd::Offset>(section->table);
+    const auto head = file.Read<qpd::SettingListHead>(headOffset.value_or(0));
+    if (!head) return {};
+    if (layout == SettingLayout::Long) {
+        return ReadSettingItems<qpd::LongSettingItem>(file, head->first, head->count);
+    }
+    const qpd::Offset first = layout == SettingLayout::Cipher ? head->cipherFirst : head->first;
+    return ReadSettingItems<qpd::SettingItem>(file, first, head->count);
 }
 
-std::optional<std::string> FindSetting(const std::vector<Setting>& settings,
-                                       std::string_view name) {
-  for (const Setting& setting : std::views::reverse(settings)) {
-    if (EqualsNoCase(setting.name, name)) return setting.value;
-  }
-  return std::nullopt;
+std::optional<std::string> FindSetting(const std::vector<Setting>& settings, std::string_view name) {
+    for (const Setting& setting : std::views::reverse(settings)) {
+        if (EqualsNoCase(setting.name, name)) return setting.value;
+    }
+    return std::nullopt;
 }
 
 template <class Item>
 std::vector<SettingGroup> ReadSettingGroups(const DataFileReader& file, std::string_view section) {
-  std::vector<SettingGroup> groups;
-  std::uint32_t total = 0;
-  for (const qpd::GroupItem& group : ReadSectionItems<qpd::GroupItem>(file, section)) {
-    auto settings = ReadSettingItems<Item>(file, group.first, group.count);
-    total += static_cast<std::uint32_t>(settings.size());
-    if (!file.CanHold<Item>(total)) return {};
-    groups.push_back({std::string(TextOf(group.name)), std::move(settings)});
-  }
-  return groups;
+    std::vector<SettingGroup> groups;
+    std::uint32_t total = 0;
+    for (const qpd::GroupItem& group : ReadSectionItems<qpd::GroupItem>(file, section)) {
+        auto settings = ReadSettingItems<Item>(file, group.first, group.count);
+        total += static_cast<std::uint32_t>(settings.size());
+        if (!file.CanHold<Item>(total)) return {};
+        groups.push_back({std::string(TextOf(group.name)), std::move(settings)});
+    }
+    return groups;
 }
 
-template std::vector<SettingGroup> ReadSettingGroups<qpd::SettingItem>(const DataFileReader&,
-                                                                       std::string_view);
-template std::vector<SettingGroup> ReadSettingGroups<qpd::MachineRowItem>(const DataFileReader&,
-                                                                          std::string_view);
+template std::vector<SettingGroup> ReadSettingGroups<qpd::SettingItem>(const DataFileReader&, std::string_view);
+template std::vector<SettingGroup> ReadSettingGroups<qpd::MachineRowItem>(const DataFileReader&, std::string_view);
 
 std::optional<DataRange> ReadRangeSection(const DataFileReader& file, std::string_view name) {
-  const DataFileSection* section = file.FindDataSection(name);
-  if (!section) return std::nullopt;
-  const auto record = file.Read<qpd::RangeRecord>(section->body).value_or(qpd::RangeRecord{});
-  return DataRange{record.minimum, record.maximum, record.defaultValue};
+    const DataFileSection* section = file.FindDataSection(name);
+    if (!section) return std::nullopt;
+    const auto record = file.Read<qpd::RangeRecord>(section->body).value_or(qpd::RangeRecord{});
+    return DataRange{record.minimum, record.maximum, record.defaultValue};
 }
 
 std::optional<DataRange> ReadSizePair(const DataFileReader& file, std::string_view name) {
-  const DataFileSection* section = file.FindDataSection(name);
-  if (!section) return std::nullopt;
-  const auto pair = file.Read<qpd::SizePair>(section->body).value_or(qpd::SizePair{});
-  return DataRange{static_cast<std::int32_t>(pair.minimum), static_cast<std::int32_t>(pair.maximum)};
+    const DataFileSection* section = file.FindDataSection(name);
+    if (!section) return std::nullopt;
+    const auto pair = file.Read<qpd::SizePair>(section->body).value_or(qpd::SizePair{});
+    return DataRange{static_cast<std::int32_t>(pair.minimum), static_cast<std::int32_t>(pair.maximum)};
 }
 
 std::optional<TextLimitRule> ReadTextLimitRule(const DataFileReader& file, std::string_view name) {
-  const DataFileSection* section = file.FindDataSection(name);
-  if (!section) return std::nullopt;
+    const DataFileSection* section = file.FindDataSection(name);
+    if (!section) return std::nullopt;
 
-  ByteReader reader = file.ReaderAt(section->body);
-  const auto range = reader.Next<qpd::RangeRecord>();
-  if (!range) return std::nullopt;
-  TextLimitRule rule;
-  rule.lengthKind = range->lengthKind;
-  rule.minLength = range->minLength;
-  rule.maxLength = range->maxLength;
-  rule.minimum = Bound(range->minimum);
-  rule.maximum = Bound(range->maximum);
-  for (std::size_t i = 0; i < rule.characters.size(); ++i) {
-    auto characters = NextCharacterRule(reader, static_cast<qpd::CharacterClass>(i));
-    if (!characters) return std::nullopt;
-    rule.characters[i] = std::move(*characters);
-  }
-  const auto valueCheck = reader.Next<qpd::ValueCheck>();
-  const auto lengthCheck = reader.Next<qpd::LengthCheck>();
-  if (!valueCheck || !lengthCheck) return std::nullopt;
-  rule.valueCheck = *valueCheck;
-  rule.lengthCheck = *lengthCheck;
-  return rule;
+    ByteReader reader = file.ReaderAt(section->body);
+    const auto range = reader.Next<qpd::RangeRecord>();
+    if (!range) return std::nullopt;
+    TextLimitRule rule;
+    rule.lengthKind = range->lengthKind;
+    rule.minLength = range->minLength;
+    rule.maxLength = range->maxLength;
+    rule.minimum = Bound(range->minimum);
+    rule.maximum = Bound(range->maximum);
+    for (std::size_t i = 0; i < rule.characters.size(); ++i) {
+        auto characters = NextCharacterRule(reader, static_cast<qpd::CharacterClass>(i));
+        if (!characters) return std::nullopt;
+        rule.characters[i] = std::move(*characters);
+    }
+    const auto valueCheck = reader.Next<qpd::ValueCheck>();
+    const auto lengthCheck = reader.Next<qpd::LengthCheck>();
+    if (!valueCheck || !lengthCheck) return std::nullopt;
+    rule.valueCheck = *valueCheck;
+    rule.lengthCheck = *lengthCheck;
+    return rule;
 }
 
 }  // namespace orbelis

@@ -19,20 +19,20 @@ namespace orbelis {
 /// The records that the section's offset table names; one that cannot be read is all zero.
 template <class Item>
 std::vector<Item> ReadSectionItems(const DataFileReader& file, std::string_view name) {
-  const DataFileSection* section = file.FindDataSection(name);
-  if (!section || !file.CanHold<Item>(section->count)) return {};
-  std::vector<Item> items;
-  items.reserve(section->count);
-  for (const qpd::Offset offset : file.ReadArray<qpd::Offset>(section->table, section->count)) {
-    items.push_back(file.Read<Item>(offset).value_or(Item{}));
-  }
-  return items;
+    const DataFileSection* section = file.FindDataSection(name);
+    if (!section || !file.CanHold<Item>(section->count)) return {};
+    std::vector<Item> items;
+    items.reserve(section->count);
+    for (const qpd::Offset offset : file.ReadArray<qpd::Offset>(section->table, section->count)) {
+        items.push_back(file.Read<Item>(offset).value_or(Item{}));
+    }
+    return items;
 }
 
 template <class Item>
 std::optional<Item> ReadDefaultItem(const DataFileReader& file, std::string_view name) {
-  const DataFileSection* section = file.FindDataSection(name);
-  return section ? file.Read<Item>(section->defaultItem) : std::nullopt;
+    const DataFileSection* section = file.FindDataSection(name);
+    return section ? file.Read<Item>(section->defaultItem) : std::nullopt;
 }
 
 /// The key of the section's default item (empty when it has none); nothing without the section.
@@ -42,9 +42,9 @@ std::optional<std::string> ReadSectionString(const DataFileReader& file, std::st
 std::optional<std::int32_t> ReadDefaultValue(const DataFileReader& file, std::string_view section);
 
 struct SectionText {
-  std::string key;
-  std::string label;
-  std::wstring text;
+    std::string key;
+    std::string label;
+    std::wstring text;
 };
 
 /// The section's texts along the chain that starts in its header.
@@ -54,18 +54,17 @@ std::vector<SectionText> ReadTextChain(const DataFileReader& file, std::string_v
 std::vector<SectionText> ReadTextTable(const DataFileReader& file, std::string_view section);
 
 /// The text of the first chained item with that key, whatever its case; empty when there is none.
-std::wstring ReadItemText(const DataFileReader& file, std::string_view section,
-                          std::string_view key);
+std::wstring ReadItemText(const DataFileReader& file, std::string_view section, std::string_view key);
 
 struct Setting {
-  std::string name;
-  std::string value;
+    std::string name;
+    std::string value;
 };
 
 enum class SettingLayout {
-  Short,   ///< Values of 32 bytes: "FeatureSetting", "DevInfo", "PaperSizeFigure", "Version".
-  Long,    ///< Values of 256 bytes: "RegistryKeySetting", "ConsumSetting", "DLManagerSetting".
-  Cipher,  ///< Short items under a shorter head: "UI_Encryption", "PJL_Encryption".
+    Short,   ///< Values of 32 bytes: "FeatureSetting", "DevInfo", "PaperSizeFigure", "Version".
+    Long,    ///< Values of 256 bytes: "RegistryKeySetting", "ConsumSetting", "DLManagerSetting".
+    Cipher,  ///< Short items under a shorter head: "UI_Encryption", "PJL_Encryption".
 };
 
 std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view section,
@@ -75,8 +74,8 @@ std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view s
 std::optional<std::string> FindSetting(const std::vector<Setting>& settings, std::string_view name);
 
 struct SettingGroup {
-  std::string name;
-  std::vector<Setting> settings;
+    std::string name;
+    std::vector<Setting> settings;
 };
 
 /// `Item` is qpd::MachineRowItem for "MachineInfo" and qpd::SettingItem for "ColorSettingCommand".
@@ -84,9 +83,9 @@ template <class Item>
 std::vector<SettingGroup> ReadSettingGroups(const DataFileReader& file, std::string_view section);
 
 struct DataRange {
-  std::int32_t minimum = 0;
-  std::int32_t maximum = 0;
-  std::int32_t defaultValue = 0;
+    std::int32_t minimum = 0;
+    std::int32_t maximum = 0;
+    std::int32_t defaultValue = 0;
 };
 
 /// Nothing without the section; all zero when its record is cut off.
@@ -96,25 +95,24 @@ std::optional<DataRange> ReadRangeSection(const DataFileReader& file, std::strin
 std::optional<DataRange> ReadSizePair(const DataFileReader& file, std::string_view section);
 
 struct CharacterRule {
-  qpd::CharacterMode mode = qpd::CharacterMode::Unused;
-  /// One element a character; in the double-byte class, its two ANSI bytes with the first one low.
-  std::wstring characters;
+    qpd::CharacterMode mode = qpd::CharacterMode::Unused;
+    /// One element a character; in the double-byte class, its two ANSI bytes with the first one low.
+    std::wstring characters;
 };
 
 /// What may be typed into one edit control.
 struct TextLimitRule {
-  qpd::LengthKind lengthKind = qpd::LengthKind::None;
-  std::uint32_t minLength = 0;
-  std::uint32_t maxLength = 0;
-  std::optional<std::int32_t> minimum;
-  std::optional<std::int32_t> maximum;
-  std::array<CharacterRule, qpd::kCharacterClasses> characters;  ///< By qpd::CharacterClass.
-  qpd::ValueCheck valueCheck{};
-  qpd::LengthCheck lengthCheck{};
+    qpd::LengthKind lengthKind = qpd::LengthKind::None;
+    std::uint32_t minLength = 0;
+    std::uint32_t maxLength = 0;
+    std::optional<std::int32_t> minimum;
+    std::optional<std::int32_t> maximum;
+    std::array<CharacterRule, qpd::kCharacterClasses> characters;  ///< By qpd::CharacterClass.
+    qpd::ValueCheck valueCheck{};
+    qpd::LengthCheck lengthCheck{};
 };
 
 /// Nothing without the section, or when the rule is cut off.
-std::optional<TextLimitRule> ReadTextLimitRule(const DataFileReader& file,
-                                               std::string_view section);
+std::optional<TextLimitRule> ReadTextLimitRule(const DataFileReader& file, std::string_view section);
 
 }  // namespace orbelis

@@ -1,0 +1,41 @@
+// Ties each input tray to its bin code and to the option keywords that name it in the cover, insert,
+// separator and per-page features. Every model has its own copy, since "ALL_InTray" may give its
+// trays other codes. Keywords are compared without regard to case.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbelis {
+
+struct InputTray {
+    std::string_view keyword;
+    std::int16_t bin = 0;
+    std::string text;
+};
+
+class InputTrayTable {
+public:
+    InputTrayTable();
+
+    [[nodiscard]] std::span<const InputTray> Trays() const { return trays_; }
+
+    /// The code that stands for "choose a tray automatically".
+    [[nodiscard]] int AutoBin() const { return trays_.front().bin; }
+
+    /// A keyword that names no tray changes nothing.
+    void SetInputTrayText(std::string_view keyword, std::int16_t bin, std::string_view text);
+
+    /// The bin code that an option of a tray feature ("FCoverTray", "PIBackCover" ...) stands for.
+    [[nodiscard]] std::optional<int> FindTrayBinByFeatureOption(std::string_view feature,
+                                                                std::string_view option) const;
+
+private:
+    std::vector<InputTray> trays_;
+};
+
+}  // namespace orbelis
