@@ -5,6 +5,9 @@
 
 namespace orbelis {
 
+/// In the order of their age.
+enum class OsClass { Other = -1, Nt4, Windows2000, Xp, Server2003, VistaOrLater };
+
 struct OsVersion {
     DWORD major = 0;
     DWORD minor = 0;
@@ -16,5 +19,12 @@ struct OsVersion {
 
 /// All zero when the system does not answer.
 OsVersion QueryOsVersion();
+
+inline OsClass GetOsClass() {
+    const OsVersion version = QueryOsVersion();
+    if (version.major < 5) return version.IsNt4() ? OsClass::Nt4 : OsClass::Other;
+    constexpr OsClass kVersion5[] = {OsClass::Windows2000, OsClass::Xp, OsClass::Server2003};
+    return version.major == 5 && version.minor <= 2 ? kVersion5[version.minor] : OsClass::VistaOrLater;
+}
 
 }  // namespace orbelis

@@ -11,4 +11,9 @@ namespace orbelis {
 /// Whether the variant of this key is on. Keys are compared exactly; an unknown key is off.
 bool IsUiVariantKey(std::string_view key);
 
+/// Whether the libraries were built for a line of multifunction machines, colour or monochrome.
+inline bool IsMfpVariant() {
+    return IsUiVariantKey("_PRP_QUALTY_MFP_C") || IsUiVariantKey("_PRP_QUALTY_MFP_M");
+}
+
 }  // namespace orbelis

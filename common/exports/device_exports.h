@@ -1,0 +1,34 @@
+// What its siblings call in VELDRW_D; bind it through common/exports/sibling.h. The records that they lend it stay
+// theirs.
+#pragma once
+
+#include <windows.h>
+
+#include "common/exports/device_link.h"
+#include "common/exports/driver_name.h"
+#include "common/model/capabilities/device_options.h"
+
+namespace orbelis {
+
+struct PrinterViewInfo;
+
+}  // namespace orbelis
+
+extern "C" {
+
+/// Whether it answered `capability`, one of the DC_ codes; `output` may be null.
+BOOL WINAPI DDProc_DeviceCapabilities(const orbelis::ModelCapabilities* capabilities,
+                                      const orbelis::DeviceOptionList* options, const orbelis::DocDMode* settings,
+                                      const orbelis::DevOption* devOption, DWORD capability, void* output,
+                                      DWORD* result);
+
+/// Copies the keyword of the default paper for the user's country, and answers the size that it needs.
+int WINAPI Prc_GetDefaultInPaperKey(char* keyword, int size, const orbelis::DataFileReader* file, HANDLE printer);
+
+/// Sees every message of a page or popup first. Its result counts only when it sets `handled`.
+INT_PTR WINAPI DDProc_DlgProc(DWORD dialogId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled);
+
+BOOL WINAPI DrawPrinterView(HDC dc, const RECT* area, const orbelis::PrinterViewInfo* info);
+BOOL WINAPI DrawLogoImage(HDC dc, HWND dialog, const RECT* unused, int pageKind);
+BOOL WINAPI DrawLogoVersionTab(HDC dc, HWND unused, int x, int y);
+}
