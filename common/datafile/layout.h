@@ -241,6 +241,20 @@ struct ShopItem {
     std::uint8_t reserved[3];
 };
 
+struct SeparatorLine {
+    std::uint32_t reserved;
+    Offset label;     ///< 8-bit string
+    Offset text;      ///< UTF-16 string
+    Offset fontFace;  ///< 8-bit string
+    std::int32_t fontSize;
+};
+
+/// "SeparatorPage": start title, end title, user name, host name, access number, sheet count.
+struct SeparatorPageItem {
+    std::uint32_t reserved[2];
+    SeparatorLine lines[6];
+};
+
 struct SettingListHead {
     std::uint32_t count;
     Offset cipherFirst;  ///< Where "UI_Encryption" and "PJL_Encryption" name their first item.
@@ -357,6 +371,7 @@ static_assert(offsetof(PaperHead, secondText) == 308 && sizeof(OutPaperItem) == 
 static_assert(offsetof(PaperItem, half) == 452 && offsetof(PaperItem, countries) == 700);
 static_assert(offsetof(PaperItem, quarter) == 888 && sizeof(PaperItem) == 1136);
 static_assert(sizeof(WatermarkItem) == 80 && offsetof(WatermarkItem, style) == 48);
+static_assert(sizeof(SeparatorPageItem) == 128);
 static_assert(sizeof(ShopItem) == 20 && sizeof(GroupItem) == 40);
 static_assert(sizeof(RangeRecord) == 48 && offsetof(RangeRecord, minimum) == 36);
 static_assert(sizeof(ValueCheck) == 20 && sizeof(LengthCheck) == 20);
