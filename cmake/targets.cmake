@@ -1,4 +1,4 @@
-# The four kinds of target. Each takes its sources from the folder of the CMakeLists.txt that names it, sub-folders
+# The kinds of target. Each takes its sources from the folder of the CMakeLists.txt that names it, sub-folders
 # included, or from SOURCES (patterns such as "fakes/*.cpp", which also reach into sub-folders). A folder that has a
 # CMakeLists.txt of its own is left out of the default. So the folder listing is the list of sources.
 #
@@ -7,6 +7,8 @@
 #   add_dll(NAME DESCRIPTION text [MODULE module] [USES library...] [UNSHIPPED])
 #       NAME.dll from the whole of a module, entry.cpp, exports.def, the folder's *.rc and a version resource. It goes
 #       to build/dist/ and joins the target "dist"; an UNSHIPPED one goes to build/bin/.
+#   add_filter(LETTER DESCRIPTION text [USES library...])
+#       The XPS filter VELDRX_<LETTER>.dll, and its module <folder>_filter. The exports are the framework's.
 #   add_program(NAME [USES library...] [NEEDS target...])
 #       build/bin/NAME.exe, with a wmain. NEEDS names what it loads when it runs.
 #   add_tests(NAME [USES library...] [NEEDS target...] [TIMEOUT seconds] [LOCKS resource...])
@@ -95,6 +97,14 @@ function(add_dll name)
         set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${DIST_DIR})
         add_dependencies(dist ${name})
     endif()
+endfunction()
+
+function(add_filter letter)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION" "USES")
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    add_module(${folder}_filter USES xps_framework ${arg_USES})
+    add_dll(VELDRX_${letter} DESCRIPTION ${arg_DESCRIPTION} MODULE ${folder}_filter)
+    target_sources(VELDRX_${letter} PRIVATE ${PROJECT_SOURCE_DIR}/xps/filter/framework/pipeline/com_server.def)
 endfunction()
 
 function(add_windows_executable name)

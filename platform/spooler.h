@@ -64,6 +64,7 @@ SpoolerRecords<FORM_INFO_1W> QueryForms(HANDLE printer);
 SpoolerRecords<FORM_INFO_2W> QueryKeywordForms(HANDLE printer);
 
 SpoolerRecords<JOB_INFO_1W> QueryJobs(HANDLE printer);
+SpoolerRecords<JOB_INFO_2W> QueryJob(HANDLE printer, DWORD jobId);
 
 /// `command` is one of the JOB_CONTROL_ codes.
 bool ControlJob(HANDLE printer, DWORD jobId, DWORD command);

@@ -1,0 +1,66 @@
+// Reads XML with the SAX reader of MSXML 6. Documents come from outside: one that has a DTD is refused, so no entity is
+// ever expanded or fetched.
+//
+// The thread must be in a COM apartment. ParseXml throws CXDException for a document that is not well-formed or cannot
+// be read, and with the result of whatever the handler throws. A handler may itself call ParseXml.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/msxml.h"
+
+namespace orbelis {
+
+/// The texts live until the handler returns. Namespace declarations are attributes like any other.
+struct XmlAttribute {
+    std::wstring_view name;
+    std::wstring_view value;
+};
+
+struct XmlElement {
+    std::wstring_view namespaceUri;
+    std::wstring_view localName;
+    std::wstring_view name;  // as written, with its prefix
+    std::span<const XmlAttribute> attributes;
+};
+
+class XmlHandler {
+public:
+    virtual void StartElement(const XmlElement& element) = 0;
+    virtual void EndElement() {}
+    virtual void Characters(std::wstring_view) {}
+
+    /// Ends the parse, as a success, when the current event returns. The rest of the document is not looked at.
+    void Stop() { stopped_ = true; }
+    bool IsStopped() const { return stopped_; }
+
+protected:
+    ~XmlHandler() = default;
+
+private:
+    bool stopped_ = false;
+};
+
+void ParseXml(ISequentialStream& source, XmlHandler& handler);
+void ParseXml(std::string_view bytes, XmlHandler& handler);
+
+/// Creating a reader can cost more than parsing a page. While one of these lives, ParseXml reuses readers on its
+/// thread. It must end before the thread leaves its apartment.
+class XmlReaderPool {
+public:
+    XmlReaderPool();
+    ~XmlReaderPool();
+    XmlReaderPool(const XmlReaderPool&) = delete;
+    XmlReaderPool& operator=(const XmlReaderPool&) = delete;
+
+    ComPtr<ISAXXMLReader> Take();
+    void Return(ComPtr<ISAXXMLReader> reader) { idle_.push_back(std::move(reader)); }
+
+private:
+    XmlReaderPool* outer_;
+    std::vector<ComPtr<ISAXXMLReader>> idle_;
+};
+
+}  // namespace orbelis

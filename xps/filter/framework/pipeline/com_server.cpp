@@ -1,0 +1,22 @@
+#include "xps/filter/framework/pipeline/com_server.h"
+
+#include "base/guard.h"
+
+namespace orbelis::xps {
+
+HRESULT CreateFilterObject(FilterMaker make, REFCLSID served, REFCLSID requested, REFIID iid, void** out) noexcept {
+    if (out) *out = nullptr;
+    if (requested != served) return CLASS_E_CLASSNOTAVAILABLE;
+    if (!out) return E_POINTER;
+    return GuardResult([&] { return make()->QueryInterface(iid, out); });
+}
+
+}  // namespace orbelis::xps
+
+STDAPI DllCanUnloadNow() {
+    return orbelis::liveComObjects == 0 ? S_OK : S_FALSE;
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) {
+    return TRUE;
+}

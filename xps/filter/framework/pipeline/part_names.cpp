@@ -1,0 +1,28 @@
+#include "xps/filter/framework/pipeline/part_names.h"
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <ctime>
+
+#include "base/exception.h"
+#include "base/format.h"
+
+namespace orbelis::xps {
+namespace {
+
+constexpr std::array kKindWords{L"FD", L"FP", L"PT", L"RD", L"GP"};
+
+std::array<std::atomic<int>, kKindWords.size()> namesMade;
+
+}  // namespace
+
+std::wstring CPartNameMaker::MakePartName(PartKind kind, std::wstring_view extension) const {
+    if (extension.empty()) throw CXDException(E_INVALIDARG);
+    const auto index = static_cast<size_t>(kind);
+    return Format(L"QV%s_%s_%ld_%ld_%d.%s", filterWord_, kKindWords.at(index), static_cast<int32_t>(std::time(nullptr)),
+                  static_cast<int32_t>(GetTickCount()), ++namesMade[index], extension);
+}
+
+}  // namespace orbelis::xps

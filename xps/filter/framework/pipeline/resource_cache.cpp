@@ -1,0 +1,19 @@
+#include "xps/filter/framework/pipeline/resource_cache.h"
+
+#include "xps/filter/framework/markup/markup_copier.h"
+
+namespace orbelis::xps {
+
+const std::wstring& CResourceCache::GetOrCreateDictionary(IFixedPage& page, std::wstring_view key,
+                                                          const std::function<void(CMarkupWriter&)>& write) {
+    return GetOrCreateResource<IPartResourceDictionary>(
+        page, key, [this] { return L'/' + Names().MakeXmlPartName(PartKind::ResourceDictionary); },
+        [&write](IPartResourceDictionary&, IPrintWriteStream& stream) { WriteMarkupPart(stream, write); });
+}
+
+std::optional<std::wstring> CResourceCache::GetResourceName(std::wstring_view key) const {
+    const auto entry = entries_.find(key);
+    return entry == entries_.end() ? std::nullopt : std::optional(entry->second.name);
+}
+
+}  // namespace orbelis::xps

@@ -1,0 +1,130 @@
+#include "xps/filter/framework/pipeline/xps_filter.h"
+
+#include "base/guard.h"
+#include "platform/impersonation.h"
+#include "platform/os_version.h"
+#include "platform/spooler.h"
+#include "platform/xml_reader.h"
+
+namespace orbelis::xps {
+namespace {
+
+bool IsOsVersion6PlusWithoutServicePack() {
+    const OsVersion version = QueryOsVersion();
+    return version.major >= 6 && !version.hasServicePack;
+}
+
+}  // namespace
+
+HRESULT CXpsFilter::StartOperation() {
+    const HRESULT result = GuardResult([this] {
+        const ComApartment apartment;
+        ThrowIfFailed(apartment.Result());
+        XmlReaderPool readers;
+        if (!ConnectReaderWriter()) return AbortJob(E_FAIL);
+        LoadBaseTicket();
+        const ScopeExit close([this] { writer_->CloseSender(); });
+        return FilterJob();
+    });
+    ReportFinished();
+    return result;
+}
+
+void CXpsFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
+    Tickets().SetJobTicket(sequence);
+    Send(sequence);
+}
+
+void CXpsFilter::OnFixedDocument(IFixedDocument& document) {
+    Tickets().SetDocumentTicket(document);
+    Send(document);
+}
+
+void CXpsFilter::RunPartLoop() {
+    while (const auto part = NextPart()) Dispatch(*part.Get());
+}
+
+ComPtr<IUnknown> CXpsFilter::NextPart() {
+    ComPtr<IUnknown> part;
+    ThrowIfFailed(reader_->GetXpsPart(&part));
+    if (IsFinished()) part.Reset();
+    return part;
+}
+
+void CXpsFilter::Dispatch(IUnknown& part) {
+    if (const auto xpsDocument = TryQuery<IXpsDocument>(&part)) return OnXpsDocument(*xpsDocument.Get());
+    if (const auto sequence = TryQuery<IFixedDocumentSequence>(&part)) return OnFixedDocumentSequence(*sequence.Get());
+    if (const auto document = TryQuery<IFixedDocument>(&part)) return OnFixedDocument(*document.Get());
+    if (const auto page = TryQuery<IFixedPage>(&part)) return OnFixedPage(*page.Get());
+    ThrowIfFailed(writer_->SendXpsUnknown(&part));
+}
+
+void CXpsFilter::Send(IXpsDocument& document) {
+    ThrowIfFailed(writer_->SendXpsDocument(&document));
+}
+
+void CXpsFilter::Send(IFixedDocumentSequence& sequence) {
+    ThrowIfFailed(writer_->SendFixedDocumentSequence(&sequence));
+}
+
+void CXpsFilter::Send(IFixedDocument& document) {
+    ThrowIfFailed(writer_->SendFixedDocument(&document));
+}
+
+void CXpsFilter::Send(IFixedPage& page) {
+    ThrowIfFailed(writer_->SendFixedPage(&page));
+}
+
+// False when the neighbours speak in streams, not in XPS parts.
+bool CXpsFilter::ConnectReaderWriter() {
+    ComPtr<IUnknown> reader;
+    ComPtr<IUnknown> writer;
+    ThrowIfFailed(Communicator().RequestReader(reinterpret_cast<void**>(reader.GetAddressOf())));
+    ThrowIfFailed(Communicator().RequestWriter(reinterpret_cast<void**>(writer.GetAddressOf())));
+    reader_ = TryQuery<IXpsDocumentProvider>(reader.Get());
+    writer_ = TryQuery<IXpsDocumentConsumer>(writer.Get());
+    if (!reader_ || !writer_) return false;
+    resources_.emplace(parts_.emplace(*writer_.Get(), filterWord_));
+    return true;
+}
+
+HRESULT CXpsFilter::FilterJob() {
+    const HRESULT result = GuardResult([this] {
+        RunPartLoop();
+        OnEndOfParts();
+    });
+    return FAILED(result) ? HandleFailure(result) : result;
+}
+
+HRESULT CXpsFilter::HandleFailure(HRESULT failure) {
+    Guard([&] { OnJobEndedEarly(failure); });
+    if (IsFinished()) return S_OK;
+    if (failure != kJobCancelled) return AbortJob(failure);
+    DrainParts();
+    ReportError(failure);
+    return failure;
+}
+
+// A job that stays in the spooler must not look like a success, so the manager is told whenever it was not deleted.
+HRESULT CXpsFilter::AbortJob(HRESULT failure) {
+    if (IsOsVersion6PlusWithoutServicePack() && Guard(false, [this] { return DeleteJob(); })) return S_OK;
+    ReportError(failure);
+    return failure;
+}
+
+void CXpsFilter::DrainParts() {
+    ComPtr<IUnknown> part;
+    while (SUCCEEDED(reader_->GetXpsPart(part.ReleaseAndGetAddressOf())) && part) {
+    }
+}
+
+bool CXpsFilter::DeleteJob() {
+    const auto token = Properties().FindUserSecurityToken();
+    const HANDLE printer = Properties().PrinterHandle();
+    const DWORD job = Properties().PrintJobId();
+    std::optional<Impersonation> user;
+    if (token) user.emplace(*token);
+    return ControlJob(printer, job, JOB_CONTROL_DELETE);
+}
+
+}  // namespace orbelis::xps

@@ -1,0 +1,37 @@
+// The namespace declarations on a ticket's root. Names in a ticket are texts such as "ns0000:PageQVdmNin1", so the same
+// setting is spelt differently from ticket to ticket, and nodes that move between tickets must change their prefixes.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "xps/filter/framework/ticket/ticket_node.h"
+
+namespace orbelis::xps {
+
+enum class NamespaceKind { Framework, Keywords, Devmode, Product, SchemaInstance, Schema };
+inline constexpr size_t kNamespaceKindCount = 6;
+
+/// Old prefix to new prefix, both without the colon.
+using CPrefixMap = std::map<std::wstring, std::wstring, std::less<>>;
+
+/// The first prefix that the root declares for the namespace, without the colon.
+/// A namespace that is the root's default namespace has none to build names with: that throws CXDException(E_FAIL).
+std::optional<std::wstring> FindNamespacePrefix(const TicketNode& root, NamespaceKind kind);
+
+/// Declares each NamespaceKind that the root lacks under its usual prefix. Another namespace that has this prefix moves
+/// to a fresh one.
+void DeclareKnownNamespaces(TicketNode& root);
+
+/// Declares the namespaces of `source` on `target`, and tells how the names of `source` are to be spelt there.
+CPrefixMap AdoptNamespaces(TicketNode& target, const TicketNode& source);
+
+/// The node and all in it with the leading prefixes of its names and QName values replaced, all at once.
+NodePtr ApplyPrefixMap(const NodePtr& node, const CPrefixMap& map);
+
+/// What follows the first colon, or the whole name when there is none.
+std::wstring_view StripNamespacePrefix(std::wstring_view qualifiedName);
+
+}  // namespace orbelis::xps

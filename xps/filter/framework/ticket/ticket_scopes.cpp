@@ -1,0 +1,75 @@
+#include "xps/filter/framework/ticket/ticket_scopes.h"
+
+#include "xps/filter/framework/pipeline/part_streams.h"
+#include "xps/filter/framework/ticket/ticket_xml.h"
+
+namespace orbelis::xps {
+
+void CPrintTicketScopes::SetBaseTicket(IPrintReadStream& stream) {
+    for (Scope& scope : scopes_) scope.effective.reset();
+    base_.reset();
+    base_ = Parse(stream);
+}
+
+CFilterTicket CPrintTicketScopes::GetTicket(TicketScope scope) {
+    if (!base_) throw CXDException(E_PENDING);
+    for (const auto outer : {TicketScope::Job, TicketScope::Document, TicketScope::Page}) {
+        if (outer >= scope && !At(outer).effective) At(outer).effective = Enclosing(outer);
+    }
+    return *At(scope).effective;
+}
+
+bool CPrintTicketScopes::FindFeatureScope(std::wstring_view feature, TicketScope scope) {
+    if (!featureFound_ && At(scope).lastOwn) featureFound_ = At(scope).lastOwn->HasFeatureOption(feature);
+    return featureFound_;
+}
+
+CFilterTicket CPrintTicketScopes::LoadDomFromPart(IPartPrintTicket& part) {
+    if (lastPart_.Get() != &part) {
+        lastPartTicket_ = Parse(*OpenPart(part).Get());
+        lastPart_ = &part;
+    }
+    return lastPartTicket_;
+}
+
+const std::optional<CFilterTicket>& CPrintTicketScopes::Enclosing(TicketScope scope) {
+    return scope == TicketScope::Job ? base_ : scopes_[static_cast<size_t>(scope) + 1].effective;
+}
+
+CFilterTicket CPrintTicketScopes::SetScope(TicketScope scope, const std::optional<CFilterTicket>& own) {
+    if (own) {
+        At(scope).lastOwn = own;
+        if (!Enclosing(scope)) throw CXDException(E_PENDING);
+        At(scope).effective = MergeTickets(*Enclosing(scope), *own, scope);
+    } else {
+        for (size_t inner = 0; inner <= static_cast<size_t>(scope); ++inner) scopes_[inner].effective.reset();
+    }
+    return GetTicket(scope);
+}
+
+CFilterTicket CPrintTicketScopes::Parse(IPrintReadStream& stream) {
+    readBuffer_.clear();
+    ForEachBlock(stream, [this](std::string_view block) { readBuffer_ += block; });
+    const auto sameBytes = [this](const Parsed& entry) { return entry.bytes == readBuffer_; };
+    return parsed_
+        .FindOrAdd(sameBytes,
+                   [this] {
+                       return Parsed{readBuffer_, CFilterTicketDom(ParseTicketXml(readBuffer_))};
+                   })
+        .ticket;
+}
+
+CFilterTicket CPrintTicketScopes::MergeTickets(const CFilterTicket& base, const CFilterTicket& delta,
+                                               TicketScope scope) {
+    const auto sameInput = [&](const Merged& entry) {
+        return entry.scope == scope && entry.base.IsSameAs(base) && entry.delta.IsSameAs(delta);
+    };
+    return merged_
+        .FindOrAdd(sameInput,
+                   [&] {
+                       return Merged{base, delta, scope, MergeAndValidatePrintTicket(base, delta, scope)};
+                   })
+        .result;
+}
+
+}  // namespace orbelis::xps
