@@ -58,6 +58,12 @@ constexpr std::basic_string_view<Char> TextOf(const Char (&field)[N]) {
     return {field, static_cast<std::size_t>(std::find(field, field + N, Char{}) - field)};
 }
 
+/// Makes sure that fixed-size fields from outside end within their size.
+template <class... Char, std::size_t... N>
+constexpr void Terminate(Char (&... fields)[N]) {
+    ((fields[N - 1] = Char{}), ...);
+}
+
 /// Fills a fixed-size field: the text, cut to leave room for the terminator, then zeros. False when it had to be cut.
 bool CopyText(std::span<char> field, std::string_view text);
 bool CopyText(std::span<wchar_t> field, std::wstring_view text);

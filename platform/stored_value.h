@@ -34,6 +34,15 @@ struct StoredValue {
     std::optional<Record> As() const {
         return bytes.size() == sizeof(Record) ? ByteReader(bytes).At<Record>(0) : std::nullopt;
     }
+
+    /// At most as many; what is missing is zero.
+    template <PlainRecord Record>
+    std::optional<Record> AsPadded() const {
+        if (!*this || bytes.size() > sizeof(Record)) return std::nullopt;
+        StoredValue padded = *this;
+        padded.bytes.resize(sizeof(Record));
+        return padded.As<Record>();
+    }
 };
 
 /// For the calls that answer an error code: true for success, and the code becomes the thread's last error.

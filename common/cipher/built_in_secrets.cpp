@@ -1,0 +1,65 @@
+#include "common/cipher/built_in_secrets.h"
+
+#include <algorithm>
+#include <span>
+
+#include "generated/secret_settings.h"
+
+namespace orbelis {
+namespace {
+
+// A setting with another number of digits, or with anything but digits, does not compile.
+template <size_t Size>
+consteval std::array<uint8_t, Size> FromHex(std::string_view digits) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    if (digits.size() != 2 * Size || digits.find_first_not_of(kDigits) != digits.npos) throw "malformed key";
+    std::array<uint8_t, Size> bytes{};
+    for (size_t i = 0; i < digits.size(); ++i)
+        bytes[i / 2] = static_cast<uint8_t>(bytes[i / 2] << 4 | kDigits.find(digits[i]));
+    return bytes;
+}
+
+template <class Key>
+struct KeyRow {
+    consteval KeyRow(int32_t keyId, int32_t modelId, std::string_view digits)
+        : ids{keyId, modelId}, key(FromHex<sizeof(Key)>(digits)) {}
+
+    KeyIds ids;
+    Key key;
+};
+
+constexpr KeyRow<DesKey> kDesRows[] = {ORBELIS_DES_KEYS};
+constexpr KeyRow<CipherKeyRecord> kAesRows[] = {ORBELIS_AES_KEYS};
+
+// The last row is the default.
+template <class Key>
+Key Choose(std::span<const KeyRow<Key>> rows, KeyIds ids) {
+    const auto matches = [&](const KeyRow<Key>& row) {
+        return row.ids.keyId == ids.keyId && (ids.modelId == 0 || row.ids.modelId == ids.modelId);
+    };
+    return std::find_if(rows.begin(), rows.end() - 1, matches)->key;
+}
+
+}  // namespace
+
+DesKey DesKeyFor(KeyIds ids) {
+    return Choose<DesKey>(kDesRows, ids);
+}
+
+CipherKeyRecord AesKeyMaterialFor(KeyIds ids) {
+    return Choose<CipherKeyRecord>(kAesRows, ids);
+}
+
+CipherKeyRecord DefaultKeyMaterial() {
+    constexpr std::string_view kMaterial = ORBELIS_DEFAULT_KEY_MATERIAL;
+    CipherKeyRecord record;
+    static_assert(kMaterial.size() == record.size());
+    std::ranges::copy(kMaterial, record.begin());
+    return record;
+}
+
+std::string_view DefaultSnmpCommunity() {
+    return ORBELIS_DEFAULT_SNMP_COMMUNITY;
+}
+
+}  // namespace orbelis
