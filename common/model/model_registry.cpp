@@ -1,0 +1,158 @@
+#include "common/model/model_registry.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "base/file.h"
+#include "base/guard.h"
+#include "common/model/resource_libraries.h"
+#include "platform/module.h"
+#include "platform/spooler.h"
+
+namespace orbelis {
+namespace {
+
+constexpr const wchar_t* kSiblings[] = {L"VELDRW_C.dll", L"VELDRW_G.dll", L"VELDRW_W.DLL"};
+constexpr wchar_t kDeviceLibrarySibling[] = L"VELDRW_E.DLL";
+
+class ModelRegistry {
+public:
+    ModelRegistry(std::wstring_view directory, const ModelLibrary& library)
+        : directory_(directory), library_(library) {}
+
+    ~ModelRegistry() {
+        for (const auto& model : models_) RunReleaseHook(*model);
+    }
+
+    const std::wstring& Directory() const { return directory_; }
+    LibraryKind Kind() const { return library_.kind; }
+
+    bool Attach(std::wstring_view modelName) {
+        const std::lock_guard lock(mutex_);
+        for (const auto& model : models_) {
+            if (model->wszModelName == modelName) {
+                BindModel(model.get());
+                return model->bBuilt;
+            }
+        }
+        if (Guard(false, [&] { return Build(modelName); })) return true;
+        BindModel(nullptr);
+        return false;
+    }
+
+private:
+    // The model is listed while it is built, so that a hook which attaches it does not start a second build.
+    bool Build(std::wstring_view modelName) {
+        ModelContext& model = *models_.emplace_back(std::make_unique<ModelContext>());
+        ScopeExit discard([&] { std::erase_if(models_, [&](const auto& listed) { return listed.get() == &model; }); });
+        model.wszModelName = modelName;
+        BindModel(&model);
+        InitFeatureTable(model);
+        if (!LoadModelData(model, directory_, library_)) return false;
+
+        ScopeExit release([&] { RunReleaseHook(model); });
+        if (library_.build) library_.build(model);
+        release.Dismiss();
+        discard.Dismiss();
+        model.bBuilt = true;
+        return true;
+    }
+
+    void RunReleaseHook(ModelContext& model) const {
+        if (!library_.release) return;
+        BindModel(&model);
+        Guard([&] { library_.release(model); });
+    }
+
+    const std::wstring directory_;
+    const ModelLibrary library_;
+    std::recursive_mutex mutex_;
+    std::vector<std::unique_ptr<ModelContext>> models_;
+};
+
+// No owner, since nothing may be cleaned up when the process ends: other libraries may be gone by then.
+ModelRegistry* registry = nullptr;
+
+bool IsLibrary(LibraryKind kind) {
+    return registry && registry->Kind() == kind;
+}
+
+// A hardware ID in the printer data counts even when it is empty.
+std::wstring ModelNameOfPrinter(HANDLE printer) {
+    const auto stored = ReadPrinterData(printer, L"PnPData", L"HardwareID").AsText();
+    if (stored && stored->size() <= kMaxModelNameLength) return *stored;
+    return GetPrinterHardwareId(printer);
+}
+
+}  // namespace
+
+void InitModelRegistry(HMODULE module, const ModelLibrary& library) {
+    InitModelRegistry(DirectoryOf(ModulePath(module)), library);
+}
+
+void InitModelRegistry(std::wstring_view directory, const ModelLibrary& library) {
+    FreeModelRegistry();
+    registry = new ModelRegistry(directory, library);
+}
+
+void FreeModelRegistry() {
+    delete registry;
+    registry = nullptr;
+    BindModel(nullptr);
+    FreeResourceLibraries();
+}
+
+HMODULE GetOwnModuleHandle() {
+    return ThisModule();
+}
+
+std::wstring DriverFilePath(std::wstring_view fileName) {
+    return registry ? JoinPath(registry->Directory(), fileName) : PathBesideThisModule(fileName);
+}
+
+bool AttachModelByName(std::wstring_view modelName) {
+    if (modelName.empty()) {
+        AttachModelContext();
+        return false;
+    }
+    return registry && registry->Attach(modelName.substr(0, kMaxModelNameLength));
+}
+
+bool AttachModelByPrinterHandle(HANDLE printer) {
+    return AttachModelByName(ModelNameOfPrinter(printer));
+}
+
+bool AttachModelByPrinterName(const wchar_t* printerName) {
+    UniquePrinter printer;
+    if (printerName) {
+        printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
+        if (!printer) printer = OpenPrinterByName(printerName);
+    }
+    return printer ? AttachModelByPrinterHandle(printer.Get()) : AttachModelByName({});
+}
+
+bool AttachModelContext() {
+    if (!IsLibrary(LibraryKind::UserInterface) && !IsLibrary(LibraryKind::Device)) return true;
+    const std::wstring modelName = GetModelNameFromLoadedDriver();
+    return modelName.empty() || AttachModelByName(modelName);
+}
+
+std::wstring GetModelNameFromLoadedDriver() {
+    for (const wchar_t* sibling : kSiblings) {
+        if (std::wstring name = GetDriverNameOfLoadedModule(sibling); !name.empty()) return name;
+    }
+    return IsLibrary(LibraryKind::Device) ? GetDriverNameOfLoadedModule(kDeviceLibrarySibling) : std::wstring();
+}
+
+wchar_t* CopyCurrentModelName(wchar_t* out, int count) {
+    if (out && count > 0) {
+        const std::span room(out, std::min<size_t>(count, kModelNameCapacity));
+        std::ranges::fill(room, L'\0');
+        CurrentModel().wszModelName.copy(room.data(), room.size());
+    }
+    return out;
+}
+
+}  // namespace orbelis
