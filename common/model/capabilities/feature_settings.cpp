@@ -33,15 +33,12 @@ bool HasOtherTab() {
 bool IsColorMfp() {
     return IsUiVariantKey("_PRP_QUALTY_MFP_C");
 }
-bool IsMfp() {
-    return IsColorMfp() || IsUiVariantKey("_PRP_QUALTY_MFP_M");
-}
 bool HasOtherTabWithColor() {
     return HasOtherTab() && IsColorMfp();
 }
 
 bool HasSecondPrinterOverlay() {
-    if (IsUiVariantKey("_PRP_SYNCMP_TYPE1")) return IsMfp();
+    if (IsUiVariantKey("_PRP_SYNCMP_TYPE1")) return IsMfpVariant();
     return IsUiVariantKey("_PRP_QUALTY_PRN_C") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
 }
 
@@ -176,12 +173,12 @@ constexpr FlagItem kOnWhenEnable[] = {
     {"ColAdj_DLMgr", &F::bColAdj_DLMgr},
     {"ColAdj_MngProf", &F::bColAdj_MngProf},
     {"PrinterOverlay_DLMgr", &F::bPrinterOverlay_DLMgr},
-    {"HardSecurityMode", &F::bHardSecurityMode, IsMfp},
+    {"HardSecurityMode", &F::bHardSecurityMode, IsMfpVariant},
     {"ExcelJobCtrl", &F::bExcelJobCtrl, HasOtherTab},
     {"RectOutMode", &F::bRectOutMode, HasOtherTab},
     {"VerifyAuthentic", &F::bVerifyAuthentic},
     {"PrintPreview", &F::bPrintPreview, HasOtherTab},
-    {"UseDefaultLoginUserName", &F::bUseDefaultLoginUserName, IsMfp},
+    {"UseDefaultLoginUserName", &F::bUseDefaultLoginUserName, IsMfpVariant},
     {"Smoothing", &F::bSmoothing},
 };
 
@@ -419,7 +416,7 @@ bool IsControlId(std::string_view value) {
 }
 
 void SetLoginControl(F& features, std::string_view value) {
-    if (!IsMfp() || value.empty()) return;
+    if (!IsMfpVariant() || value.empty()) return;
     features.szUseDefaultLoginControlID = IsControlId(value) ? value : "";
 }
 

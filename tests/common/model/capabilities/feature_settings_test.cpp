@@ -1,0 +1,113 @@
+#include "common/model/capabilities/feature_settings.h"
+
+#include <gmock/gmock.h>
+
+#include <variant>
+
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+using F = FeatureSettings;
+
+F Apply(const std::vector<Setting>& items, bool japaneseUser = false) {
+    F features;
+    ApplyFeatureSettings(features, items, japaneseUser);
+    return features;
+}
+
+TEST(FeatureSettings, EachKindOfRule) {
+    const Setting secondOverlay{"Overlay_DlgType", "SoftAndPrinter2Overlay"};
+    const Setting softOverlay2{"SoftOverlay_DlgType", "TYPE2"};
+    const struct {
+        std::vector<Setting> items;
+        std::variant<bool F::*, int F::*, std::uint16_t F::*> field;
+        int expected;
+    } cases[] = {
+        {{{"staple", "enable"}}, &F::bStaple, 1},
+        {{{"Staple", "Enable"}, {"Staple", "Enabled"}}, &F::bStaple, 0},
+        {{{"Pattern", ""}}, &F::bPattern, 0},
+        {{{"UserAuthentication", "Enable"}}, &F::bUserAuthentication2, 1},
+        {{{"BookletCentering", ""}}, &F::bBookletCentering, 1},
+        {{{"BookletPrint", "Enable"}}, &F::bBookletPrint, 0},
+        {{{"SeparatePagePrint", "Driver"}}, &F::bSeparatePageByDriver, 1},
+        {{{"SeparatePagePrint", "other"}}, &F::bSeparatePagePrint, 1},
+        {{{"BindingEdge", "4Bind"}, {"BindingEdge", "Enable"}}, &F::bBindingEdge, 0},
+        {{{"JobRetention", "Disable"}, {"JobRetention", "Enable"}}, &F::bJobRetention, 0},
+        {{{"DAPI_PrintSupport", "Enable"}, {"DAPI_PrintSupport", "other"}}, &F::bDAPI_PrintSupport, 1},
+        {{{"PageNumberType", "TYPE3"}, {"PageNumberType", "TYPE07"}}, &F::nPageNumberType, 1},
+        {{{"SnmpSetting", "TYPE4"}, {"SnmpSetting", ""}}, &F::nSnmpSetting, 4},
+        {{{"CopyProtect", "driver"}}, &F::nCopyProtect, 256},
+        {{{"CopyProtect", "TYPE3"}}, &F::nCopyProtect, 3},
+        {{{"CopyProtect", "TYPE1"}}, &F::nCopyProtect, 0},
+        {{{"CopyProtect_DlgType", "DriverTYPE2"}}, &F::nCopyProtect_DlgType, 2},
+        {{{"CopyProtect_DlgType", "DriverTYPE2"}, {"CopyProtect_DlgType", "TYPE3"}}, &F::bCopyProtectDlgByDriver, 1},
+        {{{"DateTimePage_DlgType", "TYPE2"}, {"DateTimePage_DlgType", "TYPE1"}}, &F::nPageNumStartNumMax, 9999},
+        {{{"SoftOverlay_DlgType", "TYPE3"}}, &F::nSoftOverlay_DlgType, 1},
+        {{secondOverlay, softOverlay2, {"Overlay_Shared", "Enable"}}, &F::bOverlay_Shared, 1},
+        {{{"Overlay_Shared", "Enable"}, secondOverlay, softOverlay2}, &F::bOverlay_Shared, 0},
+        {{{"OHP_Interleave", "Enable"}, {"OHP_Interleave_op", "other"}}, &F::bOHP_Interleave_op, 1},
+        {{{"OHP_Interleave_op", "other"}, {"OHP_Interleave", "Enable"}}, &F::bOHP_Interleave_op, 0},
+        {{{"Dlg_ColorAdjust", "TYPE3Mono"}}, &F::nColorAdjustType, 3},
+        {{{"Dlg_ColorAdjust", "TYPE3Mono"}}, &F::bColorAdjustMono, 1},
+        {{{"Dlg_ColorAdjust", "TYPE2"}, {"Dlg_ColorAdjust", "Mono"}}, &F::bColorAdjust, 0},
+        {{{"Dlg_ColorSetting", "TYPE6"}, {"Dlg_ColorSetting", "Enable"}}, &F::nColorSettingDlgType, 6},
+        {{{"Dlg_ColorSetting", "TYPE5"}}, &F::nColorSettingDlgType, 4},
+        {{{"ChapterMaxCnt", " 45"}}, &F::nChapterMaxCnt, 45},
+        {{{"ChapterMaxCnt", "100"}}, &F::nChapterMaxCnt, 30},
+        {{{"PPS_LVEditLines", "1000"}}, &F::nPPS_LVEditLines, 256},
+        {{{"QVPJLVer", "-3"}}, &F::nQVPJLVer, 0},
+        {{{"WakeOnCall", "sleep2&erp"}}, &F::nWakeOnCall, 3},
+        {{{"UserAuthentic_UseEngine", "Enable"}}, &F::nUserAuthentic_UseEngine, 0},
+        {{{"UserAuthentic_UseEngine", "TYPE2"}}, &F::bUserAuthentic_UseEngine, 1},
+        {{{"UserAuthentic_NoPassWord", "Enable"}, {"UserAuthentic_NoPassWord", "?"}}, &F::bUserAuthentic_NoPassWord, 1},
+        {{{"FixUserNamePassword", "Enable"}}, &F::bFixUserNamePassword, 0},
+        {{{"FixUserNamePassword", "Enable"}, {"FixUserNamePasswordTargetAuth", "Engin"}}, &F::bFixUserNamePassword, 1},
+        {{{"FixUserNamePasswordTargetAuth", "Engine, generalsv"}, {"FixUserNamePasswordTargetAuth", "\tEngineandISV,"}},
+         &F::wFixUserNamePasswordTargetAuth,
+         0x12},
+    };
+    for (const auto& test : cases) {
+        const F features = Apply(test.items);
+        EXPECT_EQ(std::visit([&](auto field) -> int { return features.*field; }, test.field), test.expected)
+            << test.items.back().name << " = " << test.items.back().value;
+    }
+}
+
+TEST(FeatureSettings, AClosedGateIgnoresItsItemOrWord) {
+    const std::vector<Setting> items = {{"ImgShiftMFP_BackO", "Enable"},
+                                        {"WatermarkColor", "TypeMono"},
+                                        {"SelectColorUI", "Disable"},
+                                        {"Dlg_ColorAdjust", "TYPE3Mono"}};
+    const F shipped = Apply(items);
+    EXPECT_FALSE(shipped.bImgShiftMFP_BackO);
+    EXPECT_EQ(shipped.nWatermarkColor, 2);
+    EXPECT_EQ(shipped.nSelectColorUI, 0);
+
+    const VariantSwitch variants({{"_DLG_IMGSHIFT_TYPE2", true}, {"_PRP_QUALTY_MFP_C", false}});
+    const F other = Apply(items);
+    EXPECT_TRUE(other.bImgShiftMFP_BackO);
+    EXPECT_EQ(other.nWatermarkColor, 1);
+    EXPECT_EQ(other.nSelectColorUI, 2);
+    EXPECT_FALSE(other.bColorAdjust);
+}
+
+TEST(FeatureSettings, SmoothingMayBeForJapanOnly) {
+    EXPECT_TRUE(Apply({{"Smoothing", "Enable_JALocale"}}, true).bSmoothing);
+    EXPECT_FALSE(Apply({{"Smoothing", "Enable_JALocale"}}, false).bSmoothing);
+}
+
+TEST(FeatureSettings, TheTwoControlIdsDifferAtBadValues) {
+    const std::string tooLong(32, 'x');
+    const std::array<std::string, 3> cases[] = {
+        {"Field", "Field", "Field"}, {"", "UsrName", "UsrPass"}, {"caf\xE9", "", "UsrPass"}, {tooLong, "", "UsrPass"}};
+    for (const auto& [value, login, password] : cases) {
+        const F features = Apply({{"UseDefaultLoginControlID", value}, {"UseDefaultPassWordControlID", value}});
+        EXPECT_EQ(features.szUseDefaultLoginControlID, login);
+        EXPECT_EQ(features.szUseDefaultPassWordControlID, password);
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test

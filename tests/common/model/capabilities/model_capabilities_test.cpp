@@ -1,0 +1,180 @@
+#include "common/model/capabilities/model_capabilities.h"
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "common/model/capabilities/default_paper.h"
+#include "common/model/capabilities/media_type_lists.h"
+#include "tests/support/data_file_builder.h"
+
+namespace orbelis::test {
+namespace {
+
+/// A list as "keyword=value keyword=value".
+template <class Entry>
+std::string Listed(const std::vector<Entry>& list) {
+    std::string text;
+    for (const OptionRecord& entry : list) text += ' ' + entry.szKeyword + '=' + std::to_string(entry.nValue);
+    return std::string(Trim(text));
+}
+
+ModelCapabilities Build(const DataFileBuilder& builder) {
+    return BuildModelCapabilities(builder.Open());
+}
+
+TEST(ModelCapabilities, RangesAndDeviceFacts) {
+    DataFileBuilder builder;
+    const qpd::MachineRowItem row{"PrintableWidth", "3030"};
+    builder.Range("Zoom", 0, 250)
+        .Range("Copies", 1, 9999)
+        .Section("UserLargePaper_Length", {}, BytesOfRecord(qpd::SizePair{4319, 4572}))
+        .Items<qpd::CountryItem>("Country", {{17}})
+        .Items<qpd::GroupItem>("MachineInfo", {{"Wide", 1, builder.Store(BytesOfRecord(row))}, {"Damaged", ~0u, 8}})
+        .Settings("PaperSizeFigure", {{"FigureType", "MFP"}, {"FigureType", "Printer"}})
+        .Settings("FeatureSetting", {{"MyTab_Open", "ONLY"}})
+        .Settings("DevInfo", {{"PrintRateUnit", "ipm"},
+                              {"PDLType", "PS3"},
+                              {"MachineEncryption", "DES"},
+                              {"dmColor", "UI_SelectColor"}});
+    const ModelCapabilities caps = Build(builder);
+    EXPECT_EQ(std::pair(caps.nZoomMin, caps.nZoomMax), std::pair(25, 250));
+    EXPECT_EQ(caps.nCopiesMax, 9999);
+    EXPECT_EQ(caps.nUserLargePaper_LengthMax, 4572);
+    EXPECT_EQ(caps.nCountry, 17);
+    EXPECT_TRUE(caps.bPaperFigureMFP);
+    EXPECT_EQ(caps.nMyTab_OpenDefault, MyTabMode::Only);
+    EXPECT_EQ(caps.nPrintRateUnit, 4);
+    EXPECT_EQ(caps.nPDLType1, 3);
+    EXPECT_EQ(caps.nMachineEncryption, MachineEncryption::Other);
+    EXPECT_EQ(caps.nColorType, ColorType::Selectable);
+    ASSERT_EQ(caps.pMachineInfoList.size(), 2u);
+    EXPECT_EQ(FindSetting(caps.pMachineInfoList[0].settings, "PrintableWidth"), "3030");
+    EXPECT_TRUE(caps.pMachineInfoList[1].settings.empty());
+}
+
+TEST(ModelCapabilities, ListsCutTheirTextsAndEndAtAnEmptyKeyword) {
+    const std::vector<DataFileBuilder::Option> options = {
+        {std::string(40, 'k'), std::wstring(60, L't'), 5, "psk:Name"}, {""}, {"Hidden"}};
+    const ModelCapabilities caps =
+        Build(DataFileBuilder().Options("Staple", options).Options("Folding", options).Options("MediaWeight", options));
+    EXPECT_EQ(Listed(caps.pStapleList), std::string(31, 'k') + "=5");
+    EXPECT_EQ(caps.pStapleList.at(0).szName, "psk:Name");
+    EXPECT_EQ(caps.pStapleList.at(0).szText.size(), 31u);
+    EXPECT_EQ(caps.pFoldingList.at(0).szText.size(), 47u);
+    EXPECT_EQ(caps.pMediaWeightList.at(0).szText.size(), 60u);
+}
+
+TEST(ModelCapabilities, ValuesThatComeFromKeywordOrPosition) {
+    DataFileBuilder builder;
+    builder.Options("Smoothing_op", {{"Level2"}, {"Level10"}, {"Plain"}})
+        .Options("NME_Density", {{"nme_density_dark"}, {"NME_Density_Light"}, {"Other"}})
+        .Options("EasySet_Icon_CB", {{"Icon01", L"", 70}, {"Icon1_2", L"", 80}}, 1)
+        .Options("BindingEdge_MFP", {{"LeftBinding", L"", 9}})
+        .Items<qpd::ResolutionItem>("Resolution",
+                                    {{.head = builder.Head({"600", L"", 9}), .colorDepth = 8, .planes = 1},
+                                     {.head = builder.Head({"1200", L"", 9})}});
+    const ModelCapabilities caps = Build(builder);
+    EXPECT_EQ(Listed(caps.pSmoothing_opList), "Level2=2 Level10=0 Plain=0");
+    EXPECT_EQ(Listed(caps.pNME_DensityList), "nme_density_dark=3 NME_Density_Light=1 Other=2");
+    EXPECT_EQ(Listed(caps.pEasySet_Icon_CBList), "Icon01=1 Icon1_2=12");
+    EXPECT_EQ(caps.nEasySet_Icon_CBDefault, 80);
+    EXPECT_EQ(Listed(caps.pResolutionList), "600=0 1200=1");
+    EXPECT_EQ(caps.pResolutionList.at(0).nColorDepth, 24);
+    EXPECT_EQ(caps.pResolutionList.at(0).nPlanes, 4);
+    EXPECT_EQ(Listed(caps.pBindingEdge_MFPList), "LeftBinding=0");
+
+    const OptionTable positions = {{"LeftBinding", 15}};
+    EXPECT_EQ(Listed(BuildModelCapabilities(builder.Open(), {&positions}).pBindingEdge_MFPList), "LeftBinding=15");
+}
+
+TEST(ModelCapabilities, EachModelHasItsOwnBinCodes) {
+    DataFileBuilder builder;
+    builder.Options("FCoverTray", {{"FCover_Tray1"}, {"PIFTray2"}}).Options("PIFrontCover", {{"PIFTray2"}});
+    DataFileBuilder renumbered = builder;
+    renumbered.Items<qpd::TrayItem>("ALL_InTray", {{renumbered.Head({"intray1", L"", 300})}});
+    EXPECT_EQ(Listed(Build(renumbered).pFCoverTrayList), "FCover_Tray1=300 PIFTray2=0");
+    EXPECT_EQ(Listed(Build(builder).pFCoverTrayList), "FCover_Tray1=257 PIFTray2=0");
+    EXPECT_EQ(Listed(Build(builder).pPIFrontCoverList), "PIFTray2=1002");
+}
+
+TEST(ModelCapabilities, MediaDialogTraysTakeTheKeysThatEndInTheirKeyword) {
+    DataFileBuilder builder;
+    const auto tray = [&](const char* key, int bin, int present) {
+        return qpd::TrayItem{.head = builder.Head({key, L"Text", bin}), .present = present};
+    };
+    builder
+        .Items("InTray", std::vector{tray("InTray1", 257, 1), tray("InTray2", 258, 1), tray("InTray3", 259, 0),
+                                     tray("InTray4", 260, 1)})
+        .Options("MediaTypeList_Tray", {{"InTray1", L"Upper"}, {"List_intray2", L"Lower"}});
+    const OptionTable trays = Build(builder).pMediaTypeList_TrayList;
+    ASSERT_EQ(Listed(trays), "InTray1=257 List_intray2=258");
+    EXPECT_EQ(trays[0].szText, L"");
+    EXPECT_EQ(trays[1].szText, L"Lower");
+}
+
+TEST(ModelCapabilities, ColorLists) {
+    DataFileBuilder builder;
+    builder.Options("SelectColor", {{"2Color"}})
+        .Options("SelectColor2", {{"Gray", L"", 1}})
+        .Options("TwoColors", {{"Own"}});
+    const ModelCapabilities caps = Build(builder);
+    EXPECT_EQ(Listed(caps.pSelectColorList), "Gray=1");
+    EXPECT_TRUE(caps.b2ColorSelectable);
+    EXPECT_THAT(Listed(caps.pTwoColorsList), testing::StartsWith("BlackRed=0"));
+    EXPECT_EQ(Listed(Build(builder.Settings("FeatureSetting", {{"TwoColors", "Enable"}})).pTwoColorsList), "Own=0");
+}
+
+TEST(ModelCapabilities, PapersAndTheDefaultOfACountry) {
+    DataFileBuilder builder;
+    std::vector<qpd::PaperItem> papers(3);
+    papers[0].head = {.key = builder.Text("Letter"), .value = 1, .margins = {42, 42, 42, 42}};
+    papers[0].countries[0] = 2;
+    papers[0].countries[1] = 1;
+    papers[1].head = {.key = builder.Text("A4"), .value = 9};
+    papers[1].half = {.key = "A5", .value = 11, .names = "psk:ISOA5"};
+    papers[1].countries[0] = 1;
+    papers[2].head = {.key = builder.Text("USERPAPER"),
+                      .value = 256,
+                      .width = 900,
+                      .length = 1400,
+                      .maxWidth = 3200,
+                      .maxLength = 12000,
+                      .margins = {1, 2, 3, 4},
+                      .hasMargins = 1};
+    const DataFileReader file = builder.Items("PaperSize", papers, 1).Open();
+    const ModelCapabilities caps = BuildModelCapabilities(file);
+
+    ASSERT_EQ(Listed(caps.pPaperSizeList), "Letter=1 A4=9 USERPAPER=256");
+    EXPECT_EQ(caps.pPaperSizeList[0].margins.left, 0) << "not flagged as given";
+    EXPECT_FALSE(caps.pPaperSizeList[0].half.complete);
+    EXPECT_TRUE(caps.pPaperSizeList[1].half.complete);
+    EXPECT_EQ(std::tuple(caps.nUserPaperMinLength, caps.nUserPaperMaxWidth, caps.rcUserPaperArea.bottom),
+              std::tuple(1400, 3200, 4));
+    EXPECT_EQ(GetDefaultPaperNameForCountry(caps, file, 1), "Letter");
+    EXPECT_EQ(GetDefaultPaperNameForCountry(caps, file, 0), "A4");
+    EXPECT_EQ(FindPaperSizeRecord(file, "letter").value().value, 1);
+    EXPECT_EQ(FindPaperSizeRecord(file, "Tabloid").value().value, 9);
+}
+
+TEST(MediaTypeLists, CopyTheModelsListsAndAddWhatHasAText) {
+    DataFileBuilder builder;
+    const auto size = [&](const char* key) { return qpd::OutPaperItem{{.key = builder.Text(key), .value = 9}}; };
+    builder.Items("OutPaperSize", std::vector{size("UsePaperSize"), size("A4"), size("papersizetwice")})
+        .Items<qpd::MediaTypeItem>("MediaType2", {{.head = builder.Head({"User1", L"Mine", 1001}), .name2 = "Plain"}})
+        .Options("CustomMediaType", {{"user1"}, {"Other", L"Text", 5}})
+        .Options("MediaTypeList_Orient", {{"MediaTypeList_Landscape", L"Wide"}, {"MediaTypeList_Orient_Unknown", L"?"}})
+        .Options("MediaTypeList_Hole", {{"MediaTypeList_Hole_Unknown", L"?"}});
+    EXPECT_FALSE(BuildMediaTypeLists(builder.Open(), Build(builder)));
+
+    const ModelCapabilities caps = Build(builder.Required());
+    EXPECT_EQ(Listed(caps.pCustomMediaTypeList), "user1=1001 Other=0");
+    const MediaTypeLists lists = BuildMediaTypeLists(builder.Open(), caps).value();
+    EXPECT_EQ(Listed(lists.size), "A4=9 papersizetwice=9");
+    EXPECT_EQ(Listed(lists.orient), "MediaTypeList_Landscape=2 MediaTypeList_Orient_Unknown=-1");
+    EXPECT_EQ(lists.type.at(0).szKeyword2, "Plain");
+    EXPECT_EQ(Listed(lists.weight), "");
+    EXPECT_EQ(Listed(lists.hole), "MediaTypeList_Hole_Unknown=255");
+}
+
+}  // namespace
+}  // namespace orbelis::test
