@@ -24,4 +24,8 @@ std::wstring GetDriverNameOfLoadedModule(const std::wstring& fileName) {
     return CopyDriverNameFromModule(GetModuleHandleW(fileName.c_str()));
 }
 
+std::optional<DataFileReader> OpenDataFileForPrinter(const std::wstring& path, HANDLE printer) {
+    return OpenDataFile(path, GetPrinterHardwareId(printer));
+}
+
 }  // namespace orbelis

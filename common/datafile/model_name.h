@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "common/datafile/data_file.h"
 
 namespace orbelis {
 
@@ -20,5 +23,8 @@ std::wstring CopyDriverNameFromModule(HMODULE module);
 
 /// The same for a sibling that is already loaded, by its file name.
 std::wstring GetDriverNameOfLoadedModule(const std::wstring& fileName);
+
+/// Opens a data file on the model that GetPrinterHardwareId names.
+std::optional<DataFileReader> OpenDataFileForPrinter(const std::wstring& path, HANDLE printer);
 
 }  // namespace orbelis

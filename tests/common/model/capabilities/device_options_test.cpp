@@ -73,6 +73,22 @@ TEST_F(DeviceOptionsTest, AStoredRecordIsNotTrusted) {
     }
 }
 
+TEST_F(DeviceOptionsTest, SecurePrintIsFixedByTheDeviceOrByTheAdministrator) {
+    builder.Options("DeviceOption", {{"OpFixSecurePrint"}})
+        .Options("OpFixSecurePrint", {{"DisOpFixSecurePrint"}, {"EnaOpFixSecurePrint"}});
+    const DeviceOptionList options = Load().value();
+    const struct {
+        int kind, option, setting;
+        bool fixed;
+    } cases[] = {{0, 1, 1, false}, {1, 0, 0, false}, {1, 1, 0, true}, {2, 0, 1, true}, {3, 1, 1, false}};
+    for (const auto& test : cases) {
+        caps.nFixSecurePrint = test.kind;
+        current.OptionIndex[0] = test.option;
+        current.FixSecurePrint = test.setting;
+        EXPECT_EQ(IsFixSecurePrint(caps, current, options), test.fixed) << test.kind << test.option << test.setting;
+    }
+}
+
 TEST_F(DeviceOptionsTest, DefaultsComeFromTheFile) {
     builder.Settings("FeatureSetting", {{"CustomMediaType", "Enable"}, {"FixSecurePrint", "TYPE2"}})
         .Items<qpd::MediaTypeItem>(
