@@ -330,8 +330,9 @@ constexpr MyTabItem kMyTabModes[] = {
     {"MyTab_Edit_Client", &F::nMyTab_Edit_Client},
 };
 
+// Every item is held against every row; the lengths settle nearly all of that without a call.
 bool Is(std::string_view value, std::string_view word) {
-    return EqualsNoCase(value, word);
+    return value.size() == word.size() && EqualsNoCase(value, word);
 }
 
 /// "Enable" and "Disable" decide; any other value gives `otherwise`.
