@@ -26,10 +26,10 @@ TEST_F(SampleModels, TakeOppositeSidesOfEachChoice) {
          {std::pair{kOfficeModel, true}, {kDepartmentModel, false}, {L"ORBELISUnheardOf", true}}) {
         const ModelContext& model = Attach(hardwareId);
         const ModelCapabilities& offers = *model.pCapabilities;
-        EXPECT_THAT((std::vector<bool>{offers.bBookletPrint, offers.bFCoverPrint, offers.bBCoverPrint,
-                                       offers.bImageShiftPrint, offers.bPrintWithBlack, !offers.bBindingEdge,
-                                       offers.bCopyProtectDlgByDriver}),
-                    testing::Each(inDriver));
+        EXPECT_THAT(
+            (std::vector<bool>{offers.bBookletPrint, offers.bFCoverPrint, offers.bBCoverPrint, offers.bImageShiftPrint,
+                               offers.bPrintWithBlack, !offers.bBindingEdge, offers.bCopyProtectDlgByDriver}),
+            testing::Each(inDriver));
         EXPECT_EQ(static_cast<int>(model.cipher.dwEncryption), inDriver ? 2 : 1);
         EXPECT_EQ(offers.nPrintRatePPM, inDriver ? 45 : 65);
         EXPECT_EQ(model.szMakerName, L"ORBELIS");
