@@ -1,0 +1,58 @@
+// SheetState: the working record that all pages of one property sheet share with the plug-in.
+//
+// It is zero when the sheet starts, is copied bytewise and is read by several libraries, so it
+// owns nothing. What only the pages need, and whatever owns memory, is kept with SheetLocal.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "common/records/doc_dmode.h"
+
+namespace orbelis {
+
+// Printer data "OpenAPIDrvUserPass": the password of the driver's account on the device.
+struct DrvUserPassRecord {
+    char text[74];
+    int16_t length;
+};
+static_assert(sizeof(DrvUserPassRecord) == 76);
+
+// Why the user-settings popup is open; its hint says so.
+enum class UserSettingReason : uint8_t { Requested, SecurePrintIncomplete, BoxIncomplete };
+
+struct SheetState {
+    // Set by the plug-in when it builds the sheet.
+    void* oapiCom;
+    DrvUserPassRecord drvUserPass;
+    wchar_t drvUserPassText[74];
+    uint32_t excelJobCtrl;   // the user's "ExcelJobCtrl"
+    uint32_t authUseEngine;  // the user's "AuthUseEngine"
+    bool myTabShown;
+    bool myTabOnly;
+
+    // The device.
+    char deviceAddress[64];
+    bool deviceAddressRead;
+    wchar_t macAddress[33];
+    wchar_t macAddressBackup[33];
+
+    // While the constraints check a change, and may show a question over the pictures: the
+    // settings as they were before it.
+    const DocDMode* settingsBeforeChange;
+
+    bool printerViewShown;     // in place of the page preview
+    bool editsOutPaper;        // the custom size popup is open for the output paper
+    bool registeredPaperMode;  // rules compare registered custom papers by their own sizes
+    UserSettingReason userSettingReason;
+    bool overlayHintSuppressed;
+
+    // What the first page does for the whole sheet.
+    bool pendingChangeNotice;
+    bool frameRepaintWanted;
+    bool startupRepaintPosted;
+    bool authWarningDone;
+};
+static_assert(std::is_trivially_copyable_v<SheetState>);
+
+}  // namespace orbelis
