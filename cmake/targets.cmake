@@ -16,6 +16,7 @@
 #       focus) never run at the same time. What its own sources define replaces the same source file of a library.
 
 add_custom_target(dist)
+add_custom_target(driver)  # what a printer is installed from: the VELDRW_ files and the stand-in driver core
 
 # Adds every folder under the given ones that has a CMakeLists.txt.
 function(add_folders)
@@ -96,6 +97,9 @@ function(add_dll name)
     if(NOT arg_UNSHIPPED)
         set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${DIST_DIR})
         add_dependencies(dist ${name})
+        if(name MATCHES "^VELDRW_")
+            add_dependencies(driver ${name})
+        endif()
     endif()
 endfunction()
 
