@@ -1,0 +1,185 @@
+#include "common/settings/settings_text.h"
+
+#include "base/encoding.h"
+#include "base/file.h"
+#include "base/format.h"
+#include "base/text.h"
+
+namespace orbelis {
+namespace {
+
+constexpr std::wstring_view kLineEnd = L"\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kMaxSectionNameLength = 255;
+constexpr size_t kMaxPartLength = 1023;
+// Twice what full lists can come to.
+constexpr size_t kMaxFileSize = 8 << 20;
+
+// A character, and what stands for it after a backslash.
+constexpr std::wstring_view kEscaped = L"\n\r\"'\\";
+constexpr std::wstring_view kEscapes = L"nr\"'\\";
+
+struct KeyAndValue {
+    std::wstring_view key;
+    std::wstring_view value;
+};
+
+KeyAndValue SplitKeyValueLine(std::wstring_view line) {
+    if (IsCommentLine(line)) return {};
+    const size_t equals = line.find(L'=');
+    if (equals == line.npos) return {line.substr(0, kMaxPartLength)};
+    return {TrimBlanks(line.substr(0, equals)).substr(0, kMaxPartLength),
+            TrimBlanks(line.substr(equals + 1)).substr(0, kMaxPartLength)};
+}
+
+std::wstring Quote(std::wstring_view text) {
+    std::wstring quoted = L"\"";
+    for (const wchar_t character : text) {
+        const size_t escape = kEscaped.find(character);
+        if (escape != kEscaped.npos) quoted += L'\\';
+        quoted += escape != kEscaped.npos ? kEscapes[escape] : character;
+    }
+    return quoted += L'"';
+}
+
+std::wstring Unquote(std::wstring_view value) {
+    if (value.starts_with(L'"')) {
+        value.remove_prefix(1);
+        if (value.ends_with(L'"')) value.remove_suffix(1);
+    }
+    std::wstring text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != L'\\') {
+            text += value[i];
+        } else if (++i < value.size() && kEscapes.find(value[i]) != kEscapes.npos) {
+            text += kEscaped[kEscapes.find(value[i])];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<SettingsTextStore> SettingsTextStore::ParseSettingsText(std::wstring_view text) {
+    SettingsTextStore store;
+    for (const std::wstring_view line : SplitSettingsLines(text)) {
+        if (const auto name = ParseSectionHeader(line)) {
+            store.AppendSection(name->substr(0, kMaxSectionNameLength));
+        } else {
+            AppendLine(store.sections_.empty() ? store.AppendSection({}) : store.sections_.back(), line);
+        }
+    }
+    if (!store.sections_.empty()) return store;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return std::nullopt;
+}
+
+std::wstring SettingsTextStore::BuildSettingsText() const {
+    std::wstring text;
+    bool afterKeyLine = false;
+    for (const Section& section : sections_) {
+        if (afterKeyLine) text += kLineEnd;
+        if (!section.name.empty()) text.append(L"[").append(section.name).append(L"]").append(kLineEnd);
+        for (const std::wstring& line : section.lines) text.append(line).append(kLineEnd);
+        if (!section.lines.empty()) afterKeyLine = !SplitKeyValueLine(section.lines.back()).key.empty();
+    }
+    return text;
+}
+
+std::optional<SettingsTextStore> SettingsTextStore::ReadSettingsTextFile(const std::wstring& path) {
+    const auto bytes = ReadWholeFile(path, kMaxFileSize);
+    if (!bytes) return std::nullopt;
+    std::string_view text = AsChars(*bytes);
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return ParseSettingsText(FromUtf8(text));
+}
+
+bool SettingsTextStore::WriteSettingsTextFile(const std::wstring& path) const {
+    std::string content(kByteOrderMark);
+    AppendUtf8(content, BuildSettingsText());
+    return ReplaceWholeFile(path, BytesOfText(content));
+}
+
+std::optional<std::wstring_view> SettingsTextStore::GetSettingsValue(std::wstring_view section,
+                                                                     std::wstring_view key) const {
+    const auto position = sectionOf_.find(section);
+    if (position == sectionOf_.end()) return std::nullopt;
+    const Section& found = sections_[position->second];
+    const auto line = found.lineOf.find(key);
+    if (line == found.lineOf.end()) return std::nullopt;
+    const std::wstring_view value = SplitKeyValueLine(found.lines[line->second]).value;
+    return value.empty() ? std::nullopt : std::optional(value);
+}
+
+std::optional<std::wstring> SettingsTextStore::GetSettingsString(std::wstring_view section,
+                                                                 std::wstring_view key) const {
+    const auto value = GetSettingsValue(section, key);
+    return value ? std::optional(Unquote(*value)) : std::nullopt;
+}
+
+std::optional<int> SettingsTextStore::GetSettingsInt(std::wstring_view section, std::wstring_view key) const {
+    const auto value = GetSettingsValue(section, key);
+    return value ? std::optional(LeadingInt(*value)) : std::nullopt;
+}
+
+bool SettingsTextStore::SetSettingsValue(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
+    if (section.empty() || key.empty() || value.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    const auto position = sectionOf_.find(section);
+    Section& target = position != sectionOf_.end() ? sections_[position->second] : AppendSection(section);
+    const std::wstring line = std::wstring(key).append(L"=").append(value);
+    if (const auto existing = target.lineOf.find(key); existing != target.lineOf.end()) {
+        target.lines[existing->second] = line;
+    } else {
+        AppendLine(target, line);
+    }
+    return true;
+}
+
+bool SettingsTextStore::SetSettingsString(std::wstring_view section, std::wstring_view key, std::wstring_view text) {
+    return SetSettingsValue(section, key, Quote(text));
+}
+
+bool SettingsTextStore::SetSettingsInt(std::wstring_view section, std::wstring_view key, int number) {
+    return SetSettingsValue(section, key, Format(L"%d", number));
+}
+
+SettingsTextStore::Section& SettingsTextStore::AppendSection(std::wstring_view name) {
+    if (!name.empty()) sectionOf_.emplace(name, sections_.size());
+    return sections_.emplace_back(Section{std::wstring(name)});
+}
+
+void SettingsTextStore::AppendLine(Section& section, std::wstring_view line) {
+    const std::wstring_view key = SplitKeyValueLine(line).key;
+    if (!key.empty()) section.lineOf.emplace(key, section.lines.size());
+    section.lines.emplace_back(line);
+}
+
+std::vector<std::wstring_view> SplitSettingsLines(std::wstring_view text) {
+    std::vector<std::wstring_view> lines;
+    for (text = text.substr(0, text.find(L'\0')); !text.empty();) {
+        lines.push_back(text.substr(0, text.find(kLineEnd)));
+        text.remove_prefix(std::min(text.size(), lines.back().size() + kLineEnd.size()));
+    }
+    return lines;
+}
+
+std::wstring_view TrimBlanks(std::wstring_view text) {
+    constexpr std::wstring_view kBlanks = L" \t";
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(kBlanks)));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::optional<std::wstring_view> ParseSectionHeader(std::wstring_view line) {
+    line = TrimBlanks(line);
+    const size_t end = line.starts_with(L'[') ? line.find(L']') : line.npos;
+    return end != line.npos && end > 1 ? std::optional(line.substr(1, end - 1)) : std::nullopt;
+}
+
+bool IsCommentLine(std::wstring_view line) {
+    return TrimBlanks(line).starts_with(L';');
+}
+
+}  // namespace orbelis

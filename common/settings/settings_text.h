@@ -1,0 +1,69 @@
+// The settings text in memory: named sections of "key=value" lines, as in a settings file or a favourite setting.
+//
+// Every line that was read is kept, comments and blank lines too, so a text that is changed and written again keeps
+// its shape. Only CR LF ends a line. Names are compared exactly, and of two equal ones only the first is ever found.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orbelis {
+
+class SettingsTextStore {
+public:
+    /// Nothing for a text that is empty.
+    static std::optional<SettingsTextStore> ParseSettingsText(std::wstring_view text);
+    std::wstring BuildSettingsText() const;
+
+    /// The file is UTF-8; it is written with a byte-order mark. A failure leaves its cause in the last error.
+    static std::optional<SettingsTextStore> ReadSettingsTextFile(const std::wstring& path);
+    [[nodiscard]] bool WriteSettingsTextFile(const std::wstring& path) const;
+
+    bool HasSection(std::wstring_view section) const { return sectionOf_.contains(section); }
+
+    /// A key without a value counts as missing.
+    std::optional<std::wstring_view> GetSettingsValue(std::wstring_view section, std::wstring_view key) const;
+    /// Without its quotes and escapes.
+    std::optional<std::wstring> GetSettingsString(std::wstring_view section, std::wstring_view key) const;
+    /// The number that the value begins with, or 0.
+    std::optional<int> GetSettingsInt(std::wstring_view section, std::wstring_view key) const;
+
+    /// Replaces the key's line or appends one, to a new section if need be. False when an argument is empty.
+    bool SetSettingsValue(std::wstring_view section, std::wstring_view key, std::wstring_view value);
+    bool SetSettingsString(std::wstring_view section, std::wstring_view key, std::wstring_view text);
+    bool SetSettingsInt(std::wstring_view section, std::wstring_view key, int number);
+
+private:
+    struct NameHash : std::hash<std::wstring_view> {
+        using is_transparent = void;
+    };
+    using Index = std::unordered_map<std::wstring, size_t, NameHash, std::equal_to<>>;
+
+    struct Section {
+        std::wstring name;  // empty for the lines before the first header
+        std::vector<std::wstring> lines;
+        Index lineOf;
+    };
+
+    Section& AppendSection(std::wstring_view name);
+    static void AppendLine(Section& section, std::wstring_view line);
+
+    std::vector<Section> sections_;
+    Index sectionOf_;
+};
+
+/// The lines of a text, which ends at its first NUL.
+std::vector<std::wstring_view> SplitSettingsLines(std::wstring_view text);
+
+/// Without the spaces and tabs at both ends; a lone CR or LF is no blank.
+std::wstring_view TrimBlanks(std::wstring_view text);
+
+/// The name between the brackets, as it stands; nothing for a line that is no header.
+std::optional<std::wstring_view> ParseSectionHeader(std::wstring_view line);
+
+bool IsCommentLine(std::wstring_view line);
+
+}  // namespace orbelis

@@ -1,0 +1,73 @@
+#include "common/stores/inter_sheet_store.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "common/model/model_context.h"
+
+namespace orbelis {
+namespace {
+
+constexpr wchar_t kName[] = L"InterSheetListName";
+constexpr wchar_t kCount[] = L"ISPageListNum";
+constexpr wchar_t kTabPaper[] = L"TabSettingData";
+
+std::wstring PageName(size_t index) {
+    return Format(L"ISPageListData%u", index + 1);
+}
+
+RegistryKey OpenInterSheetListKey(HANDLE printer, int number, const Account* account) {
+    const UserKeyPath path(printer);
+    const std::wstring subkey = Format(L"InterSheetList%d", number);
+    return account ? path.OpenFor(*account, KeyMode::Create, subkey) : path.Open(KeyMode::Create, subkey);
+}
+
+}  // namespace
+
+InterSheetList LoadInterSheetList(HANDLE printer, int number, const Account* account) {
+    const RegistryKey key = OpenInterSheetListKey(printer, number, account);
+    InterSheetList list;
+    if (!CopyText(list.InterSheetListName, key.Read(kName).AsText().value_or(L"")))
+        CopyText(list.InterSheetListName, L"");
+    const size_t count = std::min<size_t>(key.Read(kCount).AsDword().value_or(0), kMaxPageEntries);
+    while (list.pages.size() < count) {
+        const auto page = key.Read(PageName(list.pages.size())).AsPadded<ISPerPage>();
+        if (!page) break;
+        list.pages.push_back(*page);
+    }
+    list.TabPaper = key.Read(kTabPaper).AsPadded<TabPaperSettings>().value_or(TabPaperSettings());
+    NormalizeInterSheetList(list);
+    return list;
+}
+
+bool SaveInterSheetList(HANDLE printer, int number, const InterSheetList& list, const Account* account) {
+    const RegistryKey key = OpenInterSheetListKey(printer, number, account);
+    bool written = key.Write(kName, StoredValue::Text(TextOf(list.InterSheetListName)));
+    for (size_t i = 0; written && i < list.pages.size(); ++i) {
+        written = key.Write(PageName(i), StoredValue::Binary(BytesOfRecord(list.pages[i])));
+    }
+    return written && key.Write(kCount, StoredValue::Dword(list.pages.size())) &&
+           key.Write(kTabPaper, StoredValue::Binary(BytesOfRecord(list.TabPaper)));
+}
+
+bool InitInterSheetListRecord(InterSheetList& list, int number) {
+    if (list.InterSheetListName[0] != 0) return false;
+    const ModelContext& model = CurrentModel();
+    if (const OptionRecord* slot = FindOptionByValue(model.options["PerPageListSlots"], number)) {
+        CopyText(list.InterSheetListName, slot->szText);
+    }
+    list.TabPaper = model.tabPaperDefaults;
+    return true;
+}
+
+void NormalizeInterSheetList(InterSheetList& list) {
+    list.pages.resize(std::min(list.pages.size(), kMaxPageEntries));
+    std::vector<ISPerPage*> rows;
+    for (ISPerPage& page : list.pages) {
+        Terminate(page.szPageNumber, page.TabText.szText, page.TabText.szFontName);
+        rows.push_back(&page);
+    }
+    std::ranges::stable_sort(rows, {}, [](const ISPerPage* page) { return page->nIndex; });
+    for (size_t row = 0; row < rows.size(); ++row) rows[row]->nIndex = static_cast<int32_t>(row + 1);
+}
+
+}  // namespace orbelis

@@ -1,0 +1,19 @@
+#include "common/stores/protected_value.h"
+
+#include "platform/security.h"
+
+namespace orbelis {
+
+bool WriteProtectedValue(const RegistryKey& key, const std::wstring& name, ByteView plain) {
+    const auto blob = plain.empty() ? Bytes() : ProtectForUser(plain);
+    return blob && key.Write(name, StoredValue::Binary(*blob));
+}
+
+StoredValue ReadProtectedValue(const RegistryKey& key, const std::wstring& name) {
+    StoredValue value = key.Read(name);
+    if (auto plain = value.bytes.empty() ? std::nullopt : UnprotectForUser(value.bytes))
+        value.bytes = std::move(*plain);
+    return value;
+}
+
+}  // namespace orbelis
