@@ -1,0 +1,34 @@
+#include "base/xpath_query.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/thrown.h"
+
+namespace orbelis {
+namespace {
+
+CXPathQuery Query() {
+    return CXPathQuery(L"f:");
+}
+
+TEST(XPathQuery, StepsAccumulate) {
+    EXPECT_EQ(
+        Query().AddFeature(L"d:", L"A").AddOptionNamed(L"k:", L"B").AddScoredProperty(L"", L"C").AddValue().GetQuery(),
+        LR"(//f:Feature[@name = "d:A"]/f:Option[@name = "k:B"]//f:ScoredProperty[@name = "C"]/f:Value)");
+    EXPECT_EQ(Query().AddParameterDefContaining(L"d:", L"Page").GetQuery(),
+              LR"(//f:ParameterDef[contains(@name, "d:Page")])");
+    EXPECT_EQ(
+        Query().AddFeature(L"d:", L"A").AddOptionValue(L"d:").GetQuery(),
+        LR"(//f:Feature[@name = "d:A"]/f:Option | //f:Feature[@name = "d:A"]/f:ScoredProperty[@name = "d:OptionName"]/f:Value)");
+}
+
+TEST(XPathQuery, RefusedStepsLeaveTheQueryAlone) {
+    EXPECT_EQ(THROWN(CXPathQuery(L"").AddOption()), E_FAIL);
+
+    CXPathQuery query = Query();
+    EXPECT_EQ(THROWN(query.AddFeature(L"d:", LR"(A" or "1"="1)")), E_INVALIDARG);
+    EXPECT_EQ(query.GetQuery(), L"");
+}
+
+}  // namespace
+}  // namespace orbelis
