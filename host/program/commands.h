@@ -4,4 +4,9 @@
 
 #include "host/program/command_line.h"
 
-namespace orbelis::host {}  // namespace orbelis::host
+namespace orbelis::host {
+
+/// IN.xps OUT.xps [--ticket FILE] [--filters LIST]: sends a job through the filters.
+void Print(CommandLine& commandLine);
+
+}  // namespace orbelis::host

@@ -14,7 +14,9 @@
 namespace orbelis::host {
 namespace {
 
-const std::map<std::wstring_view, void (*)(CommandLine&)> kCommands = {};
+const std::map<std::wstring_view, void (*)(CommandLine&)> kCommands = {
+    {L"print", Print},
+};
 
 void Run(CommandLine commandLine) {
     const std::wstring name = commandLine.TakeOperand("the command");

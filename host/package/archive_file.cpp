@@ -1,0 +1,109 @@
+#include "host/package/archive_file.h"
+
+#include <algorithm>
+
+#include "base/guard.h"
+
+namespace orbelis::host {
+namespace {
+
+// Reading jumps between the directory and the entries, so a large window would mostly be read in vain.
+constexpr std::size_t kReadWindow = 4 << 10;
+constexpr std::size_t kWriteWindow = 256 << 10;
+
+OVERLAPPED PositionAt(std::uint64_t offset) {
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(offset);
+    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return position;
+}
+
+ArchiveFile& FileOf(void* stream) {
+    return *static_cast<ArchiveFile*>(stream);
+}
+
+}  // namespace
+
+std::size_t ReadFileAt(HANDLE file, std::uint64_t offset, std::span<char> buffer) {
+    OVERLAPPED position = PositionAt(offset);
+    DWORD read = 0;
+    return ReadFile(file, buffer.data(), buffer.size(), &read, &position) ? read : 0;
+}
+
+bool WriteFileAt(HANDLE file, std::uint64_t offset, std::string_view bytes) {
+    OVERLAPPED position = PositionAt(offset);
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), bytes.size(), &written, &position)) return false;
+    if (written != bytes.size()) SetLastError(ERROR_DISK_FULL);
+    return written == bytes.size();
+}
+
+ArchiveFile::ArchiveFile(UniqueHandle file) : file_(std::move(file)) {
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(file_.Get(), &size)) size_ = size.QuadPart;
+}
+
+zlib_filefunc64_def ArchiveFile::Functions() {
+    return {
+        .zopen64_file = [](void* self, const void*, int) { return self; },
+        .zread_file = [](void*, void* self, void* buffer, uLong size) -> uLong {
+            return Guard(std::size_t{0}, [&] { return FileOf(self).Read({static_cast<char*>(buffer), size}); });
+        },
+        .zwrite_file = [](void*, void* self, const void* bytes, uLong size) -> uLong {
+            return Guard(false, [&] { return FileOf(self).Write({static_cast<const char*>(bytes), size}); }) ? size : 0;
+        },
+        .ztell64_file = [](void*, void* self) -> ZPOS64_T { return FileOf(self).position_; },
+        .zseek64_file = [](void*, void* self, ZPOS64_T offset, int origin) -> long {
+            FileOf(self).Seek(offset, origin);
+            return 0;
+        },
+        .zclose_file = [](void*, void* self) -> int {
+            const bool flushed = FileOf(self).Flush();
+            FileOf(self).file_.Reset();
+            return flushed ? 0 : EOF;
+        },
+        // A short count must never pass for the end of the file.
+        .zerror_file = [](void*, void*) { return 1; },
+        .opaque = this,
+    };
+}
+
+std::size_t ArchiveFile::Read(std::span<char> buffer) {
+    std::size_t read = 0;
+    if (buffer.size() > kReadWindow) {
+        read = ReadFileAt(file_.Get(), position_, buffer);
+    } else {
+        if (position_ < windowStart_ || position_ - windowStart_ + buffer.size() > window_.size()) {
+            windowStart_ = position_;
+            window_.resize(kReadWindow);
+            window_.resize(ReadFileAt(file_.Get(), position_, window_));
+        }
+        read = window_.copy(buffer.data(), buffer.size(), position_ - windowStart_);
+    }
+    position_ += read;
+    return read;
+}
+
+bool ArchiveFile::Write(std::string_view bytes) {
+    writing_ = true;
+    if (position_ < windowStart_ || position_ > windowStart_ + window_.size() || window_.size() > kWriteWindow) {
+        if (!Flush()) return false;
+        windowStart_ = position_;
+    }
+    window_.replace(position_ - windowStart_, bytes.size(), bytes);
+    position_ += bytes.size();
+    size_ = std::max(size_, position_);
+    return true;
+}
+
+bool ArchiveFile::Flush() {
+    if (writing_ && !WriteFileAt(file_.Get(), windowStart_, window_)) return false;
+    window_.clear();
+    return true;
+}
+
+void ArchiveFile::Seek(std::uint64_t offset, int origin) {
+    position_ = offset + (origin == ZLIB_FILEFUNC_SEEK_CUR ? position_ : origin == ZLIB_FILEFUNC_SEEK_END ? size_ : 0);
+}
+
+}  // namespace orbelis::host

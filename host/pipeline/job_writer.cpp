@@ -1,0 +1,163 @@
+#include "host/pipeline/job_writer.h"
+
+#include <unordered_map>
+
+#include "host/package/element_walk.h"
+#include "host/package/font_obfuscation.h"
+#include "host/package/part_name.h"
+#include "host/pipeline/part.h"
+
+namespace orbelis::host {
+namespace {
+
+constexpr std::string_view kSubject = "the filters' output";
+
+bool IsMarkup(PartKind kind) {
+    return kind == PartKind::Page || kind == PartKind::Ticket || kind == PartKind::Dictionary;
+}
+
+class JobWriter {
+public:
+    JobWriter(const PackageReader& input, PackageWriter& output) : input_(input), output_(output) {}
+
+    void Add(const ComPtr<Part>& part) {
+        switch (part->Kind()) {
+            case PartKind::Package: return WriteRelated(part->State(), packageRelations_);
+            case PartKind::Sequence: return BeginSequence(part);
+            case PartKind::Document: return BeginDocument(part);
+            case PartKind::Page: return WritePage(*part.Get());
+            case PartKind::CoreProperties: return Relate(packageRelations_, relationship::kCoreProperties, *part.Get());
+            default: return WriteShared(*part.Get());
+        }
+    }
+
+    void Finish() {
+        EndDocument();
+        if (documents_.empty()) throw PackageError(kSubject, "no page is left");
+        packageRelations_.push_back(
+            {std::string(relationship::kSequence), WriteList(*sequence_.Get(), kDocumentList, documents_)});
+        output_.AddRelationships(kPackageRoot, packageRelations_);
+    }
+
+private:
+    struct Stored {
+        std::uint32_t serial;
+        std::uint32_t checksum;
+    };
+
+    void BeginSequence(const ComPtr<Part>& sequence) {
+        if (sequence_) throw PackageError(kSubject, "a second sequence");
+        sequence_ = sequence;
+    }
+
+    void BeginDocument(const ComPtr<Part>& document) {
+        if (!sequence_) throw PackageError(kSubject, "a document before the sequence");
+        EndDocument();
+        document_ = document;
+    }
+
+    void EndDocument() {
+        if (!pages_.empty()) documents_.push_back(WriteList(*document_.Get(), kPageList, pages_));
+        pages_.clear();
+    }
+
+    std::string WriteList(const Part& part, const PartList& list, std::span<const std::string> items) {
+        std::string name = ClaimName(part);
+        output_.AddList(name, list, items);
+        WriteRelations(name, part.State());
+        return name;
+    }
+
+    void WritePage(const Part& page) {
+        if (!document_) throw PackageError(kSubject, "a page before its document");
+        const PartState state = page.State();
+        const std::string& name = pages_.emplace_back(ClaimName(page));
+        output_.AddPart(name, state.contentType, StoredForm(page, state));
+        WriteRelations(name, state);
+    }
+
+    void WriteRelations(const std::string& source, const PartState& state) {
+        std::vector<Relationship> relations;
+        WriteRelated(state, relations);
+        output_.AddRelationships(source, relations);
+    }
+
+    void WriteRelated(const PartState& state, std::vector<Relationship>& relations) {
+        if (state.ticket) Relate(relations, relationship::kTicket, *state.ticket.Get());
+        bool hasThumbnail = false;
+        for (const ComPtr<Part>& part : state.attachments) {
+            if (part->Kind() != PartKind::Thumbnail) {
+                Relate(relations, relationship::kResource, *part.Get());
+            } else if (!std::exchange(hasThumbnail, true)) {  // a sheet made of several pages inherits one from each
+                Relate(relations, relationship::kThumbnail, *part.Get());
+            }
+        }
+    }
+
+    void Relate(std::vector<Relationship>& relations, std::string_view type, const Part& target) {
+        WriteShared(target);
+        relations.push_back({std::string(type), target.Name()});
+    }
+
+    // Markup refers to such a part by name, so it cannot be given another.
+    void WriteShared(const Part& part) {
+        const auto [stored, isNew] = stored_.try_emplace(part.Key());
+        if (!isNew && stored->second.serial == part.Serial()) return;
+        const PartState state = part.State();
+        const PackedBytes content = StoredForm(part, state);
+        if (isNew) {
+            output_.AddPart(part.Name(), state.contentType, content);
+        } else if (stored->second.checksum != content.checksum) {
+            throw PackageError(kSubject, "two different parts are named " + part.Name());
+        }
+        stored->second = {part.Serial(), content.checksum};
+    }
+
+    // A page may come twice, but a package may list it only once. Its copy stays in the folder, for relative names.
+    std::string ClaimName(const Part& part) {
+        std::string name = part.Name();
+        while (!stored_.try_emplace(PartKey(name)).second) name = NumberedPartName(part.Name(), ++copies_);
+        return name;
+    }
+
+    PackedBytes StoredForm(const Part& part, const PartState& state) {
+        if (state.asInInput) {
+            PackedBytes packed = input_.ReadPacked(part.Name());
+            const std::string bytes = input_.UnpackPart(part.Name(), packed);
+            if (IsMarkup(part.Kind()) && !IsSoundXml(bytes)) input_.Fail(part.Name(), kUnsoundXml);
+            return packed.deflated || !IsMarkup(part.Kind()) ? std::move(packed) : output_.Pack(bytes);
+        }
+        if (!state.content) throw PackageError(kSubject, part.Name() + " was never written");
+        SharedBytes bytes = state.content();
+        if (IsMarkup(part.Kind()) && !IsSoundXml(*bytes)) throw PackageError(part.Name(), kUnsoundXml);
+        if (state.contentType == content_type::kObfuscatedFont) {
+            const auto font = std::make_shared<std::string>(*bytes);
+            ToggleFontObfuscation(part.Name(), *font);
+            bytes = font;
+        }
+        return state.compression == Compression_NotCompressed ? StoreUnpacked(*bytes) : output_.Pack(*bytes);
+    }
+
+    const PackageReader& input_;
+    PackageWriter& output_;
+    std::unordered_map<std::string, Stored> stored_;  // by key
+    int copies_ = 0;
+    std::vector<Relationship> packageRelations_;
+    ComPtr<Part> sequence_;
+    ComPtr<Part> document_;
+    std::vector<std::string> documents_;
+    std::vector<std::string> pages_;
+};
+
+}  // namespace
+
+void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output) {
+    JobWriter writer(input, output);
+    while (const ComPtr<IUnknown> object = queue.Pop()) {
+        // What a filter made up for the next one has no form in a package.
+        if (const ComPtr<Part> part = Part::From(object.Get())) writer.Add(part);
+    }
+    writer.Finish();
+}
+
+}  // namespace orbelis::host

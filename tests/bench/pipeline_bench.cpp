@@ -1,0 +1,91 @@
+// The price of the filters when none has anything to do.
+#include <algorithm>
+
+#include "base/format.h"
+#include "platform/xml_reader.h"
+#include "tests/bench/benchmark.h"
+#include "tests/bench/print_cost.h"
+#include "tests/support/ticket_builder.h"
+#include "tests/support/xps/print_run.h"
+
+namespace orbelis::bench {
+namespace {
+
+using namespace test;
+
+constexpr int kPages = 1000;
+const FilterLetters kAllFilters;
+
+class JobFile {
+public:
+    explicit JobFile(const TestJob& job) { WriteJob(job, path); }
+
+private:
+    TemporaryFolder folder_;
+
+public:
+    const std::wstring path = folder_ / L"job.xps";
+};
+
+TestJob TextJob(int pages) {
+    return LongTextJob(pages, TicketBuilder::A4Job().FullSize().Xml());
+}
+
+double SaxPassMilliseconds(const TestJob& job) {
+    struct : XmlHandler {
+        void StartElement(const XmlElement&) override {}
+    } handler;
+    const XmlReaderPool readers;
+    const auto pass = [&] {
+        for (const TestPage& page : job.documents[0].pages) ParseXml(page.markup, handler);
+    };
+    return Milliseconds(pass, 3);
+}
+
+// Every page has a ticket of its own, which no filter can have seen before.
+double MillisecondsWithPageTickets(int settingsInTicket) {
+    TicketBuilder ticket = TicketBuilder::A4Job();
+    for (int i = 0; i < settingsInTicket; ++i) ticket.Set(Feature(Format("PageQVdmSetting%d", i), "ON").Ref(i));
+    TestJob job = JobOf(std::vector(20, Page("")), ticket.Xml());
+    for (int number = 0; TestPage & page : job.documents[0].pages) {
+        page.ticket = ticket.Set(Parameter("PageQVdmSetting0", ++number)).Xml();
+    }
+    return PrintMilliseconds(JobFile(job).path, kAllFilters);
+}
+
+Rows MeasureIdleFilters() {
+    const TestJob job = TextJob(kPages);
+    const JobFile file(job);
+    const double without = PrintMilliseconds(file.path, L"none");
+    const double with = PrintMilliseconds(file.path, kAllFilters);
+    const double saxPass = SaxPassMilliseconds(job);
+
+    host::Pipeline pipeline(BuiltFilters(kAllFilters));
+    const PrintRun run(job, pipeline);
+    const double pagesRead =
+        std::ranges::count_if(run.PartsRead(), [](const auto& name) { return name.ends_with(".fpage"); });
+    return {
+        {"1,000 pages without filters", without, "a bare SAX pass", saxPass},
+        {"Added by all filters, switched off", with - without, "a bare SAX pass", saxPass, 1},
+        {"Markup that they read", pagesRead, "the job", kPages, 0, "pages"},
+    };
+}
+
+Rows MeasureGrowth() {
+    const JobFile shorter(TextJob(kPages));
+    const JobFile longer(TextJob(10 * kPages));
+    return {
+        {"10,000 pages, all filters off", PrintMilliseconds(longer.path, kAllFilters, 1), "1,000 pages",
+         PrintMilliseconds(shorter.path, kAllFilters), 12},
+        {"Peak memory, 10,000 pages", PrintPeakMegabytes(longer.path, kAllFilters), "1,000 pages",
+         PrintPeakMegabytes(shorter.path, kAllFilters), 2, "MB"},
+        {"Page tickets of 1,000 settings", MillisecondsWithPageTickets(1000), "of 100",
+         MillisecondsWithPageTickets(100), 12},
+    };
+}
+
+const Benchmark kIdle("idle-filters", MeasureIdleFilters);
+const Benchmark kGrowth("pipeline-growth", MeasureGrowth);
+
+}  // namespace
+}  // namespace orbelis::bench

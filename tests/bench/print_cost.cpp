@@ -1,0 +1,53 @@
+#include "tests/bench/print_cost.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <stdexcept>
+
+#include "base/format.h"
+#include "platform/module.h"
+#include "tests/bench/benchmark.h"
+#include "tests/support/xps/print_run.h"
+
+namespace orbelis::bench {
+
+double PrintMilliseconds(const std::wstring& input, const FilterLetters& filters, int runs) {
+    const test::TemporaryFolder folder;
+    const auto print = [&] {
+        const auto result =
+            host::Pipeline(test::BuiltFilters(filters)).Run({.input = input, .output = folder / L"out.xps"});
+        if (result.outcome != host::JobOutcome::Printed) throw std::runtime_error(result.message);
+    };
+    return Milliseconds(print, runs);
+}
+
+double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters) {
+    const test::TemporaryFolder folder;
+    const std::wstring ticket = folder / L"ticket.xml";
+    test::WriteFileText(ticket, test::XpsFile(input).JobTicket().value());
+    std::wstring command = Format(LR"("%s" print "%s" "%s" --ticket "%s")", PathBesideThisModule(L"host.exe"), input,
+                                  folder / L"out.xps", ticket);
+    if (filters) command += L" --filters " + *filters;
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started;
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        throw std::runtime_error("the host program did not start");
+    }
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+
+    // Wine knows the counters only while the process lives.
+    SIZE_T peak = 0;
+    while (WaitForSingleObject(process.Get(), 10) == WAIT_TIMEOUT) {
+        PROCESS_MEMORY_COUNTERS counters{};
+        if (GetProcessMemoryInfo(process.Get(), &counters, sizeof counters))
+            peak = std::max(peak, counters.PeakWorkingSetSize);
+    }
+    DWORD status = EXIT_FAILURE;
+    GetExitCodeProcess(process.Get(), &status);
+    if (status != EXIT_SUCCESS) throw std::runtime_error("the host program failed");
+    return peak / double{1 << 20};
+}
+
+}  // namespace orbelis::bench

@@ -1,0 +1,156 @@
+// Jobs as other programs write them, and damaged ones, through the pipeline.
+#include <filesystem>
+#include <random>
+
+#include "base/text.h"
+#include "host/package/font_obfuscation.h"
+#include "host/package/part_name.h"
+#include "host/package/zip_writer.h"
+#include "tests/support/outside_tool.h"
+#include "tests/support/xps/print_run.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace host;
+using namespace testing;
+
+using Entries = std::map<std::string, std::string>;
+
+Entries EntriesOf(const TestJob& job) {
+    const TemporaryFolder folder;
+    WriteJob(job, folder / L"job.xps");
+    const ZipReader zip(folder / L"job.xps");
+    Entries entries;
+    zip.ForEachPart([&](const std::string& name) { entries[name] = zip.Read(name); });
+    return entries;
+}
+
+class Package : public Test {
+protected:
+    void Store(const Entries& entries) {
+        ZipWriter zip(input);
+        for (const auto& [name, bytes] : entries) zip.Add(name, StoreUnpacked(bytes));
+        zip.Commit();
+    }
+
+    JobResult Print() { return Pipeline({}).Run({.input = input, .output = folder / L"out.xps"}); }
+
+    auto FileCount() const { return std::ranges::distance(std::filesystem::directory_iterator(folder.Path())); }
+
+    void ExpectSameRendering() {
+        const PrintRun run(L"C,F", {.input = input});
+        const auto before = RenderPages(input, 48);
+        EXPECT_TRUE(before.at(0).Ink());
+        EXPECT_TRUE(RenderPages(run.OutputPath(), 48) == before);
+        EXPECT_TRUE(RenderPage(ConvertToPdf(run.OutputPath()), 1, 48).Ink());
+    }
+
+    TemporaryFolder folder;
+    std::wstring input = folder / L"in.xps";
+};
+
+TEST(PartName, ResolvesAndCompares) {
+    EXPECT_EQ(ResolvePartName("/a/b/c.fpage", "../r/./f.ttf#1"), "/a/r/f.ttf");
+    EXPECT_EQ(ResolvePartName("/a/c.fpage", "../../../f.ttf"), "/f.ttf");
+    EXPECT_EQ(ResolvePartName("/a/c.fpage", "/f.ttf"), "/f.ttf");
+    EXPECT_EQ(PartKey("/My%20Font%c3%A9.TTF%"), PartKey("/my font\xC3\xA9.ttf%"));
+}
+
+TEST_F(Package, AJobAsOtherProgramsWriteItRendersAsBefore) {
+    const std::string obfuscatedName = "/Fonts/0B1C2D3E-4F50-6172-8394-A5B6C7D8E9FA.odttf";
+    std::string font = EntriesOf(NumberedJob(1))[std::string(kTestFont)];
+    ToggleFontObfuscation(obfuscatedName, font);
+    TestPage obfuscated = NumberedPage(1);
+    ReplaceAll(obfuscated.markup, kTestFont, "../.." + obfuscatedName);
+    obfuscated.markup = AsUtf16(obfuscated.markup);
+    obfuscated.resources = {{obfuscatedName, std::string(content_type::kObfuscatedFont), font}};
+
+    TestPage shared =
+        Page(R"(<FixedPage.Resources><ResourceDictionary Source="../shared.dict"/></FixedPage.Resources>)" +
+             Rectangle(0, 0, 99, 99, "{StaticResource ink}") + ImageRectangle(200, 0, 99, 99, "/My%20Image.png"));
+    shared.resources = {Dictionary("/D/shared.dict", R"(<SolidColorBrush x:Key="ink" Color="#00FF00"/>)"),
+                        PngImage("/My%20Image.png", 0xFF0000)};
+    Entries entries = EntriesOf({.documents = {{{obfuscated, shared}}, {{shared, NumberedPage(4)}}}});
+
+    const std::string page = entries.extract("/D/Pages/4.fpage").mapped();
+    for (int piece = 0; piece < 11; ++piece)
+        entries["/D/Pages/4.fpage/[" + std::to_string(piece) + "].piece"] = page[piece];
+    entries["/D/Pages/4.fpage/[11].last.piece"] = page.substr(11);
+    entries["/Fonts/"] = "";
+    ReplaceAll(entries["/D/Doc2.fdoc"], "/D/Pages", "Pages");
+    ReplaceAll(entries["/D/Pages/_rels/3.fpage.rels"], "/My%20Image.png", "../../MY IMAGE.PNG");
+    Store(entries);
+    ExpectSameRendering();
+}
+
+TEST_F(Package, GhostscriptsOutputRendersAsBefore) {
+    ToolOutput({"gs", "-q", "-sDEVICE=xpswrite", "-o", UnixPath(input), "-c",
+                "/Helvetica 40 selectfont 50 500 moveto (One) show showpage "
+                "100 100 scale 2 1 8 [2 0 0 1 0 0] <00A0> image showpage"});
+    ExpectSameRendering();
+}
+
+TEST_F(Package, KeepsAResourceThatNoPageDeclares) {
+    Entries entries = EntriesOf(NumberedJob(1));
+    entries.erase("/D/Pages/_rels/1.fpage.rels");
+    Store(entries);
+    ASSERT_EQ(Print().message, "");
+    EXPECT_THAT(ReadText(folder / L"out.xps").at(0).Texts(), ElementsAre("PAGE-1"));
+}
+
+TEST_F(Package, MayReplaceItsInput) {
+    WriteJob(NumberedJob(2), input);
+    EXPECT_EQ(Pipeline({}).Run({.input = input, .output = input, .ticket = "<given/>"}).message, "");
+    EXPECT_EQ(XpsFile(input).JobTicket(), "<given/>");
+}
+
+TEST_F(Package, DamageIsNamedAndLeavesNoOutput) {
+    TestPage page = Page(ImageRectangle(0, 0, 9, 9, "/i.png"));
+    page.resources = {PngImage("/i.png", 0)};
+    const Entries sound = EntriesOf(JobOf({page, page}, "<ticket/>"));
+    const std::string second = "/D/Pages/2.fpage";
+    const std::pair<std::string, std::function<void(Entries&)>> cases[] = {
+        {"2.fpage: the part is missing", [&](Entries& job) { job.erase(second); }},
+        {"i.png: the part is missing", [](Entries& job) { job.erase("/i.png"); }},
+        {"Types].xml: the part is missing", [](Entries& job) { job.erase("/[Content_Types].xml"); }},
+        {"names no XPS document sequence", [](Entries& job) { job.erase("/_rels/.rels"); }},
+        {"2.fpage: not well-formed", [&](Entries& job) { job[second].pop_back(); }},
+        {"2.fpage: not well-formed", [&](Entries& job) { job[second].clear(); }},
+        {"2.fpage: not well-formed", [&](Entries& job) { job[second].insert(0, "<!DOCTYPE FixedPage []>"); }},
+        {"ticket.xml: not well-formed", [](Entries& job) { job["/Job.fdseq.ticket.xml"] = "<a><b></a>"; }},
+        {"rels: not well-formed", [](Entries& job) { job["/D/Pages/_rels/2.fpage.rels"].resize(99); }},
+        {"unexpected element PageCintent", [](Entries& job) { ReplaceAll(job["/D/Doc1.fdoc"], "Content", "Cintent"); }},
+        {"has no Source", [](Entries& job) { ReplaceAll(job["/D/Doc1.fdoc"], "Source", "Sauce"); }},
+        {"the job has no pages", [](Entries& job) { job["/D/Doc1.fdoc"] = "<FixedDocument/>"; }},
+        {"a piece is missing", [&](Entries& job) { job[second + "/[0].piece"] = job.extract(second).mapped(); }},
+        {"stored twice", [&](Entries& job) { job["/d/pages/2.FPAGE"] = job[second]; }},
+    };
+    for (const auto& [message, damage] : cases) {
+        Entries entries = sound;
+        damage(entries);
+        Store(entries);
+        EXPECT_THAT(Print().message, AllOf(HasSubstr("in.xps: "), HasSubstr(message)));
+        EXPECT_EQ(FileCount(), 1) << message;
+    }
+}
+
+TEST_F(Package, ADamagedArchiveFailsOrPrintsEveryPage) {
+    const TestJob job = JobOf({Page(Rectangle(0, 0, 9, 9)), Page(Rectangle(5, 5, 9, 9))});
+    WriteJob(job, input);
+    const std::string sound = ReadFileText(input);
+    std::minstd_rand random;
+    for (int round = 0; round < 200; ++round) {
+        std::string damaged = sound;
+        const std::size_t at = random() % sound.size();
+        damaged[at] ^= 1 << random() % 8;
+        WriteFileText(input, round % 10 == 0 ? sound.substr(0, at) : damaged);
+        if (Print().outcome == JobOutcome::Failed) continue;
+        const XpsFile output(folder / L"out.xps");
+        ASSERT_EQ(output.PageCount(), 2) << "byte " << at;
+        for (int page : {1, 2}) EXPECT_EQ(output.Page(page).markup, job.documents[0].pages[page - 1].markup);
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test
