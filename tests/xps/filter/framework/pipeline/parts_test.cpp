@@ -1,0 +1,163 @@
+// What a page hook can do with the framework, in a real pipeline.
+#include <gmock/gmock.h>
+
+#include "host/package/xps_vocabulary.h"
+#include "tests/support/ticket_builder.h"
+#include "tests/support/xps/print_run.h"
+#include "xps/filter/framework/markup/dictionary_rewrite.h"
+#include "xps/filter/framework/pipeline/xps_filter.h"
+
+namespace orbelis::xps {
+namespace {
+
+using namespace test;
+using namespace testing;
+
+class HookFilter final : public CXpsFilter {
+public:
+    using Hook = std::function<void(HookFilter&, IFixedPage&)>;
+
+    explicit HookFilter(Hook hook) : CXpsFilter(L"Test"), hook_(std::move(hook)) {}
+
+    using CXpsFilter::Parts, CXpsFilter::Resources, CXpsFilter::Send, CXpsFilter::Tickets;
+
+private:
+    void OnFixedPage(IFixedPage& page) override {
+        hook_(*this, page);
+        Send(page);
+    }
+
+    Hook hook_;
+};
+
+PrintRun Print(const TestJob& job, HookFilter::Hook hook, host::JobRequest request = {}) {
+    std::vector<host::Filter> filters(1);
+    filters[0] = {.name = "test", .object = MakeObject<HookFilter>(std::move(hook))};
+    host::Pipeline pipeline(std::move(filters));
+    return PrintRun(job, pipeline, std::move(request));
+}
+
+std::string TicketWith(const char* feature, const char* option) { return TicketBuilder().Set(Feature(feature, option)).Xml(); }
+
+TEST(TicketScopes, EachPageSeesTheNearestSettingAndEqualBytesAreReadOnce) {
+    TestJob job{.documents = {NumberedJob(4).documents[0], NumberedJob(1).documents[0]}, .ticket = TicketWith("PageA", "job")};
+    job.documents[0].ticket = TicketWith("PageA", "document");
+    job.documents[0].pages[0].ticket = job.documents[0].pages[2].ticket = TicketWith("PageA", "page");
+    const std::string user = TicketBuilder().DevmodePrefix("u").Set(Feature("PageA", "user")).Set(Feature("PageB", "user")).Xml();
+
+    std::vector<std::wstring> seen;
+    TicketMemo<std::wstring> memo;
+    int reads = 0;
+    const auto read = [&](const CFilterTicket& ticket) {
+        ++reads;
+        return ticket.GetFeatureOption(L"PageA").value() + L"/" + ticket.GetFeatureOption(L"PageB").value();
+    };
+    Print(job, [&](HookFilter& filter, IFixedPage& page) { seen.push_back(memo.Get(filter.Tickets().SetPageTicket(page), read)); }, {.userTicket = user});
+    EXPECT_THAT(seen, ElementsAre(L"page/user", L"document/user", L"page/user", L"document/user", L"job/user"));
+    EXPECT_EQ(reads, 3);
+}
+
+TEST(TicketScopes, AFeatureCountsAsFoundFromTheFirstPartThatCarriesIt) {
+    TestJob job = NumberedJob(4);
+    job.documents[0].pages[1].ticket = TicketWith("PageA", "ON");
+    job.documents[0].pages[3].ticket = TicketWith("PageB", "ON");
+    std::vector<bool> found;
+    const auto hook = [&](HookFilter& filter, IFixedPage& page) {
+        filter.Tickets().SetPageTicket(page);
+        found.push_back(filter.Tickets().FindFeatureScope(L"PageA", TicketScope::Page));
+    };
+    Print(job, hook, {.userTicket = TicketWith("PageA", "ON")});
+    EXPECT_THAT(found, ElementsAre(false, true, true, true));
+}
+
+TEST(TicketScopes, ADamagedTicketFailsTheJob) {
+    EXPECT_EQ(Print(NumberedJob(1, "<psf:PrintTicket"), [](HookFilter&, IFixedPage&) {}).Outcome(), JobOutcome::Failed);
+}
+
+TEST(PartFactory, MakesPages) {
+    TestPage source = Page(Text("Copy me", 100, 100) + std::string(100000, ' '), 816, 1056);
+    source.ticket = TicketWith("PageA", "ON");
+    const PrintRun run = Print(JobOf({source}), [](HookFilter& filter, IFixedPage& page) {
+        const CPartFactory& parts = filter.Parts();
+        const auto empty = parts.CreateFixedPage({816, 1122.4});
+        parts.AttachNewPrintTicket(*empty.Get());
+        filter.Send(*parts.CreateFixedDocument().Get());
+        for (const auto& made : {empty, parts.CopyPageMarkup(page, PageShape::Landscape), parts.CopyPageMarkup(page, PageShape::Portrait), parts.CopyFixedPage(page)}) {
+            filter.Send(*made.Get());
+        }
+    });
+    const XpsFile& file = run.Output();
+    EXPECT_THAT(file.Page(1).name, MatchesRegex("/QVTest_FP_\\d+_-?\\d+_\\d+\\.xml"));
+    EXPECT_EQ(file.Page(1).markup, R"(<?xml version="1.0" encoding="utf-8"?><FixedPage xmlns="http://schemas.microsoft.com/xps/2005/06")"
+                                   R"( xml:lang="und" Width="816.000000" Height="1122.400000"></FixedPage>)");
+    EXPECT_THAT(file.Page(1).ticket, Optional(HasSubstr(R"(XMLSchema" version="1" xmlns:psk=)")));
+    EXPECT_THAT(file.Page(2).markup, ContainsRegex(R"( Height="816\S* Width="1056\S*></FixedPage>$)"));
+    EXPECT_EQ(file.Page(3).width, 816);
+    EXPECT_TRUE(file.Page(4).markup == source.markup);
+    EXPECT_EQ(file.Page(4).ticket, std::nullopt);
+    EXPECT_THAT(run.Text()[3].Texts(), ElementsAre("Copy me"));
+}
+
+TEST(PageRewrite, NoFailedOrShortTransferPassesForAPage) {
+    TestPage page = Page(Text(std::string(70000, 'x'), 0, 0));
+    page.markup = AsUtf16(page.markup);
+    const auto rewrite = [](HookFilter&, IFixedPage& target) { RewritePage(target, {}); };
+    EXPECT_THAT(Print(JobOf({page}), rewrite).Output().Page(1).markup, EndsWith("xx\"/></FixedPage>"));
+
+    for (const auto& observer : {FailCall(1, PipelineCall::WriteBytes), FailCall(2, PipelineCall::WriteBytes),
+                                 FailCall(2, PipelineCall::WriteBytes, S_FALSE), FailCall(3, PipelineCall::ReadBytes)}) {
+        EXPECT_EQ(Print(JobOf({page}), rewrite, {.observer = observer}).Outcome(), JobOutcome::Failed);
+    }
+}
+
+TEST(PartStreams, TheStreamForImagesKnowsItsSizeAndKeepsItsPlace) {
+    const TestJob job = NumberedJob(1);
+    Print(job, [&](HookFilter&, IFixedPage& page) {
+        const auto stream = AsIStream(*OpenPart(page).Get());
+        STATSTG record{};
+        char byte = 0;
+        ULONG read = 0;
+        ThrowIfFailed(stream->Seek({.QuadPart = 1}, STREAM_SEEK_SET, nullptr));
+        ThrowIfFailed(stream->Stat(&record, STATFLAG_DEFAULT));
+        ThrowIfFailed(stream->Read(&byte, 1, &read));
+        EXPECT_STREQ(UniqueTaskMemory<wchar_t>(record.pwcsName).Get(), L"PrintReadStream");
+        EXPECT_EQ(record.cbSize.QuadPart, job.documents[0].pages[0].markup.size());
+        EXPECT_EQ(byte, job.documents[0].pages[0].markup[1]);
+    }).Output();
+}
+
+TestJob JobWithDictionary(std::string_view entries) {
+    TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../Shared/R.dict"/></FixedPage.Resources>)"
+                         R"(<Path Fill="{StaticResource ink}" Data="M0,0 L99,0 99,99 0,99Z"/>)");
+    page.resources = {Dictionary("/D/Shared/r.dict", entries), PngImage("/D/Shared/i.png", 0x00FF00)};
+    return JobOf({page, page});
+}
+
+HookFilter::Hook PaintBlue(OnDictionaryFailure onFailure) {
+    return [onFailure](HookFilter& filter, IFixedPage& page) {
+        const auto edit = [](MarkupElement& element, std::wstring_view) {
+            if (element.Find(L"Color") == L"#010101") throw CXDException(E_FAIL);
+            if (element.Find(L"Color")) element.Set(L"Color", L"#0000FF");
+        };
+        RewritePageAndDictionaries(page, filter.Resources(), edit, onFailure);
+    };
+}
+
+TEST(DictionaryRewrite, PagesShareOneReplacementWhoseReferencesStillHold) {
+    const PrintRun run = Print(JobWithDictionary(R"(<SolidColorBrush x:Key="ink" Color="#FF0000"/><ImageBrush x:Key="i" ImageSource="i.png"/>)"),
+                               PaintBlue(OnDictionaryFailure::Throw));
+    const auto dictionaries = run.Output().PartsOfType(host::content_type::kDictionary);
+    ASSERT_THAT(dictionaries, ElementsAre(StartsWith("/QVTest_RD_")));
+    EXPECT_THAT(run.Output().Part(dictionaries[0]).bytes, AllOf(HasSubstr("#0000FF"), HasSubstr(R"("/D/Shared/i.png")")));
+    EXPECT_THAT(run.Output().Page(2).markup, HasSubstr(dictionaries[0]));
+}
+
+TEST(DictionaryRewrite, ADictionaryThatFailsEndsTheJobOrStaysAsItWas) {
+    const TestJob job = JobWithDictionary(R"(<SolidColorBrush x:Key="ink" Color="#010101"/>)");
+    EXPECT_EQ(Print(job, PaintBlue(OnDictionaryFailure::Throw)).Outcome(), JobOutcome::Failed);
+    EXPECT_THAT(Print(job, PaintBlue(OnDictionaryFailure::KeepOriginal)).Output().PartsOfType(host::content_type::kDictionary),
+                ElementsAre("/D/Shared/r.dict"));
+}
+
+}  // namespace
+}  // namespace orbelis::xps
