@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/pipeline/queued_job.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
 
@@ -26,7 +27,8 @@ TEST(CleanUpFilter, TakesPrivateItemsOutOfEveryTicket) {
     const PrintRun run(JobWithTicketsEverywhere(ticket), L"C");
     const XpsFile& file = run.Output();
     for (const auto& cleaned : {file.JobTicket(), file.DocumentTicket(1), file.Page(1).ticket, file.Page(3).ticket}) {
-        EXPECT_THAT(cleaned, Optional(AllOf(Not(HasSubstr("ns0000:")), HasSubstr("psk:Kept"), HasSubstr("psk:ISOA4"), HasSubstr("@PJL"))));
+        EXPECT_THAT(cleaned, Optional(AllOf(Not(HasSubstr("ns0000:")), HasSubstr("psk:Kept"), HasSubstr("psk:ISOA4"),
+                                            HasSubstr("@PJL"))));
     }
     EXPECT_EQ(file.Page(2).ticket, std::nullopt);
     EXPECT_THAT(run.PartsRead(), Not(testing::Contains(testing::EndsWith(".fpage"))));
@@ -34,7 +36,8 @@ TEST(CleanUpFilter, TakesPrivateItemsOutOfEveryTicket) {
 
 TEST(CleanUpFilter, TheUsersDefaultsCanSwitchItOff) {
     const std::string ticket = TicketBuilder::A4Job().Xml();
-    const PrintRun run(JobWithTicketsEverywhere(ticket), L"C", {.userTicket = TicketBuilder().Set(Property("QVdmDeletePageQVdm", "disable")).Xml()});
+    const PrintRun run(JobWithTicketsEverywhere(ticket), L"C",
+                       {.userTicket = TicketBuilder().Set(Property("QVdmDeletePageQVdm", "disable")).Xml()});
     EXPECT_EQ(run.Output().JobTicket(), ticket);
     EXPECT_EQ(run.Output().Page(1).ticket, ticket);
 }
@@ -53,10 +56,14 @@ TEST(CleanUpFilter, NamesTheJobAfterItsDocument) {
         {Feature("psk:NothingPrivate", "psk:ON"), L"plan", ">Old<"},
     };
     for (const auto& [setting, document, jobName] : cases) {
-        const PrintRun run(NumberedJob(1, TicketBuilder().Set(Property("psk:JobName", "Old")).Set(setting).Xml()), L"C", {.documentName = document});
-        EXPECT_THAT(run.Output().JobTicket(), Optional(HasSubstr(R"("psk:JobName"><psf:Value xsi:type="xsd:string")" + std::string(jobName))));
+        const host::QueuedJob queued(L"Clean-up test", document);
+        const PrintRun run(NumberedJob(1, TicketBuilder().Set(Property("psk:JobName", "Old")).Set(setting).Xml()), L"C",
+                           {.spooled = {{queued.Printer(), queued.Id()}}});
+        EXPECT_THAT(run.Output().JobTicket(),
+                    Optional(HasSubstr(R"("psk:JobName"><psf:Value xsi:type="xsd:string")" + std::string(jobName))));
     }
-    EXPECT_THAT(PrintRun(NumberedJob(1, TicketBuilder().Set(automatic).Xml()), L"C").Output().JobTicket(), Optional(Not(HasSubstr("JobName"))));
+    EXPECT_THAT(PrintRun(NumberedJob(1, TicketBuilder().Set(automatic).Xml()), L"C").Output().JobTicket(),
+                Optional(Not(HasSubstr("JobName"))));
 }
 
 }  // namespace

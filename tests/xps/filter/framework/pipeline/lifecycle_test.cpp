@@ -38,7 +38,9 @@ HRESULT Log(std::string_view event) {
 
 }  // namespace
 
-OsVersion QueryOsVersion() { return {6, 0, VER_PLATFORM_WIN32_NT, world.servicePack}; }
+OsVersion QueryOsVersion() {
+    return {6, 0, VER_PLATFORM_WIN32_NT, world.servicePack};
+}
 
 bool ControlJob(HANDLE printer, DWORD jobId, DWORD command) {
     EXPECT_EQ(std::tuple(printer, jobId, command), std::tuple(ULongToHandle(5), 5, JOB_CONTROL_DELETE));
@@ -51,8 +53,9 @@ namespace xps {
 namespace {
 
 // Gives an XPS document, a part of no known kind, and another XPS document.
-class FakePipeline final : public CUnknownBase<IInterFilterCommunicator, IPrintPipelinePropertyBag, IPrintPipelineManagerControl,
-                                               IXpsDocumentProvider, IXpsDocumentConsumer, IPrintReadStreamFactory, IPrintReadStream> {
+class FakePipeline final
+    : public CUnknownBase<IInterFilterCommunicator, IPrintPipelinePropertyBag, IPrintPipelineManagerControl,
+                          IXpsDocumentProvider, IXpsDocumentConsumer, IPrintReadStreamFactory, IPrintReadStream> {
 public:
     STDMETHODIMP RequestReader(void** out) override { return QueryInterface(__uuidof(IUnknown), out); }
     STDMETHODIMP RequestWriter(void** out) override {
@@ -69,7 +72,9 @@ public:
     STDMETHODIMP SendXpsUnknown(IUnknown*) override { return Log("unknown"); }
     STDMETHODIMP SendXpsDocument(IXpsDocument*) override { return Log("send"); }
     STDMETHODIMP CloseSender() override { return Log("close"); }
-    STDMETHODIMP RequestShutdown(HRESULT reason, IImgErrorInfo*) override { return Log(Format("shutdown:%X", static_cast<DWORD>(reason))); }
+    STDMETHODIMP RequestShutdown(HRESULT reason, IImgErrorInfo*) override {
+        return Log(Format("shutdown:%X", static_cast<DWORD>(reason)));
+    }
     STDMETHODIMP FilterFinished() override { return Log("finished"); }
 
     STDMETHODIMP GetProperty(const wchar_t* name, VARIANT* out) override {
@@ -78,7 +83,8 @@ public:
         if (property == L"PrinterName") return Give(Variant(world.printerName), out);
         if (property != L"UserSecurityToken") return Give(Variant(5), out);
         if (world.token == Token::None) return kNotFound;
-        if (world.token == Token::Valid) OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE, token_.Put());
+        if (world.token == Token::Valid)
+            OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE, token_.Put());
         return Give(Variant(HandleToLong(token_.Get())), out);
     }
 
@@ -137,14 +143,22 @@ TEST(PartLoop, EndsEveryWayWithTheRightReports) {
         const char* log;
     } cases[] = {
         {{}, S_OK, "take send take unknown take send end close finished"},
-        {{.hookResult = kJobCancelled, .servicePack = false}, kJobCancelled, "take early take take shutdown:8007003F close finished"},
+        {{.hookResult = kJobCancelled, .servicePack = false},
+         kJobCancelled,
+         "take early take take shutdown:8007003F close finished"},
         {{.hookResult = kHookFailure}, kHookFailure, "take early shutdown:80030070 close finished"},
         {{.shutDownInHook = true}, S_OK, "take finished send take end close"},
         {{.hookResult = kHookFailure, .shutDownInHook = true}, S_OK, "take finished early close"},
         {{.hookResult = kHookFailure, .servicePack = false}, S_OK, "take early delete close finished"},
-        {{.hookResult = kHookFailure, .servicePack = false, .token = Token::Valid}, S_OK, "take early delete-as-user close finished"},
-        {{.hookResult = kHookFailure, .servicePack = false, .token = Token::Invalid}, kHookFailure, "take early shutdown:80030070 close finished"},
-        {{.hookResult = kHookFailure, .servicePack = false, .spoolerDeletes = false}, kHookFailure, "take early delete shutdown:80030070 close finished"},
+        {{.hookResult = kHookFailure, .servicePack = false, .token = Token::Valid},
+         S_OK,
+         "take early delete-as-user close finished"},
+        {{.hookResult = kHookFailure, .servicePack = false, .token = Token::Invalid},
+         kHookFailure,
+         "take early shutdown:80030070 close finished"},
+        {{.hookResult = kHookFailure, .servicePack = false, .spoolerDeletes = false},
+         kHookFailure,
+         "take early delete shutdown:80030070 close finished"},
         {{.speaksXps = false}, E_FAIL, "shutdown:80004005 finished"},
         {{.servicePack = false, .speaksXps = false}, S_OK, "delete finished"},
         {{.printerName = L""}, E_INVALIDARG, "finished"},
@@ -178,7 +192,8 @@ TEST(ComServer, HandsOutTheFilterItself) {
     int ordinal = 0;
     for (const char* name : {"DllCanUnloadNow", "DllGetClassObject", "DllMain"}) {
         ASSERT_NE(GetProcAddress(library.Get(), name), nullptr) << name;
-        EXPECT_EQ(GetProcAddress(library.Get(), name), GetProcAddress(library.Get(), MAKEINTRESOURCEA(++ordinal))) << name;
+        EXPECT_EQ(GetProcAddress(library.Get(), name), GetProcAddress(library.Get(), MAKEINTRESOURCEA(++ordinal)))
+            << name;
     }
 
     ComPtr<IClassFactory> factory;

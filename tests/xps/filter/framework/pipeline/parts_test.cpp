@@ -37,13 +37,17 @@ PrintRun Print(const TestJob& job, HookFilter::Hook hook, host::JobRequest reque
     return PrintRun(job, pipeline, std::move(request));
 }
 
-std::string TicketWith(const char* feature, const char* option) { return TicketBuilder().Set(Feature(feature, option)).Xml(); }
+std::string TicketWith(const char* feature, const char* option) {
+    return TicketBuilder().Set(Feature(feature, option)).Xml();
+}
 
 TEST(TicketScopes, EachPageSeesTheNearestSettingAndEqualBytesAreReadOnce) {
-    TestJob job{.documents = {NumberedJob(4).documents[0], NumberedJob(1).documents[0]}, .ticket = TicketWith("PageA", "job")};
+    TestJob job{.documents = {NumberedJob(4).documents[0], NumberedJob(1).documents[0]},
+                .ticket = TicketWith("PageA", "job")};
     job.documents[0].ticket = TicketWith("PageA", "document");
     job.documents[0].pages[0].ticket = job.documents[0].pages[2].ticket = TicketWith("PageA", "page");
-    const std::string user = TicketBuilder().DevmodePrefix("u").Set(Feature("PageA", "user")).Set(Feature("PageB", "user")).Xml();
+    const std::string user =
+        TicketBuilder().DevmodePrefix("u").Set(Feature("PageA", "user")).Set(Feature("PageB", "user")).Xml();
 
     std::vector<std::wstring> seen;
     TicketMemo<std::wstring> memo;
@@ -52,7 +56,11 @@ TEST(TicketScopes, EachPageSeesTheNearestSettingAndEqualBytesAreReadOnce) {
         ++reads;
         return ticket.GetFeatureOption(L"PageA").value() + L"/" + ticket.GetFeatureOption(L"PageB").value();
     };
-    Print(job, [&](HookFilter& filter, IFixedPage& page) { seen.push_back(memo.Get(filter.Tickets().SetPageTicket(page), read)); }, {.userTicket = user});
+    Print(job,
+          [&](HookFilter& filter, IFixedPage& page) {
+              seen.push_back(memo.Get(filter.Tickets().SetPageTicket(page), read));
+          },
+          {.userTicket = user});
     EXPECT_THAT(seen, ElementsAre(L"page/user", L"document/user", L"page/user", L"document/user", L"job/user"));
     EXPECT_EQ(reads, 3);
 }
@@ -71,7 +79,7 @@ TEST(TicketScopes, AFeatureCountsAsFoundFromTheFirstPartThatCarriesIt) {
 }
 
 TEST(TicketScopes, ADamagedTicketFailsTheJob) {
-    EXPECT_EQ(Print(NumberedJob(1, "<psf:PrintTicket"), [](HookFilter&, IFixedPage&) {}).Outcome(), JobOutcome::Failed);
+    EXPECT_EQ(Print(NumberedJob(1, "<NoTicket/>"), [](HookFilter&, IFixedPage&) {}).Outcome(), JobOutcome::Failed);
 }
 
 TEST(PartFactory, MakesPages) {
@@ -82,14 +90,16 @@ TEST(PartFactory, MakesPages) {
         const auto empty = parts.CreateFixedPage({816, 1122.4});
         parts.AttachNewPrintTicket(*empty.Get());
         filter.Send(*parts.CreateFixedDocument().Get());
-        for (const auto& made : {empty, parts.CopyPageMarkup(page, PageShape::Landscape), parts.CopyPageMarkup(page, PageShape::Portrait), parts.CopyFixedPage(page)}) {
+        for (const auto& made : {empty, parts.CopyPageMarkup(page, PageShape::Landscape),
+                                 parts.CopyPageMarkup(page, PageShape::Portrait), parts.CopyFixedPage(page)}) {
             filter.Send(*made.Get());
         }
     });
     const XpsFile& file = run.Output();
     EXPECT_THAT(file.Page(1).name, MatchesRegex("/QVTest_FP_\\d+_-?\\d+_\\d+\\.xml"));
-    EXPECT_EQ(file.Page(1).markup, R"(<?xml version="1.0" encoding="utf-8"?><FixedPage xmlns="http://schemas.microsoft.com/xps/2005/06")"
-                                   R"( xml:lang="und" Width="816.000000" Height="1122.400000"></FixedPage>)");
+    EXPECT_EQ(file.Page(1).markup,
+              R"(<?xml version="1.0" encoding="utf-8"?><FixedPage xmlns="http://schemas.microsoft.com/xps/2005/06")"
+              R"( xml:lang="und" Width="816.000000" Height="1122.400000"></FixedPage>)");
     EXPECT_THAT(file.Page(1).ticket, Optional(HasSubstr(R"(XMLSchema" version="1" xmlns:psk=)")));
     EXPECT_THAT(file.Page(2).markup, ContainsRegex(R"( Height="816\S* Width="1056\S*></FixedPage>$)"));
     EXPECT_EQ(file.Page(3).width, 816);
@@ -104,8 +114,9 @@ TEST(PageRewrite, NoFailedOrShortTransferPassesForAPage) {
     const auto rewrite = [](HookFilter&, IFixedPage& target) { RewritePage(target, {}); };
     EXPECT_THAT(Print(JobOf({page}), rewrite).Output().Page(1).markup, EndsWith("xx\"/></FixedPage>"));
 
-    for (const auto& observer : {FailCall(1, PipelineCall::WriteBytes), FailCall(2, PipelineCall::WriteBytes),
-                                 FailCall(2, PipelineCall::WriteBytes, S_FALSE), FailCall(3, PipelineCall::ReadBytes)}) {
+    for (const auto& observer :
+         {FailCall(1, PipelineCall::WriteBytes), FailCall(2, PipelineCall::WriteBytes),
+          FailCall(2, PipelineCall::WriteBytes, S_FALSE), FailCall(3, PipelineCall::ReadBytes)}) {
         EXPECT_EQ(Print(JobOf({page}), rewrite, {.observer = observer}).Outcome(), JobOutcome::Failed);
     }
 }
@@ -144,19 +155,23 @@ HookFilter::Hook PaintBlue(OnDictionaryFailure onFailure) {
 }
 
 TEST(DictionaryRewrite, PagesShareOneReplacementWhoseReferencesStillHold) {
-    const PrintRun run = Print(JobWithDictionary(R"(<SolidColorBrush x:Key="ink" Color="#FF0000"/><ImageBrush x:Key="i" ImageSource="i.png"/>)"),
-                               PaintBlue(OnDictionaryFailure::Throw));
+    const PrintRun run =
+        Print(JobWithDictionary(
+                  R"(<SolidColorBrush x:Key="ink" Color="#FF0000"/><ImageBrush x:Key="i" ImageSource="i.png"/>)"),
+              PaintBlue(OnDictionaryFailure::Throw));
     const auto dictionaries = run.Output().PartsOfType(host::content_type::kDictionary);
     ASSERT_THAT(dictionaries, ElementsAre(StartsWith("/QVTest_RD_")));
-    EXPECT_THAT(run.Output().Part(dictionaries[0]).bytes, AllOf(HasSubstr("#0000FF"), HasSubstr(R"("/D/Shared/i.png")")));
+    EXPECT_THAT(run.Output().Part(dictionaries[0]).bytes,
+                AllOf(HasSubstr("#0000FF"), HasSubstr(R"("/D/Shared/i.png")")));
     EXPECT_THAT(run.Output().Page(2).markup, HasSubstr(dictionaries[0]));
 }
 
 TEST(DictionaryRewrite, ADictionaryThatFailsEndsTheJobOrStaysAsItWas) {
     const TestJob job = JobWithDictionary(R"(<SolidColorBrush x:Key="ink" Color="#010101"/>)");
     EXPECT_EQ(Print(job, PaintBlue(OnDictionaryFailure::Throw)).Outcome(), JobOutcome::Failed);
-    EXPECT_THAT(Print(job, PaintBlue(OnDictionaryFailure::KeepOriginal)).Output().PartsOfType(host::content_type::kDictionary),
-                ElementsAre("/D/Shared/r.dict"));
+    EXPECT_THAT(
+        Print(job, PaintBlue(OnDictionaryFailure::KeepOriginal)).Output().PartsOfType(host::content_type::kDictionary),
+        ElementsAre("/D/Shared/r.dict"));
 }
 
 }  // namespace
