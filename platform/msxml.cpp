@@ -90,6 +90,12 @@ ComPtr<IXMLDOMDocument2> LoadDomDocument(std::string_view bytes) {
     return document;
 }
 
+std::wstring XmlTextOf(IXMLDOMNode* node) {
+    UniqueBstr text;
+    ThrowIfFailed(node->get_xml(text.Put()));
+    return std::wstring(TextOf(text));
+}
+
 ComPtr<ISAXXMLReader> CreateSaxReader() {
     const auto reader = Create<ISAXXMLReader>(kSaxXmlReader60);
     // The results do not matter: these are the defaults of version 6, and RequirePlainProlog stands in where one is

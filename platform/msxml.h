@@ -6,6 +6,7 @@
 
 #include <msxml2.h>
 
+#include <string>
 #include <string_view>
 
 #include "base/com.h"
@@ -21,6 +22,9 @@ ComPtr<IXMLDOMDocument2> CreateDomDocument();
 
 /// From UTF-8 or UTF-16 bytes. E_FAIL for a document that is not well-formed or has a DTD.
 ComPtr<IXMLDOMDocument2> LoadDomDocument(std::string_view bytes);
+
+/// The node and all below it as markup.
+std::wstring XmlTextOf(IXMLDOMNode* node);
 
 ComPtr<ISAXXMLReader> CreateSaxReader();
 

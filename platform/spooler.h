@@ -49,6 +49,9 @@ SpoolerRecords<DRIVER_INFO_6W> QueryDriver(HANDLE printer);
 std::wstring PrinterNameOf(HANDLE printer);
 std::wstring DriverNameOf(HANDLE printer);
 
+/// Whether the printer is another machine's: this one has no registry key for it.
+bool IsPrinterConnection(HANDLE printer);
+
 /// Where version-3 drivers, and so our libraries and data files, are installed.
 std::wstring DriverFilesDirectory();
 

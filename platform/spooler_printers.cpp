@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "base/file.h"
+#include "platform/registry.h"
 #include "platform/spooler.h"
 
 namespace orbelis {
@@ -29,6 +32,14 @@ std::wstring PrinterNameOf(HANDLE printer) {
 std::wstring DriverNameOf(HANDLE printer) {
     const auto info = QueryPrinter(printer);
     return info && info->pDriverName ? info->pDriverName : L"";
+}
+
+bool IsPrinterConnection(HANDLE printer) {
+    std::wstring name = PrinterNameOf(printer);
+    if (name.empty()) return false;
+    std::ranges::replace(name, L'\\', L',');
+    const std::wstring path = LR"(System\CurrentControlSet\Control\Print\Printers\)" + name;
+    return !RegistryKey::Open(HKEY_LOCAL_MACHINE, path) && GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
 std::wstring DriverFilesDirectory() {

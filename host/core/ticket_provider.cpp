@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "base/encoding.h"
 #include "base/format.h"
 #include "base/xml_namespaces.h"
 
@@ -50,7 +51,7 @@ ComPtr<IXMLDOMDocument2> TicketProvider::EmptyDocument(std::wstring_view root) c
                                root, xmlns::kFramework, xmlns::kSchemaInstance, xmlns::kSchema, xmlns::kKeywords);
     int number = 0;
     for (const std::wstring& uri : privateNamespaces_) text += Format(LR"( xmlns:ns%04d="%s")", number++, uri);
-    return ParseXmlDocument(text + Format(L"></psf:%s>", root));
+    return LoadDomDocument(ToUtf8(text + L"/>"));
 }
 
 void TicketProvider::WriteTicket(DevMode& settings, IXMLDOMDocument2* ticket) const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/core/driver_core.h"
-#include "platform/xml_document.h"
+#include "platform/msxml.h"
 
 namespace orbelis::host {
 

@@ -86,6 +86,16 @@ bool IsMemoryCardInstalled(const DeviceOptionList& options, const DevOption& cur
     return CurrentValueIs(current, options, "OpMemoryCard1", "EnaOpMemoryCard1COK");
 }
 
+bool IsStorageFeatureAvailable(const ModelCapabilities& capabilities, const DeviceOptionList& options,
+                               const DevOption& current) {
+    constexpr int kAlways = -1;
+    constexpr int kWithStorage = 1;
+    const CollateEntry* collate = FindOptionByValue(capabilities.pCollateList, TRUE);
+    if (!collate) return false;
+    return collate->nExtra == kAlways || (collate->nExtra == kWithStorage &&
+                                          (IsHddInstalled(options, current) || IsMemoryCardInstalled(options, current)));
+}
+
 bool IsDeviceOptionValue(const DevOption& current, const DeviceOptionList& options, std::string_view option,
                          std::string_view value) {
     for (std::size_t position = 0; position < options.size(); ++position) {

@@ -33,6 +33,10 @@ const OptionRecord* CurrentDeviceOptionValue(const DevOption& current, const Dev
 bool IsHddInstalled(const DeviceOptionList& options, const DevOption& current);
 bool IsMemoryCardInstalled(const DeviceOptionList& options, const DevOption& current);
 
+/// Whether the printer can make collated copies itself: always, or with a disk or a memory card, as "Collate" says.
+bool IsStorageFeatureAvailable(const ModelCapabilities& capabilities, const DeviceOptionList& options,
+                               const DevOption& current);
+
 // The queries below compare names exactly and do not look at the record's option count.
 
 bool IsDeviceOptionValue(const DevOption& current, const DeviceOptionList& options, std::string_view option,

@@ -1,0 +1,19 @@
+// The public fields of a DEVMODE that follow from the private settings in more than one step.
+#pragma once
+
+#include <windows.h>
+
+#include "common/model/capabilities/model_capabilities.h"
+#include "common/records/doc_dmode.h"
+
+namespace orbelis {
+
+/// Whether every field that dmFields announces has a value that it may have.
+bool IsPublicDevModeValid(const DEVMODEW* devMode);
+
+void SyncDevModeColor(const ModelCapabilities& capabilities, const DocDMode& settings, DEVMODEW& devMode);
+
+/// Answers whether dmDuplex changed. Not for a job whose duplex is hidden from Excel (IsExcelJob).
+bool SyncDevModeDuplex(const ModelCapabilities& capabilities, const DocDMode& settings, DEVMODEW& devMode);
+
+}  // namespace orbelis

@@ -1,0 +1,87 @@
+#include "common/model/capabilities/authentication.h"
+
+#include "base/text.h"
+#include "common/model/ui_variants.h"
+
+namespace orbelis {
+namespace {
+
+constexpr int kMessageVerified = 420;
+constexpr int kMessageUnknownFailure = 422;
+constexpr int kMessageNotVerified = 424;
+
+constexpr std::pair<std::string_view, int> kDeviceErrorMessages[] = {
+    {"AuthIllegalAccount", 425},
+    {"AuthAccessDenied", 426},
+    {"AuthIllegalPassword", 427},
+    {"AuthServerSettingError", 428},
+    {"AuthDnsServerError", 429},
+    {"AuthServerNotFound", 430},
+    {"AuthServerAuthFailure", 431},
+    {"AuthServerBusy", 433},
+    {"AuthServerError", 431},
+    {"AuthNotAllowedAuthSetting", 434},
+    {"AuthNotFoundTrack", 435},
+    {"AuthAccessDeniedTrack", 436},
+    {"AuthIllegalPasswordTrack", 437},
+    {"AuthNotAllowedFunctionTrack", kMessageNotVerified},
+    {"AuthServerErrorTrack", kMessageNotVerified},
+};
+
+bool AuthenticatesBy(const DevOption& current, const DeviceOptionList& options, std::string_view value) {
+    return IsDeviceOptionValue(current, options, "DevUserAuthentication", value);
+}
+
+}  // namespace
+
+bool IsUserAuthOn(const ModelCapabilities& capabilities, const DevOption& current, const DeviceOptionList& options,
+                  bool useEngine) {
+    if (!capabilities.bUserAuthentication || IsDeviceUserAuthDisabled(current, options)) return false;
+    const bool needsServer = AuthenticatesBy(current, options, "DevUserAuthentic_InterSV") ||
+                             (!useEngine && AuthenticatesBy(current, options, "DevUserAuthentic_EngineandISV"));
+    return !needsServer || capabilities.bInterimAuthenticSetting;
+}
+
+bool IsAccountTrackOn(const ModelCapabilities& capabilities, const DevOption& current,
+                      const DeviceOptionList& options) {
+    return capabilities.bAccountTrack && !IsDeviceOptionValue(current, options, "DevAccountTrack", "DevAccountTrack_Dis");
+}
+
+bool IsExtServerAuthOn(const ModelCapabilities& capabilities, const DevOption& current, const DeviceOptionList& options,
+                       bool useEngine) {
+    if (!capabilities.bInterimAuthenticSetting) return false;
+    return AuthenticatesBy(current, options, "DevUserAuthentic_InterSV") ||
+           (!useEngine && IsUiVariantKey("OTHERTAB_ENABLE") &&
+            AuthenticatesBy(current, options, "DevUserAuthentic_EngineandISV"));
+}
+
+bool IsDeviceUserAuthDisabled(const DevOption& current, const DeviceOptionList& options) {
+    return AuthenticatesBy(current, options, "DevUserAuthentic_Dis");
+}
+
+bool IsSingleSignOnOn(const DevOption& current, const DeviceOptionList& options) {
+    return IsDeviceOptionValue(current, options, "DevSingleSignOn", "DevSSO_Ena");
+}
+
+bool IsSimpleAuthEnabled(const ModelCapabilities& capabilities, const DevOption& current,
+                         const DeviceOptionList& options) {
+    const bool offered = capabilities.bSimpleAuthentication ||
+                         (capabilities.bUserAuthentic_NoPassWord && capabilities.nUserAuthentic_NoPassWord == 3);
+    return offered && IsDeviceOptionValue(current, options, "OpSimpleAuth", "EnaOpSimpleAuth");
+}
+
+bool OffersAuthUseEngine(const ModelCapabilities& capabilities) {
+    return IsUiVariantKey("OTHERTAB_ENABLE") && capabilities.bUserAuthentic_UseEngine &&
+           capabilities.nUserAuthentic_UseEngine == 2;
+}
+
+int FindAuthErrorMessage(int result, std::string_view deviceErrorName) {
+    if (result == 0) return kMessageVerified;
+    if (result == 1 || result == 6) return kMessageNotVerified;
+    for (const auto& [name, message] : kDeviceErrorMessages) {
+        if (EqualsNoCase(name, deviceErrorName)) return message;
+    }
+    return kMessageUnknownFailure;
+}
+
+}  // namespace orbelis

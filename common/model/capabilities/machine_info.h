@@ -1,0 +1,24 @@
+// What depends on which machine of a model's family a printer is: the device option "OpMachine" says, and the
+// "MachineInfo" entries whose names begin as its value does override the model's own figures.
+#pragma once
+
+#include "common/model/capabilities/device_options.h"
+
+namespace orbelis {
+
+/// In 0.1 mm.
+int GetPrintableWidth(const ModelCapabilities& capabilities, const DeviceOptionList& options, const DevOption& current);
+
+struct PrintSpeed {
+    int rate = 0;
+    int unit = 0;  ///< a PRINTRATEUNIT_ code
+    int pagesPerMinute = 0;
+};
+
+/// Which figure counts when several entries fit the machine: the device library takes the first, the plug-in the last.
+enum class MachineMatch { First, Last };
+
+PrintSpeed GetPrintSpeed(const ModelCapabilities& capabilities, const DeviceOptionList& options,
+                         const DevOption& current, MachineMatch match);
+
+}  // namespace orbelis

@@ -1,0 +1,24 @@
+#include "common/paper/tray_media.h"
+
+#include "common/records/option_values.h"
+
+namespace orbelis {
+
+std::size_t FindCustomPaperSlot(const ModelCapabilities& capabilities, int tray, const DocDMode& settings) {
+    if (tray == kTraySameAsBody) tray = settings.nDefaultSource;
+    if (tray == capabilities.inputTrays.AutoBin()) return kTrayCount;
+    std::size_t slot = 0;
+    while (slot < kTrayCount && settings.PTInfoEach[slot].nValue != tray) ++slot;
+    return slot;
+}
+
+int GetTrayMediaType(const ModelCapabilities& capabilities, int tray, const DocDMode& settings) {
+    if (tray == kTraySameAsBody) tray = settings.nDefaultSource;
+    if (tray == capabilities.inputTrays.AutoBin()) {
+        return capabilities.bMediaTypeDetail ? settings.PTInfoAuto.nPaperType2 : settings.nMediaType;
+    }
+    const std::size_t slot = FindCustomPaperSlot(capabilities, tray, settings);
+    return slot < kTrayCount ? settings.PTInfoEach[slot].nPaperType2 : 0;
+}
+
+}  // namespace orbelis

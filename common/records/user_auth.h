@@ -1,0 +1,57 @@
+// UserAuth: who prints a job, as the plug-in stores it for the rendering library. Members are named as those of
+// DocDMode.
+#pragma once
+
+#include "common/records/doc_dmode.h"
+
+namespace orbelis {
+
+#pragma pack(push, 1)
+struct UserAuth {
+    uint8_t nUserType;
+    wchar_t szUserName[81];
+    SecretText<162> UserPassword;
+    wchar_t szDepartmentName[13];
+    SecretText<162> DepartmentPassword;
+    int16_t nAuthServer;
+    wchar_t szTreeDomainName[81];
+    wchar_t szExpenseCode[9];
+    SecretText<146> ExpenseCodePassword;
+    uint8_t nMiddleServerUserType;
+    uint8_t nSingleSignOn;
+    uint32_t dwSecurityContextId;
+    uint8_t MICToken[37];
+    uint8_t reserved890[256];
+};
+
+/// One value that the user entered for the middle server.
+struct InterimUIEntry {
+    char szKey[32];
+    uint8_t kind;
+    uint8_t role;
+    uint8_t reserved34[2];
+    uint8_t value[401];  ///< of the text kinds: enciphered UTF-8
+    uint8_t reserved437;
+    int16_t length;  ///< of that cipher
+
+    bool IsText() const { return kind == 1 || kind == 9 || kind == 10; }
+};
+
+/// InterimUIEntry::role
+inline constexpr int kInterimRoleUserName = 2;
+inline constexpr int kInterimRolePassword = 3;
+
+/// The fields of an InterimUIRecord.
+struct InterimUIFields {
+    uint32_t renewalCount;
+    char szServerName[32];
+    int16_t entryCount;
+    uint8_t reserved38[2];
+    InterimUIEntry entries[10];
+    char szTail[32];
+};
+#pragma pack(pop)
+static_assert(sizeof(UserAuth) == 1146 && offsetof(UserAuth, nMiddleServerUserType) == 847);
+static_assert(sizeof(InterimUIEntry) == 440 && sizeof(InterimUIFields) == 4472);
+
+}  // namespace orbelis

@@ -1,0 +1,46 @@
+#include "common/stores/user_switches.h"
+
+#include "common/model/capabilities/authentication.h"
+#include "common/model/model_context.h"
+#include "common/model/ui_variants.h"
+#include "common/stores/user_key.h"
+#include "platform/host_process.h"
+
+namespace orbelis {
+namespace {
+
+constexpr wchar_t kExcelJobCtrl[] = L"ExcelJobCtrl";
+constexpr wchar_t kAuthUseEngine[] = L"AuthUseEngine";
+
+std::optional<DWORD> ReadSwitch(HANDLE printer, const wchar_t* name) {
+    return OpenPrinterUserKey(printer, KeyMode::Read).Read(name).As<DWORD>();
+}
+
+}  // namespace
+
+DWORD GetExcelJobCtrl(HANDLE printer) {
+    return ReadSwitch(printer, kExcelJobCtrl).value_or(CurrentModel().pCapabilities->nExcelJobCtrlDefault);
+}
+
+bool SetExcelJobCtrl(HANDLE printer, DWORD value) {
+    return OpenPrinterUserKey(printer, KeyMode::Create).Write(kExcelJobCtrl, StoredValue::Dword(value));
+}
+
+bool IsExcelJob(HANDLE printer) {
+    return IsUiVariantKey("OTHERTAB_ENABLE") && IsHostProcess(L"EXCEL.EXE") && GetExcelJobCtrl(printer) != 0;
+}
+
+DWORD GetAuthUseEngine(HANDLE printer) {
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    return OffersAuthUseEngine(capabilities) ? ReadAuthUseEngine(printer).value_or(capabilities.nAuthUseEngineDefault) : 0;
+}
+
+std::optional<DWORD> ReadAuthUseEngine(HANDLE printer) {
+    return ReadSwitch(printer, kAuthUseEngine);
+}
+
+bool SetAuthUseEngine(HANDLE printer, DWORD value) {
+    return OpenPrinterUserKey(printer, KeyMode::Change).Write(kAuthUseEngine, StoredValue::Dword(value));
+}
+
+}  // namespace orbelis
