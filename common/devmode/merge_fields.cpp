@@ -32,9 +32,8 @@ SheetOrientation CheckedSheetOrientation(int orientation, const DocDMode& settin
 void SetEdgeBinding(DocDMode& settings, bool longEdge) {
     const SheetOrientation sheet = GetSheetOrientationClassCore(settings);
     if (sheet == SheetOrientation::Unknown) return;
-    const int position = sheet == SheetOrientation::Portrait
-                             ? (longEdge ? kBindingLongEdgeLeft : kBindingShortEdgeTop)
-                             : (longEdge ? kBindingLongEdgeTop : kBindingShortEdgeLeft);
+    const int position = sheet == SheetOrientation::Portrait ? (longEdge ? kBindingLongEdgeLeft : kBindingShortEdgeTop)
+                                                             : (longEdge ? kBindingLongEdgeTop : kBindingShortEdgeLeft);
     if (settings.nBinding != position + 1) settings.nBinding = position;
 }
 

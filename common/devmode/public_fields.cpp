@@ -40,7 +40,8 @@ bool IsPublicDevModeValid(const DEVMODEW* devMode) {
 void SyncDevModeColor(const ModelCapabilities& capabilities, const DocDMode& settings, DEVMODEW& devMode) {
     const bool grayChosen = capabilities.nColorType == ColorType::Selectable && capabilities.bColorDevice &&
                             !IsMonoVariant() && settings.nColorMode == kColorModeGrayscale;
-    devMode.dmColor = capabilities.nColorType == ColorType::Monochrome || grayChosen ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR;
+    devMode.dmColor =
+        capabilities.nColorType == ColorType::Monochrome || grayChosen ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR;
 }
 
 bool SyncDevModeDuplex(const ModelCapabilities& capabilities, const DocDMode& settings, DEVMODEW& devMode) {

@@ -16,7 +16,8 @@ void AppendUserPapers(PaperSizeList& list, const CustomPaperData* userPapers, co
         PaperSizeItem item{{keyword, paper.paper, std::wstring(TextOf(paper.name))}};
         item.nWidth = tenthMm(paper.width);
         item.nLength = tenthMm(paper.length);
-        item.margins = {tenthMm(paper.image.left), tenthMm(paper.image.top), tenthMm(int64_t{paper.width} - paper.image.right),
+        item.margins = {tenthMm(paper.image.left), tenthMm(paper.image.top),
+                        tenthMm(int64_t{paper.width} - paper.image.right),
                         tenthMm(int64_t{paper.length} - paper.image.bottom)};
         item.nExactWidth = paper.width;
         item.nExactLength = paper.length;

@@ -26,9 +26,8 @@ FormFit FitOfSize(const ModelCapabilities& model, SIZEL size) {
                       model.nUserLongLengthPaper_LengthMin, model.nUserLongLengthPaper_LengthMax))) {
             return FormFit::CustomRange;
         }
-        if (model.bUseLargeCustomPaper &&
-            IsWithin(size, model.nUserLargePaper_WidthMin, model.nUserLargePaper_WidthMax,
-                     model.nUserLargePaper_LengthMin, model.nUserLargePaper_LengthMax)) {
+        if (model.bUseLargeCustomPaper && IsWithin(size, model.nUserLargePaper_WidthMin, model.nUserLargePaper_WidthMax,
+                                                   model.nUserLargePaper_LengthMin, model.nUserLargePaper_LengthMax)) {
             return FormFit::Accepted;
         }
     }
@@ -70,7 +69,7 @@ std::vector<ServerForm> ListServerForms(const ModelCapabilities& capabilities, H
         const FormFit fit = ValidateUserPaper(capabilities, filter.userPapers, form);
         if (fit == FormFit::Refused) continue;
         listed.push_back({number | kPaperFormFlag, form.pName, MicronsToTenthMm(form.Size.cx),
-                          MicronsToTenthMm(form.Size.cy), fit == FormFit::CustomRange});
+                          MicronsToTenthMm(form.Size.cy), form.Size, fit == FormFit::CustomRange});
     }
     return listed;
 }

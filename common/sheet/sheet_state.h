@@ -8,15 +8,9 @@
 #include <type_traits>
 
 #include "common/records/doc_dmode.h"
+#include "common/stores/printer_secrets.h"
 
 namespace orbelis {
-
-// Printer data "OpenAPIDrvUserPass": the password of the driver's account on the device.
-struct DrvUserPassRecord {
-    char text[74];
-    int16_t length;
-};
-static_assert(sizeof(DrvUserPassRecord) == 76);
 
 // Why the user-settings popup is open; its hint says so.
 enum class UserSettingReason : uint8_t { Requested, SecurePrintIncomplete, BoxIncomplete };

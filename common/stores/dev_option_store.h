@@ -9,7 +9,8 @@
 
 namespace orbelis {
 
-/// A shorter value is filled up with zeros. Nothing for a missing or a longer one; the model's default does not stand in.
+/// A shorter value is filled up with zeros. Nothing for a missing or a longer one; the model's default does not stand
+/// in.
 std::optional<DevOption> ReadDevOptionRecord(HANDLE printer);
 bool WriteDevOptionRecord(HANDLE printer, const DevOption& options);
 

@@ -192,6 +192,20 @@ bool SaveFormFileList(HANDLE printer, const FormFileList& list) {
     return values.SetCount(kSharedFormCount, list.shared.size()) && values.SetForms(paths);
 }
 
+std::vector<std::wstring> ReadFormPaths(HANDLE printer) {
+    const FormValues values(printer, KeyMode::Read);
+    std::vector<std::wstring> paths(values.Count(kFormCount));
+    for (size_t i = 0; i < paths.size(); ++i) paths[i] = values.Form(i).value_or(L"");
+    return paths;
+}
+
+bool AppendFormPath(HANDLE printer, const std::wstring& path) {
+    std::vector<std::wstring> paths = ReadFormPaths(printer);
+    if (std::ranges::any_of(paths, [&](const std::wstring& listed) { return EqualsNoCase(listed, path); })) return true;
+    paths.push_back(path);
+    return paths.size() <= kMaxForms && FormValues(printer, KeyMode::Create).SetForms(paths);
+}
+
 FormEntryList LoadFormEntryList(HANDLE printer) {
     const FormValues values(printer, KeyMode::Create);
     FormEntryList list;

@@ -17,7 +17,13 @@ inline constexpr size_t kMaxForms = 1000;
 struct FormFileHeader {
     char tag[4];
     uint16_t version;
-    uint8_t description[90];
+    uint8_t reserved6[10];
+    char formName[64];
+    int32_t width;  // of the paper, in 0.1 mm
+    int32_t length;
+    uint16_t color;        // a dmColor
+    uint16_t orientation;  // a dmOrientation
+    uint8_t reserved92[4];
     uint8_t version2Description[128];  // zero in version 1
 };
 static_assert(sizeof(FormFileHeader) == 224);
@@ -67,6 +73,11 @@ bool UsesFormFiles();
 /// The usable local forms; the shared ones come from ScanSharedFormFolder.
 FormFileList LoadFormFileList(HANDLE printer, const DevOption& options);
 bool SaveFormFileList(HANDLE printer, const FormFileList& list);
+
+/// The stored list as it stands, whether its files are usable or not. A path that is missing is empty.
+std::vector<std::wstring> ReadFormPaths(HANDLE printer);
+/// For a file that is yet to be written. Nothing when it is listed already.
+bool AppendFormPath(HANDLE printer, const std::wstring& path);
 
 FormEntryList LoadFormEntryList(HANDLE printer);
 /// Those marked as stored.

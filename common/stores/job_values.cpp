@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "base/format.h"
-#include "base/text.h"
-#include "common/stores/form_list_store.h"
 #include "common/stores/protected_value.h"
 
 namespace orbelis {
@@ -13,17 +10,6 @@ namespace {
 template <class Record>
 bool WriteRecord(const RegistryKey& key, const wchar_t* name, const Record* record) {
     return record && WriteProtectedValue(key, name, BytesOfRecord(*record));
-}
-
-void AddFormPath(const RegistryKey& key, const std::wstring& path) {
-    const DWORD count = key.Read(L"FormCount").AsDword().value_or(0);
-    if (count >= kMaxForms) return;
-    for (DWORD number = 1; number <= count; ++number) {
-        if (EqualsNoCase(key.Read(Format(L"Form%d", number)).AsText().value_or(L""), path)) return;
-    }
-    if (key.Write(Format(L"Form%d", count + 1), StoredValue::Text(path))) {
-        key.Write(L"FormCount", StoredValue::Dword(count + 1));
-    }
 }
 
 }  // namespace
@@ -51,7 +37,6 @@ void WriteUserSettingInfo(const RegistryKey& key, const UserSettingInfo* info) {
 }
 
 void WriteCreatedForm(const RegistryKey& key, const std::wstring& path, const std::wstring& name) {
-    AddFormPath(key, path);
     key.Write(kCreateFormPathValue, StoredValue::Text(path));
     key.Write(kCreateFormNameValue, StoredValue::Text(name));
 }

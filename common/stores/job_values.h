@@ -41,7 +41,7 @@ void WriteUserAuth(const RegistryKey& key, const UserAuth* user, const InterimUI
 /// The same for "UserSettingInfo" and "UserSettingSet".
 void WriteUserSettingInfo(const RegistryKey& key, const UserSettingInfo* info);
 
-/// Names the overlay form that the job creates, and adds its file to the user's forms unless it is among them.
+/// Names the overlay form that the job creates.
 void WriteCreatedForm(const RegistryKey& key, const std::wstring& path, const std::wstring& name);
 
 }  // namespace orbelis

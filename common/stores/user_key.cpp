@@ -42,6 +42,8 @@ UserKeyPath::UserKeyPath(HANDLE printer) : UserKeyPath(DriverNameOf(printer), Pr
 
 UserKeyPath::UserKeyPath(std::wstring_view driverName, std::wstring_view printerName) {
     while (printerName.starts_with(L'\\')) printerName.remove_prefix(1);
+    // Without either name, the path would be one that all printers share.
+    if (driverName.empty() || printerName.empty()) return;
     path_ = Format(L"Software\\%s\\%s\\%s", CurrentModel().szMakerName, driverName, printerName);
 }
 
@@ -57,6 +59,7 @@ RegistryKey UserKeyPath::OpenFor(const Account& account, KeyMode mode, std::wstr
 
 // A path that was cut could name another printer's key.
 std::optional<std::wstring> UserKeyPath::Below(std::wstring_view subkey) const {
+    if (path_.empty()) return std::nullopt;
     std::wstring path = subkey.empty() ? path_ : Format(L"%s\\%s", path_, subkey);
     if (path.size() <= kMaxPathLength) return path;
     SetLastError(ERROR_FILENAME_EXCED_RANGE);

@@ -32,7 +32,8 @@ bool IsExcelJob(HANDLE printer) {
 
 DWORD GetAuthUseEngine(HANDLE printer) {
     const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
-    return OffersAuthUseEngine(capabilities) ? ReadAuthUseEngine(printer).value_or(capabilities.nAuthUseEngineDefault) : 0;
+    return OffersAuthUseEngine(capabilities) ? ReadAuthUseEngine(printer).value_or(capabilities.nAuthUseEngineDefault)
+                                             : 0;
 }
 
 std::optional<DWORD> ReadAuthUseEngine(HANDLE printer) {

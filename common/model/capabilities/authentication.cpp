@@ -44,7 +44,8 @@ bool IsUserAuthOn(const ModelCapabilities& capabilities, const DevOption& curren
 
 bool IsAccountTrackOn(const ModelCapabilities& capabilities, const DevOption& current,
                       const DeviceOptionList& options) {
-    return capabilities.bAccountTrack && !IsDeviceOptionValue(current, options, "DevAccountTrack", "DevAccountTrack_Dis");
+    return capabilities.bAccountTrack &&
+           !IsDeviceOptionValue(current, options, "DevAccountTrack", "DevAccountTrack_Dis");
 }
 
 bool IsExtServerAuthOn(const ModelCapabilities& capabilities, const DevOption& current, const DeviceOptionList& options,

@@ -92,8 +92,8 @@ bool IsStorageFeatureAvailable(const ModelCapabilities& capabilities, const Devi
     constexpr int kWithStorage = 1;
     const CollateEntry* collate = FindOptionByValue(capabilities.pCollateList, TRUE);
     if (!collate) return false;
-    return collate->nExtra == kAlways || (collate->nExtra == kWithStorage &&
-                                          (IsHddInstalled(options, current) || IsMemoryCardInstalled(options, current)));
+    return collate->nExtra == kAlways || (collate->nExtra == kWithStorage && (IsHddInstalled(options, current) ||
+                                                                              IsMemoryCardInstalled(options, current)));
 }
 
 bool IsDeviceOptionValue(const DevOption& current, const DeviceOptionList& options, std::string_view option,

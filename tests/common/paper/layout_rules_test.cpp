@@ -50,9 +50,9 @@ TEST(LayoutRules, AutomaticBindingFollowsTheFeedDirectionAndTheSheet) {
         int paper, orientation, nup, position;
         bool longEdge;
     } kCases[] = {
-        {kPaperA4, kPortrait, 0, kBindingLeft, true},      {kPaperA4, kLandscape, 0, kBindingTop, true},
-        {kPaperA4, kPortrait, kNup2, kBindingTop, true},   {kPaperA5, kPortrait, 0, kBindingTop, false},
-        {0x1003, kLandscape, 0, kBindingTop, true},        {kPaperLegal, kLandscape, 0, kBindingLeft, false},
+        {kPaperA4, kPortrait, 0, kBindingLeft, true},    {kPaperA4, kLandscape, 0, kBindingTop, true},
+        {kPaperA4, kPortrait, kNup2, kBindingTop, true}, {kPaperA5, kPortrait, 0, kBindingTop, false},
+        {0x1003, kLandscape, 0, kBindingTop, true},      {kPaperLegal, kLandscape, 0, kBindingLeft, false},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(&row - kCases);
@@ -69,7 +69,7 @@ TEST(LayoutRules, TheBindingIsFittedToWhatTheModelOffers) {
     const struct {
         bool eightPositions;
         int nup, before, after;
-    } kCases[] = {{false, 0, 10, 14},  {false, 0, 16, 16},  {true, 0, 3, 1},      {true, 0, 4, 6}, {true, 0, 14, 0},
+    } kCases[] = {{false, 0, 10, 14},  {false, 0, 16, 16},  {true, 0, 3, 1},      {true, 0, 4, 6},  {true, 0, 14, 0},
                   {true, kNup2, 1, 3}, {true, kNup2, 7, 5}, {true, kNup2, 99, 2}, {true, 6, 99, 99}};
     for (const auto& row : kCases) {
         SCOPED_TRACE(&row - kCases);
@@ -87,9 +87,9 @@ TEST(LayoutRules, TheOutputPaperResolvesToASheet) {
         int paper, output, code;
         long width, length;
     } kCases[] = {
-        {kPaperA4, kOutPaperAuto, kPaperA4, 2100, 2970},     {kPaperA4, kOutPaperTwice, kPaperA3, 2970, 4200},
-        {kPaperA5, kOutPaperTwice, kPaperA5, 1480, 2100},    {kPaperUser, kOutPaperTwice, kPaperUser, 1500, 2000},
-        {kPaperA4, kPaperUser, kPaperUser, 1100, 1600},      {kPaperA4, 513, 513, 1200, 1700},
+        {kPaperA4, kOutPaperAuto, kPaperA4, 2100, 2970},       {kPaperA4, kOutPaperTwice, kPaperA3, 2970, 4200},
+        {kPaperA5, kOutPaperTwice, kPaperA5, 1480, 2100},      {kPaperUser, kOutPaperTwice, kPaperUser, 1500, 2000},
+        {kPaperA4, kPaperUser, kPaperUser, 1100, 1600},        {kPaperA4, 513, 513, 1200, 1700},
         {0x1005, kOutPaperSameAsOriginal, 0x1005, 1300, 1800},
     };
     DocDMode settings = BuiltInDocDMode();

@@ -12,12 +12,15 @@ SpoolerRecords<FORM_INFO_1W> QueryForms(HANDLE) {
     const auto form = [](DWORD flags, const wchar_t* name, LONG width, LONG length, LONG rightMargin = 0) {
         return FORM_INFO_1W{flags, const_cast<wchar_t*>(name), {width, length}, {0, 0, width - rightMargin, length}};
     };
-    const FORM_INFO_1W forms[] = {
-        form(FORM_BUILTIN, L"Built in", 150000, 200000),      form(FORM_USER, L"A4", 150000, 200000),
-        form(FORM_USER, L"Label", 150000, 200000),            form(FORM_USER, L"Card", 100049, 150050),
-        form(FORM_USER, L"Same as A3", 297000, 420000),       form(FORM_USER, L"Too large", 297001, 420000),
-        form(FORM_USER, L"Across", 200000, 150000),           form(FORM_USER, L"Wide", 240000, 300000),
-        form(FORM_USER, L"Wide with margin", 240000, 300000, 5000)};
+    const FORM_INFO_1W forms[] = {form(FORM_BUILTIN, L"Built in", 150000, 200000),
+                                  form(FORM_USER, L"A4", 150000, 200000),
+                                  form(FORM_USER, L"Label", 150000, 200000),
+                                  form(FORM_USER, L"Card", 100049, 150050),
+                                  form(FORM_USER, L"Same as A3", 297000, 420000),
+                                  form(FORM_USER, L"Too large", 297001, 420000),
+                                  form(FORM_USER, L"Across", 200000, 150000),
+                                  form(FORM_USER, L"Wide", 240000, 300000),
+                                  form(FORM_USER, L"Wide with margin", 240000, 300000, 5000)};
     const ByteView bytes = BytesOfRecord(forms);
     return SpoolerRecords<FORM_INFO_1W>(Bytes(bytes.begin(), bytes.end()), std::size(forms));
 }
