@@ -20,7 +20,8 @@ CFilterTicket CPrintTicketScopes::GetTicket(TicketScope scope) {
 }
 
 bool CPrintTicketScopes::FindFeatureScope(std::wstring_view feature, TicketScope scope) {
-    if (!featureFound_ && At(scope).lastOwn) featureFound_ = At(scope).lastOwn->HasFeatureOption(feature);
+    const auto& own = At(scope).lastOwn;
+    if (!featureFound_ && own && !feature.empty()) featureFound_ = own->HasFeatureOption(feature);
     return featureFound_;
 }
 

@@ -1,7 +1,9 @@
 // What a page hook can do with the framework, in a real pipeline.
+#include <gdiplus.h>
 #include <gmock/gmock.h>
 
 #include "host/package/xps_vocabulary.h"
+#include "platform/gdiplus_session.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
 #include "xps/filter/framework/markup/dictionary_rewrite.h"
@@ -135,6 +137,18 @@ TEST(PartStreams, TheStreamForImagesKnowsItsSizeAndKeepsItsPlace) {
         EXPECT_EQ(record.cbSize.QuadPart, job.documents[0].pages[0].markup.size());
         EXPECT_EQ(byte, job.documents[0].pages[0].markup[1]);
     }).Output();
+}
+
+TEST(PartStreams, GdiplusDecodesAnImagePart) {
+    TestPage page = Page(ImageRectangle(0, 0, 9, 9, "/i.png"));
+    page.resources = {PngImage("/i.png", 0x123456)};
+    Gdiplus::Color colour;
+    Print(JobOf({page}), [&](HookFilter&, IFixedPage& target) {
+        const CGdiplusSession gdiplus;
+        const auto image = Query<IPartImage>(GetPageResources(target).at(0).part.Get());
+        Gdiplus::Bitmap(AsIStream(*OpenPart(*image.Get()).Get()).Get()).GetPixel(0, 0, &colour);
+    });
+    EXPECT_EQ(colour.GetValue(), 0xFF123456);
 }
 
 TestJob JobWithDictionary(std::string_view entries) {
