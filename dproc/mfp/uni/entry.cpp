@@ -1,0 +1,41 @@
+// The entry point of VELDRW_U and its exports without a feature of their own. The others stand with their features.
+#include <windows.h>
+
+#include "base/guard.h"
+#include "common/exports/driver_name.h"
+#include "common/model/model_registry.h"
+#include "dproc/mfp/uni/ui_library.h"
+
+using namespace orbelis;
+
+extern "C" {
+
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEnding) {
+    Guard([&] {
+        if (reason == DLL_PROCESS_ATTACH) InitModelRegistry(module, ui::kUiLibrary);
+        if (reason == DLL_PROCESS_DETACH && !processIsEnding) FreeModelRegistry();
+    });
+    return TRUE;
+}
+
+wchar_t* WINAPI CopyDriverName(wchar_t* out, int count) {
+    return Guard(out, [&] { return CopyCurrentModelName(out, count); });
+}
+
+int WINAPI SetChildInfo() {
+    return 0;
+}
+
+// This printer line has no fax, but callers may still bind these names.
+INT_PTR CALLBACK Prc_DocFaxProc(HWND, UINT, WPARAM, LPARAM) {
+    return 0;
+}
+
+INT_PTR CALLBACK FPB_Request_Abbr(HWND, UINT, WPARAM, LPARAM) {
+    return 0;
+}
+
+int WINAPI FaxCoverSheet_PopupDialog() {
+    return -1;
+}
+}

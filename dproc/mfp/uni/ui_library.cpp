@@ -1,0 +1,19 @@
+#include "dproc/mfp/uni/ui_library.h"
+
+#include "common/model/model_context.h"
+#include "common/model/resource_libraries.h"
+
+namespace orbelis::ui {
+namespace {
+
+// The data is loaded by now. What a step keeps goes into model.State<T>(), which ends with the model.
+void BuildUiModel(ModelContext&) {
+    GetImageResourceModule();
+    GetDialogResourceModule();
+}
+
+}  // namespace
+
+const ModelLibrary kUiLibrary{.kind = LibraryKind::UserInterface, .build = BuildUiModel};
+
+}  // namespace orbelis::ui

@@ -1,0 +1,219 @@
+#include "common/model/model_loader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/model/model_context.h"
+#include "tests/common/model/option_listing.h"
+#include "tests/support/data_file_builder.h"
+#include "tests/support/files.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using Options = std::vector<DataFileBuilder::Option>;
+
+std::unique_ptr<ModelContext> Load(DataFileBuilder file, LibraryKind kind = LibraryKind::UserInterface) {
+    const TemporaryFolder folder;
+    WriteFileText(folder / kDeviceDataFileName, AsChars(file.Required().Image()));
+    auto model = std::make_unique<ModelContext>();
+    InitFeatureTable(*model);
+    EXPECT_TRUE(LoadModelData(*model, folder.Path(), {.kind = kind}));
+    return model;
+}
+
+Options Keys(std::string_view keys) {
+    Options options;
+    for (const std::string_view key : Split(keys, ' ')) options.push_back({std::string(key), L"Text"});
+    return options;
+}
+
+DataFileBuilder WithFeatures(const std::vector<Setting>& features) {
+    return DataFileBuilder().Settings("FeatureSetting", features);
+}
+
+TEST(ModelLoader, SectionsChooseAndOrderOptions) {
+    const struct {
+        const char* section;
+        const char* keys;
+        TableName table;
+        const char* expected;
+        std::vector<Setting> features = {};
+    } cases[] = {
+        {"EdgeType_op", "edged EdgeB", "EdgeOptions", "EdgeD=2 EdgeB=0"},
+        {"EdgeType_op", "Other", "EdgeOptions", ""},
+        {"EdgeType_op", "A B EdgeC EdgeD EdgeB", "EdgeOptions", "EdgeC=1"},
+        {"Overlay_Switch", "Ovl_Host_Print Ovl_Host_CreateShare Ovl_Nosetting", "Overlay_Switch",
+         "Ovl_Host_Print=2 Ovl_Nosetting=0"},
+        {"Overlay_Switch", "Ovl_Host_CreateShare", "Overlay_Switch", "Ovl_Host_CreateShare=4",
+         {{"Overlay_Shared", "Enable"}}},
+        {"BindingEdge_PRN_Portrait", "ShortEdgeTop LongEdgeTop", "BindingEdgePortraitOptions",
+         "ShortEdgeTop=6 LongEdgeRight=1 ShortEdgeTop=6 ShortEdgeBottom=7"},
+        {"Text_RGBProf", "Text_sRGB Img_PAL Text_PAL", "Text_RGBProf", "Text_sRGB=1 Img_PAL=0 Text_PAL=133"},
+        {"Text_RGBProf", "Text_sRGB Text_PAL Text_CIERGB", "TextRGBProfShortOptions", "Text_sRGB=1 Text_PAL=133"},
+        {"ColorSetting", "Color_Disable Own Color_CAD", "ColorSetting", "Color_Disable=9 Own=0 Color_CAD=6"},
+        {"RGBProf", "sRGB DeviceRGB Third", "RGBProf", "sRGB=0 DeviceRGB=1"},
+        {"SimulationProf", "Simu_None Own Simu_DIC", "SimulationProf", "Simu_None=0 Simu_DIC=5"},
+        {"ImageCompression", "Comp_Reduction", "ImageCompression", "Comp_DeltaRow=3 Comp_JPEG=4",
+         {{"ImageCompression", "Enable"}}},
+        {"CPDE_String", "CPDE_Custom CPDE_String2", "CPEStringOptions", "CPDE_Custom=100 CPDE_String2=2",
+         {{"CopyProtect", "Driver"}}},
+        {"CPE_CP_Pattern", "CPE_CP_Pattern8", "CPEPatternOptions", "CPE_CP_Pattern8=8", {{"CopyProtect", "TYPE1"}}},
+    };
+    for (const auto& [section, keys, table, expected, features] : cases) {
+        EXPECT_EQ(Listing(Load(WithFeatures(features).Options(section, Keys(keys)))->options[table]), expected)
+            << section << ": " << keys;
+    }
+}
+
+TEST(ModelLoader, SimulationProfilesKeepTheirDownloadSlots) {
+    const auto listing = [](DataFileBuilder file) {
+        file.Options("ColAdj_SimulationProf", Keys("ColAdj_Simu_DIC ColAdj_Simu_AUTO"));
+        return Listing(Load(file)->options["ColAdj_SimulationProf"]);
+    };
+    EXPECT_THAT(listing(WithFeatures({{"ColAdj_Simu_Order", "Enable"}})),
+                testing::StartsWith("ColAdj_Simu_DIC=5 ColAdj_Simu_AUTO=7 ColAdj_SimuProf_DL01=128 "));
+    EXPECT_THAT(listing({}), testing::HasSubstr("ColAdj_Simu_TOYO=4 ColAdj_Simu_DIC=5 ColAdj_SimuProf_DL01=128 "));
+}
+
+TEST(ModelLoader, OptionTextsReachTheTablesThatRepeatThem) {
+    const auto model = Load(DataFileBuilder()
+                                .Options("Nup", {{"2UP", L"2 in 1"}, {"4up", std::wstring(60, L'x')}, {"5up", L"5"}})
+                                .Options("NupStyle", {{"BottomToTop", L"Upwards"}})
+                                .Options("DevOvlSurfaceSelName", {{"DevOvlDevSetting02", L"Second"}}));
+    const OptionTable& nup = model->options["NupOptionsNoPosterNT4"];
+    EXPECT_EQ(nup[0].szText, L"2 in 1");
+    EXPECT_EQ(nup[1].szText.size(), 47u);
+    EXPECT_EQ(nup[2].szText, L"6up");
+    EXPECT_EQ(model->options["NupStyleVerticalOptions"][1].szText, L"Upwards");
+    EXPECT_EQ(model->options["DevOvlBackSelName"][1].szText, L"Second");
+}
+
+TEST(ModelLoader, DialogTextsIgnoreCaseAndTheLaterOneWins) {
+    const auto model = Load(
+        DataFileBuilder()
+            .Options("Property_0", {{"easysetdefaults", L"Factory"}, {"OK", L"First"}, {"OK", L"Second"}, {"OK", L""}})
+            .Options("Dlg_SetNupStyle", {{"Nup", L"Popup"}, {"NupStyle", std::wstring(100, L'x')}})
+            .Options("Property_2", {{"Nup", L"Page"}})
+            .Options("Dlg_PerPageSetting", {{"PerPageListStaple", L"Stapling"}}));
+    const ModelTexts& texts = model->texts;
+    EXPECT_EQ(texts.szDefaultName, L"Factory");
+    EXPECT_EQ(texts.szUntitled, L"Untitled");
+    EXPECT_EQ(texts.dialogs["Property_0"]["ok"], L"Second");
+    EXPECT_EQ(texts.dialogs["Dlg_SetNupStyle"]["Nup"], L"Page");
+    EXPECT_EQ(texts.dialogs["Dlg_SetNupStyle"]["NupStyle"].size(), 63u);
+    EXPECT_EQ(texts.dialogs["No_Such_Dialog"]["OK"], L"");
+    EXPECT_EQ(texts.PerPageListColumns[4].szTitle, L"Stapling");
+    EXPECT_EQ(FindOption(model->PerPageListItems, "PerPageListStaple")->szText, L"Stapling");
+}
+
+TEST(ModelLoader, MessagesGoByTheFirstNumberInTheirKey) {
+    const auto model = Load(DataFileBuilder().Options(
+        "HintStr", {{"Hint12", L"First"}, {"H12x", L"Second"}, {"Tip", L"Zero"}, {"Hint1000", L"Beyond"}}));
+    EXPECT_EQ(model->texts.HintStr[12], L"Second");
+    EXPECT_EQ(model->texts.HintStr[0], L"Zero");
+    EXPECT_EQ(model->texts.HintStr[1000], L"");
+    EXPECT_EQ(model->texts.HintStr[-1], L"");
+}
+
+TEST(ModelLoader, VersionTextsComeFromThePageThatTheVariantShows) {
+    const auto file = DataFileBuilder()
+                          .Options("Dlg_VersionInfo", {{"Version_Driver", L"Popup"}, {"copyright2b", std::wstring(99, L'c')}})
+                          .Options("Property_7", {{"Version", L"Page"}, {"Copyright1", L"Ours"}});
+    const auto withOtherTab = Load(file);
+    EXPECT_EQ(withOtherTab->texts.szVersionTitle, L"Popup");
+    EXPECT_THAT(withOtherTab->texts.aszNoticeTexts, ElementsAre(L"", std::wstring(90, L'c'), L""));
+
+    const VariantSwitch variants({{"OTHERTAB_ENABLE", false}});
+    const auto withVersionTab = Load(file);
+    EXPECT_EQ(withVersionTab->texts.szVersionTitle, L"Page");
+    EXPECT_THAT(withVersionTab->texts.aszNoticeTexts, ElementsAre(L"Ours", L"", L""));
+}
+
+TEST(ModelLoader, RangesReplaceOnlyTheirOwnDefaults) {
+    const auto model = Load(DataFileBuilder()
+                                .Range("ImgShiftPrn_FrontH", -20, 20)
+                                .Range("ImgShiftMFP_BackO", INT_MIN, INT_MAX)
+                                .Range("PBSpinWidth", 5, 60)
+                                .Range("TABImageShiftValue", 1, 2));
+    EXPECT_EQ(model->ranges.ImgShiftPrn_FrontH, (ValueRange{-200, 200}));
+    EXPECT_EQ(model->ranges.ImgShiftMFP_BackO, (ValueRange{INT_MIN, INT_MAX}));
+    EXPECT_EQ(model->ranges.PBSpinWidth, (ValueRange{5, 60}));
+    EXPECT_EQ(model->ranges.BindShift_Front, (ValueRange{0, 50}));
+}
+
+TEST(ModelLoader, ReadsVendorAndWebLinks) {
+    const auto model = Load(DataFileBuilder()
+                                .Settings("ConsumSetting", {{"url", "first"}, {"URL", "second"}}, SettingLayout::Long)
+                                .Settings("RegistryKeySetting", {{"vendorname", "Maker"}}, SettingLayout::Long)
+                                .Section("ZetShop"));
+    EXPECT_EQ(model->szConsumablesUrl, "second");
+    EXPECT_EQ(model->szMakerName, L"Maker");
+    EXPECT_FALSE(model->bSuppliesShopLink);
+}
+
+TEST(ModelLoader, StaplePositionsLearnWhichBindingTheyNeed) {
+    const auto model = Load(DataFileBuilder().Options("Staple", Keys("TwoStaplesLeft twostaplesright")));
+    const auto& staples = model->pCapabilities->pStapleList;
+    EXPECT_FALSE(staples[0].edgeRules[0].replaces);
+    EXPECT_EQ(staples[0].edgeRules[1].replacement, 6);
+    EXPECT_FALSE(staples[1].edgeRules[0].replaces);
+}
+
+DataFileBuilder WithWatermarks(const char* colorDevice, int count) {
+    DataFileBuilder file;
+    std::vector<qpd::WatermarkItem> items;
+    for (int index = 0; index < count; ++index) {
+        items.push_back({.key = file.Text(index == 1 ? "WM_None" : "WM_" + std::to_string(index)),
+                         .title = file.Text(L"Title " + std::to_wstring(index)),
+                         .text = file.Text(std::wstring(200, L't')),
+                         .color = RGB(0, 0, 255),
+                         .angle = -45,
+                         .repeat = 1});
+    }
+    return file.Items("Watermark", items).Settings("DevInfo", {{"ColorDevice", colorDevice}});
+}
+
+TEST(ModelLoader, WatermarksLeaveOutTheNoneItemAndKeepWithinTheirFields) {
+    const auto model = Load(WithWatermarks("TRUE", 25).Options("WM_Font", {{"A", L"Arial"}, {"T", L"Times"}}, 1));
+    ASSERT_EQ(model->WatermarkPresets.size(), 19u);
+    const WatermarkRecord& second = model->WatermarkPresets[1];
+    EXPECT_STREQ(second.szKey, "WM_2");
+    EXPECT_EQ(TextOf(second.szWmkStr).size(), 128u);
+    EXPECT_EQ(+second.crColor, 0xFF0000);
+    EXPECT_EQ(+second.nAngle, -45);
+    EXPECT_EQ(second.bMultiStamp, 1);
+    EXPECT_EQ(model->texts.szNoneText2, L"Title 1");
+    EXPECT_THAT(model->FontFaceList, ElementsAre(L"Arial", L"Times"));
+    EXPECT_STREQ(model->DefaultWatermark.szFontName, L"Times");
+}
+
+TEST(ModelLoader, WatermarksOfAMonochromeModelAreGray) {
+    const auto model = Load(WithWatermarks("FALSE", 1));
+    EXPECT_EQ(+model->WatermarkPresets.at(0).crColor, 0x808080);
+    EXPECT_EQ(+model->DefaultWatermark.crColor, 0x808080);
+}
+
+TEST(ModelLoader, EachLibraryLoadsItsShare) {
+    const auto file = DataFileBuilder()
+                          .Options("MessageStr", {{"Msg1", L"Message"}})
+                          .Options("Dlg_ColorSetting", {{"Text", L"Dialog"}})
+                          .Options("Property_1", {{"Zoom", L"Page"}});
+    const auto texts = [&](LibraryKind kind) {
+        const auto model = Load(file, kind);
+        const ModelTexts& all = model->texts;
+        return all.MessageStr[1] + all.dialogs["Dlg_ColorSetting"]["Text"] + all.dialogs["Property_1"]["Zoom"];
+    };
+    EXPECT_EQ(texts(LibraryKind::Rendering), L"");
+    EXPECT_EQ(texts(LibraryKind::Plugin), L"Message");
+    EXPECT_EQ(texts(LibraryKind::Device), L"MessageDialog");
+    EXPECT_EQ(texts(LibraryKind::UserInterface), L"MessageDialogPage");
+
+    EXPECT_EQ(Load(file, LibraryKind::Device)->options["Graph_RGBProf"].size(), 16u);
+    EXPECT_EQ(Load(file, LibraryKind::UserInterface)->options["Graph_RGBProf"].size(), 0u);
+}
+
+}  // namespace
+}  // namespace orbelis::test
