@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <barrier>
+#include <atomic>
 #include <thread>
 
 #include "tests/support/data_file_builder.h"
@@ -117,14 +117,19 @@ TEST(SampleModels, EveryLibraryBuildsBothWithTheSameDefaults) {
 
 TEST(SampleModels, TwoThreadsWorkOnTwoModelsAtOnce) {
     const ScopedRegistry registry;
-    std::barrier together(2);
+    // std::barrier can miss its wake-up with this toolchain.
+    std::atomic<int> arrivals = 0;
+    const auto meet = [&] {
+        const int both = (arrivals++ | 1) + 1;
+        while (arrivals < both) Sleep(0);
+    };
     const auto work = [&](const wchar_t* name, CipherMethod cipher, bool mark) {
         EXPECT_FALSE(CurrentModel().bBuilt);
         for (int round = 0; round < 100; ++round) {
-            together.arrive_and_wait();
+            meet();
             EXPECT_TRUE(AttachModelByName(name));
             CurrentModel().options["DoubleSides"].at(1).bMarked = mark;
-            together.arrive_and_wait();
+            meet();
             EXPECT_EQ(CurrentModel().wszModelName, name);
             EXPECT_EQ(CurrentModel().cipher.dwEncryption, cipher);
             EXPECT_EQ(CurrentModel().options["DoubleSides"].at(1).bMarked, mark);
