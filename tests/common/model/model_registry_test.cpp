@@ -117,7 +117,7 @@ TEST(SampleModels, EveryLibraryBuildsBothWithTheSameDefaults) {
 
 TEST(SampleModels, TwoThreadsWorkOnTwoModelsAtOnce) {
     const ScopedRegistry registry;
-    // std::barrier can miss its wake-up with this toolchain.
+    // Not std::barrier, which hangs here.
     std::atomic<int> arrivals = 0;
     const auto meet = [&] {
         const int both = (arrivals++ | 1) + 1;

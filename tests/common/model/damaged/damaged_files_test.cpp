@@ -9,7 +9,7 @@
 namespace orbelis::test {
 namespace {
 
-constexpr int kRounds = 200;
+constexpr int kRounds = 2000;
 
 class Vandal {
 public:

@@ -1,0 +1,95 @@
+// The built VELDRW_U and real printers: how a printer names its model, and how libraries tell each other.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "common/exports/ui_exports.h"
+#include "platform/module.h"
+#include "tests/support/data_file_builder.h"
+#include "tests/support/files.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+// A private copy of the library with the sample models beside it.
+class UiLibrary {
+public:
+    explicit UiLibrary(const wchar_t* fileName = L"VELDRW_U.dll") {
+        WriteFileText(folder / kDeviceDataFileName, ReadFileText(DistPath(kDeviceDataFileName)));
+        WriteFileText(folder / fileName, ReadFileText(DistPath(L"VELDRW_U.dll")));
+        module = UniqueModule(LoadLibraryW((folder / fileName).c_str()));
+    }
+
+    std::wstring Text(HANDLE printer, const char* section, const char* key, HMODULE beside = nullptr) const {
+        wchar_t text[kDispStringCapacity] = L"untouched";
+        const auto read = FindExport<decltype(SetDispStringSingle)>(module.Get(), "SetDispStringSingle");
+        const BOOL found = read(beside ? beside : module.Get(), section, key, text, 4, printer);
+        EXPECT_EQ(found, std::wstring_view(text) != L"untouched");
+        return text;
+    }
+
+    std::wstring Bind(const TestPrinter& printer) const {
+        Text(printer.Handle(), "", "");
+        return CopyDriverNameFromModule(module.Get());
+    }
+
+    TemporaryFolder folder;
+    UniqueModule module;
+};
+
+TEST(UiEntry, GivesPageTitlesWithoutReadingTheFileAgain) {
+    const TestPrinter printer;
+    const UiLibrary library;
+    EXPECT_EQ(CopyDriverNameFromModule(library.module.Get()), L"");
+    EXPECT_EQ(library.Text(printer.Handle(), "Property_1", "Prop_Basic"), L"Basic");
+
+    ASSERT_TRUE(DeleteFileW((library.folder / kDeviceDataFileName).c_str()));
+    EXPECT_EQ(library.Text(printer.Handle(), "property_2", "PROP_LAYOUT"), L"Layout");
+    EXPECT_EQ(library.Text(printer.Handle(), "Property_1", "Prop_Bas"), L"untouched");
+    EXPECT_EQ(library.Text(printer.Handle(), "Property_99", "Prop_Basic"), L"untouched");
+}
+
+TEST(UiEntry, ReadsTheFileBesideTheGivenModuleEvenWithoutAModel) {
+    const UiLibrary library;
+    const UiLibrary other(L"OTHER.dll");
+    WriteFileText(other.folder / kDeviceDataFileName,
+                  AsChars(DataFileBuilder().Options("Property_1", {{"Prop_Basic", L"Elsewhere"}}).Image()));
+    EXPECT_EQ(library.Text(nullptr, "Property_1", "Prop_Basic", other.module.Get()), L"Elsewhere");
+}
+
+TEST(UiEntry, EachPrinterBindsItsOwnModel) {
+    const TestPrinter first(host::kTarvosC450);
+    const TestPrinter second(host::kTarvosC650);
+    const UiLibrary library;
+    EXPECT_EQ(library.Bind(first), kDriverModel);
+    EXPECT_EQ(library.Bind(second), kDeviceModel);
+
+    const ScopedRegistry registry;
+    EXPECT_TRUE(AttachModelByPrinterName(second.Name().c_str()));
+    EXPECT_EQ(CurrentModel().wszModelName, kDeviceModel);
+    ASSERT_TRUE(WritePrinterData(first.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(L"")));
+    EXPECT_FALSE(AttachModelByPrinterHandle(first.Handle()));
+}
+
+TEST(UiEntry, TheUiAndDeviceLibrariesFollowASiblingsModel) {
+    const TestPrinter printer(host::kTarvosC650);
+    const UiLibrary sibling(L"VELDRW_W.DLL");
+    const auto follows = [&](LibraryKind kind) {
+        const ScopedRegistry registry({.kind = kind});
+        EXPECT_EQ(sibling.Bind(printer), kDeviceModel);
+        EXPECT_FALSE(AttachModelByName(L""));
+        return CurrentModel().wszModelName == kDeviceModel;
+    };
+    // On a thread of its own, to which no other sibling has bound a model.
+    std::jthread([&] {
+        EXPECT_TRUE(follows(LibraryKind::UserInterface));
+        EXPECT_TRUE(follows(LibraryKind::Device));
+        EXPECT_FALSE(follows(LibraryKind::Plugin));
+        EXPECT_FALSE(follows(LibraryKind::Rendering));
+    });
+}
+
+}  // namespace
+}  // namespace orbelis::test
