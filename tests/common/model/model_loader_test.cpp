@@ -47,8 +47,13 @@ TEST(ModelLoader, SectionsChooseAndOrderOptions) {
         {"EdgeType_op", "A B EdgeC EdgeD EdgeB", "EdgeOptions", "EdgeC=1"},
         {"Overlay_Switch", "Ovl_Host_Print Ovl_Host_CreateShare Ovl_Nosetting", "Overlay_Switch",
          "Ovl_Host_Print=2 Ovl_Nosetting=0"},
-        {"Overlay_Switch", "Ovl_Host_CreateShare", "Overlay_Switch", "Ovl_Host_CreateShare=4",
-         {{"Overlay_Shared", "Enable"}}},
+        {"Overlay_Switch",
+         "Ovl_Host_CreateShare",
+         "Overlay_Switch",
+         "Ovl_Host_CreateShare=4",
+         {{"Overlay_DlgType", "SoftAndPrinter2Overlay"},
+          {"SoftOverlay_DlgType", "TYPE2"},
+          {"Overlay_Shared", "Enable"}}},
         {"BindingEdge_PRN_Portrait", "ShortEdgeTop LongEdgeTop", "BindingEdgePortraitOptions",
          "ShortEdgeTop=6 LongEdgeRight=1 ShortEdgeTop=6 ShortEdgeBottom=7"},
         {"Text_RGBProf", "Text_sRGB Img_PAL Text_PAL", "Text_RGBProf", "Text_sRGB=1 Img_PAL=0 Text_PAL=133"},
@@ -56,9 +61,15 @@ TEST(ModelLoader, SectionsChooseAndOrderOptions) {
         {"ColorSetting", "Color_Disable Own Color_CAD", "ColorSetting", "Color_Disable=9 Own=0 Color_CAD=6"},
         {"RGBProf", "sRGB DeviceRGB Third", "RGBProf", "sRGB=0 DeviceRGB=1"},
         {"SimulationProf", "Simu_None Own Simu_DIC", "SimulationProf", "Simu_None=0 Simu_DIC=5"},
-        {"ImageCompression", "Comp_Reduction", "ImageCompression", "Comp_DeltaRow=3 Comp_JPEG=4",
+        {"ImageCompression",
+         "Comp_Reduction",
+         "ImageCompression",
+         "Comp_DeltaRow=3 Comp_JPEG=4",
          {{"ImageCompression", "Enable"}}},
-        {"CPDE_String", "CPDE_Custom CPDE_String2", "CPEStringOptions", "CPDE_Custom=100 CPDE_String2=2",
+        {"CPDE_String",
+         "CPDE_Custom CPDE_String2",
+         "CPEStringOptions",
+         "CPDE_Custom=100 CPDE_String2=2",
          {{"CopyProtect", "Driver"}}},
         {"CPE_CP_Pattern", "CPE_CP_Pattern8", "CPEPatternOptions", "CPE_CP_Pattern8=8", {{"CopyProtect", "TYPE1"}}},
     };
@@ -119,9 +130,10 @@ TEST(ModelLoader, MessagesGoByTheFirstNumberInTheirKey) {
 }
 
 TEST(ModelLoader, VersionTextsComeFromThePageThatTheVariantShows) {
-    const auto file = DataFileBuilder()
-                          .Options("Dlg_VersionInfo", {{"Version_Driver", L"Popup"}, {"copyright2b", std::wstring(99, L'c')}})
-                          .Options("Property_7", {{"Version", L"Page"}, {"Copyright1", L"Ours"}});
+    const auto file =
+        DataFileBuilder()
+            .Options("Dlg_VersionInfo", {{"Version_Driver", L"Popup"}, {"copyright2b", std::wstring(99, L'c')}})
+            .Options("Property_7", {{"Version", L"Page"}, {"Copyright1", L"Ours"}});
     const auto withOtherTab = Load(file);
     EXPECT_EQ(withOtherTab->texts.szVersionTitle, L"Popup");
     EXPECT_THAT(withOtherTab->texts.aszNoticeTexts, ElementsAre(L"", std::wstring(90, L'c'), L""));

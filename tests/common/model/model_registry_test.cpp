@@ -84,7 +84,9 @@ TEST_F(ModelRegistry, WithoutAKeyTheBindingStays) {
 
 TEST_F(ModelRegistry, CopiesAtMost64CharactersOfTheName) {
     ASSERT_TRUE(AttachModelByName(std::wstring(70, L'n')));
-    const auto copy = [](int count) { return std::wstring(CopyCurrentModelName(std::wstring(66, L'-').data(), count), 66); };
+    const auto copy = [](int count) {
+        return std::wstring(CopyCurrentModelName(std::wstring(66, L'-').data(), count), 66);
+    };
     EXPECT_EQ(copy(100), std::wstring(63, L'n') + L'\0' + L"--");
     EXPECT_EQ(copy(2), L"nn" + std::wstring(64, L'-'));
     EXPECT_EQ(copy(0), std::wstring(66, L'-'));
@@ -103,7 +105,8 @@ TEST_F(ModelRegistry, ALibrarysStateIsPerModelAndEndsWithIt) {
 TEST(SampleModels, EveryLibraryBuildsBothWithTheSameDefaults) {
     for (const wchar_t* name : {kDriverModel, kDeviceModel}) {
         const auto defaults = [&](LibraryKind kind) {
-            const AttachedModel model(name, {.kind = kind, .defaultPaper = [](const ModelContext&) { return std::string("A4"); }});
+            const AttachedModel model(
+                name, {.kind = kind, .defaultPaper = [](const ModelContext&) { return std::string("A4"); }});
             EXPECT_FALSE(model->pCapabilities->pPaperSizeList.empty());
             return std::string(AsChars(BytesOfRecord(model->DocDModeDefault))) +
                    std::string(AsChars(BytesOfRecord(model->DevOptionDefault)));

@@ -31,8 +31,9 @@ private:
     // A word from close before is often an offset that leads back, and so into a loop.
     uint32_t BadWord(const std::string& file, uint32_t position) {
         const auto nearby = ByteReader(BytesOfText(file)).At<uint32_t>(position - 4 * Below(20));
-        const uint32_t words[] = {0, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, Below(2000), Below(file.size()),
-                                  nearby.value_or(1), static_cast<uint32_t>(random_())};
+        const uint32_t words[] = {
+            0,           0xFFFFFFFF,         0x7FFFFFFF,         0x80000000,
+            Below(2000), Below(file.size()), nearby.value_or(1), static_cast<uint32_t>(random_())};
         return words[Below(std::size(words))];
     }
 
