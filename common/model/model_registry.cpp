@@ -22,8 +22,12 @@ public:
     ModelRegistry(std::wstring_view directory, const ModelLibrary& library)
         : directory_(directory), library_(library) {}
 
+    // Each model stays bound while it is destroyed, for the sake of what the library keeps in it.
     ~ModelRegistry() {
-        for (const auto& model : models_) RunReleaseHook(*model);
+        for (; !models_.empty(); models_.erase(models_.begin())) {
+            BindModel(models_.front().get());
+            RunReleaseHook(*models_.front());
+        }
     }
 
     const std::wstring& Directory() const { return directory_; }
@@ -61,9 +65,7 @@ private:
     }
 
     void RunReleaseHook(ModelContext& model) const {
-        if (!library_.release) return;
-        BindModel(&model);
-        Guard([&] { library_.release(model); });
+        if (library_.release) Guard([&] { library_.release(model); });
     }
 
     const std::wstring directory_;
