@@ -1,0 +1,174 @@
+#include "dproc/mfp/uni/frame/controls.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "resources/dialog_ids.h"
+
+namespace orbelis::ui {
+namespace {
+
+bool Contains(HWND control, LPARAM screenPoint) {
+    const RECT area = WindowRectOf(control);
+    return PtInRect(&area, {GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)});
+}
+
+}  // namespace
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(GetWindowTextLengthW(window), L'\0');
+    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1));
+    return text;
+}
+
+std::wstring DlgItemText(HWND dialog, int controlId) {
+    return WindowText(GetDlgItem(dialog, controlId));
+}
+
+void SetDlgText(HWND dialog, int controlId, const std::wstring& text) {
+    SetDlgItemTextW(dialog, controlId, text.c_str());
+}
+
+void FormatDlgItemText(HWND dialog, int controlId, int first, int second) {
+    if (const auto text = TryFormat(DlgItemText(dialog, controlId), first, second))
+        SetDlgText(dialog, controlId, *text);
+}
+
+bool IsDlgItemPresent(HWND dialog, int controlId) {
+    return GetDlgItem(dialog, controlId) != nullptr;
+}
+
+bool IsDlgChecked(HWND dialog, int controlId) {
+    return IsDlgButtonChecked(dialog, controlId) == BST_CHECKED;
+}
+
+bool IsControlShown(HWND control) {
+    return GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE;
+}
+
+void SetControlState(HWND control, bool visible, bool enabled) {
+    if (!control) return;
+    if (IsControlShown(control) != visible) ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
+    if ((IsWindowEnabled(control) != FALSE) != (visible && enabled)) EnableWindow(control, visible && enabled);
+}
+
+void EnableDlgItemIfVisible(HWND dialog, int controlId, bool enabled) {
+    const HWND control = GetDlgItem(dialog, controlId);
+    SetControlState(control, IsControlShown(control), enabled);
+}
+
+bool ShowDlgItem(HWND dialog, int controlId, bool visible) {
+    const HWND control = GetDlgItem(dialog, controlId);
+    SetControlState(control, visible, visible);
+    return control != nullptr;
+}
+
+void SetDlgItemFocus(HWND dialog, int controlId) {
+    if (const HWND control = GetDlgItem(dialog, controlId)) {
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+    }
+}
+
+void FocusDlgItemIfNeeded(HWND dialog, int controlId) {
+    if (GetFocus() != GetDlgItem(dialog, controlId)) SetDlgItemFocus(dialog, controlId);
+}
+
+bool SetMessageResult(HWND dialog, LONG_PTR result) {
+    SetWindowLongPtrW(dialog, DWLP_MSGRESULT, result);
+    return true;
+}
+
+void SetUpDownRange32(HWND dialog, int spinnerId, ValueRange range) {
+    SendDlgItemMessageW(dialog, spinnerId, UDM_SETRANGE32, range.min, range.max);
+}
+
+void SetTrackbarPos(HWND dialog, int trackbarId, int position) {
+    SendDlgItemMessageW(dialog, trackbarId, TBM_SETPOS, TRUE, position);
+}
+
+bool IsWindowOfClass(HWND window, std::wstring_view className) {
+    wchar_t name[32]{};
+    GetClassNameW(window, name, std::size(name));
+    return EqualsNoCase(name, className);
+}
+
+bool IsComboBox(HWND control) {
+    return IsWindowOfClass(control, WC_COMBOBOXW);
+}
+
+std::wstring ListEntryText(HWND list, int index) {
+    const bool combo = IsComboBox(list);
+    const LRESULT length = SendMessageW(list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+    if (length <= 0) return {};
+    std::wstring text(length, L'\0');
+    SendMessageW(list, combo ? CB_GETLBTEXT : LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return text.c_str();
+}
+
+RECT ClientRectOf(HWND window) {
+    RECT rect{};
+    GetClientRect(window, &rect);
+    return rect;
+}
+
+RECT WindowRectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT GetDlgItemClientRect(HWND dialog, int controlId) {
+    const HWND control = GetDlgItem(dialog, controlId);
+    if (!control) return {};
+    RECT rect = WindowRectOf(control);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+void MoveDlgItem(HWND dialog, int controlId, const RECT& place) {
+    const RECT now = GetDlgItemClientRect(dialog, controlId);
+    if (EqualRect(&now, &place)) return;
+    MoveWindow(GetDlgItem(dialog, controlId), place.left, place.top, Width(place), Height(place), TRUE);
+}
+
+void CenterWindowOnDesktop(HWND window) {
+    const RECT desktop = ClientRectOf(GetDesktopWindow());
+    const RECT own = WindowRectOf(window);
+    SetWindowPos(window, nullptr, (Width(desktop) - Width(own)) / 2, (Height(desktop) - Height(own)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void CenterControlOnTrackbarZero(HWND dialog, int trackbarId, int controlId) {
+    SetTrackbarPos(dialog, trackbarId, 0);
+    RECT thumb{};
+    SendDlgItemMessageW(dialog, trackbarId, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    const int centre = GetDlgItemClientRect(dialog, trackbarId).left + thumb.left + Width(thumb) / 2;
+    RECT place = GetDlgItemClientRect(dialog, controlId);
+    OffsetRect(&place, centre - place.left - Width(place) / 2, 0);
+    MoveDlgItem(dialog, controlId, place);
+}
+
+bool IsKeyDown(int virtualKey) {
+    return GetKeyState(virtualKey) < 0;
+}
+
+bool IsContextMenuOnListedControl(HWND dialog, HWND clicked, LPARAM point, std::span<const int> controlIds) {
+    return std::ranges::any_of(controlIds, [&](int id) {
+        return clicked == dialog ? Contains(GetDlgItem(dialog, id), point) : GetDlgCtrlID(clicked) == id;
+    });
+}
+
+HWND FindControlAtContextPoint(HWND dialog, HWND clicked, LPARAM point) {
+    if (clicked != dialog) return clicked;
+    for (const int id : {IDC_SWITCH_VIEW, IDC_PRINTER_INFO}) {
+        const HWND control = GetDlgItem(dialog, id);
+        if (IsControlShown(control) && Contains(control, point)) return control;
+    }
+    return clicked;
+}
+
+}  // namespace orbelis::ui

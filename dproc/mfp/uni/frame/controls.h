@@ -1,0 +1,72 @@
+// The controls of a dialog, by id. A control that is missing is never an error.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+
+#include "common/model/model_ranges.h"
+
+namespace orbelis::ui {
+
+std::wstring WindowText(HWND window);
+std::wstring DlgItemText(HWND dialog, int controlId);
+void SetDlgText(HWND dialog, int controlId, const std::wstring& text);
+
+// Uses the control's own text as the format of two numbers.
+void FormatDlgItemText(HWND dialog, int controlId, int first, int second);
+
+bool IsDlgItemPresent(HWND dialog, int controlId);
+bool IsDlgChecked(HWND dialog, int controlId);
+
+// Whether the control would be seen if its dialog were.
+bool IsControlShown(HWND control);
+
+// A hidden control is never enabled. What is already so is left alone, and does not flicker.
+void SetControlState(HWND control, bool visible, bool enabled);
+void EnableDlgItemIfVisible(HWND dialog, int controlId, bool enabled);
+bool ShowDlgItem(HWND dialog, int controlId, bool visible);
+
+void SetDlgItemFocus(HWND dialog, int controlId);
+void FocusDlgItemIfNeeded(HWND dialog, int controlId);
+
+// The answer to the message that is being handled. True, as a dialog procedure must then return.
+bool SetMessageResult(HWND dialog, LONG_PTR result);
+
+void SetUpDownRange32(HWND dialog, int spinnerId, ValueRange range);
+void SetTrackbarPos(HWND dialog, int trackbarId, int position);
+
+// The text of an entry of a combo box or list box.
+std::wstring ListEntryText(HWND list, int index);
+
+bool IsWindowOfClass(HWND window, std::wstring_view className);
+bool IsComboBox(HWND control);
+
+RECT ClientRectOf(HWND window);
+RECT WindowRectOf(HWND window);
+
+// In the dialog's client coordinates.
+RECT GetDlgItemClientRect(HWND dialog, int controlId);
+void MoveDlgItem(HWND dialog, int controlId, const RECT& place);
+
+constexpr int Width(const RECT& rect) {
+    return rect.right - rect.left;
+}
+
+constexpr int Height(const RECT& rect) {
+    return rect.bottom - rect.top;
+}
+
+void CenterWindowOnDesktop(HWND window);
+
+// Puts the control under the place of the trackbar's 0, where it leaves the thumb.
+void CenterControlOnTrackbarZero(HWND dialog, int trackbarId, int controlId);
+
+bool IsKeyDown(int virtualKey);
+
+// `clicked` and `point` are the parameters of WM_CONTEXTMENU, which for a disabled control names the dialog.
+bool IsContextMenuOnListedControl(HWND dialog, HWND clicked, LPARAM point, std::span<const int> controlIds);
+HWND FindControlAtContextPoint(HWND dialog, HWND clicked, LPARAM point);
+
+}  // namespace orbelis::ui

@@ -1,0 +1,147 @@
+// Dialog: one open page or popup; what the rows and hooks of its descriptor work with.
+//
+// The settings record is the truth and the controls follow it. Code changes Settings() and leaves
+// the rest to Update, which ends every sequence of the frame: it shows again each row whose value,
+// list or range is no longer the one on screen, and renews what is visible and enabled. What the
+// frame itself writes into controls, and whatever happens to them during a constraint pass, does
+// not come back as a change.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/model/model_context.h"
+#include "common/sheet/page_context.h"
+#include "dproc/mfp/uni/frame/dialog_descriptor.h"
+#include "dproc/mfp/uni/frame/locals.h"
+
+namespace orbelis::ui {
+
+// Runs a popup and answers with IDOK or IDCANCEL, or with 0 or -1 when it was not shown.
+using Launcher = std::function<INT_PTR(HWND parent, const PageContext* context)>;
+
+class Dialog {
+public:
+    Dialog(const DialogDescriptor& descriptor, HWND window, const PageContext& context);
+
+    // Null for a window that is not of the frame, or not yet or no longer initialised.
+    static Dialog* Of(HWND window);
+    static Dialog& Attach(const DialogDescriptor& descriptor, HWND window, const PageContext& context);
+
+    const DialogDescriptor& Descriptor() const { return descriptor_; }
+    HWND Window() const { return window_; }
+    HWND Control(int controlId) const { return GetDlgItem(window_, controlId); }
+    const PageContext* Context() const { return &context_; }
+    ModelContext& Model() const { return model_; }
+    ModelCapabilities& Capabilities() const { return *model_.pCapabilities; }
+    SheetState& Sheet() const { return *GetSheetState(&context_); }
+    HANDLE Printer() const { return GetPagePrinterHandle(&context_); }
+
+    // On the own block, which has no records, these are scratch copies of the model's defaults.
+    DocDMode& Settings() const { return records_.settings; }
+    DevOption& DeviceOptions() const { return records_.devOption; }
+    RecordView Records() const { return records_; }
+
+    // What the Defaults button restores, and what Cancel does.
+    const RecordCopy& Defaults();
+    const RecordCopy& Backup() const { return *backup_; }
+
+    template <class T>
+    T& Local() const {
+        return WindowLocal<T>(window_);
+    }
+
+    // From the dialog's own table, or else from the common one.
+    const std::wstring& Text(std::string_view key) const;
+
+    bool IsPage() const { return descriptor_.kind == DialogKind::DocumentPage; }
+    bool MayChange() const;
+
+    // The row that has this control, or null.
+    const Row* FindRow(int controlId) const;
+
+    // The change sequence for the row of `controlId`: reads the row, runs OnStored and Confirm and
+    // asks the constraints. A refusal puts both records back as they were. A change that stands
+    // runs OnChanged and marks the page. False when it was refused or could not be read.
+    bool Change(int controlId);
+
+    // The same with `edit` in place of the reading, for a change that is made in another way, such
+    // as through a popup. When `edit` answers false the change is undone. The constraints are asked whatever the row's
+    // Commit.
+    bool Change(int controlId, const Condition& edit);
+
+    // One constraint pass for a changed control, and nothing else.
+    CheckResult Check(int controlId);
+
+    // A constraint pass without a change, and the hint.
+    void Recheck();
+
+    void Update();
+
+    // Shows a row although nothing has changed, dropping what the user has typed.
+    void Show(int controlId);
+
+    // Enables the sheet's Apply button and tells the panes. A popup's opener does that for it.
+    void MarkChanged();
+
+    // Runs a popup, during which a page goes on showing the settings as they were. True after OK.
+    bool OpenPopup(const Launcher& launcher);
+
+    // The opening sequence: pass, fits, hint and all controls anew.
+    void Load();
+
+    // Reads every row; at the first bad entry moves the focus there and answers false.
+    bool Validate();
+
+    void RestoreDefaults();
+
+    // For the dialog procedure.
+    void Open();
+    void Accept();
+    void Cancel();
+    bool IsBusy() const { return busy_; }
+
+private:
+    struct RowState {
+        const Row* row;
+        std::optional<std::string> shown = {};  // its appearance when it was last shown or read
+        bool usable = false;                    // visible and enabled
+    };
+
+    RowState* FindState(int controlId);
+    std::unique_ptr<RecordCopy> CopyRecords() const;
+    void Restore(const RecordCopy& copy);
+    bool Differs(const Row& row, RecordCopy& other) const;
+    bool ReadRow(RowState& state, Reading reading);
+    bool Stands(const Row& row, int controlId, RecordCopy& before, bool askConstraints);
+    bool Conclude(RowState& state, RecordCopy& before, bool stands);
+    bool ValidateRow(RowState& state);
+    void TakeDefault(const Row& row);
+    void SetTexts();
+    void ShowAll();
+    void UpdateStates();
+    void UpdateState(RowState& state);
+
+    const DialogDescriptor& descriptor_;
+    HWND window_;
+    const PageContext& context_;
+    ModelContext& model_;
+    SheetUse sheetUse_;
+    std::unique_ptr<RecordCopy> scratch_;
+    RecordView records_;
+    std::unique_ptr<RecordCopy> backup_;
+    std::unique_ptr<RecordCopy> defaults_;
+    std::vector<RowState> rows_;
+    std::set<int> unavailable_;
+    bool loaded_ = false;
+    bool busy_ = false;
+};
+
+}  // namespace orbelis::ui

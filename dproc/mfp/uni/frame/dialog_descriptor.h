@@ -1,0 +1,89 @@
+// DialogDescriptor: all that is particular to one page or popup. The frame does the rest.
+//
+// Write it as a function-local static, list it in dialog_catalog.cpp, and give it a template in
+// resources/dialogs. popups/print_position.cpp is the smallest example, docs/dialogs.md the guide.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/sheet/page_context.h"
+#include "dproc/mfp/uni/frame/row.h"
+
+namespace orbelis::ui {
+
+enum class DialogKind {
+    Popup,         // edits the job's settings
+    DevicePopup,   // edits the device options, and marks its owner changed
+    DocumentPage,  // a tab of the printing preferences
+};
+
+// Something that several pages share, such as the printer view or the favourites.
+struct Pane {
+    // Their texts come from the common table.
+    Rows rows = {};
+
+    // Sees every message from WM_INITDIALOG on, before the page does; it cannot keep one back.
+    std::function<void(Dialog&, UINT, WPARAM, LPARAM)> hook = {};
+
+    // Runs whenever the page is marked changed.
+    Action onChanged = {};
+};
+
+// Brings the settings into line and answers whether it had to change them.
+using Fit = std::function<bool(Dialog&)>;
+
+// What a dialog does when it opens; a page does it at every activation.
+struct Opening {
+    bool check = true;  // a constraint pass, before the controls are filled
+    bool hint = true;
+    std::vector<Fit> fits = {};  // after that pass; on a page, one that acts counts as a change
+    bool checkAfterFits = false;
+    bool cancelKeepsFits = false;  // the backup is taken after the fits, not before
+};
+
+struct DialogDescriptor {
+    DialogKind kind = DialogKind::Popup;
+    int id = 0;  // of the template, the hints and the device library's hook
+
+    std::string_view texts;         // section of the data file
+    std::string_view caption = {};  // its key there, where that is not the section's name
+    int helpTopic = kNoHelp;
+    std::wstring_view diagnosticName = {};  // empty: Help never runs the layout diagnostic
+    int logo = 0;                           // that the device library paints on a page
+
+    // In the order of validation and of Defaults. OK, Cancel, Help, Defaults and the hint area
+    // need no row.
+    Rows rows;
+    std::vector<const Pane*> panes = {};
+
+    Opening opening = {};
+    bool extendedCombos = true;  // the extended keyboard interface, and tips for marked entries
+    bool checkAfterDefaults = true;
+
+    // Asked once for each control of the rows; one that the model does not offer stays hidden.
+    std::function<bool(Dialog&, int controlId)> isAvailable = {};
+
+    Action onOpen = {};       // once, when the texts are set and before any value is shown
+    Action onChecked = {};    // after every constraint pass
+    Action onUpdate = {};     // whenever the controls are about to follow the settings
+    Action onDefaults = {};   // after the rows have taken their defaults
+    Condition onAccept = {};  // after all rows are read; false keeps the dialog
+    Action onApply = {};      // a page's own work when the sheet is applied
+
+    // Sees a message just before the frame handles it; a result ends its handling.
+    std::function<std::optional<INT_PTR>(Dialog&, UINT, WPARAM, LPARAM)> onMessage = {};
+
+    // The dialog's own rows, then those of its panes.
+    std::vector<const Row*> AllRows() const;
+};
+
+// The body of every dialog procedure. The parameter of WM_INITDIALOG is the PageContext.
+INT_PTR RunDialogMessage(const DialogDescriptor& (*descriptor)(), HWND window, UINT message, WPARAM wParam,
+                         LPARAM lParam) noexcept;
+
+}  // namespace orbelis::ui

@@ -1,0 +1,43 @@
+// Paints the entries of owner-drawn combo boxes and list boxes.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string_view>
+
+#include "common/model/option_table.h"
+#include "resources/bitmap_ids.h"
+
+namespace orbelis::ui {
+
+inline constexpr int kIconItemHeight = 16;
+inline constexpr int kPictureItemHeight = 32;
+inline constexpr int kNoIcon = 0;
+
+// One of the square images that a bitmap stacks from top to bottom.
+struct ItemPicture {
+    BitmapPair strip;
+    int index = 0;
+    BitmapPair overlay = {};
+};
+
+// All that an entry needs: its background, then `foreground`, then the focus rectangle.
+void DrawListItem(const DRAWITEMSTRUCT& item, const std::function<void()>& foreground);
+
+void FillItemBackground(const DRAWITEMSTRUCT& item, int inflation = 0);
+void DrawItemFocusRect(const DRAWITEMSTRUCT& item, int inflation = 0);
+
+// The icon that marks a prohibited option, or kNoIcon.
+int MarkIconOf(const OptionRecord& option);
+
+// The text behind a system icon. In the list the texts line up whether they have an icon or not.
+void DrawSystemIconText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text);
+void DrawSystemIconTextFixed(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text);
+
+// A system icon, a picture of `size` pixels and the text.
+void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPicture& picture, std::wstring_view text,
+                        int size);
+void DrawItemWithBitmap(const DRAWITEMSTRUCT& item, const ItemPicture& picture, std::wstring_view text);
+
+}  // namespace orbelis::ui

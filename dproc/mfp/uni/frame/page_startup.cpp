@@ -1,0 +1,101 @@
+#include "dproc/mfp/uni/frame/page_startup.h"
+
+#include <utility>
+#include <vector>
+
+#include "common/model/ui_variants.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "platform/host_process.h"
+#include "platform/os_version.h"
+#include "platform/spooler.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr UINT kRedrawSheetFrame = WM_APP + 500;
+
+// Of ChgMessageStr
+constexpr int kNoticeHeader = 2;
+constexpr int kSeparatorDropped = 192;
+constexpr int kCopyProtectDropped = 193;
+constexpr int kPendingChange = 194;
+constexpr int kBackgroundRemovalDropped = 195;
+constexpr size_t kNoticeCapacity = 581;
+
+constexpr int kUserNameMissing = 281;  // of MessageStr
+
+// Switches off what a 64-bit application, which prints through a helper process, cannot have.
+std::vector<int> DropUnsupportedSettings(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    const bool oldConnection =
+        IsKind0Page(page.Context()) && !QueryOsVersion().IsVistaOrLater() && IsPrinterConnection(page.Printer());
+    std::vector<int> notices;
+    if (oldConnection && IsUiVariantKey("_PRP_COVER_TYPE1") && std::exchange(settings.CoverPrinter.bSeparator, 0)) {
+        notices.push_back(kSeparatorDropped);
+    }
+    if (oldConnection && page.Capabilities().nCopyProtect == kCopyProtectByDriver &&
+        std::exchange(settings.bCopyProtect, 0)) {
+        notices.push_back(kCopyProtectDropped);
+    }
+    if (std::exchange(page.Sheet().pendingChangeNotice, false)) notices.push_back(kPendingChange);
+    if (settings.bPPTRmvWhiteBkg) notices.push_back(kBackgroundRemovalDropped);
+    settings.bPPTRmvWhiteBkg = 0;
+    return notices;
+}
+
+void ShowPendingChangeNotices(Dialog& page) {
+    if (!IsHostProcess(L"splwow64.exe") || !page.DeviceOptions().DisplayConstMsg) return;
+    const std::vector<int> notices = DropUnsupportedSettings(page);
+    const MessageStrTable& texts = page.Model().texts.ChgMessageStr;
+    std::wstring text = texts[kNoticeHeader];
+    if (notices.empty() || text.empty()) return;
+    for (const int number : notices) AppendTextLine(text, texts[number], kNoticeCapacity);
+    ShowChangeInformation(text);
+}
+
+void WarnOfMissingUser(Dialog& page) {
+    const auto authenticates = [&](std::string_view how) {
+        return IsDeviceOptionValue(page.DeviceOptions(), *page.Model().pDeviceOptions, "DevUserAuthentication", how);
+    };
+    const bool offered = FindDeviceOption(*page.Model().pDeviceOptions, "DevUserAuthentication").has_value();
+    const bool external = authenticates("DevUserAuthentic_InterSV") ||
+                          (authenticates("DevUserAuthentic_EngineandISV") && page.Sheet().authUseEngine == 0);
+    const DocDMode& settings = page.Settings();
+    const bool complete =
+        settings.nUserType == kUserPublic || (settings.nUserType == kUserRegistered && settings.szUserName[0]);
+    if (!offered || external || complete || authenticates("DevUserAuthentic_Dis")) return;
+    ShowMessageBoxById(page.Window(), kWarningCaption, kUserNameMissing, 0, MB_ICONWARNING);
+}
+
+void PageStartup(Dialog& page) {
+    SheetState& sheet = page.Sheet();
+    ShowPendingChangeNotices(page);
+    if (!std::exchange(sheet.startupRepaintPosted, true)) PostMessageW(page.Window(), kRedrawSheetFrame, 0, 0);
+    if (!std::exchange(sheet.authWarningDone, true)) WarnOfMissingUser(page);
+    page.Settings().dwApplyRequest1 = 0;
+    page.Settings().dwApplyRequest2 = 0;
+}
+
+}  // namespace
+
+bool HasApplyRequest(const DocDMode& settings) {
+    return settings.dwApplyRequest1 != 0 || settings.dwApplyRequest2 != 0;
+}
+
+void AutoApplyOnInit(Dialog& page) {
+    if (GetPageKind(page.Context()) != HostKind::Document || !HasApplyRequest(page.Settings())) return;
+    const HWND sheet = GetParent(page.Window());
+    PropSheet_Changed(sheet, page.Window());
+    MoveWindow(sheet, 0, 0, 1, 1, TRUE);
+    PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+}
+
+void CommonPageHook(Dialog& page, UINT message) {
+    if (message == WM_INITDIALOG) PageStartup(page);
+    if (message == kRedrawSheetFrame && page.Sheet().frameRepaintWanted) {
+        RedrawWindow(GetParent(page.Window()), nullptr, nullptr, RDW_FRAME | RDW_ERASENOW | RDW_ERASE | RDW_INVALIDATE);
+    }
+}
+
+}  // namespace orbelis::ui

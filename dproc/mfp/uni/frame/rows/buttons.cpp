@@ -1,0 +1,85 @@
+#include "dproc/mfp/uni/frame/rows/buttons.h"
+
+#include <algorithm>
+
+#include "dproc/mfp/uni/frame/controls.h"
+
+namespace orbelis::ui {
+
+Check::Check(int checkId, std::string_view featureName, Setting setting)
+    : RowOf(checkId, ControlType::CheckBox, featureName, featureName) {
+    settings.push_back(setting);
+}
+
+void Check::Show(Dialog& dialog) const {
+    CheckDlgButton(dialog.Window(), id, Value(dialog) != 0 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool Check::Read(Dialog& dialog, Reading) const {
+    SetValue(dialog, IsDlgChecked(dialog.Window(), id));
+    return true;
+}
+
+bool Check::OnCommand(Dialog& dialog, int controlId, int notification) const {
+    if (controlId != id || notification != BN_CLICKED) return false;
+    Edited(dialog, id);
+    return true;
+}
+
+Radios::Radios(std::string_view featureName, Setting setting, std::vector<Radio> buttons)
+    : RowOf(0, ControlType::RadioButton, featureName), buttons_(std::move(buttons)) {
+    id = buttons_.front().id;
+    settings.push_back(setting);
+    for (const Radio& button : buttons_) {
+        const std::string_view key = button.textKey.empty() ? button.option : button.textKey;
+        controls.push_back({button.id, RowControl::Role::Input, key, button.helpTopic, button.option});
+    }
+}
+
+void Radios::Show(Dialog& dialog) const {
+    for (const Radio& button : buttons_) {
+        CheckDlgButton(dialog.Window(), button.id, button.value == Value(dialog) ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+bool Radios::Read(Dialog& dialog, Reading) const {
+    const auto checked =
+        std::ranges::find_if(buttons_, [&](const Radio& button) { return IsDlgChecked(dialog.Window(), button.id); });
+    if (checked != buttons_.end()) SetValue(dialog, checked->value);
+    return true;
+}
+
+bool Radios::OnCommand(Dialog& dialog, int controlId, int notification) const {
+    const auto clicked = std::ranges::find(buttons_, controlId, &Radio::id);
+    if (clicked == buttons_.end() || notification != BN_CLICKED) return false;
+    // A radio button also reports a click when it merely gets the focus back, as after a refusal's message.
+    if (commit == Commit::AtEnd || clicked->value != Value(dialog)) Edited(dialog, controlId);
+    return true;
+}
+
+Button::Button(int buttonId, std::string_view featureName, Action action)
+    : RowOf(buttonId, ControlType::PopupButton, featureName, featureName), action_(std::move(action)) {}
+
+bool Button::OnCommand(Dialog& dialog, int controlId, int notification) const {
+    if (controlId != id || notification != BN_CLICKED) return false;
+    action_(dialog);
+    dialog.Update();
+    return true;
+}
+
+PopupButton::PopupButton(int buttonId, std::string_view featureName, Launcher launcher)
+    : RowOf(buttonId, ControlType::PopupButton, featureName, featureName), launcher_(std::move(launcher)) {}
+
+bool PopupButton::OnCommand(Dialog& dialog, int controlId, int notification) const {
+    if (controlId != id || notification != BN_CLICKED) return false;
+    if (dialog.OpenPopup(launcher_)) {
+        if (onChanged) onChanged(dialog);
+        dialog.MarkChanged();
+    }
+    // Also after Cancel: the popup's passes have left their marks on the options.
+    dialog.Recheck();
+    dialog.Update();
+    return true;
+}
+
+}  // namespace orbelis::ui

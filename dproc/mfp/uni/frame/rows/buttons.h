@@ -1,0 +1,64 @@
+// Rows of check boxes, radio buttons and push buttons. The feature's name is also the text key.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/row.h"
+
+namespace orbelis::ui {
+
+class Check : public RowOf<Check> {
+public:
+    Check(int checkId, std::string_view featureName, Setting setting);
+
+    void Show(Dialog& dialog) const override;
+    bool Read(Dialog& dialog, Reading) const override;
+    bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
+};
+
+struct Radio {
+    int id;
+    int value;
+    std::string_view option;  // its keyword
+    std::optional<int> helpTopic = {};
+    std::string_view textKey = {};  // where that is not the keyword
+};
+
+// With a stored value that no button stands for, none is checked and the value is kept.
+class Radios : public RowOf<Radios> {
+public:
+    Radios(std::string_view featureName, Setting setting, std::vector<Radio> buttons);
+
+    void Show(Dialog& dialog) const override;
+    bool Read(Dialog& dialog, Reading) const override;
+    bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
+
+private:
+    std::vector<Radio> buttons_;
+};
+
+// Runs the action and then updates the dialog.
+class Button : public RowOf<Button> {
+public:
+    Button(int buttonId, std::string_view featureName, Action action);
+
+    bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
+
+private:
+    Action action_;
+};
+
+// Opens a popup. OK counts as a change and runs the row's OnChanged.
+class PopupButton : public RowOf<PopupButton> {
+public:
+    PopupButton(int buttonId, std::string_view featureName, Launcher launcher);
+
+    bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
+
+private:
+    Launcher launcher_;
+};
+
+}  // namespace orbelis::ui

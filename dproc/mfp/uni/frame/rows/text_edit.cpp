@@ -1,0 +1,43 @@
+#include "dproc/mfp/uni/frame/rows/text_edit.h"
+
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
+
+namespace orbelis::ui {
+
+TextEdit::TextEdit(int editId, std::string_view featureName, Setting setting)
+    : RowOf(editId, ControlType::NumericEdit, featureName) {
+    settings.push_back(setting);
+    commit = Commit::Unchecked;
+}
+
+size_t TextEdit::Capacity(Dialog& dialog) const {
+    return settings.front().Bytes(dialog.Records()).size() / sizeof(wchar_t) - 1;
+}
+
+void TextEdit::Open(Dialog& dialog) const {
+    ApplyTextLimit(dialog.Window(), id, Capacity(dialog));
+}
+
+void TextEdit::Show(Dialog& dialog) const {
+    SetDlgText(dialog.Window(), id, std::wstring(settings.front().Text(dialog.Records())));
+}
+
+bool TextEdit::Read(Dialog& dialog, Reading reading) const {
+    if (reading == Reading::Final && !CheckEditByRule(dialog.Window(), id, {.maxLength = Capacity(dialog)}))
+        return false;
+    const std::wstring text = DlgItemText(dialog.Window(), id);
+    // Storing the same text again would clear what lies behind its terminator, and look like a change.
+    if (text != settings.front().Text(dialog.Records())) settings.front().SetText(dialog.Records(), text);
+    return true;
+}
+
+bool TextEdit::OnCommand(Dialog& dialog, int controlId, int notification) const {
+    if (controlId != id) return false;
+    if (notification == EN_UPDATE) CheckEditValueRange(dialog.Window(), id, Capacity(dialog));
+    if (notification == EN_CHANGE) Edited(dialog, id);
+    return notification == EN_UPDATE || notification == EN_CHANGE;
+}
+
+}  // namespace orbelis::ui

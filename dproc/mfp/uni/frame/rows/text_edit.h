@@ -1,0 +1,24 @@
+// TextEdit: an edit for a wide text field, under the model's text-limit rule for its control.
+// Unless told otherwise it is Commit::Unchecked.
+#pragma once
+
+#include <string_view>
+
+#include "dproc/mfp/uni/frame/row.h"
+
+namespace orbelis::ui {
+
+class TextEdit : public RowOf<TextEdit> {
+public:
+    TextEdit(int editId, std::string_view featureName, Setting setting);
+
+    void Open(Dialog& dialog) const override;
+    void Show(Dialog& dialog) const override;
+    bool Read(Dialog& dialog, Reading reading) const override;
+    bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
+
+private:
+    size_t Capacity(Dialog& dialog) const;
+};
+
+}  // namespace orbelis::ui
