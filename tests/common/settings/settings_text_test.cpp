@@ -1,0 +1,55 @@
+#include "common/settings/settings_text.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/files.h"
+
+namespace orbelis::test {
+namespace {
+
+SettingsTextStore Parse(std::wstring_view text) {
+    return SettingsTextStore::ParseSettingsText(text).value();
+}
+
+TEST(SettingsText, ReadsValues) {
+    const std::pair<std::wstring, std::optional<std::wstring>> cases[] = {
+        {L"[S]\r\n k \t= a=b ", L"a=b"},
+        {L"[S]\r\nk=1\nj=2", L"1\nj=2"},
+        {L" [S] ignored\r\nk=\"a\\r\\n\\\"\\'\\\\\\xb\\\"", L"a\r\n\"'\\b"},
+        {L"[S]\r\nk=\"\"", L""},
+        {L"[S]\r\nk=1\r\nk=2\r\n[S]\r\nk=3", L"1"},
+        {L"[S]\r\n[]\r\n[\r\nk=1", L"1"},
+        {L"[S]\r\nk=" + std::wstring(2000, L'x'), std::wstring(1023, L'x')},
+        {L"[S]\r\nk=", std::nullopt},
+        {L"[S]\r\nK=1\r\n;k=1", std::nullopt},
+        {L"[ S ]\r\nk=1", std::nullopt},
+        {L"[S]\r\n[S]\r\nk=1", std::nullopt},
+        {std::wstring(L"[S]\r\n\0k=1", 9), std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(Parse(text).GetSettingsString(L"S", L"k"), value) << text;
+}
+
+TEST(SettingsText, KeepsItsShapeWhenChanged) {
+    SettingsTextStore store = Parse(L"loose\r\n\r\n[A]\r\n  ; note\r\nx = 1\r\ny=2");
+    store.SetSettingsInt(L"A", L"x", -3);
+    store.SetSettingsString(L"A", L"z", L"it's\r\n");
+    store.SetSettingsString(L"B", L"x", L"");
+    EXPECT_FALSE(store.SetSettingsValue(L"B", L"y", L""));
+    EXPECT_EQ(store.BuildSettingsText(), L"loose\r\n\r\n[A]\r\n  ; note\r\nx=-3\r\ny=2\r\nz=\"it\\'s\\r\\n\"\r\n\r\n[B]\r\nx=\"\"\r\n");
+}
+
+TEST(SettingsText, FileIsUtf8WithAMark) {
+    const TemporaryFolder folder;
+    const std::wstring path = folder / L"a.qsf";
+    std::string content = "[A]\r\nk=";
+    for (int i = 0; i < 500; ++i) content += "\xE4\xB8\xAD";
+    WriteFileText(path, content);
+    ASSERT_TRUE(SettingsTextStore::ReadSettingsTextFile(path).value().WriteSettingsTextFile(path));
+    EXPECT_EQ(ReadFileText(path), "\xEF\xBB\xBF" + content + "\r\n");
+
+    WriteFileText(path, "\xEF\xBB\xBF");
+    EXPECT_FALSE(SettingsTextStore::ReadSettingsTextFile(path));
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,89 @@
+#include "base/text.h"
+#include "common/stores/custom_paper_store.h"
+#include "common/stores/inter_sheet_store.h"
+#include "common/stores/profile_store.h"
+#include "common/stores/watermark_store.h"
+#include "platform/security.h"
+#include "tests/common/stores/store_test.h"
+
+namespace orbelis::test {
+namespace {
+
+using ListStores = StoreTest;
+
+TEST_F(ListStores, KeyOfAConnectionLiesUnderItsServerAndOneTooLongIsRefused) {
+    const std::wstring driver = installed.UserKeyPath().substr(std::size(L"Software\\") + model->szMakerName.size());
+    EXPECT_TRUE(UserKeyPath(driver, L"\\\\server\\printer").Open(KeyMode::Create));
+    EXPECT_THAT(Key(L"server").SubkeyNames(), testing::ElementsAre(L"printer"));
+    EXPECT_FALSE(UserKeyPath(driver, std::wstring(250, L'a') + L'\\' + std::wstring(250, L'b')).Open(KeyMode::Create));
+}
+
+TEST_F(ListStores, ImpersonatedUserAndNamedAccountReachTheSameHive) {
+    Key().Write(L"Mark", StoredValue::Dword(1));
+    ASSERT_TRUE(ImpersonateSelf(SecurityImpersonation));
+    const ScopeExit revert(RevertToSelf);
+    EXPECT_TRUE(ImpersonatedUserSid());
+    EXPECT_TRUE(OpenPrinterUserKey(printer, KeyMode::Read).Read(L"Mark"));
+
+    wchar_t computer[MAX_PATH];
+    DWORD length = std::size(computer);
+    GetComputerNameW(computer, &length);
+    EXPECT_TRUE(UserKeyPath(printer).OpenFor({LogonUserName(), computer}, KeyMode::Read).Read(L"Mark"));
+}
+
+TEST_F(ListStores, PerPageListEndsAtAGapAndGetsEveryRowOnce) {
+    InterSheetList list{L"Report", std::vector<ISPerPage>(5)};
+    list.pages[0].nIndex = list.pages[1].nIndex = 9;
+    ASSERT_TRUE(SaveInterSheetList(printer, 3, list));
+    Key(L"InterSheetList3").DeleteValue(L"ISPageListData4");
+    Key(L"InterSheetList3").Write(L"ISPageListNum", StoredValue::Dword(0xFFFFFFFF));
+
+    InterSheetList loaded = LoadInterSheetList(printer, 3);
+    ASSERT_EQ(loaded.pages.size(), 3u);
+    EXPECT_EQ(std::tuple(+loaded.pages[0].nIndex, +loaded.pages[1].nIndex, +loaded.pages[2].nIndex), std::tuple(2, 3, 1));
+    EXPECT_FALSE(InitInterSheetListRecord(loaded, 3));
+
+    InterSheetList missing = LoadInterSheetList(printer, 4);
+    EXPECT_TRUE(InitInterSheetListRecord(missing, 4));
+    EXPECT_EQ(missing.TabPaper.nNumberOfTab, 5);
+}
+
+TEST_F(ListStores, DefaultWatermarksReplaceOnlyAShorterListAndABadRecordSpoilsAll) {
+    ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), std::vector(25, SampleWatermark(L"Ours"))));
+    ASSERT_TRUE(WriteDefaultWatermarks(printer));
+    EXPECT_EQ(ReadPrinterWatermarks(printer).size(), 25u);
+
+    ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), {}));
+    ASSERT_TRUE(WriteDefaultWatermarks(printer));
+    EXPECT_EQ(ReadPrinterWatermarks(printer).size(), model->WatermarkPresets.size());
+
+    WritePrinterData(printer, L"WaterMark2", StoredValue::Binary(Bytes(448)));
+    EXPECT_TRUE(ReadPrinterWatermarks(printer).empty());
+}
+
+TEST_F(ListStores, WatermarkOrderDropsTheDeletedAndAppendsTheNew) {
+    const std::vector publicOnes{SampleWatermark(L"Draft", "WM_1"), SampleWatermark(L"Copy", "WM_2")};
+    const std::vector privateOnes{SampleWatermark(L"Mine"), SampleWatermark(L"New")};
+    ASSERT_TRUE(WriteUserWatermarks(printer, std::vector(3, privateOnes[0])));
+    ASSERT_TRUE(WriteUserWatermarks(printer, privateOnes));
+    EXPECT_FALSE(Key().Read(L"WaterMark3"));
+
+    ASSERT_TRUE(WriteWatermarkOrder(printer, std::vector{InitNamedItem(privateOnes[0], false), InitNamedItem(SampleWatermark(L"Gone"), false),
+                                                         InitNamedItem(SampleWatermark(L"Renamed", "WM_2"), true)}));
+    EXPECT_TRUE(Key(L"WMOrder").Read(L"WMOrder00"));
+    EXPECT_EQ(DescribeOrder(ReadWatermarkOrder(printer, publicOnes, ReadUserWatermarks(printer))), L"-Mine +Renamed +Draft -New");
+}
+
+TEST_F(ListStores, StoredCountsAreCutToTheCapacity) {
+    ASSERT_TRUE(WriteResidentProfiles(printer, ProfileKind::Simulation, std::vector<ResidentProfileRecord>{{L"SWOP"}}));
+    Key(L"Printer Resident\\Simulation Profiles").Write(L"ICCSmNum", StoredValue::Dword(1000));
+    const auto profiles = ReadResidentProfiles(printer, ProfileKind::Simulation);
+    ASSERT_EQ(profiles.size(), 12u);
+    EXPECT_STREQ(profiles[0].szProfileName, L"SWOP");
+
+    ASSERT_TRUE(WriteCustomPaperData(printer, {.PaperCount = 11}));
+    EXPECT_EQ(ReadCustomPaperData(printer).value().PaperCount, 10);
+}
+
+}  // namespace
+}  // namespace orbelis::test
