@@ -37,6 +37,11 @@ inline std::string_view AsChars(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// The bytes must start at an even address. An odd last one is left out.
+inline std::wstring_view AsWideChars(ByteView bytes) {
+    return {reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)};
+}
+
 class ByteReader {
 public:
     ByteReader() = default;

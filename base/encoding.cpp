@@ -58,6 +58,10 @@ std::string ToAnsi(std::wstring_view text) {
     return narrow;
 }
 
+std::wstring FromCodePage(std::string_view text, unsigned codePage) {
+    return Widen(text, codePage);
+}
+
 std::wstring FromAnsi(std::string_view text) {
     return Widen(text, CP_ACP);
 }

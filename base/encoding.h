@@ -20,6 +20,8 @@ void AppendUtf8(std::string& out, std::wstring_view text);
 std::string ToAnsi(std::wstring_view text);
 std::wstring FromAnsi(std::string_view text);
 
+std::wstring FromCodePage(std::string_view text, unsigned codePage);
+
 /// Two upper-case digits a byte.
 std::string ToHex(ByteView bytes);
 

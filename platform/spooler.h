@@ -52,6 +52,14 @@ std::wstring DriverNameOf(HANDLE printer);
 /// Whether the printer is another machine's: this one has no registry key for it.
 bool IsPrinterConnection(HANDLE printer);
 
+bool HasPrinterAdminAccess(const std::wstring& name);
+
+/// The DEVMODE that the calling user's next job would get, with its private part.
+Bytes QueryDocumentDevMode(HANDLE printer, const std::wstring& name);
+
+enum class DefaultDevModeOwner { User, Everyone };
+bool WriteDefaultDevMode(HANDLE printer, DefaultDevModeOwner owner, DEVMODEW& devMode);
+
 /// Where version-3 drivers, and so our libraries and data files, are installed.
 std::wstring DriverFilesDirectory();
 

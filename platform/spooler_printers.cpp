@@ -42,6 +42,27 @@ bool IsPrinterConnection(HANDLE printer) {
     return !RegistryKey::Open(HKEY_LOCAL_MACHINE, path) && GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
+bool HasPrinterAdminAccess(const std::wstring& name) {
+    return static_cast<bool>(OpenPrinterByName(name, PRINTER_ACCESS_ADMINISTER));
+}
+
+Bytes QueryDocumentDevMode(HANDLE printer, const std::wstring& name) {
+    const auto ask = [&](DEVMODEW* out, DWORD mode) {
+        return DocumentPropertiesW(nullptr, printer, const_cast<wchar_t*>(name.c_str()), out, nullptr, mode);
+    };
+    const LONG size = ask(nullptr, 0);
+    if (size < static_cast<LONG>(sizeof(DEVMODEW))) return {};
+    Bytes buffer(size);
+    auto* devMode = reinterpret_cast<DEVMODEW*>(buffer.data());
+    if (ask(devMode, DM_OUT_BUFFER) != IDOK || devMode->dmSize + devMode->dmDriverExtra > size) return {};
+    return buffer;
+}
+
+bool WriteDefaultDevMode(HANDLE printer, DefaultDevModeOwner owner, DEVMODEW& devMode) {
+    PRINTER_INFO_9W defaults{&devMode};  // level 8 has the same record
+    return SetPrinterW(printer, owner == DefaultDevModeOwner::User ? 9 : 8, reinterpret_cast<BYTE*>(&defaults), 0);
+}
+
 std::wstring DriverFilesDirectory() {
     const auto directory = QuerySized([](BYTE* buffer, DWORD size, DWORD* needed) {
         return GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buffer, size, needed);

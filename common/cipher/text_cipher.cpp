@@ -78,7 +78,7 @@ PlainText<char> TextCipher::DecryptUITextAes(ByteView cipher) const {
 }
 
 PlainText<wchar_t> TextCipher::WideTextOf(const PlainBytes& plain) {
-    const std::wstring_view text(reinterpret_cast<const wchar_t*>(plain.data()), plain.size() / sizeof(wchar_t));
+    const std::wstring_view text = AsWideChars(plain);
     return PlainText(text.substr(0, text.find(L'\0')));
 }
 

@@ -51,6 +51,7 @@ BOOL WINAPI Prc_TBLimit_CheckMinMaxFromString(const char* rule, const wchar_t* t
 orbelis::DocDMode* WINAPI FindOEMDevPtr(DEVMODEW* devMode);
 
 // The set-up of a new printer.
+int WINAPI Prc_RegDefWMarkA(const char* printerName);
 int WINAPI Prc_RegDefWMarkW(const wchar_t* printerName);
 int WINAPI SetEasySetPreset(const wchar_t* printerName);
 void WINAPI SetUIAesKeyInfo(HANDLE printer);
@@ -71,5 +72,6 @@ int WINAPI SPRINST_SettingExport(const char* printerName, const char* path);
 int WINAPI SPRINST_SettingImport(const char* printerName, const char* path);
 int WINAPI SPRINST_PersonalInfoImport(const char* printerName, const char* path);
 int WINAPI SPRINST_DefaultSetting(const char* printerName, const char* path);
+int WINAPI SPRINST_FixSetting(const char* printerName, const char* path);
 const char* WINAPI SPRINST_GetErrorMsg(int number);
 }

@@ -19,6 +19,10 @@ inline constexpr size_t kCustomMediaCount = 20;
 inline constexpr int kAddressFromPort = 0;
 inline constexpr int kAddressStored = 2;
 
+/// Bits of DevOption::OverlayFolderState
+inline constexpr uint32_t kOverlayFolderReachable = 0x01;
+inline constexpr uint32_t kOverlayFolderWritable = 0x10;
+
 #pragma pack(push, 1)
 /// The paper that is loaded in one tray. The first record with an empty key ends the list.
 struct TrayPaper {

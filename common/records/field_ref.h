@@ -58,6 +58,12 @@ struct FieldRef {
     void SetText(Record& record, std::wstring_view text) const { Store(record, text); }
     void SetText(Record& record, std::string_view text) const { Store(record, text); }
 
+    /// Clears what stands behind the end of a text, so that equal records have equal bytes.
+    void TidyText(Record& record) const {
+        SetText(record, WideText(record));
+        SetText(record, AnsiText(record));
+    }
+
     std::span<uint8_t> Bytes(Record& record) const { return {reinterpret_cast<uint8_t*>(&record) + offset, size}; }
     std::span<const uint8_t> Bytes(const Record& record) const {
         return {reinterpret_cast<const uint8_t*>(&record) + offset, size};

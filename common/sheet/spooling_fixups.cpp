@@ -14,8 +14,8 @@ bool IsRawOnly(const PageContext* context) {
 
 }  // namespace
 
-bool ResetPosterNupIfUnsupported(const PageContext* context) {
-    DocDMode* settings = GetSettingsRecord(context);
+bool ResetPosterNupIfUnsupported(const PageContext* context, DocDMode* settings) {
+    if (!settings) settings = GetSettingsRecord(context);
     if (!settings || !IsPosterNup(settings->nNup)) return false;
     const ModelContext& model = CurrentModel();
     const bool spoolsMetafiles = QueryOsVersion().IsNt4() || IsMetafileSpoolingOn(context);
@@ -24,8 +24,8 @@ bool ResetPosterNupIfUnsupported(const PageContext* context) {
     return true;
 }
 
-bool ResetBookletIfUnsupported(const PageContext* context) {
-    DocDMode* settings = GetSettingsRecord(context);
+bool ResetBookletIfUnsupported(const PageContext* context, DocDMode* settings) {
+    if (!settings) settings = GetSettingsRecord(context);
     const ModelContext& model = CurrentModel();
     if (!settings || !IsBookletDuplex(settings->nDuplex) || !model.pCapabilities->bBookletPrint) return false;
     if (IsMetafileSpoolingOn(context) && !IsRawOnly(context)) return false;

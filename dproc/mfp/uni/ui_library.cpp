@@ -2,14 +2,16 @@
 
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
+#include "dproc/mfp/uni/settings/settings_result.h"
 
 namespace orbelis::ui {
 namespace {
 
 // The data is loaded by now. What a step keeps goes into model.State<T>(), which ends with the model.
-void BuildUiModel(ModelContext&) {
+void BuildUiModel(ModelContext& model) {
     GetImageResourceModule();
     GetDialogResourceModule();
+    LoadErrorMessages(*model.dataFile);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "dproc/mfp/uni/settings/default_settings.h"
+
+#include "common/devmode/mono_driver.h"
+#include "common/model/model_context.h"
+#include "platform/spooler.h"
+
+namespace orbelis::ui {
+
+DocDMode ReadDefaultSettings(HANDLE printer) {
+    if (const auto stored = ReadPrinterData(printer, kDefaultOemDev).As<DocDMode>()) return *stored;
+    const ModelContext& model = CurrentModel();
+    DocDMode settings = model.DocDModeDefault;
+    ApplyMonoDriverSettings(*model.pCapabilities, printer, settings);
+    return settings;
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,59 @@
+#include "dproc/mfp/uni/settings/public_devmode.h"
+
+#include "base/text.h"
+#include "common/devmode/public_fields.h"
+#include "common/model/model_context.h"
+#include "common/paper/paper_codes.h"
+#include "common/paper/server_forms.h"
+#include "common/stores/custom_paper_store.h"
+#include "common/stores/user_switches.h"
+#include "platform/spooler.h"
+
+namespace orbelis::ui {
+namespace {
+
+// nTTFont
+constexpr int kSubstituteDeviceFonts = 0;
+constexpr int kDownloadFonts = 1;
+
+std::optional<std::wstring> PaperName(const ModelCapabilities& capabilities, HANDLE printer, int code, bool withForms) {
+    if (const PaperSizeEntry* paper = FindPaperSizeEntry(capabilities, code)) return paper->szText;
+    const CustomPaperData userPapers = ReadCustomPaperData(printer).value_or(CustomPaperData());
+    for (const CustomPaper& paper : userPapers.Used()) {
+        if (IsUserPaperCode(code) && paper.paper == code) return paper.name;
+    }
+    if (!withForms || !IsServerFormCode(code)) return std::nullopt;
+    for (const ServerForm& form : ListServerForms(capabilities, printer, {.allForms = true, .userPapers = &userPapers})) {
+        if (form.code == code) return form.name;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void UpdateCmnDModeArea(HANDLE printer, const DocDMode& settings, DEVMODEW& devMode, bool withForms) {
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    if (const std::wstring name = PrinterNameOf(printer); !name.empty()) CopyText(devMode.dmDeviceName, name);
+    devMode.dmOrientation = settings.nOrientation;
+    devMode.dmPaperSize = settings.nPaperSize;
+    devMode.dmPaperWidth = settings.sizPaper.cx;
+    devMode.dmPaperLength = settings.sizPaper.cy;
+    devMode.dmCopies = static_cast<short>(settings.nCopies);
+    devMode.dmDefaultSource = settings.nDefaultSource;
+    devMode.dmMediaType = settings.nMediaType;
+    devMode.dmPrintQuality = settings.nResoH;
+    devMode.dmYResolution = settings.nResoV;
+    devMode.dmICMMethod = settings.ColorICM.nMethod;
+    devMode.dmICMIntent = settings.ColorICM.nIntent;
+    if (settings.nTTFont == kSubstituteDeviceFonts) devMode.dmTTOption = DMTT_SUBDEV;
+    if (settings.nTTFont == kDownloadFonts) devMode.dmTTOption = DMTT_DOWNLOAD;
+    SyncDevModeColor(capabilities, settings, devMode);
+    if (!IsExcelJob(printer)) SyncDevModeDuplex(capabilities, settings, devMode);
+    devMode.dmFields |= DM_COLLATE;
+
+    const auto paperName = PaperName(capabilities, printer, settings.nPaperSize, withForms);
+    CopyText(devMode.dmFormName, paperName.value_or(L""));
+    if (!paperName) devMode.dmFields &= ~DM_FORMNAME;
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,40 @@
+// What a settings text says of itself and of the printer that it was made for: its sections "DriverInfo" and
+// "EasySetName". The record also stands in front of every stored favourite setting, so its layout is fixed.
+#pragma once
+
+#include "common/settings/oem_dev_section.h"
+
+namespace orbelis::ui {
+
+inline constexpr int32_t kSettingsFormatVersion = 1;
+
+struct SettingsFileHeader {
+    char tag[4] = {'Q', 'V', 'E', 'S'};
+    int32_t versionnum = 0;
+    wchar_t name[32] = {};
+    wchar_t comment[256] = {};
+    wchar_t model[37] = {};  // the driver's name
+    wchar_t version[16] = {};
+    wchar_t system[32] = {};
+    wchar_t language[8] = {};
+    PresetSectionSwitches switches;
+    uint16_t defaultPreset = 0;
+    uint8_t reserved[8] = {};
+    uint32_t textSize = 0;  // in bytes; only while it is stored
+
+    bool IsOurs() const;
+};
+static_assert(sizeof(SettingsFileHeader) == 792 && offsetof(SettingsFileHeader, switches) == 770);
+
+/// For a text made for this printer, of the thread's current model.
+SettingsFileHeader MakeSettingsHeader(HANDLE printer, std::wstring_view name, std::wstring_view comment = {});
+
+void SerializeDriverInfoSection(SectionMapper& mapper, SettingsFileHeader& header);
+SettingsFileHeader ReadSettingsHeader(const SettingsTextStore& store);
+void WriteSettingsHeader(SettingsTextStore& store, SettingsFileHeader header);
+
+/// Such as "EN" or "PT-BR"; the id in hexadecimal for a language that has no code.
+std::wstring GetLanguageCodeText(int languageId);
+std::wstring GetModelLanguageTag();
+
+}  // namespace orbelis::ui

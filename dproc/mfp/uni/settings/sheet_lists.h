@@ -1,0 +1,43 @@
+// What a property sheet keeps beside its settings record: loaded when the sheet opens, saved when it applies, and gone
+// with the sheet. UI thread only.
+#pragma once
+
+#include "common/records/fix_setting_record.h"
+#include "common/sheet/page_context.h"
+#include "common/stores/profile_store.h"
+#include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/settings/printer_lists.h"
+
+namespace orbelis::ui {
+
+struct SheetLists : PrinterLists {
+    std::array<std::vector<ResidentProfileRecord>, std::size(kProfileKinds)> profiles;  // by ProfileKind
+    FixSettingRecord fixed{};
+    std::optional<InterimUIRecord> interimUI;
+    uint32_t middleServerUpdateCount = 0;  // when the sheet was opened
+    bool loaded = false;
+    bool userSettingsLoaded = false;
+};
+
+/// The lists of the page's sheet. The first call loads them, and fits the sheet's settings to them.
+SheetLists& LoadSheetLists(const PageContext* page);
+
+/// Goes on after a failure; true when all was written. A sheet that never loaded its lists has none to save.
+bool SaveSheetLists(const PageContext* page);
+
+/// Puts the user's stored names and passwords into the sheet's settings, once for each sheet.
+void LoadSheetUserSettingInfo(const PageContext* page);
+
+/// Takes the lists of a favourite setting.
+void ReplaceSheetLists(const PageContext* page, const CarriedLists& lists);
+
+/// Brings the chosen form and watermark of `settings` into the range of the sheet's lists.
+void ValidateListSelections(const PageContext* page, DocDMode& settings);
+
+/// Makes the list position of `settings` that of its watermark or, when the lists have no such one, the other way round.
+void SyncWatermarkSelection(const PageContext* page, DocDMode& settings);
+
+/// Replaces a font that is not installed by the model's default.
+void EnsureWatermarkFont(WatermarkRecord& watermark);
+
+}  // namespace orbelis::ui
