@@ -21,7 +21,8 @@ bool IsCarried(KeyCondition condition, SettingsMode mode, const ModelCapabilitie
         case ColorAdjustType1: return IsUiVariantKey("_DLG_CLRADJ_TYPE1");
         case NotColorAdjustType1: return !IsUiVariantKey("_DLG_CLRADJ_TYPE1");
         case ColorAdjustType2:
-            return !IsUiVariantKey("_DLG_CLRADJ_TYPE1") && capabilities.bColorAdjust && capabilities.nColorAdjustType == 2;
+            return !IsUiVariantKey("_DLG_CLRADJ_TYPE1") && capabilities.bColorAdjust &&
+                   capabilities.nColorAdjustType == 2;
         default: return true;
     }
 }
@@ -55,7 +56,8 @@ void WriteKeys(SectionMapper& mapper, DocDMode settings, const ModelCapabilities
     }
 }
 
-void ReadKeys(SectionMapper& mapper, DocDMode& settings, const ModelCapabilities& capabilities, const OemDevScope& scope) {
+void ReadKeys(SectionMapper& mapper, DocDMode& settings, const ModelCapabilities& capabilities,
+              const OemDevScope& scope) {
     for (const DocKey& key : DocKeys()) {
         if (key.condition == KeyCondition::MediaTypeRule && MediaTypeFollowsTray(settings, capabilities, scope)) {
             const size_t slot = FindCustomPaperSlot(capabilities, settings.nDefaultSource, settings);
@@ -75,7 +77,8 @@ bool IsPasswordCopy(const ModelCapabilities& capabilities, const DocDMode& setti
            settings.nCSE_CopyProtectOp == kCopySecurityPasswordCopy;
 }
 
-void SerializeOemDevSection(SectionMapper& mapper, DocDMode& settings, const ModelCapabilities& capabilities, const OemDevScope& scope) {
+void SerializeOemDevSection(SectionMapper& mapper, DocDMode& settings, const ModelCapabilities& capabilities,
+                            const OemDevScope& scope) {
     mapper.Enter(kOemDevSection);
     if (mapper.Reading()) {
         ReadKeys(mapper, settings, capabilities, scope);
@@ -84,13 +87,15 @@ void SerializeOemDevSection(SectionMapper& mapper, DocDMode& settings, const Mod
     }
 }
 
-bool ReadOemDevOnly(const SettingsTextStore& store, DocDMode& settings, const ModelCapabilities& capabilities, const OemDevScope& scope) {
+bool ReadOemDevOnly(const SettingsTextStore& store, DocDMode& settings, const ModelCapabilities& capabilities,
+                    const OemDevScope& scope) {
     SectionMapper reader = SectionMapper::Reader(store);
     SerializeOemDevSection(reader, settings, capabilities, scope);
     return reader.Succeeded();
 }
 
-void WriteOemDevOnly(SettingsTextStore& store, DocDMode settings, const ModelCapabilities& capabilities, SettingsMode mode) {
+void WriteOemDevOnly(SettingsTextStore& store, DocDMode settings, const ModelCapabilities& capabilities,
+                     SettingsMode mode) {
     SectionMapper writer = SectionMapper::Writer(store);
     SerializeOemDevSection(writer, settings, capabilities, {mode});
 }

@@ -37,10 +37,13 @@ struct OemDevScope {
 /// Whether copies of the printout will need a password.
 bool IsPasswordCopy(const ModelCapabilities& capabilities, const DocDMode& settings);
 
-void SerializeOemDevSection(SectionMapper& mapper, DocDMode& settings, const ModelCapabilities& capabilities, const OemDevScope& scope);
+void SerializeOemDevSection(SectionMapper& mapper, DocDMode& settings, const ModelCapabilities& capabilities,
+                            const OemDevScope& scope);
 
 /// False when a value could not be taken; the others are.
-bool ReadOemDevOnly(const SettingsTextStore& store, DocDMode& settings, const ModelCapabilities& capabilities, const OemDevScope& scope = {});
-void WriteOemDevOnly(SettingsTextStore& store, DocDMode settings, const ModelCapabilities& capabilities, SettingsMode mode);
+bool ReadOemDevOnly(const SettingsTextStore& store, DocDMode& settings, const ModelCapabilities& capabilities,
+                    const OemDevScope& scope = {});
+void WriteOemDevOnly(SettingsTextStore& store, DocDMode settings, const ModelCapabilities& capabilities,
+                     SettingsMode mode);
 
 }  // namespace orbelis

@@ -127,7 +127,7 @@ std::optional<std::wstring> CrackUrlHost(const std::wstring& url) {
     const auto crack = FindExport<decltype(InternetCrackUrlW)>(winInet.Get(), "InternetCrackUrlW");
     wchar_t host[MAX_PATH] = {};
     URL_COMPONENTSW parts{.dwStructSize = sizeof parts, .lpszHostName = host, .dwHostNameLength = std::size(host)};
-    if (!crack || !crack(url.c_str(), 0, ICU_DECODE, &parts)) return std::nullopt;
+    if (!crack || !crack(url.c_str(), 0, ICU_DECODE, &parts) || host[0] == 0) return std::nullopt;
     return host;
 }
 

@@ -6,10 +6,10 @@
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
-#include "platform/csr_printer_name.h"
 #include "common/stores/fix_setting_list.h"
 #include "common/stores/protected_value.h"
 #include "common/stores/user_key.h"
+#include "platform/csr_printer_name.h"
 #include "platform/security.h"
 #include "platform/spooler.h"
 

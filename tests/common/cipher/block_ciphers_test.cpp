@@ -26,7 +26,8 @@ std::string Pattern(size_t size) {
 std::string OpenSsl(std::vector<std::string> arguments, std::string_view input) {
     const TemporaryFolder folder;
     WriteFileText(folder / L"in", input);
-    arguments.insert(arguments.begin(), {"openssl", "enc", "-in", UnixPath(folder / L"in"), "-out", UnixPath(folder / L"out")});
+    arguments.insert(arguments.begin(),
+                     {"openssl", "enc", "-in", UnixPath(folder / L"in"), "-out", UnixPath(folder / L"out")});
     ToolOutput(arguments);
     return ReadFileText(folder / L"out");
 }
@@ -35,7 +36,8 @@ TEST(Sha256, GivesThePublishedDigests) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"},
         {"abc", "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "248D6A61D20638B8E5C026930C3E6039A33CE45964FF2167F6ECEDD419DB06C1"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248D6A61D20638B8E5C026930C3E6039A33CE45964FF2167F6ECEDD419DB06C1"},
         {std::string(1'000'000, 'a'), "CDC76E5C9914FB9281A1C7E284D73E67F1809A48A497200E046D39CCC7112CD0"},
     };
     for (const auto& [message, digest] : cases) EXPECT_EQ(ToHex(Sha256(BytesOfText(message))), digest);

@@ -52,7 +52,8 @@ TEST(TextCipher, PasswordsSurviveEveryMethod) {
 }
 
 TEST(TextCipher, MiddleServerTextsUseAesOnADesModel) {
-    EXPECT_EQ(TextCipher(nullptr, {Des, 2, 3}).EncryptUITextAes("abc", 80), TextCipher(nullptr, {Aes, 1, 0}).EncryptUIText("abc", 80));
+    EXPECT_EQ(TextCipher(nullptr, {Des, 2, 3}).EncryptUITextAes("abc", 80),
+              TextCipher(nullptr, {Aes, 1, 0}).EncryptUIText("abc", 80));
 }
 
 TEST(TextCipher, EachPrinterHasItsOwnKeyMaterial) {
@@ -76,7 +77,9 @@ TEST(TextCipher, EachPrinterHasItsOwnKeyMaterial) {
 TEST(CipherSettings, OnlyLoadingIgnoresIdsBelowOne) {
     const DataFileReader file =
         DataFileBuilder()
-            .Settings("UI_Encryption", {{"Encryption", "AESX"}, {"encryption", "des"}, {"EncKeyID", "0"}, {"ModelID", " 7x"}}, SettingLayout::Cipher)
+            .Settings("UI_Encryption",
+                      {{"Encryption", "AESX"}, {"encryption", "des"}, {"EncKeyID", "0"}, {"ModelID", " 7x"}},
+                      SettingLayout::Cipher)
             .Open();
     const CipherSettings loaded = LoadCipherSettings(file);
     EXPECT_EQ(std::tuple(loaded.dwEncryption, loaded.dwEncKeyID, loaded.dwModelID), std::tuple(Des, 1, 7));

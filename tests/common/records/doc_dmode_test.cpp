@@ -16,10 +16,14 @@ TEST(FieldRef, NumbersKeepTheirWidthAndSign) {
         DocField field;
         int written, read;
     } cases[] = {
-        {DOC_FIELD(nNup), 300, 44},           {DOC_FIELD(nNup), -1, 255},
-        {DOC_FIELD(nMonoDensity), 200, -56},  {DOC_FIELD(WmkInfo.nAngle), -45, -45},
-        {DOC_FIELD(WmkInfo.wSize), -1, 65535}, {DOC_FIELD(PTInfoEach[3].nValue), INT_MIN, INT_MIN},
-        {DOC_FIELD(szCPText), 7, 0},          {DocField(), 7, 0},
+        {DOC_FIELD(nNup), 300, 44},
+        {DOC_FIELD(nNup), -1, 255},
+        {DOC_FIELD(nMonoDensity), 200, -56},
+        {DOC_FIELD(WmkInfo.nAngle), -45, -45},
+        {DOC_FIELD(WmkInfo.wSize), -1, 65535},
+        {DOC_FIELD(PTInfoEach[3].nValue), INT_MIN, INT_MIN},
+        {DOC_FIELD(szCPText), 7, 0},
+        {DocField(), 7, 0},
     };
     for (const auto& [field, written, read] : cases) {
         DocDMode record{};

@@ -12,7 +12,8 @@ namespace {
 DocDMode Read(const std::wstring& lines, const OemDevScope& scope = {}, const ModelCapabilities& capabilities = {}) {
     DocDMode settings = BuiltInDocDMode();
     settings.PTInfoEach[2] = {.nValue = kTray3, .nPaperType2 = 270};
-    EXPECT_TRUE(ReadOemDevOnly(SettingsTextStore::ParseSettingsText(L"[OEMDEV]\r\n" + lines).value(), settings, capabilities, scope));
+    EXPECT_TRUE(ReadOemDevOnly(SettingsTextStore::ParseSettingsText(L"[OEMDEV]\r\n" + lines).value(), settings,
+                               capabilities, scope));
     return settings;
 }
 
@@ -50,14 +51,17 @@ TEST(OemDevSection, ModeAndVariantChooseTheKeys) {
 }
 
 TEST(OemDevSection, SwitchesAndFixedSettingsKeepTheirFields) {
-    const std::wstring lines = L"nOrientation=2\r\nnCopies=12abc\r\nnColorMode=1\r\nnDefaultSource=259\r\nnMediaType=260";
+    const std::wstring lines =
+        L"nOrientation=2\r\nnCopies=12abc\r\nnColorMode=1\r\nnDefaultSource=259\r\nnMediaType=260";
     const DocDMode all = Read(lines);
-    EXPECT_EQ(std::vector<int>({all.nOrientation, all.nCopies, all.nColorMode, all.nMediaType}), std::vector({2, 12, 1, 260}));
+    EXPECT_EQ(std::vector<int>({all.nOrientation, all.nCopies, all.nColorMode, all.nMediaType}),
+              std::vector({2, 12, 1, 260}));
 
     ModelCapabilities capabilities;
     capabilities.bPaperSourceTraySetting = true;
     const DocDMode some = Read(lines, {SettingsMode::Preset, {.copies = 1}, {1, {{"selectcolor"}}}}, capabilities);
-    EXPECT_EQ(std::vector<int>({some.nOrientation, some.nCopies, some.nColorMode, some.nMediaType}), std::vector({1, 12, 0, 270}));
+    EXPECT_EQ(std::vector<int>({some.nOrientation, some.nCopies, some.nColorMode, some.nMediaType}),
+              std::vector({1, 12, 0, 270}));
 }
 
 TEST(OemDevSection, DependentFieldsFollow) {
@@ -68,7 +72,9 @@ TEST(OemDevSection, DependentFieldsFollow) {
 
 TEST(OemDevSection, AnsiTextThatDoesNotFitFailsAlone) {
     DocDMode settings{};
-    EXPECT_FALSE(ReadOemDevOnly(SettingsTextStore::ParseSettingsText(L"[OEMDEV]\r\nszQVSectionName=123456789\r\nbNup=1").value(), settings, {}));
+    EXPECT_FALSE(
+        ReadOemDevOnly(SettingsTextStore::ParseSettingsText(L"[OEMDEV]\r\nszQVSectionName=123456789\r\nbNup=1").value(),
+                       settings, {}));
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
     EXPECT_EQ(settings.bNup, 1);
 }

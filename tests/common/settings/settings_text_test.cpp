@@ -35,7 +35,8 @@ TEST(SettingsText, KeepsItsShapeWhenChanged) {
     store.SetSettingsString(L"A", L"z", L"it's\r\n");
     store.SetSettingsString(L"B", L"x", L"");
     EXPECT_FALSE(store.SetSettingsValue(L"B", L"y", L""));
-    EXPECT_EQ(store.BuildSettingsText(), L"loose\r\n\r\n[A]\r\n  ; note\r\nx=-3\r\ny=2\r\nz=\"it\\'s\\r\\n\"\r\n\r\n[B]\r\nx=\"\"\r\n");
+    EXPECT_EQ(store.BuildSettingsText(),
+              L"loose\r\n\r\n[A]\r\n  ; note\r\nx=-3\r\ny=2\r\nz=\"it\\'s\\r\\n\"\r\n\r\n[B]\r\nx=\"\"\r\n");
 }
 
 TEST(SettingsText, FileIsUtf8WithAMark) {

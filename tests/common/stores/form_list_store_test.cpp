@@ -11,7 +11,8 @@ using FormListStore = StoreTest;
 
 TEST(FormFileHeader, MustBeWholeAndOfAKnownVersion) {
     const TemporaryFolder folder;
-    const std::tuple<char, size_t, bool> cases[] = {{1, 96, true}, {1, 95, false}, {2, 224, true}, {2, 100, false}, {3, 224, false}};
+    const std::tuple<char, size_t, bool> cases[] = {
+        {1, 96, true}, {1, 95, false}, {2, 224, true}, {2, 100, false}, {3, 224, false}};
     for (const auto& [version, size, usable] : cases) {
         EXPECT_EQ(ReadFormFileHeader(WriteFormFile(folder / L"a.QFO", version, size)).has_value(), usable) << size;
     }

@@ -40,7 +40,8 @@ TEST_F(ListStores, PerPageListEndsAtAGapAndGetsEveryRowOnce) {
 
     InterSheetList loaded = LoadInterSheetList(printer, 3);
     ASSERT_EQ(loaded.pages.size(), 3u);
-    EXPECT_EQ(std::tuple(+loaded.pages[0].nIndex, +loaded.pages[1].nIndex, +loaded.pages[2].nIndex), std::tuple(2, 3, 1));
+    EXPECT_EQ(std::tuple(+loaded.pages[0].nIndex, +loaded.pages[1].nIndex, +loaded.pages[2].nIndex),
+              std::tuple(2, 3, 1));
     EXPECT_FALSE(InitInterSheetListRecord(loaded, 3));
 
     InterSheetList missing = LoadInterSheetList(printer, 4);
@@ -68,10 +69,12 @@ TEST_F(ListStores, WatermarkOrderDropsTheDeletedAndAppendsTheNew) {
     ASSERT_TRUE(WriteUserWatermarks(printer, privateOnes));
     EXPECT_FALSE(Key().Read(L"WaterMark3"));
 
-    ASSERT_TRUE(WriteWatermarkOrder(printer, std::vector{InitNamedItem(privateOnes[0], false), InitNamedItem(SampleWatermark(L"Gone"), false),
-                                                         InitNamedItem(SampleWatermark(L"Renamed", "WM_2"), true)}));
+    ASSERT_TRUE(WriteWatermarkOrder(
+        printer, std::vector{InitNamedItem(privateOnes[0], false), InitNamedItem(SampleWatermark(L"Gone"), false),
+                             InitNamedItem(SampleWatermark(L"Renamed", "WM_2"), true)}));
     EXPECT_TRUE(Key(L"WMOrder").Read(L"WMOrder00"));
-    EXPECT_EQ(DescribeOrder(ReadWatermarkOrder(printer, publicOnes, ReadUserWatermarks(printer))), L"-Mine +Renamed +Draft -New");
+    EXPECT_EQ(DescribeOrder(ReadWatermarkOrder(printer, publicOnes, ReadUserWatermarks(printer))),
+              L"-Mine +Renamed +Draft -New");
 }
 
 TEST_F(ListStores, StoredCountsAreCutToTheCapacity) {

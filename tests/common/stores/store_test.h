@@ -14,7 +14,8 @@ class StoreTest : public testing::Test {
 protected:
     /// Opened by its documented path, and not through the store.
     RegistryKey Key(const std::wstring& subkey = {}) const {
-        return RegistryKey::Create(HKEY_CURRENT_USER, installed.UserKeyPath() + (subkey.empty() ? L"" : L"\\" + subkey));
+        return RegistryKey::Create(HKEY_CURRENT_USER,
+                                   installed.UserKeyPath() + (subkey.empty() ? L"" : L"\\" + subkey));
     }
 
     const AttachedModel model;

@@ -8,7 +8,8 @@
 namespace orbelis::test {
 
 WatermarkRecord SampleWatermark(std::wstring_view title, std::string_view key) {
-    WatermarkRecord watermark{.szFontName = L"Arial", .nStyle = 1, .wSize = 60, .nAngle = -30, .ptWmkPos = {-4, 5}, .wFrame = 1};
+    WatermarkRecord watermark{
+        .szFontName = L"Arial", .nStyle = 1, .wSize = 60, .nAngle = -30, .ptWmkPos = {-4, 5}, .wFrame = 1};
     CopyText(watermark.szKey, key);
     CopyText(watermark.szWmkTitle, title);
     CopyText(watermark.szWmkStr, Format(L"\"%s\" \u4e2d\\", title));
@@ -17,7 +18,8 @@ WatermarkRecord SampleWatermark(std::wstring_view title, std::string_view key) {
 
 std::wstring DescribeOrder(std::span<const WatermarkOrderRecord> order) {
     std::wstring text;
-    for (const WatermarkOrderRecord& entry : order) text += Format(L" %s%s", entry.bPublic ? L"+" : L"-", TextOf(entry.szName));
+    for (const WatermarkOrderRecord& entry : order)
+        text += Format(L" %s%s", entry.bPublic ? L"+" : L"-", TextOf(entry.szName));
     return std::wstring(Trim(text));
 }
 
@@ -32,7 +34,8 @@ bool HoldsText(std::string_view bytes, std::wstring_view text) {
     return bytes.find(ToUtf8(text)) != bytes.npos || bytes.find(AsChars(BytesOfText(text))) != bytes.npos;
 }
 
-void ForEachUserValue(const std::wstring& path, const std::function<void(const RegistryKey&, const std::wstring&)>& visit) {
+void ForEachUserValue(const std::wstring& path,
+                      const std::function<void(const RegistryKey&, const std::wstring&)>& visit) {
     const RegistryKey key = RegistryKey::Open(HKEY_CURRENT_USER, path, KEY_READ | KEY_WRITE);
     for (DWORD index = 0;; ++index) {
         wchar_t name[MAX_PATH];
@@ -40,7 +43,8 @@ void ForEachUserValue(const std::wstring& path, const std::function<void(const R
         if (RegEnumValueW(key.Get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
         visit(key, name);
     }
-    for (const std::wstring& subkey : key.SubkeyNames()) ForEachUserValue(path.empty() ? subkey : path + L'\\' + subkey, visit);
+    for (const std::wstring& subkey : key.SubkeyNames())
+        ForEachUserValue(path.empty() ? subkey : path + L'\\' + subkey, visit);
 }
 
 std::string DumpUserValues(const std::wstring& path) {

@@ -22,7 +22,8 @@ std::wstring WriteFormFile(const std::wstring& path, char version = 1, size_t si
 bool HoldsText(std::string_view bytes, std::wstring_view text);
 
 /// Calls `visit(key, value name)` for every value of a key of the current user and of all keys below it.
-void ForEachUserValue(const std::wstring& path, const std::function<void(const RegistryKey&, const std::wstring&)>& visit);
+void ForEachUserValue(const std::wstring& path,
+                      const std::function<void(const RegistryKey&, const std::wstring&)>& visit);
 
 /// The bytes of all those values, with their names.
 std::string DumpUserValues(const std::wstring& path);

@@ -21,7 +21,8 @@ std::wstring_view EasySetPreset::Name() const {
     return TextOf(header.name);
 }
 
-EasySetPreset BuildEasySetFromSettings(const SettingsFileHeader& header, const DocDMode& settings, const PrinterLists& lists) {
+EasySetPreset BuildEasySetFromSettings(const SettingsFileHeader& header, const DocDMode& settings,
+                                       const PrinterLists& lists) {
     SettingsBundle bundle{header, settings, lists.Carried()};
     SettingsTextStore store;
     SerializePresetSections(SectionMapper::Writer(store), bundle);
@@ -35,7 +36,8 @@ EasySetPreset MakeEasySetFromStore(SettingsTextStore store, std::wstring_view na
     return Render(std::move(store), header);
 }
 
-std::optional<EasySetPreset> LoadEasySetFromFile(const std::wstring& path, std::wstring_view name, std::wstring_view comment) {
+std::optional<EasySetPreset> LoadEasySetFromFile(const std::wstring& path, std::wstring_view name,
+                                                 std::wstring_view comment) {
     auto store = SettingsTextStore::ReadSettingsTextFile(path);
     return store ? std::optional(MakeEasySetFromStore(std::move(*store), name, comment)) : std::nullopt;
 }
@@ -50,8 +52,9 @@ EasySetPreset LoadDefaultEasySet(HANDLE printer) {
     header.defaultPreset = 1;
     const Bytes stored = ReadPrinterData(printer, kDefaultEasySet).bytes;
     auto store = SettingsTextStore::ParseSettingsText(AsWideChars(stored));
-    EasySetPreset preset = store ? Render(std::move(*store), header)
-                                 : BuildEasySetFromSettings(header, ReadDefaultSettings(printer), PrinterLists::ModelDefaults());
+    EasySetPreset preset =
+        store ? Render(std::move(*store), header)
+              : BuildEasySetFromSettings(header, ReadDefaultSettings(printer), PrinterLists::ModelDefaults());
     preset.isDefault = true;
     return preset;
 }
@@ -62,8 +65,8 @@ bool RefreshEasySetText(EasySetPreset& preset) {
     return store.has_value();
 }
 
-std::optional<SettingsBundle> LoadSettingsBundleFromPreset(HANDLE printer, const EasySetPreset& preset, const DocDMode& settings,
-                                                           const FixSettingRecord& fixed) {
+std::optional<SettingsBundle> LoadSettingsBundleFromPreset(HANDLE printer, const EasySetPreset& preset,
+                                                           const DocDMode& settings, const FixSettingRecord& fixed) {
     const auto store = SettingsTextStore::ParseSettingsText(preset.text);
     SettingsBundle bundle{preset.header, settings};
     if (!store || !SerializePresetSections(SectionMapper::Reader(*store), bundle, fixed)) return std::nullopt;

@@ -16,11 +16,14 @@ struct EasySetPreset {
 };
 
 /// `header` comes from MakeSettingsHeader, with the switches of the groups that the preset is to apply.
-EasySetPreset BuildEasySetFromSettings(const SettingsFileHeader& header, const DocDMode& settings, const PrinterLists& lists);
+EasySetPreset BuildEasySetFromSettings(const SettingsFileHeader& header, const DocDMode& settings,
+                                       const PrinterLists& lists);
 
 /// With none of the switches set. An empty name or comment keeps the text's own.
-EasySetPreset MakeEasySetFromStore(SettingsTextStore store, std::wstring_view name = {}, std::wstring_view comment = {});
-std::optional<EasySetPreset> LoadEasySetFromFile(const std::wstring& path, std::wstring_view name = {}, std::wstring_view comment = {});
+EasySetPreset MakeEasySetFromStore(SettingsTextStore store, std::wstring_view name = {},
+                                   std::wstring_view comment = {});
+std::optional<EasySetPreset> LoadEasySetFromFile(const std::wstring& path, std::wstring_view name = {},
+                                                 std::wstring_view comment = {});
 
 /// Nothing for a file that cannot be read.
 std::optional<SettingsFileHeader> ReadEasySetFileHeader(const std::wstring& path);
@@ -32,8 +35,8 @@ EasySetPreset LoadDefaultEasySet(HANDLE printer);
 bool RefreshEasySetText(EasySetPreset& preset);
 
 /// `settings` with the preset laid over them, and the lists that its switches ask for. Nothing for a damaged preset.
-std::optional<SettingsBundle> LoadSettingsBundleFromPreset(HANDLE printer, const EasySetPreset& preset, const DocDMode& settings,
-                                                           const FixSettingRecord& fixed);
+std::optional<SettingsBundle> LoadSettingsBundleFromPreset(HANDLE printer, const EasySetPreset& preset,
+                                                           const DocDMode& settings, const FixSettingRecord& fixed);
 
 /// How many icons a favourite setting can choose from.
 int GetEasySetIconCount();

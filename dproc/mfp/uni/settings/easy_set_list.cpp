@@ -26,7 +26,9 @@ struct PrinterData {
     HANDLE printer;
 
     StoredValue Read(const std::wstring& name) const { return ReadPrinterData(printer, name); }
-    bool Write(const std::wstring& name, const StoredValue& value) const { return WritePrinterData(printer, name, value); }
+    bool Write(const std::wstring& name, const StoredValue& value) const {
+        return WritePrinterData(printer, name, value);
+    }
     bool DeleteValue(const std::wstring& name) const { return Read(name) && ErasePrinterData(printer, name); }
 };
 
@@ -54,7 +56,8 @@ bool WriteBlob(const auto& place, ByteView blob) {
 }
 
 auto FindIn(std::list<EasySetPreset>& presets, std::wstring_view name, bool perUser) {
-    return std::ranges::find_if(presets, [&](const EasySetPreset& each) { return each.perUser == perUser && each.Name() == name; });
+    return std::ranges::find_if(
+        presets, [&](const EasySetPreset& each) { return each.perUser == perUser && each.Name() == name; });
 }
 
 }  // namespace
@@ -85,7 +88,8 @@ bool EasySetList::SaveEasySetOrder(HANDLE printer) const {
     const RegistryKey key = OpenPrinterUserKey(printer, KeyMode::Create);
     size_t count = 0;
     for (const EasySetPreset& preset : presets | std::views::take(kMaxOrderEntries)) {
-        if (!key.Write(OrderName(count++), StoredValue::Text(Format(L"%d,%s", preset.perUser, preset.Name())))) return false;
+        if (!key.Write(OrderName(count++), StoredValue::Text(Format(L"%d,%s", preset.perUser, preset.Name()))))
+            return false;
     }
     for (size_t stale = count; key.DeleteValue(OrderName(stale));) ++stale;
     return key.Write(kOrderCount, StoredValue::Dword(count));
@@ -112,14 +116,16 @@ void EasySetList::AppendStored(ByteView blob, bool perUser) {
     while (auto header = reader.Next<SettingsFileHeader>()) {
         Terminate(header->name, header->comment, header->model, header->version, header->system, header->language);
         const auto text = reader.NextBytes(header->textSize);
-        if (!text || !AppendEasySet({*header, std::wstring(AsWideChars(Bytes(text->begin(), text->end())))}, perUser)) break;
+        if (!text || !AppendEasySet({*header, std::wstring(AsWideChars(Bytes(text->begin(), text->end())))}, perUser))
+            break;
     }
 }
 
 void EasySetList::ApplyEasySetOrder(HANDLE printer) {
     const RegistryKey key = OpenPrinterUserKey(printer, KeyMode::Read);
     std::list<EasySetPreset> ordered;
-    for (size_t i = 0, count = key.Read(kOrderCount).AsDword().value_or(0); i < std::min(count, kMaxOrderEntries); ++i) {
+    for (size_t i = 0, count = key.Read(kOrderCount).AsDword().value_or(0); i < std::min(count, kMaxOrderEntries);
+         ++i) {
         const std::wstring entry = key.Read(OrderName(i)).AsText().value_or(L"");
         const size_t comma = entry.find(L',');
         if (comma == entry.npos) continue;
@@ -135,7 +141,8 @@ Bytes EasySetList::Blob(bool perUser) const {
         if (preset.isDefault || preset.perUser != perUser) continue;
         SettingsFileHeader header = preset.header;
         header.textSize = BytesOfText(preset.text).size();
-        for (const ByteView part : {BytesOfRecord(header), BytesOfText(preset.text)}) blob.insert(blob.end(), part.begin(), part.end());
+        for (const ByteView part : {BytesOfRecord(header), BytesOfText(preset.text)})
+            blob.insert(blob.end(), part.begin(), part.end());
     }
     return blob;
 }

@@ -20,7 +20,8 @@ void ResetUserChoices(const PageContext* page, DocDMode& settings) {
     const DevOption& options = *GetDevOptionRecord(page);
     const DocDMode defaults = ReadDefaultSettings(GetPagePrinterHandle(page));
     const bool secure = IsUiVariantKey("_PRP_CONFIG_TYPE2") &&
-                        IsFixSecurePrintWithFreeOutput(*model.pCapabilities, options, *model.pDeviceOptions, LoadSheetLists(page).fixed);
+                        IsFixSecurePrintWithFreeOutput(*model.pCapabilities, options, *model.pDeviceOptions,
+                                                       LoadSheetLists(page).fixed);
     const bool publicAllowed = IsPublicUserAccessAllowed(options, *model.pDeviceOptions);
     settings.nOutputMethod = secure ? kOutputSecurePrint : defaults.nOutputMethod;
     settings.nUserType = publicAllowed ? defaults.nUserType : kUserRegistered;
@@ -44,7 +45,8 @@ void FitToSheet(const PageContext* page, DocDMode& settings) {
 
 void FixSharedOverlayKind(const DevOption& options, DocDMode& settings) {
     const bool shareUsable = options.Overlay_Shared && (options.OverlayFolderState & kOverlayFolderReachable);
-    if (settings.nOverlay_Switch_op == kOverlayModeCreateShared && !shareUsable) settings.nOverlay_Switch_op = kOverlayModeCreate;
+    if (settings.nOverlay_Switch_op == kOverlayModeCreateShared && !shareUsable)
+        settings.nOverlay_Switch_op = kOverlayModeCreate;
 }
 
 EasySetPreset* FindNamedPreset(EasySetList& list, const DocDMode& settings) {
@@ -91,15 +93,19 @@ bool ApplyEasySet(const EasySetPreset& preset, const PageContext* page) {
     auto bundle = LayOver(page, preset);
     if (!bundle) return false;
     const HANDLE printer = GetPagePrinterHandle(page);
-    if (bundle->lists.publicWatermarks && !HasPrinterAdminAccess(PrinterNameOf(printer))) bundle->lists.publicWatermarks.reset();
+    if (bundle->lists.publicWatermarks && !HasPrinterAdminAccess(PrinterNameOf(printer)))
+        bundle->lists.publicWatermarks.reset();
     ReplaceSheetLists(page, bundle->lists);
 
     DocDMode& settings = *GetSettingsRecord(page) = bundle->settings;
-    settings.nFavoriteKind = preset.isDefault ? kFavoriteOfModel : preset.perUser ? kFavoriteOfUser : kFavoriteOfPrinter;
+    settings.nFavoriteKind = preset.isDefault ? kFavoriteOfModel
+                             : preset.perUser ? kFavoriteOfUser
+                                              : kFavoriteOfPrinter;
     CopyText(settings.szFavoriteName, preset.isDefault ? L"" : preset.Name());
     FixSharedOverlayKind(*GetDevOptionRecord(page), settings);
     FitToSheet(page, settings);
-    if (DEVMODEW* devMode = GetPagePublicDevMode(page)) UpdateCmnDModeArea(printer, settings, *devMode, GetDevOptionRecord(page)->UseServerForm);
+    if (DEVMODEW* devMode = GetPagePublicDevMode(page))
+        UpdateCmnDModeArea(printer, settings, *devMode, GetDevOptionRecord(page)->UseServerForm);
     return true;
 }
 

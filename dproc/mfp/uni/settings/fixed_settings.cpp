@@ -28,7 +28,10 @@ constexpr FixedSwitch kSwitches[] = {
     {"ChangePassNotPermit", DEV_OPTION_FIELD(ChkFixPassword)},
     {"ChkFixPassword", DEV_OPTION_FIELD(ChkFixPassword)},
     {"FixSecurePrint", DEV_OPTION_FIELD(FixSecurePrint)},
-    {"SecurePrintModeChoice", DEV_OPTION_FIELD(SecurePrintModeChoice), {"ON", "FULL", "SecurePrintModeFull"}, {"OFF", "ID", "SecurePrintModeID"}},
+    {"SecurePrintModeChoice",
+     DEV_OPTION_FIELD(SecurePrintModeChoice),
+     {"ON", "FULL", "SecurePrintModeFull"},
+     {"OFF", "ID", "SecurePrintModeID"}},
 };
 
 FixSettingRecord ReadEntries(const IniSection& section) {
@@ -64,10 +67,12 @@ bool ApplySwitch(const FixedSwitch& setting, std::string_view value, DevOption& 
 // False for a value that the key does not know. Other keys only lock their control.
 bool Apply(std::string_view key, std::string_view value, DocDMode& settings, DevOption& options) {
     const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
-    if (EqualsNoCase(key, "OutputMethod")) return Choose(FindOption(capabilities.pOutputMethodList, value), settings.nOutputMethod);
+    if (EqualsNoCase(key, "OutputMethod"))
+        return Choose(FindOption(capabilities.pOutputMethodList, value), settings.nOutputMethod);
     if (EqualsNoCase(key, "SelectColor_RB")) return EqualsNoCase(value, kGrayscale);
     if (EqualsNoCase(key, "SelectColor")) {
-        return EqualsNoCase(value, kGrayscale) && Choose(FindOption(capabilities.pSelectColorList, kGrayscale), settings.nColorMode);
+        return EqualsNoCase(value, kGrayscale) &&
+               Choose(FindOption(capabilities.pSelectColorList, kGrayscale), settings.nColorMode);
     }
     for (const FixedSwitch& setting : kSwitches) {
         if (EqualsNoCase(key, setting.key)) return ApplySwitch(setting, value, options);

@@ -26,17 +26,21 @@ bool MayPrint(HANDLE printer, const DocDMode& settings, const DevOption& options
     const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
     if (!UsesForm(capabilities, settings)) return true;
 
-    const bool canAsk = std::ranges::all_of(std::array{kJobStartCaption, kFormMissingText, kContinueQuestion}, HasMessageStr);
+    const bool canAsk =
+        std::ranges::all_of(std::array{kJobStartCaption, kFormMissingText, kContinueQuestion}, HasMessageStr);
     if (canAsk && !IsFormFileValid(printer, options, settings.nFormListPos)) {
-        return ShowMessageBoxById(nullptr, kJobStartCaption, kFormMissingText, kContinueQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return ShowMessageBoxById(nullptr, kJobStartCaption, kFormMissingText, kContinueQuestion,
+                                  MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
     if (!capabilities.bOverlay_Shared) return true;
 
     const auto isUsable = [&](int index) {
-        return (options.Overlay_Shared || !IsSharedFormIndex(printer, index)) && IsFormFileValid(printer, options, index);
+        return (options.Overlay_Shared || !IsSharedFormIndex(printer, index)) &&
+               IsFormFileValid(printer, options, index);
     };
     if (isUsable(settings.nFormListPos) && (!settings.bEnable2p || isUsable(settings.nFormListPos2p))) return true;
-    ShowMessageBoxById(nullptr, kJobStartCaption, kJobCancelledText, kSharedFormUnavailableText, MB_OK | MB_ICONINFORMATION);
+    ShowMessageBoxById(nullptr, kJobStartCaption, kJobCancelledText, kSharedFormUnavailableText,
+                       MB_OK | MB_ICONINFORMATION);
     return false;
 }
 

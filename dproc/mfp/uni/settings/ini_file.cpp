@@ -42,7 +42,8 @@ std::wstring IniSection::Value(const std::wstring& key) const {
     return {value, GetPrivateProfileStringW(name_.c_str(), key.c_str(), L"", value, std::size(value), path_.c_str())};
 }
 
-std::optional<std::wstring> GetIniValue(const std::wstring& path, UINT codePage, std::wstring_view section, std::wstring_view key) {
+std::optional<std::wstring> GetIniValue(const std::wstring& path, UINT codePage, std::wstring_view section,
+                                        std::wstring_view key) {
     const std::wstring text = FromCodePage(AsChars(ReadWholeFile(path, kMaxFileSize).value_or(Bytes())), codePage);
     bool inSection = false;
     for (const std::wstring_view line : SplitSettingsLines(text)) {
@@ -53,7 +54,8 @@ std::optional<std::wstring> GetIniValue(const std::wstring& path, UINT codePage,
         }
         const size_t equals = line.find(L'=');
         if (header || IsCommentLine(line) || equals == line.npos) break;
-        if (EqualsNoCase(TrimBlanks(line.substr(0, equals)), key)) return std::wstring(WithoutQuotes(TrimBlanks(line.substr(equals + 1))));
+        if (EqualsNoCase(TrimBlanks(line.substr(0, equals)), key))
+            return std::wstring(WithoutQuotes(TrimBlanks(line.substr(equals + 1))));
     }
     return std::nullopt;
 }

@@ -25,6 +25,7 @@ private:
 
 /// Reads the file in a code page of the caller's choice, which the profile functions cannot. Only CR LF ends a line,
 /// and a comment or a line without "=" ends the section. Nothing for a missing file, section or key.
-std::optional<std::wstring> GetIniValue(const std::wstring& path, UINT codePage, std::wstring_view section, std::wstring_view key);
+std::optional<std::wstring> GetIniValue(const std::wstring& path, UINT codePage, std::wstring_view section,
+                                        std::wstring_view key);
 
 }  // namespace orbelis::ui

@@ -14,7 +14,10 @@ struct ListKey {
 };
 
 // A key is the path of its member.
-#define KEY(Record, member) ListKey<Record>{L"" #member, RECORD_FIELD(Record, member)}
+#define KEY(Record, member)                       \
+    ListKey<Record> {                             \
+        L"" #member, RECORD_FIELD(Record, member) \
+    }
 
 // clang-format off
 constexpr ListKey<ISPerPage> kPageKeys[] = {
@@ -70,15 +73,18 @@ void MapRecord(SectionMapper& mapper, std::wstring_view name, const auto& keys, 
 
 // False when the text has no count.
 template <class Record>
-bool MapRecords(SectionMapper& mapper, const ListFormat<Record>& format, std::vector<Record>& records, const Record& fresh = {}) {
+bool MapRecords(SectionMapper& mapper, const ListFormat<Record>& format, std::vector<Record>& records,
+                const Record& fresh = {}) {
     const auto count = mapper.MapCount(format.countKey, records.size(), format.capacity);
     records.resize(count.value_or(0), fresh);
-    for (size_t i = 0; i < records.size(); ++i) MapRecord(mapper, Format(L"%s%u", format.prefix, i + 1), format.keys, records[i]);
+    for (size_t i = 0; i < records.size(); ++i)
+        MapRecord(mapper, Format(L"%s%u", format.prefix, i + 1), format.keys, records[i]);
     return count.has_value();
 }
 
 template <class Record>
-void MapList(SectionMapper& mapper, std::wstring_view section, const ListFormat<Record>& format, std::optional<std::vector<Record>>& list) {
+void MapList(SectionMapper& mapper, std::wstring_view section, const ListFormat<Record>& format,
+             std::optional<std::vector<Record>>& list) {
     mapper.Enter(section);
     if (mapper.Reading()) list.emplace();
     if (list && !MapRecords(mapper, format, *list)) list.reset();
@@ -89,7 +95,8 @@ void MapInterSheetList(SectionMapper& mapper, int number, std::optional<InterShe
     if (mapper.Reading()) list.emplace();
     if (!list) return;
     mapper.Map(L"InterSheetListName", list->InterSheetListName);
-    MapRecords<ISPerPage>(mapper, {L"ISPerPageNum", L"ISPerPage", kPageKeys, kMaxPageEntries}, list->pages, CurrentModel().DefaultTabText);
+    MapRecords<ISPerPage>(mapper, {L"ISPerPageNum", L"ISPerPage", kPageKeys, kMaxPageEntries}, list->pages,
+                          CurrentModel().DefaultTabText);
     MapRecord(mapper, L"TabPaper", kTabPaperKeys, list->TabPaper);
     if (mapper.Reading()) NormalizeInterSheetList(*list);
 }
@@ -103,14 +110,19 @@ void SerializeListSections(SectionMapper& mapper, CarriedLists& lists, const Pre
     }
     if (wanted.overlayForms) {
         using Keys = std::span<const ListKey<OverlayFormRecord>>;
-        MapList(mapper, L"Overlay", {L"FormListNum", L"Form", UsesFormFiles() ? Keys(kFormFileKeys) : Keys(kFormEntryKeys), kMaxForms}, lists.forms);
+        MapList(mapper, L"Overlay",
+                {L"FormListNum", L"Form", UsesFormFiles() ? Keys(kFormFileKeys) : Keys(kFormEntryKeys), kMaxForms},
+                lists.forms);
     }
     if (!wanted.watermarks) return;
-    MapList(mapper, L"Watermark_Private", {L"WMInfoCnt", L"WMInfo", kWatermarkKeys, kMaxPrivateWatermarks}, lists.privateWatermarks);
+    MapList(mapper, L"Watermark_Private", {L"WMInfoCnt", L"WMInfo", kWatermarkKeys, kMaxPrivateWatermarks},
+            lists.privateWatermarks);
     if (wanted.publicWatermarks) {
-        MapList(mapper, L"Watermark_Public", {L"WMInfoCnt", L"WMInfo", kWatermarkKeys, kMaxPublicWatermarks}, lists.publicWatermarks);
+        MapList(mapper, L"Watermark_Public", {L"WMInfoCnt", L"WMInfo", kWatermarkKeys, kMaxPublicWatermarks},
+                lists.publicWatermarks);
     }
-    MapList(mapper, L"Watermark_Order", {L"WMOrderCnt", L"WMOrder", kOrderKeys, kMaxWatermarkOrder}, lists.watermarkOrder);
+    MapList(mapper, L"Watermark_Order", {L"WMOrderCnt", L"WMOrder", kOrderKeys, kMaxWatermarkOrder},
+            lists.watermarkOrder);
 }
 
 }  // namespace orbelis::ui

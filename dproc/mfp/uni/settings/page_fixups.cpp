@@ -38,10 +38,13 @@ bool FitPageLayoutToOrientation(DocDMode& settings) {
     uint8_t& order = settings.nPageLayout;
     const bool backwards = order == kNupOrderRightToLeft || order == kNupOrderBottomToTop;
     switch (GetNupOrientationClass(settings)) {
-        case NupOrientationClass::SideBySide: return Change(order, backwards ? kNupOrderRightToLeft : kNupOrderLeftToRight);
-        case NupOrientationClass::Stacked: return Change(order, backwards ? kNupOrderBottomToTop : kNupOrderTopToBottom);
+        case NupOrientationClass::SideBySide:
+            return Change(order, backwards ? kNupOrderRightToLeft : kNupOrderLeftToRight);
+        case NupOrientationClass::Stacked:
+            return Change(order, backwards ? kNupOrderBottomToTop : kNupOrderTopToBottom);
         case NupOrientationClass::Grid:
-            return (order < kNupOrderUpperLeftRows || order > kNupOrderUpperRightColumns) && Change(order, kNupOrderUpperLeftRows);
+            return (order < kNupOrderUpperLeftRows || order > kNupOrderUpperRightColumns) &&
+                   Change(order, kNupOrderUpperLeftRows);
         default: return false;
     }
 }

@@ -28,7 +28,11 @@ constexpr int kEngineBySwitch = 2;
 class PersonalInfoReader {
 public:
     PersonalInfoReader(PrinterSettings& printer, const std::wstring& path)
-        : printer_(printer.Handle()), settings_(printer.Settings()), path_(path), section_(path, kSection), keys_(section_.Keys()) {}
+        : printer_(printer.Handle()),
+          settings_(printer.Settings()),
+          path_(path),
+          section_(path, kSection),
+          keys_(section_.Keys()) {}
 
     void Read() {
         if (const std::wstring value = section_.Value(L"AuthUseEngine"); !value.empty()) SetUseEngine(value == L"ON");
@@ -54,7 +58,8 @@ private:
         return Passes(rule, text, field.size() - 1) && CopyText(field, text);
     }
 
-    void TakePassword(std::wstring password, const char* rule, auto& field, size_t maxLength = kMaxPasswordLength) const {
+    void TakePassword(std::wstring password, const char* rule, auto& field,
+                      size_t maxLength = kMaxPasswordLength) const {
         if (Passes(rule, password, maxLength)) TextCipher(printer_).SetPassword(field, password);
         SecureZeroMemory(password.data(), password.size() * sizeof(wchar_t));
     }
@@ -92,7 +97,8 @@ private:
 
     void ReadServer() {
         const int server = LeadingInt(section_.Value(L"ServerSetting"));
-        if (server >= kAuthServerFirst && server <= kAuthServerLast) settings_.nAuthServer = static_cast<int16_t>(server);
+        if (server >= kAuthServerFirst && server <= kAuthServerLast)
+            settings_.nAuthServer = static_cast<int16_t>(server);
         if (server == kServerSettingDevice) {
             settings_.nAuthServer = ChoosesEngine(kEngineAsLastServer) ? kAuthServerDevice : kAuthServerFirst;
             if (ChoosesEngine(kEngineBySwitch)) SetUseEngine(true);
@@ -100,7 +106,8 @@ private:
         if (capabilities_.bTreeDomainName) ReadText(L"TreeDomainName", "TreeDomainName", settings_.szTreeDomainName);
         if (capabilities_.bExpenseCode) ReadText(L"ExpenseCode", "ExpenseCode", settings_.szExpenseCode);
         if (capabilities_.bExpenseCodePassword) {
-            TakePassword(section_.Value(L"ExpenseCodePassword"), "ExpenseCodePassword", settings_.ExpenseCodePassword, kMaxExpensePasswordLength);
+            TakePassword(section_.Value(L"ExpenseCodePassword"), "ExpenseCodePassword", settings_.ExpenseCodePassword,
+                         kMaxExpensePasswordLength);
         }
     }
 
@@ -112,14 +119,18 @@ private:
     }
 
     void ReadUserType(const wchar_t* key, std::wstring_view publicValue, uint8_t& type) const {
-        if (const std::wstring value = section_.Value(key); !value.empty()) type = value == publicValue ? kUserPublic : kUserRegistered;
+        if (const std::wstring value = section_.Value(key); !value.empty())
+            type = value == publicValue ? kUserPublic : kUserRegistered;
     }
 
-    bool ChoosesEngine(int how) const { return capabilities_.bUserAuthentic_UseEngine && capabilities_.nUserAuthentic_UseEngine == how; }
+    bool ChoosesEngine(int how) const {
+        return capabilities_.bUserAuthentic_UseEngine && capabilities_.nUserAuthentic_UseEngine == how;
+    }
 
     void SetUseEngine(bool on) const {
         if (!IsUiVariantKey("OTHERTAB_ENABLE")) return;
-        Require(OpenPrinterUserKey(printer_, KeyMode::Create) && SetAuthUseEngine(printer_, on), SettingsResult::CannotWriteSettings);
+        Require(OpenPrinterUserKey(printer_, KeyMode::Create) && SetAuthUseEngine(printer_, on),
+                SettingsResult::CannotWriteSettings);
     }
 
     HANDLE printer_;

@@ -47,7 +47,7 @@ PrinterLists PrinterLists::Load(HANDLE printer, const DevOption& options) {
     lists.publicWatermarks.resize(std::min(lists.publicWatermarks.size(), kMaxPublicWatermarks));
     lists.privateWatermarks.resize(std::min(lists.privateWatermarks.size(), kMaxPrivateWatermarks));
     lists.watermarkOrder = ReadWatermarkOrder(printer, lists.publicWatermarks, lists.privateWatermarks);
-    for (int number = 1; InterSheetList& list : lists.interSheetLists) {
+    for (int number = 1; InterSheetList & list : lists.interSheetLists) {
         list = LoadInterSheetList(printer, number);
         InitInterSheetListRecord(list, number++);
     }
@@ -57,12 +57,13 @@ PrinterLists PrinterLists::Load(HANDLE printer, const DevOption& options) {
 PrinterLists PrinterLists::ModelDefaults() {
     PrinterLists lists{.publicWatermarks = CurrentModel().WatermarkPresets};
     lists.watermarkOrder = CompleteWatermarkOrder({}, lists.publicWatermarks, {});
-    for (int number = 1; InterSheetList& list : lists.interSheetLists) InitInterSheetListRecord(list, number++);
+    for (int number = 1; InterSheetList & list : lists.interSheetLists) InitInterSheetListRecord(list, number++);
     return lists;
 }
 
 CarriedLists PrinterLists::Carried() const {
-    CarriedLists lists{.privateWatermarks = privateWatermarks, .publicWatermarks = publicWatermarks, .watermarkOrder = watermarkOrder};
+    CarriedLists lists{
+        .privateWatermarks = privateWatermarks, .publicWatermarks = publicWatermarks, .watermarkOrder = watermarkOrder};
     std::ranges::copy(interSheetLists, lists.interSheetLists.begin());
     std::vector<OverlayFormRecord>& forms = lists.forms.emplace();
     for (const FormFile& file : formFiles.local) CopyText(forms.emplace_back().szPath, file.path);
@@ -83,12 +84,14 @@ void PrinterLists::Replace(const CarriedLists& lists, const DevOption& options) 
     }
     if (lists.publicWatermarks) publicWatermarks = *lists.publicWatermarks;
     if (lists.privateWatermarks) privateWatermarks = *lists.privateWatermarks;
-    watermarkOrder = CompleteWatermarkOrder(lists.watermarkOrder.value_or(watermarkOrder), publicWatermarks, privateWatermarks);
+    watermarkOrder =
+        CompleteWatermarkOrder(lists.watermarkOrder.value_or(watermarkOrder), publicWatermarks, privateWatermarks);
     watermarkOrder.resize(std::min(watermarkOrder.size(), kMaxWatermarkOrder));
 }
 
 void PrinterLists::RefreshSharedForms(const DevOption& options) {
-    formFiles.ScanSharedFormFolder(UsesFormFiles() && IsOverlayShareOn(options) ? TextOf(options.OverlaySharedFolder) : L"");
+    formFiles.ScanSharedFormFolder(UsesFormFiles() && IsOverlayShareOn(options) ? TextOf(options.OverlaySharedFolder)
+                                                                                : L"");
 }
 
 size_t PrinterLists::FormCount() const {

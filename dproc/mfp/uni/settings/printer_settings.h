@@ -28,7 +28,8 @@ public:
     DevOption ReadDevOptionOrDefault() const;
     void WriteDevOptionData(const DevOption& options) const;
 
-    /// Makes the DEVMODE the user's default and, for an administrator, everyone's: theirs without his name and passwords.
+    /// Makes the DEVMODE the user's default and, for an administrator, everyone's: theirs without his name and
+    /// passwords.
     void WriteBackDevMode();
 
 private:

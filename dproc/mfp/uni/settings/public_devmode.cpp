@@ -23,7 +23,8 @@ std::optional<std::wstring> PaperName(const ModelCapabilities& capabilities, HAN
         if (IsUserPaperCode(code) && paper.paper == code) return paper.name;
     }
     if (!withForms || !IsServerFormCode(code)) return std::nullopt;
-    for (const ServerForm& form : ListServerForms(capabilities, printer, {.allForms = true, .userPapers = &userPapers})) {
+    for (const ServerForm& form :
+         ListServerForms(capabilities, printer, {.allForms = true, .userPapers = &userPapers})) {
         if (form.code == code) return form.name;
     }
     return std::nullopt;

@@ -10,7 +10,10 @@
 namespace orbelis::ui {
 namespace {
 
-#define SWITCH(member) std::pair{L"" #member, DEV_OPTION_FIELD(member)}
+#define SWITCH(member)                        \
+    std::pair {                               \
+        L"" #member, DEV_OPTION_FIELD(member) \
+    }
 // clang-format off
 constexpr std::pair<const wchar_t*, DevOptionField> kInitialSettings[] = {
     SWITCH(EMFSpool), SWITCH(DisplayConstMsg), SWITCH(UseServerForm), SWITCH(FirstSheetAll), SWITCH(HardSecurityMode),
@@ -52,7 +55,7 @@ void SerializeDeviceOptionSection(SectionMapper& mapper, DevOption& options) {
 
 void SerializeSourceTraySection(SectionMapper& mapper, DevOption& options) {
     mapper.Enter(L"SourceTraySetting");
-    for (int number = 1; TrayPaper& tray : options.Trays) {
+    for (int number = 1; TrayPaper & tray : options.Trays) {
         mapper.Map(Format(L"PaperSize%d", number), tray.PaperSize);
         mapper.Map(Format(L"PaperDir%d", number), tray.PaperDir);
         mapper.Map(Format(L"PaperType%d", number), tray.PaperType);
@@ -97,7 +100,7 @@ void SerializeCustomPaperSection(SectionMapper& mapper, CustomPaperData& data) {
 
 void SerializeCustomMediaSection(SectionMapper& mapper, DevOption& options) {
     mapper.Enter(L"CustomMedia");
-    for (int number = 1; CustomMedia& media : options.CustomMediaList) {
+    for (int number = 1; CustomMedia & media : options.CustomMediaList) {
         mapper.Map(Format(L"name%d", number), media.name);
         mapper.Map(Format(L"media%d", number), media.media);
         ++number;
@@ -134,7 +137,8 @@ bool SerializeSettingsFile(SectionMapper mapper, SettingsBundle& bundle) {
 bool SerializePresetSections(SectionMapper mapper, SettingsBundle& bundle, const FixSettingRecord& fixed) {
     const PresetSectionSwitches& switches = bundle.header.switches;
     SerializeDriverInfoSection(mapper, bundle.header);
-    SerializeOemDevSection(mapper, bundle.settings, *CurrentModel().pCapabilities, {SettingsMode::Preset, switches, fixed});
+    SerializeOemDevSection(mapper, bundle.settings, *CurrentModel().pCapabilities,
+                           {SettingsMode::Preset, switches, fixed});
     SerializeListSections(mapper, bundle.lists, switches);
     return mapper.Succeeded();
 }

@@ -22,7 +22,8 @@ void LoadErrorMessages(const DataFileReader& file) {
     const std::scoped_lock lock(messagesLock);
     for (int code = 0; code <= kGeneralText; ++code) {
         const std::string key = code == kGeneralText ? "ERMSG_XX" : Format("ERMSG_%02d", code);
-        const auto found = std::ranges::find_if(texts, [&](const SectionText& text) { return EqualsNoCase(text.key, key); });
+        const auto found =
+            std::ranges::find_if(texts, [&](const SectionText& text) { return EqualsNoCase(text.key, key); });
         if (found != texts.end() && messages[code][0] == 0) CopyText(messages[code], found->label);
     }
 }

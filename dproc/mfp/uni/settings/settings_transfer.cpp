@@ -35,7 +35,8 @@ SettingsBundle PresentSettings(PrinterSettings& printer) {
             .devOption = printer.ReadDevOptionOrDefault(),
             .customPapers = ReadCustomPaperData(handle).value_or(CustomPaperData()),
             .excelJobCtrl = static_cast<int32_t>(GetExcelJobCtrl(handle)),
-            .authUseEngine = static_cast<int32_t>(ReadAuthUseEngine(handle).value_or(CurrentModel().pCapabilities->nAuthUseEngineDefault))};
+            .authUseEngine = static_cast<int32_t>(
+                ReadAuthUseEngine(handle).value_or(CurrentModel().pCapabilities->nAuthUseEngineDefault))};
 }
 
 void AddSecrets(HANDLE printer, SettingsBundle& bundle) {
@@ -65,8 +66,9 @@ SettingsTextStore ReadCheckedFile(HANDLE printer, const std::wstring& path, Sett
 }
 
 bool StoreUserSwitches(HANDLE printer, const SettingsBundle& bundle) {
-    return !HasUserSwitches() || (OpenPrinterUserKey(printer, KeyMode::Create) && SetExcelJobCtrl(printer, bundle.excelJobCtrl) &&
-                                  SetAuthUseEngine(printer, bundle.authUseEngine));
+    return !HasUserSwitches() ||
+           (OpenPrinterUserKey(printer, KeyMode::Create) && SetExcelJobCtrl(printer, bundle.excelJobCtrl) &&
+            SetAuthUseEngine(printer, bundle.authUseEngine));
 }
 
 // Only those that the file carried.
@@ -93,7 +95,8 @@ void ImportLists(const PrinterSettings& printer, SettingsBundle& bundle) {
 void ImportPrinterData(const PrinterSettings& printer, const SettingsBundle& bundle) {
     const HANDLE handle = printer.Handle();
     printer.WriteDevOptionData(bundle.devOption);
-    Require(WriteCustomPaperData(handle, bundle.customPapers) && UpdateDeviceCollates(handle, bundle.devOption) && StoreSecrets(handle, bundle),
+    Require(WriteCustomPaperData(handle, bundle.customPapers) && UpdateDeviceCollates(handle, bundle.devOption) &&
+                StoreSecrets(handle, bundle),
             CannotWriteDevOption);
 }
 
@@ -126,7 +129,8 @@ void ImportSettings(const std::wstring& printerName, const std::wstring& path) {
     if (printer.IsAdministrator()) ImportPrinterData(printer, bundle);
 
     DocDMode& settings = printer.Settings() = bundle.settings;
-    Require(kOutputMethodValue.Write(handle, settings.nOutputMethod) && kAuthUserType.Write(handle, settings.nUserType), CannotWriteSettings);
+    Require(kOutputMethodValue.Write(handle, settings.nOutputMethod) && kAuthUserType.Write(handle, settings.nUserType),
+            CannotWriteSettings);
     settings.dwApplyRequest1 = 1;
     UpdateCmnDModeArea(handle, settings, printer.DevMode());
     printer.WriteBackDevMode();
@@ -144,7 +148,9 @@ void ImportDefaultSettings(const std::wstring& printerName, const std::wstring& 
     ClearPersonalFields(settings);
     SetDocDModeChecksum(settings);
 
-    const auto write = [&](const wchar_t* name, const StoredValue& value) { Require(WritePrinterData(handle, name, value), CannotWriteDefaults); };
+    const auto write = [&](const wchar_t* name, const StoredValue& value) {
+        Require(WritePrinterData(handle, name, value), CannotWriteDefaults);
+    };
     if (HasUserSwitches()) {
         write(kDefaultExcelJobCtrl, StoredValue::Dword(bundle.excelJobCtrl));
         write(kDefaultAuthUseEngine, StoredValue::Dword(bundle.authUseEngine));

@@ -47,7 +47,8 @@ bool IsSameWatermark(WatermarkRecord a, WatermarkRecord b) {
 
 bool UsesExternalServer(const PageContext* page) {
     const ModelContext& model = CurrentModel();
-    return IsExtServerAuthOn(*model.pCapabilities, *GetDevOptionRecord(page), *model.pDeviceOptions, GetSheetState(page)->authUseEngine);
+    return IsExtServerAuthOn(*model.pCapabilities, *GetDevOptionRecord(page), *model.pDeviceOptions,
+                             GetSheetState(page)->authUseEngine);
 }
 
 void SwitchOverlayOff(const PageContext* page, DocDMode& settings) {
@@ -63,8 +64,9 @@ void SwitchOverlayOff(const PageContext* page, DocDMode& settings) {
 // Before Vista, a job that is spooled to a server as a metafile cannot take the password along.
 void DropUnusablePasswordCopy(const PageContext* page, DocDMode& settings) {
     const ModelContext& model = CurrentModel();
-    if (IsPasswordCopy(*model.pCapabilities, settings) && IsKind0Page(page) && !QueryOsVersion().IsVistaOrLater() && model.pCapabilities->bEMFSpool &&
-        GetDevOptionRecord(page)->EMFSpool && IsPrinterConnection(GetPagePrinterHandle(page))) {
+    if (IsPasswordCopy(*model.pCapabilities, settings) && IsKind0Page(page) && !QueryOsVersion().IsVistaOrLater() &&
+        model.pCapabilities->bEMFSpool && GetDevOptionRecord(page)->EMFSpool &&
+        IsPrinterConnection(GetPagePrinterHandle(page))) {
         settings.bCopyProtect = 0;
         settings.nCSE_CopyProtectOp = model.DocDModeDefault.nCSE_CopyProtectOp;
     }
@@ -88,7 +90,8 @@ bool SavePublicWatermarks(const PageContext* page, const SheetLists& lists) {
     const HANDLE printer = GetPagePrinterHandle(page);
     if (IsNotUserDefaultSheet(page) && IsPrinterConnection(printer)) return true;
     // Only an administrator can have changed them.
-    return WritePrinterWatermarks(PrinterNameOf(printer), lists.publicWatermarks) || GetLastError() == ERROR_ACCESS_DENIED;
+    return WritePrinterWatermarks(PrinterNameOf(printer), lists.publicWatermarks) ||
+           GetLastError() == ERROR_ACCESS_DENIED;
 }
 
 }  // namespace
@@ -103,7 +106,8 @@ SheetLists& LoadSheetLists(const PageContext* page) {
     static_cast<PrinterLists&>(lists) = PrinterLists::Load(printer, *options);
     lists.RefreshSharedForms(*options);
     EnsureWatermarkFonts(lists);
-    for (const ProfileKind kind : kProfileKinds) lists.profiles[static_cast<size_t>(kind)] = ReadResidentProfiles(printer, kind);
+    for (const ProfileKind kind : kProfileKinds)
+        lists.profiles[static_cast<size_t>(kind)] = ReadResidentProfiles(printer, kind);
     lists.fixed = ReadFixSettingList(printer).value_or(FixSettingRecord());
     LoadMiddleServerValues(printer, lists);
 
@@ -121,8 +125,10 @@ bool SaveSheetLists(const PageContext* page) {
     saved &= SavePublicWatermarks(page, lists);
     saved &= WriteUserWatermarks(printer, lists.privateWatermarks);
     saved &= WriteWatermarkOrder(printer, lists.watermarkOrder);
-    for (int number = 1; const InterSheetList& list : lists.interSheetLists) saved &= SaveInterSheetList(printer, number++, list);
-    for (const ProfileKind kind : kProfileKinds) saved &= WriteResidentProfiles(printer, kind, lists.profiles[static_cast<size_t>(kind)]);
+    for (int number = 1; const InterSheetList& list : lists.interSheetLists)
+        saved &= SaveInterSheetList(printer, number++, list);
+    for (const ProfileKind kind : kProfileKinds)
+        saved &= WriteResidentProfiles(printer, kind, lists.profiles[static_cast<size_t>(kind)]);
     saved &= SaveUserSettingInfo(printer, *GetSettingsRecord(page));
     saved &= SaveMiddleServerValues(page, lists);
     return saved;
@@ -133,7 +139,8 @@ void LoadSheetUserSettingInfo(const PageContext* page) {
     const DevOption* options = GetDevOptionRecord(page);
     if (!settings || !options || std::exchange(SheetLocal<SheetLists>(page).userSettingsLoaded, true)) return;
 
-    const UserSettingsLoad load = LoadUserSettingInfo(GetPagePrinterHandle(page), *settings, *options, UsesExternalServer(page));
+    const UserSettingsLoad load =
+        LoadUserSettingInfo(GetPagePrinterHandle(page), *settings, *options, UsesExternalServer(page));
     if ((load.complete || load.userNameDefaulted) && IsMfpVariant() &&
         !CheckTextLimitByName("RecipientUserName", TextOf(settings->szUserName), std::size(settings->szUserName) - 1)) {
         CopyText(settings->szUserName, L"");
@@ -166,7 +173,8 @@ void SyncWatermarkSelection(const PageContext* page, DocDMode& settings) {
         if (same != order.end()) settings.wWmkListPos = static_cast<uint16_t>(same - order.begin());
     }
     if (order.empty()) return;
-    if (const WatermarkRecord* chosen = watermarkOf(order[settings.wWmkListPos < order.size() ? settings.wWmkListPos : 0])) {
+    if (const WatermarkRecord* chosen =
+            watermarkOf(order[settings.wWmkListPos < order.size() ? settings.wWmkListPos : 0])) {
         settings.WmkInfo = *chosen;
     }
 }

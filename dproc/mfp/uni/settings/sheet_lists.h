@@ -34,7 +34,8 @@ void ReplaceSheetLists(const PageContext* page, const CarriedLists& lists);
 /// Brings the chosen form and watermark of `settings` into the range of the sheet's lists.
 void ValidateListSelections(const PageContext* page, DocDMode& settings);
 
-/// Makes the list position of `settings` that of its watermark or, when the lists have no such one, the other way round.
+/// Makes the list position of `settings` that of its watermark or, when the lists have no such one, the other way
+/// round.
 void SyncWatermarkSelection(const PageContext* page, DocDMode& settings);
 
 /// Replaces a font that is not installed by the model's default.
