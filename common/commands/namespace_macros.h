@@ -9,6 +9,7 @@ namespace orbelis {
 
 inline constexpr std::string_view kKeywordsMacro = "%s{NS(mspsk)}";
 inline constexpr std::string_view kDevmodeMacro = "%s{NS(qvpsd)}";
+inline constexpr std::string_view kProductMacro = "%s{NS(qvpse)}";
 
 /// A document's prefixes, each with its colon; empty for a namespace that it does not declare.
 struct NamespacePrefixes {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/model/model_ranges.h"
+#include "common/paper/length_units.h"
 
 namespace orbelis::ui {
 
@@ -44,17 +45,11 @@ std::wstring FormatValueByUnit(int value, Unit from, Unit to);
 constexpr int TenthMmToMilCeil(int value) {
     return (value * 1000 + 253) / 254;
 }
-constexpr int ConvertMetricToInch(int tenthMm) {
-    return (tenthMm * 1000 + 127) / 254;
-}
 constexpr int MmToMilCeil(int value) {
     return (value * 10000 + 253) / 254;
 }
 constexpr int MmToMilRound(int value) {
     return (value * 10000 + 127) / 254;
-}
-constexpr int MilToTenthMmRound(int value) {
-    return (value * 254 + 500) / 1000;
 }
 constexpr int MilToTenthMmCeil(int value) {
     return (value * 254 + 999) / 1000;

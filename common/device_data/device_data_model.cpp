@@ -1,0 +1,110 @@
+#include "common/device_data/device_data_model.h"
+
+#include "common/model/model_context.h"
+#include "common/paper/length_units.h"
+
+namespace orbelis {
+namespace {
+
+constexpr int kMaxColorLevel = 255;
+constexpr std::string_view kDensitySection = "WM_TextDensity";
+
+int MillimetresToMils(int millimetres) {
+    return static_cast<int>(millimetres * int64_t{10000} / 254);
+}
+
+DataRange Convert(const DataRange& range, int (*convert)(int)) {
+    return {convert(range.minimum), convert(range.maximum), convert(range.defaultValue)};
+}
+
+// The file counts a grey watermark's density, the ticket its lightness.
+DataRange GreyLevelRange(const std::optional<DataRange>& density) {
+    if (!density) return {0, kMaxColorLevel, kMaxColorLevel / 2};
+    const int stated = density->defaultValue;
+    const int within = std::clamp(stated, 0, kMaxColorLevel);
+    return {0, kMaxColorLevel, stated == within ? kMaxColorLevel - stated : within};
+}
+
+struct KeptDeviceData {
+    std::once_flag made;
+    std::optional<CDeviceDataModel> data;
+};
+
+}  // namespace
+
+const CDeviceDataModel& DeviceDataOf(ModelContext& model) {
+    auto& kept = model.State<KeptDeviceData>();
+    std::call_once(kept.made, [&] {
+        kept.data.emplace(model.dataFile ? &*model.dataFile : nullptr, model.pCapabilities->inputTrays);
+    });
+    return *kept.data;
+}
+
+CDeviceDataModel::CDeviceDataModel(const DataFileReader* file, const InputTrayTable& trays)
+    : file_(file), trays_(trays) {
+    if (!file) return;
+    for (auto& [key, value] : ReadSettings(*file, "FeatureSetting")) {
+        featureSettings_.emplace(std::move(key), std::move(value));
+    }
+    const auto figure = FindSetting(ReadSettings(*file, "PaperSizeFigure"), "FigureType");
+    if (figure == "Printer") figureType_ = FigureType::Printer;
+    if (figure == "MFP") figureType_ = FigureType::Multifunction;
+
+    const auto device = ReadSettings(*file, "DevInfo");
+    pdlType_ = FindSetting(device, "PDLType").value_or("");
+    printableWidth_ = LeadingInt(FindSetting(device, "PrintableWidth").value_or(""));
+    const auto registry = ReadSettings(*file, "RegistryKeySetting", SettingLayout::Long);
+    if (const Setting* vendor = FindBy(registry, &Setting::name, "VendorName")) vendorName_ = vendor->value;
+    papers_ = DevicePapers(*file);
+}
+
+std::optional<std::string_view> CDeviceDataModel::GetValue(std::string_view key) const {
+    const auto setting = featureSettings_.find(key);
+    if (setting == featureSettings_.end()) return std::nullopt;
+    return setting->second;
+}
+
+std::optional<int> CDeviceDataModel::GetCustomPaperWidthLimit() const {
+    if (printableWidth_ <= 0 || !IsValue("CustomPaperType", "TYPE3")) return std::nullopt;
+    return printableWidth_;
+}
+
+PaperRanges CDeviceDataModel::ReadPaperRanges(std::string_view sections) const {
+    const auto width = file_ ? ReadSizePair(*file_, std::string(sections) + "_Width") : std::nullopt;
+    if (!width) return {};
+    return {*width, ReadSizePair(*file_, std::string(sections) + "_Length").value_or(DataRange{})};
+}
+
+std::optional<std::array<int, 3>> CDeviceDataModel::GetTabPaperSize(std::string_view keyword) const {
+    if (!file_) return std::nullopt;
+    for (const auto& item : ReadSectionItems<qpd::ValueItem>(*file_, "TabPaperPaperSize")) {
+        if (file_->ReadDataStringA(item.head.key) == keyword) return std::to_array(item.sizes);
+    }
+    return std::nullopt;
+}
+
+std::optional<DataRange> CDeviceDataModel::GetParameterRange(std::string_view section, bool inInches) const {
+    if (!file_) return std::nullopt;
+    if (section == "WM_ColorSetting" && IsValue("WatermarkColor", "TypeMono")) section = kDensitySection;
+    const auto range = ReadRangeSection(*file_, section);
+    if (section == kDensitySection) return GreyLevelRange(range);
+    if (!range || range->minimum == qpd::kNoBound || range->maximum == qpd::kNoBound) return std::nullopt;
+
+    if (section.starts_with("UserPaper_")) return inInches ? Convert(*range, ConvertMetricToInch) : range;
+    if (!section.starts_with("ImgShift") && !section.starts_with("BindShift_")) return range;
+    DataRange shift = Convert(*range, MillimetresToMils);
+    // The file gives the distance alone; in a ticket the sign is the direction.
+    if (section.starts_with("ImgShiftMFP_") && (section.ends_with('H') || section.ends_with('V'))) {
+        shift.minimum = -shift.maximum;
+    }
+    return shift;
+}
+
+std::optional<DataRange> CDeviceDataModel::GetLengthRange(std::string_view section) const {
+    const auto rule = file_ ? ReadTextLimitRule(*file_, section) : std::nullopt;
+    const auto kind = rule ? rule->lengthKind : qpd::LengthKind::None;
+    if (kind != qpd::LengthKind::WideCharacters && kind != qpd::LengthKind::AnsiBytes) return std::nullopt;
+    return DataRange{static_cast<int>(rule->minLength), static_cast<int>(rule->maxLength)};
+}
+
+}  // namespace orbelis

@@ -1,0 +1,228 @@
+// The option lists of CDeviceDataModel: which section holds a feature, how it is laid out, and what is left out of it.
+#include "common/device_data/device_data_model.h"
+#include "common/device_data/feature_pages.h"
+
+namespace orbelis {
+namespace {
+
+using Names = std::initializer_list<std::string_view>;
+
+constexpr std::string_view kAutoTray = "InTrayAuto";
+constexpr std::string_view kProtectionPrefix = "CPE_";
+constexpr std::string_view kSecurityPrefix = "CSE_";
+constexpr std::string_view kMachineStampPrefix = "CPE_MachineSetting";
+constexpr int kFirstMachineStamp = 101;
+
+const Names kCopySecurityFeatures = {"CPE_String",       "CPE_TextSize",   "CPE_TextAngle", "CPE_CP_Color",
+                                     "CPE_CP_Placement", "CPE_CP_Pattern", "CPE_CP_Effect"};
+
+bool Contains(Names names, std::string_view name) {
+    return std::ranges::count(names, name) != 0;
+}
+
+OptionItems ReadKeywords(const DataFileReader& file, std::string_view section) {
+    OptionItems items;
+    for (const auto& record : ReadSectionItems<qpd::TextItem>(file, section)) {
+        items.push_back(ReadOptionItem(file, record, std::nullopt));
+    }
+    return items;
+}
+
+OptionItems ReadValues(const DataFileReader& file, std::string_view section) {
+    OptionItems items;
+    for (const auto& record : ReadSectionItems<qpd::OptionHead>(file, section)) {
+        items.push_back(ReadOptionItem(file, record, record.value));
+    }
+    return items;
+}
+
+template <class Record>
+OptionItems ReadNamedValues(const DataFileReader& file, std::string_view section) {
+    OptionItems items;
+    for (const auto& record : ReadSectionItems<Record>(file, section)) {
+        CTicketOptionItem& item = items.emplace_back(ReadOptionItem(file, record.head, record.head.value));
+        item.schemaName = item.schemaName2 = TextOf(record.name);
+    }
+    return items;
+}
+
+OptionItems ReadPositions(const DataFileReader& file, std::string_view section) {
+    OptionItems items = ReadKeywords(file, section);
+    for (int position = 0; CTicketOptionItem & item : items) item.value = position++;
+    return items;
+}
+
+OptionItems ReadNothing(const DataFileReader&, std::string_view) {
+    return {};
+}
+
+OptionItems ReadTextList(const DataFileReader& file, std::string_view section) {
+    OptionItems items;
+    for (SectionText& text : ReadTextChain(file, section)) {
+        std::erase(text.label, '&');
+        items.push_back({text.key, text.label.empty() ? text.key : text.label});
+    }
+    return items;
+}
+
+struct RecordKind {
+    OptionItems (*read)(const DataFileReader& file, std::string_view section);
+    Names sections;
+};
+
+// Any other section is a list of texts.
+// clang-format off
+const RecordKind kFeatureRecordKindTable[] = {
+    {ReadNamedValues<qpd::TrayItem>, {"InTray"}},
+    {ReadNamedValues<qpd::MediaTypeItem>, {"MediaType2"}},
+    {ReadNamedValues<qpd::OptionItem>,
+     {"Combination", "Folding", "MediaColor", "MediaWeight", "OHP_Interleave", "OutputTray", "OutputMethod",
+      "JobRetention", "OutputOrder", "PaperArrangement", "PerPageListStaple", "PerPageListPrintType", "MediaPrePunched",
+      "Prof_Location", "OvlForm_Location", "HolePunch", "Staple", "DoubleSides", "SelectColor"}},
+    {ReadValues,
+     {"Collate", "SelectColor2", "TabPaperPaperSize", "PaperOption1", "PaperOption2", "Img_Edge", "Text_Edge",
+      "Graph_Edge", "EdgeType", "PrintPreview", "RectOutMode", "ExcelJobCtrl", "AutoAcquisition", "EMFSpool",
+      "EncryptionKey"}},
+    {ReadPositions, {"Resolution"}},
+    {ReadKeywords,
+     {"FCoverTray", "BCoverTray", "SeparatePageTray", "OHPIntTray", "PIFrontCover", "PIBackCover",
+      "PerPageListPaperSrc", "Smoothing_op", "Thinning_op", "EdgeType_op", "CPE_CP_Pattern", "CPE_StringTYPE3_op",
+      "NME_Density", "ColorSetting", "Img_RGBColorMatch", "Img_Halftone", "Img_RGBGray", "Img_RGBProf",
+      "Text_RGBColorMatch", "Text_Halftone", "Text_RGBGray", "Text_RGBProf", "Graph_RGBColorMatch", "Graph_Halftone",
+      "Graph_RGBGray", "Graph_RGBProf", "Graphics", "MatchPaperColor", "SimulationProf", "DestinationProf",
+      "Simu_CMYKGray", "BindingEdge_MFP", "PrintWithBlack_op", "Overlay_Switch", "BindingEdge_PRN_Portrait",
+      "BindingEdge_PRN_Landscape", "CopyProtect_op", "CSE_CP_Pattern", "ColAdj_PureBlack", "HFE_HeaderPosition",
+      "HFE_FooterPosition", "PBCoverTray"}},
+    {ReadNothing, {"Watermark"}},
+};
+// clang-format on
+
+constexpr std::pair<std::string_view, PaperList> kPaperSections[] = {
+    {"PaperSize", PaperList::Input},
+    {"OutPaperSize", PaperList::Output},
+    {"XPS_OutHalfPaperSize", PaperList::Half},
+    {"XPS_OutQuarterPaperSize", PaperList::Quarter},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kLandscapeSections[] = {
+    {"BindingEdge_PRN_Portrait", "BindingEdge_PRN_Landscape"},
+    {"BookletBinding_Port", "BookletBinding_Land"},
+};
+
+// The options that a section loses when a setting has a value, when it has another, and when it is absent.
+struct OptionFilter {
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+    Names withValue;
+    Names withOther;
+    Names withNone;
+};
+
+// clang-format off
+const OptionFilter kOptionFilters[] = {
+    {"SelectColor", "2Color", "Disable", {"2Color"}, {}, {}},
+    {"FrontCover", "FCoverPrint", "Driver",
+     {"Blank_FCover_PJL", "Print_FCover_PJL"}, {"Blank_FCover", "Print_S_FCover", "Print_D_FCover"}, {}},
+    {"BackCover", "FCoverPrint", "Driver",
+     {"Blank_BCover_PJL", "Print_BCover_PJL"}, {"Blank_BCover", "Print_S_BCover", "Print_D_BCover"}, {}},
+    {"Ovl_Pages", "SoftOverlay_DlgType", "TYPE2", {"Ovl_FirstPage"}, {"Ovl_FirstPageOnly"}, {"Ovl_FirstPageOnly"}},
+    {"WM_Color", "WatermarkColor", "TypeMono", {}, {"WM_TextDensity"}, {"WM_TextDensity"}},
+};
+// clang-format on
+
+void NumberByKeyword(OptionItems& items) {
+    for (CTicketOptionItem& item : items) {
+        const size_t digit = item.keyword.find_first_of("0123456789");
+        if (digit != std::string::npos) item.value = LeadingInt(item.keyword.substr(digit));
+    }
+}
+
+void RenameCopyProtectItems(OptionItems& items) {
+    for (CTicketOptionItem& item : items) {
+        if (item.keyword.starts_with(kSecurityPrefix))
+            item.keyword.replace(0, kSecurityPrefix.size(), kProtectionPrefix);
+        if (item.keyword.starts_with(kMachineStampPrefix)) {
+            item.value = kFirstMachineStamp - 1 + LeadingInt(item.keyword.substr(kMachineStampPrefix.size()));
+        }
+    }
+}
+
+void KeepDensityOnly(OptionItems& items) {
+    std::erase_if(items, [](const CTicketOptionItem& item) { return item.keyword != "WM_ColorSetting"; });
+    for (CTicketOptionItem& item : items) item.keyword = "WM_TextDensity";
+}
+
+}  // namespace
+
+OptionItems CDeviceDataModel::GetFeatureOptions(std::string_view feature) const {
+    if (!file_ || !IsEnabled(feature)) return {};
+    for (const auto& [name, list] : kPaperSections) {
+        if (name == feature) return papers_.Options(list);
+    }
+    const std::string section = SectionOfFeature(feature);
+    if (!file_->FindDataSection(section)) return ReadTextList(*file_, FindFeaturePage(section));
+
+    OptionItems items = ReadOptionSection(section);
+    FilterOptions(section, items);
+    NameTrayOptions(section, items);
+    return items;
+}
+
+bool CDeviceDataModel::HasOption(std::string_view feature, std::string_view keyword) const {
+    return std::ranges::count(GetFeatureOptions(feature), keyword, &CTicketOptionItem::keyword) != 0;
+}
+
+int CDeviceDataModel::GetTrayCount() const {
+    return std::ranges::count_if(GetFeatureOptions("InTray"),
+                                 [](const auto& tray) { return tray.keyword != kAutoTray; });
+}
+
+std::string CDeviceDataModel::SectionOfFeature(std::string_view feature) const {
+    if (feature == "MediaType") return "MediaType2";
+    if (feature == "SelectColor" && !file_->FindDataSection(feature)) return "SelectColor2";
+    if (feature == "BindingEdge") return IsValue(feature, "4Bind") ? "BindingEdge_PRN_Portrait" : "BindingEdge_MFP";
+    if (HasCopySecurity() && Contains(kCopySecurityFeatures, feature)) {
+        return std::string(kSecurityPrefix).append(feature.substr(kProtectionPrefix.size()));
+    }
+    if (feature == "CPE_String" && IsValue("CopyProtect_DlgType", "TYPE3")) return "CPE_StringTYPE3_op";
+    return std::string(feature);
+}
+
+OptionItems CDeviceDataModel::ReadOptionSection(std::string_view section) const {
+    for (const RecordKind& kind : kFeatureRecordKindTable) {
+        if (Contains(kind.sections, section)) return kind.read(*file_, section);
+    }
+    return ReadTextList(*file_, section);
+}
+
+void CDeviceDataModel::FilterOptions(std::string_view section, OptionItems& items) const {
+    if (items.empty()) return;
+    for (const auto& [portrait, landscape] : kLandscapeSections) {
+        if (section == portrait) std::ranges::move(GetFeatureOptions(landscape), std::back_inserter(items));
+    }
+    if (const OptionFilter* filter = FindBy(kOptionFilters, &OptionFilter::section, section)) {
+        const auto value = GetValue(filter->key);
+        const Names unwanted = !value                   ? filter->withNone
+                               : value == filter->value ? filter->withValue
+                                                        : filter->withOther;
+        std::erase_if(items, [&](const CTicketOptionItem& item) { return Contains(unwanted, item.keyword); });
+    }
+    if (section == "Smoothing_op" || section == "Thinning_op") NumberByKeyword(items);
+    if (section.starts_with(kSecurityPrefix) && HasCopySecurity()) RenameCopyProtectItems(items);
+    if (section == "WM_Color" && IsValue("WatermarkColor", "TypeMono")) KeepDensityOnly(items);
+}
+
+// The options of the cover and insert features stand for input trays, and take their codes and names.
+void CDeviceDataModel::NameTrayOptions(std::string_view section, OptionItems& items) const {
+    const auto trays = trays_.Trays();
+    const InputTray* sameAsBody = FindBy(trays, &InputTray::keyword, "SAMEASBODY");
+    for (CTicketOptionItem& item : items) {
+        const auto bin = trays_.FindTrayBinByFeatureOption(section, item.keyword);
+        if (!bin) continue;
+        item.value = bin;
+        item.schemaName = FindBy(trays, &InputTray::bin, *bin == sameAsBody->bin ? trays_.AutoBin() : *bin)->text;
+    }
+}
+
+}  // namespace orbelis

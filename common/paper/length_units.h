@@ -1,0 +1,27 @@
+// Conversions between the units of paper and printer. A mil is a thousandth of an inch. Stored values and tickets rely
+// on these very roundings.
+#pragma once
+
+#include <cstdint>
+
+namespace orbelis {
+
+constexpr int ConvertMetricToInch(int tenthMm) {
+    return static_cast<int>((tenthMm * int64_t{1000} + 127) / 254);
+}
+
+constexpr int MilToTenthMmRound(int mils) {
+    return static_cast<int>((mils * int64_t{254} + 500) / 1000);
+}
+
+/// Halves round up; 0 unless both are positive.
+constexpr int MicronsToDots(int64_t microns, int dpi) {
+    constexpr int kMicronsPerInch = 25400;
+    return microns > 0 && dpi > 0 ? static_cast<int>((microns * dpi + kMicronsPerInch / 2) / kMicronsPerInch) : 0;
+}
+
+constexpr int MmHundredthsToDots(int length, int dpi) {
+    return MicronsToDots(length * int64_t{10}, dpi);
+}
+
+}  // namespace orbelis
