@@ -45,6 +45,10 @@ struct JobRequest {
     std::wstring printerName = L"Orbelis Printer";
     std::optional<JobInSpooler> spooled;  ///< without it, a QueuedJob is made that is named as the input file
     CallObserver observer;
+
+    /// Whether all markup is parsed as it is stored, since no filter need have read it. That takes a thread as long as a
+    /// filter's own work does, and so would hide the work from a benchmark.
+    bool checkMarkup = true;
 };
 
 enum class JobOutcome {

@@ -18,7 +18,7 @@ bool IsMarkup(PartKind kind) {
 
 class JobWriter {
 public:
-    JobWriter(const PackageReader& input, PackageWriter& output) : input_(input), output_(output) {}
+    JobWriter(const PackageReader& input, PackageWriter& output, bool checkMarkup) : input_(input), output_(output), checkMarkup_(checkMarkup) {}
 
     void Add(const ComPtr<Part>& part) {
         switch (part->Kind()) {
@@ -124,12 +124,12 @@ private:
         if (state.asInInput) {
             PackedBytes packed = input_.ReadPacked(part.Name());
             const std::string bytes = input_.UnpackPart(part.Name(), packed);
-            if (IsMarkup(part.Kind()) && !IsSoundXml(bytes)) input_.Fail(part.Name(), kUnsoundXml);
+            if (IsBroken(part, bytes)) input_.Fail(part.Name(), kUnsoundXml);
             return packed.deflated || !IsMarkup(part.Kind()) ? std::move(packed) : output_.Pack(bytes);
         }
         if (!state.content) throw PackageError(kSubject, part.Name() + " was never written");
         SharedBytes bytes = state.content();
-        if (IsMarkup(part.Kind()) && !IsSoundXml(*bytes)) throw PackageError(part.Name(), kUnsoundXml);
+        if (IsBroken(part, *bytes)) throw PackageError(part.Name(), kUnsoundXml);
         if (state.contentType == content_type::kObfuscatedFont) {
             const auto font = std::make_shared<std::string>(*bytes);
             ToggleFontObfuscation(part.Name(), *font);
@@ -138,8 +138,13 @@ private:
         return state.compression == Compression_NotCompressed ? StoreUnpacked(*bytes) : output_.Pack(*bytes);
     }
 
+    bool IsBroken(const Part& part, std::string_view bytes) const {
+        return checkMarkup_ && IsMarkup(part.Kind()) && !IsSoundXml(bytes);
+    }
+
     const PackageReader& input_;
     PackageWriter& output_;
+    const bool checkMarkup_;
     std::unordered_map<std::string, Stored> stored_;  // by key
     int copies_ = 0;
     std::vector<Relationship> packageRelations_;
@@ -151,8 +156,8 @@ private:
 
 }  // namespace
 
-void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output) {
-    JobWriter writer(input, output);
+void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output, bool checkMarkup) {
+    JobWriter writer(input, output, checkMarkup);
     while (const ComPtr<IUnknown> object = queue.Pop()) {
         // What a filter made up for the next one has no form in a package.
         if (const ComPtr<Part> part = Part::From(object.Get())) writer.Add(part);

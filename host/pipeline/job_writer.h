@@ -1,6 +1,5 @@
 // The tail of the pipeline: stores what the last filter sends. A page is written when it arrives, with those of its
 // resources that are new; the sequence and the documents list what was sent, and a document without pages is left out.
-// All markup is checked on the way, since no filter need have read it.
 #pragma once
 
 #include "host/package/package_writer.h"
@@ -11,6 +10,6 @@ namespace orbelis::host {
 
 /// Returns when the queue ends, and leaves the Commit to the caller. The thread must be in a COM apartment.
 /// Throws PackageError.
-void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output);
+void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output, bool checkMarkup);
 
 }  // namespace orbelis::host

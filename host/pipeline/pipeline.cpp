@@ -64,7 +64,7 @@ void Pipeline::RunStages(const SharedContext& job, const JobRequest& request, Pa
             threads.emplace_back([&, station] { station->Run(*filter.object.Get(), *properties.Get()); });
         }
         const XmlReaderPool readers;
-        WriteJob(job->input, queues_.back(), output);
+        WriteJob(job->input, queues_.back(), output, request.checkMarkup);
     });
     if (!HasEnded()) return;
     for (const Filter& filter : filters_) filter.object->ShutdownOperation();

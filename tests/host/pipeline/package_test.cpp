@@ -117,6 +117,7 @@ TEST_F(Package, DamageIsNamedAndLeavesNoOutput) {
         {"names no XPS document sequence", [](Entries& job) { job.erase("/_rels/.rels"); }},
         {"2.fpage: not well-formed", [&](Entries& job) { job[second].pop_back(); }},
         {"2.fpage: not well-formed", [&](Entries& job) { job[second].clear(); }},
+        {"2.fpage: not well-formed", [&](Entries& job) { ReplaceAll(job[second], "</FixedPage>", ""); }},
         {"2.fpage: not well-formed", [&](Entries& job) { job[second].insert(0, "<!DOCTYPE FixedPage []>"); }},
         {"ticket.xml: not well-formed", [](Entries& job) { job["/Job.fdseq.ticket.xml"] = "<a><b></a>"; }},
         {"rels: not well-formed", [](Entries& job) { job["/D/Pages/_rels/2.fpage.rels"].resize(99); }},
