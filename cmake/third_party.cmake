@@ -22,6 +22,9 @@ endforeach()
 set(SKIP_INSTALL_ALL ON)
 add_subdirectory(${THIRD_PARTY_SOURCES}/freetype third_party/freetype EXCLUDE_FROM_ALL SYSTEM)
 target_compile_options(freetype PRIVATE $<$<COMPILE_LANGUAGE:C>:-w>)
+# Its own copy of zlib would clash with the real one.
+target_compile_definitions(freetype PRIVATE FT_CONFIG_OPTION_SYSTEM_ZLIB)
+target_link_libraries(freetype PRIVATE zlib)
 
 set(googletest /usr/src/googletest)
 add_library(gtest STATIC ${googletest}/googletest/src/gtest-all.cc ${googletest}/googlemock/src/gmock-all.cc)
