@@ -6,9 +6,14 @@
 
 namespace orbelis::host {
 
-void FilterStation::Run(IPrintPipelineFilter& filter, IPrintPipelinePropertyBag& properties) noexcept {
-    HRESULT result = filter.InitializeFilter(this, &properties, this);
-    if (SUCCEEDED(result)) result = filter.StartOperation();
+bool FilterStation::Initialize(IPrintPipelineFilter& filter, IPrintPipelinePropertyBag& properties) noexcept {
+    const HRESULT result = filter.InitializeFilter(this, &properties, this);
+    if (FAILED(result)) RequestShutdown(result, nullptr);
+    return SUCCEEDED(result);
+}
+
+void FilterStation::Run(IPrintPipelineFilter& filter) noexcept {
+    HRESULT result = filter.StartOperation();
     if (SUCCEEDED(result) && !input_.IsDrained()) result = E_ABORT;
     if (FAILED(result)) RequestShutdown(result, nullptr);
     // Not at CloseSender, which a filter that has failed also calls: the next must not take the job for whole.

@@ -21,8 +21,11 @@ public:
     FilterStation(SharedContext job, PartQueue& input, PartQueue& output, ShutdownHandler onShutdown)
         : job_(std::move(job)), input_(input), output_(output), onShutdown_(std::move(onShutdown)) {}
 
-    /// Initialises the filter and runs it to its end. A filter that gives up without a word is reported all the same.
-    void Run(IPrintPipelineFilter& filter, IPrintPipelinePropertyBag& properties) noexcept;
+    /// A failure ends the job.
+    bool Initialize(IPrintPipelineFilter& filter, IPrintPipelinePropertyBag& properties) noexcept;
+
+    /// Runs the filter to its end, on its own thread. A filter that gives up without a word is reported all the same.
+    void Run(IPrintPipelineFilter& filter) noexcept;
 
     STDMETHODIMP RequestReader(void** reader) override;
     STDMETHODIMP RequestWriter(void** writer) override;

@@ -46,8 +46,8 @@ struct JobRequest {
     std::optional<JobInSpooler> spooled;  ///< without it, a QueuedJob is made that is named as the input file
     CallObserver observer;
 
-    /// Whether all markup is parsed as it is stored, since no filter need have read it. That takes a thread as long as a
-    /// filter's own work does, and so would hide the work from a benchmark.
+    /// Whether all markup is parsed as it is stored, since no filter need have read it. That takes a thread as long as
+    /// a filter's own work does, and so would hide the work from a benchmark.
     bool checkMarkup = true;
 };
 

@@ -18,7 +18,8 @@ bool IsMarkup(PartKind kind) {
 
 class JobWriter {
 public:
-    JobWriter(const PackageReader& input, PackageWriter& output, bool checkMarkup) : input_(input), output_(output), checkMarkup_(checkMarkup) {}
+    JobWriter(const PackageReader& input, PackageWriter& output, bool checkMarkup)
+        : input_(input), output_(output), checkMarkup_(checkMarkup) {}
 
     void Add(const ComPtr<Part>& part) {
         switch (part->Kind()) {

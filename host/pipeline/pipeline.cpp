@@ -61,7 +61,8 @@ void Pipeline::RunStages(const SharedContext& job, const JobRequest& request, Pa
                                                            [&](HRESULT reason, const std::string& part) {
                                                                End(reason, DescribeShutdown(filter.name, reason, part));
                                                            });
-            threads.emplace_back([&, station] { station->Run(*filter.object.Get(), *properties.Get()); });
+            if (!station->Initialize(*filter.object.Get(), *properties.Get())) return;
+            threads.emplace_back([&, station] { station->Run(*filter.object.Get()); });
         }
         const XmlReaderPool readers;
         WriteJob(job->input, queues_.back(), output, request.checkMarkup);

@@ -15,8 +15,8 @@ namespace orbelis::bench {
 double PrintMilliseconds(const std::wstring& input, const FilterLetters& filters, int runs) {
     const test::TemporaryFolder folder;
     const auto print = [&] {
-        const auto result =
-            host::Pipeline(test::BuiltFilters(filters)).Run({.input = input, .output = folder / L"out.xps", .checkMarkup = false});
+        const auto result = host::Pipeline(test::BuiltFilters(filters))
+                                .Run({.input = input, .output = folder / L"out.xps", .checkMarkup = false});
         if (result.outcome != host::JobOutcome::Printed) throw std::runtime_error(result.message);
     };
     return Milliseconds(print, runs);

@@ -55,7 +55,8 @@ std::optional<SelectedFont> CFontDC::DescribeSelectedFont() const {
     if (!GetOutlineTextMetricsW(Dc(), buffer.size(), &metrics)) ThrowLastError();
 
     // The "pointer" to the name is an offset into the buffer.
-    const auto face = ByteReader(buffer).TextAt<wchar_t>(reinterpret_cast<UINT_PTR>(metrics.otmpFaceName), buffer.size());
+    const auto face =
+        ByteReader(buffer).TextAt<wchar_t>(reinterpret_cast<UINT_PTR>(metrics.otmpFaceName), buffer.size());
     return SelectedFont{
         {face.value_or(L""), MakeFontStyle(metrics.otmfsSelection & kBoldFace, metrics.otmfsSelection & kItalicFace)},
         !(metrics.otmfsType & kRestrictedLicence),

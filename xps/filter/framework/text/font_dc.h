@@ -37,7 +37,9 @@ public:
 
     /// Selects the font in place of the one before.
     void CreateStyledFont(std::wstring_view face, FontStyle style, int pointSize);
-    void CreateRegularFont(std::wstring_view face, int pointSize) { CreateStyledFont(face, FontStyle::Regular, pointSize); }
+    void CreateRegularFont(std::wstring_view face, int pointSize) {
+        CreateStyledFont(face, FontStyle::Regular, pointSize);
+    }
     void ReleaseFont();
 
     /// Nothing for a font without outlines; the thread's last error then says why.

@@ -80,8 +80,10 @@ Bytes CreateSubsetPackage(ByteView font, std::span<const GlyphIndex> glyphs) {
     ULONG packageSize = 0;
     ULONG written = 0;
     if (glyphs.size() > UINT16_MAX ||
-        createFontPackage(font.data(), font.size(), &package, &packageSize, &written, TTFCFP_FLAGS_SUBSET | TTFCFP_FLAGS_GLYPHLIST, 0, TTFCFP_SUBSET, 0, TTFCFP_UNICODE_PLATFORMID,
-                          TTFCFP_DONT_CARE, glyphs.data(), glyphs.size(), std::malloc, std::realloc, std::free, nullptr) != 0) {
+        createFontPackage(font.data(), font.size(), &package, &packageSize, &written,
+                          TTFCFP_FLAGS_SUBSET | TTFCFP_FLAGS_GLYPHLIST, 0, TTFCFP_SUBSET, 0, TTFCFP_UNICODE_PLATFORMID,
+                          TTFCFP_DONT_CARE, glyphs.data(), glyphs.size(), std::malloc, std::realloc, std::free,
+                          nullptr) != 0) {
         throw CXDException(E_FAIL);
     }
     return Bytes(package, package + written);

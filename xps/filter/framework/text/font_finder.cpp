@@ -27,7 +27,9 @@ bool AnyFont(HDC dc, std::wstring_view family, const std::function<bool(const In
             Search& search = *reinterpret_cast<Search*>(self);
             // Only fonts with outlines come with the longer record.
             const DWORD flags = type & RASTER_FONTTYPE ? 0 : reinterpret_cast<const NEWTEXTMETRICW*>(metrics)->ntmFlags;
-            search.result = GuardResult([&] { search.found = search.matches({TextOf(font->lfFaceName), type, flags}); });
+            search.result = GuardResult([&] {
+                search.found = search.matches({TextOf(font->lfFaceName), type, flags});
+            });
             return SUCCEEDED(search.result) && !search.found;
         }
     } search{matches};
@@ -91,7 +93,8 @@ std::wstring CFontFinder::FindCoveringFont(std::wstring initial, Coverage initia
 
     const auto iconTitleFace = GetIconTitleFace();
     if (!iconTitleFace) ThrowLastError();
-    if (!covers(*iconTitleFace) && std::ranges::none_of(ListTrueTypeFamilies(), covers)) CreateRegularFont(best, pointSize);
+    if (!covers(*iconTitleFace) && std::ranges::none_of(ListTrueTypeFamilies(), covers))
+        CreateRegularFont(best, pointSize);
     return best;
 }
 
@@ -134,7 +137,8 @@ const std::vector<std::wstring>& CFontFinder::ListTrueTypeFamilies() {
     return families_;
 }
 
-const FontChoice& CFontSelection::Resolve(std::wstring_view face, FontStyle style, int pointSize, std::wstring_view text) {
+const FontChoice& CFontSelection::Resolve(std::wstring_view face, FontStyle style, int pointSize,
+                                          std::wstring_view text) {
     Request request(face, style, pointSize, text);
     if (const auto known = resolved_.find(request); known != resolved_.end()) return known->second;
     return resolved_.emplace(std::move(request), finder_.ResolveFont(face, style, pointSize, text)).first->second;

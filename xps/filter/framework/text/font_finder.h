@@ -2,8 +2,8 @@
 // It tries the face or the system's substitute for it, then the desktop's icon-title face, then every TrueType family;
 // when none has all characters, the first with the most is taken.
 //
-// Failures throw CXDException: E_INVALIDARG for an empty text or an empty or overlong face, E_FAIL when neither the face
-// nor the icon-title face may be embedded.
+// Failures throw CXDException: E_INVALIDARG for an empty text or an empty or overlong face, E_FAIL when neither the
+// face nor the icon-title face may be embedded.
 #pragma once
 
 #include <map>
@@ -24,7 +24,8 @@ public:
 
 private:
     std::wstring SelectFace(std::wstring face, int pointSize);
-    std::wstring FindCoveringFont(std::wstring initial, Coverage initialCoverage, int pointSize, std::wstring_view text);
+    std::wstring FindCoveringFont(std::wstring initial, Coverage initialCoverage, int pointSize,
+                                  std::wstring_view text);
     FontStyle ChooseStyle(std::wstring_view face, FontStyle wanted) const;
 
     bool FamilyExists(std::wstring_view face) const;

@@ -33,8 +33,8 @@ public:
     /// Equal for two resources exactly when their font parts would be.
     std::wstring GetResourceKey() const;
 
-    /// Attaches the font part to the page, writing it first if the job has none with these glyphs, and answers its name:
-    /// the FontUri. Shape all texts of a job beforehand, and there is one part.
+    /// Attaches the font part to the page, writing it first if the job has none with these glyphs, and answers its
+    /// name: the FontUri. Shape all texts of a job beforehand, and there is one part.
     const std::wstring& Embed(CResourceCache& cache, IFixedPage& page) const;
 
 private:

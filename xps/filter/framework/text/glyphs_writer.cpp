@@ -20,7 +20,9 @@ constexpr std::wstring_view kStyleAttributes[] = {
 // What XML cannot hold is replaced, not dropped: the cluster map counts it.
 std::wstring EscapeUnicodeString(std::wstring_view text) {
     constexpr wchar_t kReplacement = L'\xFFFD';
-    const auto isForbidden = [](wchar_t c) { return c > kReplacement || (c < L' ' && c != L'\t' && c != L'\n' && c != L'\r'); };
+    const auto isForbidden = [](wchar_t c) {
+        return c > kReplacement || (c < L' ' && c != L'\t' && c != L'\n' && c != L'\r');
+    };
     std::wstring withoutLoneSurrogates = FromUtf8(ToUtf8(text));
     std::ranges::replace_if(withoutLoneSurrogates, isForbidden, kReplacement);
     return (text.starts_with(L'{') ? L"{}" : L"") + EscapeXmlText(withoutLoneSurrogates);
@@ -77,11 +79,11 @@ CGlyphsWriter& CGlyphsWriter::SetIndices(const ShapedText& shaped) {
 
 std::wstring CGlyphsWriter::GetMarkup() const {
     const std::wstring origin = NumberToString(0);
-    return Format(LR"(<Glyphs %s FontUri="%s" %s FontRenderingEmSize="%d" OriginX="%s" OriginY="%s" IsSideways="%s" )"
-                  LR"(%s %s UnicodeString="%s" />)",
-                  fillAttribute_, EscapeXmlText(fontUri_), transform_.ToRenderTransform(), EmSizeOfPoints(emSizePoints_),
-                  origin, origin, sideways_ ? L"true" : L"false", styleAttribute_, indicesAttribute_,
-                  EscapeUnicodeString(text_));
+    return Format(
+        LR"(<Glyphs %s FontUri="%s" %s FontRenderingEmSize="%d" OriginX="%s" OriginY="%s" IsSideways="%s" )"
+        LR"(%s %s UnicodeString="%s" />)",
+        fillAttribute_, EscapeXmlText(fontUri_), transform_.ToRenderTransform(), EmSizeOfPoints(emSizePoints_), origin,
+        origin, sideways_ ? L"true" : L"false", styleAttribute_, indicesAttribute_, EscapeUnicodeString(text_));
 }
 
 }  // namespace orbelis::xps

@@ -1,7 +1,6 @@
 #include "xps/filter/framework/text/text_measure.h"
 
 #include <windows.h>
-
 #include <gdiplus.h>
 
 #include <algorithm>

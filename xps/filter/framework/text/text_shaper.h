@@ -3,7 +3,6 @@
 #pragma once
 
 #include <windows.h>
-
 #include <usp10.h>
 
 #include <string_view>

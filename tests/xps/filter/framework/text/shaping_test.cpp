@@ -39,7 +39,8 @@ TEST(Clusters, AreCutWhole) {
 
 TEST_F(Shaping, RunsComeInVisualOrder) {
     std::vector<GlyphIndex> expected;
-    for (const wchar_t letter : std::wstring_view(L"ab\u05D2\u05D1\u05D0")) expected.push_back(Shape({&letter, 1}).glyphs.at(0));
+    for (const wchar_t letter : std::wstring_view(L"ab\u05D2\u05D1\u05D0"))
+        expected.push_back(Shape({&letter, 1}).glyphs.at(0));
     const ShapedText shaped = Shape(L"ab\u05D0\u05D1\u05D2");
     EXPECT_EQ(shaped.glyphs, expected);
     EXPECT_EQ(shaped.clusters, Clusters(5, {1, 1}));
@@ -48,7 +49,10 @@ TEST_F(Shaping, RunsComeInVisualOrder) {
 TEST_F(Shaping, ClustersAccountForEveryCharacterAndGlyph) {
     std::wstring manyItems;
     for (int i = 0; i < 40; ++i) manyItems += L"a\u05D0";
-    for (const std::wstring& text : {manyItems, {L"Tab 12, \u0416 fi"}, {L"e\u0301\U0001F600"}, {L"\u0644\u0627 \u05D1\u05B0"},
+    for (const std::wstring& text : {manyItems,
+                                     {L"Tab 12, \u0416 fi"},
+                                     {L"e\u0301\U0001F600"},
+                                     {L"\u0644\u0627 \u05D1\u05B0"},
                                      {L"\u0915\u093F\u0E01\u0E33"}}) {
         const ShapedText shaped = Shape(text);
         const ClusterCut all = FindClusterCut(shaped.clusters, INT_MAX);
@@ -66,8 +70,8 @@ TEST_F(Shaping, CoverageCountsTheRealGlyphs) {
 
 GlyphIndex glyphWithVerticalForm;
 
-HRESULT WINAPI SubstituteOne(HDC, SCRIPT_CACHE*, SCRIPT_ANALYSIS*, OPENTYPE_TAG, OPENTYPE_TAG, OPENTYPE_TAG feature, LONG,
-                             WORD glyph, WORD* form) {
+HRESULT WINAPI SubstituteOne(HDC, SCRIPT_CACHE*, SCRIPT_ANALYSIS*, OPENTYPE_TAG, OPENTYPE_TAG, OPENTYPE_TAG feature,
+                             LONG, WORD glyph, WORD* form) {
     *form = 999;
     return glyph == glyphWithVerticalForm && std::memcmp(&feature, "vert", 4) == 0 ? S_OK : E_FAIL;
 }
@@ -86,7 +90,8 @@ TEST(GlyphsWriter, WritesTheElement) {
               LR"(IsSideways="false"   UnicodeString="a" />)");
 
     CGlyphsWriter writer(11, L"/a&b", L"{<'\x01\xD800");
-    writer.SetFill(L"\"").Translate(12.5, 10).Translate(0, 20).SetIsSideways(true).SetStyleSimulations(FontStyle::BoldItalic);
+    writer.SetFill(L"\"").Translate(12.5, 10).Translate(0, 20).SetIsSideways(true).SetStyleSimulations(
+        FontStyle::BoldItalic);
     writer.SetIndices({{43, 72, 79, 81}, {{1, 1}, {2, 1}, {1, 2}}});
     EXPECT_EQ(writer.GetMarkup(),
               LR"(<Glyphs Fill="&quot;" FontUri="/a&amp;b" )"

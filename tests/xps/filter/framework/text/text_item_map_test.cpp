@@ -89,7 +89,8 @@ TEST_F(TextItems, ALineKeepsItsParentsFontAndCanBeCut) {
 
 TEST_F(TextItems, AreMeasuredWithOverhangAndSimulation) {
     CTextItemMap texts;
-    const auto measure = [&](std::wstring_view text, std::wstring_view face, FontStyle style, bool sideways = false, int points = 72) {
+    const auto measure = [&](std::wstring_view text, std::wstring_view face, FontStyle style, bool sideways = false,
+                             int points = 72) {
         const std::wstring name = UniqueName(L"item");
         texts.AddItem(name, text, face, points, style, sideways);
         return texts.Measure(name, Descent::Included);
@@ -143,7 +144,8 @@ private:
         const std::wstring name = UniqueName(L"caption");
         const TextItem& item = texts_.AddItem(name, caption.text, caption.face, 72, caption.style, caption.sideways);
         const auto [extent, offset] = texts_.Measure(name, Descent::Included);
-        const double baseline = caption.sideways ? extent.height / 2 : texts_.Measure(name, Descent::Excluded).extent.height;
+        const double baseline =
+            caption.sideways ? extent.height / 2 : texts_.Measure(name, Descent::Excluded).extent.height;
         caption.box = {100, 200, 100 + extent.width, 200 + extent.height};
 
         CGlyphsWriter glyphs(item, texts_.GetFontResource(name).Embed(Resources(), page));
@@ -168,7 +170,7 @@ PrintRun Draw(std::span<Caption> captions) {
 
 TEST_F(DrawnText, FillsItsMeasuredBoxInBothReaders) {
     Caption captions[] = {
-        {L"{Draft & Co}", L"Arial", Bold}, {L"jiff", kSerif, Italic},        {L"Hgj \u2603", kSerif},
+        {L"{Draft & Co}", L"Arial", Bold},  {L"jiff", kSerif, Italic},       {L"Hgj \u2603", kSerif},
         {L"Type", member.face, BoldItalic}, {L"TAB", kSerif, Regular, true},
     };
     const PrintRun run = Draw(captions);
@@ -189,7 +191,11 @@ TEST_F(DrawnText, FillsItsMeasuredBoxInBothReaders) {
 }
 
 TEST_F(DrawnText, EmbedsAFontAgainOnlyForNewGlyphs) {
-    Caption captions[] = {{L"ab", kSerif}, {L"baba", L"LIBERATION serif"}, {L"abc", kSerif}, {L"a", undivided.face}, {L"b", undivided.face}};
+    Caption captions[] = {{L"ab", kSerif},
+                          {L"baba", L"LIBERATION serif"},
+                          {L"abc", kSerif},
+                          {L"a", undivided.face},
+                          {L"b", undivided.face}};
     const PrintRun run = Draw(captions);
     const auto fontOn = [&](int page) { return run.Output().Page(page).resources.at(0); };
     EXPECT_EQ(fontOn(1), fontOn(2));
