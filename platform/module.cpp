@@ -21,11 +21,16 @@ std::wstring PathBesideThisModule(std::wstring_view fileName) {
     return JoinPath(DirectoryOf(ModulePath(ThisModule())), fileName);
 }
 
-UniqueModule LoadSystemLibrary(std::wstring_view fileName) {
+std::wstring SystemFilePath(std::wstring_view fileName) {
     wchar_t directory[MAX_PATH];
     const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return {};
-    return UniqueModule(LoadLibraryW(JoinPath(directory, fileName).c_str()));
+    return JoinPath(directory, fileName);
+}
+
+UniqueModule LoadSystemLibrary(std::wstring_view fileName) {
+    const std::wstring path = SystemFilePath(fileName);
+    return UniqueModule(path.empty() ? nullptr : LoadLibraryW(path.c_str()));
 }
 
 }  // namespace orbelis

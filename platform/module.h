@@ -18,6 +18,9 @@ std::wstring ModulePath(HMODULE module);
 /// The path of a file in the directory of `ThisModule`.
 std::wstring PathBesideThisModule(std::wstring_view fileName);
 
+/// The path of a file in the system directory; empty when that is unknown.
+std::wstring SystemFilePath(std::wstring_view fileName);
+
 UniqueModule LoadSystemLibrary(std::wstring_view fileName);
 
 /// Null when the module is null or lacks the name. `Function` is a function type, such as `decltype(OpenPrinterW)`.

@@ -3,10 +3,11 @@
 namespace orbelis {
 
 OsVersion QueryOsVersion() {
-    OSVERSIONINFOW info{};
+    OSVERSIONINFOEXW info{};
     info.dwOSVersionInfoSize = sizeof info;
-    if (!GetVersionExW(&info)) return {};
-    return {info.dwMajorVersion, info.dwMinorVersion, info.dwPlatformId, info.szCSDVersion[0] != 0};
+    if (!GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info))) return {};
+    return {info.dwMajorVersion, info.dwMinorVersion, info.dwPlatformId, info.szCSDVersion[0] != 0,
+            info.wProductType == VER_NT_WORKSTATION};
 }
 
 }  // namespace orbelis

@@ -13,6 +13,7 @@ struct OsVersion {
     DWORD minor = 0;
     DWORD platform = 0;
     bool hasServicePack = false;
+    bool isWorkstation = false;
 
     bool IsNt4() const { return platform == VER_PLATFORM_WIN32_NT && major == 4; }
     bool IsVistaOrLater() const { return platform == VER_PLATFORM_WIN32_NT && major >= 6; }

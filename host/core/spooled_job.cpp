@@ -5,14 +5,7 @@
 namespace orbelis::host {
 
 SpooledJob::SpooledJob(DriverCore& core, const DevMode& settings, std::wstring documentName)
-    : core_(core), settings_(settings) {
-    std::wstring printerName = core.PrinterName();
-    PRINTER_DEFAULTSW defaults{.pDevMode = &settings_.Public(), .DesiredAccess = PRINTER_ACCESS_USE};
-    if (!OpenPrinterW(printerName.data(), printer_.Put(), &defaults)) ThrowLastError();
-    DOC_INFO_1W document{.pDocName = documentName.data()};
-    id_ = StartDocPrinterW(printer_.Get(), 1, reinterpret_cast<BYTE*>(&document));
-    if (id_ == 0) ThrowLastError();
-}
+    : core_(core), settings_(settings), job_(core.PrinterName(), std::move(documentName), &settings_.Public()) {}
 
 void SpooledJob::QueryFilter(HDC dc) {
     struct {
@@ -20,7 +13,7 @@ void SpooledJob::QueryFilter(HDC dc) {
         DWORD moreEvents[DOCUMENTEVENT_LAST - 1];
     } filter{{.cbSize = sizeof(DOCEVENT_FILTER), .cElementsAllocated = DOCUMENTEVENT_LAST}};
     INT result = DOCUMENTEVENT_FAILURE;
-    ThrowIfFailed(core_.Plugin().DocumentEvent(printer_.Get(), dc, DOCUMENTEVENT_QUERYFILTER, 0, nullptr, sizeof filter,
+    ThrowIfFailed(core_.Plugin().DocumentEvent(job_.Printer(), dc, DOCUMENTEVENT_QUERYFILTER, 0, nullptr, sizeof filter,
                                                &filter, &result));
     ByteReader events(BytesOfRecord(filter).subspan(offsetof(DOCEVENT_FILTER, aDocEventCall)));
     wantedEvents_ = events.NextArray<DWORD>(filter.head.cElementsReturned).value_or(std::vector<DWORD>());
@@ -29,7 +22,7 @@ void SpooledJob::QueryFilter(HDC dc) {
 void SpooledJob::Send(HDC dc, int event, void* input, ULONG inputSize, void** output) {
     if (std::ranges::count(wantedEvents_, static_cast<DWORD>(event)) == 0) return;
     INT result = DOCUMENTEVENT_UNSUPPORTED;
-    const HRESULT status = core_.Plugin().DocumentEvent(printer_.Get(), dc, event, inputSize, input,
+    const HRESULT status = core_.Plugin().DocumentEvent(job_.Printer(), dc, event, inputSize, input,
                                                         output ? sizeof *output : 0, output, &result);
     if (status != E_NOTIMPL) ThrowIfFailed(status);
 }
@@ -39,7 +32,8 @@ void SpooledJob::RunGdiEvents(HDC dc) {
     std::wstring printerName = core_.PrinterName();
     DOCEVENT_CREATEDCPRE creation{.pszDevice = printerName.data(), .pdm = &settings_.Public()};
     Send(nullptr, DOCUMENTEVENT_CREATEDCPRE, &creation, sizeof creation);
-    Send(dc, DOCUMENTEVENT_STARTDOCPOST, &id_, sizeof id_);
+    DWORD id = Id();
+    Send(dc, DOCUMENTEVENT_STARTDOCPOST, &id, sizeof id);
     for (const int event : {DOCUMENTEVENT_STARTPAGE, DOCUMENTEVENT_ENDPAGE, DOCUMENTEVENT_ENDDOCPRE,
                             DOCUMENTEVENT_ENDDOCPOST, DOCUMENTEVENT_DELETEDC}) {
         Send(dc, event);
@@ -54,7 +48,7 @@ Bytes SpooledJob::RunXpsEvents(ByteView ticket) {
     wchar_t idName[] = L"JobIdentifier";
     wchar_t ticketName[] = L"PrintTicket";
     PrintNamedProperty properties[] = {
-        {idName, {kPropertyTypeInt32, {.propertyInt32 = static_cast<LONG>(id_)}}},
+        {idName, {kPropertyTypeInt32, {.propertyInt32 = static_cast<LONG>(Id())}}},
         {ticketName, {kPropertyTypeBuffer, {.propertyBlob = {static_cast<DWORD>(ticket.size()), finalTicket.data()}}}}};
     PrintPropertiesCollection job{1, properties};
     Send(dc, DOCUMENTEVENT_XPS_ADDFIXEDDOCUMENTSEQUENCEPRE, &job, sizeof job);

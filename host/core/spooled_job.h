@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/core/driver_core.h"
+#include "host/queue/queued_job.h"
 
 namespace orbelis::host {
 
@@ -12,7 +13,7 @@ class SpooledJob {
 public:
     SpooledJob(DriverCore& core, const DevMode& settings, std::wstring documentName);
 
-    DWORD Id() const { return id_; }
+    DWORD Id() const { return job_.Id(); }
 
     /// The events of a one-page job that is drawn into `dc`.
     void RunGdiEvents(HDC dc);
@@ -26,8 +27,7 @@ private:
 
     DriverCore& core_;
     DevMode settings_;
-    UniquePrinter printer_;  ///< closing it ends the job
-    DWORD id_ = 0;
+    QueuedJob job_;
     std::vector<DWORD> wantedEvents_;
 };
 

@@ -7,7 +7,7 @@
 #include "base/unknown_base.h"
 #include "base/xml_namespaces.h"
 #include "host/pipeline/part_streams.h"
-#include "host/pipeline/queued_job.h"
+#include "host/queue/queued_job.h"
 
 namespace orbelis::host {
 namespace {

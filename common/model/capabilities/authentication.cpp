@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kMessageVerified = 420;
 constexpr int kMessageUnknownFailure = 422;
-constexpr int kMessageNotVerified = 424;
 
 constexpr std::pair<std::string_view, int> kDeviceErrorMessages[] = {
     {"AuthIllegalAccount", 425},

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "host/pipeline/queued_job.h"
+#include "host/queue/queued_job.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
 

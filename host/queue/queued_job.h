@@ -1,4 +1,4 @@
-// A job in the spooler, for filters to ask about. It holds no data.
+// A job in the spooler, for filters and the plug-in to ask about. It holds no data.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@ namespace orbelis::host {
 class QueuedJob {
 public:
     /// A printer that is not installed gets a queue without a driver, which only this job sees. Throws CXDException.
-    QueuedJob(const std::wstring& printerName, std::wstring documentName);
+    QueuedJob(const std::wstring& printerName, std::wstring documentName, DEVMODEW* settings = nullptr);
 
     HANDLE Printer() const { return printer_.Get(); }
     DWORD Id() const { return id_; }

@@ -1,4 +1,4 @@
-#include "host/pipeline/queued_job.h"
+#include "host/queue/queued_job.h"
 
 #include "base/exception.h"
 #include "base/format.h"
@@ -24,9 +24,9 @@ UniquePrinter OpenQueueWithoutDriver() {
 
 }  // namespace
 
-QueuedJob::QueuedJob(const std::wstring& printerName, std::wstring documentName)
-    : printer_(OpenPrinterByName(printerName)) {
-    if (!printer_) printer_ = OpenQueueWithoutDriver();
+QueuedJob::QueuedJob(const std::wstring& printerName, std::wstring documentName, DEVMODEW* settings) {
+    PRINTER_DEFAULTSW defaults{.pDevMode = settings, .DesiredAccess = PRINTER_ACCESS_USE};
+    if (!OpenPrinterW(std::wstring(printerName).data(), printer_.Put(), &defaults)) printer_ = OpenQueueWithoutDriver();
     // Wine numbers the jobs of each process from 1, and a number is refused while another process has its file open.
     constexpr int kAttempts = 100;
     DOC_INFO_1W document{.pDocName = documentName.data()};

@@ -1,0 +1,19 @@
+// The popups for a job that waits in the device until it is released: a secure print, or one that goes into a box. A
+// popup that is due but that the UI library lacks counts as cancelled.
+#pragma once
+
+#include "cpsui/normal/plugin/job/answer.h"
+#include "cpsui/normal/plugin/plugin_model.h"
+
+namespace orbelis::plugin {
+
+/// Whether the job is a secure print whose ID or password is missing, or is asked for every time.
+bool NeedsSecurePrintInput(const BoundPrinter& printer, const DocDMode& settings);
+
+/// Sends the settings with what the user entered to the job's device context.
+Answer RunSecurePrintPopup(BoundPrinter& printer, HDC dc, DocDMode& settings);
+
+/// Asks when the box's file name or number will not do, and stores the answer for this job.
+Answer RunBoxPopup(BoundPrinter& printer, DocDMode& settings, void* oapiCom);
+
+}  // namespace orbelis::plugin

@@ -1,0 +1,79 @@
+// The plug-in's DLL as a COM server.
+#include <gtest/gtest.h>
+
+#include "base/com.h"
+#include "host/core/spooled_job.h"
+#include "platform/module.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/ticket_builder.h"
+
+namespace orbelis::test {
+namespace {
+
+class Server : public testing::Test {
+protected:
+    HRESULT GetClassObject(REFCLSID classId, REFIID interfaceId, void** object) const {
+        return FindExport<decltype(DllGetClassObject)>(module_, "DllGetClassObject")(classId, interfaceId, object);
+    }
+
+    bool CanUnload() const { return FindExport<decltype(DllCanUnloadNow)>(module_, "DllCanUnloadNow")() == S_OK; }
+
+    TestPrinter printer_;
+    HMODULE module_ = GetModuleHandleW(L"VELDRW_C.dll");
+};
+
+TEST_F(Server, CanUnloadOnlyWithoutObjectsAndLocks) {
+    ComPtr<IClassFactory> factory;
+    ComPtr<IUnknown> object;
+    EXPECT_EQ(GetClassObject(CLSID_NULL, IID_PPV_ARGS(&factory)), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(GetClassObject(CLSID_OEMUI, __uuidof(IStream), &object), E_NOINTERFACE);
+    EXPECT_TRUE(CanUnload());
+
+    ASSERT_EQ(GetClassObject(CLSID_OEMUIMXDC, IID_PPV_ARGS(&factory)), S_OK);
+    EXPECT_EQ(factory->CreateInstance(factory.Get(), IID_PPV_ARGS(&object)), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(factory->CreateInstance(nullptr, __uuidof(IStream), &object), E_NOINTERFACE);
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_PPV_ARGS(&object)), S_OK);
+    EXPECT_TRUE(TryQuery<IPrintOemUI>(object.Get()));
+    factory->LockServer(TRUE);
+    factory.Reset();
+    object.Reset();
+    EXPECT_FALSE(CanUnload());
+
+    GetClassObject(CLSID_OEMPTPROVIDER, IID_PPV_ARGS(&factory));
+    factory->LockServer(FALSE);
+    EXPECT_FALSE(CanUnload());
+    factory.Reset();
+    EXPECT_TRUE(CanUnload());
+}
+
+/// Handles are given out lowest first, so the next free ones tell whether any was left open.
+std::pair<HANDLE, HANDLE> NextHandles(const std::wstring& printerName) {
+    std::vector<UniqueHandle> events(64);
+    for (UniqueHandle& event : events) event = UniqueHandle(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    return {events.back().Get(), OpenPrinterByName(printerName).Get()};
+}
+
+TEST_F(Server, AThousandRoundsLeakNoHandles) {
+    const auto round = [&](int number) {
+        host::DriverCore core(printer_.Name());
+        if (number % 10 == 0) core.Capability(DC_PAPERS, nullptr, &core.BlankDevMode().Public());
+        core.FactoryDevMode();
+    };
+    round(0);
+    const auto before = NextHandles(printer_.Name());
+    for (int number = 0; number < 1000; ++number) round(number);
+    EXPECT_EQ(NextHandles(printer_.Name()), before);
+    EXPECT_TRUE(CanUnload());
+}
+
+TEST_F(Server, TheEventsOfAJobRunFromStartToEnd) {
+    host::DriverCore core(printer_.Name());
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    EXPECT_NO_THROW(host::SpooledJob(core, core.DocumentDevMode(), L"Letter").RunGdiEvents(dc.Get()));
+    const std::string ticket = TicketBuilder::A4Job().Xml();
+    const Bytes answer = host::SpooledJob(core, core.DocumentDevMode(), L"Report").RunXpsEvents(BytesOfText(ticket));
+    EXPECT_NE(AsChars(answer).find("PageQVdmPaperSize"), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace orbelis::test
