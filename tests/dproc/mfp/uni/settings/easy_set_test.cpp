@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/settings/easy_set_selection.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "tests/support/files.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/stores/store_samples.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace ui;
+using testing::ElementsAre;
+
+// What the plug-in gives the pages of a document sheet.
+struct Sheet {
+    Sheet(HANDLE printer, const DocDMode& start) : settings(start) {
+        params.hPrinter = printer;
+        block.devOption = CurrentModel().DevOptionDefault;
+        block.sheetParams = &params;
+        block.commonUi = &commonUi;
+    }
+
+    DocDMode settings;
+    DEVMODEW devMode{};
+    OEMUIPSPARAM params{.pOEMDM = &settings, .dwFlags = DM_USER_DEFAULT};
+    OEMCUIPPARAM commonUi{.pPublicDM = &devMode};
+    DocumentBlock block;
+    PageContext page{.lParam = PageParam(block)};
+    SheetUse use{page};
+};
+
+class EasySets : public testing::Test {
+protected:
+    EasySets() { WriteDefaultWatermarks(printer); }
+
+    EasySetPreset Preset(std::wstring_view name, const DocDMode& settings, PresetSectionSwitches switches = {},
+                         const PrinterLists& lists = PrinterLists::ModelDefaults()) const {
+        SettingsFileHeader header = MakeSettingsHeader(printer, name);
+        header.switches = switches;
+        return BuildEasySetFromSettings(header, settings, lists);
+    }
+
+    std::vector<std::wstring> StoredNames() const {
+        std::vector<std::wstring> names;
+        for (const EasySetPreset& preset : EasySetList::Load(printer).presets) {
+            names.push_back(preset.isDefault ? L"default" : std::wstring(preset.Name()) + (preset.perUser ? L"/user" : L""));
+        }
+        return names;
+    }
+
+    RegistryKey Key() const { return RegistryKey::Create(HKEY_CURRENT_USER, installed.UserKeyPath()); }
+
+    const AttachedModel model{kDriverModel, kUiLibrary};
+    const TestPrinter installed;
+    const HANDLE printer = installed.Handle();
+    DocDMode settings = model->DocDModeDefault;
+};
+
+TEST_F(EasySets, AreStoredInChunksAndStaleChunksGo) {
+    const auto saveBlobOf = [&](size_t size) {
+        EasySetList list;
+        list.AppendEasySet({MakeSettingsHeader(printer, L"Big"), std::wstring((size - sizeof(SettingsFileHeader)) / 2, L'x')}, true);
+        EXPECT_TRUE(list.SaveUserEasySets(printer));
+        EXPECT_EQ(EasySetList::Load(printer).presets.back().text, list.presets.back().text);
+        return Key().Read(L"EasySetDataCnt").AsDword();
+    };
+    EXPECT_EQ(saveBlobOf(16386), 2u);
+    EXPECT_EQ(Key().Read(L"EasySetData0002").bytes.size(), 2u);
+    EXPECT_EQ(saveBlobOf(16384), 1u);
+    EXPECT_FALSE(Key().Read(L"EasySetData0002"));
+}
+
+TEST_F(EasySets, KeepTheUsersOrderAndSurviveADamagedNeighbour) {
+    EasySetList list = EasySetList::Load(printer);
+    for (const auto& [name, perUser] : {std::pair{L"Same", false}, {L"Same", true}, {L"Last", true}}) {
+        list.AppendEasySet(Preset(name, settings), perUser);
+    }
+    ASSERT_TRUE(list.SavePrinterEasySetsByName(installed.Name()) && list.SaveUserEasySets(printer));
+    list.presets.pop_back();
+    list.presets.reverse();
+    ASSERT_TRUE(list.SaveEasySetOrder(printer));
+    EXPECT_EQ(Key().Read(L"EasySetOrder01").AsText(), L"1,Same");
+    EXPECT_THAT(StoredNames(), ElementsAre(L"Same/user", L"Same", L"default", L"Last/user"));
+
+    Key().Write(L"EasySetDataCnt", StoredValue::Dword(Key().Read(L"EasySetDataCnt").AsDword().value() - 1));
+    EXPECT_THAT(StoredNames(), ElementsAre(L"Same/user", L"Same", L"default"));
+}
+
+TEST_F(EasySets, ApplyOnlyTheGroupsThatTheirSwitchesName) {
+    PrinterLists lists = PrinterLists::ModelDefaults();
+    lists.privateWatermarks = {SampleWatermark(L"Mine")};
+    CopyText(lists.privateWatermarks[0].szFontName, L"No Such Face");
+    lists.interSheetLists[0].pages.resize(2);
+    settings.nOrientation = kOrientationLandscape;
+    settings.nCopies = 7;
+    settings.bWmk = settings.bOverlay = 1;
+    settings.WmkInfo = lists.privateWatermarks[0];
+    EasySetPreset preset = Preset(L"Handout", settings, {.copies = 1, .watermarks = 1}, lists);
+    preset.perUser = true;
+
+    Sheet sheet(printer, model->DocDModeDefault);
+    ASSERT_TRUE(ApplyEasySet(preset, &sheet.page));
+    EXPECT_EQ(sheet.settings.nOrientation, kOrientationPortrait);
+    EXPECT_EQ(sheet.devMode.dmCopies, 7);
+    EXPECT_EQ(sheet.settings.nFavoriteKind, kFavoriteOfUser);
+    EXPECT_STREQ(sheet.settings.szFavoriteName, L"Handout");
+    EXPECT_EQ(sheet.settings.bOverlay, 0) << "there is no form";
+    EXPECT_EQ(sheet.settings.wWmkListPos, model->WatermarkPresets.size());
+    EXPECT_STREQ(sheet.settings.WmkInfo.szFontName, model->DefaultWatermark.szFontName);
+    EXPECT_TRUE(LoadSheetLists(&sheet.page).interSheetLists[0].pages.empty());
+
+    EXPECT_TRUE(ReadUserWatermarks(printer).empty());
+    ASSERT_TRUE(SaveSheetLists(&sheet.page));
+    EXPECT_EQ(ReadUserWatermarks(printer).size(), 1u);
+}
+
+TEST_F(EasySets, NamedPresetIsCurrentOnlyWhileItGivesTheSettings) {
+    const auto currentFor = [&](const DocDMode& start) {
+        Sheet sheet(printer, start);
+        const EasySetList list = LoadEasySetList(&sheet.page);
+        return list.current ? std::wstring(list.current->Name()) : L"";
+    };
+    EXPECT_EQ(currentFor(settings), model->texts.szDefaultName);
+
+    settings.bTonerSave = 1;
+    EXPECT_EQ(currentFor(settings), L"");
+    EasySetList list;
+    list.AppendEasySet(Preset(L"Thrifty", settings), true);
+    ASSERT_TRUE(list.SaveUserEasySets(printer));
+    CopyText(settings.szFavoriteName, L"Thrifty");
+    settings.nFavoriteKind = kFavoriteOfUser;
+    settings.szChapterPage[9] = L'x';
+    EXPECT_EQ(currentFor(settings), L"Thrifty");
+    settings.nFavoriteKind = kFavoriteOfPrinter;
+    EXPECT_EQ(currentFor(settings), L"");
+}
+
+TEST_F(EasySets, ComeFromAFileUnderANewName) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(SettingsTextStore::ParseSettingsText(Preset(L"Old", settings).text)->WriteSettingsTextFile(folder / L"a.qsf"));
+    const EasySetPreset preset = LoadEasySetFromFile(folder / L"a.qsf", L"New").value();
+    EXPECT_TRUE(preset.header.IsOurs());
+    EXPECT_STREQ(preset.header.language, L"EN");
+    EXPECT_EQ(preset.text, Preset(L"New", settings).text);
+}
+
+TEST_F(EasySets, SheetHoldsOnlySoManyWatermarks) {
+    WritePrinterWatermarks(installed.Name(), std::vector(35, SampleWatermark(L"Ours")));
+    WriteUserWatermarks(printer, std::vector(25, SampleWatermark(L"Mine")));
+    Sheet sheet(printer, settings);
+    EXPECT_EQ(LoadSheetLists(&sheet.page).publicWatermarks.size(), 30u);
+    EXPECT_EQ(LoadSheetLists(&sheet.page).privateWatermarks.size(), 20u);
+}
+
+TEST_F(EasySets, FormOnAnotherMachineIsNotOpenedOnAFilesWord) {
+    const TemporaryFolder folder;
+    const std::wstring local = WriteFormFile(folder / L"a.QFO");
+    CarriedLists carried{.forms = std::vector<OverlayFormRecord>(3)};
+    CopyText((*carried.forms)[0].szPath, L"\\\\?\\" + local);
+    CopyText((*carried.forms)[1].szPath, local);
+    CopyText((*carried.forms)[2].szPath, ToLower(local));
+    PrinterLists lists;
+    lists.Replace(carried, {});
+    ASSERT_EQ(lists.FormCount(), 1u);
+    EXPECT_EQ(lists.formFiles.local[0].path, local);
+}
+
+}  // namespace
+}  // namespace orbelis::test
