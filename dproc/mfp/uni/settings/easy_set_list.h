@@ -10,6 +10,10 @@ namespace orbelis::ui {
 
 class EasySetList {
 public:
+    EasySetList() = default;
+    EasySetList(EasySetList&&) = default;
+    EasySetList& operator=(EasySetList&&) = default;
+
     /// The default one, then the printer's and the user's, in the user's order. None is current.
     static EasySetList Load(HANDLE printer);
 

@@ -35,6 +35,14 @@ bool SettingsFileHeader::IsOurs() const {
     return TextOf(tag) == "QVES" && versionnum == kSettingsFormatVersion;
 }
 
+bool SettingsFileHeader::Complete(std::wstring_view fallbackName, std::wstring_view fallbackComment) {
+    const bool takesName = name[0] == 0 && !fallbackName.empty();
+    const bool takesComment = comment[0] == 0 && !fallbackComment.empty();
+    if (takesName) CopyText(name, fallbackName);
+    if (takesComment) CopyText(comment, fallbackComment);
+    return takesName || takesComment;
+}
+
 SettingsFileHeader MakeSettingsHeader(HANDLE printer, std::wstring_view name, std::wstring_view comment) {
     SettingsFileHeader header{.versionnum = kSettingsFormatVersion};
     CopyText(header.name, name);
