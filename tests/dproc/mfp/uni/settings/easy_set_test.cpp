@@ -48,7 +48,8 @@ protected:
     std::vector<std::wstring> StoredNames() const {
         std::vector<std::wstring> names;
         for (const EasySetPreset& preset : EasySetList::Load(printer).presets) {
-            names.push_back(preset.isDefault ? L"default" : std::wstring(preset.Name()) + (preset.perUser ? L"/user" : L""));
+            names.push_back(preset.isDefault ? L"default"
+                                             : std::wstring(preset.Name()) + (preset.perUser ? L"/user" : L""));
         }
         return names;
     }
@@ -64,7 +65,8 @@ protected:
 TEST_F(EasySets, AreStoredInChunksAndStaleChunksGo) {
     const auto saveBlobOf = [&](size_t size) {
         EasySetList list;
-        list.AppendEasySet({MakeSettingsHeader(printer, L"Big"), std::wstring((size - sizeof(SettingsFileHeader)) / 2, L'x')}, true);
+        list.AppendEasySet(
+            {MakeSettingsHeader(printer, L"Big"), std::wstring((size - sizeof(SettingsFileHeader)) / 2, L'x')}, true);
         EXPECT_TRUE(list.SaveUserEasySets(printer));
         EXPECT_EQ(EasySetList::Load(printer).presets.back().text, list.presets.back().text);
         return Key().Read(L"EasySetDataCnt").AsDword();
@@ -142,7 +144,8 @@ TEST_F(EasySets, NamedPresetIsCurrentOnlyWhileItGivesTheSettings) {
 
 TEST_F(EasySets, ComeFromAFileUnderANewName) {
     const TemporaryFolder folder;
-    ASSERT_TRUE(SettingsTextStore::ParseSettingsText(Preset(L"Old", settings).text)->WriteSettingsTextFile(folder / L"a.qsf"));
+    ASSERT_TRUE(
+        SettingsTextStore::ParseSettingsText(Preset(L"Old", settings).text)->WriteSettingsTextFile(folder / L"a.qsf"));
     const EasySetPreset preset = LoadEasySetFromFile(folder / L"a.qsf", L"New").value();
     EXPECT_TRUE(preset.header.IsOurs());
     EXPECT_STREQ(preset.header.language, L"EN");

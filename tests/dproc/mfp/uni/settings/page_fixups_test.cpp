@@ -18,7 +18,11 @@ TEST(PageFixups, OrdersFollowTheOrientation) {
     } cases[] = {
         {ui::FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationPortrait, kNup2, {0, 1, 0, 1, 0}},
         {ui::FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationLandscape, kNup2, {2, 3, 2, 3, 2}},
-        {ui::FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationPortrait, kNup9, {4, 4, 4, 4, 4, 5, 6, 7, 4}},
+        {ui::FitPageLayoutToOrientation,
+         DOC_FIELD(nPageLayout),
+         kOrientationPortrait,
+         kNup9,
+         {4, 4, 4, 4, 4, 5, 6, 7, 4}},
         {ui::FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationPortrait, kNupPoster2x2, {0, 1, 2, 3, 4}},
         {ui::FitBookletOrderToOrientation, DOC_FIELD(nBookletOrder), kOrientationPortrait, 0, {1, 1, 2, 1, 2, 1}},
         {ui::FitBookletOrderToOrientation, DOC_FIELD(nBookletOrder), kOrientationLandscape, 0, {3, 3, 4, 3, 4, 3}},
@@ -41,7 +45,9 @@ TEST(PageFixups, OrdersFollowTheOrientation) {
 
 TEST(PageFixups, StaplesMoveToTheBoundEdge) {
     const AttachedModel model;
-    const auto valueOf = [&](std::string_view keyword) { return FindOption(model->pCapabilities->pStapleList, keyword)->nValue; };
+    const auto valueOf = [&](std::string_view keyword) {
+        return FindOption(model->pCapabilities->pStapleList, keyword)->nValue;
+    };
     DocDMode settings = model->DocDModeDefault;
     settings.nBinding = kBindingTop;
     settings.nStapleMode = valueOf("TwoStaplesLeft");

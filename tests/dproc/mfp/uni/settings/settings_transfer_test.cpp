@@ -1,0 +1,63 @@
+// What the sample models do not reach through the built library.
+#include "dproc/mfp/uni/settings/settings_transfer.h"
+
+#include <gmock/gmock.h>
+
+#include "common/stores/printer_secrets.h"
+#include "common/stores/user_key.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "tests/support/files.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class SettingsTransfer : public testing::Test {
+protected:
+    std::string Export() const {
+        ui::ExportSettings(printer.Name(), folder / L"a.qsf");
+        return ReadFileText(folder / L"a.qsf");
+    }
+
+    void Import(std::string_view content) const {
+        WriteFileText(folder / L"a.qsf", content);
+        ui::ImportSettings(printer.Name(), folder / L"a.qsf");
+    }
+
+    const AttachedModel model{kDriverModel, ui::kUiLibrary};
+    const TestPrinter printer;
+    const TemporaryFolder folder;
+};
+
+TEST_F(SettingsTransfer, WithoutACipherSecretsAreImportedButNeverExported) {
+    model->cipher.dwEncryption = CipherMethod::None;
+    const std::string exported = Export();
+    const std::string start =
+        exported.substr(0, exported.find("[OEMDEV]")) + "[AcquistionSetting]\r\nReadCommunityName=";
+    Import(start + "\"6f757273\"");
+    EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "ours");
+    EXPECT_THAT(Export(), testing::AllOf(Not(HasSubstr("ReadCommunityName")), Not(HasSubstr("OpenAPIDrvUserPass"))));
+    Import(start + "\"\"");
+    EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "public");
+}
+
+TEST_F(SettingsTransfer, CustomTabLayoutTravelsWithTheFile) {
+    model->pCapabilities->bMyTab_Management = true;
+    const RegistryKey key = OpenPrinterUserKey(printer.Handle(), KeyMode::Create);
+    const StoredValue layout = StoredValue::Binary(BytesOfRecord(std::array{1001, 1002, -1, 1003, 0}));
+    key.Write(L"MyTabData", layout);
+    const std::string exported = Export();
+    EXPECT_THAT(exported,
+                testing::EndsWith(
+                    "Is_MyTab_Arrangement=1\r\nMyTab_Left01=1001\r\nMyTab_Left02=1002\r\nMyTab_Right01=1003\r\n"));
+    key.DeleteValue(L"MyTabData");
+    Import(exported);
+    EXPECT_EQ(key.Read(L"MyTabData").bytes, layout.bytes);
+}
+
+}  // namespace
+}  // namespace orbelis::test
