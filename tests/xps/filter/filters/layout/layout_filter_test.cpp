@@ -1,0 +1,161 @@
+// What becomes of one page and its tickets, and of a job in which something fails.
+#include <gmock/gmock.h>
+
+#include "tests/xps/filter/filters/layout/layout_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::DoubleNear;
+using testing::HasSubstr;
+
+const TestPage kMarkedPage = Page(Rectangle(116, 216, 100, 50));
+
+testing::Matcher<Box> IsNear(Box box) {
+    return testing::FieldsAre(DoubleNear(box.left, 1.5), DoubleNear(box.top, 1.5), DoubleNear(box.right, 1.5),
+                              DoubleNear(box.bottom, 1.5));
+}
+
+TEST(LayoutFilter, LeavesAJobAloneThatDoesNotNameItsPaper) {
+    const TestJob job = NumberedJob(2, TicketBuilder::A4Job().Remove("PageQVdmPaperSize").Set(Nup("4in1")).Xml());
+    const PrintRun run(job, L"A", {.userTicket = JobTicket({})});
+    EXPECT_EQ(run.Output().JobTicket(), job.ticket);
+    EXPECT_EQ(run.Output().Page(2).markup, job.documents[0].pages[1].markup);
+}
+
+TEST(LayoutFilter, ScalesShiftsAndTurnsAPage) {
+    const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
+    const TicketSetting onA3 = PaperFeature("PageQVdmOutputPaperSize", kPaperA3);
+    const struct {
+        const TestPage& page;
+        Settings settings;
+        Box ink;
+    } cases[] = {
+        {black, {}, {16, 16, 777.6, 1106.4}},
+        {black, {onA3}, {18.3, 16, 1104.3, 1571.4}},
+        {black, {PaperFeature("PageQVdmOutputPaperSize", kPaperA5)}, {16, 19.3, 543.4, 774.3}},
+        {black, {ManualScale(50)}, {16, 16, 396.8, 561.2}},
+        {black, {ManualScale(150)}, {16, 16, 777.6, 1106.4}},
+        {black, {BoundAt("Left"), BindShift("Auto", 1000, 0)}, {112, 84.7, 777.6, 1037.7}},
+        {black, {BoundAt("ShortedgeBottom"), BindShift("Auto", 1000, 0)}, {49.5, 16, 744.1, 1010.4}},
+        {black, {BoundAt("Right"), BindShift("Parallel", 1000, 0)}, {16, 16, 681.6, 1106.4}},
+        {kMarkedPage, {ManualScale(150)}, {166, 316, 316, 391}},
+        {kMarkedPage, {onA3, Feature("PageQVdmFullBleed", "ON")}, {118.3, 216, 218.3, 266}},
+        {kMarkedPage, {ImageShift(500, -250, 0, 0)}, {164, 192, 264, 242}},
+        {kMarkedPage, {Feature("PageQVdmRotate180", "ON")}, {577.6, 856.4, 677.6, 906.4}},
+        {kMarkedPage, {Nup("4in1"), ImageShift(500, 0, 0, 0)}, {119.7, 123, 167.7, 147}},
+        {kMarkedPage,
+         {Nup("Poster22"), ImageShift(0, 500, 0, 0), BoundAt("Left"), BindShift("Parallel", 1000, 0)},
+         {312, 464, 512, 564}},
+    };
+    for (const auto& row : cases) {
+        const PrintRun run(JobOf({row.page}, JobTicket(row.settings)), L"A");
+        const Box ink = run.Render(1).Ink().value();
+        EXPECT_TRUE(IsNear(row.ink).Matches(ink))
+            << &row - cases << ": " << ink.left << ' ' << ink.top << ' ' << ink.right << ' ' << ink.bottom;
+    }
+}
+
+TEST(LayoutFilter, ShiftsEachPageForItsSideOfTheSheet) {
+    const struct {
+        Settings job;
+        Settings ofFirstPage;
+        const char* sides;
+    } cases[] = {
+        {{}, {}, "FFFFF"},
+        {{Duplex()}, {}, "FBFBF"},
+        {{Duplex()}, {Feature("PageQVdmInputTray", "TRAY3")}, "FFBFB"},
+        {{Duplex()}, {Nup("4in1")}, "FBFBF"},
+        {{Duplex(), Cover("Front", "PrintSimplex")}, {}, "FFBFB"},
+        {{Duplex(), Feature("JobQVdmChapter", "ON").With(Parameter("JobQVdmChapterText", "2,5"))}, {}, "FFBFF"},
+        {{Duplex(), Feature("JobQVdmCombination", "ON"), Feature("JobQVdmCombinationType", "2In1"),
+          Feature("PageQVdmOutputPaperSize", "PaperSizeTwice")},
+         {},
+         "FFBBF"},
+    };
+    for (auto [settings, ofFirstPage, expected] : cases) {
+        settings.push_back(BoundAt("LongedgeLeft"));
+        settings.push_back(BindShift("Parallel", 1000, 500));
+        TestJob job = JobOf(std::vector(5, Page(Text("x", 116, 216))), JobTicket(settings));
+        job.documents[0].pages[0].ticket = PartTicket(ofFirstPage);
+        std::string sides;
+        for (const PageText& text : PrintRun(job, L"A").Text()) {
+            const double x = text.lines.at(0).originX;
+            sides += x > 116 ? 'F' : std::abs(x - (116 - 48)) < 1 ? 'B' : '?';
+        }
+        EXPECT_EQ(sides, expected);
+    }
+}
+
+TEST(LayoutFilter, TicketsNameThePaperAndTheTurningEdgeOfWhatComesOut) {
+    const struct {
+        Settings settings;
+        const char* mediaSize;
+        const char* outputPaper;
+        const char* jobDuplex;
+    } cases[] = {
+        {{PaperFeature("PageQVdmOutputPaperSize", kPaperA3)}, "ISOA3", "A3", ""},
+        {{PaperFeature("PageQVdmPaperSize", {"UserPaper4097", "psk:CustomMediaSize", 10000, 20000, 2362, 4724})},
+         "CustomMediaSize",
+         "UserPaper4097",
+         ""},
+        {{Duplex("BookletNoreduction"), PaperFeature("PageQVdmOutputHalfPaperSize", kPaperA5)}, "ISOA5", "A5", ""},
+        {{Duplex(), Nup("4in1"), BoundAt("ShortedgeTop")}, "ISOA4", "A4", "TwoSidedShortEdge"},
+        {{Duplex(), Nup("4in1"), BoundAt("LongedgeLeft")}, "ISOA4", "A4", "TwoSidedLongEdge"},
+    };
+    for (const auto& [settings, mediaSize, outputPaper, jobDuplex] : cases) {
+        TestJob job = NumberedJob(1, JobTicket(settings));
+        job.documents[0].ticket = job.documents[0].pages[0].ticket = job.ticket;
+        const PrintRun run(job, L"A");
+        const XpsFile& file = run.Output();
+        for (const auto& ticket : {file.JobTicket(), file.DocumentTicket(1), file.Page(1).ticket}) {
+            EXPECT_EQ(OptionOf(ticket, "psk:PageMediaSize"), mediaSize);
+            EXPECT_EQ(OptionOf(ticket, "ns0000:PageQVdmOutputPaperSize"), outputPaper);
+        }
+        EXPECT_EQ(OptionOf(file.JobTicket(), "psk:JobDuplexAllDocumentsContiguously"), jobDuplex);
+    }
+}
+
+// Both pages use one resource key for different things, and name their parts relative to their own folder.
+TEST(LayoutFilter, MovedMarkupStillFindsItsResources) {
+    TestPage local = Page(R"(<FixedPage.Resources><ResourceDictionary><SolidColorBrush x:Key="b" Color="#FF0000"/>)"
+                          "</ResourceDictionary></FixedPage.Resources>" +
+                          Rectangle(0, 0, 200, 200, "{StaticResource b}") +
+                          ImageRectangle(0, 200, 200, 200, "../Images/green.png") + Text("R&D \"é\"", 50, 500));
+    local.resources.push_back(PngImage("/D/Images/green.png", 0x00FF00));
+    local.markup = AsUtf16(local.markup);
+    TestPage remote = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../d.dict"/></FixedPage.Resources>)" +
+                           Rectangle(0, 0, 200, 200, "{StaticResource b}"));
+    remote.resources.push_back(Dictionary("/D/d.dict", R"(<SolidColorBrush x:Key="b" Color="#0000FF"/>)"));
+
+    for (const TicketSetting& layout : {Nup("1in1"), Nup("2in1"), Nup("Poster22"), Booklet()}) {
+        const PrintRun run(JobOf({local, remote}, JobTicket({layout})), L"A");
+        std::set<unsigned> colours;
+        for (const Picture& sheet : RenderPages(run.OutputPath(), 24)) {
+            for (int x = 50; x < 750; x += 40)
+                for (int y = 50; y < 750; y += 40) colours.insert(sheet.At(x, y));
+        }
+        EXPECT_THAT(colours, testing::IsSupersetOf({0xFF0000u, 0x00FF00u, 0x0000FFu}));
+        EXPECT_THAT(ReadText(ConvertToPdf(run.OutputPath())), testing::SizeIs(run.Output().PageCount()));
+        EXPECT_THAT(run.Output().Page(1).markup, HasSubstr("R&amp;D &quot;é&quot;"));
+    }
+}
+
+TEST(LayoutFilter, NoFailureCostsAPageUnnoticed) {
+    for (const Settings& settings : {Settings{Nup("2in1"), Cover("Front", "PrintSimplex"), Cover("Back", "Blank")},
+                                     Settings{Nup("Poster22")}, Settings{Booklet()}}) {
+        TestJob job = NumberedJob(2, JobTicket(settings));
+        job.documents[0].ticket = job.documents[0].pages[1].ticket = job.ticket;
+        std::atomic<int> calls = 0;
+        const auto count = [&calls](auto&&...) { return ++calls, S_OK; };
+        ASSERT_EQ(PrintRun(job, L"A", {.observer = count}).Outcome(), JobOutcome::Printed);
+        for (int call = 1; call <= calls; ++call)
+            EXPECT_EQ(PrintRun(job, L"A", {.observer = FailCall(call)}).Outcome(), JobOutcome::Failed) << call;
+
+        job.documents[0].pages[1] = Page("<Canvas>");
+        EXPECT_EQ(PrintRun(job, L"A").Outcome(), JobOutcome::Failed);
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test
