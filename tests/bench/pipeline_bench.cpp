@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "platform/xml_reader.h"
 #include "tests/bench/benchmark.h"
 #include "tests/bench/print_cost.h"
 #include "tests/support/ticket_builder.h"
@@ -15,31 +14,11 @@ using namespace test;
 
 constexpr int kPages = 1000;
 const FilterLetters kAllFilters;
-
-class JobFile {
-public:
-    explicit JobFile(const TestJob& job) { WriteJob(job, path); }
-
-private:
-    TemporaryFolder folder_;
-
-public:
-    const std::wstring path = folder_ / L"job.xps";
-};
+// The layout filter has no switch: it clips even a plain page to the printable area, and has its own row for that.
+const FilterLetters kSwitchableFilters = L"D,N,P,M,E,B,H,V,C,F";
 
 TestJob TextJob(int pages) {
     return LongTextJob(pages, TicketBuilder::A4Job().FullSize().Xml());
-}
-
-double SaxPassMilliseconds(const TestJob& job) {
-    struct : XmlHandler {
-        void StartElement(const XmlElement&) override {}
-    } handler;
-    const XmlReaderPool readers;
-    const auto pass = [&] {
-        for (const TestPage& page : job.documents[0].pages) ParseXml(page.markup, handler);
-    };
-    return Milliseconds(pass, 3);
 }
 
 // Every page has a ticket of its own, which no filter can have seen before.
@@ -57,16 +36,16 @@ Rows MeasureIdleFilters() {
     const TestJob job = TextJob(kPages);
     const JobFile file(job);
     const double without = PrintMilliseconds(file.path, L"none");
-    const double with = PrintMilliseconds(file.path, kAllFilters);
+    const double with = PrintMilliseconds(file.path, kSwitchableFilters);
     const double saxPass = SaxPassMilliseconds(job);
 
-    host::Pipeline pipeline(BuiltFilters(kAllFilters));
+    host::Pipeline pipeline(BuiltFilters(kSwitchableFilters));
     const PrintRun run(job, pipeline);
     const double pagesRead =
         std::ranges::count_if(run.PartsRead(), [](const auto& name) { return name.ends_with(".fpage"); });
     return {
         {"1,000 pages without filters", without, "a bare SAX pass", saxPass},
-        {"Added by all filters, switched off", with - without, "a bare SAX pass", saxPass, 1},
+        {"Added by the ten filters with a switch, all off", with - without, "a bare SAX pass", saxPass, 1},
         {"Markup that they read", pagesRead, "the job", kPages, 0, "pages"},
     };
 }

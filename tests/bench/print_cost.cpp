@@ -7,7 +7,9 @@
 
 #include "base/format.h"
 #include "platform/module.h"
+#include "platform/xml_reader.h"
 #include "tests/bench/benchmark.h"
+#include "tests/support/outside_tool.h"
 #include "tests/support/xps/print_run.h"
 
 namespace orbelis::bench {
@@ -48,6 +50,27 @@ double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filter
     GetExitCodeProcess(process.Get(), &status);
     if (status != EXIT_SUCCESS) throw std::runtime_error("the host program failed");
     return peak / double{1 << 20};
+}
+
+double SaxPassMilliseconds(const test::TestJob& job) {
+    struct : XmlHandler {
+        void StartElement(const XmlElement&) override {}
+    } handler;
+    const XmlReaderPool readers;
+    const auto pass = [&] {
+        for (const test::TestPage& page : job.documents[0].pages) ParseXml(page.markup, handler);
+    };
+    return Milliseconds(pass, 3);
+}
+
+std::wstring JobAsPdf(const JobFile& job) {
+    const std::wstring pdf = job.path + L".pdf";
+    test::ToolOutput({"mutool", "convert", "-o", test::UnixPath(pdf), test::UnixPath(job.path)});
+    return pdf;
+}
+
+double PeerMilliseconds(const std::vector<std::string>& command) {
+    return Milliseconds([&] { test::ToolOutput(command); }, 3);
 }
 
 }  // namespace orbelis::bench

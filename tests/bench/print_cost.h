@@ -3,8 +3,24 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/xps/test_job.h"
 
 namespace orbelis::bench {
+
+/// A job in a temporary file.
+class JobFile {
+public:
+    explicit JobFile(const test::TestJob& job) { WriteJob(job, path); }
+
+private:
+    test::TemporaryFolder folder_;
+
+public:
+    const std::wstring path = folder_ / L"job.xps";
+};
 
 /// Letters as for `./dev print --filters`; all eleven without any.
 using FilterLetters = std::optional<std::wstring>;
@@ -14,5 +30,14 @@ double PrintMilliseconds(const std::wstring& input, const FilterLetters& filters
 
 /// The peak working set of the host program, run as a process of its own.
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters);
+
+/// The floor for a filter that reads the pages of the job's first document.
+double SaxPassMilliseconds(const test::TestJob& job);
+
+/// The job as PDF, beside it, for a peer to work on.
+std::wstring JobAsPdf(const JobFile& job);
+
+/// A Linux program, from its start to its end.
+double PeerMilliseconds(const std::vector<std::string>& command);
 
 }  // namespace orbelis::bench

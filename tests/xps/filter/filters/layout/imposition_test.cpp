@@ -149,8 +149,7 @@ TEST(Booklet, PutsEveryPageOnItsHalf) {
         {7, true, {Booklet("Left"), Nup("2in1")}, 2, 2, {"7 1/- 2", "3 5/4 6"}},
         {6, false, {Booklet("Left"), Nup("4in1")}, 4, 2, {"- - 1 2/- - 3 4", "5 6 - -/- - - -"}},
         {5, false, {Booklet(), Cover("Back", "PrintSimplex")}, 2, 1, {"5 -", "- -", "4 1", "2 3"}},
-        {3, false, {Booklet("Top"), Nup("2in1"), Cover("Front", "PrintSimplex")}, 1, 2,
-         {"-/1", "-/-", "-/2+3", "-/-"}},
+        {3, false, {Booklet("Top"), Nup("2in1"), Cover("Front", "PrintSimplex")}, 1, 2, {"-/1", "-/-", "-/2+3", "-/-"}},
     };
     for (const auto& [pages, landscape, settings, columns, rows, sides] : cases) {
         const PrintRun run(PagesOfShape(pages, landscape, settings), L"A");
@@ -224,7 +223,8 @@ TEST(Covers, ComeFromTheirTraysAndKeepToTheirOwnSheets) {
         Settings settings;
         Sheets sheets;
     } cases[] = {
-        {1, {Cover("Front", "Blank"), Cover("Back", "Blank", "Manual")},
+        {1,
+         {Cover("Front", "Blank"), Cover("Back", "Blank", "Manual")},
          {"- TRAY2 BlankPage", "1", "- Manual BlankPage"}},
         {3,
          {Duplex(), twoUp, Cover("Front", "Blank"), Cover("Back", "Blank")},
@@ -244,9 +244,9 @@ TEST(Covers, ComeFromTheirTraysAndKeepToTheirOwnSheets) {
 
 TEST(Covers, TheInsideIsTheSameSheetAsTheOutside) {
     TestJob job = NumberedJob(3, JobTicket({Duplex(), Cover("Back", "PrintDuplex")}));
-    job.documents.push_back({{NumberedPage(4, kA4Height, kA4Width)},
-                             PartTicket({Landscape(), Feature("PageQVdmMediaType", "Thick1"),
-                                         Feature("PageQVdmOutputTray", "SubTray")})});
+    job.documents.push_back(
+        {{NumberedPage(4, kA4Height, kA4Width)},
+         PartTicket({Landscape(), Feature("PageQVdmMediaType", "Thick1"), Feature("PageQVdmOutputTray", "SubTray")})});
     const PrintRun run(job, L"A");
     const StoredPage inside = run.Output().Page(3);
     EXPECT_EQ(inside.document, 1);

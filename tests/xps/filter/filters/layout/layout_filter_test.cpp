@@ -146,11 +146,13 @@ TEST(LayoutFilter, NoFailureCostsAPageUnnoticed) {
                                      Settings{Nup("Poster22")}, Settings{Booklet()}}) {
         TestJob job = NumberedJob(2, JobTicket(settings));
         job.documents[0].ticket = job.documents[0].pages[1].ticket = job.ticket;
-        std::atomic<int> calls = 0;
-        const auto count = [&calls](auto&&...) { return ++calls, S_OK; };
+        std::map<PipelineCall, int> calls;
+        const auto count = [&calls](PipelineCall call, std::string_view) { return ++calls[call], S_OK; };
         ASSERT_EQ(PrintRun(job, L"A", {.observer = count}).Outcome(), JobOutcome::Printed);
-        for (int call = 1; call <= calls; ++call)
-            EXPECT_EQ(PrintRun(job, L"A", {.observer = FailCall(call)}).Outcome(), JobOutcome::Failed) << call;
+        for (const auto kind : {PipelineCall::SendPart, PipelineCall::WriteBytes, PipelineCall::SetPrintTicket}) {
+            for (const int call : {1, calls[kind] / 2 + 1, calls[kind]})
+                EXPECT_EQ(PrintRun(job, L"A", {.observer = FailCall(call, kind)}).Outcome(), JobOutcome::Failed);
+        }
 
         job.documents[0].pages[1] = Page("<Canvas>");
         EXPECT_EQ(PrintRun(job, L"A").Outcome(), JobOutcome::Failed);

@@ -12,7 +12,8 @@ struct PageFrame {
     Orientation orientation = Orientation::Portrait;
 
     PageFrame Turned() const {
-        return {{size.height, size.width}, {content.y, content.x, content.height, content.width}, Opposite(orientation)};
+        return {
+            {size.height, size.width}, {content.y, content.x, content.height, content.width}, Opposite(orientation)};
     }
     PageFrame TurnedTo(Orientation wanted) const { return wanted == orientation ? *this : Turned(); }
 };

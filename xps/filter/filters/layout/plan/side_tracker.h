@@ -8,7 +8,8 @@ namespace orbelis::xps {
 class SideTracker {
 public:
     /// With the combination "2In1" the device puts two output pages on each side.
-    explicit SideTracker(const JobSettings& job) : pagesPerSide_(job.combination == CombinationType::TwoInOne ? 2 : 1) {}
+    explicit SideTracker(const JobSettings& job)
+        : pagesPerSide_(job.combination == CombinationType::TwoInOne ? 2 : 1) {}
 
     Side Current() const { return side_; }
 

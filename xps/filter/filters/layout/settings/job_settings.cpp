@@ -129,7 +129,8 @@ JobSettings ReadJobSettings(const CFilterTicket& job) {
         .combination = ReadCombination(job),
         .adhesiveBind = IsOn(job, L"PageQVdmAdhesiveBind"),
         .fullBleed = IsOn(job, kFullBleedFeature),
-        .bookletByDevice = AsksForBooklet(job) && !IsFunctionByDriver(job.GetDeviceFunction(L"QVdmFeatureBookletPrint")),
+        .bookletByDevice =
+            AsksForBooklet(job) && !IsFunctionByDriver(job.GetDeviceFunction(L"QVdmFeatureBookletPrint")),
         .imageShiftByDriver = IsFunctionByDriver(job.GetDeviceFunction(L"QVdmImageShiftPrint")),
         .threeSideBinding = IsThreeSideBinding(job.GetBindingEdge()),
     };

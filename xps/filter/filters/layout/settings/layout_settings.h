@@ -14,8 +14,9 @@ namespace orbelis::xps {
 inline constexpr std::wstring_view kFullBleedFeature = L"PageQVdmFullBleed";
 
 inline constexpr std::array<std::wstring_view, 15> kMediaTypeOptions{
-    L"Any",      L"Plain",      L"Recycled", L"Thick1",  L"Thick2",          L"Label",      L"Transparency", L"Envelope",
-    L"Postcard", L"Letterhead", L"Gloss",    L"Special", L"SingleSidedOnly", L"Preprinted", L"Prepunched"};
+    L"Any",   L"Plain",        L"Recycled",        L"Thick1",     L"Thick2",
+    L"Label", L"Transparency", L"Envelope",        L"Postcard",   L"Letterhead",
+    L"Gloss", L"Special",      L"SingleSidedOnly", L"Preprinted", L"Prepunched"};
 inline constexpr std::array<std::wstring_view, 16> kOutputTrayOptions{
     L"Auto", L"MainTray", L"SubTray", L"Bin1", L"Bin2",  L"Bin3",  L"Bin4",  L"Bin5",
     L"Bin6", L"Bin7",     L"Bin8",    L"Bin9", L"Bin10", L"Bin11", L"Bin12", L"Bin13"};

@@ -1,0 +1,56 @@
+// The layout filter against a PDF imposer, and on a job ten times as long.
+#include "tests/bench/benchmark.h"
+#include "tests/bench/print_cost.h"
+#include "tests/support/outside_tool.h"
+#include "tests/support/ticket_builder.h"
+
+namespace orbelis::bench {
+namespace {
+
+using namespace test;
+
+constexpr int kPages = 1000;
+
+const TicketSetting kPlain = Feature("PageQVdmNin1", "OFF");
+const TicketSetting kFourUp = Feature("PageQVdmNin1", "ON").With(Feature("PageQVdmNin1Type", "4in1"));
+const TicketSetting kBooklet = Feature("PageQVdmDuplexType", "Booklet");
+
+TestJob TextJob(int pages, const TicketSetting& layout) {
+    return LongTextJob(pages, TicketBuilder::A4Job().Set(layout).FullSize().Xml());
+}
+
+double AddedMilliseconds(const JobFile& job) {
+    return PrintMilliseconds(job.path, L"A") - PrintMilliseconds(job.path, L"none");
+}
+
+Rows MeasureLayout() {
+    const TestJob plain = TextJob(kPages, kPlain);
+    const JobFile fourUp(TextJob(kPages, kFourUp));
+    const double saxPass = SaxPassMilliseconds(plain);
+    const double ours = AddedMilliseconds(fourUp);
+    const double peer = PeerMilliseconds(
+        {"/usr/lib/cups/filter/pdftopdf", "1", "user", "title", "1", "number-up=4", UnixPath(JobAsPdf(fourUp))});
+    return {
+        {"4-up, 1,000 pages", ours, "pdftopdf", peer, 1.5},
+        {"4-up, 1,000 pages", ours, "a bare SAX pass", saxPass},
+        {"One page on each sheet", AddedMilliseconds(JobFile(plain)), "a bare SAX pass", saxPass},
+    };
+}
+
+Rows MeasureGrowth(const std::string& name, const TicketSetting& layout) {
+    const JobFile shorter(TextJob(kPages, layout));
+    const JobFile longer(TextJob(10 * kPages, layout));
+    return {
+        {name + ", 10,000 pages", PrintMilliseconds(longer.path, L"A", 1), "1,000 pages",
+         PrintMilliseconds(shorter.path, L"A"), 12},
+        {name + ", peak memory at 10,000 pages", PrintPeakMegabytes(longer.path, L"A"), "1,000 pages",
+         PrintPeakMegabytes(shorter.path, L"A"), 2, "MB"},
+    };
+}
+
+const Benchmark kLayout("layout", MeasureLayout);
+const Benchmark kNupGrowth("nup-growth", [] { return MeasureGrowth("4-up", kFourUp); });
+const Benchmark kBookletGrowth("booklet-growth", [] { return MeasureGrowth("Booklet", kBooklet); });
+
+}  // namespace
+}  // namespace orbelis::bench
