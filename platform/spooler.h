@@ -60,6 +60,15 @@ Bytes QueryDocumentDevMode(HANDLE printer, const std::wstring& name);
 enum class DefaultDevModeOwner { User, Everyone };
 bool WriteDefaultDevMode(HANDLE printer, DefaultDevModeOwner owner, DEVMODEW& devMode);
 
+inline bool IsPrinterRawOnly(HANDLE printer) {
+    const auto facts = QueryPrinter(printer);
+    return facts && (facts->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY);
+}
+
+inline bool HasPrinterAdminAccess(const std::wstring& name) {
+    return static_cast<bool>(OpenPrinterByName(name, PRINTER_ACCESS_ADMINISTER));
+}
+
 /// Where version-3 drivers, and so our libraries and data files, are installed.
 std::wstring DriverFilesDirectory();
 

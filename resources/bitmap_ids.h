@@ -58,6 +58,8 @@ inline constexpr QualityPicture kQualityPictures[] = {
     {{377, 378}, {379, 380}},      // custom
     {{1082, 1083}, {1084, 1085}},  // off
 };
+
+// Only its height is used: it places the two-colour mark over the picture for documents.
 inline constexpr QualityPicture kDocumentQuality{{395, 396}, {397, 398}};
 
 // Laid over that preview, by nSelectTwoColors.

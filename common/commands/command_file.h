@@ -39,6 +39,7 @@ struct CommandFile {
     JobCommandTable beginPage;      ///< the attributes of each media type
     JobCommandTable startCommands;  ///< "PJL_StartCommand"
     JobCommandTable endCommands;    ///< "PJL_EndCommand"
+    JobCommandTable versions;
 
     // Which built-in key enciphers command values.
     std::int32_t keyId = 1;

@@ -31,6 +31,8 @@ struct OptionRecord {
     bool bMarked = false;   ///< prohibited by a constraint at the moment
     bool bSpecial = false;  ///< an empty slot for a downloaded profile; not offered
     uint16_t wIconId = kWarningIconId;
+    bool bDeviceSlot = false;  ///< a stamp or pattern that is kept in the device
+    bool bReported = false;    ///< the device has said what that slot holds
 };
 
 using OptionTable = std::vector<OptionRecord>;

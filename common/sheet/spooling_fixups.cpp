@@ -8,8 +8,7 @@ namespace orbelis {
 namespace {
 
 bool IsRawOnly(const PageContext* context) {
-    const auto printer = QueryPrinter(GetPagePrinterHandle(context));
-    return printer && (printer->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY);
+    return IsPrinterRawOnly(GetPagePrinterHandle(context));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/model/ui_variants.h"
 #include "common/stores/user_key.h"
 #include "platform/host_process.h"
+#include "platform/spooler.h"
 
 namespace orbelis {
 namespace {
@@ -14,6 +15,11 @@ constexpr wchar_t kAuthUseEngine[] = L"AuthUseEngine";
 
 std::optional<DWORD> ReadSwitch(HANDLE printer, const wchar_t* name) {
     return OpenPrinterUserKey(printer, KeyMode::Read).Read(name).As<DWORD>();
+}
+
+DWORD ReadDefault(HANDLE printer, const wchar_t* name, DWORD modelDefault) {
+    const auto stored = ReadPrinterData(printer, name).As<DWORD>();
+    return stored ? *stored != 0 : modelDefault;
 }
 
 }  // namespace
@@ -42,6 +48,14 @@ std::optional<DWORD> ReadAuthUseEngine(HANDLE printer) {
 
 bool SetAuthUseEngine(HANDLE printer, DWORD value) {
     return OpenPrinterUserKey(printer, KeyMode::Change).Write(kAuthUseEngine, StoredValue::Dword(value));
+}
+
+DWORD GetDefaultExcelJobCtrl(HANDLE printer) {
+    return ReadDefault(printer, L"DefaultExcelJobCtrl", CurrentModel().pCapabilities->nExcelJobCtrlDefault);
+}
+
+DWORD GetDefaultAuthUseEngine(HANDLE printer) {
+    return ReadDefault(printer, L"DefaultAuthUseEngine", CurrentModel().pCapabilities->nAuthUseEngineDefault);
 }
 
 }  // namespace orbelis

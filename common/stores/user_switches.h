@@ -25,4 +25,8 @@ std::optional<DWORD> ReadAuthUseEngine(HANDLE printer);
 /// Fails when the user has no key for the printer yet.
 bool SetAuthUseEngine(HANDLE printer, DWORD value);
 
+/// What the Defaults button restores: the administrator's choice in the printer data, or else the model's.
+DWORD GetDefaultExcelJobCtrl(HANDLE printer);
+DWORD GetDefaultAuthUseEngine(HANDLE printer);
+
 }  // namespace orbelis

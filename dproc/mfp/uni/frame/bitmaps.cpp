@@ -60,6 +60,16 @@ void EraseStatic(const DRAWITEMSTRUCT& item) {
     FillRect(item.hDC, &item.rcItem, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
 }
 
+void DrawSunkenFrame(HDC dc, const RECT& area) {
+    const auto stroke = [dc](int colour, std::initializer_list<POINT> path) {
+        const UniquePen pen(CreatePen(PS_SOLID, 4, GetSysColor(colour)));
+        const auto selected = SelectInto(dc, pen.Get());
+        Polyline(dc, path.begin(), static_cast<int>(path.size()));
+    };
+    stroke(COLOR_BTNSHADOW, {{area.right, area.top}, {area.left, area.top}, {area.left, area.bottom}});
+    stroke(COLOR_3DLIGHT, {{area.left, area.bottom}, {area.right, area.bottom}, {area.right, area.top}});
+}
+
 UniqueImageList CreateTriStateImageList() {
     constexpr int kSize = 15;
     constexpr int kStates = 3;

@@ -29,6 +29,9 @@ void DrawBitmapPair(HDC dc, const RECT& area, BitmapPair pair, Placement placeme
 // Paints the background of an owner-drawn static as its dialog does, which on a page may be a theme's texture.
 void EraseStatic(const DRAWITEMSTRUCT& item);
 
+// The frame of a preview.
+void DrawSunkenFrame(HDC dc, const RECT& area);
+
 // Cleared, checked and mixed, for list views.
 UniqueImageList CreateTriStateImageList();
 

@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/frame/item_painting.h"
 
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/controls.h"
 
@@ -92,6 +93,15 @@ void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPictur
 
 void DrawItemWithBitmap(const DRAWITEMSTRUCT& item, const ItemPicture& picture, std::wstring_view text) {
     DrawIconBitmapText(item, kNoIcon, picture, text, kPictureItemHeight);
+}
+
+void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option) {
+    if (option.bMarked) return DrawSystemIconText(item, option.wIconId, option.szText);
+    BitmapPair chip;
+    if (option.nValue == kStampColorBlack) chip = bitmaps::kBlackChip;
+    if (option.nValue == kStampColorMagenta) chip = bitmaps::kMagentaChip;
+    if (option.nValue == kStampColorCyan) chip = bitmaps::kCyanChip;
+    DrawIconBitmapText(item, kNoIcon, {chip}, option.szText, kIconItemHeight);
 }
 
 }  // namespace orbelis::ui

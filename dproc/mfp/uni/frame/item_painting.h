@@ -40,4 +40,7 @@ void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPictur
                         int size);
 void DrawItemWithBitmap(const DRAWITEMSTRUCT& item, const ItemPicture& picture, std::wstring_view text);
 
+// An entry of a list of stamp colours: its mark, or else a chip of the colour, and the text.
+void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option);
+
 }  // namespace orbelis::ui

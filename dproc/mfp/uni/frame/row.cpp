@@ -10,6 +10,11 @@ Condition IsOn(Setting setting) {
     return [setting](Dialog& dialog) { return setting.Get(dialog.Records()) != 0; };
 }
 
+Rows operator+(Rows first, const Rows& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 Row::Row(int inputId, ControlType controlType, std::string_view featureName, std::string_view textKey)
     : id(inputId), type(controlType), feature(featureName) {
     if (inputId != 0) controls.push_back({inputId, RowControl::Role::Input, textKey});

@@ -218,4 +218,7 @@ private:
 
 using Rows = std::vector<AnyRow>;
 
+// For a dialog that has some of its rows in common with others.
+Rows operator+(Rows first, const Rows& second);
+
 }  // namespace orbelis::ui

@@ -1,0 +1,63 @@
+#include "dproc/mfp/uni/frame/folders.h"
+
+#include <shellapi.h>
+
+#include "base/file.h"
+#include "base/owner.h"
+#include "common/model/model_context.h"
+
+namespace orbelis::ui {
+namespace {
+
+// Values of DevOption::OverlayFolderState
+constexpr uint32_t kFolderReadable = 0x01;
+constexpr uint32_t kFolderWritable = 0x11;
+
+}  // namespace
+
+bool ShellOpenFile(HWND owner, const std::wstring& file) {
+    constexpr INT_PTR kLastErrorCode = 32;
+    return reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOW)) > kLastErrorCode;
+}
+
+std::wstring ExpandShortPath(const std::wstring& path) {
+    if (path.find(L'~') == std::wstring::npos) return path;
+    WIN32_FIND_DATAW found{};
+    const bool exists = static_cast<bool>(UniqueFind(FindFirstFileW(path.c_str(), &found)));
+    const std::wstring name(exists ? found.cFileName : FileNameOf(path));
+    const std::wstring folder(DirectoryOf(path));
+    return folder.empty() ? path : JoinPath(ExpandShortPath(folder), name);
+}
+
+bool IsFolderReachable(const std::wstring& folder) {
+    WIN32_FIND_DATAW found{};
+    return UniqueFind(FindFirstFileW(JoinPath(folder, L"*.*").c_str(), &found)) || GetLastError() == ERROR_ACCESS_DENIED;
+}
+
+bool IsFolderWritable(const std::wstring& folder) {
+    return static_cast<bool>(UniqueHandle(CreateFileW(JoinPath(folder, L"~wr@tst~.tmp").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr)));
+}
+
+bool IsOverlayShareOn(const DevOption& options) {
+    return CurrentModel().pCapabilities->bOverlay_Shared && options.Overlay_Shared != 0;
+}
+
+void CheckOverlayShareFolder(DevOption& options) {
+    const std::wstring folder(DEV_OPTION_FIELD(OverlaySharedFolder).WideText(options));
+    options.OverlayFolderState = 0;
+    if (!IsOverlayShareOn(options) || folder.empty()) return;
+    const ScopeExit waitEnds([previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT))] { SetCursor(previous); });
+    options.OverlayFolderState = IsFolderWritable(folder) ? kFolderWritable : IsFolderReachable(folder) ? kFolderReadable : 0;
+}
+
+bool IsOverlayShareFolderAccessible(const DevOption& options) {
+    return options.OverlayFolderState & kFolderReadable;
+}
+
+bool IsOverlayShareFolderWritable(const DevOption& options) {
+    return options.OverlayFolderState == kFolderWritable;
+}
+
+}  // namespace orbelis::ui

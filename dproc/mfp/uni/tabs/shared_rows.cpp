@@ -1,0 +1,150 @@
+#include "dproc/mfp/uni/tabs/shared_rows.h"
+
+#include "dproc/mfp/uni/frame/option_marks.h"
+#include "resources/dialogs/shared_controls.h"
+
+namespace orbelis::ui {
+namespace {
+
+using Capabilities = ModelCapabilities;
+
+// The table of these two features depends on whether the driver or the device prints the cover.
+OptionSource FeatureOptions(std::string_view feature) {
+    return [feature](Dialog& dialog) { return OptionList(*dialog.Model().options.FindFeature(feature)); };
+}
+
+bool CanInterleave(Dialog& dialog) {
+    return IsKind0Page(dialog.Context()) || dialog.Settings().nCopies <= 1 || dialog.Settings().bCollate;
+}
+
+void StoreResolution(Dialog& dialog) {
+    DocDMode& settings = dialog.Settings();
+    const ResolutionEntry* resolution = FindOptionByValue(dialog.Capabilities().pResolutionList, settings.byResolution);
+    if (!resolution) return;
+    settings.nResoH = resolution->nHorizontal;
+    settings.nResoV = resolution->nVertical;
+    settings.nBitsPixel = resolution->nColorDepth;
+    if (DEVMODEW* devMode = GetPagePublicDevMode(dialog.Context())) {
+        devMode->dmPrintQuality = resolution->nHorizontal;
+        devMode->dmYResolution = resolution->nVertical;
+    }
+}
+
+bool IsReportedSlot(const OptionRecord& option) {
+    return option.bDeviceSlot && option.bReported;
+}
+
+Combo DeviceListRow(int comboId, std::string_view feature, Setting setting, TableName table) {
+    return Combo(comboId, feature, setting, ModelOptions(table))
+        .Only([](Dialog&, const OptionRecord& option) { return !IsReportedSlot(option) || !option.szText.empty(); })
+        .ItemText([](Dialog&, const OptionRecord& option) { return (IsReportedSlot(option) ? L"*" : L"") + option.szText; });
+}
+
+}  // namespace
+
+Rows FinishingRows() {
+    return {
+        Check(IDC_STAPLE, "Staple", DOC_FIELD(bStaple)).StopIcon(IDC_STAPLE_STOP).Help(12190),
+        Combo(IDC_STAPLE_MODE, "Staple_op", DOC_FIELD(nStapleMode), CapabilityList(&Capabilities::pStapleList))
+            .IconItems().EnabledIf(IsOn(DOC_FIELD(bStaple))).Help(12190),
+        Check(IDC_PUNCH, "HolePunch", DOC_FIELD(bPunch)).StopIcon(IDC_PUNCH_STOP).Help(12200),
+        Combo(IDC_PUNCH_MODE, "HolePunch_op", DOC_FIELD(nPunchNum), CapabilityList(&Capabilities::pHolePunchList))
+            .IconItems().EnabledIf(IsOn(DOC_FIELD(bPunch))).Help(12200),
+        Check(IDC_CENTER_STAPLE, "CenterStaple", DOC_FIELD(bCenterStapleFold)).StopIcon(IDC_CENTER_STAPLE_STOP).Help(12210),
+        Check(IDC_CENTER_ERASE, "CenterErase", DOC_FIELD(bCenterErase)).StopIcon(IDC_CENTER_ERASE_STOP).Help(12215),
+        Combo(IDC_OUTPUT_TRAY, "OutputTray", DOC_FIELD(nOutBin), CapabilityList(&Capabilities::pOutputTrayList))
+            .IconItems().Label(IDC_OUTPUT_TRAY_LABEL).StopIcon(IDC_OUTPUT_TRAY_STOP).Help(12280),
+        Combo(IDC_OUTPUT_ORDER, "OutputOrder", DOC_FIELD(nOutputMode), CapabilityList(&Capabilities::pOutputOrderList))
+            .IconItems().Label(IDC_OUTPUT_ORDER_LABEL).StopIcon(IDC_OUTPUT_ORDER_STOP).Help(12290),
+    };
+}
+
+void MarkFinisherConflicts(Dialog& page) {
+    UpdateFinisherOptionFlags(page.Capabilities(), page.Settings());
+}
+
+Rows CoverRows(const OfOption<ItemPicture>& picture) {
+    return {
+        Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover)),
+        Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op")).PictureItems(picture),
+        Combo(IDC_FRONT_COVER_TRAY, "FCoverTray", DOC_FIELD(nFrontCoverTray), CapabilityList(&Capabilities::pFCoverTrayList)),
+        Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover)),
+        Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op")).PictureItems(picture),
+        Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray), CapabilityList(&Capabilities::pBCoverTrayList)),
+        Check(IDC_OHP, "OHP_Interleave", DOC_FIELD(bOHP)),
+        Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode), CapabilityList(&Capabilities::pOHP_InterleaveList))
+            .PictureItems(picture).EnabledIf(CanInterleave),
+        Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList)),
+        Check(IDC_CARBON_COPY, "CarbonCopy", DOC_FIELD(CarbonCopyTBL.bCarbonCopy)).OnChanged(ResetUnusedCarbonCopy),
+    };
+}
+
+Rows InserterRows() {
+    return {
+        Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover)),
+        Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray), CapabilityList(&Capabilities::pPIFrontCoverList)).IconItems(),
+        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover)),
+        Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray), CapabilityList(&Capabilities::pPIBackCoverList)).IconItems(),
+    };
+}
+
+bool DropOhpUnlessCollated(Dialog& page) {
+    return !CanInterleave(page) && std::exchange(page.Settings().bOHP, 0) != 0;
+}
+
+bool ResetUnusedCarbonCopy(Dialog& page) {
+    CarbonCopySettings& copies = page.Settings().CarbonCopyTBL;
+    if (copies.bCarbonCopy) return false;
+    copies = page.Defaults().settings.CarbonCopyTBL;
+    copies.bCarbonCopy = 0;
+    return false;  // nothing that is printed has changed
+}
+
+Rows QualityRows(const Action& tellCore) {
+    return {
+        Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
+            .OnStored([tellCore](Dialog& page) {
+                StoreResolution(page);
+                tellCore(page);
+            }),
+        Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)),
+        Combo(IDC_COMPRESSION, "ImageCompression", DOC_FIELD(nCompressMode), ModelOptions("ImageCompression")),
+        Combo(IDC_PATTERN, "Pattern", DOC_FIELD(nColorPattern), ModelOptions("Pattern")),
+        Check(IDC_PRINT_BLACK, "PrintWithBlack", DOC_FIELD(bPrintBlack)),
+        Combo(IDC_PRINT_BLACK_MODE, "PrintWithBlack_op", DOC_FIELD(nPrintBlack), ModelOptions("PrintWithBlack_op")),
+    };
+}
+
+Combo StampRow() {
+    return DeviceListRow(IDC_STAMP, "CP_FixedStamp_op", DOC_FIELD(nFixedStamp), "CPEStringOptions")
+        .Also(DOC_FIELD(nRecordStamp))
+        .Also(DOC_FIELD(nStampType))
+        .Choice(
+            [](Dialog& dialog, const OptionRecord& stamp) {
+                const DocDMode& settings = dialog.Settings();
+                return stamp.bDeviceSlot == (settings.nStampType == 1) &&
+                       stamp.nValue == (stamp.bDeviceSlot ? settings.nRecordStamp : settings.nFixedStamp);
+            },
+            [](Dialog& dialog, const OptionRecord& stamp) {
+                DocDMode& settings = dialog.Settings();
+                settings.nStampType = stamp.bDeviceSlot;
+                (stamp.bDeviceSlot ? settings.nRecordStamp : settings.nFixedStamp) = static_cast<uint8_t>(stamp.nValue);
+            });
+}
+
+Combo BackPatternRow() {
+    return DeviceListRow(IDC_BACK_PATTERN, "CPE_CP_Pattern", DOC_FIELD(nBackPattern), "CPEPatternOptions")
+        .Choice(
+            [](Dialog& dialog, const OptionRecord& pattern) {
+                return pattern.bDeviceSlot && pattern.nValue == dialog.Settings().nBackPattern;
+            },
+            [](Dialog& dialog, const OptionRecord& pattern) {
+                if (pattern.bDeviceSlot) dialog.Settings().nBackPattern = static_cast<uint8_t>(pattern.nValue);
+            });
+}
+
+Combo CopyProtectOpRow(int comboId) {
+    return Combo(comboId, "CopyProtect_op", DOC_FIELD(nCSE_CopyProtectOp), ModelOptions("CopyProtect_op"));
+}
+
+}  // namespace orbelis::ui

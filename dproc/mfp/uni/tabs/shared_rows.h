@@ -1,0 +1,30 @@
+// The rows that several types of a page have in common. Those that its template lacks do nothing.
+#pragma once
+
+#include "dproc/mfp/uni/frame/rows.h"
+
+namespace orbelis::ui {
+
+// Stapling, punching and output. Give the page MarkFinisherConflicts as its onChecked.
+Rows FinishingRows();
+void MarkFinisherConflicts(Dialog& page);
+
+// Covers, interleaves and carbon copies. The three lists of modes show the picture that `picture` chooses.
+Rows CoverRows(const OfOption<ItemPicture>& picture);
+
+// Covers from the post inserter.
+Rows InserterRows();
+
+// Fits for the opening of a Cover page.
+bool DropOhpUnlessCollated(Dialog& page);
+bool ResetUnusedCarbonCopy(Dialog& page);
+
+// `tellCore` selects the resolution in the driver core's own item.
+Rows QualityRows(const Action& tellCore);
+
+// Of the copy-protection popups. What the device keeps is listed behind an asterisk, once its name is known.
+Combo StampRow();
+Combo BackPatternRow();
+Combo CopyProtectOpRow(int comboId);
+
+}  // namespace orbelis::ui

@@ -1,0 +1,141 @@
+#include "base/text.h"
+#include "common/exports/ui_exports.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/device_identity.h"
+#include "dproc/mfp/uni/frame/folders.h"
+#include "dproc/mfp/uni/frame/input_checks.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/option_marks.h"
+#include "dproc/mfp/uni/frame/rotated_text.h"
+#include "dproc/mfp/uni/frame/units.h"
+#include "dproc/mfp/uni/frame/versions.h"
+#include "platform/module.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/files.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace ui;
+using enum Unit;
+
+TEST(Units, ParseAsFarAsTheTextIsANumber) {
+    const std::tuple<Unit, const wchar_t*, int> cases[] = {
+        {HundredthInch, L" -1.5", -150}, {HundredthInch, L"2.345", 234}, {HundredthInch, L"7.", 700},
+        {HundredthInch, L"+.05", 5},     {HundredthInch, L"1.x5", 105},  {TenthMm, L"-1.25", -12},
+        {Millimetre, L"12.9", 12},       {Plain, L"", 0},                {ThousandthInch, L"99999999999999999999", INT_MAX},
+    };
+    for (const auto& [unit, text, value] : cases) EXPECT_EQ(ParseValueByUnit(unit, text), value);
+    EXPECT_EQ(FormatValue(-5, TenthMm), L"-0.5");
+    EXPECT_EQ(FormatValue(12003, ThousandthInch), L"12.003");
+    EXPECT_EQ(FormatValueByUnit(2100, TenthMm, ThousandthInch), L"8.267");
+}
+
+TEST(Units, AConvertedRangeAdmitsNothingMore) {
+    EXPECT_EQ(ConvertRange({10, 10}, Millimetre, HundredthInch), (ValueRange{40, 39}));
+    EXPECT_EQ(ConvertRange({-10, -10}, Millimetre, HundredthInch), (ValueRange{-39, -40}));
+    EXPECT_EQ(ConvertRange({25, 25}, TenthMm, Millimetre), (ValueRange{3, 3}));
+    EXPECT_EQ(ConvertRange({1, 2}, Unit{9}, TenthMm), (ValueRange{1, 2}));
+}
+
+TEST(InputChecks, CutAndJudgeTexts) {
+    EXPECT_EQ(CutToUtf8Bytes(L"\u3042\u3044\u3046\u3048\u304A", 10).size(), 3u);
+    EXPECT_EQ(CutToUtf8Bytes(L"a\U0001F600", 4), L"a");
+    EXPECT_TRUE(IsValid83FileName(L"ABC.TXT"));
+    for (const wchar_t* name : {L"ABCDEFGHI.TXT", L"A.B.C", L"ABC", L"A+.B", L".TXT", L""}) EXPECT_FALSE(IsValid83FileName(name));
+}
+
+TEST(Messages, AnUnfitFormatIsShownAsItStands) {
+    const AttachedModel model;
+    MessageBoxes boxes;
+    model->texts.MessageStr.Set(900, L"%s%n");
+    ShowMessageBoxById(nullptr, kWarningCaption, 900, 0, MB_OK, {1, 2});
+    EXPECT_FALSE(ShowMessageStrBox(nullptr, kWarningCaption, 1000, MB_OK));
+    EXPECT_THAT(boxes.Take(), testing::ElementsAre(L"%s%n"));
+}
+
+TEST(TextLimits, AreExportedByName) {
+    const TestPrinter printer;
+    const UniqueModule library(LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str()));
+    const auto checkText = FindExport<decltype(Prc_TBLimit_CheckString)>(library.Get(), "Prc_TBLimit_CheckString");
+    const auto checkRange = FindExport<decltype(Prc_TBLimit_CheckMinMaxFromString)>(library.Get(), "Prc_TBLimit_CheckMinMaxFromString");
+    EXPECT_TRUE(checkText("BoxFileName", L"report", 30, printer.Handle()));
+    EXPECT_FALSE(checkText("BoxFileName", L"report", 5, printer.Handle()));
+    EXPECT_FALSE(checkText("boxfile", L"a\"b", 30, printer.Handle()));
+    EXPECT_TRUE(checkText("NoSuchRule", L"a\"b", 1, printer.Handle()));
+    EXPECT_FALSE(checkRange("BoxNum", L"0", 0, 0, 0, printer.Handle()));
+    EXPECT_TRUE(checkRange("BindShift_Front", L"1.96", 1, 3, 0, printer.Handle()));
+    EXPECT_FALSE(checkRange("BindShift_Front", L"1.97", 1, 3, 0, printer.Handle()));
+}
+
+TEST(PageContext, ReachesWhatItsBlockHas) {
+    const AttachedModel model;
+    TestSheet sheet;
+    PrinterBlock printerBlock(sheet.block);
+    const PageContext printerPage{.lParam = PageParam(printerBlock)};
+    EXPECT_EQ(GetSettingsRecord(&printerPage), &printerBlock.settings);
+    EXPECT_EQ(GetCancelBackupRecord(&printerPage), GetCancelBackupRecord(sheet.Context()));
+
+    OPTITEM spooling{.pName = MAKEINTRESOURCEW(419)};
+    spooling.Sel = 1;
+    EXPECT_TRUE(IsMetafileSpoolingOn(&printerPage));
+    sheet.commonUi.pDrvOptItems = &spooling;
+    sheet.commonUi.cDrvOptItems = 1;
+    EXPECT_FALSE(IsMetafileSpoolingOn(&printerPage));
+
+    const PageContext* own = GetPageContext(nullptr);
+    EXPECT_TRUE(IsKind0Page(own) && GetSheetState(own) && GetCancelBackupRecord(own));
+    EXPECT_FALSE(GetSettingsRecord(own) || GetDevOptionRecord(own) || GetPagePrinterHandle(own) || CanChangeSettings(own));
+    EXPECT_FALSE(IsKind0Page(nullptr) || GetSheetState(nullptr) || IsMetafileSpoolingOn(nullptr));
+    EXPECT_EQ(GetPagePrinterHandle(nullptr), INVALID_HANDLE_VALUE);
+}
+
+TEST(FinisherMarks, FollowTheBindingEdge) {
+    const AttachedModel model;
+    ModelCapabilities& capabilities = *model->pCapabilities;
+    DocDMode settings = model->DocDModeDefault;
+    settings.nBinding = kBindingTop;
+    UpdateFinisherOptionFlags(capabilities, settings);
+    EXPECT_TRUE(FindOption(capabilities.pStapleList, "TwoStaplesLeft")->bMarked);
+    EXPECT_FALSE(FindOption(capabilities.pStapleList, "TwoStaplesTop")->bMarked);
+}
+
+TEST(MacAddress, IsGivenInEitherForm) {
+    EXPECT_EQ(ConvertMacAddress("<BDC>0011223344AA", MacAddressForm::Typed), "00-11-22-33-44-AA");
+    EXPECT_EQ(ConvertMacAddress("<UI_>00-11-22-33-44-AA", MacAddressForm::Digits), "0011223344AA");
+    EXPECT_EQ(ConvertMacAddress("<UI_>00-11-22-33-44-A", MacAddressForm::Digits), "");
+    EXPECT_EQ(ConvertMacAddress("<BD", MacAddressForm::Typed), "");
+}
+
+TEST(OverlayShare, IsProbedOnlyWhenItIsOn) {
+    const AttachedModel model;
+    const TemporaryFolder folder;
+    model->pCapabilities->bOverlay_Shared = true;
+    const auto probe = [](bool on, const std::wstring& path) {
+        DevOption options{.Overlay_Shared = on, .OverlayFolderState = 0x11};
+        DEV_OPTION_FIELD(OverlaySharedFolder).SetText(options, path);
+        CheckOverlayShareFolder(options);
+        return IsOverlayShareFolderAccessible(options) + IsOverlayShareFolderWritable(options);
+    };
+    EXPECT_EQ(probe(true, folder.Path()), 2);
+    EXPECT_EQ(probe(true, folder / L"missing"), 0);
+    EXPECT_EQ(probe(false, folder.Path()), 0);
+}
+
+TEST(Versions, ComeFromAllFourDataFiles) {
+    const AttachedModel model;
+    EXPECT_THAT(ReadDataFileVersions(*model), testing::FieldsAre(testing::Ne(L"1.2.6"), L"1", L"0", L"0", L"1", L"1"));
+}
+
+TEST(Rotation, KeepsItsWholeNumberArithmetic) {
+    EXPECT_EQ(SinTenthDegree(0), 8);
+    EXPECT_EQ(SinTenthDegree(900), 999);
+    EXPECT_EQ(CosTenthDegree(3700), CosTenthDegree(100));
+    EXPECT_THAT(RotatePoint({10, 10}, 90, {20, 10}), testing::FieldsAre(10, 0));
+}
+
+}  // namespace
+}  // namespace orbelis::test

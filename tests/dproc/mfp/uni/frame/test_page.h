@@ -1,0 +1,10 @@
+#pragma once
+
+#include "resources/dialogs/shared_controls.h"
+
+#define IDC_TEST_COPIES 1011
+#define IDC_TEST_COPIES_SPINNER 1012
+#define IDC_TEST_BOX_NUMBER 1419
+#define IDC_TEST_BOX_FILE 1421
+#define IDC_TEST_POSITION 1204
+#define IDC_TEST_PASSPHRASE 2188

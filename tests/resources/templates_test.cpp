@@ -1,0 +1,206 @@
+// Opens every template of VELDRW_S with each model's own texts, so that a new dialog is covered as it arrives.
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "base/encoding.h"
+#include "common/model/resource_libraries.h"
+#include "dproc/mfp/uni/dialog_catalog.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "platform/own_manifest.h"
+#include "resources/dialog_ids.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/model/sample_models.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace ui;
+
+constexpr int kMisfitsWithFigures = 4;
+constexpr int kMaxPageItemWidth = 115;  // dialog units: one column of the custom tab
+
+const DialogDescriptor* opened = nullptr;
+
+INT_PTR CALLBACK OpenedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage([]() -> const DialogDescriptor& { return *opened; }, window, message, wParam, lParam);
+}
+
+std::set<int> TemplateIds() {
+    std::set<int> ids;
+    EnumResourceNamesW(GetDialogResourceModule(), RT_DIALOG, [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) WINAPI {
+        reinterpret_cast<std::set<int>*>(found)->insert(static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
+        return TRUE;
+    }, reinterpret_cast<LONG_PTR>(&ids));
+    return ids;
+}
+
+bool Encloses(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+}
+
+// The dialog as the frame shows it, beside the bare template, in which nothing has been moved or hidden.
+class OpenDialog {
+public:
+    explicit OpenDialog(const DialogDescriptor& descriptor) : descriptor_(descriptor) {
+        opened = &descriptor;
+        const OwnManifestScope manifest;
+        const HMODULE module = GetDialogResourceModule();
+        const auto name = MAKEINTRESOURCEW(descriptor.id);
+        if (descriptor.kind == DialogKind::DocumentPage) {
+            live_ = sheet_.OpenPage(module, descriptor.id, OpenedProc);
+        } else {
+            live_ = CreateDialogParamW(module, name, nullptr, OpenedProc, reinterpret_cast<LPARAM>(sheet_.Context()));
+            popup_ = UniqueWindow(live_);
+        }
+        bare_ = UniqueWindow(CreateDialogParamW(module, name, GetAncestor(live_, GA_ROOT), nullptr, 0));
+        for (HWND child = GetWindow(bare_.Get(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            ids_.push_back(GetDlgCtrlID(child));
+        }
+    }
+
+    bool IsOpen() const { return Dialog::Of(live_) && bare_; }
+
+    void ExpectRowsMatchTemplate() const {
+        EXPECT_EQ(std::set(ids_.begin(), ids_.end()).size(), ids_.size()) << "an id is used twice";
+        for (const Row* row : descriptor_.AllRows()) {
+            for (const RowControl& control : row->controls) {
+                EXPECT_THAT(ids_, testing::Contains(control.id));
+                EXPECT_EQ(IsStopIconId(control.id), control.role == RowControl::Role::StopIcon) << control.id;
+            }
+        }
+    }
+
+    void ExpectNothingOutsideOrOverlapping() const {
+        for (const int id : ids_) {
+            EXPECT_TRUE(Encloses(ClientRectOf(bare_.Get()), Place(id))) << id << " sticks out of the dialog";
+            for (const int other : ids_) {
+                EXPECT_FALSE(id < other && MayShow(id) && MayShow(other) && Collide(id, other)) << id << " overlaps " << other;
+            }
+        }
+    }
+
+    void ExpectTextsFit() const {
+        EXPECT_NE(WindowText(live_), L"") << "no caption";
+        for (const int id : ids_) {
+            if (!HasText(id) || !IsControlShown(Control(id)) || id == IDC_HINT_TEXT) continue;
+            EXPECT_NE(DlgItemText(live_, id), L"") << id << " has no text";
+            if (IsWindowOfClass(Control(id), WC_STATICW)) ExpectWrappedTextFits(id);
+        }
+        // The diagnostic takes every text for one line.
+        const auto report = DiagnoseLayout(*Dialog::Of(live_), kMisfitsWithFigures);
+        for (const std::wstring& line : std::span(report).subspan(1, report.size() - 2)) {
+            const auto wraps = [&](int id) { return IsTall(id) && line.find(DlgItemText(live_, id)) != line.npos; };
+            EXPECT_TRUE(std::ranges::any_of(ids_, wraps)) << ToUtf8(line);
+        }
+    }
+
+    void ExpectDistinctMnemonics() const {
+        std::set<wchar_t> taken;
+        for (const int id : ids_) {
+            const std::wstring text = ToLower(DlgItemText(live_, id));
+            const size_t mark = text.find(L'&');
+            if (mark == text.npos || text[mark + 1] == L'&' || !HasText(id) || !IsControlShown(Control(id))) continue;
+            EXPECT_TRUE(taken.insert(text[mark + 1]).second) << ToUtf8(text) << " repeats a mnemonic";
+        }
+    }
+
+    void ExpectPageCanBeCloned() const {
+        const HMODULE module = GetDialogResourceModule();
+        const auto* words = static_cast<const WORD*>(
+            LockResource(LoadResource(module, FindResourceW(module, MAKEINTRESOURCEW(descriptor_.id), RT_DIALOG))));
+        EXPECT_NE(words[1], 0xFFFF) << "a page must be a DIALOG, not a DIALOGEX";
+        RECT column{.right = kMaxPageItemWidth};
+        MapDialogRect(bare_.Get(), &column);
+        for (const AnyRow& row : descriptor_.rows) {
+            for (const RowControl& control : row->controls) {
+                EXPECT_TRUE(IsFrame(control.id) || Width(Place(control.id)) <= column.right) << control.id << " is too wide";
+            }
+        }
+    }
+
+private:
+    HWND Control(int id) const { return GetDlgItem(live_, id); }
+    RECT Place(int id) const { return GetDlgItemClientRect(bare_.Get(), id); }
+    LONG Style(int id) const { return GetWindowLongW(Control(id), GWL_STYLE); }
+    int StaticType(int id) const { return IsWindowOfClass(Control(id), WC_STATICW) ? Style(id) & SS_TYPEMASK : -1; }
+    bool IsLabel(int id) const { return StaticType(id) >= SS_LEFT && StaticType(id) <= SS_RIGHT; }
+    bool HasText(int id) const { return IsLabel(id) || IsWindowOfClass(Control(id), WC_BUTTONW); }
+    bool MayShow(int id) const { return IsControlShown(Control(id)) || IsStopIconId(id); }
+
+    bool IsFrame(int id) const {
+        const bool group = IsWindowOfClass(Control(id), WC_BUTTONW) && (Style(id) & BS_TYPEMASK) == BS_GROUPBOX;
+        return group || StaticType(id) == SS_ETCHEDFRAME || (StaticType(id) >= SS_BLACKFRAME && StaticType(id) <= SS_WHITEFRAME);
+    }
+
+    bool IsBuddy(int spinner, int edit) const {
+        return IsWindowOfClass(Control(spinner), UPDOWN_CLASSW) &&
+               reinterpret_cast<HWND>(SendMessageW(Control(spinner), UDM_GETBUDDY, 0, 0)) == Control(edit);
+    }
+
+    bool Collide(int a, int b) const {
+        const auto belongsTo = [this](int inner, int outer) {
+            return IsBuddy(inner, outer) || (IsFrame(outer) && Encloses(Place(outer), Place(inner)));
+        };
+        // The list of an owner-drawn combo box is only as tall as the frame makes it.
+        const auto area = [this](int id) { return IsComboBox(Control(id)) ? GetDlgItemClientRect(live_, id) : Place(id); };
+        const RECT first = area(a);
+        const RECT second = area(b);
+        RECT shared{};
+        return IntersectRect(&shared, &first, &second) && !belongsTo(a, b) && !belongsTo(b, a);
+    }
+
+    RECT Measure(int id, const std::wstring& text) const {
+        const UniqueDC dc(CreateCompatibleDC(nullptr));
+        const auto font = SelectInto(dc.Get(), GetWindowFont(Control(id)));
+        RECT needed{.right = Width(Place(id))};
+        DrawTextW(dc.Get(), text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK);
+        return needed;
+    }
+
+    bool IsTall(int id) const { return IsLabel(id) && Height(Place(id)) >= Height(Measure(id, L"two\nlines")); }
+
+    void ExpectWrappedTextFits(int id) const {
+        const RECT needed = Measure(id, DlgItemText(live_, id));
+        EXPECT_TRUE(needed.right <= Width(Place(id)) && needed.bottom <= Height(Place(id))) << id << " is clipped";
+    }
+
+    const DialogDescriptor& descriptor_;
+    TestSheet sheet_;
+    HWND live_ = nullptr;
+    UniqueWindow popup_;
+    UniqueWindow bare_;
+    std::vector<int> ids_;
+};
+
+class Templates : public testing::TestWithParam<const wchar_t*> {
+protected:
+    AttachedModel model_{GetParam(), kUiLibrary};
+};
+
+TEST_P(Templates, AreThoseOfTheCatalog) {
+    std::set<int> listed;
+    for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
+    EXPECT_EQ(TemplateIds(), listed);
+}
+
+TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
+    for (const DialogDescriptor* descriptor : AllDialogs()) {
+        SCOPED_TRACE("template " + std::to_string(descriptor->id));
+        const OpenDialog dialog(*descriptor);
+        ASSERT_TRUE(dialog.IsOpen());
+        dialog.ExpectRowsMatchTemplate();
+        dialog.ExpectNothingOutsideOrOverlapping();
+        dialog.ExpectTextsFit();
+        dialog.ExpectDistinctMnemonics();
+        if (descriptor->kind == DialogKind::DocumentPage) dialog.ExpectPageCanBeCloned();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, Templates, testing::Values(kDriverModel, kDeviceModel));
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,82 @@
+// Operates real dialogs by window messages, as a user would, and answers their message boxes.
+//
+//   const INT_PTR result = InPopup([&] { return OpenBindShiftDlg(nullptr, sheet.Context()); }, [](DialogUser user) {
+//       user.Type(IDC_FRONT_MARGIN, L"25");
+//       user.Click(IDOK);
+//   });
+//
+// Operating a control that is missing, hidden or disabled is thrown as std::runtime_error.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orbelis::test {
+
+class DialogUser {
+public:
+    explicit DialogUser(HWND dialog) : dialog_(dialog) {}
+
+    HWND Window() const { return dialog_; }
+
+    void Click(int buttonId) const;
+    void Type(int editId, const std::wstring& text) const;
+
+    /// Clicks a spinner's arrow; `steps` may be negative.
+    void Spin(int spinnerId, int steps) const;
+
+    /// Picks the entry with this option value.
+    void Choose(int comboId, int value) const;
+
+    /// Tells the dialog that the edit has lost the focus.
+    void Leave(int editId) const;
+
+    std::wstring Text(int controlId) const;
+    std::vector<std::wstring> Entries(int comboId) const;
+
+    /// The option value of the selected entry, or -1.
+    int Chosen(int comboId) const;
+
+    bool IsChecked(int buttonId) const;
+    bool IsEnabled(int controlId) const;
+    bool IsShown(int controlId) const;
+    int FocusedControl() const { return GetDlgCtrlID(GetFocus()); }
+
+private:
+    HWND Usable(int controlId) const;
+    void Notify(HWND control, int notification) const;
+
+    HWND dialog_;
+};
+
+void PumpMessages();
+
+/// Calls `open`, and runs `script` in the modal dialog that it shows. A dialog that the script leaves open is
+/// cancelled. Answers what `open` does.
+INT_PTR InPopup(const std::function<INT_PTR()>& open, const std::function<void(DialogUser)>& script);
+
+/// While it lives, notes and dismisses the thread's message boxes.
+class MessageBoxes {
+public:
+    explicit MessageBoxes(int button = IDOK);
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+    ~MessageBoxes();
+
+    /// The texts since the last call.
+    std::vector<std::wstring> Take() { return std::exchange(texts_, {}); }
+
+    int answer;
+    std::wstring lastCaption;
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam);
+
+    HHOOK hook_;
+    std::vector<std::wstring> texts_;
+};
+
+}  // namespace orbelis::test

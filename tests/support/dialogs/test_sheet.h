@@ -1,0 +1,45 @@
+// The settings of a document sheet without a plug-in behind them, for tests that link the dialogs themselves. Name
+// "dialog_support" under USES. The model must be attached first.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "common/sheet/page_context.h"
+
+namespace orbelis::test {
+
+class TestSheet {
+public:
+    /// Starts from the current model's defaults. `printer` is borrowed, and needed only for printer data.
+    explicit TestSheet(HANDLE printer = nullptr);
+    TestSheet(const TestSheet&) = delete;
+    TestSheet& operator=(const TestSheet&) = delete;
+
+    const PageContext* Context() const { return &context_; }
+    void DenyPermission() { params.dwFlags |= DM_NOPERMISSION; }
+
+    /// Opens a real property sheet with this one page. Both go with this object.
+    HWND OpenPage(HMODULE resources, int templateId, DLGPROC procedure);
+
+    /// Asks the page whether it may be left.
+    bool LeavePage() const;
+
+    bool IsApplyEnabled() const;
+
+    DocDMode settings;
+    DEVMODEW devMode{};
+    OEMUIPSPARAM params{};
+    OEMCUIPPARAM commonUi{};
+    DocumentBlock block;
+
+private:
+    PageContext context_{};
+    std::shared_ptr<HWND__> window_;
+};
+
+/// The two records are compared byte for byte.
+bool AreSame(const DocDMode& a, const DocDMode& b);
+
+}  // namespace orbelis::test
