@@ -65,10 +65,6 @@ inline bool IsPrinterRawOnly(HANDLE printer) {
     return facts && (facts->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY);
 }
 
-inline bool HasPrinterAdminAccess(const std::wstring& name) {
-    return static_cast<bool>(OpenPrinterByName(name, PRINTER_ACCESS_ADMINISTER));
-}
-
 /// Where version-3 drivers, and so our libraries and data files, are installed.
 std::wstring DriverFilesDirectory();
 

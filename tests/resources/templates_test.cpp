@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "base/encoding.h"
+#include "base/owner.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/dialog_catalog.h"
 #include "dproc/mfp/uni/frame/controls.h"

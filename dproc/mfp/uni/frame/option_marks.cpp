@@ -18,7 +18,7 @@ bool IsMarked(const OptionTable& options, std::string_view keyword) {
 void MarkConflicts(OptionList options, std::span<const FinishingPositionEntry> positions, size_t edge) {
     for (OptionRecord& option : options) {
         const auto position = std::ranges::find(positions, option.szKeyword, &FinishingPositionEntry::szName);
-        if (position != positions.end() && position->fits[edge].conflict) option.bMarked = true;
+        if (position != positions.end() && position->edgeRules[edge].replaces) option.bMarked = true;
     }
 }
 

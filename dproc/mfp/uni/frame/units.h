@@ -41,24 +41,4 @@ ValueRange ConvertRange(ValueRange range, Unit from, Unit to);
 // A bound as the text of an edit, by way of tenths of a millimetre. Empty when only one of the units is plain.
 std::wstring FormatValueByUnit(int value, Unit from, Unit to);
 
-// A mil is a thousandth of an inch. Stored values rely on these roundings, which are lopsided below zero.
-constexpr int TenthMmToMilCeil(int value) {
-    return (value * 1000 + 253) / 254;
-}
-constexpr int MmToMilCeil(int value) {
-    return (value * 10000 + 253) / 254;
-}
-constexpr int MmToMilRound(int value) {
-    return (value * 10000 + 127) / 254;
-}
-constexpr int MilToTenthMmCeil(int value) {
-    return (value * 254 + 999) / 1000;
-}
-constexpr int MilToMmCeil(int value) {
-    return (value * 254 + 9999) / 10000;
-}
-constexpr int MilToMmRound(int value) {
-    return (value * 254 + 5000) / 10000;
-}
-
 }  // namespace orbelis::ui
