@@ -35,6 +35,11 @@ start_wine() {
         export PATH=$emulator/bin:$PATH
     fi
     start_display
+    start_server
+    expect_window_manager
+}
+
+start_server() {
     mkdir -p "$WINEPREFIX"
     if [ -f "$WINEPREFIX/ready" ] && wineserver -k0 2>/dev/null; then return 0; fi
 
@@ -45,6 +50,15 @@ start_wine() {
         wine wineboot && { [ -f "$WINEPREFIX/ready" ] || wine winecfg -v win7; }
     } </dev/null >"$build/wine.log" 2>&1 || fail "Wine did not start; see $build/wine.log"
     touch "$WINEPREFIX/ready"
+}
+
+# Our own display has no window manager, for which Wine would wait two seconds whenever a window closes.
+expect_window_manager() {
+    local managed=Y
+    if display_is_running && [ "$DISPLAY" = ":$(<"$build/xvfb.display")" ]; then managed=N; fi
+    if grep -qsx $managed "$WINEPREFIX/managed"; then return 0; fi
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f </dev/null >>"$build/wine.log" 2>&1
+    echo $managed >"$WINEPREFIX/managed"
 }
 
 stop_wine() {

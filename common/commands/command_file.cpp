@@ -69,7 +69,7 @@ CommandFile ReadCommandFile(const DataFileReader& file) {
     CommandFile commands{.beginPage = ReadTable(file, "BeginPage", kMaxMediaAttributeText),
                          .startCommands = ReadTable(file, "PJL_StartCommand", kMaxCommandText),
                          .endCommands = ReadTable(file, "PJL_EndCommand", kMaxCommandText),
- .versions = ReadTable(file, "Version", kMaxCommandText)};
+                         .versions = ReadTable(file, "Version", kMaxCommandText)};
     for (const auto& [name, value] : ReadSettings(file, "PJL_Encryption", SettingLayout::Cipher)) {
         const int id = LeadingInt(value);
         if (id > 0 && EqualsNoCase(name, "EncKeyID")) commands.keyId = id;

@@ -51,11 +51,11 @@ bool SetAuthUseEngine(HANDLE printer, DWORD value) {
 }
 
 DWORD GetDefaultExcelJobCtrl(HANDLE printer) {
-    return ReadDefault(printer, L"DefaultExcelJobCtrl", CurrentModel().pCapabilities->nExcelJobCtrlDefault);
+    return ReadDefault(printer, kDefaultExcelJobCtrl, CurrentModel().pCapabilities->nExcelJobCtrlDefault);
 }
 
 DWORD GetDefaultAuthUseEngine(HANDLE printer) {
-    return ReadDefault(printer, L"DefaultAuthUseEngine", CurrentModel().pCapabilities->nAuthUseEngineDefault);
+    return ReadDefault(printer, kDefaultAuthUseEngine, CurrentModel().pCapabilities->nAuthUseEngineDefault);
 }
 
 }  // namespace orbelis

@@ -25,6 +25,10 @@ std::optional<DWORD> ReadAuthUseEngine(HANDLE printer);
 /// Fails when the user has no key for the printer yet.
 bool SetAuthUseEngine(HANDLE printer, DWORD value);
 
+// Printer data
+inline constexpr wchar_t kDefaultExcelJobCtrl[] = L"DefaultExcelJobCtrl";
+inline constexpr wchar_t kDefaultAuthUseEngine[] = L"DefaultAuthUseEngine";
+
 /// What the Defaults button restores: the administrator's choice in the printer data, or else the model's.
 DWORD GetDefaultExcelJobCtrl(HANDLE printer);
 DWORD GetDefaultAuthUseEngine(HANDLE printer);

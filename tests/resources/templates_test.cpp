@@ -32,15 +32,19 @@ INT_PTR CALLBACK OpenedProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 std::set<int> TemplateIds() {
     std::set<int> ids;
-    EnumResourceNamesW(GetDialogResourceModule(), RT_DIALOG, [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) WINAPI {
-        reinterpret_cast<std::set<int>*>(found)->insert(static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
-        return TRUE;
-    }, reinterpret_cast<LONG_PTR>(&ids));
+    EnumResourceNamesW(
+        GetDialogResourceModule(), RT_DIALOG,
+        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) WINAPI {
+            reinterpret_cast<std::set<int>*>(found)->insert(static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
+            return TRUE;
+        },
+        reinterpret_cast<LONG_PTR>(&ids));
     return ids;
 }
 
 bool Encloses(const RECT& outer, const RECT& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
 }
 
 // The dialog as the frame shows it, beside the bare template, in which nothing has been moved or hidden.
@@ -79,7 +83,8 @@ public:
         for (const int id : ids_) {
             EXPECT_TRUE(Encloses(ClientRectOf(bare_.Get()), Place(id))) << id << " sticks out of the dialog";
             for (const int other : ids_) {
-                EXPECT_FALSE(id < other && MayShow(id) && MayShow(other) && Collide(id, other)) << id << " overlaps " << other;
+                EXPECT_FALSE(id < other && MayShow(id) && MayShow(other) && Collide(id, other))
+                    << id << " overlaps " << other;
             }
         }
     }
@@ -118,7 +123,8 @@ public:
         MapDialogRect(bare_.Get(), &column);
         for (const AnyRow& row : descriptor_.rows) {
             for (const RowControl& control : row->controls) {
-                EXPECT_TRUE(IsFrame(control.id) || Width(Place(control.id)) <= column.right) << control.id << " is too wide";
+                EXPECT_TRUE(IsFrame(control.id) || Width(Place(control.id)) <= column.right)
+                    << control.id << " is too wide";
             }
         }
     }
@@ -134,7 +140,8 @@ private:
 
     bool IsFrame(int id) const {
         const bool group = IsWindowOfClass(Control(id), WC_BUTTONW) && (Style(id) & BS_TYPEMASK) == BS_GROUPBOX;
-        return group || StaticType(id) == SS_ETCHEDFRAME || (StaticType(id) >= SS_BLACKFRAME && StaticType(id) <= SS_WHITEFRAME);
+        return group || StaticType(id) == SS_ETCHEDFRAME ||
+               (StaticType(id) >= SS_BLACKFRAME && StaticType(id) <= SS_WHITEFRAME);
     }
 
     bool IsBuddy(int spinner, int edit) const {
@@ -147,7 +154,9 @@ private:
             return IsBuddy(inner, outer) || (IsFrame(outer) && Encloses(Place(outer), Place(inner)));
         };
         // The list of an owner-drawn combo box is only as tall as the frame makes it.
-        const auto area = [this](int id) { return IsComboBox(Control(id)) ? GetDlgItemClientRect(live_, id) : Place(id); };
+        const auto area = [this](int id) {
+            return IsComboBox(Control(id)) ? GetDlgItemClientRect(live_, id) : Place(id);
+        };
         const RECT first = area(a);
         const RECT second = area(b);
         RECT shared{};

@@ -76,7 +76,8 @@ void DialogUser::Click(int buttonId) const {
     if (type == BS_AUTOCHECKBOX) Button_SetCheck(button, !IsChecked(buttonId));
     if (type == BS_AUTORADIOBUTTON) {
         Button_SetCheck(button, TRUE);
-        for (HWND other = button; (other = GetNextDlgGroupItem(dialog_, other, FALSE)) != button;) Button_SetCheck(other, FALSE);
+        for (HWND other = button; (other = GetNextDlgGroupItem(dialog_, other, FALSE)) != button;)
+            Button_SetCheck(other, FALSE);
     }
     Notify(button, BN_CLICKED);
 }

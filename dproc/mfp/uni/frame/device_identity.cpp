@@ -50,7 +50,8 @@ void LoadStoredMacAddress(const PageContext* context) {
 
 void UpdateDeviceAddress(const PageContext* context) {
     const DevOption* options = GetDevOptionRecord(context);
-    if (!options || (options->CustomAcquisition != kAddressFromPort && options->CustomAcquisition != kAddressStored)) return;
+    if (!options || (options->CustomAcquisition != kAddressFromPort && options->CustomAcquisition != kAddressStored))
+        return;
     CopyText(GetSheetState(context)->deviceAddress, GetDeviceAddressText(GetPagePrinterHandle(context), *options));
 }
 

@@ -7,6 +7,7 @@
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/settings/default_settings.h"
 #include "resources/dialog_ids.h"
 
 namespace orbelis::ui {
@@ -50,6 +51,14 @@ bool AreSame(RecordView a, RecordView b) {
 
 }  // namespace
 
+Fit Fitting(bool (*fit)(DocDMode&)) {
+    return [fit](Dialog& dialog) { return fit(dialog.Settings()); };
+}
+
+Fit Fitting(bool (*fit)(const PageContext*)) {
+    return [fit](Dialog& dialog) { return fit(dialog.Context()); };
+}
+
 std::vector<const Row*> DialogDescriptor::AllRows() const {
     std::vector<const Row*> all;
     for (const AnyRow& row : rows) all.push_back(&*row);
@@ -84,7 +93,8 @@ Dialog& Dialog::Attach(const DialogDescriptor& descriptor, HWND window, const Pa
 }
 
 const RecordCopy& Dialog::Defaults() {
-    if (!defaults_) defaults_ = std::make_unique<RecordCopy>(model_.DocDModeDefault, model_.DevOptionDefault);
+    if (!defaults_)
+        defaults_ = std::make_unique<RecordCopy>(ReadDefaultSettings(Printer()), ReadDefaultDevOption(Printer()));
     return *defaults_;
 }
 

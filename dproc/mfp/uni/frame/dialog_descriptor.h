@@ -37,6 +37,10 @@ struct Pane {
 // Brings the settings into line and answers whether it had to change them.
 using Fit = std::function<bool(Dialog&)>;
 
+// A fit of the settings record alone, or of the page.
+Fit Fitting(bool (*fit)(DocDMode&));
+Fit Fitting(bool (*fit)(const PageContext*));
+
 // What a dialog does when it opens; a page does it at every activation.
 struct Opening {
     bool check = true;  // a constraint pass, before the controls are filled

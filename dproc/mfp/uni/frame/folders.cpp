@@ -17,7 +17,8 @@ constexpr uint32_t kFolderWritable = 0x11;
 
 bool ShellOpenFile(HWND owner, const std::wstring& file) {
     constexpr INT_PTR kLastErrorCode = 32;
-    return reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOW)) > kLastErrorCode;
+    return reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOW)) >
+           kLastErrorCode;
 }
 
 std::wstring ExpandShortPath(const std::wstring& path) {
@@ -31,13 +32,15 @@ std::wstring ExpandShortPath(const std::wstring& path) {
 
 bool IsFolderReachable(const std::wstring& folder) {
     WIN32_FIND_DATAW found{};
-    return UniqueFind(FindFirstFileW(JoinPath(folder, L"*.*").c_str(), &found)) || GetLastError() == ERROR_ACCESS_DENIED;
+    return UniqueFind(FindFirstFileW(JoinPath(folder, L"*.*").c_str(), &found)) ||
+           GetLastError() == ERROR_ACCESS_DENIED;
 }
 
 bool IsFolderWritable(const std::wstring& folder) {
-    return static_cast<bool>(UniqueHandle(CreateFileW(JoinPath(folder, L"~wr@tst~.tmp").c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr)));
+    return static_cast<bool>(
+        UniqueHandle(CreateFileW(JoinPath(folder, L"~wr@tst~.tmp").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr)));
 }
 
 bool IsOverlayShareOn(const DevOption& options) {
@@ -49,7 +52,9 @@ void CheckOverlayShareFolder(DevOption& options) {
     options.OverlayFolderState = 0;
     if (!IsOverlayShareOn(options) || folder.empty()) return;
     const ScopeExit waitEnds([previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT))] { SetCursor(previous); });
-    options.OverlayFolderState = IsFolderWritable(folder) ? kFolderWritable : IsFolderReachable(folder) ? kFolderReadable : 0;
+    options.OverlayFolderState = IsFolderWritable(folder)    ? kFolderWritable
+                                 : IsFolderReachable(folder) ? kFolderReadable
+                                                             : 0;
 }
 
 bool IsOverlayShareFolderAccessible(const DevOption& options) {

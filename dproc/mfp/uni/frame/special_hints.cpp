@@ -8,6 +8,8 @@
 #include "common/stores/custom_paper_store.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 
 namespace orbelis::ui {
@@ -62,6 +64,11 @@ bool HasEntries(HWND dialog, int listId) {
     return ListView_GetItemCount(GetDlgItem(dialog, listId)) > 0;
 }
 
+bool HasResidentProfiles(const PageContext* context) {
+    const auto isFilled = [](const auto& profiles) { return !profiles.empty(); };
+    return context && std::ranges::any_of(SheetLocal<SheetLists>(context).profiles, isFilled);
+}
+
 bool AuthenticatesUsers(const HintSource& source) {
     return source.capabilities.bUserAuthentication &&
            !IsDeviceOptionValue(source.devOption, *source.model.pDeviceOptions, "DevUserAuthentication",
@@ -101,6 +108,7 @@ Lines LinesOfPage(const HintSource& source, int pageId) {
             return EntryNameLines(source.dialog, kProfileEntryControls, source.capabilities.nColorProfile_FileName);
         case IDH_FORM_ENTRY:
             return EntryNameLines(source.dialog, kOverlayEntryControls, source.capabilities.nPrinterOverlay_FileName);
+        case IDH_PROFILE_LIST: return {HasResidentProfiles(source.context) ? 262 : 261};
         case IDH_FORM_LIST: return {HasEntries(source.dialog, kOverlayEntryControls.otherList) ? 201 : 200};
         case IDD_INTERIM_AUTHENTICATION:
             return If(configT2 && AuthenticatesUsers(source) && isClear(kInterimPublicUserCheck), {310});

@@ -30,7 +30,8 @@ std::wstring CommandVersion(ModelContext& model) {
 }  // namespace
 
 DataFileVersions ReadDataFileVersions(ModelContext& model) {
-    return {.driver = ReadVersion(OpenDataFile(DriverFilePath(kVersionFileName), model.wszModelName), "Ver_driver", "1.2.6"),
+    return {.driver =
+                ReadVersion(OpenDataFile(DriverFilePath(kVersionFileName), model.wszModelName), "Ver_driver", "1.2.6"),
             .basic = ReadVersion(model.dataFile, "Ver_Basic"),
             .uiSetup = ReadVersion(model.dataFile, "Ver_UISetup"),
             .localize = ReadVersion(model.dataFile, "Ver_Localize"),

@@ -14,4 +14,8 @@ DocDMode ReadDefaultSettings(HANDLE printer) {
     return settings;
 }
 
+DevOption ReadDefaultDevOption(HANDLE printer) {
+    return ReadPrinterData(printer, kDefaultDevOption).As<DevOption>().value_or(CurrentModel().DevOptionDefault);
+}
+
 }  // namespace orbelis::ui

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
+#include "common/stores/user_switches.h"
 
 namespace orbelis::ui {
 
@@ -11,10 +13,9 @@ namespace orbelis::ui {
 inline constexpr wchar_t kDefaultOemDev[] = L"DefaultOEMDEV";
 inline constexpr wchar_t kDefaultDevOption[] = L"DefaultDevOption";
 inline constexpr wchar_t kDefaultEasySet[] = L"DefaultEasySet";  // the whole settings text
-inline constexpr wchar_t kDefaultExcelJobCtrl[] = L"DefaultExcelJobCtrl";
-inline constexpr wchar_t kDefaultAuthUseEngine[] = L"DefaultAuthUseEngine";
 
 /// The administrator's, or else those of the thread's current model.
 DocDMode ReadDefaultSettings(HANDLE printer);
+DevOption ReadDefaultDevOption(HANDLE printer);
 
 }  // namespace orbelis::ui

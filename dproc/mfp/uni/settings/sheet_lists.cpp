@@ -185,4 +185,12 @@ void EnsureWatermarkFont(WatermarkRecord& watermark) {
     if (face != fallback && !IsFontInstalled(face)) CopyText(watermark.szFontName, fallback);
 }
 
+bool HasPerPageEntryItems(const PageContext* page, bool withText) {
+    const DocDMode* settings = GetSettingsRecord(page);
+    if (!settings || !settings->CoverMFP.bUsePerPageSet || IsUiVariantKey("_PRP_COVER_TYPE1")) return false;
+    const auto& lists = LoadSheetLists(page).interSheetLists;
+    const size_t chosen = settings->CoverMFP.nPerPageList - 1;
+    return chosen < lists.size() && HasMarkedInterSheetPage(lists[chosen], withText);
+}
+
 }  // namespace orbelis::ui

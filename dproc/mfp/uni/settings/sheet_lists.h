@@ -38,6 +38,9 @@ void ValidateListSelections(const PageContext* page, DocDMode& settings);
 /// round.
 void SyncWatermarkSelection(const PageContext* page, DocDMode& settings);
 
+/// Whether the per-page list in use asks for a tab sheet; with `withText`, for one that has a text.
+bool HasPerPageEntryItems(const PageContext* page, bool withText);
+
 /// Replaces a font that is not installed by the model's default.
 void EnsureWatermarkFont(WatermarkRecord& watermark);
 

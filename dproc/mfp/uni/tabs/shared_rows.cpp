@@ -37,7 +37,8 @@ bool IsReportedSlot(const OptionRecord& option) {
 Combo DeviceListRow(int comboId, std::string_view feature, Setting setting, TableName table) {
     return Combo(comboId, feature, setting, ModelOptions(table))
         .Only([](Dialog&, const OptionRecord& option) { return !IsReportedSlot(option) || !option.szText.empty(); })
-        .ItemText([](Dialog&, const OptionRecord& option) { return (IsReportedSlot(option) ? L"*" : L"") + option.szText; });
+        .ItemText(
+            [](Dialog&, const OptionRecord& option) { return (IsReportedSlot(option) ? L"*" : L"") + option.szText; });
 }
 
 }  // namespace
@@ -46,16 +47,28 @@ Rows FinishingRows() {
     return {
         Check(IDC_STAPLE, "Staple", DOC_FIELD(bStaple)).StopIcon(IDC_STAPLE_STOP).Help(12190),
         Combo(IDC_STAPLE_MODE, "Staple_op", DOC_FIELD(nStapleMode), CapabilityList(&Capabilities::pStapleList))
-            .IconItems().EnabledIf(IsOn(DOC_FIELD(bStaple))).Help(12190),
+            .IconItems()
+            .EnabledIf(IsOn(DOC_FIELD(bStaple)))
+            .Help(12190),
         Check(IDC_PUNCH, "HolePunch", DOC_FIELD(bPunch)).StopIcon(IDC_PUNCH_STOP).Help(12200),
         Combo(IDC_PUNCH_MODE, "HolePunch_op", DOC_FIELD(nPunchNum), CapabilityList(&Capabilities::pHolePunchList))
-            .IconItems().EnabledIf(IsOn(DOC_FIELD(bPunch))).Help(12200),
-        Check(IDC_CENTER_STAPLE, "CenterStaple", DOC_FIELD(bCenterStapleFold)).StopIcon(IDC_CENTER_STAPLE_STOP).Help(12210),
+            .IconItems()
+            .EnabledIf(IsOn(DOC_FIELD(bPunch)))
+            .Help(12200),
+        Check(IDC_CENTER_STAPLE, "CenterStaple", DOC_FIELD(bCenterStapleFold))
+            .StopIcon(IDC_CENTER_STAPLE_STOP)
+            .Help(12210),
         Check(IDC_CENTER_ERASE, "CenterErase", DOC_FIELD(bCenterErase)).StopIcon(IDC_CENTER_ERASE_STOP).Help(12215),
         Combo(IDC_OUTPUT_TRAY, "OutputTray", DOC_FIELD(nOutBin), CapabilityList(&Capabilities::pOutputTrayList))
-            .IconItems().Label(IDC_OUTPUT_TRAY_LABEL).StopIcon(IDC_OUTPUT_TRAY_STOP).Help(12280),
+            .IconItems()
+            .Label(IDC_OUTPUT_TRAY_LABEL)
+            .StopIcon(IDC_OUTPUT_TRAY_STOP)
+            .Help(12280),
         Combo(IDC_OUTPUT_ORDER, "OutputOrder", DOC_FIELD(nOutputMode), CapabilityList(&Capabilities::pOutputOrderList))
-            .IconItems().Label(IDC_OUTPUT_ORDER_LABEL).StopIcon(IDC_OUTPUT_ORDER_STOP).Help(12290),
+            .IconItems()
+            .Label(IDC_OUTPUT_ORDER_LABEL)
+            .StopIcon(IDC_OUTPUT_ORDER_STOP)
+            .Help(12290),
     };
 }
 
@@ -66,14 +79,20 @@ void MarkFinisherConflicts(Dialog& page) {
 Rows CoverRows(const OfOption<ItemPicture>& picture) {
     return {
         Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover)),
-        Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op")).PictureItems(picture),
-        Combo(IDC_FRONT_COVER_TRAY, "FCoverTray", DOC_FIELD(nFrontCoverTray), CapabilityList(&Capabilities::pFCoverTrayList)),
+        Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op"))
+            .PictureItems(picture),
+        Combo(IDC_FRONT_COVER_TRAY, "FCoverTray", DOC_FIELD(nFrontCoverTray),
+              CapabilityList(&Capabilities::pFCoverTrayList)),
         Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover)),
-        Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op")).PictureItems(picture),
-        Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray), CapabilityList(&Capabilities::pBCoverTrayList)),
+        Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op"))
+            .PictureItems(picture),
+        Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray),
+              CapabilityList(&Capabilities::pBCoverTrayList)),
         Check(IDC_OHP, "OHP_Interleave", DOC_FIELD(bOHP)),
-        Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode), CapabilityList(&Capabilities::pOHP_InterleaveList))
-            .PictureItems(picture).EnabledIf(CanInterleave),
+        Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode),
+              CapabilityList(&Capabilities::pOHP_InterleaveList))
+            .PictureItems(picture)
+            .EnabledIf(CanInterleave),
         Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList)),
         Check(IDC_CARBON_COPY, "CarbonCopy", DOC_FIELD(CarbonCopyTBL.bCarbonCopy)).OnChanged(ResetUnusedCarbonCopy),
     };
@@ -82,9 +101,13 @@ Rows CoverRows(const OfOption<ItemPicture>& picture) {
 Rows InserterRows() {
     return {
         Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover)),
-        Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray), CapabilityList(&Capabilities::pPIFrontCoverList)).IconItems(),
+        Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray),
+              CapabilityList(&Capabilities::pPIFrontCoverList))
+            .IconItems(),
         Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover)),
-        Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray), CapabilityList(&Capabilities::pPIBackCoverList)).IconItems(),
+        Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray),
+              CapabilityList(&Capabilities::pPIBackCoverList))
+            .IconItems(),
     };
 }
 

@@ -16,7 +16,8 @@ const bitmaps::QualityPicture& PictureOf(size_t colorMatch) {
 }
 
 void DrawTwoColorOverlay(HDC dc, const RECT& area, const DocDMode& settings) {
-    if (settings.nColorMode != kColorModeTwoColors || settings.nSelectTwoColors >= std::size(bitmaps::kTwoColors)) return;
+    if (settings.nColorMode != kColorModeTwoColors || settings.nSelectTwoColors >= std::size(bitmaps::kTwoColors))
+        return;
     const int match = settings.nColorMatch;
     const BitmapPair under = (match == kColorMatchDocument ? bitmaps::kDocumentQuality : PictureOf(match)).color;
     const bool lower = match == kColorMatchPresentation || match == kColorMatchCad;
@@ -34,7 +35,8 @@ void DrawQualityPreview(HDC dc, const RECT& area, const DocDMode& settings) {
     FillRect(memory.Get(), &canvas, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 
     const bool monochromeModel = IsUiVariantKey("_PRP_QUALTY_MFP_M");
-    const bool gray = monochromeModel || settings.nColorMode == kColorModeGrayscale || settings.nColorMode >= kFirstMonochromeMode;
+    const bool gray =
+        monochromeModel || settings.nColorMode == kColorModeGrayscale || settings.nColorMode >= kFirstMonochromeMode;
     const bitmaps::QualityPicture& picture = PictureOf(settings.nColorMatch);
     DrawBitmapPair(memory.Get(), canvas, gray ? picture.gray : picture.color, Placement::Centre);
     if (!monochromeModel) DrawTwoColorOverlay(memory.Get(), canvas, settings);

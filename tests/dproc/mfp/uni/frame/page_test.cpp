@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/settings/default_settings.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/print_position.h"
@@ -18,6 +19,8 @@
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -42,14 +45,20 @@ const DialogDescriptor& TestPage() {
         .texts = "Property_2",
         .caption = "Prop_Layout",
         .diagnosticName = L"Test Tab",
-        .rows = FinishingRows() + QualityRows([](Dialog&) {}) + Rows{
-            StampRow(),
-            Number(IDC_TEST_COPIES, "Copies", DOC_FIELD(nCopies), [] { return ValueRange{1, 99}; })
-                .Spinner(IDC_TEST_COPIES_SPINNER).RangeMessage(kCopiesMessage).Commits(Commit::CheckedOnLeave),
-            TextEdit(IDC_TEST_BOX_NUMBER, "BoxNum", DOC_FIELD(BoxNum)),
-            TextEdit(IDC_TEST_BOX_FILE, "BoxFileName", DOC_FIELD(BoxFileName)).ShownIf(IsOn(DOC_FIELD(bPunch))),
-            PopupButton(IDC_TEST_POSITION, "PrintPositionSetting", OpenPrintPositionDlg),
-        },
+        .rows = FinishingRows() + QualityRows([](Dialog&) {}) +
+                Rows{
+                    StampRow(),
+                    Number(IDC_TEST_COPIES, "Copies", DOC_FIELD(nCopies),
+                           [] {
+                               return ValueRange{1, 99};
+                           })
+                        .Spinner(IDC_TEST_COPIES_SPINNER)
+                        .RangeMessage(kCopiesMessage)
+                        .Commits(Commit::CheckedOnLeave),
+                    TextEdit(IDC_TEST_BOX_NUMBER, "BoxNum", DOC_FIELD(BoxNum)),
+                    TextEdit(IDC_TEST_BOX_FILE, "BoxFileName", DOC_FIELD(BoxFileName)).ShownIf(IsOn(DOC_FIELD(bPunch))),
+                    PopupButton(IDC_TEST_POSITION, "PrintPositionSetting", OpenPrintPositionDlg),
+                },
         .panes = {&pane},
         .onChecked = MarkFinisherConflicts,
     };
@@ -169,26 +178,49 @@ TEST_F(Page, DefaultsCountOnlyWhenTheyChangeSomething) {
     EXPECT_EQ(Changes(user), 2);
 }
 
+TEST_F(Page, DefaultsAreThePrintersOwn) {
+    const TestPrinter printer(host::kTarvosC650);
+    DocDMode defaults = settings_;
+    defaults.nCopies = 9;
+    ASSERT_TRUE(WritePrinterData(printer.Handle(), kDefaultOemDev, StoredValue::Binary(BytesOfRecord(defaults))));
+    sheet_.params.hPrinter = printer.Handle();
+    const DialogUser user = Open();
+    user.Click(IDC_DEFAULTS);
+    EXPECT_EQ(user.Text(IDC_TEST_COPIES), L"9");
+}
+
+TEST_F(Page, StaysWithItsOwnModelWhenAnotherIsAttached) {
+    const DialogUser user = Open();
+    ASSERT_TRUE(AttachModelByName(kDriverModel));
+    checker_.duringPass = [this](HWND) { EXPECT_EQ(&CurrentModel(), &*model_); };
+    user.Click(IDC_PUNCH);
+    EXPECT_THAT(checker_.passes, ElementsAre(0, IDC_PUNCH));
+}
+
 TEST_F(Page, APopupCountsOnlyAfterOk) {
     const DialogUser user = Open();
     const int before = settings_.nPrintPosition;
     for (const int button : {IDCANCEL, IDOK}) {
-        InPopup([&] { return user.Click(IDC_TEST_POSITION), 0; }, [&](DialogUser popup) {
-            popup.Click(IDC_POSITION_BACK_EDGE);
-            EXPECT_EQ(GetSettingsToDraw(sheet_.Context(), true)->nPrintPosition, before);
-            popup.Click(button);
-        });
-        EXPECT_EQ(GetSettingsToDraw(sheet_.Context(), true)->nPrintPosition, button == IDOK ? kPositionBackEdge : before);
+        InPopup([&] { return user.Click(IDC_TEST_POSITION), 0; },
+                [&](DialogUser popup) {
+                    popup.Click(IDC_POSITION_BACK_EDGE);
+                    EXPECT_EQ(GetSettingsToDraw(sheet_.Context(), true)->nPrintPosition, before);
+                    popup.Click(button);
+                });
+        EXPECT_EQ(GetSettingsToDraw(sheet_.Context(), true)->nPrintPosition,
+                  button == IDOK ? kPositionBackEdge : before);
         EXPECT_EQ(sheet_.IsApplyEnabled(), button == IDOK);
     }
 }
 
 TEST_F(Page, ANestedPopupLeavesItsOpenersBackupAlone) {
     const DocDMode before = settings_;
-    InPopup([&] { return OpenPrintPositionDlg(nullptr, sheet_.Context()); }, [&](DialogUser outer) {
-        outer.Click(IDC_POSITION_BACK_EDGE);
-        InPopup([&] { return OpenPrintPositionDlg(outer.Window(), sheet_.Context()); }, [](DialogUser inner) { inner.Click(IDOK); });
-    });
+    InPopup([&] { return OpenPrintPositionDlg(nullptr, sheet_.Context()); },
+            [&](DialogUser outer) {
+                outer.Click(IDC_POSITION_BACK_EDGE);
+                InPopup([&] { return OpenPrintPositionDlg(outer.Window(), sheet_.Context()); },
+                        [](DialogUser inner) { inner.Click(IDOK); });
+            });
     EXPECT_TRUE(AreSame(settings_, before));
 }
 
@@ -224,7 +256,8 @@ TEST_F(Page, StopIconsAndHintsComeAndGoWithThePasses) {
     EXPECT_EQ(ToolText(GetDialogTooltip(user.Window()), GetDlgItem(user.Window(), IDC_STAPLE_STOP)), L"No \nstaples");
 
     settings_.nDuplex = kDuplexBooklet;
-    EXPECT_EQ(ComposePageHint(user.Window(), sheet_.Context(), IDD_LAYOUT), model_->texts.HintStr[75] + L"\r\nOne\r\ntwo");
+    EXPECT_EQ(ComposePageHint(user.Window(), sheet_.Context(), IDD_LAYOUT),
+              model_->texts.HintStr[75] + L"\r\nOne\r\ntwo");
 }
 
 TEST_F(Page, AnOpenListShowsWhyAnEntryIsMarkedAndForgetsAnAbandonedChoice) {
@@ -286,7 +319,8 @@ TEST_F(Page, StampsOfTheDeviceAreListedOnceTheyHaveAName) {
 TEST_F(Page, TheFirstPageSpeaksForTheSheet) {
     const DeviceOptionList& options = *model_->pDeviceOptions;
     const int authentication = FindDeviceOption(options, "DevUserAuthentication").value();
-    sheet_.block.devOption.OptionIndex[authentication] = FindOption(options[authentication].pValues, "DevUserAuthentic_Engin")->nValue;
+    sheet_.block.devOption.OptionIndex[authentication] =
+        FindOption(options[authentication].pValues, "DevUserAuthentic_Engin")->nValue;
     settings_.nUserType = kUserRegistered;
     const HWND tabs = PropSheet_GetTabControl(GetParent(Open().Window()));
     EXPECT_THAT(ToolText(TabCtrl_GetToolTips(tabs), tabs), HasSubstr(L"posters\r\nTwo-sided"));
@@ -312,8 +346,17 @@ TEST_F(Page, TheLayoutDiagnosticNamesWhatDoesNotFit) {
     SetDlgText(user.Window(), IDC_OUTPUT_TRAY_LABEL, L"&Sort && staple");
     EXPECT_THAT(DiagnoseLayout(page, 2), Contains(L"Check!! \"Sort & staple\"\n"));
     EXPECT_THAT(DiagnoseLayout(page, 2), testing::Not(Contains(HasSubstr(L"Ok"))));
-    EXPECT_THAT(DiagnoseLayout(page, 3), Contains(testing::AllOf(testing::StartsWith(L"Ok        OutputTray Combo -- \""),
-                                                                 testing::EndsWith(L"Mrgn: 23, MrgnAdd: 20]#\n"))));
+    EXPECT_THAT(DiagnoseLayout(page, 3),
+                Contains(testing::AllOf(testing::StartsWith(L"Ok        OutputTray Combo -- \""),
+                                        testing::EndsWith(L"Mrgn: 23, MrgnAdd: 20]#\n"))));
+}
+
+TEST_F(Page, AVariantPageTakesTheHintsOfItsOwnTemplate) {
+    const VariantSwitch variants({{"_PRP_FINISHER_POD", true}});
+    model_->texts.HintStr.Set(900, L"Variant");
+    AddPageHint(IDD_FINISHING, 75);
+    AddPageHint(IDD_FINISHING_POD, 900);
+    EXPECT_EQ(ComposePageHint(nullptr, sheet_.Context(), IDD_FINISHING), L"Variant");
 }
 
 TEST(ConstraintItems, ComeFromTheRows) {
@@ -321,8 +364,9 @@ TEST(ConstraintItems, ComeFromTheRows) {
     twin.id = IDD_BASIC;
     const auto items = CollectConstraintItems(std::array{&TestPage(), &std::as_const(twin), &PrintPositionPopup()});
     const auto itemOf = [&](int id) { return *std::ranges::find(items, id, &ConstraintItemTemplate::controlId); };
-    EXPECT_THAT(itemOf(IDC_OUTPUT_TRAY), testing::FieldsAre(ElementsAre(IDD_LAYOUT, IDD_BASIC), IDC_OUTPUT_TRAY, ControlType::DropDownList,
-                                                            "OutputTray", "", IDC_OUTPUT_TRAY_STOP, ElementsAre(IDC_OUTPUT_TRAY_LABEL)));
+    EXPECT_THAT(itemOf(IDC_OUTPUT_TRAY),
+                testing::FieldsAre(ElementsAre(IDD_LAYOUT, IDD_BASIC), IDC_OUTPUT_TRAY, ControlType::DropDownList,
+                                   "OutputTray", "", IDC_OUTPUT_TRAY_STOP, ElementsAre(IDC_OUTPUT_TRAY_LABEL)));
     EXPECT_EQ(itemOf(IDC_POSITION_CENTER).option, "PrnPos_Center");
 }
 

@@ -24,9 +24,15 @@ using enum Unit;
 
 TEST(Units, ParseAsFarAsTheTextIsANumber) {
     const std::tuple<Unit, const wchar_t*, int> cases[] = {
-        {HundredthInch, L" -1.5", -150}, {HundredthInch, L"2.345", 234}, {HundredthInch, L"7.", 700},
-        {HundredthInch, L"+.05", 5},     {HundredthInch, L"1.x5", 105},  {TenthMm, L"-1.25", -12},
-        {Millimetre, L"12.9", 12},       {Plain, L"", 0},                {ThousandthInch, L"99999999999999999999", INT_MAX},
+        {HundredthInch, L" -1.5", -150},
+        {HundredthInch, L"2.345", 234},
+        {HundredthInch, L"7.", 700},
+        {HundredthInch, L"+.05", 5},
+        {HundredthInch, L"1.x5", 105},
+        {TenthMm, L"-1.25", -12},
+        {Millimetre, L"12.9", 12},
+        {Plain, L"", 0},
+        {ThousandthInch, L"99999999999999999999", INT_MAX},
     };
     for (const auto& [unit, text, value] : cases) EXPECT_EQ(ParseValueByUnit(unit, text), value);
     EXPECT_EQ(FormatValue(-5, TenthMm), L"-0.5");
@@ -45,7 +51,8 @@ TEST(InputChecks, CutAndJudgeTexts) {
     EXPECT_EQ(CutToUtf8Bytes(L"\u3042\u3044\u3046\u3048\u304A", 10).size(), 3u);
     EXPECT_EQ(CutToUtf8Bytes(L"a\U0001F600", 4), L"a");
     EXPECT_TRUE(IsValid83FileName(L"ABC.TXT"));
-    for (const wchar_t* name : {L"ABCDEFGHI.TXT", L"A.B.C", L"ABC", L"A+.B", L".TXT", L""}) EXPECT_FALSE(IsValid83FileName(name));
+    for (const wchar_t* name : {L"ABCDEFGHI.TXT", L"A.B.C", L"ABC", L"A+.B", L".TXT", L""})
+        EXPECT_FALSE(IsValid83FileName(name));
 }
 
 TEST(Messages, AnUnfitFormatIsShownAsItStands) {
@@ -61,7 +68,8 @@ TEST(TextLimits, AreExportedByName) {
     const TestPrinter printer;
     const UniqueModule library(LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str()));
     const auto checkText = FindExport<decltype(Prc_TBLimit_CheckString)>(library.Get(), "Prc_TBLimit_CheckString");
-    const auto checkRange = FindExport<decltype(Prc_TBLimit_CheckMinMaxFromString)>(library.Get(), "Prc_TBLimit_CheckMinMaxFromString");
+    const auto checkRange =
+        FindExport<decltype(Prc_TBLimit_CheckMinMaxFromString)>(library.Get(), "Prc_TBLimit_CheckMinMaxFromString");
     EXPECT_TRUE(checkText("BoxFileName", L"report", 30, printer.Handle()));
     EXPECT_FALSE(checkText("BoxFileName", L"report", 5, printer.Handle()));
     EXPECT_FALSE(checkText("boxfile", L"a\"b", 30, printer.Handle()));
@@ -88,7 +96,8 @@ TEST(PageContext, ReachesWhatItsBlockHas) {
 
     const PageContext* own = GetPageContext(nullptr);
     EXPECT_TRUE(IsKind0Page(own) && GetSheetState(own) && GetCancelBackupRecord(own));
-    EXPECT_FALSE(GetSettingsRecord(own) || GetDevOptionRecord(own) || GetPagePrinterHandle(own) || CanChangeSettings(own));
+    EXPECT_FALSE(GetSettingsRecord(own) || GetDevOptionRecord(own) || GetPagePrinterHandle(own) ||
+                 CanChangeSettings(own));
     EXPECT_FALSE(IsKind0Page(nullptr) || GetSheetState(nullptr) || IsMetafileSpoolingOn(nullptr));
     EXPECT_EQ(GetPagePrinterHandle(nullptr), INVALID_HANDLE_VALUE);
 }

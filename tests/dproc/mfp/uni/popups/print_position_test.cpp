@@ -38,11 +38,14 @@ TEST_F(PrintPosition, KeepsAValueThatNoButtonStandsFor) {
 TEST_F(PrintPosition, LeaksNoWindowsOrDrawingObjects) {
     const auto inUse = [] {
         int windows = 0;
-        EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM count) WINAPI { return ++*reinterpret_cast<int*>(count); },
-                          reinterpret_cast<LPARAM>(&windows));
+        EnumThreadWindows(
+            GetCurrentThreadId(), [](HWND, LPARAM count) WINAPI { return ++*reinterpret_cast<int*>(count); },
+            reinterpret_cast<LPARAM>(&windows));
         return std::pair(windows, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
     };
-    const auto paint = [](DialogUser user) { RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
+    const auto paint = [](DialogUser user) {
+        RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    };
     Run(paint);
     const auto before = inUse();
     for (int round = 0; round < 3; ++round) Run(paint);
