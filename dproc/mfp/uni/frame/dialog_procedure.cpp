@@ -7,6 +7,7 @@
 #include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
 #include "common/model/model_registry.h"
+#include "common/sheet/page_model.h"
 #include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
@@ -163,12 +164,7 @@ void BindModel(const ModelContext& model) {
 
 Dialog* Initialise(const DialogDescriptor& descriptor, HWND window, LPARAM parameter) {
     const auto* context = reinterpret_cast<const PageContext*>(parameter);
-    const HANDLE printer = GetPagePrinterHandle(context);
-    if (printer && printer != INVALID_HANDLE_VALUE) {
-        AttachModelByPrinterHandle(printer);
-    } else {
-        AttachModelContext();
-    }
+    AttachPageModel(context);
     if (!GetHostBlock(context)) context = GetPageContext(window);
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
     return &Dialog::Attach(descriptor, window, *context);

@@ -2,6 +2,7 @@
 #include "base/guard.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "common/model/model_registry.h"
+#include "common/sheet/page_model.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
@@ -10,7 +11,7 @@ using namespace orbelis;
 
 BOOL WINAPI DispHintControl(HWND dialog, const PageContext* context, int pageId) {
     return Guard(FALSE, [&] {
-        AttachModelByPrinterHandle(GetPagePrinterHandle(context));
+        AttachPageModel(context);
         ui::ShowPageHint(dialog, context, pageId);
         return TRUE;
     });

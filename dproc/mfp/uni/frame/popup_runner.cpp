@@ -8,8 +8,8 @@
 
 #include "base/guard.h"
 #include "common/exports/ui_dialog_exports.h"
-#include "common/model/model_registry.h"
 #include "common/model/resource_libraries.h"
+#include "common/sheet/page_model.h"
 #include "dproc/mfp/uni/frame/help.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
@@ -54,7 +54,7 @@ using namespace orbelis;
 INT_PTR WINAPI MyDialogBox(HINSTANCE module, HWND parent, int templateId, DLGPROC procedure, LPARAM parameter) {
     return Guard(INT_PTR{-1}, [&] {
         if (const PageContext* context = ui::ContextOf(templateId, parameter)) {
-            AttachModelByPrinterHandle(GetPagePrinterHandle(context));
+            AttachPageModel(context);
         }
         const std::vector<DWORD> copy = ui::TemplateWithoutContextHelp(module, templateId);
         const OwnManifestScope manifest;
