@@ -1,0 +1,28 @@
+#include "cpsui/normal/ticket/job_properties.h"
+
+#include "base/encoding.h"
+#include "cpsui/normal/plugin/job_identifier.h"
+#include "cpsui/normal/ticket/filter_features.h"
+#include "platform/file_version.h"
+#include "platform/host_process.h"
+#include "platform/module.h"
+
+namespace orbelis::plugin {
+
+void WriteJobProperties(const CDeviceDataModel& device, std::wstring_view printerName, const DocDMode& settings,
+                        ElementWriter& ticket) {
+    const std::wstring_view program = TextOf(settings.szProcessName);
+    ticket.WriteDevmodeProperty("QVdmParentProcessName", program.empty() ? GetProcessImageName() : program);
+
+    static const std::optional<std::wstring> hostVersion = GetProductVersion(ModulePath(nullptr));
+    if (hostVersion) ticket.WriteDevmodeProperty("QVdmParentProcessVersion", *hostVersion);
+
+    if (!printerName.empty()) ticket.WriteDevmodeProperty("QVdmPrinterName", printerName);
+    if (const auto job = IsPreviewedJob(device, settings) ? MakeJobIdentifier() : std::nullopt) {
+        ticket.WriteDevmodeProperty("QVdmPrinterJobIDForPreview", FromAnsi(*job));
+    }
+    const std::string& vendor = device.GetVendorName();
+    ticket.WriteDevmodeProperty("QVdmRegistryKeySetting", vendor.empty() ? L"Orbelis" : FromAnsi(vendor));
+}
+
+}  // namespace orbelis::plugin

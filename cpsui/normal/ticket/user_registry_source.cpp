@@ -1,0 +1,54 @@
+#include "cpsui/normal/ticket/user_registry_source.h"
+
+#include "base/encoding.h"
+#include "base/file.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "common/stores/form_list_store.h"
+#include "common/stores/inter_sheet_store.h"
+#include "common/stores/watermark_store.h"
+
+namespace orbelis::plugin {
+
+const std::vector<ListedWatermark>& CUserRegistrySource::GetWatermarks() {
+    if (watermarks_) return *watermarks_;
+    const auto shared = ReadPrinterWatermarks(printer_);
+    const auto own = ReadUserWatermarks(printer_);
+    watermarks_.emplace();
+    for (const WatermarkOrderRecord& entry : ReadWatermarkOrder(printer_, shared, own)) {
+        watermarks_->push_back({*FindWatermark(entry, shared, own), entry.bPublic != 0});
+    }
+    return *watermarks_;
+}
+
+const InterSheetList& CUserRegistrySource::GetInterSheetList(int number) {
+    const auto [list, isNew] = interSheetLists_.try_emplace(number);
+    if (isNew && number > 0) list->second = LoadInterSheetList(printer_, number);
+    return list->second;
+}
+
+int CUserRegistrySource::GetFormCount() {
+    return std::min<DWORD>(Key().Read(L"FormCount").AsDword().value_or(0), kMaxForms);
+}
+
+std::wstring CUserRegistrySource::GetFormPath(int index) {
+    return index < 0 ? L"" : ReadText(Format(L"Form%d", index + 1));
+}
+
+std::wstring CUserRegistrySource::GetFormDisplayName(int index) {
+    const std::wstring path = GetFormPath(index);
+    const auto header = path.empty() ? std::nullopt : ReadFormFileHeader(path);
+    const std::wstring title = header ? FromAnsi(TextOf(header->formName)) : L"";
+    return title.empty() ? std::wstring(FileNameOf(path)) : Format(L"%s (%s)", FileNameOf(path), title);
+}
+
+const RegistryKey& CUserRegistrySource::Key() {
+    if (!key_) key_ = OpenPrinterUserKey(printer_, KeyMode::Read);
+    return *key_;
+}
+
+std::wstring CUserRegistrySource::ReadText(const std::wstring& name) {
+    return Key().Read(name).AsText().value_or(L"");
+}
+
+}  // namespace orbelis::plugin

@@ -1,0 +1,20 @@
+#include <cstdio>
+
+#include "host/program/commands.h"
+#include "host/program/job_settings.h"
+
+namespace orbelis::host {
+
+void Ticket(CommandLine& commandLine) {
+    const JobSettings job(commandLine);
+    commandLine.Finish();
+    std::fputs(job.TicketXml().c_str(), stdout);
+}
+
+void Capabilities(CommandLine& commandLine) {
+    const JobSettings job(commandLine);
+    commandLine.Finish();
+    std::fputs(job.CapabilitiesXml().c_str(), stdout);
+}
+
+}  // namespace orbelis::host
