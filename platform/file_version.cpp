@@ -19,7 +19,8 @@ struct Translation {
 
 std::optional<std::wstring> GetProductVersion(const std::wstring& path) {
     Bytes resource(GetFileVersionInfoSizeW(path.c_str(), nullptr));
-    if (resource.empty() || !GetFileVersionInfoW(path.c_str(), 0, resource.size(), resource.data())) return std::nullopt;
+    if (resource.empty() || !GetFileVersionInfoW(path.c_str(), 0, resource.size(), resource.data()))
+        return std::nullopt;
     void* value = nullptr;
     UINT size = 0;
     if (!VerQueryValueW(resource.data(), L"\\VarFileInfo\\Translation", &value, &size)) return std::nullopt;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view kOutputPrefix = "Out";
 constexpr int kPointsPerInch = 72;
-constexpr qpd::Margins kDefaultMarginDots{100, 100, 100, 100};
 constexpr qpd::Margins kDefaultHighMarginDots{200, 200, 200, 200};
 
 // The sets of dot metrics in a paper's record.

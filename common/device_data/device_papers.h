@@ -11,6 +11,7 @@ namespace orbelis {
 inline constexpr int kStandardDpi = 600;
 inline constexpr int kHighDpi = 1200;
 inline constexpr std::string_view kUserPaperKeyword = "UserPaper";
+inline constexpr qpd::Margins kDefaultMarginDots{100, 100, 100, 100};
 
 /// Half and Quarter are the sheets that the input papers give when folded once and twice.
 enum class PaperList { Input, Output, Half, Quarter };

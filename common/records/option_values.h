@@ -181,6 +181,10 @@ inline constexpr int kCopySecurityPasswordCopy = 2;
 inline constexpr int kCopySecurityCopyProtect = 3;
 inline constexpr int kCopySecurityRepeatedStamp = 4;
 
+// nStampType: whether nFixedStamp or nRecordStamp names the text
+inline constexpr int kStampFixed = 0;
+inline constexpr int kStampFromMachine = 1;
+
 // nFormListPos and nFormListPos2p
 inline constexpr int kNoForm = -1;
 
@@ -205,6 +209,7 @@ inline constexpr int kOverlayModeCreateShared = 4;
 // nColorMode
 inline constexpr int kColorModeFull = 0;
 inline constexpr int kColorModeGrayscale = 1;
+inline constexpr int kColorModeForcedFull = 3;
 
 // nColorMatch
 inline constexpr int kColorMatchAuto = 0;
@@ -253,6 +258,10 @@ constexpr bool IsOutPaperSameAsOriginal(int outPaperSize) {
 
 constexpr bool IsBoxOutput(int outputMethod) {
     return outputMethod == kOutputSaveInBox || outputMethod == kOutputSaveInBoxAndPrint;
+}
+
+constexpr bool IsFormCreation(int overlayMode) {
+    return overlayMode == kOverlayModeCreate || overlayMode == kOverlayModeCreateShared;
 }
 
 constexpr bool IsPosterNup(int nup) {

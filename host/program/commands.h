@@ -6,7 +6,14 @@
 
 namespace orbelis::host {
 
-/// IN.xps OUT.xps [--ticket FILE] [--filters LIST]: sends a job through the filters.
+/// IN.xps OUT.xps [--ticket FILE | --set KEY=VALUE...] [--printer NAME] [--filters LIST]: sends a job through the
+/// filters.
 void Print(CommandLine& commandLine);
+
+/// [--set KEY=VALUE]... [--printer NAME]: prints the PrintTicket of these settings.
+void Ticket(CommandLine& commandLine);
+
+/// [--printer NAME]: prints the printer's PrintCapabilities.
+void Capabilities(CommandLine& commandLine);
 
 }  // namespace orbelis::host

@@ -4,11 +4,12 @@
 
 #include "base/encoding.h"
 #include "base/format.h"
+#include "common/devmode/public_devmode.h"
 #include "common/model/model_registry.h"
+#include "common/paper/paper_codes.h"
 #include "common/records/doc_keys.h"
 #include "common/settings/oem_dev_section.h"
 #include "host/core/printer_setup.h"
-#include "host/core/public_settings.h"
 #include "host/core/ticket_provider.h"
 
 namespace orbelis::host {
@@ -51,10 +52,21 @@ struct Assignment {
     DocField field;
 };
 
-DevMode ChangedDevMode(DriverCore& core, const std::vector<Assignment>& assignments) {
-    DevMode devMode = core.DocumentDevMode();
-    if (assignments.empty()) return devMode;
+// The merge lets the public fields win, so they must say the same as the private ones first.
+void AnnounceSettings(const ModelCapabilities& capabilities, HANDLE printer, DevMode& devMode) {
+    DocDMode& settings = devMode.PluginRecord<DocDMode>();
+    if (settings.nPaperSize == kPaperUser) settings.sizPaper = settings.sizInUserDefPaperMM;
+    const auto& resolutions = capabilities.pResolutionList;
+    const auto resolution = std::ranges::find(resolutions, settings.byResolution, &ResolutionEntry::nValue);
+    if (resolution != resolutions.end() && settings.nResoH == devMode.Public().dmPrintQuality) {
+        settings.nResoH = resolution->nHorizontal;
+        settings.nResoV = resolution->nVertical;
+    }
+    UpdateCmnDModeArea(printer, settings, devMode.Public(), true);
+    SetDocDModeChecksum(settings);
+}
 
+DevMode ChangedDevMode(DriverCore& core, DevMode devMode, std::span<const Assignment> assignments) {
     InitModelRegistry(core.PluginModule(), {.kind = LibraryKind::Plugin});
     if (!AttachModelByPrinterHandle(core.Printer())) throw std::runtime_error("the printer's model cannot be loaded");
     const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
@@ -63,16 +75,34 @@ DevMode ChangedDevMode(DriverCore& core, const std::vector<Assignment>& assignme
     for (const Assignment& assignment : assignments) assignment.WriteTo(store);
     DocDMode& settings = devMode.PluginRecord<DocDMode>();
     if (!ReadOemDevOnly(store, settings, capabilities)) throw std::runtime_error("--set: a value cannot be read");
-    AnnounceSettings(capabilities, devMode);
+    AnnounceSettings(capabilities, core.Printer(), devMode);
+    for (const Assignment& assignment : assignments) {
+        if (assignment.field == DOC_FIELD(bCollate)) devMode.Public().dmCollate = settings.bCollate != 0;
+    }
     return core.Merge(devMode.Public(), devMode);
+}
+
+// Only the plug-in knows which values there are. It has refused one that it changed, and one for which the ticket has
+// no option: such a value does not come back from the ticket, although the field's default does.
+void RequireAccepted(const TicketProvider& provider, std::span<const Assignment> assignments, DevMode defaults,
+                     DevMode changed, IXMLDOMDocument2* ticket) {
+    const DocDMode before = defaults.PluginRecord<DocDMode>();
+    const DocDMode readBack = provider.ToDevMode(ticket, defaults).PluginRecord<DocDMode>();
+    const DocDMode undone = provider.ToDevMode(provider.ToTicket(defaults).Get(), changed).PluginRecord<DocDMode>();
+    for (const Assignment& assignment : assignments) {
+        const auto isDefault = [&](const DocDMode& settings) {
+            return assignment.field.Get(settings) == assignment.field.Get(before);
+        };
+        const DocDMode& settings = changed.PluginRecord<DocDMode>();
+        const bool isLost = !isDefault(settings) && isDefault(readBack) && isDefault(undone);
+        if (isLost || !assignment.HoldsIn(settings)) Refuse(assignment.text, L"the printer does not take this value");
+    }
 }
 
 std::string Serialize(IXMLDOMDocument2* document) {
     ComPtr<IXMLDOMElement> root;
     ThrowIfFailed(document->get_documentElement(&root));
-    UniqueBstr xml;
-    ThrowIfFailed(root->get_xml(xml.Put()));
-    std::string text = ToUtf8(TextOf(xml));
+    std::string text = ToUtf8(XmlTextOf(root.Get()));
     ReplaceAll(text, "\r\n", "\n");
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + text + "\n";
 }
@@ -94,13 +124,15 @@ std::string JobSettings::TicketXml() const {
     const std::vector<Assignment> assignments(assignments_.begin(), assignments_.end());
     DriverCore core(InstallPrinter());
     const TicketProvider provider(core);
-    DevMode devMode = ChangedDevMode(core, assignments);
+    const DevMode defaults = core.DocumentDevMode();
+    if (assignments.empty()) return Serialize(provider.ToTicket(defaults).Get());
+
+    DevMode changed = ChangedDevMode(core, defaults, assignments);
     const auto ticket = provider.EmptyTicket();
-    provider.WriteTicket(devMode, ticket.Get());
-    for (const Assignment& assignment : assignments) {
-        if (!assignment.HoldsIn(devMode.PluginRecord<DocDMode>())) Refuse(assignment.text, L"the printer does not take it");
-    }
-    return Serialize(ticket.Get());
+    provider.WriteTicket(changed, ticket.Get());
+    std::string xml = Serialize(ticket.Get());
+    RequireAccepted(provider, assignments, defaults, changed, ticket.Get());
+    return xml;
 }
 
 std::string JobSettings::CapabilitiesXml() const {

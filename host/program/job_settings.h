@@ -1,5 +1,5 @@
-// What "--printer NAME" and "--set KEY=VALUE" say: a sample printer, and its default settings with some of them changed.
-// The printer is installed when it is first needed. A mistake is thrown as std::runtime_error.
+// What "--printer NAME" and "--set KEY=VALUE" say: a sample printer, and its default settings with some of them
+// changed. The printer is installed when it is first needed. A mistake is thrown as std::runtime_error.
 #pragma once
 
 #include "host/program/command_line.h"
@@ -13,7 +13,6 @@ public:
         : printer_(commandLine.TakeOption(L"--printer")), assignments_(commandLine.TakeOptions(L"--set")) {}
 
     bool HasAssignments() const { return !assignments_.empty(); }
-    bool NamesPrinter() const { return printer_.has_value(); }
 
     std::wstring InstallPrinter() const;
 

@@ -15,7 +15,9 @@ namespace orbelis::host {
 namespace {
 
 const std::map<std::wstring_view, void (*)(CommandLine&)> kCommands = {
+    {L"capabilities", Capabilities},
     {L"print", Print},
+    {L"ticket", Ticket},
 };
 
 void Run(CommandLine commandLine) {

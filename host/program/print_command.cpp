@@ -5,6 +5,7 @@
 #include "host/package/element_walk.h"
 #include "host/pipeline/pipeline.h"
 #include "host/program/commands.h"
+#include "host/program/job_settings.h"
 #include "platform/module.h"
 
 namespace orbelis::host {
@@ -22,9 +23,12 @@ std::string ReadTicket(const std::wstring& path) {
 void Print(CommandLine& commandLine) {
     const auto ticketFile = commandLine.TakeOption(L"--ticket");
     const auto filters = commandLine.TakeOption(L"--filters");
+    const JobSettings settings(commandLine);
     JobRequest request{.input = commandLine.TakeOperand("IN.xps"), .output = commandLine.TakeOperand("OUT.xps")};
     commandLine.Finish();
-    if (ticketFile) request.ticket = ReadTicket(*ticketFile);
+    if (ticketFile && settings.HasAssignments()) throw std::runtime_error("give --ticket or --set, not both");
+    request.printerName = settings.InstallPrinter();
+    request.ticket = ticketFile ? ReadTicket(*ticketFile) : settings.TicketXml();
 
     const JobResult result = Pipeline(LoadFilters(PathBesideThisModule(L"..\\dist"), filters)).Run(request);
     if (result.outcome == JobOutcome::Failed) throw std::runtime_error(result.message);

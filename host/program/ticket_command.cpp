@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <stdexcept>
 
 #include "host/program/commands.h"
 #include "host/program/job_settings.h"
@@ -14,6 +15,7 @@ void Ticket(CommandLine& commandLine) {
 void Capabilities(CommandLine& commandLine) {
     const JobSettings job(commandLine);
     commandLine.Finish();
+    if (job.HasAssignments()) throw std::runtime_error("the capabilities do not depend on --set");
     std::fputs(job.CapabilitiesXml().c_str(), stdout);
 }
 

@@ -4,6 +4,8 @@
 
 #include "base/guard.h"
 #include "cpsui/normal/plugin/ui_plugin.h"
+#include "cpsui/normal/ticket/mxdc_adjuster.h"
+#include "cpsui/normal/ticket/ticket_provider.h"
 
 namespace orbelis::plugin {
 namespace {
@@ -22,7 +24,7 @@ public:
         *object = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
         // The first object that has the interface wins, so IUnknown gives the plug-in.
-        for (const auto create : {Create<CPsUIPlugin>}) {
+        for (const auto create : {Create<CPsUIPlugin>, Create<CPrintTicketProvider>, Create<CMxdcAdjuster>}) {
             const HRESULT result = create(interfaceId, object);
             if (result != E_NOINTERFACE) return result;
         }

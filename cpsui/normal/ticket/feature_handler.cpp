@@ -36,7 +36,8 @@ void RemoveItems(std::span<const CSchemaItem> items, CPrintTicketDom& document) 
 }
 
 // `write` gives the element of one feature, `writePerPageList` those that stand in place of the list.
-std::list<SchemaElement> WriteItems(std::span<const CSchemaItem> items, const auto& write, const auto& writePerPageList) {
+std::list<SchemaElement> WriteItems(std::span<const CSchemaItem> items, const auto& write,
+                                    const auto& writePerPageList) {
     std::list<SchemaElement> elements;
     for (const auto& [feature, children] : items) {
         if (feature.treatment == Treatment::PerPageList) {
@@ -119,7 +120,8 @@ CFeatureHandler::CFeatureHandler(const FeatureCatalog& catalog, std::span<const 
 
 void CFeatureHandler::ConvertDevModeToPrintTicket(const CPrintSchemaConverter& converter, ElementWriter& ticket) const {
     ReplaceItems(
-        items_, ticket.Document(), [&](const FeatureInfo& feature) { return WriteItemToTicket(converter, feature, ticket); },
+        items_, ticket.Document(),
+        [&](const FeatureInfo& feature) { return WriteItemToTicket(converter, feature, ticket); },
         [&] { return WritePerPageListToTicket(converter, ticket); });
 }
 
@@ -127,11 +129,14 @@ void CFeatureHandler::CompletePrintCapabilities(const CPrintSchemaConverter& con
                                                 ElementWriter& capabilities) const {
     ReplaceItems(
         items_, capabilities.Document(),
-        [&](const FeatureInfo& feature) { return WriteItemToCapabilities(converter, feature, feature.name, capabilities); },
+        [&](const FeatureInfo& feature) {
+            return WriteItemToCapabilities(converter, feature, feature.name, capabilities);
+        },
         [&] { return WritePerPageListToCapabilities(converter, capabilities); });
 }
 
-void CFeatureHandler::ConvertPrintTicketToDevMode(const CPrintTicketDom& ticket, CPrintSchemaConverter& converter) const {
+void CFeatureHandler::ConvertPrintTicketToDevMode(const CPrintTicketDom& ticket,
+                                                  CPrintSchemaConverter& converter) const {
     ReadItems(items_, ticket, converter);
 }
 

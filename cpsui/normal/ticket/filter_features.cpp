@@ -64,7 +64,8 @@ std::vector<FilterFeature> ListFilterFeatures(const CPrintSchemaConverter& conve
     std::vector<FilterFeature> features{{"JobQVdmCollateForFilter", "JobQVdmCollate", collates},
                                         {"PageQVdmBindingForFilter", "PageQVdmBinding", binding}};
     if (device.HasOverlayModes()) {
-        features.push_back({"JobQVdmOverlayCreate", "JobQVdmOverlayCreate", IsFormCreation(settings.nOverlay_Switch_op)});
+        features.push_back(
+            {"JobQVdmOverlayCreate", "JobQVdmOverlayCreate", IsFormCreation(settings.nOverlay_Switch_op)});
     }
     if (device.IsValue("PrintWithBlack", "Driver")) {
         const bool blackens = settings.nColorMode == kColorModeGrayscale && settings.bPrintBlack == 1;
@@ -137,12 +138,14 @@ void WriteFilterFeatureCapabilities(const CPrintSchemaConverter& converter, Elem
         document.RemoveFeature(feature.name);
         SchemaElement element = capabilities.WriteCapabilitiesOptions(feature.name, catalog[feature.source].entries);
         if (feature.name == kBlackFeature) {
-            element.Add(capabilities.WriteCapabilitiesOptions(kBlackTargetFeature, catalog[kBlackTargetSource].entries));
+            element.Add(
+                capabilities.WriteCapabilitiesOptions(kBlackTargetFeature, catalog[kBlackTargetSource].entries));
         }
         document.AppendToRoot(std::move(element));
     }
     document.RemoveFeature(kResolutionFeature);
-    const OptionEntry resolutions[] = {ResolutionOption(96), ResolutionOption(kStandardDpi), ResolutionOption(kHighDpi)};
+    const OptionEntry resolutions[] = {ResolutionOption(96), ResolutionOption(kStandardDpi),
+                                       ResolutionOption(kHighDpi)};
     document.AppendToRoot(capabilities.WriteCapabilitiesOptions(kResolutionFeature, resolutions));
     WriteTabPapers(catalog, capabilities, true);
 }

@@ -34,7 +34,8 @@ RECTL AreaOf(const PaperMetrics& sheet, const qpd::Margins& margins, int dpi) {
 // The sheet's bottom edge is the top of a landscape page.
 void TurnForLandscape(RECTL& area, const PaperMetrics& sheet, const qpd::Margins& margins, int dpi) {
     const int length = sheet.height * 10;
-    if (MicronsToDots(length - area.bottom, dpi) == margins.bottom && MicronsToDots(area.left, dpi) == margins.left) return;
+    if (MicronsToDots(length - area.bottom, dpi) == margins.bottom && MicronsToDots(area.left, dpi) == margins.left)
+        return;
     area = {area.left, length - area.bottom, area.right, length - area.top};
 }
 
@@ -46,7 +47,8 @@ HRESULT AdjustArea(HANDLE printer, const DEVMODEW& devMode, const DocDMode& sett
     const int code = settings.nPaperSize;
     const bool isCustom = code == kPaperUser || IsServerFormCode(code);
 
-    const auto* paper = FindBy(papers.Options(PaperList::Input), &CTicketOptionItem::value, isCustom ? kPaperUser : code);
+    const auto* paper =
+        FindBy(papers.Options(PaperList::Input), &CTicketOptionItem::value, isCustom ? kPaperUser : code);
     if (!paper) return S_OK;
     if (dpi != kStandardDpi && dpi != kHighDpi) return E_FAIL;
     const PaperMetrics* listed = papers.FindMetrics(PaperList::Input, paper->keyword, dpi);
@@ -79,10 +81,11 @@ HRESULT AcceptIfGiven(auto... arguments) {
 
 }  // namespace
 
-HRESULT CMxdcAdjuster::AdjustImageableArea(HANDLE printer, DWORD devModeSize, const DEVMODEW* devMode, DWORD privateSize,
-                                           const void* privatePart, RECTL* area) noexcept {
+HRESULT CMxdcAdjuster::AdjustImageableArea(HANDLE printer, DWORD devModeSize, const DEVMODEW* devMode,
+                                           DWORD privateSize, const void* privatePart, RECTL* area) noexcept {
     if (!printer || !area || !IsUsableDevMode(devModeSize, devMode, privateSize, privatePart)) return E_INVALIDARG;
-    return GuardResult([&] { return AdjustArea(printer, *devMode, *static_cast<const DocDMode*>(privatePart), *area); });
+    return GuardResult(
+        [&] { return AdjustArea(printer, *devMode, *static_cast<const DocDMode*>(privatePart), *area); });
 }
 
 HRESULT CMxdcAdjuster::AdjustImageCompression(HANDLE printer, DWORD devModeSize, const DEVMODEW* devMode,

@@ -48,7 +48,8 @@ std::optional<SchemaElement> WritePart(const FeatureCatalog& catalog, int number
                                        const auto& write) {
     const FeatureInfo& feature = catalog[std::string(kPerPageElement).append(part.suffix)];
     if (!feature.available) return std::nullopt;
-    std::optional<SchemaElement> element = write(feature, Format("%s%d%s", kPerPageElement, number, part.suffix), part.field);
+    std::optional<SchemaElement> element =
+        write(feature, Format("%s%d%s", kPerPageElement, number, part.suffix), part.field);
     for (const EntryPart& below : kEntryParts) {
         if (!element || below.parent != part.suffix) continue;
         if (auto child = WritePart(catalog, number, below, write)) element->Add(std::move(*child));
@@ -63,8 +64,8 @@ std::optional<SchemaElement> WriteValue(const CPrintSchemaConverter& converter, 
     if (feature.kind == FeatureKind::Text) {
         return text.empty() ? std::nullopt : std::optional(ticket.WriteParameter(name, std::wstring(text)));
     }
-    const auto option =
-        feature.treatment == Treatment::FontName ? converter.Fonts().FindFace(text) : converter.GetOption(feature, number);
+    const auto option = feature.treatment == Treatment::FontName ? converter.Fonts().FindFace(text)
+                                                                 : converter.GetOption(feature, number);
     return option ? std::optional(ticket.WriteTicketFeature(name, *option)) : std::nullopt;
 }
 
@@ -76,9 +77,10 @@ std::list<SchemaElement> WritePerPageListToTicket(const CPrintSchemaConverter& c
     std::list<SchemaElement> elements;
     for (int number = 1; number <= count; ++number) {
         const ISPerPage& entry = entries[number - 1];
-        auto element = WritePart(converter.Catalog(), number, kEntry, [&](const auto& feature, const auto& name, auto field) {
-            return WriteValue(converter, feature, name, field.Get(entry), field.WideText(entry), ticket);
-        });
+        auto element =
+            WritePart(converter.Catalog(), number, kEntry, [&](const auto& feature, const auto& name, auto field) {
+                return WriteValue(converter, feature, name, field.Get(entry), field.WideText(entry), ticket);
+            });
         if (element) elements.push_back(std::move(*element));
     }
     return elements;

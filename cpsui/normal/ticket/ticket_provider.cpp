@@ -139,8 +139,8 @@ HRESULT CPrintTicketProvider::BindPrinter(HANDLE printer, INT version, OEMPTOPTS
         AttachModelByName(modelName_);
 
         UniqueBstr uri = AllocBstrOrThrow(xmlns::kDevmode);
-        *namespaces = AllocateForCaller(uri.Get());
-        uri.Detach();
+        *namespaces = AllocateForCaller<BSTR>(nullptr);
+        **namespaces = uri.Detach();
         *namespaceCount = 1;
         *options = OEMPT_NOSNAPSHOT;
     });
@@ -157,8 +157,9 @@ HRESULT CPrintTicketProvider::QueryDeviceDefaultNamespace(BSTR* uri) noexcept {
     return GuardResult([&] { *uri = AllocBstrOrThrow(xmlns::kDevmode).Detach(); });
 }
 
-HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* ticket, ULONG devModeSize, DEVMODEW* devMode,
-                                                          ULONG privateSize, void* privatePart) noexcept {
+HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* ticket, ULONG devModeSize,
+                                                          DEVMODEW* devMode, ULONG privateSize,
+                                                          void* privatePart) noexcept {
     if (ticket && IsUsableDevMode(devModeSize, devMode, privateSize, privatePart)) {
         Guard([&] { Conversion(*this).ReadTicket(*ticket, *devMode, *static_cast<DocDMode*>(privatePart)); });
     }

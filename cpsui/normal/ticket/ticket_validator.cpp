@@ -69,10 +69,10 @@ void CPrintTicketValidator::Validate() {
     using Self = CPrintTicketValidator;
     // The resolution comes before the paper, whose dots depend on it.
     static constexpr std::pair<std::string_view, void (Self::*)(Group)> kSteps[] = {
-        {"Orientation", &Self::ApplyOrientation}, {"XPS_Resolution", &Self::ApplyResolution},
-        {"OutPaperSize", &Self::ApplyPaperSize},  {"InTray", &Self::ApplyInputTray},
-        {"XPS_Copies", &Self::ApplyCopies},       {"Collate", &Self::ApplyCollate},
-        {"MediaType_cb", &Self::ApplyMediaType},  {"XPS_Duplex", &Self::ApplyDuplex},
+        {"Orientation", &Self::ApplyOrientation},     {"XPS_Resolution", &Self::ApplyResolution},
+        {"OutPaperSize", &Self::ApplyPaperSize},      {"InTray", &Self::ApplyInputTray},
+        {"XPS_Copies", &Self::ApplyCopies},           {"Collate", &Self::ApplyCollate},
+        {"MediaType_cb", &Self::ApplyMediaType},      {"XPS_Duplex", &Self::ApplyDuplex},
         {"XPS_OutputColor", &Self::ApplyOutputColor}, {"Nup", &Self::ApplyNup},
     };
     ticket_.UseUsualDevmodePrefix();
@@ -140,7 +140,8 @@ void CPrintTicketValidator::ApplyDuplex(Group group) {
     const auto selected = SelectedValue(kDuplexFeature);
     // Where the driver makes the booklets, the standard feature cannot tell one from two-sided printing. Under
     // adhesive binding it says one-sided whatever the private one says.
-    const bool isUnreliable = catalog_.Device().IsValue("BookletPrint", "Driver") || SelectedValue("PageQVdmAdhesiveBind") == 1;
+    const bool isUnreliable =
+        catalog_.Device().IsValue("BookletPrint", "Driver") || SelectedValue("PageQVdmAdhesiveBind") == 1;
     if (!sides || (selected && isUnreliable)) return;
     if (!IsBookletLayout()) return Select(kDuplexFeature, sides);
     if (selected != kDuplexBookletNoReduction) Select(kDuplexFeature, kDuplexBooklet);
@@ -158,7 +159,8 @@ void CPrintTicketValidator::ApplyOutputColor(Group group) {
 }
 
 void CPrintTicketValidator::ApplyResolution(Group group) {
-    const auto* option = FindBy(catalog_[kResolutionFeature].entries, &OptionEntry::keyword, MapScoredProperties(group));
+    const auto* option =
+        FindBy(catalog_[kResolutionFeature].entries, &OptionEntry::keyword, MapScoredProperties(group));
     if (option) Select(kResolutionFeature, option->value);
 }
 

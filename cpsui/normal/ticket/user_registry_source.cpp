@@ -27,17 +27,12 @@ const InterSheetList& CUserRegistrySource::GetInterSheetList(int number) {
     return list->second;
 }
 
-int CUserRegistrySource::GetFormCount() {
-    return std::min<DWORD>(Key().Read(L"FormCount").AsDword().value_or(0), kMaxForms);
-}
-
 std::wstring CUserRegistrySource::GetFormPath(int index) {
     return index < 0 ? L"" : ReadText(Format(L"Form%d", index + 1));
 }
 
-std::wstring CUserRegistrySource::GetFormDisplayName(int index) {
-    const std::wstring path = GetFormPath(index);
-    const auto header = path.empty() ? std::nullopt : ReadFormFileHeader(path);
+std::wstring GetFormDisplayName(const std::wstring& path) {
+    const auto header = ReadFormFileHeader(path);
     const std::wstring title = header ? FromAnsi(TextOf(header->formName)) : L"";
     return title.empty() ? std::wstring(FileNameOf(path)) : Format(L"%s (%s)", FileNameOf(path), title);
 }

@@ -28,11 +28,8 @@ public:
     /// `number` counts from 1.
     const InterSheetList& GetInterSheetList(int number);
 
-    int GetFormCount();
     /// `index` counts from 0.
     std::wstring GetFormPath(int index);
-    /// The file's name, and in parentheses the name that the form was given.
-    std::wstring GetFormDisplayName(int index);
 
     /// Where the next job is to be stored as a form, and under which name.
     std::wstring GetCreateFormPath() { return ReadText(L"CreateFormPath_XPS"); }
@@ -47,5 +44,8 @@ private:
     std::optional<std::vector<ListedWatermark>> watermarks_;
     std::map<int, InterSheetList> interSheetLists_;
 };
+
+/// The name of a form's file, and in parentheses the name that the form was given.
+std::wstring GetFormDisplayName(const std::wstring& path);
 
 }  // namespace orbelis::plugin

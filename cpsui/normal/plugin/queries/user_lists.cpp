@@ -3,8 +3,8 @@
 #include "common/paper/paper_codes.h"
 #include "common/stores/form_list_store.h"
 #include "common/stores/inter_sheet_store.h"
-#include "common/stores/watermark_store.h"
 #include "cpsui/normal/plugin/queries/list_writer.h"
+#include "cpsui/normal/ticket/user_registry_source.h"
 
 namespace orbelis::plugin {
 namespace {
@@ -55,7 +55,7 @@ void PutForm(FormEntry& entry, const ModelCapabilities& capabilities, const std:
     const FormFileHeader header = ReadFormFileHeader(path).value_or(FormFileHeader{});
     const std::wstring fileName(FileNameOf(path));
     const std::wstring formName = FromAnsi(TextOf(header.formName));
-    PutText(entry.displayName, formName.empty() ? fileName : Format(L"%s (%s)", fileName, formName));
+    PutText(entry.displayName, GetFormDisplayName(path));
     PutText(entry.formName, formName);
     PutText(entry.fileName, fileName);
     PutText(entry.folder, DirectoryOf(path));
@@ -100,12 +100,10 @@ void PutPage(InterSheetPageEntry& entry, const InputTrayTable& trays, const ISPe
 }  // namespace
 
 void ListWatermarks(const BoundPrinter& printer, ListWriter& list) {
-    const auto shared = ReadPrinterWatermarks(printer.handle);
-    const auto own = ReadUserWatermarks(printer.handle);
-    for (const WatermarkOrderRecord& place : ReadWatermarkOrder(printer.handle, shared, own)) {
-        if (const WatermarkRecord* watermark = FindWatermark(place, shared, own)) {
-            list.Add<WatermarkEntry>([&](WatermarkEntry& entry) { PutWatermark(entry, *watermark, place.bPublic); });
-        }
+    CUserRegistrySource lists(printer.handle);
+    for (const ListedWatermark& watermark : lists.GetWatermarks()) {
+        list.Add<WatermarkEntry>(
+            [&](WatermarkEntry& entry) { PutWatermark(entry, watermark.record, watermark.shared); });
     }
 }
 

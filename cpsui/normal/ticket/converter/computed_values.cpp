@@ -45,7 +45,8 @@ std::optional<int> CPrintSchemaConverter::ComputeNumber(const FeatureInfo& featu
 
 std::wstring CPrintSchemaConverter::ComputeText(const FeatureInfo& feature) const {
     const std::string_view name = feature.name;
-    if (name == "JobQVdmPerPageSettingListNameText") return std::wstring(TextOf(SelectedPerPageList().InterSheetListName));
+    if (name == "JobQVdmPerPageSettingListNameText")
+        return std::wstring(TextOf(SelectedPerPageList().InterSheetListName));
     if (name == "JobQVdmPrintQualityICMProfileName") return IcmProfileName(lists_.Printer());
     if (name == "JobQVdmOverlayOverlayName") return IsCreatingForm() ? lists_.GetCreateFormName() : L"";
     if (name == "JobQVdmOverlayFileName") {

@@ -10,7 +10,8 @@ constexpr std::string_view kInputPaperFeature = "PageQVdmPaperSize";
 constexpr std::string_view kUndefinedText = "_Undefined_";
 constexpr ParameterLimits kColorLimits{{0, 255, 0}, "RGB"};
 
-void AppendRows(std::vector<OptionEntry>& entries, std::span<const OptionRow> rows, std::string_view keywordPrefix = {}) {
+void AppendRows(std::vector<OptionEntry>& entries, std::span<const OptionRow> rows,
+                std::string_view keywordPrefix = {}) {
     for (const OptionRow& row : rows) {
         entries.push_back({std::string(row.name), row.value,
                            std::string(keywordPrefix).append(row.keyword.empty() ? row.name : row.keyword)});
@@ -93,7 +94,9 @@ void FeatureCatalog::RegisterLimits(FeatureInfo& feature) const {
 
 // Of two values that are written alike, the one that the model's dialogs store must be the one that is read back.
 void FeatureCatalog::PreferModelsValue(FeatureInfo& feature) const {
-    const auto isByDevice = [&](std::string_view key) { return device_.GetValue(key) && !device_.IsValue(key, "Driver"); };
+    const auto isByDevice = [&](std::string_view key) {
+        return device_.GetValue(key) && !device_.IsValue(key, "Driver");
+    };
     std::optional<int> preferred;
     if (feature.deviceKey == "FrontCover" && isByDevice("FCoverPrint")) preferred = kCoverBlankByDevice;
     if (feature.deviceKey == "BackCover" && isByDevice("BCoverPrint")) preferred = kCoverBlankByDevice;
@@ -149,7 +152,7 @@ std::vector<ScoredProperty> PaperProperties(const PaperMetrics& metrics) {
 std::vector<ScoredProperty> ColorProperties(int color, bool isCustom) {
     std::vector<ScoredProperty> properties;
     for (const std::string_view name : kCustomColorProperties) {
-        properties.push_back({isCustom ? name : name.substr(0, 1), color & 0xFF, isCustom});
+        properties.emplace_back(isCustom ? name : name.substr(0, 1), color & 0xFF, isCustom);
         color >>= 8;
     }
     return properties;

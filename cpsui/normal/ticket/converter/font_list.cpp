@@ -16,7 +16,8 @@ int CALLBACK AddTrueTypeFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD t
         const std::wstring face(TextOf(font->lfFaceName));
         const bool isListed = (type & (TRUETYPE_FONTTYPE | DEVICE_FONTTYPE)) == TRUETYPE_FONTTYPE;
         if (isListed && !face.empty() && face.find_first_of(kHiddenFaceMarks) != 0) {
-            options.push_back({.name = Format("Font%04d", options.size() + 1), .properties = {{kFaceNameProperty, face}}});
+            options.push_back(
+                {.name = Format("Font%04d", options.size() + 1), .properties = {{kFaceNameProperty, face}}});
         }
         return TRUE;
     });

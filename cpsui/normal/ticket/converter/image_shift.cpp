@@ -17,12 +17,16 @@ struct ShiftLength {
 };
 
 constexpr ShiftLength kShiftLengths[] = {
-    {DOC_FIELD(ImgShiftFronSide.nX_Inch), DOC_FIELD(ImgShiftFronSide.nX), DOC_FIELD(ImgShiftFronSide.byHShift), DOC_FIELD(nFrontImgShiftX), 10},
-    {DOC_FIELD(ImgShiftFronSide.nY_Inch), DOC_FIELD(ImgShiftFronSide.nY), DOC_FIELD(ImgShiftFronSide.byVShift), DOC_FIELD(nFrontImgShiftY), -10},
+    {DOC_FIELD(ImgShiftFronSide.nX_Inch), DOC_FIELD(ImgShiftFronSide.nX), DOC_FIELD(ImgShiftFronSide.byHShift),
+     DOC_FIELD(nFrontImgShiftX), 10},
+    {DOC_FIELD(ImgShiftFronSide.nY_Inch), DOC_FIELD(ImgShiftFronSide.nY), DOC_FIELD(ImgShiftFronSide.byVShift),
+     DOC_FIELD(nFrontImgShiftY), -10},
     {DOC_FIELD(ImgShiftFronSide.nInterval_Inch), DOC_FIELD(ImgShiftFronSide.nInterval)},
     {DOC_FIELD(ImgShiftFronSide.nOffset_Inch), DOC_FIELD(ImgShiftFronSide.nOffset)},
-    {DOC_FIELD(ImgShiftBackSide.nX_Inch), DOC_FIELD(ImgShiftBackSide.nX), DOC_FIELD(ImgShiftBackSide.byHShift), DOC_FIELD(nBackImgShiftX), 10},
-    {DOC_FIELD(ImgShiftBackSide.nY_Inch), DOC_FIELD(ImgShiftBackSide.nY), DOC_FIELD(ImgShiftBackSide.byVShift), DOC_FIELD(nBackImgShiftY), -10},
+    {DOC_FIELD(ImgShiftBackSide.nX_Inch), DOC_FIELD(ImgShiftBackSide.nX), DOC_FIELD(ImgShiftBackSide.byHShift),
+     DOC_FIELD(nBackImgShiftX), 10},
+    {DOC_FIELD(ImgShiftBackSide.nY_Inch), DOC_FIELD(ImgShiftBackSide.nY), DOC_FIELD(ImgShiftBackSide.byVShift),
+     DOC_FIELD(nBackImgShiftY), -10},
     {DOC_FIELD(ImgShiftBackSide.nInterval_Inch), DOC_FIELD(ImgShiftBackSide.nInterval)},
     {DOC_FIELD(ImgShiftBackSide.nOffset_Inch), DOC_FIELD(ImgShiftBackSide.nOffset)},
 };

@@ -10,8 +10,6 @@
 namespace orbelis::plugin {
 namespace {
 
-constexpr qpd::Margins kUserPaperMarginDots{100, 100, 100, 100};
-
 OptionEntry UserPaperOption(int code) {
     return {.name = Format("%s%04d", kUserPaperKeyword, code),
             .value = code,
@@ -19,10 +17,11 @@ OptionEntry UserPaperOption(int code) {
 }
 
 PaperMetrics CapabilityMetrics(int widthMicrons, int heightMicrons) {
-    const auto dots = [](int64_t microns) { return static_cast<int>((microns * 10 + 127) / 254 * kStandardDpi / 1000); };
-    const PaperMetrics size{(widthMicrons + 5) / 10, (heightMicrons + 5) / 10, dots(widthMicrons),
-                            dots(heightMicrons)};
-    return size.WithMargins(kUserPaperMarginDots);
+    const auto dots = [](int64_t microns) {
+        return static_cast<int>((microns * 10 + 127) / 254 * kStandardDpi / 1000);
+    };
+    const PaperMetrics size{(widthMicrons + 5) / 10, (heightMicrons + 5) / 10, dots(widthMicrons), dots(heightMicrons)};
+    return size.WithMargins(kDefaultMarginDots);
 }
 
 }  // namespace
@@ -64,12 +63,14 @@ std::optional<OptionEntry> PaperOptions::GetOption(const FeatureInfo& feature, i
 
     // A tab paper has the measures of the input paper of its name.
     const OptionEntry* measured = list ? &option : inputPaper_.FindByName(option.name);
-    auto metrics = measured ? Measure(list.value_or(PaperList::Input), measured->value, measured->keyword) : std::nullopt;
+    auto metrics =
+        measured ? Measure(list.value_or(PaperList::Input), measured->value, measured->keyword) : std::nullopt;
     if (list && IsFullBleed()) {
         const bool followsInput = list == PaperList::Output && IsOutPaperSameAsOriginal(code);
         const auto name = device_.Papers().GetFullBleedName(*list, code);
         option.schemaName = name.value_or(option.schemaName);
-        if (metrics && (name || (followsInput && device_.Papers().GetFullBleedName(PaperList::Input, settings_.nPaperSize)))) {
+        if (metrics &&
+            (name || (followsInput && device_.Papers().GetFullBleedName(PaperList::Input, settings_.nPaperSize)))) {
             metrics = metrics->WithMargins({});
         }
     }
@@ -146,7 +147,7 @@ PaperMetrics PaperOptions::MeasureCustomSize(PaperList list) const {
 
 PaperMetrics PaperOptions::WithCustomMargins(const PaperMetrics& size) const {
     const PaperMetrics* model = device_.Papers().FindMetrics(PaperList::Input, kUserPaperKeyword, Dpi());
-    const qpd::Margins margins = model ? model->marginDots : kUserPaperMarginDots;
+    const qpd::Margins margins = model ? model->marginDots : kDefaultMarginDots;
     PaperMetrics metrics = size.WithMargins(margins);
 
     // Where there is no margin, a dot that was rounded up would lie beside the sheet.

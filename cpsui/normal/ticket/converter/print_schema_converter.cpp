@@ -1,6 +1,7 @@
 // From the settings to values and options.
 #include "cpsui/normal/ticket/converter/print_schema_converter.h"
 
+#include "common/stores/form_list_store.h"
 #include "cpsui/normal/ticket/converter/image_shift.h"
 #include "cpsui/normal/ticket/converter/numbered_options.h"
 
@@ -123,7 +124,7 @@ std::vector<OptionEntry> CPrintSchemaConverter::ListFurtherOptions(const Feature
     } else if (feature.treatment == Treatment::WatermarkList) {
         for (const auto& watermark : lists_.GetWatermarks()) add(std::wstring(TextOf(watermark.record.szWmkTitle)));
     } else {
-        for (int form = 0, count = lists_.GetFormCount(); form < count; ++form) add(lists_.GetFormDisplayName(form));
+        for (const std::wstring& path : ReadFormPaths(lists_.Printer())) add(GetFormDisplayName(path));
     }
     return options;
 }

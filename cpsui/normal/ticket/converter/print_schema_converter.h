@@ -2,7 +2,6 @@
 // it borrows all that it is given.
 #pragma once
 
-#include "common/stores/profile_store.h"
 #include "cpsui/normal/ticket/converter/font_list.h"
 #include "cpsui/normal/ticket/converter/paper_options.h"
 #include "cpsui/normal/ticket/user_registry_source.h"
@@ -38,6 +37,7 @@ public:
     /// The model's options, and those that come from the lists of the printer, the user and the machine.
     std::vector<OptionEntry> GetCapabilityOptions(const FeatureInfo& feature) const;
 
+    std::optional<int> GetOptionValue(const FeatureInfo& feature, std::string_view option) const;
     /// False, with nothing stored, for an option that the feature does not have.
     bool SetOptionValue(const FeatureInfo& feature, std::string_view option);
     /// A value that makes no sense for the field is not stored.
@@ -52,7 +52,6 @@ private:
     std::optional<OptionEntry> GetStampTextOption(const FeatureInfo& feature, int value) const;
     std::optional<OptionEntry> GetCoverTrayOption(const FeatureInfo& feature, int tray, std::string_view key) const;
     std::vector<OptionEntry> ListFurtherOptions(const FeatureInfo& feature) const;
-    std::optional<int> GetOptionValue(const FeatureInfo& feature, std::string_view option) const;
     bool SetStampText(const FeatureInfo& feature, std::string_view option);
     const FeatureInfo& MachineStampTexts() const { return catalog_["JobQVdmCopyProtectStringTypeMachine"]; }
     bool KeepsHundredthsOfInch() const { return Device().GetFigureType() == FigureType::Printer; }

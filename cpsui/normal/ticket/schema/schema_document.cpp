@@ -25,7 +25,8 @@ std::optional<std::wstring> TypedValueOf(const SchemaElement* holder, const Name
 
 }  // namespace
 
-CPrintTicketDom::CPrintTicketDom(IXMLDOMDocument2& document) : document_(document), root_(ReadSchemaElements(document)) {
+CPrintTicketDom::CPrintTicketDom(IXMLDOMDocument2& document)
+    : document_(document), root_(ReadSchemaElements(document)) {
     Reindex();
 }
 

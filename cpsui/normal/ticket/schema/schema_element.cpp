@@ -123,12 +123,9 @@ SchemaElement ReadSchemaElements(IXMLDOMDocument2& document) {
     ComPtr<IXMLDOMElement> rootNode;
     ThrowIfFailed(document.get_documentElement(&rootNode));
     if (!rootNode) throw CXDException(E_INVALIDARG);
-    UniqueBstr xml;
-    ThrowIfFailed(rootNode->get_xml(xml.Put()));
-
     SchemaElement root;
     TreeBuilder builder(root);
-    ParseXml(ToUtf8(TextOf(xml)), builder);
+    ParseXml(ToUtf8(XmlTextOf(rootNode.Get())), builder);
     return root;
 }
 

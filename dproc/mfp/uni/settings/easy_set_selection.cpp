@@ -1,13 +1,13 @@
 #include "dproc/mfp/uni/settings/easy_set_selection.h"
 
 #include "base/text.h"
+#include "common/devmode/public_devmode.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
 #include "common/records/doc_keys.h"
 #include "common/stores/fix_setting_list.h"
 #include "dproc/mfp/uni/settings/default_settings.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
-#include "dproc/mfp/uni/settings/public_devmode.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "platform/spooler.h"
 

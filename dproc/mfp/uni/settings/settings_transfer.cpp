@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/settings/settings_transfer.h"
 
 #include "base/text.h"
+#include "common/devmode/public_devmode.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/custom_paper_store.h"
@@ -13,7 +14,6 @@
 #include "dproc/mfp/uni/settings/default_settings.h"
 #include "dproc/mfp/uni/settings/my_tab_sections.h"
 #include "dproc/mfp/uni/settings/printer_settings.h"
-#include "dproc/mfp/uni/settings/public_devmode.h"
 #include "dproc/mfp/uni/settings/settings_bundle.h"
 
 namespace orbelis::ui {

@@ -5,9 +5,9 @@
 
 #include "common/records/doc_dmode.h"
 
-namespace orbelis::ui {
+namespace orbelis {
 
 /// The paper is named if it is the model's or one of the printer's own; with `withForms`, also a form of the spooler.
 void UpdateCmnDModeArea(HANDLE printer, const DocDMode& settings, DEVMODEW& devMode, bool withForms = false);
 
-}  // namespace orbelis::ui
+}  // namespace orbelis

@@ -1,4 +1,4 @@
-#include "dproc/mfp/uni/settings/public_devmode.h"
+#include "common/devmode/public_devmode.h"
 
 #include "base/text.h"
 #include "common/devmode/public_fields.h"
@@ -9,7 +9,7 @@
 #include "common/stores/user_switches.h"
 #include "platform/spooler.h"
 
-namespace orbelis::ui {
+namespace orbelis {
 namespace {
 
 // nTTFont
@@ -57,4 +57,4 @@ void UpdateCmnDModeArea(HANDLE printer, const DocDMode& settings, DEVMODEW& devM
     if (!paperName) devMode.dmFields &= ~DM_FORMNAME;
 }
 
-}  // namespace orbelis::ui
+}  // namespace orbelis
