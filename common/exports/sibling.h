@@ -23,7 +23,10 @@ enum class Sibling {
 /// Null when the library does not load; the next call tries again.
 HMODULE LoadSibling(Sibling library);
 
+/// Null when the library or the name is absent. Alone in its source file, so that a test can link doubles in its place.
+void* FindSiblingExport(Sibling library, const char* name);
+
 }  // namespace orbelis
 
 /// A pointer to the export, of the type that its declaration has, or null.
-#define SIBLING_EXPORT(library, name) ::orbelis::FindExport<decltype(::name)>(::orbelis::LoadSibling(library), #name)
+#define SIBLING_EXPORT(library, name) reinterpret_cast<decltype(&::name)>(::orbelis::FindSiblingExport(library, #name))

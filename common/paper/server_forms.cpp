@@ -69,7 +69,7 @@ std::vector<ServerForm> ListServerForms(const ModelCapabilities& capabilities, H
         const FormFit fit = ValidateUserPaper(capabilities, filter.userPapers, form);
         if (fit == FormFit::Refused) continue;
         listed.push_back({number | kPaperFormFlag, form.pName, MicronsToTenthMm(form.Size.cx),
-                          MicronsToTenthMm(form.Size.cy), form.Size, fit == FormFit::CustomRange});
+                          MicronsToTenthMm(form.Size.cy), fit == FormFit::CustomRange});
     }
     return listed;
 }

@@ -29,7 +29,6 @@ struct ServerForm {
     std::wstring name;
     int width = 0;  ///< 0.1 mm
     int length = 0;
-    SIZEL exactSize{};  ///< micrometres
     bool inCustomRange = false;
 };
 

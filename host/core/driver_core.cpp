@@ -6,11 +6,14 @@
 namespace orbelis::host {
 namespace {
 
-HMODULE LoadPlugin(const std::wstring& path) {
-    const HMODULE module =
-        LoadLibraryW(path.empty() ? JoinPath(DriverFilesDirectory(), L"VELDRW_C.dll").c_str() : path.c_str());
-    if (!module) ThrowLastError();
-    return module;
+LPFNGETCLASSOBJECT LoadPlugin() {
+    static const auto entry = [] {
+        const HMODULE module = LoadLibraryW(JoinPath(DriverFilesDirectory(), kPluginFile).c_str());
+        const auto found = FindExport<decltype(DllGetClassObject)>(module, "DllGetClassObject");
+        if (!found) ThrowLastError();
+        return found;
+    }();
+    return entry;
 }
 
 /// What the core knows without a printer description.
@@ -32,8 +35,10 @@ DWORD CoreAnswer(WORD capability, const DEVMODEW& devMode) {
 
 }  // namespace
 
-DriverCore::DriverCore(std::wstring printerName, const std::wstring& pluginPath)
-    : printerName_(std::move(printerName)), module_(LoadPlugin(pluginPath)) {
+DriverCore::DriverCore(std::wstring printerName) : DriverCore(std::move(printerName), LoadPlugin()) {}
+
+DriverCore::DriverCore(std::wstring printerName, LPFNGETCLASSOBJECT getClassObject)
+    : printerName_(std::move(printerName)), getClassObject_(getClassObject) {
     printer_ = OpenPrinterByName(printerName_, PRINTER_ALL_ACCESS);
     if (!printer_) ThrowLastError();
     plugin_ = CreateObject<IPrintOemUI2>(CLSID_OEMUI);
@@ -46,10 +51,8 @@ DriverCore::DriverCore(std::wstring printerName, const std::wstring& pluginPath)
 }
 
 ComPtr<IClassFactory> DriverCore::Factory(REFCLSID classId) const {
-    const auto getClassObject = FindExport<decltype(DllGetClassObject)>(module_, "DllGetClassObject");
-    if (!getClassObject) ThrowLastError();
     ComPtr<IClassFactory> factory;
-    ThrowIfFailed(getClassObject(classId, IID_PPV_ARGS(factory.GetAddressOf())));
+    ThrowIfFailed(getClassObject_(classId, IID_PPV_ARGS(factory.GetAddressOf())));
     return factory;
 }
 
@@ -57,7 +60,7 @@ DWORD DriverCore::CallDevMode(DWORD mode, DevMode* input, DevMode* output) {
     OEMDMPARAM param{.cbSize = sizeof param,
                      .pdriverobj = &uiObject_,
                      .hPrinter = Printer(),
-                     .hModule = module_,
+                     .hModule = PluginModule(),
                      .pPublicDMIn = input ? &input->Public() : nullptr,
                      .pPublicDMOut = output ? &output->Public() : nullptr,
                      .pOEMDMIn = input && input != output ? input->PluginPart() : nullptr,

@@ -13,16 +13,22 @@
 
 namespace orbelis::host {
 
+inline constexpr wchar_t kPluginFile[] = L"VELDRW_C.dll";
+
 class DriverCore {
 public:
-    /// Without `pluginPath`, the plug-in that is installed with the printer.
-    explicit DriverCore(std::wstring printerName, const std::wstring& pluginPath = {});
+    /// With the plug-in that is installed with the printer.
+    explicit DriverCore(std::wstring printerName);
+
+    /// With one that is linked into the program.
+    DriverCore(std::wstring printerName, LPFNGETCLASSOBJECT getClassObject);
+
     DriverCore(const DriverCore&) = delete;
     DriverCore& operator=(const DriverCore&) = delete;
 
     const std::wstring& PrinterName() const { return printerName_; }
     HANDLE Printer() const { return printer_.Get(); }
-    HMODULE PluginModule() const { return module_; }
+    HMODULE PluginModule() const { return GetModuleHandleW(kPluginFile); }
     IPrintOemUI2& Plugin() const { return *plugin_.Get(); }
     DriverUi& Helper() const { return *helper_.Get(); }
     OEMUIOBJ* UiObject() { return &uiObject_; }
@@ -59,7 +65,7 @@ private:
 
     std::wstring printerName_;
     UniquePrinter printer_;
-    HMODULE module_;
+    LPFNGETCLASSOBJECT getClassObject_;
     OEMUIOBJ uiObject_{.cbSize = sizeof uiObject_};
     ComPtr<DriverUi> helper_ = MakeObject<DriverUi>();
     ComPtr<IPrintOemUI2> plugin_;

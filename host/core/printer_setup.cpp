@@ -13,7 +13,6 @@ namespace orbelis::host {
 namespace {
 
 constexpr wchar_t kCoreFile[] = L"orbelis_core.dll";
-constexpr wchar_t kPluginFile[] = L"VELDRW_C.dll";
 constexpr wchar_t kModelDataFile[] = L"VELDRW_D.QPD";
 constexpr wchar_t kSetupMutex[] = L"OrbelisPrinterSetup";
 

@@ -1,5 +1,5 @@
-#include "common/paper/server_forms.h"
-#include "common/stores/custom_paper_store.h"
+#include "common/device_data/custom_paper_source.h"
+#include "common/paper/paper_codes.h"
 #include "cpsui/normal/plugin/queries/list_writer.h"
 
 namespace orbelis::plugin {
@@ -66,13 +66,6 @@ void ListNamed(const auto& options, ListWriter& list) {
     }
 }
 
-/// Drivers of other page-description languages keep their user papers to themselves.
-bool UsesSpoolerForms(const ModelContext& model) {
-    if (!model.dataFile) return true;
-    const std::string language = FindSetting(ReadSettings(*model.dataFile, "DevInfo"), "PDLType").value_or("");
-    return language.empty() || language == "PS" || language == "XPS";
-}
-
 }  // namespace
 
 void ListPapers(const BoundPrinter& printer, ListWriter& list) {
@@ -108,21 +101,15 @@ void ListHalfPapers(const BoundPrinter& printer, ListWriter& list) {
 }
 
 void ListUserPapers(const BoundPrinter& printer, ListWriter& list) {
-    const auto add = [&](std::wstring_view name, int code, SIZEL size) {
+    if (!printer.model.bBuilt) return;
+    const CCustomPaperSource source(printer.handle, DeviceDataOf(printer.model).GetPdlType());
+    for (const UserPaperEntry& paper : source.ListUserPapers()) {
         list.Add<UserPaperListEntry>([&](UserPaperListEntry& entry) {
-            PutText(entry.name, name);
-            entry.code = code;
-            entry.width = size.cx;
-            entry.length = size.cy;
+            PutText(entry.name, paper.name);
+            entry.code = paper.code;
+            entry.width = paper.width;
+            entry.length = paper.length;
         });
-    };
-    if (UsesSpoolerForms(printer.model)) {
-        const ServerFormFilter filter{.allForms = printer.devOption.UseServerForm != 0};
-        for (const ServerForm& form : ListServerForms(printer.capabilities, printer.handle, filter)) {
-            add(form.name, form.code, form.exactSize);
-        }
-    } else if (const auto papers = ReadCustomPaperData(printer.handle)) {
-        for (const CustomPaper& paper : papers->Used()) add(paper.name, paper.paper, {paper.width, paper.length});
     }
 }
 

@@ -84,7 +84,8 @@ bool IsPrinterInitialized(const std::wstring& printerName) {
     const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
     if (!printer) return true;
     const StoredValue value = ReadPrinterData(printer.Get(), kInitializedValue);
-    if (value || GetLastError() != ERROR_FILE_NOT_FOUND) return value.AsDword() != 0u;
+    const bool missing = !value && (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_SUCCESS);
+    if (!missing) return value.AsDword() != 0u;
     // A set-up that cannot leave its mark would run again and again.
     return !WritePrinterData(printer.Get(), kInitializedValue, StoredValue::Dword(FALSE));
 }

@@ -99,7 +99,7 @@ HPROPSHEETPAGE CreatePage(const Page& page, const PageForm& form, HANDLE printer
     const std::wstring title = GetPageTitle(page, printer);
     PageContext context{.dwSize = sizeof context, .dwFlags = PSP_HASHELP, .hInstance = GetDialogResourceModule()};
     context.pszTemplate = MAKEINTRESOURCEW(form.templateId);
-    context.pfnDlgProc = FindExport<std::remove_pointer_t<DLGPROC>>(LoadSibling(Sibling::Ui), form.procedure);
+    context.pfnDlgProc = reinterpret_cast<DLGPROC>(FindSiblingExport(Sibling::Ui, form.procedure));
     context.lParam = PageParam(block);
     if (!title.empty()) {
         context.dwFlags |= PSP_USETITLE;

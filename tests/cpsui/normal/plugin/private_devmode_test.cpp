@@ -1,0 +1,187 @@
+#include "base/text.h"
+#include "common/paper/server_forms.h"
+#include "common/stores/form_list_store.h"
+#include "common/stores/user_auth_store.h"
+#include "tests/cpsui/normal/plugin/plugin_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+class PrivateDevMode : public PluginTest {
+protected:
+    using PluginTest::PluginTest;
+
+    /// Merges the defaults with these changes into `fields` and `record`.
+    void Merge(const std::function<void(DEVMODEW&)>& changeFields,
+               const std::function<void(DocDMode&)>& changeRecord = [](DocDMode&) {}) {
+        host::DevMode input = Settings(changeRecord);
+        changeFields(input.Public());
+        host::DevMode merged = core.Merge(input.Public(), core.FactoryDevMode());
+        fields = merged.Public();
+        record = merged.PluginRecord<DocDMode>();
+    }
+
+    void MergeRecord(const std::function<void(DocDMode&)>& change) {
+        Merge([](DEVMODEW&) {}, change);
+    }
+
+    struct DuplexCase {
+        short duplex, orientation;
+        int nup, duplexBefore, bindingBefore, duplexAfter, bindingAfter;
+    };
+
+    void ExpectDuplex(std::initializer_list<DuplexCase> cases) {
+        for (const DuplexCase& row : cases) {
+            Merge([&](DEVMODEW& input) { input.dmDuplex = row.duplex, input.dmOrientation = row.orientation; },
+                  [&](DocDMode& input) {
+                      input.bNup = row.nup != 0;
+                      input.nNup = row.nup;
+                      input.nDuplex = row.duplexBefore;
+                      input.nBinding = row.bindingBefore;
+                  });
+            const int duplex = IsBookletDuplex(row.duplexAfter) ? DMDUP_VERTICAL : row.duplex;
+            EXPECT_EQ((std::tuple<int, int, int>(record.nDuplex, record.nBinding, fields.dmDuplex)),
+                      std::tuple(row.duplexAfter, row.bindingAfter, duplex))
+                << &row - cases.begin();
+        }
+    }
+
+    DEVMODEW fields;
+    DocDMode record;
+};
+
+TEST_F(PrivateDevMode, PublicFieldsAreBroughtIntoRange) {
+    Merge([](DEVMODEW& input) { input.dmCopies = -3, input.dmOrientation = 3, input.dmDefaultSource = 262; });
+    EXPECT_EQ(std::tie(fields.dmCopies, fields.dmOrientation, fields.dmDefaultSource), std::tuple(1, 1, kTrayAuto));
+    Merge([](DEVMODEW& input) {
+        input.dmCopies = SHRT_MAX;
+        input.dmDefaultSource = kTray5;
+        input.dmColor = DMCOLOR_MONOCHROME;
+        input.dmPrintQuality = input.dmYResolution = 1200;
+    });
+    EXPECT_EQ(std::tuple(record.nCopies, record.nDefaultSource, record.nColorMode, record.nResoV, record.byResolution),
+              std::tuple(capabilities.nCopiesMax, kTray5, kColorModeGrayscale, 1200, 1));
+    EXPECT_EQ(fields.dmColor, DMCOLOR_MONOCHROME);
+}
+
+TEST_F(PrivateDevMode, ThePaperIsFoundByItsCodeOrItsSize) {
+    const short kLeast = capabilities.nUserPaper_WidthMin;
+    const struct {
+        short code, width, length, paper, paperWidth;
+    } cases[] = {
+        {kPaperA5, 1, 1, kPaperA5, 1480},        {0, 2103, 2967, kPaperA4, 2103},      {0, 2104, 2970, kPaperUser, 2104},
+        {0, 10, 2970, kPaperUser, kLeast},       {kPaperUser, 10, 2970, kPaperUser, kLeast},
+        {999, 2100, 2970, kPaperA4, 2100},       {999, 2101, 2970, kPaperUser, 2101},  {0x1FFF, 2970, 4200, kPaperA3, 2970},
+    };
+    for (const auto& row : cases) {
+        Merge([&](DEVMODEW& input) { input.dmPaperSize = row.code, input.dmPaperWidth = row.width, input.dmPaperLength = row.length; });
+        EXPECT_EQ(std::tuple(record.nPaperSize, record.sizPaper.cx, fields.dmPaperWidth),
+                  std::tuple(row.paper, row.paperWidth, row.paperWidth))
+            << &row - cases;
+    }
+    Merge([](DEVMODEW& input) { input.dmPaperSize = kPaperUser, input.dmPaperWidth = 1270, input.dmPaperLength = 2540; });
+    EXPECT_TRUE(record.sizInUserDefPaperIN == (Size32{5000, 10000}));
+}
+
+TEST_F(PrivateDevMode, ABuiltInFormCountsOnlyWhenThePrinterOffersIt) {
+    const ServerForm form = ListServerForms(capabilities, printer.Handle(), {.allForms = true}).at(0);
+    Merge([&](DEVMODEW& input) { input.dmPaperSize = form.code; });
+    EXPECT_EQ(record.nPaperSize, kPaperLetter);
+    ChangeOptions([](DevOption& options) { options.UseServerForm = TRUE; });
+    Merge([&](DEVMODEW& input) { input.dmPaperSize = form.code; });
+    EXPECT_EQ(std::tuple(record.nPaperSize, record.sizPaper.cy), std::tuple(form.code, form.length));
+}
+
+TEST_F(PrivateDevMode, AutomaticBindingGivesWayToTheDuplexDirection) {
+    for (PaperSizeEntry& paper : capabilities.pPaperSizeList) paper.nFeedDirection = 0;
+    ExpectDuplex({{DMDUP_VERTICAL, 1, 0, 1, kBindingAuto, 2, kBindingAuto},
+                  {DMDUP_HORIZONTAL, 1, 0, 1, kBindingAuto, 2, kBindingTop},
+                  {DMDUP_HORIZONTAL, 2, 0, 1, kBindingAuto, 2, kBindingLeft},
+                  {DMDUP_HORIZONTAL, 1, kNup2, 1, kBindingAuto, 2, kBindingLeft},
+                  {DMDUP_SIMPLEX, 1, 0, 2, kBindingTop, 1, kBindingTop},
+                  {DMDUP_SIMPLEX, 1, 0, kDuplexBooklet, kBindingAuto, kDuplexBooklet, kBindingAuto}});
+}
+
+struct EdgeBindingDevMode : PrivateDevMode {
+    EdgeBindingDevMode() : PrivateDevMode({.model = host::kTarvosC650, .driverName = L"Orbelis Tarvos C650 Mono"}) {}
+};
+
+TEST_F(EdgeBindingDevMode, TheEdgeFollowsTheDuplexDirection) {
+    ExpectDuplex({{DMDUP_HORIZONTAL, 1, 0, 2, 0, 2, 6},
+                  {DMDUP_VERTICAL, 1, 0, 1, 1, 2, 1},
+                  {DMDUP_VERTICAL, 2, 0, 1, 7, 2, 2},
+                  {DMDUP_HORIZONTAL, 1, kNup6, 1, 0, 2, 4},
+                  {DMDUP_SIMPLEX, 2, 0, kDuplexBooklet, 1, 1, 3}});
+}
+
+TEST_F(EdgeBindingDevMode, AMonoDriverHasNoColor) {
+    EXPECT_EQ(core.FactoryDevMode().PluginRecord<DocDMode>().nColorMode, kColorModeGrayscale);
+    Merge([](DEVMODEW& input) { input.dmColor = DMCOLOR_COLOR; }, [](DocDMode& input) { input.nColorMode = kColorModeFull; });
+    EXPECT_EQ(fields.dmColor, DMCOLOR_MONOCHROME);
+}
+
+TEST_F(PrivateDevMode, ExcelIsNotToldOfTheDuplex) {
+    doubles.processName = L"excel.exe";
+    Merge([](DEVMODEW& input) { input.dmFields |= DM_DUPLEX; }, [](DocDMode& input) { input.nDuplex = kDuplexTwoSided; });
+    EXPECT_EQ(std::tuple(record.nDuplex, fields.dmDuplex, fields.dmFields & DM_DUPLEX),
+              std::tuple(kDuplexTwoSided, DMDUP_SIMPLEX, 0u));
+}
+
+TEST_F(PrivateDevMode, ARecordOfAnotherSeriesGivesWayToTheDefaults) {
+    MergeRecord([](DocDMode& input) { input.bRotate180 = TRUE, input.szSeries[0] = 'X'; });
+    EXPECT_FALSE(record.bRotate180);
+}
+
+TEST_F(PrivateDevMode, NeitherAShortInputNorAShortOutputIsOverrun) {
+    host::DevMode output = core.BlankDevMode();
+    OEM_DMEXTRAHEADER shortPart{sizeof shortPart, kDocDModeSignature, kDocDModeVersion};
+    OEMDMPARAM param{.hPrinter = core.Printer(), .pOEMDMIn = &shortPart, .pOEMDMOut = output.PluginPart(), .cbBufSize = 100};
+    EXPECT_EQ(core.Plugin().DevMode(OEMDM_CONVERT, &param), E_FAIL);
+    param.cbBufSize = output.PluginSize();
+    EXPECT_EQ(core.Plugin().DevMode(OEMDM_CONVERT, &param), S_OK);
+    EXPECT_EQ(output.PluginRecord<DocDMode>().nCopies, 1);
+    EXPECT_EQ(core.Plugin().DevMode(OEMDM_MERGE + 1, &param), E_FAIL);
+}
+
+TEST_F(PrivateDevMode, AnOverlayOfTheDeviceNeedsAListedForm) {
+    capabilities.nOverlay_DlgType = kPrinterOverlay;
+    const auto withOverlay = [](DocDMode& input) { input.bOverlay = TRUE, input.szOvlFname_PS[0] = L'A'; };
+    MergeRecord(withOverlay);
+    EXPECT_FALSE(record.bOverlay || record.szOvlFname_PS[0]);
+    AppendFormPath(printer.Handle(), L"A,Form,1");
+    MergeRecord(withOverlay);
+    EXPECT_TRUE(record.bOverlay);
+}
+
+TEST_F(PrivateDevMode, ASecurePrintNeedsAnIdOrSomeoneToAskForIt) {
+    const auto secure = [](DocDMode& input) { input.nOutputMethod = kOutputSecurePrint; };
+    MergeRecord(secure);
+    EXPECT_EQ(record.nOutputMethod, kOutputPrint);
+
+    ChangeOptions([](DevOption& options) { options.FixSecurePrint = TRUE; });
+    Select("DevPublicUser", "DevPublicUserAccess_NG");
+    MergeRecord([](DocDMode& input) { input.nOutputMethod = kOutputPrint, input.nUserType = kUserPublic; });
+    EXPECT_EQ(std::tuple(record.nOutputMethod, record.nUserType), std::tuple(kOutputSecurePrint, kUserRegistered));
+
+    CopyText(record.SecurePrintId, L"stored");
+    SaveUserSettingInfo(printer.Handle(), record);
+    EXPECT_EQ(TextOf(core.FactoryDevMode().PluginRecord<DocDMode>().SecurePrintId), L"stored");
+}
+
+TEST_F(PrivateDevMode, TheDeviceIsWokenOnceForEachRoundOfAnApplication) {
+    capabilities.nWakeOnCall = 1;
+    const auto wakesOf = [&](const wchar_t* process) {
+        doubles.processName = process;
+        int wakes = 0;
+        ON_CALL(doubles.Bidi_WakeOnCall, Call).WillByDefault([&](auto...) { return ++wakes; });
+        const host::DevMode defaults = core.FactoryDevMode();
+        for (int merge = 0; merge < 3; ++merge) core.Merge(defaults.Public(), defaults);
+        return wakes;
+    };
+    EXPECT_EQ(wakesOf(L"Writer.exe"), 1);
+    EXPECT_EQ(wakesOf(L"Writer.exe"), 1);
+    EXPECT_EQ(wakesOf(L"explorer.exe"), 0);
+}
+
+}  // namespace
+}  // namespace orbelis::test

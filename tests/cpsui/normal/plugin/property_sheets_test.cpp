@@ -1,0 +1,135 @@
+#include "common/cipher/text_cipher.h"
+#include "common/sheet/page_context.h"
+#include "host/core/plugin_sheet.h"
+#include "tests/cpsui/normal/plugin/plugin_fixture.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PropertySheets : public PluginTest {
+protected:
+    PropertySheets() {
+        ON_CALL(doubles.page, Call(_, WM_INITDIALOG, _, _)).WillByDefault([this](HWND, UINT, WPARAM, LPARAM context) {
+            page = reinterpret_cast<PageContext*>(context);
+            return TRUE;
+        });
+    }
+
+    std::vector<std::string> DocumentPages() {
+        doubles.boundPages.clear();
+        const host::PluginSheet sheet(core, Settings());
+        EXPECT_EQ(sheet.PageCount(), doubles.boundPages.size());
+        return doubles.boundPages;
+    }
+
+    PageContext* page = nullptr;  ///< of the first page, once a sheet is open
+};
+
+TEST_F(PropertySheets, ThePagesDependOnTheVariantsAndOnMyTab) {
+    EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocFinishingProc_T2",
+                                             "Prc_DocCoverPageProc_T2", "Prc_DocWOProc", "Prc_DocQualityProc", "Prc_DocOtherProc"));
+    // The monochrome Quality page has no template here.
+    const VariantSwitch variants({{"OTHERTAB_ENABLE", false}, {"_PRP_FINISHER_DISABLE", true}, {"_PRP_COVER_DISABLE", true},
+                                  {"_PRP_QUALTY_MFP_M", true}});
+    capabilities.nMyTab_Open = capabilities.nMyTab_OpenDefault = MyTabMode::On;
+    EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc", "Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocWOProc",
+                                             "Prc_DocVersionProc"));
+    capabilities.bMyTab_Management = true;
+    ChangeOptions([](DevOption& options) { options.MT_MngOpen = static_cast<int>(MyTabMode::Only); });
+    EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc"));
+}
+
+TEST_F(PropertySheets, OnlyASheetThatMayChangeSettingsStartsAtOurPages) {
+    EXPECT_TRUE(host::PluginSheet(core, Settings()).HasStartPage());
+    const host::PluginSheet sheet(core, Settings(), DM_NOPERMISSION);
+    EXPECT_TRUE(sheet.PageCount() > 0 && !sheet.HasStartPage());
+}
+
+TEST_F(PropertySheets, TheDocumentPagesGetTheirTitleAndWhatTheDeviceReports) {
+    ChangeOptions([](DevOption& options) { options.AutoAcquisition = TRUE; });
+    SetOpenAPIDrvUserPass(printer.Handle(), TextCipher(printer.Handle()).EncryptUIText("caf\xE9", 73).value());
+    ON_CALL(doubles.SetDispStringSingle, Call(_, testing::StrEq("Property_1"), testing::StrEq("Prop_Basic"), _, _, _))
+        .WillByDefault([](auto, auto, auto, wchar_t* text, auto...) { return !!std::wcscpy(text, L"Basic"); });
+    EXPECT_CALL(doubles.Bidi_DocumentPropertySheets_Init, Call).WillOnce([](auto, auto, auto, DevOption* options, auto...) {
+        options->OptionCount = 1000;
+        options->Trays[1].PaperSize = kPaperB5;
+        return 0;
+    });
+    host::PluginSheet sheet(core, Settings());
+    sheet.Open();
+    ASSERT_TRUE(page);
+    EXPECT_STREQ(page->pszTitle, L"Basic");
+    EXPECT_EQ(GetSettingsRecord(page), sheet.Settings().PluginPart());
+    EXPECT_EQ(GetDevOptionRecord(page)->Trays[1].PaperSize, kPaperB5);
+    EXPECT_EQ(GetPageTrayInfoCache(page)->optionCount, kMaxDeviceOptions);
+    EXPECT_STREQ(GetSheetState(page)->drvUserPassText, L"caf\xE9");
+    EXPECT_EQ(GetSheetState(page)->excelJobCtrl, 1u);
+    EXPECT_EQ(doubles.openDeviceRecords, 1);
+}
+
+TEST_F(PropertySheets, ApplyingTheDocumentSheetGivesAValidRecord) {
+    host::PluginSheet sheet(core, Settings());
+    std::vector<std::pair<int, ULONG_PTR>> shown;
+    for (OPTITEM& item : sheet.CoreItems()) {
+        if (item.Flags & OPTIF_HIDE) continue;
+        shown.emplace_back(item.DMPubID, reinterpret_cast<ULONG_PTR>(item.pName));
+        item.Sel = 1;  // no metafile
+    }
+    EXPECT_THAT(shown, ElementsAre(testing::Pair(DMPUB_OUTPUTBIN, _), testing::Pair(DMPUB_NONE, 419)));
+
+    sheet.Open();
+    DocDMode& edited = *GetSettingsRecord(page);
+    edited.nColorMode = kColorModeGrayscale;
+    edited.nNup = kNupPoster3x3;
+    edited.nDuplex = kDuplexBooklet;
+    sheet.PluginItems().at(0).Sel = 0;
+    EXPECT_EQ(sheet.CallItemCallback(CPSUICB_REASON_SETACTIVE), CPSUICB_ACTION_OPTIF_CHANGED);
+    EXPECT_FALSE(sheet.Applied());
+    CallCommonUiCallback(page, CPSUICB_REASON_APPLYNOW);
+
+    host::DevMode applied = sheet.Applied().value();
+    const DocDMode& record = applied.PluginRecord<DocDMode>();
+    EXPECT_TRUE(VerifyDocDModeChecksum(record));
+    EXPECT_EQ(std::tuple(record.nNup, record.nDuplex, record.bPassthruOff, applied.Public().dmColor),
+              std::tuple(model->DocDModeDefault.nNup, kDuplexOneSided, TRUE, DMCOLOR_MONOCHROME));
+}
+
+TEST_F(PropertySheets, TheFirstPrinterSheetSetsThePrinterUp) {
+    ErasePrinterData(printer.Handle(), L"InitializeData");
+    EXPECT_CALL(doubles.SetEasySetPreset, Call).Times(1);
+    for (int sheet = 0; sheet < 2; ++sheet) EXPECT_EQ(host::PluginSheet(core).PageCount(), 2u);
+}
+
+TEST_F(PropertySheets, ApplyingThePrinterSheetStoresItsValues) {
+    {
+        host::PluginSheet sheet(core);
+        sheet.Open();
+        GetDevOptionRecord(page)->UseServerForm = TRUE;
+        CopyText(GetPageUserSettings(page)->host, L"print-room");
+        CopyText(GetPageUserSettings(page)->chargeNumber, "123");
+        sheet.CallItemCallback(CPSUICB_REASON_APPLYNOW);  // the core's call carries no values
+        EXPECT_FALSE(Options().UseServerForm);
+        CallCommonUiCallback(page, CPSUICB_REASON_APPLYNOW);
+        EXPECT_TRUE(sheet.Applied());
+    }
+    const StoredValue number = ReadPrinterData(printer.Handle(), L"ChargeNumber");
+    EXPECT_EQ(std::pair(number.AsText(), number.bytes.size()), std::pair(std::optional<std::wstring>(L"123"), 10u));
+
+    ChangeOptions([](DevOption& options) { options.AutoAcquisition = TRUE; });
+    EXPECT_CALL(doubles.Bidi_DevicePropertySheets_Init, Call)
+        .WillOnce([](auto, auto, auto, DevOption* options, auto, auto, auto, BOOL* changed, auto) {
+            options->FirstSheetAll = *changed = TRUE;
+            return 0;
+        });
+    host::PluginSheet sheet(core);
+    sheet.Open();
+    EXPECT_TRUE(GetDevOptionRecord(page)->UseServerForm && GetDevOptionRecord(page)->FirstSheetAll);
+    EXPECT_STREQ(GetPageUserSettings(page)->host, L"print-room");
+    EXPECT_STREQ(GetPageUserSettings(page)->chargeNumber, "123");
+}
+
+}  // namespace
+}  // namespace orbelis::test
