@@ -24,14 +24,18 @@ SpoolerRecords<DRIVER_INFO_6W> QueryDriver(HANDLE printer) {
     }));
 }
 
+// The names are asked for all the time, so from the smallest records: that of QueryPrinter carries a whole DEVMODE.
 std::wstring PrinterNameOf(HANDLE printer) {
-    const auto info = QueryPrinter(printer);
-    return info && info->pPrinterName ? info->pPrinterName : L"";
+    const SpoolerRecords<PRINTER_INFO_1W> info(QuerySized(
+        [&](BYTE* buffer, DWORD size, DWORD* needed) { return GetPrinterW(printer, 1, buffer, size, needed); }));
+    return info && info->pName ? info->pName : L"";
 }
 
 std::wstring DriverNameOf(HANDLE printer) {
-    const auto info = QueryPrinter(printer);
-    return info && info->pDriverName ? info->pDriverName : L"";
+    const SpoolerRecords<DRIVER_INFO_1W> info(QuerySized([&](BYTE* buffer, DWORD size, DWORD* needed) {
+        return GetPrinterDriverW(printer, nullptr, 1, buffer, size, needed);
+    }));
+    return info && info->pName ? info->pName : L"";
 }
 
 bool IsPrinterConnection(HANDLE printer) {

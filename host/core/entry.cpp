@@ -36,9 +36,10 @@ LONG AnswerWithoutSheet(DOCUMENTPROPERTYHEADER& header) {
 /// Lends the plug-in's pages to the system's sheet.
 struct Prompt {
     explicit Prompt(const DOCUMENTPROPERTYHEADER& header)
-        : core(header.pszPrinterName), sheet(core, core.DocumentDevMode(InputOf(header)), header.fMode) {}
+        : core(header.pszPrinterName), before(core.DocumentDevMode(InputOf(header))), sheet(core, before, header.fMode) {}
 
     DriverCore core;
+    DevMode before;
     PluginSheet sheet;
     std::wstring title = sheet.Title();
 };
@@ -58,7 +59,8 @@ LONG AnswerWithSheet(PROPSHEETUI_INFO& info, LPARAM lParam) {
             reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(lParam)->pTitle = prompt->title.data();
             break;
         case PROPSHEETUI_REASON_DESTROY:
-            if (prompt->sheet.Applied()) WriteOutput(header, *prompt->sheet.Applied());
+            // Wine answers IDOK for a cancelled sheet too, so the output must be usable either way.
+            WriteOutput(header, prompt->sheet.Applied().value_or(prompt->before));
             info.Result = prompt->sheet.Applied() ? CPSUI_OK : CPSUI_CANCEL;
             delete prompt;
             break;
