@@ -36,7 +36,9 @@ LONG AnswerWithoutSheet(DOCUMENTPROPERTYHEADER& header) {
 /// Lends the plug-in's pages to the system's sheet.
 struct Prompt {
     explicit Prompt(const DOCUMENTPROPERTYHEADER& header)
-        : core(header.pszPrinterName), before(core.DocumentDevMode(InputOf(header))), sheet(core, before, header.fMode) {}
+        : core(header.pszPrinterName),
+          before(core.DocumentDevMode(InputOf(header))),
+          sheet(core, before, header.fMode) {}
 
     DriverCore core;
     DevMode before;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/encoding.h"
+#include "common/commands/namespace_macros.h"
 #include "common/devmode/merge_fields.h"
 #include "common/paper/server_forms.h"
 #include "platform/os_version.h"
@@ -36,14 +37,6 @@ bool IsNumberOfUserForm(const BoundPrinter& printer, const DEVMODEW& input) {
            ValidateUserPaper(printer.capabilities, nullptr, *form) != FormFit::Refused;
 }
 
-std::string_view WithoutNamespaceMacro(std::string_view name) {
-    for (const std::string_view macro :
-         {"%s{NS(qvpse)}", "%s{NS(mspsk)}", "%s{NS(mspsf)}", "%s{NS(w3xsi)}", "%s{NS(w3xs)}", "%s{NS(qvpsd)}"}) {
-        if (name.starts_with(macro)) return name.substr(macro.size());
-    }
-    return name;
-}
-
 /// The core registers the model's own papers as forms whose keyword is "NAME:VENDOR...".
 const PaperSizeEntry* FindPaperOfPrinterForm(const BoundPrinter& printer, int number) {
     if (!QueryOsVersion().IsVistaOrLater()) return nullptr;
@@ -54,7 +47,7 @@ const PaperSizeEntry* FindPaperOfPrinterForm(const BoundPrinter& printer, int nu
     keyword = keyword.substr(0, keyword.find(':' + ToAnsi(printer.model.szMakerName)));
     const auto& papers = printer.capabilities.pPaperSizeList;
     const auto paper = std::ranges::find_if(papers, [&](const PaperSizeEntry& entry) {
-        return entry.szKeyword == keyword || entry.szName == keyword || WithoutNamespaceMacro(entry.szName) == keyword;
+        return entry.szKeyword == keyword || entry.szName == keyword || RemoveNamespaceMacros(entry.szName) == keyword;
     });
     return paper == papers.end() ? nullptr : &*paper;
 }

@@ -2,10 +2,12 @@
 // without a prefix. COM must be initialised; a failure is thrown as CXDException.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "cpsui/normal/ticket/schema/schema_document.h"
 #include "platform/msxml.h"
 
 namespace orbelis::plugin {
@@ -20,24 +22,21 @@ public:
 
     IXMLDOMDocument2* Document() const { return document_.Get(); }
 
-    /// Nothing when the ticket does not have the feature.
-    std::optional<std::string> OptionOf(std::wstring_view feature) const;
-    std::optional<bool> IsOn(std::wstring_view feature) const;
+    /// Nothing when the ticket, as it came, does not have the feature.
+    std::optional<std::string> OptionOf(std::string_view feature) const {
+        return settings_->ReadSelectedOption(feature);
+    }
+    std::optional<bool> IsOn(std::string_view feature) const;
 
-    /// A feature whose one property is a text. It replaces an earlier one.
-    void SetParameter(std::wstring_view feature, std::wstring_view value);
+    /// Replaces an earlier one. Not after the document has been handed to someone who changes it.
+    void SetParameter(std::string_view feature, std::wstring value);
 
 private:
-    JobTicket(std::string_view lead, ComPtr<IXMLDOMDocument2> document) : lead_(lead), document_(std::move(document)) {}
-
-    ComPtr<IXMLDOMElement> Root() const;
-    std::optional<std::wstring> PrefixOf(std::wstring_view uri) const;
-    std::wstring Declare(std::wstring_view uri, const std::wstring& prefix);
-    ComPtr<IXMLDOMNode> Select(const std::wstring& query) const;
-    ComPtr<IXMLDOMElement> Append(IXMLDOMNode* parent, std::wstring_view element, const std::wstring& name);
+    JobTicket(std::string_view lead, std::string_view markup);
 
     std::string lead_;
     ComPtr<IXMLDOMDocument2> document_;
+    std::unique_ptr<CPrintTicketDom> settings_;
 };
 
 }  // namespace orbelis::plugin

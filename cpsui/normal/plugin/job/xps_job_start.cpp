@@ -54,13 +54,13 @@ std::optional<JobTicket> ReadTicketFromEvent(const DocumentEventCall& call) {
 }
 
 void TakeSwitches(const JobTicket& ticket, DocDMode& settings) {
-    settings.bPPTRmvWhiteBkg = ticket.IsOn(L"JobQVdmOverlayRemoveWBGonPPT").value_or(settings.bPPTRmvWhiteBkg);
-    settings.bPrintPreview = ticket.IsOn(L"JobQVdmPrintPreviewForFilter").value_or(settings.bPrintPreview);
-    settings.bCreateForm = ticket.IsOn(L"JobQVdmOverlayCreate").value_or(settings.bCreateForm);
+    settings.bPPTRmvWhiteBkg = ticket.IsOn("JobQVdmOverlayRemoveWBGonPPT").value_or(settings.bPPTRmvWhiteBkg);
+    settings.bPrintPreview = ticket.IsOn("JobQVdmPrintPreviewForFilter").value_or(settings.bPrintPreview);
+    settings.bCreateForm = ticket.IsOn("JobQVdmOverlayCreate").value_or(settings.bCreateForm);
 }
 
 void TakeOutputMethod(const JobTicket& ticket, JobStart& job) {
-    const auto keyword = ticket.OptionOf(L"JobQVdmOutputMethod");
+    const auto keyword = ticket.OptionOf("JobQVdmOutputMethod");
     const NamedOption* method = keyword ? FindOption(job.Printer().capabilities.pOutputMethodList, *keyword) : nullptr;
     if (method) job.Settings().nOutputMethod = method->nValue;
 }
@@ -77,7 +77,7 @@ DWORD FlagsOf(const JobStart& job, bool singleSignOn) {
 }
 
 void CallWpfDocEvent(JobStart& job, const JobTicket& ticket) {
-    const bool singleSignOn = ticket.IsOn(L"JobQVdmSingleSignOn").value_or(false);
+    const bool singleSignOn = ticket.IsOn("JobQVdmSingleSignOn").value_or(false);
     if (singleSignOn) ReadSingleSignOnValues(job.Printer().handle, job.Settings());
     const auto writeCommands = SIBLING_EXPORT(Sibling::Render, OutputPJL_WPFDocEvent);
     if (!writeCommands) return;
@@ -95,8 +95,8 @@ bool StartJob(JobStart& job, JobTicket& ticket) {
     if (job.IsCreatingOverlay()) {
         const auto form = job.AskForFormFile();
         if (!form) return false;
-        ticket.SetParameter(L"JobQVdmOverlayFileName", form->path);
-        ticket.SetParameter(L"JobQVdmOverlayOverlayName", form->formName);
+        ticket.SetParameter("JobQVdmOverlayFileName", form->path);
+        ticket.SetParameter("JobQVdmOverlayOverlayName", form->formName);
         return true;
     }
     // The user's stored output method has just been loaded; the job's own counts.

@@ -1,6 +1,8 @@
 #include "cpsui/normal/plugin/setup/printer_initialization.h"
 
 #include "common/exports/ui_exports.h"
+#include "common/records/devmode.h"
+#include "common/records/user_setting_info.h"
 #include "common/stores/dev_option_store.h"
 #include "common/stores/device_address.h"
 #include "cpsui/normal/plugin/device_session.h"
@@ -58,8 +60,13 @@ bool EnsureDevModeAtLevel(HANDLE printer, DWORD level) {
     if (size <= 0) return false;
     Bytes defaults(size);
     info->pDevMode = reinterpret_cast<DEVMODEW*>(defaults.data());
-    return DocumentPropertiesW(nullptr, printer, nullptr, info->pDevMode, nullptr, DM_OUT_BUFFER) == IDOK &&
-           SetPrinterW(printer, level, reinterpret_cast<BYTE*>(info.operator->()), 0);
+    if (DocumentPropertiesW(nullptr, printer, nullptr, info->pDevMode, nullptr, DM_OUT_BUFFER) != IDOK) return false;
+    // The defaults may carry this user's secure-print values, and every user gets the printer's.
+    if (DocDMode* settings = FindSizedDocDModeInDevMode(info->pDevMode)) {
+        ClearPersonalFields(*settings);
+        SetDocDModeChecksum(*settings);
+    }
+    return SetPrinterW(printer, level, reinterpret_cast<BYTE*>(info.operator->()), 0);
 }
 
 }  // namespace

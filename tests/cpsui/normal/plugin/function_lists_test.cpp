@@ -22,7 +22,8 @@ protected:
         std::ranges::fill(std::as_writable_bytes(std::span(entries)), std::byte{0x55});
         ListAnswer answer{.entries = entries.data()};
         EXPECT_EQ(GetFuncStatus(printer.Handle(), &answer, id), kStatusOk);
-        EXPECT_EQ(std::tie(answer.headerSize, answer.count, answer.entrySize), std::tuple(16u, entries.size(), sizeof(Entry)));
+        EXPECT_EQ(std::tie(answer.headerSize, answer.count, answer.entrySize),
+                  std::tuple(16u, entries.size(), sizeof(Entry)));
         return entries;
     }
 };
@@ -58,8 +59,10 @@ TEST_F(FunctionLists, ListTheModelsPapersAndTheTrays) {
     });
     const auto trays = List<TrayPaperEntry>(kTrayPaperList);
     ASSERT_EQ(trays.size(), 2u);
-    EXPECT_EQ(std::tuple(trays[0].length, trays[0].direction, TextOf(trays[0].mediaName)), std::tuple(297000, 1, L"Unknown"));
-    EXPECT_EQ(std::tuple(trays[1].length, trays[1].direction, TextOf(trays[1].paperName)), std::tuple(0, kUntouched, L"Unknown"));
+    EXPECT_EQ(std::tuple(trays[0].length, trays[0].direction, TextOf(trays[0].mediaName)),
+              std::tuple(297000, 1, L"Unknown"));
+    EXPECT_EQ(std::tuple(trays[1].length, trays[1].direction, TextOf(trays[1].paperName)),
+              std::tuple(0, kUntouched, L"Unknown"));
     const CustomMediaEntry custom = List<CustomMediaEntry>(kCustomMediaList).at(19);
     EXPECT_EQ(std::tuple(custom.number, TextOf(custom.mediaName)), std::tuple(20u, TextOf(trays[1].mediaName)));
     EXPECT_TRUE(List<UserPaperListEntry>(kUserPaperList).at(0).code & kPaperFormFlag);
@@ -83,14 +86,17 @@ TEST_F(FunctionLists, ListTheUsersWatermarksAndForms) {
     AppendFormPath(printer.Handle(), folder / L"logo.qfo");
     AppendFormPath(printer.Handle(), L"gone.qfo");
     const auto forms = List<FormEntry>(kFormList);
-    const auto describe = [](const FormEntry& form) { return std::tuple(TextOf(form.displayName), TextOf(form.folder), form.landscape); };
+    const auto describe = [](const FormEntry& form) {
+        return std::tuple(TextOf(form.displayName), TextOf(form.folder), form.landscape);
+    };
     EXPECT_EQ(describe(forms.at(0)), std::tuple(L"logo.qfo (Logo)", folder.Path(), 1));
     EXPECT_STREQ(forms[0].paper, L"A4");
     EXPECT_EQ(describe(forms.at(1)), std::tuple(L"gone.qfo", L"", kUntouched));
 }
 
 TEST_F(FunctionLists, ListThePerPageSettingsInTheCompanionsCodes) {
-    InterSheetList list{L"Tabs", {ISPerPage{L"1-3", kPageTwoSided, kTrayManual, 262, FALSE}}, {kPaperLetter, {2159, 2794}, 0, 5}};
+    InterSheetList list{
+        L"Tabs", {ISPerPage{L"1-3", kPageTwoSided, kTrayManual, 262, FALSE}}, {kPaperLetter, {2159, 2794}, 0, 5}};
     list.pages[0].TabText.nPositionH = 0;
     list.pages[0].TabText.TextColor = RGB(0, 0, 255);
     SaveInterSheetList(printer.Handle(), 4, list);

@@ -31,7 +31,8 @@ protected:
     using Change = std::function<void(DocDMode&)>;
 
     /// Answers whether the job is still there.
-    bool PrintGdi(const Change& change = [](DocDMode&) {}, const std::wstring& document = L"Letter") {
+    bool PrintGdi(
+        const Change& change = [](DocDMode&) {}, const std::wstring& document = L"Letter") {
         doubles.cancelledJobs.clear();
         host::SpooledJob job(core, Settings(change), document);
         job.RunGdiEvents(UniqueDC(CreateCompatibleDC(nullptr)).Get());
@@ -45,13 +46,14 @@ protected:
     void RequireAuthentication(bool popup) {
         Select("DevUserAuthentication", "DevUserAuthentic_Engin");
         ChangeOptions([&](DevOption& options) { options.VerifyAuthentic = TRUE, options.PopupAuthenticDlg = popup; });
-        ON_CALL(doubles.Bidi_PrintStart_GetAuthCapability, Call).WillByDefault([](auto, auto, auto, auto, char* address, auto...) {
-            return !!std::strcpy(address, "10.0.0.7");
-        });
+        ON_CALL(doubles.Bidi_PrintStart_GetAuthCapability, Call)
+            .WillByDefault(
+                [](auto, auto, auto, auto, char* address, auto...) { return !!std::strcpy(address, "10.0.0.7"); });
         ON_CALL(doubles.Bidi_PrintStart_IsCommunicate, Call).WillByDefault(Return(TRUE));
     }
 
-    static int RefusePassword(HANDLE, const char*, void*, DocDMode*, DevOption*, char* name, int, BOOL, int, DWORD, DWORD, DWORD, int) {
+    static int RefusePassword(HANDLE, const char*, void*, DocDMode*, DevOption*, char* name, int, BOOL, int, DWORD,
+                              DWORD, DWORD, int) {
         std::strcpy(name, "AuthIllegalPassword");
         return 3;
     }
@@ -70,7 +72,8 @@ TEST_F(JobStart, APlainJobLeavesItsIdentifierAndOptions) {
     const std::wstring identifier = UserKey().Read(L"JOBID").AsText().value();
     EXPECT_EQ(FromHex(ToAnsi(identifier)).value().size(), 13u);
     EXPECT_EQ(UserKey().Read(L"OptionIdList").As<OptionIdList>().value().count, Options().OptionCount);
-    EXPECT_EQ(std::pair(Flag(L"UserAuthSet"), Flag(L"UserSettingSet")), std::pair(std::optional(1ul), std::optional(0ul)));
+    EXPECT_EQ(std::pair(Flag(L"UserAuthSet"), Flag(L"UserSettingSet")),
+              std::pair(std::optional(1ul), std::optional(0ul)));
     EXPECT_FALSE(UserKey().Read(L"EncryptionKeyData"));
 }
 
@@ -80,7 +83,9 @@ TEST_F(JobStart, AJobWithoutValidSettingsOrWithoutDeviceChecksLeavesNothing) {
     host::SpooledJob job(core, damaged, L"Damaged");
     for (auto [id, status, result] : {std::tuple(job.Id(), E_NOTIMPL, 0), {0, E_FAIL, -1}}) {
         INT answer = 1;
-        EXPECT_EQ(core.Plugin().DocumentEvent(core.Printer(), nullptr, DOCUMENTEVENT_STARTDOCPOST, sizeof id, &id, 0, nullptr, &answer), status);
+        EXPECT_EQ(core.Plugin().DocumentEvent(core.Printer(), nullptr, DOCUMENTEVENT_STARTDOCPOST, sizeof id, &id, 0,
+                                              nullptr, &answer),
+                  status);
         EXPECT_EQ(answer, result);
     }
     doubles.absentExports = {"Bidi_PrintStart_GetEncryptionKey"};
@@ -94,7 +99,8 @@ TEST_F(JobStart, Windows2000GetsFurtherEventsOnlyForAJobThatAsksTheUser) {
     DOCEVENT_CREATEDCPRE creation{.pdm = &settings.Public()};
     INT result;
     const auto create = [&] {
-        return core.Plugin().DocumentEvent(core.Printer(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof creation, &creation, 0, nullptr, &result);
+        return core.Plugin().DocumentEvent(core.Printer(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof creation,
+                                           &creation, 0, nullptr, &result);
     };
     EXPECT_EQ(create(), E_NOTIMPL);
     Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
@@ -109,14 +115,15 @@ TEST_F(JobStart, TheUserIsAskedAgainUntilTheDeviceAccepts) {
         CopyText(arguments->settings->szUserName, L"Ada");
         return IDOK;
     });
-    EXPECT_CALL(doubles.Bidi_PrintStart_VerifyAndEncryptKey, Call(_, testing::StrEq("10.0.0.7"), _, _, _, _, _, FALSE, _, 2, _, _, 1))
+    EXPECT_CALL(doubles.Bidi_PrintStart_VerifyAndEncryptKey,
+                Call(_, testing::StrEq("10.0.0.7"), _, _, _, _, _, FALSE, _, 2, _, _, 1))
         .WillOnce(RefusePassword)
         .WillOnce(Return(0));
-    EXPECT_CALL(doubles.messageBox, Call(testing::Eq(L"The password is wrong.\nDo you want to try again?"), MB_YESNO | MB_ICONINFORMATION))
+    EXPECT_CALL(doubles.messageBox,
+                Call(testing::Eq(L"The password is wrong.\nDo you want to try again?"), MB_YESNO | MB_ICONINFORMATION))
         .WillOnce(Return(IDYES));
-    EXPECT_CALL(doubles.Bidi_PrintStart_GetEncryptionKey, Call).WillOnce([](auto, auto, auto, auto, DevOption* options, auto) {
-        return options->EncryptionKey = -1;
-    });
+    EXPECT_CALL(doubles.Bidi_PrintStart_GetEncryptionKey, Call)
+        .WillOnce([](auto, auto, auto, auto, DevOption* options, auto) { return options->EncryptionKey = -1; });
     EXPECT_TRUE(PrintGdi());
     EXPECT_STREQ(Protected<UserAuth>(L"UserAuth").szUserName, L"Ada");
     EXPECT_FALSE(UserKey().Read(L"UserAuth").As<UserAuth>());
@@ -169,10 +176,12 @@ TEST_F(JobStart, TheMiddleServerGetsTheLogonNameUnderSimpleAuthentication) {
 
 TEST_F(JobStart, ASecurePrintWithoutAnIdAsksForOne) {
     Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
-    EXPECT_CALL(doubles.Popup_UserSettingSecurityDlg, Call).WillOnce(Return(IDCANCEL)).WillOnce([](UserSettingPopupArgs* arguments) {
-        CopyText(arguments->settings->SecurePrintId, L"4711");
-        return IDOK;
-    });
+    EXPECT_CALL(doubles.Popup_UserSettingSecurityDlg, Call)
+        .WillOnce(Return(IDCANCEL))
+        .WillOnce([](UserSettingPopupArgs* arguments) {
+            CopyText(arguments->settings->SecurePrintId, L"4711");
+            return IDOK;
+        });
     EXPECT_FALSE(PrintGdi());
     EXPECT_TRUE(PrintGdi());
     EXPECT_STREQ(Protected<UserSettingInfo>(L"UserSettingInfo").SecurePrintId, L"4711");
@@ -182,7 +191,9 @@ TEST_F(JobStart, ASecurePrintWithoutAnIdAsksForOne) {
 
 TEST_F(JobStart, ABoxThatWillNotDoIsAskedForAndKeptForOneJob) {
     const auto intoBox = [](DocDMode& settings) { settings.nOutputMethod = kOutputSaveInBox; };
-    const auto storedNumber = [&] { return RegistryKey::Open(UserKey().Get(), L"BoxFileName").Read(L"BoxNumberValueTmp").AsText(); };
+    const auto storedNumber = [&] {
+        return RegistryKey::Open(UserKey().Get(), L"BoxFileName").Read(L"BoxNumberValueTmp").AsText();
+    };
     EXPECT_CALL(doubles.Prc_TBLimit_CheckMinMaxFromString, Call).WillOnce(Return(FALSE)).WillOnce(Return(TRUE));
     EXPECT_CALL(doubles.Popup_UserSettingDlgT2, Call).WillOnce([](UserSettingPopupArgs* arguments) {
         CopyText(arguments->settings->BoxNum, L"12");
@@ -198,7 +209,8 @@ TEST_F(JobStart, AMissingFormOrANoAtTheNoticeCancelsAndNothingElseHappens) {
     EXPECT_CALL(doubles.CheckFormFile, Call).WillOnce(Return(FALSE));
     EXPECT_FALSE(PrintGdi([](DocDMode& settings) { settings.bOverlay = TRUE; }));
     doubles.processName = L"splwow64.exe";
-    EXPECT_CALL(doubles.messageBox, Call(AllOf(HasSubstr(L"prints: \n- Keep Excel"), Not(HasSubstr(L"slides"))), _)).WillOnce(Return(IDNO));
+    EXPECT_CALL(doubles.messageBox, Call(AllOf(HasSubstr(L"prints: \n- Keep Excel"), Not(HasSubstr(L"slides"))), _))
+        .WillOnce(Return(IDNO));
     EXPECT_FALSE(PrintGdi());
     EXPECT_FALSE(UserKey().Read(L"JOBID"));
 }
@@ -227,25 +239,33 @@ TEST_F(JobStart, APreviewGetsADescriptionThatNoDocumentNameCanAddTo) {
 TEST_F(JobStart, AnXpsJobGetsItsTicketBackWithTheRenderingLibrarysCommands) {
     const auto flagsFor = [&](const TicketBuilder& ticket) {
         DWORD flags = 0;
-        EXPECT_CALL(doubles.OutputPJL_WPFDocEvent, Call).WillOnce([&](IXMLDOMDocument2* document, DEVOBJ*, DWORD given) {
-            ComPtr<IXMLDOMElement> root;
-            document->get_documentElement(&root);
-            root->setAttribute(AllocBstrOrThrow(L"seen").Get(), Variant(L"\u00e9"));
-            return flags = given;
-        });
-        EXPECT_THAT(PrintXps("\xEF\xBB\xBF" + ticket.Xml() + '\0'), AllOf(testing::StartsWith("\xEF\xBB\xBF<"), HasSubstr("seen=\"\xC3\xA9\"")));
+        EXPECT_CALL(doubles.OutputPJL_WPFDocEvent, Call)
+            .WillOnce([&](IXMLDOMDocument2* document, DEVOBJ*, DWORD given) {
+                ComPtr<IXMLDOMElement> root;
+                document->get_documentElement(&root);
+                root->setAttribute(AllocBstrOrThrow(L"seen").Get(), Variant(L"\u00e9"));
+                return flags = given;
+            });
+        EXPECT_THAT(PrintXps("\xEF\xBB\xBF" + ticket.Xml() + '\0'),
+                    AllOf(testing::StartsWith("\xEF\xBB\xBF<"), HasSubstr("seen=\"\xC3\xA9\"")));
         return flags;
     };
     EXPECT_EQ(flagsFor(TicketBuilder::A4Job()), 0xF73u);
     EXPECT_CALL(doubles.Popup_UserSettingSecurityDlg, Call).WillOnce(Return(IDOK));
-    EXPECT_EQ(flagsFor(TicketBuilder::A4Job().DevmodePrefix("x").Set(Feature("JobQVdmOutputMethod", "SecurePrint")).Set(Feature("JobQVdmSingleSignOn", "ON"))),
+    EXPECT_EQ(flagsFor(TicketBuilder::A4Job()
+                           .DevmodePrefix("x")
+                           .Set(Feature("JobQVdmOutputMethod", "SecurePrint"))
+                           .Set(Feature("JobQVdmSingleSignOn", "ON"))),
               0xFFFu);
-    for (const char* broken : {"", "<a></psf:PrintTicket>", ":PrintTicket><"}) EXPECT_EQ(THROWN(PrintXps(broken)), E_FAIL);
+    for (const char* broken : {"", "<a></psf:PrintTicket>", ":PrintTicket><"})
+        EXPECT_EQ(THROWN(PrintXps(broken)), E_FAIL);
 }
 
 TEST_F(JobStart, AJobThatCreatesAFormNamesItsFileInTheTicketAndTheStore) {
-    const std::string ticket =
-        TicketBuilder::A4Job().Set(Feature("JobQVdmOverlayCreate", "ON")).Set(Parameter("JobQVdmOverlayFileName", "old.qfo")).Xml();
+    const std::string ticket = TicketBuilder::A4Job()
+                                   .Set(Feature("JobQVdmOverlayCreate", "ON"))
+                                   .Set(Parameter("JobQVdmOverlayFileName", "old.qfo"))
+                                   .Xml();
     EXPECT_CALL(doubles.GetFormFileName, Call).WillOnce(Return(FALSE)).WillRepeatedly([](FormFileRequest* request) {
         return CopyText(request->path, L"C:\\new.qfo") && CopyText(request->formName, L"R&D");
     });

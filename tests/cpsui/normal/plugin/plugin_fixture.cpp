@@ -50,8 +50,9 @@ HMODULE LoadSibling(Sibling) {
 void* FindSiblingExport(Sibling asked, const char* exportName) {
     const std::string name = exportName;
     if (current->absentExports.contains(name)) return nullptr;
-#define FIND_DOUBLE(library, function) \
-    if (asked == Sibling::library && name == #function) return EntryOf<&test::Doubles::function>(decltype(&::function)());
+#define FIND_DOUBLE(library, function)                  \
+    if (asked == Sibling::library && name == #function) \
+        return EntryOf<&test::Doubles::function>(decltype (&::function)());
     SIBLING_DOUBLES(FIND_DOUBLE)
     if (name == "OAPICom_Create") return reinterpret_cast<void*>(CreateDeviceRecord);
     if (name == "OAPICom_Delete") return reinterpret_cast<void*>(DeleteDeviceRecord);
@@ -120,7 +121,9 @@ Doubles::~Doubles() {
 }
 
 PluginTest::PluginTest(const host::PrinterSetup& setup)
-    : printer(setup), model(setup.model.hardwareId, plugin::kPluginLibrary), core(printer.Name(), GetLinkedClassObject) {}
+    : printer(setup),
+      model(setup.model.hardwareId, plugin::kPluginLibrary),
+      core(printer.Name(), GetLinkedClassObject) {}
 
 DevOption PluginTest::Options() const {
     return ReadDevOptionRecord(printer.Handle()).value();

@@ -21,28 +21,28 @@ namespace orbelis::test {
 
 using testing::_;
 
-#define SIBLING_DOUBLES(DOUBLE)                     \
-    DOUBLE(Ui, SetDispStringSingle)                 \
-    DOUBLE(Ui, Prc_TBLimit_CheckString)             \
-    DOUBLE(Ui, Prc_TBLimit_CheckMinMaxFromString)   \
-    DOUBLE(Ui, Prc_RegDefWMarkW)                    \
-    DOUBLE(Ui, SetEasySetPreset)                    \
-    DOUBLE(Ui, CheckFormFile)                       \
-    DOUBLE(Ui, GetFormFileName)                     \
-    DOUBLE(Ui, Popup_UserAuthenticDlg)              \
-    DOUBLE(Ui, Popup_MiddleServerAuthenticDlg)      \
-    DOUBLE(Ui, Popup_UserSettingSecurityDlg)        \
-    DOUBLE(Ui, Popup_UserSettingDlgT2)              \
-    DOUBLE(Ui, Bidi_DocumentPropertySheets_Init)    \
-    DOUBLE(Ui, Bidi_DevicePropertySheets_Init)      \
-    DOUBLE(Device, DDProc_DeviceCapabilities)       \
-    DOUBLE(Device, Bidi_WakeOnCall)                 \
-    DOUBLE(Device, Bidi_PrnterEvent_Initialize)     \
-    DOUBLE(Device, Bidi_PrintStart_GetAuthCapability) \
-    DOUBLE(Device, Bidi_PrintStart_IsCommunicate)   \
-    DOUBLE(Device, Bidi_PrintStart_SSO)             \
+#define SIBLING_DOUBLES(DOUBLE)                         \
+    DOUBLE(Ui, SetDispStringSingle)                     \
+    DOUBLE(Ui, Prc_TBLimit_CheckString)                 \
+    DOUBLE(Ui, Prc_TBLimit_CheckMinMaxFromString)       \
+    DOUBLE(Ui, Prc_RegDefWMarkW)                        \
+    DOUBLE(Ui, SetEasySetPreset)                        \
+    DOUBLE(Ui, CheckFormFile)                           \
+    DOUBLE(Ui, GetFormFileName)                         \
+    DOUBLE(Ui, Popup_UserAuthenticDlg)                  \
+    DOUBLE(Ui, Popup_MiddleServerAuthenticDlg)          \
+    DOUBLE(Ui, Popup_UserSettingSecurityDlg)            \
+    DOUBLE(Ui, Popup_UserSettingDlgT2)                  \
+    DOUBLE(Ui, Bidi_DocumentPropertySheets_Init)        \
+    DOUBLE(Ui, Bidi_DevicePropertySheets_Init)          \
+    DOUBLE(Device, DDProc_DeviceCapabilities)           \
+    DOUBLE(Device, Bidi_WakeOnCall)                     \
+    DOUBLE(Device, Bidi_PrnterEvent_Initialize)         \
+    DOUBLE(Device, Bidi_PrintStart_GetAuthCapability)   \
+    DOUBLE(Device, Bidi_PrintStart_IsCommunicate)       \
+    DOUBLE(Device, Bidi_PrintStart_SSO)                 \
     DOUBLE(Device, Bidi_PrintStart_VerifyAndEncryptKey) \
-    DOUBLE(Device, Bidi_PrintStart_GetEncryptionKey) \
+    DOUBLE(Device, Bidi_PrintStart_GetEncryptionKey)    \
     DOUBLE(Render, OutputPJL_WPFDocEvent)
 
 template <class Result, class... Arguments>

@@ -33,7 +33,8 @@ TEST_F(PrinterEvents, InstallationStoresWhatTheDeviceReportsAndLeavesTheModelAlo
     EXPECT_EQ(core.SendPrinterEvent(PRINTER_EVENT_INITIALIZE), S_OK);
 
     EXPECT_EQ(Options().FirstSheetAll, 5);
-    for (const wchar_t* name : {L"InitializeData", L"LDCol", L"NoPassWord"}) EXPECT_EQ(Data(name).AsDword(), 1u) << name;
+    for (const wchar_t* name : {L"InitializeData", L"LDCol", L"NoPassWord"})
+        EXPECT_EQ(Data(name).AsDword(), 1u) << name;
     EXPECT_EQ(Data(L"HF_ImageMode").AsDword(), 0u);
     EXPECT_EQ(Data(L"DriverAPI_DDAProc").AsText(), L"VELDRW_E.DLL");
     EXPECT_EQ(Data(L"SPLUserModePrinterDriver").AsText(), L"VELDR8_Y.dll");
@@ -43,7 +44,9 @@ TEST_F(PrinterEvents, InstallationStoresWhatTheDeviceReportsAndLeavesTheModelAlo
 TEST_F(PrinterEvents, ThePrinterGetsThePrintProcessorOnlyOnceThatIsInstalled) {
     std::wstring name = printer.Name();
     DRIVER_UPGRADE_INFO_1 upgrade{name.data()};
-    const auto upgradeAt = [&](DWORD level) { return core.Plugin().UpgradePrinter(level, reinterpret_cast<BYTE*>(&upgrade)); };
+    const auto upgradeAt = [&](DWORD level) {
+        return core.Plugin().UpgradePrinter(level, reinterpret_cast<BYTE*>(&upgrade));
+    };
     core.SendPrinterEvent(PRINTER_EVENT_INITIALIZE);
     EXPECT_EQ(upgradeAt(2), E_NOTIMPL);
     EXPECT_EQ(Processor(), L"WinPrint");
@@ -65,7 +68,8 @@ TEST(InstalledFiles, OnlyANewerTargetIsKept) {
     const auto write = [&](const wchar_t* name, std::string_view content, DWORD age) {
         WriteFileText(folder / name, content);
         const FILETIME time{0, 31000000 - age};
-        const UniqueHandle file(CreateFileW((folder / name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const UniqueHandle file(
+            CreateFileW((folder / name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         SetFileTime(file.Get(), nullptr, nullptr, &time);
     };
     write(L"source", "new", 5);

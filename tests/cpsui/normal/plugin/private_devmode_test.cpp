@@ -12,8 +12,9 @@ protected:
     using PluginTest::PluginTest;
 
     /// Merges the defaults with these changes into `fields` and `record`.
-    void Merge(const std::function<void(DEVMODEW&)>& changeFields,
-               const std::function<void(DocDMode&)>& changeRecord = [](DocDMode&) {}) {
+    void Merge(
+        const std::function<void(DEVMODEW&)>& changeFields,
+        const std::function<void(DocDMode&)>& changeRecord = [](DocDMode&) {}) {
         host::DevMode input = Settings(changeRecord);
         changeFields(input.Public());
         host::DevMode merged = core.Merge(input.Public(), core.FactoryDevMode());
@@ -69,17 +70,21 @@ TEST_F(PrivateDevMode, ThePaperIsFoundByItsCodeOrItsSize) {
     const struct {
         short code, width, length, paper, paperWidth;
     } cases[] = {
-        {kPaperA5, 1, 1, kPaperA5, 1480},        {0, 2103, 2967, kPaperA4, 2103},      {0, 2104, 2970, kPaperUser, 2104},
-        {0, 10, 2970, kPaperUser, kLeast},       {kPaperUser, 10, 2970, kPaperUser, kLeast},
-        {999, 2100, 2970, kPaperA4, 2100},       {999, 2101, 2970, kPaperUser, 2101},  {0x1FFF, 2970, 4200, kPaperA3, 2970},
+        {kPaperA5, 1, 1, kPaperA5, 1480},           {0, 2103, 2967, kPaperA4, 2103},
+        {0, 2104, 2970, kPaperUser, 2104},          {0, 10, 2970, kPaperUser, kLeast},
+        {kPaperUser, 10, 2970, kPaperUser, kLeast}, {999, 2100, 2970, kPaperA4, 2100},
+        {999, 2101, 2970, kPaperUser, 2101},        {0x1FFF, 2970, 4200, kPaperA3, 2970},
     };
     for (const auto& row : cases) {
-        Merge([&](DEVMODEW& input) { input.dmPaperSize = row.code, input.dmPaperWidth = row.width, input.dmPaperLength = row.length; });
+        Merge([&](DEVMODEW& input) {
+            input.dmPaperSize = row.code, input.dmPaperWidth = row.width, input.dmPaperLength = row.length;
+        });
         EXPECT_EQ(std::tuple(record.nPaperSize, record.sizPaper.cx, fields.dmPaperWidth),
                   std::tuple(row.paper, row.paperWidth, row.paperWidth))
             << &row - cases;
     }
-    Merge([](DEVMODEW& input) { input.dmPaperSize = kPaperUser, input.dmPaperWidth = 1270, input.dmPaperLength = 2540; });
+    Merge(
+        [](DEVMODEW& input) { input.dmPaperSize = kPaperUser, input.dmPaperWidth = 1270, input.dmPaperLength = 2540; });
     EXPECT_TRUE(record.sizInUserDefPaperIN == (Size32{5000, 10000}));
 }
 
@@ -116,13 +121,15 @@ TEST_F(EdgeBindingDevMode, TheEdgeFollowsTheDuplexDirection) {
 
 TEST_F(EdgeBindingDevMode, AMonoDriverHasNoColor) {
     EXPECT_EQ(core.FactoryDevMode().PluginRecord<DocDMode>().nColorMode, kColorModeGrayscale);
-    Merge([](DEVMODEW& input) { input.dmColor = DMCOLOR_COLOR; }, [](DocDMode& input) { input.nColorMode = kColorModeFull; });
+    Merge([](DEVMODEW& input) { input.dmColor = DMCOLOR_COLOR; },
+          [](DocDMode& input) { input.nColorMode = kColorModeFull; });
     EXPECT_EQ(fields.dmColor, DMCOLOR_MONOCHROME);
 }
 
 TEST_F(PrivateDevMode, ExcelIsNotToldOfTheDuplex) {
     doubles.processName = L"excel.exe";
-    Merge([](DEVMODEW& input) { input.dmFields |= DM_DUPLEX; }, [](DocDMode& input) { input.nDuplex = kDuplexTwoSided; });
+    Merge([](DEVMODEW& input) { input.dmFields |= DM_DUPLEX; },
+          [](DocDMode& input) { input.nDuplex = kDuplexTwoSided; });
     EXPECT_EQ(std::tuple(record.nDuplex, fields.dmDuplex, fields.dmFields & DM_DUPLEX),
               std::tuple(kDuplexTwoSided, DMDUP_SIMPLEX, 0u));
 }
@@ -135,7 +142,8 @@ TEST_F(PrivateDevMode, ARecordOfAnotherSeriesGivesWayToTheDefaults) {
 TEST_F(PrivateDevMode, NeitherAShortInputNorAShortOutputIsOverrun) {
     host::DevMode output = core.BlankDevMode();
     OEM_DMEXTRAHEADER shortPart{sizeof shortPart, kDocDModeSignature, kDocDModeVersion};
-    OEMDMPARAM param{.hPrinter = core.Printer(), .pOEMDMIn = &shortPart, .pOEMDMOut = output.PluginPart(), .cbBufSize = 100};
+    OEMDMPARAM param{
+        .hPrinter = core.Printer(), .pOEMDMIn = &shortPart, .pOEMDMOut = output.PluginPart(), .cbBufSize = 100};
     EXPECT_EQ(core.Plugin().DevMode(OEMDM_CONVERT, &param), E_FAIL);
     param.cbBufSize = output.PluginSize();
     EXPECT_EQ(core.Plugin().DevMode(OEMDM_CONVERT, &param), S_OK);

@@ -29,14 +29,17 @@ protected:
 };
 
 TEST_F(PropertySheets, ThePagesDependOnTheVariantsAndOnMyTab) {
-    EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocFinishingProc_T2",
-                                             "Prc_DocCoverPageProc_T2", "Prc_DocWOProc", "Prc_DocQualityProc", "Prc_DocOtherProc"));
+    EXPECT_THAT(DocumentPages(),
+                ElementsAre("Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocFinishingProc_T2",
+                            "Prc_DocCoverPageProc_T2", "Prc_DocWOProc", "Prc_DocQualityProc", "Prc_DocOtherProc"));
     // The monochrome Quality page has no template here.
-    const VariantSwitch variants({{"OTHERTAB_ENABLE", false}, {"_PRP_FINISHER_DISABLE", true}, {"_PRP_COVER_DISABLE", true},
+    const VariantSwitch variants({{"OTHERTAB_ENABLE", false},
+                                  {"_PRP_FINISHER_DISABLE", true},
+                                  {"_PRP_COVER_DISABLE", true},
                                   {"_PRP_QUALTY_MFP_M", true}});
     capabilities.nMyTab_Open = capabilities.nMyTab_OpenDefault = MyTabMode::On;
-    EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc", "Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocWOProc",
-                                             "Prc_DocVersionProc"));
+    EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc", "Prc_DocPaper1Proc", "Prc_DocPaper2Proc",
+                                             "Prc_DocWOProc", "Prc_DocVersionProc"));
     capabilities.bMyTab_Management = true;
     ChangeOptions([](DevOption& options) { options.MT_MngOpen = static_cast<int>(MyTabMode::Only); });
     EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc"));
@@ -53,11 +56,12 @@ TEST_F(PropertySheets, TheDocumentPagesGetTheirTitleAndWhatTheDeviceReports) {
     SetOpenAPIDrvUserPass(printer.Handle(), TextCipher(printer.Handle()).EncryptUIText("caf\xE9", 73).value());
     ON_CALL(doubles.SetDispStringSingle, Call(_, testing::StrEq("Property_1"), testing::StrEq("Prop_Basic"), _, _, _))
         .WillByDefault([](auto, auto, auto, wchar_t* text, auto...) { return !!std::wcscpy(text, L"Basic"); });
-    EXPECT_CALL(doubles.Bidi_DocumentPropertySheets_Init, Call).WillOnce([](auto, auto, auto, DevOption* options, auto...) {
-        options->OptionCount = 1000;
-        options->Trays[1].PaperSize = kPaperB5;
-        return 0;
-    });
+    EXPECT_CALL(doubles.Bidi_DocumentPropertySheets_Init, Call)
+        .WillOnce([](auto, auto, auto, DevOption* options, auto...) {
+            options->OptionCount = 1000;
+            options->Trays[1].PaperSize = kPaperB5;
+            return 0;
+        });
     host::PluginSheet sheet(core, Settings());
     sheet.Open();
     ASSERT_TRUE(page);

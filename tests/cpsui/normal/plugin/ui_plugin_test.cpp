@@ -44,7 +44,8 @@ TEST_F(UiPlugin, APrinterWithoutAModelDoesNotGetThatOfTheOneBefore) {
     EXPECT_EQ(core.BlankDevMode().PluginSize(), sizeof(DocDMode));
     EXPECT_EQ(THROWN(core.FactoryDevMode()), E_FAIL);
     DWORD copies = 0;
-    EXPECT_EQ(core.Plugin().DeviceCapabilities(nullptr, core.Printer(), nullptr, DC_COPIES, nullptr, nullptr, nullptr, 0, &copies),
+    EXPECT_EQ(core.Plugin().DeviceCapabilities(nullptr, core.Printer(), nullptr, DC_COPIES, nullptr, nullptr, nullptr,
+                                               0, &copies),
               E_NOTIMPL);
     EXPECT_EQ(core.SendPrinterEvent(PRINTER_EVENT_INITIALIZE), E_FAIL);
     EXPECT_EQ(core.SendPrinterEvent(PRINTER_EVENT_DELETE), S_OK);
