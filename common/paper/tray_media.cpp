@@ -12,13 +12,17 @@ std::size_t FindCustomPaperSlot(const ModelCapabilities& capabilities, int tray,
     return slot;
 }
 
-int GetTrayMediaType(const ModelCapabilities& capabilities, int tray, const DocDMode& settings) {
+const PaperTypeInfo* FindTrayMedia(const ModelCapabilities& capabilities, int tray, const DocDMode& settings) {
     if (tray == kTraySameAsBody) tray = settings.nDefaultSource;
-    if (tray == capabilities.inputTrays.AutoBin()) {
-        return capabilities.bMediaTypeDetail ? settings.PTInfoAuto.nPaperType2 : settings.nMediaType;
-    }
+    if (tray == capabilities.inputTrays.AutoBin()) return &settings.PTInfoAuto;
     const std::size_t slot = FindCustomPaperSlot(capabilities, tray, settings);
-    return slot < kTrayCount ? settings.PTInfoEach[slot].nPaperType2 : 0;
+    return slot < kTrayCount ? &settings.PTInfoEach[slot] : nullptr;
+}
+
+int GetTrayMediaType(const ModelCapabilities& capabilities, int tray, const DocDMode& settings) {
+    const PaperTypeInfo* media = FindTrayMedia(capabilities, tray, settings);
+    if (media == &settings.PTInfoAuto && !capabilities.bMediaTypeDetail) return settings.nMediaType;
+    return media ? media->nPaperType2 : 0;
 }
 
 }  // namespace orbelis

@@ -9,6 +9,9 @@ namespace orbelis {
 /// The index into PTInfoEach; kTrayCount for the automatic tray and for one that has no slot.
 std::size_t FindCustomPaperSlot(const ModelCapabilities& capabilities, int tray, const DocDMode& settings);
 
+/// Null for a tray that has no slot.
+const PaperTypeInfo* FindTrayMedia(const ModelCapabilities& capabilities, int tray, const DocDMode& settings);
+
 /// 0 for a tray that has no slot.
 int GetTrayMediaType(const ModelCapabilities& capabilities, int tray, const DocDMode& settings);
 

@@ -1,6 +1,7 @@
 #include "common/stores/job_values.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/stores/protected_value.h"
 
@@ -10,6 +11,17 @@ namespace {
 template <class Record>
 bool WriteRecord(const RegistryKey& key, const wchar_t* name, const Record* record) {
     return record && WriteProtectedValue(key, name, BytesOfRecord(*record));
+}
+
+template <class Record>
+bool ReadRecord(const RegistryKey& key, const wchar_t* name, Record& record) {
+    const auto stored = ReadProtectedValue(key, name).AsPadded<Record>();
+    record = stored.value_or(Record{});
+    return stored.has_value();
+}
+
+bool IsSet(const RegistryKey& key, const wchar_t* name) {
+    return key.Read(name).AsDword().value_or(0) != 0;
 }
 
 }  // namespace
@@ -39,6 +51,35 @@ void WriteUserSettingInfo(const RegistryKey& key, const UserSettingInfo* info) {
 void WriteCreatedForm(const RegistryKey& key, const std::wstring& path, const std::wstring& name) {
     key.Write(kCreateFormPathValue, StoredValue::Text(path));
     key.Write(kCreateFormNameValue, StoredValue::Text(name));
+}
+
+bool ReadOptionIdList(const RegistryKey& key, DevOption& options) {
+    const auto list = key.Read(kOptionIdListValue).AsPadded<OptionIdList>();
+    if (!list) return false;
+    options.OptionCount = std::min<size_t>(list->count, kMaxDeviceOptions);
+    std::copy_n(list->indexes, options.OptionCount, options.OptionIndex);
+    return true;
+}
+
+bool ReadUserEncryptionKey(const RegistryKey& key, DevOption& options) {
+    const auto userDefined = key.Read(kEncryptionKeyChkValue).AsDword();
+    const auto length = key.Read(kEncryptionKeyLenValue).AsDword();
+    std::array<uint8_t, sizeof options.EncryptionKeyData> data;
+    if (!userDefined || !length || !ReadRecord(key, kEncryptionKeyDataValue, data)) return false;
+    options.EncryptionKey = static_cast<int16_t>(*userDefined);
+    options.EncryptionKeyLen = static_cast<int16_t>(std::min<size_t>(*length, data.size()));
+    std::ranges::copy(data, options.EncryptionKeyData);
+    return true;
+}
+
+bool ReadUserAuth(const RegistryKey& key, UserAuth& user, InterimUIFields& middleServer) {
+    if (!IsSet(key, kUserAuthSetValue)) return false;
+    const bool userRead = ReadRecord(key, kUserAuthValue, user);
+    return ReadRecord(key, kUserAuthMiddleServerValue, middleServer) || userRead;
+}
+
+bool ReadUserSettingInfo(const RegistryKey& key, UserSettingInfo& info) {
+    return IsSet(key, kUserSettingSetValue) && ReadRecord(key, kUserSettingInfoValue, info);
 }
 
 }  // namespace orbelis

@@ -44,4 +44,15 @@ void WriteUserSettingInfo(const RegistryKey& key, const UserSettingInfo* info);
 /// Names the overlay form that the job creates.
 void WriteCreatedForm(const RegistryKey& key, const std::wstring& path, const std::wstring& name);
 
+/// Puts the user's option values, if there are any, in place of those of `options`.
+bool ReadOptionIdList(const RegistryKey& key, DevOption& options);
+
+/// Changes `options` only when all three values are there.
+bool ReadUserEncryptionKey(const RegistryKey& key, DevOption& options);
+
+/// Whether WriteUserAuth left any record. One that it did not leave reads as zeros.
+bool ReadUserAuth(const RegistryKey& key, UserAuth& user, InterimUIFields& middleServer);
+
+bool ReadUserSettingInfo(const RegistryKey& key, UserSettingInfo& info);
+
 }  // namespace orbelis

@@ -20,7 +20,9 @@ std::vector<std::string_view> MachineValues(const ModelCapabilities& capabilitie
             continue;
         }
         for (const Setting& setting : entry.settings) {
-            if (EqualsNoCase(setting.name, key)) values.push_back(setting.value);
+            // A machine's keys may be numbered.
+            const bool fits = key == "EncryptionKey" ? StartsWithNoCase(setting.name, key) : EqualsNoCase(setting.name, key);
+            if (fits) values.push_back(setting.value);
         }
     }
     if (match == MachineMatch::Last) std::ranges::reverse(values);
@@ -48,6 +50,14 @@ int GetPrintableWidth(const ModelCapabilities& capabilities, const DeviceOptionL
                       const DevOption& current) {
     return FirstNumberOr(MachineValues(capabilities, options, current, "PrintableWidth", MachineMatch::First),
                          capabilities.nPrintableWidth);
+}
+
+std::string_view GetEngineCodeName(const ModelCapabilities& capabilities, const DeviceOptionList& options,
+                                   const DevOption& current) {
+    const auto names = MachineValues(capabilities, options, current, "EncryptionKey", MachineMatch::First);
+    if (!names.empty()) return names.front();
+    const OptionRecord* machine = CurrentDeviceOptionValue(current, options, "OpMachine");
+    return machine ? std::string_view(machine->szKeyword) : std::string_view();
 }
 
 PrintSpeed GetPrintSpeed(const ModelCapabilities& capabilities, const DeviceOptionList& options,

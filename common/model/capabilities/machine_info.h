@@ -9,6 +9,11 @@ namespace orbelis {
 /// In 0.1 mm.
 int GetPrintableWidth(const ModelCapabilities& capabilities, const DeviceOptionList& options, const DevOption& current);
 
+/// The name by which the machine's key for job commands is known: its "EncryptionKey", or else its own keyword. Empty
+/// on a model without the option.
+std::string_view GetEngineCodeName(const ModelCapabilities& capabilities, const DeviceOptionList& options,
+                                   const DevOption& current);
+
 struct PrintSpeed {
     int rate = 0;
     int unit = 0;  ///< a PRINTRATEUNIT_ code
