@@ -59,6 +59,9 @@ inline constexpr int kOutputPrint = 0;
 inline constexpr int kOutputSecurePrint = 3;
 inline constexpr int kOutputSaveInBox = 7;
 inline constexpr int kOutputSaveInBoxAndPrint = 8;
+inline constexpr int kOutputWait = 9;
+inline constexpr int kOutputProofAndPrint = 10;
+inline constexpr int kOutputTouchAndPrint = 11;
 
 // nJobNameMode
 inline constexpr int kJobNameAuto = 0;
@@ -209,6 +212,7 @@ inline constexpr int kOverlayModeCreateShared = 4;
 // nColorMode
 inline constexpr int kColorModeFull = 0;
 inline constexpr int kColorModeGrayscale = 1;
+inline constexpr int kColorModeTwoColors = 2;
 inline constexpr int kColorModeForcedFull = 3;
 
 // nColorMatch
@@ -221,6 +225,7 @@ inline constexpr int kColorMatchWeb = 5;
 inline constexpr int kColorMatchCad = 6;
 inline constexpr int kColorMatchIcm = 7;
 inline constexpr int kColorMatchCustom = 8;
+inline constexpr int kColorMatchNone = 9;
 
 // ColorICM; the codes of the public DEVMODE
 inline constexpr int kIcmMethodNone = 1;

@@ -54,4 +54,7 @@ struct InterimUIFields {
 static_assert(sizeof(UserAuth) == 1146 && offsetof(UserAuth, nMiddleServerUserType) == 847);
 static_assert(sizeof(InterimUIEntry) == 440 && sizeof(InterimUIFields) == 4472);
 
+/// Who prints, as the settings say.
+UserAuth UserAuthOf(const DocDMode& settings);
+
 }  // namespace orbelis

@@ -1,6 +1,7 @@
 // The exports that take the elements of an earlier conversion out of a document, so that the next one does not double
 // them. They answer S_FALSE when there were none.
 #include "base/guard.h"
+#include "common/device_data/device_data_model.h"
 #include "common/exports/render_exports.h"
 #include "common/model/model_context.h"
 #include "cps/umode/document/command_elements.h"
@@ -11,7 +12,7 @@ namespace {
 
 struct ElementsOfModel {
     ModelContext& model = CurrentModel();
-    const NamedElements elements = ListCommandElements(LoadCommandFile(model).startCommands, ReadEditLineCount(model));
+    const NamedElements elements = ListCommandElements(LoadCommandFile(model).startCommands, DeviceDataOf(model).GetEditLineCount());
 };
 
 HRESULT RemoveCommandElements(IXMLDOMDocument2* document, HANDLE printer) {

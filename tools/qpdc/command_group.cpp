@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "tools/qpdc/feature_shorthand.h"
 #include "tools/qpdc/field_text.h"
 
 namespace orbelis::qpdc {
@@ -71,16 +72,15 @@ void AppendToList(std::string& list, const std::string& name) {
 
 class GroupBuilder {
 public:
-    void AddCapabilities(const Node& source) {
-        for (const Line& line : LinesOf(source.Text())) {
+    void AddCapabilities(const std::string& xml, const Node& source) {
+        for (const Line& line : LinesOf(xml)) {
             const std::string name = TemplateName("PC_", capabilities_.size());
-            if (line.opensOutermostElement) AppendToList(removals_, name);
+            if (line.opensOutermostElement) AppendToList(capabilityRemovals_, name);
             capabilities_.push_back({name, '"' + line.text + '"', &source});
         }
     }
 
-    void AddCommand(const Node& source) {
-        std::string xml = source.Text();
+    void AddCommand(std::string xml, const Node& source) {
         xml.erase(xml.find_last_not_of(" \n") + 1);
         const bool omitWhenEmpty = xml.ends_with(kOmitMark);
         if (omitWhenEmpty) xml.erase(xml.find_last_not_of(" \n", xml.size() - kOmitMark.size() - 1) + 1);
@@ -106,7 +106,9 @@ public:
     void AddVerbatim(const Node& source) { lists_.push_back({source.Key(), source.Text(), &source}); }
 
     std::vector<CommandText> Entries(const Node& group) const {
-        std::vector<CommandText> entries{{"FeatureName", removals_, &group}};
+        std::string removals = capabilityRemovals_;
+        if (!commandRemovals_.empty()) AppendToList(removals, commandRemovals_);
+        std::vector<CommandText> entries{{"FeatureName", removals, &group}};
         if (const Node* highest = group.Find("$numbered_to")) {
             entries.push_back({"MAX", std::to_string(highest->Integer()), highest});
         }
@@ -125,13 +127,14 @@ private:
         const std::string name = TemplateName("PT_", templates_.size());
         templates_.push_back({name, piece.text, &source});
         const std::string element = piece.opensOutermostElement ? ElementName(piece.text) : "";
-        if (!element.empty() && removed_.insert(element).second) AppendToList(removals_, name);
+        if (!element.empty() && removed_.insert(element).second) AppendToList(commandRemovals_, name);
     }
 
     std::vector<CommandText> capabilities_;
     std::vector<CommandText> templates_;
     std::vector<CommandText> lists_;
-    std::string removals_;
+    std::string capabilityRemovals_;
+    std::string commandRemovals_;
     std::set<std::string> removed_;
 };
 
@@ -139,14 +142,15 @@ private:
 
 std::vector<CommandText> StartCommandEntries(const Node& group) {
     GroupBuilder builder;
-    if (const Node* capabilities = group.Find("$capabilities")) builder.AddCapabilities(*capabilities);
-    for (const Node& entry : group.Items({"$capabilities", "$numbered_to"})) {
-        if (entry.Text().starts_with('<')) {
-            builder.AddCommand(entry);
+    FeatureShorthand shorthand(group);
+    for (const Node& entry : group.Items({"$capabilities", "$numbered_to", "$feature", "$options"})) {
+        if (const std::string xml = shorthand.Expand(entry); xml.starts_with('<')) {
+            builder.AddCommand(xml, entry);
         } else {
             builder.AddVerbatim(entry);
         }
     }
+    builder.AddCapabilities(group.TextOr("$capabilities", shorthand.Capabilities()), group);
     return builder.Entries(group);
 }
 

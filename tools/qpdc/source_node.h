@@ -32,6 +32,7 @@ public:
     /// The key under which the node stands in its map.
     const std::string& Key() const { return key_; }
 
+    bool IsMap() const { return shape_ == Shape::Map; }
     const std::string& Text() const;
     std::int32_t Integer() const;
     bool Flag() const;

@@ -60,11 +60,11 @@ int GetJobPaperCode(const Job& job) {
     return paper ? paper->nValue : 0;
 }
 
-std::optional<ServerForm> FindJobForm(const Job& job) {
+std::optional<UserPaperEntry> FindJobForm(const Job& job) {
     if (!IsServerFormCode(job.settings.nPaperSize)) return std::nullopt;
-    const auto forms = LoadUserPapers(job.capabilities, job.printer, job.devOption);
-    const auto form = std::ranges::find(forms, int{job.settings.nPaperSize}, &ServerForm::code);
-    return form == forms.end() ? std::nullopt : std::optional(*form);
+    const auto forms = LoadUserPapers(job.printer);
+    const UserPaperEntry* form = FindBy(forms, &UserPaperEntry::code, int{job.settings.nPaperSize});
+    return form ? std::optional(*form) : std::nullopt;
 }
 
 std::optional<SIZE> GetOutputPaperDimensions(const Job& job) {
@@ -107,8 +107,8 @@ std::string GetTrayName(const ModelCapabilities& capabilities, int tray) {
     return found == trays.end() ? std::string() : found->text;
 }
 
-std::vector<ServerForm> LoadUserPapers(const ModelCapabilities& capabilities, HANDLE printer, const DevOption& options) {
-    return ListServerForms(capabilities, printer, {.allForms = options.UseServerForm != 0});
+std::vector<UserPaperEntry> LoadUserPapers(HANDLE printer) {
+    return CCustomPaperSource(printer, {}).ListUserPapers();
 }
 
 std::string FormatUserFormName(int code) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/model/capabilities/user_paper_limits.h"
-#include "common/paper/server_forms.h"
+#include "common/device_data/custom_paper_source.h"
 #include "cps/umode/job/job.h"
 
 namespace orbelis::render {
@@ -17,7 +17,7 @@ const PaperSizeEntry* GetJobPaperEntry(const Job& job);
 int GetJobPaperCode(const Job& job);
 
 /// Nothing unless the settings name a form that the model can print on.
-std::optional<ServerForm> FindJobForm(const Job& job);
+std::optional<UserPaperEntry> FindJobForm(const Job& job);
 
 /// The size of one output page. Nothing when the model lacks the output paper.
 std::optional<SIZE> GetOutputPaperDimensions(const Job& job);
@@ -31,10 +31,8 @@ int GetJobMediaType(const Job& job);
 /// The print-schema name of a tray, with its macro. Empty for an unknown code.
 std::string GetTrayName(const ModelCapabilities& capabilities, int tray);
 
-// These serve the capabilities as well.
-
 /// The spooler's forms that are offered as papers.
-std::vector<ServerForm> LoadUserPapers(const ModelCapabilities& capabilities, HANDLE printer, const DevOption& options);
+std::vector<UserPaperEntry> LoadUserPapers(HANDLE printer);
 
 /// The print-schema name of a form, with its macro.
 std::string FormatUserFormName(int code);

@@ -21,14 +21,14 @@ constexpr DocField kTray = DOC_FIELD(nDefaultSource);
 struct Axis {
     LONG SIZE::*ofSize;
     int PaperSizeEntry::*ofPaper;
-    int ServerForm::*ofForm;
+    int UserPaperEntry::*ofForm;  ///< in micrometres
     int UserPaperSizeRange::*least;
     int UserPaperSizeRange::*most;
 };
 
-constexpr Axis kWidth{&SIZE::cx, &PaperSizeEntry::nWidth, &ServerForm::width, &UserPaperSizeRange::minWidth,
+constexpr Axis kWidth{&SIZE::cx, &PaperSizeEntry::nWidth, &UserPaperEntry::width, &UserPaperSizeRange::minWidth,
                       &UserPaperSizeRange::maxWidth};
-constexpr Axis kLength{&SIZE::cy, &PaperSizeEntry::nLength, &ServerForm::length, &UserPaperSizeRange::minLength,
+constexpr Axis kLength{&SIZE::cy, &PaperSizeEntry::nLength, &UserPaperEntry::length, &UserPaperSizeRange::minLength,
                        &UserPaperSizeRange::maxLength};
 
 int WithinCustomRange(const Job& job, const Axis& axis, SIZE size) {
@@ -55,7 +55,7 @@ Choice CustomSizeInInches(const Axis& axis) {
 Choice MediaSizeInMicrons(const Axis& axis) {
     return Decimal([&axis](const Job& job) {
         const PaperSizeEntry* paper = FindPaperSizeEntry(job.capabilities, GetJobPaperCode(job));
-        return (paper ? paper->*axis.ofPaper : FindJobForm(job).value_or(ServerForm()).*axis.ofForm) * kMicronsPerTenthMm;
+        return paper ? paper->*axis.ofPaper * kMicronsPerTenthMm : FindJobForm(job).value_or(UserPaperEntry()).*axis.ofForm;
     });
 }
 

@@ -16,20 +16,9 @@ namespace {
 
 UserAuth MakeUserAuth(const BoundPrinter& printer, const DocDMode& settings, bool simpleAuth) {
     const bool registeredOnly = !printer.AllowsPublicUser();
-    UserAuth user{};
-    user.nUserType = registeredOnly ? kUserRegistered : settings.nUserType;
-    CopyText(user.szUserName, TextOf(settings.szUserName));
-    user.UserPassword = settings.UserPassword;
-    CopyText(user.szDepartmentName, TextOf(settings.szDepartmentName));
-    user.DepartmentPassword = settings.DepartmentPassword;
-    user.nAuthServer = settings.nAuthServer;
-    CopyText(user.szTreeDomainName, TextOf(settings.szTreeDomainName));
-    CopyText(user.szExpenseCode, TextOf(settings.szExpenseCode));
-    user.ExpenseCodePassword = settings.ExpenseCodePassword;
-    user.nMiddleServerUserType = registeredOnly || simpleAuth ? kUserRegistered : settings.nMiddleServerUserType;
-    user.nSingleSignOn = settings.nSingleSignOn;
-    user.dwSecurityContextId = settings.dwSecurityContextId;
-    std::ranges::copy(settings.MICToken, user.MICToken);
+    UserAuth user = UserAuthOf(settings);
+    if (registeredOnly) user.nUserType = kUserRegistered;
+    if (registeredOnly || simpleAuth) user.nMiddleServerUserType = kUserRegistered;
     return user;
 }
 
