@@ -1,5 +1,6 @@
 // The groups for the paper, where it comes from, and how the pages lie on it.
 #include "common/paper/orientation.h"
+#include "common/paper/paper_codes.h"
 #include "common/paper/tray_media.h"
 #include "cps/umode/job/job_paper.h"
 #include "cps/umode/rules/group_rules.h"
