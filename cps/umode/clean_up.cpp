@@ -12,7 +12,8 @@ namespace {
 
 struct ElementsOfModel {
     ModelContext& model = CurrentModel();
-    const NamedElements elements = ListCommandElements(LoadCommandFile(model).startCommands, DeviceDataOf(model).GetEditLineCount());
+    const NamedElements elements =
+        ListCommandElements(LoadCommandFile(model).startCommands, DeviceDataOf(model).GetEditLineCount());
 };
 
 HRESULT RemoveCommandElements(IXMLDOMDocument2* document, HANDLE printer) {

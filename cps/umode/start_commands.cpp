@@ -33,7 +33,8 @@ void PickPerPageSets(Job& job, const WordSink& sink) {
     }
 }
 
-std::string WriteGroup(Job& job, const JobCommandGroup& group, const Choice& entries, const NamespacePrefixes& prefixes) {
+std::string WriteGroup(Job& job, const JobCommandGroup& group, const Choice& entries,
+                       const NamespacePrefixes& prefixes) {
     std::string commands;
     entries.Pick(job, [&](std::string_view entry) {
         commands += FillCommandTemplate(job, JoinListedEntries(group, entry), prefixes);

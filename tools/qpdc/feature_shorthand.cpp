@@ -45,7 +45,8 @@ std::string FeatureShorthand::Capabilities() const {
     std::string xml = "<psf:Feature name=\"" + feature->Text() + "\">\n ";
     xml += Property("psf:SelectionType", "QName", "psk:PickOne");
     if (const Node* list = group_.Find("$options")) xml += OptionLoop(list->Text());
-    for (const std::string& option : options_) xml += " <psf:Option name=\"" + option + "\" constrained=\"psk:None\"/>\n";
+    for (const std::string& option : options_)
+        xml += " <psf:Option name=\"" + option + "\" constrained=\"psk:None\"/>\n";
     return xml + "</psf:Feature>\n";
 }
 

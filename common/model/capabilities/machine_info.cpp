@@ -21,7 +21,8 @@ std::vector<std::string_view> MachineValues(const ModelCapabilities& capabilitie
         }
         for (const Setting& setting : entry.settings) {
             // A machine's keys may be numbered.
-            const bool fits = key == "EncryptionKey" ? StartsWithNoCase(setting.name, key) : EqualsNoCase(setting.name, key);
+            const bool fits =
+                key == "EncryptionKey" ? StartsWithNoCase(setting.name, key) : EqualsNoCase(setting.name, key);
             if (fits) values.push_back(setting.value);
         }
     }

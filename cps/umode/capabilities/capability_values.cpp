@@ -73,7 +73,8 @@ OptionItems CapabilityValues::LoadOptions(const PlaceholderCall& call) {
     std::string_view feature = call.source;
     if (feature.starts_with("UI") || feature.starts_with("ImageableSize")) return {};
     // The trays of the inserted covers are listed under the cover's own name.
-    if (feature == "PIFrontCoverTray" || feature == "PIBackCoverTray") feature = feature.substr(0, feature.rfind("Tray"));
+    if (feature == "PIFrontCoverTray" || feature == "PIBackCoverTray")
+        feature = feature.substr(0, feature.rfind("Tray"));
 
     OptionItems options = device_.GetFeatureOptions(feature);
     if (feature.starts_with("PaperSize")) AddUserPapers(options);
@@ -127,7 +128,8 @@ std::string CapabilityValues::DisplayName(std::string_view feature, std::string_
 }
 
 std::string CapabilityValues::GetMediaAttributeText(const CTicketOptionItem* option, std::string_view attribute) const {
-    const JobCommandGroup* group = option ? FindCommandGroup(LoadCommandFile(model_).beginPage, option->keyword) : nullptr;
+    const JobCommandGroup* group =
+        option ? FindCommandGroup(LoadCommandFile(model_).beginPage, option->keyword) : nullptr;
     const JobCommandEntry* entry = group ? group->FindCommandEntry(attribute) : nullptr;
     return std::string(entry ? entry->text : UnknownMediaAttribute(attribute));
 }
@@ -135,7 +137,8 @@ std::string CapabilityValues::GetMediaAttributeText(const CTicketOptionItem* opt
 void CapabilityValues::AddUserPapers(OptionItems& papers) {
     userPapers_ = LoadUserPapers(printer_);
     for (const UserPaperEntry& form : userPapers_) {
-        papers.push_back({Format("UserPaper%04d", form.code), ToAnsi(form.name), form.code, FormatUserFormName(form.code)});
+        papers.push_back(
+            {Format("UserPaper%04d", form.code), ToAnsi(form.name), form.code, FormatUserFormName(form.code)});
     }
 }
 

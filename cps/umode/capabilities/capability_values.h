@@ -25,7 +25,8 @@ public:
     CapabilityValues(ModelContext& model, HANDLE printer, const NamespacePrefixes& prefixes);
 
     /// In UTF-8. `option` is null outside a loop.
-    std::optional<std::string> ResolveCapabilityPlaceholder(const PlaceholderCall& call, const CTicketOptionItem* option);
+    std::optional<std::string> ResolveCapabilityPlaceholder(const PlaceholderCall& call,
+                                                            const CTicketOptionItem* option);
 
     /// The options that a placeholder without a value names.
     OptionItems LoadOptions(const PlaceholderCall& call);
@@ -33,7 +34,8 @@ public:
     std::string SchemaName(const CTicketOptionItem& option) const;
 
 private:
-    std::string PaperSize(const CTicketOptionItem* option, int PaperMetrics::*ofPaper, int UserPaperEntry::*ofForm) const;
+    std::string PaperSize(const CTicketOptionItem* option, int PaperMetrics::*ofPaper,
+                          int UserPaperEntry::*ofForm) const;
     std::string FormatParameterRange(std::string_view section, std::string_view selector) const;
     std::optional<std::string> ImageableArea(std::string_view parameter) const;
     std::string DisplayName(std::string_view feature, std::string_view keyword, const CTicketOptionItem* option) const;

@@ -154,7 +154,8 @@ std::string WriteCapabilities(const JobCommandTable& groups, ModelContext& model
         }
         for (const Entries block : BlocksOf(group)) {
             const bool numbered = block.front().text.find(kNumberPlaceholder) != std::string::npos;
-            text += numbered ? expander.ExpandNumbered(block, highestNumber) : expander.ExpandAll(block, Repeat::WholeBlock);
+            text += numbered ? expander.ExpandNumbered(block, highestNumber)
+                             : expander.ExpandAll(block, Repeat::WholeBlock);
         }
     }
     return text;

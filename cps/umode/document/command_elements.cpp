@@ -79,7 +79,8 @@ std::optional<int> HighestElementNumber(const JobCommandGroup& group, int editLi
 
 NamedElements ListCommandElements(const JobCommandTable& groups, int editLineCount) {
     NamedElements elements;
-    for (const JobCommandGroup& group : groups) AddElements(group, HighestElementNumber(group, editLineCount), elements);
+    for (const JobCommandGroup& group : groups)
+        AddElements(group, HighestElementNumber(group, editLineCount), elements);
     return elements;
 }
 

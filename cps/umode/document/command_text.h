@@ -45,8 +45,8 @@ struct PlaceholderCall {
 
 std::optional<PlaceholderCall> SplitPlaceholder(std::string_view placeholder);
 
-/// The number in a name or in an entered value. Each of the last ten characters is one place, and counts by its low four
-/// bits unless they exceed 9: so a sign is passed over.
+/// The number in a name or in an entered value. Each of the last ten characters is one place, and counts by its low
+/// four bits unless they exceed 9: so a sign is passed over.
 int ParseDecimalDigits(std::string_view text);
 
 }  // namespace orbelis::render

@@ -61,7 +61,8 @@ void CountPage(RenderJobState& state, const DEVOBJ& device) {
 bool CreatesOverlayForm(const ModelCapabilities& capabilities, const DocDMode& settings) {
     if (capabilities.nOverlay_DlgType == kSoftOverlay) return settings.bCreateForm;
     return capabilities.nOverlay_DlgType == kSoftAndPrinter2Overlay &&
-           (settings.nOverlay_Switch_op == kOverlayModeCreate || settings.nOverlay_Switch_op == kOverlayModeCreateShared);
+           (settings.nOverlay_Switch_op == kOverlayModeCreate ||
+            settings.nOverlay_Switch_op == kOverlayModeCreateShared);
 }
 
 void CloseOverlayForm(RenderJobState& state, const DocDMode& settings) {

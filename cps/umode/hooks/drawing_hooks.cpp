@@ -66,7 +66,8 @@ BOOL WINAPI OEMAlphaBlend(SURFOBJ* target, SURFOBJ* source, CLIPOBJ* clip, XLATE
 
 BOOL WINAPI OEMGradientFill(SURFOBJ* target, CLIPOBJ* clip, XLATEOBJ* colors, TRIVERTEX* vertices, ULONG vertexCount,
                             void* mesh, ULONG meshCount, RECTL* extents, POINTL* origin, ULONG mode) {
-    return Draw(Hook::GradientFill, target, clip, colors, vertices, vertexCount, mesh, meshCount, extents, origin, mode);
+    return Draw(Hook::GradientFill, target, clip, colors, vertices, vertexCount, mesh, meshCount, extents, origin,
+                mode);
 }
 
 BOOL WINAPI OEMTextOut(SURFOBJ* target, STROBJ* text, FONTOBJ* font, CLIPOBJ* clip, RECTL* extra, RECTL* opaque,

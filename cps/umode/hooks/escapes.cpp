@@ -18,8 +18,8 @@ namespace {
 using Output = std::span<char>;
 
 constexpr ULONG kLegacyPassThrough = 4568;
-constexpr ULONG kPassThroughEscapes[] = {PASSTHROUGH,         POSTSCRIPT_DATA,    POSTSCRIPT_IGNORE, POSTSCRIPT_PASSTHROUGH,
-                                         POSTSCRIPT_IDENTIFY, kLegacyPassThrough};
+constexpr ULONG kPassThroughEscapes[] = {
+    PASSTHROUGH, POSTSCRIPT_DATA, POSTSCRIPT_IGNORE, POSTSCRIPT_PASSTHROUGH, POSTSCRIPT_IDENTIFY, kLegacyPassThrough};
 
 struct SwitchableFeature {
     std::size_t entry;

@@ -1,5 +1,5 @@
-// What the hooks know of a job. The rendering host allocates the record, fills in its entry points and the fields marked
-// "host", and hands it to every hook as DEVOBJ::pdevOEM. An escape gives out copies, so the layout is fixed.
+// What the hooks know of a job. The rendering host allocates the record, fills in its entry points and the fields
+// marked "host", and hands it to every hook as DEVOBJ::pdevOEM. An escape gives out copies, so the layout is fixed.
 #pragma once
 
 #include <windows.h>

@@ -12,7 +12,8 @@ Number::Number(DocField field) : read_([field](const Job& job) { return field.Ge
 Number::Number(int FeatureSettings::*figure) : read_([figure](const Job& job) { return job.capabilities.*figure; }) {}
 
 Condition::Condition(DocField field)
-    : holds_([field](const Job& job) { return field.Get(job.settings) != 0 || !field.WideText(job.settings).empty(); }) {}
+    : holds_(
+          [field](const Job& job) { return field.Get(job.settings) != 0 || !field.WideText(job.settings).empty(); }) {}
 
 Condition::Condition(bool FeatureSettings::*capability)
     : holds_([capability](const Job& job) { return job.capabilities.*capability; }) {}
@@ -78,7 +79,8 @@ Choice If(Condition condition, Choice then, Choice otherwise) {
 Choice By(Number number, std::vector<Case> cases, Choice otherwise) {
     return [=](Job& job, const WordSink& sink) {
         const int value = number(job);
-        const auto found = std::ranges::find_if(cases, [&](auto& c) { return std::ranges::count(c.values, value) > 0; });
+        const auto found =
+            std::ranges::find_if(cases, [&](auto& c) { return std::ranges::count(c.values, value) > 0; });
         (found == cases.end() ? otherwise : found->choice).Pick(job, sink);
     };
 }

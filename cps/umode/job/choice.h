@@ -25,8 +25,7 @@ public:
     Number(int FeatureSettings::*figure);
 
     template <class Function>
-        requires std::is_invocable_r_v<int, Function, const Job&>
-    Number(Function function) : read_(std::move(function)) {}
+    requires std::is_invocable_r_v<int, Function, const Job&> Number(Function function) : read_(std::move(function)) {}
 
     int operator()(const Job& job) const { return read_(job); }
 
@@ -74,9 +73,9 @@ public:
 
     /// Picks the word that the function answers.
     template <class Function>
-        requires std::is_invocable_r_v<std::string_view, Function, Job&> ||
-                 std::is_invocable_r_v<std::string, Function, Job&>
-    Choice(Function function) : pick_([function](Job& job, const WordSink& sink) { sink(function(job)); }) {}
+    requires std::is_invocable_r_v<std::string_view, Function, Job&> ||
+        std::is_invocable_r_v<std::string, Function, Job&>
+        Choice(Function function) : pick_([function](Job& job, const WordSink& sink) { sink(function(job)); }) {}
 
     void Pick(Job& job, const WordSink& sink) const;
 

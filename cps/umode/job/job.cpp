@@ -60,10 +60,10 @@ void DropInvalidUserName(HANDLE printer, DocDMode& settings) {
 }
 
 void PrepareJobUserSettings(const Job& job) {
-    const bool byMiddleServer =
-        job.capabilities.bUserAuthentication &&
-        (AuthenticatesBy(job, kByMiddleServer) ||
-         (IsUiVariantKey("OTHERTAB_ENABLE") && AuthenticatesBy(job, kByDeviceOrMiddleServer) && AuthUseEngine(job) == 0));
+    const bool byMiddleServer = job.capabilities.bUserAuthentication &&
+                                (AuthenticatesBy(job, kByMiddleServer) ||
+                                 (IsUiVariantKey("OTHERTAB_ENABLE") && AuthenticatesBy(job, kByDeviceOrMiddleServer) &&
+                                  AuthUseEngine(job) == 0));
     const UserSettingsLoad load = LoadUserSettingInfo(job.printer, job.settings, job.devOption, byMiddleServer);
     if (IsBoxOutput(job.settings.nOutputMethod)) TakeBoxOfStartingJob(job.printer, job.settings);
     if (load.userNameDefaulted && IsMfpVariant()) DropInvalidUserName(job.printer, job.settings);

@@ -41,7 +41,8 @@ bool IsPaperOverUserMaximum(const Job& job) {
     const int code = job.settings.nPaperSize;
     const UserPaperSizeRange range = UserPaperRange(job);
     if (IsServerFormCode(code)) return IsFormOver(job.printer, code, range);
-    const auto size = code == kPaperUser ? SizeOf(job.settings.sizInUserDefPaperMM) : SizeOfPaper(job.capabilities, code);
+    const auto size =
+        code == kPaperUser ? SizeOf(job.settings.sizInUserDefPaperMM) : SizeOfPaper(job.capabilities, code);
     return size && (size->cx > range.maxWidth || size->cy > range.maxLength);
 }
 

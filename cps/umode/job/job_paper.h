@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "common/model/capabilities/user_paper_limits.h"
 #include "common/device_data/custom_paper_source.h"
+#include "common/model/capabilities/user_paper_limits.h"
 #include "cps/umode/job/job.h"
 
 namespace orbelis::render {

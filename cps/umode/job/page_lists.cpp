@@ -139,7 +139,8 @@ std::vector<PageSetting> BuildPerPageRangeTexts(const std::vector<ISPerPage>& en
     std::vector<PageSetting> front;
     std::vector<PageSetting> others;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        std::span<const PageRangeRecord> own = std::ranges::equal_range(records, index, {}, &PageRangeRecord::entryIndex);
+        std::span<const PageRangeRecord> own =
+            std::ranges::equal_range(records, index, {}, &PageRangeRecord::entryIndex);
         const auto firstAtFront = std::ranges::find_if(own, [&](auto& r) { return IsFrontRange(r, tabPaperType); });
         const bool atFront = firstAtFront != own.end();
         if (atFront) own = own.first(own.end() - firstAtFront);

@@ -12,7 +12,7 @@ namespace orbelis::render {
 /// An entry of the per-page list as the device gets it.
 struct PageSetting {
     ISPerPage entry;
-    std::string pages;  ///< counted with the sheets that other entries insert; "F" is the front of the job
+    std::string pages;           ///< counted with the sheets that other entries insert; "F" is the front of the job
     int printType = kPageBlank;  ///< the entry's, except that an inserted sheet with a text on it is one-sided
 };
 

@@ -94,8 +94,8 @@ Choice Clear(DocField field) {
 }
 
 GroupRule DestinationProfile(std::string_view group, DocField source) {
-    return {group,
-            If(UserChoosesProfiles(), "ColAdj_DestinationProf", If(HasColorList, {Clear(source), FromColorList(group)}))};
+    return {group, If(UserChoosesProfiles(), "ColAdj_DestinationProf",
+                      If(HasColorList, {Clear(source), FromColorList(group)}))};
 }
 
 GroupRule RenderingIntent(std::string_view group, DocField field) {
@@ -207,8 +207,9 @@ GroupRules ColorSettingRules() {
         DestinationProfile("XPS_DestinationProf_Graph", DOC_FIELD(GraphDestSc.dwSrcType)),
         {"XPS_SimulatioProfile", {If(Not(UserChoosesProfiles()), Clear(DOC_FIELD(nSimProfileMode))), "ColAdj_SimProf"}},
         {"XPS_Sim_Black",
-         Affixed("ColAdj_Simu_", If(UserChoosesProfiles(),
-                                    By(DOC_FIELD(nSimCMYKGray), {{1, "BandG"}, {2, "BlackOnly"}}, "4Color"), "4Color"))},
+         Affixed("ColAdj_Simu_",
+                 If(UserChoosesProfiles(), By(DOC_FIELD(nSimCMYKGray), {{1, "BandG"}, {2, "BlackOnly"}}, "4Color"),
+                    "4Color"))},
         {"XPS_SimIntent",
          OnOff(All({UserChoosesProfiles(), Is(DOC_FIELD(bMatchPaperColor), 1)}), "ColAdj_MatchPaperColor")},
     };
@@ -233,10 +234,11 @@ GroupRules AdjustmentRules() {
                                           {PureBlack(ADJUSTMENT(EachText.Others.nPureBlack), "1"),
                                            PureBlack(ADJUSTMENT(EachPhoto.Others.nPureBlack), "2"),
                                            PureBlack(ADJUSTMENT(EachEtcType2.Others.nPureBlack), "3")})},
-        {"ColAdj_Screen", ByObjectMode(Screen(ADJUSTMENT(OthersAll.nScreen)),
-                                       {Screen(ADJUSTMENT(EachText.Others.nScreen), "1"),
-                                        If(Not(hasTwoScreens), {Screen(ADJUSTMENT(EachPhoto.Others.nScreen), "2"),
-                                                                Screen(ADJUSTMENT(EachEtcType2.Others.nScreen), "3")})})},
+        {"ColAdj_Screen",
+         ByObjectMode(Screen(ADJUSTMENT(OthersAll.nScreen)),
+                      {Screen(ADJUSTMENT(EachText.Others.nScreen), "1"),
+                       If(Not(hasTwoScreens), {Screen(ADJUSTMENT(EachPhoto.Others.nScreen), "2"),
+                                               Screen(ADJUSTMENT(EachEtcType2.Others.nScreen), "3")})})},
         {"ColAdj_Screen2", ByObjectMode({}, If(hasTwoScreens, {Screen(secondScreen, "2"), Screen(secondScreen, "3")}))},
         {"ColAdj_Smoothing",
          ByObjectMode(Smoothing(ADJUSTMENT(OthersAll.nSmoothing)),

@@ -27,8 +27,8 @@ Choice Finish() {
 
 Choice HolePunch() {
     const Choice holes =
-        By(DOC_FIELD(nPunchNum), {{{1, 4, 5, 6}, "TwoHoles"}, {{2, 7, 8, 9}, "ThreeHoles"}, {{3, 10, 11, 12}, "FourHoles"}},
-           "HolePunchOFF");
+        By(DOC_FIELD(nPunchNum),
+           {{{1, 4, 5, 6}, "TwoHoles"}, {{2, 7, 8, 9}, "ThreeHoles"}, {{3, 10, 11, 12}, "FourHoles"}}, "HolePunchOFF");
     return If(DOC_FIELD(bPunch), holes, "HolePunchOFF");
 }
 

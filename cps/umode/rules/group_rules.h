@@ -1,5 +1,5 @@
-// Which entries each group of "PJL_StartCommand" writes for a job. The command file says what the entries contain and in
-// which order the groups come; a group that has no rule here writes nothing.
+// Which entries each group of "PJL_StartCommand" writes for a job. The command file says what the entries contain and
+// in which order the groups come; a group that has no rule here writes nothing.
 #pragma once
 
 #include <string_view>

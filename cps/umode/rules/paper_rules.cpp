@@ -49,12 +49,12 @@ Choice Layout() {
 }
 
 Choice ImageShift() {
-    const Condition deviceShifts = All(
-        {Any({UiVariant("_DLG_IMGSHIFT_TYPE2"), UiVariant("_DLG_IMGSHIFT_TYPE3")}), Not(&Model::bImageShiftPrint)});
+    const Condition deviceShifts =
+        All({Any({UiVariant("_DLG_IMGSHIFT_TYPE2"), UiVariant("_DLG_IMGSHIFT_TYPE3")}), Not(&Model::bImageShiftPrint)});
     const Condition byPanelSetting =
         All({&Model::bImageShift_SwitchSetup, Is(DOC_FIELD(nImgShiftSetting), kImageShiftByPrinter)});
-    return If(deviceShifts,
-              If(DOC_FIELD(bImgShift), If(byPanelSetting, "ImgShiftMFP_Printer", "ImgShiftMFP_Driver"), "ImageShiftOFF"));
+    return If(deviceShifts, If(DOC_FIELD(bImgShift), If(byPanelSetting, "ImgShiftMFP_Printer", "ImgShiftMFP_Driver"),
+                               "ImageShiftOFF"));
 }
 
 }  // namespace
@@ -76,14 +76,15 @@ GroupRules PaperRules() {
         {"MediaWeight", "MediaWeight"},
         {"MediaColor", "MediaColor"},
         {"MediaPrepunched", If(&Model::bMediaTypeDetail, PrePunched)},
-        {"Nup", If(DOC_FIELD(bNup),
-                   By(DOC_FIELD(nNup),
-                      {{kNup2, "2up"}, {kNup4, "4up"}, {kNup6, "6up"}, {kNup9, "9up"}, {kNup16, "16up"}}))},
+        {"Nup",
+         If(DOC_FIELD(bNup),
+            By(DOC_FIELD(nNup), {{kNup2, "2up"}, {kNup4, "4up"}, {kNup6, "6up"}, {kNup9, "9up"}, {kNup16, "16up"}}))},
         {"BindingEdge", Affixed("", BindingSide(JobBindingPosition, "Left", "Right", "Top", "Bottom"), "Binding")},
         {"Duplex", OnOff(PrintsDuplex, "Duplex")},
         {"XPS_Duplex",
          If(DOC_FIELD(bMusenToji), "OneSided",
-            By(kDuplex, {{kDuplexTwoSided, TwoSided()}, {{kDuplexBooklet, kDuplexBookletNoReduction}, "TwoSidedShortEdge"}},
+            By(kDuplex,
+               {{kDuplexTwoSided, TwoSided()}, {{kDuplexBooklet, kDuplexBookletNoReduction}, "TwoSidedShortEdge"}},
                "OneSided"))},
         {"Layout", Layout()},
         {"ImageShift", ImageShift()},

@@ -68,9 +68,9 @@ GroupRules StampRules() {
     const Condition chapterNumber = All({Is(&Model::nPageNumberType, 2), STAMP(bPageNo)});
     const Condition headerFooter = All({pjl2, kHeaderFooter});
     return {
-        {"DateStamp", If(IsPjl1(), If(UiVariant("_DLG_HDRFTR_TYPE1"),
-                                      DateStamp(DOC_FIELD(bDateStamp), DOC_FIELD(nDateStampMode)),
-                                      DateStamp(STAMP(bDateTime), STAMP(nDT_PagetoPrint))))},
+        {"DateStamp",
+         If(IsPjl1(), If(UiVariant("_DLG_HDRFTR_TYPE1"), DateStamp(DOC_FIELD(bDateStamp), DOC_FIELD(nDateStampMode)),
+                         DateStamp(STAMP(bDateTime), STAMP(nDT_PagetoPrint))))},
         {"PageStamp",
          If(All({kHeaderFooter, DOC_FIELD(bPageStamp)}),
             By(DOC_FIELD(nPageStampMode), {{1, "PageStampNoFrntCvr"}, {2, "PageStampNoCvr"}}, "PageStampAllPages"),
@@ -95,8 +95,8 @@ GroupRules StampRules() {
         {"DPE_PageNumPosition", If(pageNumber, StampPosition("DPE_PageNum", STAMP(nPN_PrintNumPos)))},
         {"DPE_PageNumColor", If(pageNumber, StampColor("DPE_PageNum", STAMP(nPN_PrintNumColor)))},
         {"DPE_PN_PageNumFormat",
-         If(chapterNumber, Affixed("DPE_PN_PageNum_",
-                                   By(STAMP(bPN_PageNumFormat), {{1, "n_n"}, {2, "n"}, {3, "-n-"}, {4, "n-n"}}, "Pn")))},
+         If(chapterNumber, Affixed("DPE_PN_PageNum_", By(STAMP(bPN_PageNumFormat),
+                                                         {{1, "n_n"}, {2, "n"}, {3, "-n-"}, {4, "n-n"}}, "Pn")))},
         {"DPE_PN_ChapterNum", If(chapterNumber, "DPE_PN_ChapterNum")},
 
         {"HeaderFooter", If(pjl2, OnOff(kHeaderFooter, "HeaderFooter"))},
@@ -131,7 +131,8 @@ GroupRules CopyProtectionRules() {
                                           {kCopySecurityRepeatedStamp, "CP_RepeatableStamp"}},
                                          "CP_CopyGuard"))},
         {"CSE_Password", If(All({active, Is(kind, kCopySecurityPasswordCopy)}), "CSE_Password")},
-        {"CPE_CompositeMethod", If(All({pjl2, active}), If(DOC_FIELD(bCompositeMethod), "CPE_CopyProtect", "CPE_Stamp"))},
+        {"CPE_CompositeMethod",
+         If(All({pjl2, active}), If(DOC_FIELD(bCompositeMethod), "CPE_CopyProtect", "CPE_Stamp"))},
         {"CPE_CP_Pattern", If(All({pjl2, active, hasBackground}), Affixed("CPE_CP_Pattern", background))},
         {"CP_Pattern", If(Any({active, IsPjl1()}), "CP_PatternON")},
         {"CP_PatternIndex", If(Any({All({chosen, DOC_FIELD(bStamp)}), IsPjl1()}), "CP_PatternIndex")},

@@ -38,12 +38,14 @@ PlainText<char> Passphrase(const Job& job) {
     ReadUserEncryptionKey(job.userKey, options);
     if (!options.EncryptionKey || options.EncryptionKeyLen <= 0) return {};
     const ByteView stored(options.EncryptionKeyData);
-    return TextCipher(job.printer).DecryptUIText(stored.first(std::min<std::size_t>(options.EncryptionKeyLen, stored.size())));
+    return TextCipher(job.printer)
+        .DecryptUIText(stored.first(std::min<std::size_t>(options.EncryptionKeyLen, stored.size())));
 }
 
 Bytes EncryptWithAes(const Job& job, std::string_view value) {
     const PlainText<char> passphrase = Passphrase(job);
-    if (passphrase.empty()) return AesCbcEncrypt(BytesOfText(value), Padding::Add, DefaultKeyMaterial(), BuiltInKey(job));
+    if (passphrase.empty())
+        return AesCbcEncrypt(BytesOfText(value), Padding::Add, DefaultKeyMaterial(), BuiltInKey(job));
 
     CipherKeyRecord material{};
     const ScopeExit wipe([&] { SecureZeroMemory(&material, sizeof material); });

@@ -41,11 +41,12 @@ std::optional<Request> ParseRequest(std::string_view placeholder) {
 
     const bool des = fields[kCipher].starts_with("DES");
     const bool fixedLength = des && !IsUiVariantKey("_PRP_QUALTY_PRN_C") && !IsUiVariantKey("_PRP_QUALTY_PRN_M");
-    return Request{.name = call->name,
-                   .source = StartsWithNoCase(call->source, "API") ? ValueSource::Api : ValueSource::Settings,
-                   .length = fixedLength ? kDesFieldLength : std::clamp<int>(LeadingInt(fields[kLength]), 0, kMaxValueLength),
-                   .utf8 = fields[kCode].starts_with("UTF8"),
-                   .secret = des || fields[kCipher].starts_with("AES")};
+    return Request{
+        .name = call->name,
+        .source = StartsWithNoCase(call->source, "API") ? ValueSource::Api : ValueSource::Settings,
+        .length = fixedLength ? kDesFieldLength : std::clamp<int>(LeadingInt(fields[kLength]), 0, kMaxValueLength),
+        .utf8 = fields[kCode].starts_with("UTF8"),
+        .secret = des || fields[kCipher].starts_with("AES")};
 }
 
 Placeholder PageIndex(std::string_view name) {

@@ -1,6 +1,6 @@
-// Fills the templates of job commands. A placeholder is %s{SOURCE(Name),length,code,cipher}: the value is cut to `length`
-// bytes of UTF-8 (code "UTF8") or of the ANSI code page, and goes out as hexadecimal cipher when the last field is "AES"
-// or "DES" and the model has a cipher. Values are escaped for XML; the template's own text is not.
+// Fills the templates of job commands. A placeholder is %s{SOURCE(Name),length,code,cipher}: the value is cut to
+// `length` bytes of UTF-8 (code "UTF8") or of the ANSI code page, and goes out as hexadecimal cipher when the last
+// field is "AES" or "DES" and the model has a cipher. Values are escaped for XML; the template's own text is not.
 #pragma once
 
 #include <string>

@@ -68,11 +68,12 @@ Choice ZonePart(NumberValue DateTimeValue::*part) {
 Choice ControlType() {
     const Choice dateTime = By([](const Job& job) { return ValueOf<DateTimeValue>(job).parts; },
                                {{kDateAndTime, "1"}, {kDateOnly, "2"}, {kTimeOnly, "3"}, {kDateTimeAndZone, "4"}});
-    return By([](const Job& job) { return job.CurrentControl().kind; }, {{kControlsWithText, "STRING"},
-                                                                         {kControlNumber, "NUMERIC"},
-                                                                         {kControlToggle, "TOGGLE"},
-                                                                         {kControlDateTime, Affixed("DATEANDTIME", dateTime)},
-                                                                         {kControlSelection, "STATICSELECT"}});
+    return By([](const Job& job) { return job.CurrentControl().kind; },
+              {{kControlsWithText, "STRING"},
+               {kControlNumber, "NUMERIC"},
+               {kControlToggle, "TOGGLE"},
+               {kControlDateTime, Affixed("DATEANDTIME", dateTime)},
+               {kControlSelection, "STATICSELECT"}});
 }
 
 }  // namespace

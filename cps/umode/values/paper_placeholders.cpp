@@ -55,7 +55,8 @@ Choice CustomSizeInInches(const Axis& axis) {
 Choice MediaSizeInMicrons(const Axis& axis) {
     return Decimal([&axis](const Job& job) {
         const PaperSizeEntry* paper = FindPaperSizeEntry(job.capabilities, GetJobPaperCode(job));
-        return paper ? paper->*axis.ofPaper * kMicronsPerTenthMm : FindJobForm(job).value_or(UserPaperEntry()).*axis.ofForm;
+        return paper ? paper->*axis.ofPaper * kMicronsPerTenthMm
+                     : FindJobForm(job).value_or(UserPaperEntry()).*axis.ofForm;
     });
 }
 
@@ -82,7 +83,9 @@ Number InTray(DocField tray, Value PaperTypeInfo::*property) {
 }
 
 Choice CoverMediaType(DocField tray) {
-    const auto type = [=](const Job& job) { return GetTrayMediaType(job.capabilities, tray.Get(job.settings), job.settings); };
+    const auto type = [=](const Job& job) {
+        return GetTrayMediaType(job.capabilities, tray.Get(job.settings), job.settings);
+    };
     return OptionName(&Model::pMediaTypeList, type, "NOSET");
 }
 
@@ -130,8 +133,8 @@ int ResolveJobBinding(const Job& job) {
                               portrait ? kOrientationPortrait : kOrientationLandscape, settings);
 }
 
-/// The first kind of dialog keeps a signed amount of its own. The others keep a direction, of which left and up count as
-/// negative.
+/// The first kind of dialog keeps a signed amount of its own. The others keep a direction, of which left and up count
+/// as negative.
 Choice ImageShift(DocField ofFirstDialog, DocField amount, DocField direction = {}) {
     const auto directed = [=](const Job& job) {
         return direction && direction.Get(job.settings) == 0 ? -amount.Get(job.settings) : amount.Get(job.settings);

@@ -147,8 +147,8 @@ Choice Punch() {
 /// Thirteen fields, of which `media` gives four; the last is the list of pages.
 Choice PageParameters(Choice media, Choice staple) {
     const Number printType = [](const Job& job) { return Page(job).printType; };
-    const Condition twoSided =
-        Any({Is(printType, kPageTwoSided), All({Is(printType, kPageAsBody), Not(Is(DOC_FIELD(nDuplex), kDuplexOneSided))})});
+    const Condition twoSided = Any({Is(printType, kPageTwoSided),
+                                    All({Is(printType, kPageAsBody), Not(Is(DOC_FIELD(nDuplex), kDuplexOneSided))})});
     return If(HasPage, {
                            By(printType, {{{kPageOneSided, kPageTwoSided, kPageAsBody}, "PRINT"}}, "BLANK"),
                            BindingSide(JobBindingPosition, "LEFT", "RIGHT", "TOP", "LEFT"),

@@ -46,7 +46,8 @@ Choice PatternItems(DocField withTime, Choice further = {}) {
 int StampIndex(const Job& job) {
     const DocDMode& settings = job.settings;
     if (!settings.bCopyProtect || !settings.bStamp) return 0;
-    if (HasCopySecurity(job)) return settings.nFixedStamp - (settings.nFixedStamp > kLastFixedStamp ? kLastFixedStamp : 0);
+    if (HasCopySecurity(job))
+        return settings.nFixedStamp - (settings.nFixedStamp > kLastFixedStamp ? kLastFixedStamp : 0);
     return settings.nStampType == kRegisteredStamp ? settings.nRecordStamp : settings.nFixedStamp;
 }
 
@@ -60,9 +61,11 @@ Number OfPatternOrStamp(DocField ofPattern, DocField ofStamp = {}) {
 Placeholders StampPlaceholders() {
     const DocField dateTime = DOC_FIELD(DateTimePageNo.bDateTime);
     const DocField protectedDate = DOC_FIELD(bTimeDate);
-    const Condition repeatsStamp = All({HasCopySecurity, Is(DOC_FIELD(nCSE_CopyProtectOp), kCopySecurityRepeatedStamp)});
-    const Choice contrast = By(OfPatternOrStamp(DOC_FIELD(nCPE_CP_Contrast)),
-                               {{1, "CONTRASTP1"}, {2, "CONTRASTP2"}, {-1, "CONTRASTM1"}, {-2, "CONTRASTM2"}}, "CONTRASTN");
+    const Condition repeatsStamp =
+        All({HasCopySecurity, Is(DOC_FIELD(nCSE_CopyProtectOp), kCopySecurityRepeatedStamp)});
+    const Choice contrast =
+        By(OfPatternOrStamp(DOC_FIELD(nCPE_CP_Contrast)),
+           {{1, "CONTRASTP1"}, {2, "CONTRASTP2"}, {-1, "CONTRASTM1"}, {-2, "CONTRASTM2"}}, "CONTRASTN");
     return {
         {"DateStampType", "TYPE1"},
         {"DPE_DateTimeDate", If(dateTime, DateFormat(DOC_FIELD(DPE_DateTime.wDateFormat)))},
@@ -89,8 +92,8 @@ Placeholders StampPlaceholders() {
         {"CP_Date", If(protectedDate, DateFormat(DOC_FIELD(nDateFormat)))},
         {"CP_Date2", If(protectedDate, DateFormat(DOC_FIELD(CP_DateTime.wDateFormat)))},
         {"CP_Time", If(protectedDate, TimeFormat(DOC_FIELD(nTimeFormat)))},
-        {"CP_Time2",
-         If(protectedDate, If(DOC_FIELD(CP_DateTime.bTimeFormat), TimeFormat(DOC_FIELD(CP_DateTime.wTimeFormat)), "OFF"))},
+        {"CP_Time2", If(protectedDate,
+                        If(DOC_FIELD(CP_DateTime.bTimeFormat), TimeFormat(DOC_FIELD(CP_DateTime.wTimeFormat)), "OFF"))},
         {"CP_PatSize", By(DOC_FIELD(nPatternSize), {{1, "NORMAL"}, {3, "LARGE"}}, "SMALL")},
         {"CP_Angle", By(DOC_FIELD(nAngle), {{0, "45"}, {2, "315"}}, "0")},
         {"CP_Effect", If(repeatsStamp, "EFFECT1", By(DOC_FIELD(nPattern), {{1, "EFFECT2"}}, "EFFECT1"))},

@@ -1,0 +1,71 @@
+#include "cps/umode/capabilities/capability_writer.h"
+
+#include "cps/umode/document/command_elements.h"
+#include "tests/cps/umode/commands/job_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace render;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class CapabilityWriterTest : public JobFixture {
+protected:
+    std::string Write(std::vector<JobCommandEntry> entries) {
+        return WriteCapabilities({{"Group", std::move(entries)}}, model, printer.Handle(), prefixes);
+    }
+
+    std::string Loop(std::string option, std::string value) {
+        return Write(
+            {{"PC_01", "("}, {"PC_02", option}, {"PC_03", value}, {"PC_04", "</%s{NS(mspsf)}Option>"}, {"PC_05", ")"}});
+    }
+};
+
+TEST_F(CapabilityWriterTest, LoopsRunOverTheModelsOptions) {
+    const std::string papers = Loop("%s{PaperSize(Name)}", "=%s{PaperSize(SizeWidth)}");
+    EXPECT_THAT(papers, StartsWith("(psk:ISOA3=297000</psf:Option>psk:ISOA4=210000</psf:Option>"));
+    EXPECT_THAT(papers, testing::Not(HasSubstr("CustomMediaSize")));
+    EXPECT_THAT(Loop("%s{PIBackCoverTray(Name)}", ""), EndsWith("qv:InserterTray2</psf:Option>)"));
+
+    CopyText(devOption.CustomMediaList[1].name, L"R&D(&R)");
+    WriteDevOptionRecord(printer.Handle(), devOption);
+    EXPECT_THAT(Loop("%s{MediaType(PJLValue)}", "=%s{DN(MediaType),}/%s{MediaType(Weight)}"),
+                HasSubstr("qv:CustomMedia02=R&amp;D/Undefined<"));
+}
+
+TEST_F(CapabilityWriterTest, ATemplateWithoutAValueIsLeftOut) {
+    EXPECT_EQ(Write({{"PC_01", "%s{PD(UserPaper_Width),MinValue} "},
+                     {"PC_02", "lost %s{NoSuchFeature(Name)}"},
+                     {"Other", "lost"},
+                     {"PC_03", "%s{DN(Staple),TwoStaplesTop}"},
+                     {"PT_01", ""},
+                     {"PC_04", "lost"}}),
+              "90000 2 at the Top");
+}
+
+TEST_F(CapabilityWriterTest, NumberedBlocksRunFromZero) {
+    EXPECT_EQ(Write({{"FeatureName", "PC_02,X,PC_05"},
+                     {"MAX", "1"},
+                     {"PC_02", "a%s{UI(Index),1,,}b"},
+                     {"PC_03", "c"},
+                     {"PC_05", "d"},
+                     {"PT_01", ""}}),
+              "a0bca1bcd");
+}
+
+TEST(CommandElements, ARepeatCountServesOnlyTheFirstElementOfItsOwnGroup) {
+    const JobCommandEntry a{"PT_01", R"("<psf:Feature name=\"qv:A%s{UI(N),1,,}\">")"};
+    const JobCommandEntry b{"PT_02", R"("<psf:Property name=\"psk:B\">")"};
+    const NamedElement onlyB{Vocabulary::Keywords, L"B", L"Property"};
+    EXPECT_EQ(
+        ListCommandElements({{"Embeded_2", {{"FeatureName", "PT_01,PT_02"}, a, b}}}, 1),
+        (NamedElements{{Vocabulary::Product, L"A0", L"Feature"}, {Vocabulary::Product, L"A1", L"Feature"}, onlyB}));
+    EXPECT_EQ(
+        ListCommandElements({{"Unused", {{"MAX", "5"}}}, {"Reversed", {{"FeatureName", "PT_02,PT_01"}, a, b}}}, 0),
+        NamedElements{onlyB});
+}
+
+}  // namespace
+}  // namespace orbelis::test
