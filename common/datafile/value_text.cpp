@@ -50,4 +50,13 @@ bool IsPrintableText(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+std::int32_t ParseSignedValueText(std::string_view text) {
+    const bool negative = text.find('-') != std::string_view::npos;
+    if (negative) text.remove_prefix(1);
+    const size_t point = text.find('.');
+    const std::uint32_t digit = point == std::string_view::npos ? 0 : ParseDecimal(text.substr(point + 1, 1));
+    const std::uint32_t value = ParseDecimal(text) + digit;
+    return static_cast<std::int32_t>(negative ? 0 - value : value);
+}
+
 }  // namespace orbelis

@@ -14,6 +14,9 @@ std::int32_t ParseDecimal(std::string_view text);
 /// The first run of digits; a sign before it is ignored.
 std::int32_t ParseFirstNumber(std::string_view text);
 
+/// The number in a rule. The first digit behind a decimal point is added to what stands before it.
+std::int32_t ParseSignedValueText(std::string_view text);
+
 /// The first two runs of digits.
 std::array<std::uint16_t, 2> ParseTwoNumbers(std::string_view text);
 

@@ -28,6 +28,16 @@ int WINAPI Prc_GetDefaultInPaperKey(char* keyword, int size, const orbelis::Data
 /// Sees every message of a page or popup first. Its result counts only when it sets `handled`.
 INT_PTR WINAPI DDProc_DlgProc(DWORD dialogId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled);
 
+// Whether the finisher can staple or punch in this position, and whether the user is told when the position moves.
+BOOL WINAPI DDProc_Chk_AvailableStaple(int position, HWND page, int changedControl, const orbelis::DocDMode* settings);
+BOOL WINAPI DDProc_Chk_AvailablePunch(int position, HWND page, int changedControl, const orbelis::DocDMode* settings,
+                                      const orbelis::DevOption* devOption,
+                                      const orbelis::ModelCapabilities* capabilities);
+BOOL WINAPI DDProc_Chk_ChangeMessage_Staple(HWND page, int changedControl, const orbelis::DocDMode* settings,
+                                            const orbelis::DevOption* devOption, int newPosition);
+BOOL WINAPI DDProc_Chk_ChangeMessage_Punch(HWND page, int changedControl, const orbelis::DocDMode* settings,
+                                           const orbelis::DevOption* devOption);
+
 BOOL WINAPI DrawPrinterView(HDC dc, const RECT* area, const orbelis::PrinterViewInfo* info);
 BOOL WINAPI DrawLogoImage(HDC dc, HWND dialog, const RECT* unused, int pageKind);
 BOOL WINAPI DrawLogoVersionTab(HDC dc, HWND unused, int x, int y);

@@ -11,6 +11,12 @@ extern "C" {
 /// Runs a modal dialog and answers its result, or -1. For most templates `parameter` is the opener's PageContext.
 INT_PTR WINAPI MyDialogBox(HINSTANCE module, HWND parent, int templateId, DLGPROC procedure, LPARAM parameter);
 
+/// One constraint pass over a dialog that keeps its PageContext in DWLP_USER. `mode` is 0, `changedControl` is 0 for a
+/// refresh, and `deviceOption` is the position of the one being edited, or -1. 100 and 101 refuse the change.
+int WINAPI DoConstraints(int mode, HWND dialog, HWND tooltip, int changedControl, int deviceOption, int reserved);
+
+BOOL WINAPI IsInstalledDLManager(HANDLE printer);
+
 BOOL WINAPI DispHintControl(HWND dialog, const orbelis::PageContext* context, int pageId);
 
 /// The dialog's tooltip window, which goes with the dialog.

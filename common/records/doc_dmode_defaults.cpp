@@ -18,6 +18,7 @@ void SetPaperDefaults(DocDMode& record) {
     record.sizPaper = record.sizOutPaper = record.sizServerPaper = kA4;
     record.sizInUserDefPaperMM = record.sizOutUserDefPaperMM = kA4;
     record.sizInUserDefPaperIN = record.sizOutUserDefPaperIN = kA4InHundredthsOfAnInch;
+    record.bScaleAuto = 1;  // which booklets and posters need
     record.nScale = 100;
     record.nCopies = 1;
     record.nDefaultSource = kTrayAuto;

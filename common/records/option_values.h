@@ -209,6 +209,18 @@ inline constexpr int kOverlayModePrint = 2;
 inline constexpr int kOverlayModeDevice = 3;
 inline constexpr int kOverlayModeCreateShared = 4;
 
+// DeviceOverlaySide::nDevOvlColor and nDevOvlPlacement
+inline constexpr int kDeviceOverlayAsRegistered = 0;
+inline constexpr int kDeviceOverlayFullColor = 1;
+inline constexpr int kDeviceOverlayBlended = 0;
+inline constexpr int kDeviceOverlayInFront = 2;
+
+// ColorAdjustSettings::nMatchSettings and nMatchType
+inline constexpr int kAdjustEachObject = 1;
+inline constexpr int kObjectText = 0;
+inline constexpr int kObjectPhoto = 1;
+inline constexpr int kObjectFigure = 2;
+
 // nColorMode
 inline constexpr int kColorModeFull = 0;
 inline constexpr int kColorModeGrayscale = 1;

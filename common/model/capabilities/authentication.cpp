@@ -59,6 +59,15 @@ bool IsDeviceUserAuthDisabled(const DevOption& current, const DeviceOptionList& 
     return AuthenticatesBy(current, options, "DevUserAuthentic_Dis");
 }
 
+bool IsGeneralServerAuthOn(const DevOption& current, const DeviceOptionList& options) {
+    return IsDeviceOptionValue(current, options, "DevUserAuthentication", "DevUserAuthentic_GeneralSV") ||
+           IsEngineAndGeneralServerAuthOn(current, options);
+}
+
+bool IsEngineAndGeneralServerAuthOn(const DevOption& current, const DeviceOptionList& options) {
+    return IsDeviceOptionValue(current, options, "DevUserAuthentication", "DevUserAuthentic_EngineandGSV");
+}
+
 bool IsSingleSignOnOn(const DevOption& current, const DeviceOptionList& options) {
     return IsDeviceOptionValue(current, options, "DevSingleSignOn", "DevSSO_Ena");
 }

@@ -15,6 +15,11 @@ bool IsExtServerAuthOn(const ModelCapabilities& capabilities, const DevOption& c
                        bool useEngine);
 
 bool IsDeviceUserAuthDisabled(const DevOption& current, const DeviceOptionList& options);
+
+/// Whether a general server, such as a directory, authenticates: alone, or besides the device.
+bool IsGeneralServerAuthOn(const DevOption& current, const DeviceOptionList& options);
+bool IsEngineAndGeneralServerAuthOn(const DevOption& current, const DeviceOptionList& options);
+
 bool IsSingleSignOnOn(const DevOption& current, const DeviceOptionList& options);
 
 /// Whether the device takes the Windows user's name without a password.

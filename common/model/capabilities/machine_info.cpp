@@ -45,6 +45,29 @@ int FirstRateUnitOr(const std::vector<std::string_view>& values, int fallback) {
     return fallback >= PRINTRATEUNIT_CPS && fallback <= PRINTRATEUNIT_IPM ? fallback : PRINTRATEUNIT_PPM;
 }
 
+double VersionNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, double> kVersions[] = {
+        {"VERSION_3_0", 3},       {"VERSION_3_1", 3.1}, {"VERSION_3_3", 3.3}, {"VERSION_4_0", 4},
+        {"VERSION_51_1", 51.1},   {"VERSION_4_2", 4.2}, {"VERSION_5_0", 5},   {"VERSION_5_21", 5.21},
+        {"VERSION_5_211", 5.211}, {"VERSION_6_0", 6},   {"VERSION_6_2", 6.2}, {"VERSION_6_3", 6.3}};
+    for (const auto& [known, version] : kVersions) {
+        if (EqualsNoCase(Trim(name), known)) return version;
+    }
+    return 0;
+}
+
+/// One for each phase, or one for all.
+std::vector<double> VersionsOfMachine(const ModelCapabilities& capabilities, std::string_view machine) {
+    std::vector<double> versions;
+    for (const MachineInfoEntry& entry : capabilities.pMachineInfoList) {
+        if (!EqualsNoCase(entry.name, machine)) continue;
+        const std::string names = FindSetting(entry.settings, "OAPIVersion").value_or("");
+        for (const std::string_view name : Split(names, ',')) versions.push_back(VersionNamed(name));
+        break;
+    }
+    return versions;
+}
+
 }  // namespace
 
 int GetPrintableWidth(const ModelCapabilities& capabilities, const DeviceOptionList& options,
@@ -67,6 +90,39 @@ PrintSpeed GetPrintSpeed(const ModelCapabilities& capabilities, const DeviceOpti
     return {FirstNumberOr(values("PrintRate"), capabilities.nPrintRate),
             FirstRateUnitOr(values("PrintRateUnit"), capabilities.nPrintRateUnit),
             FirstNumberOr(values("PrintRatePPM"), capabilities.nPrintRatePPM)};
+}
+
+std::vector<OAPIVersionEntry> ListOAPIVersions(const ModelCapabilities& capabilities, const DeviceOptionList& options) {
+    std::vector<OAPIVersionEntry> entries;
+    const DeviceOptionEntry* machines = FindOption(options, "OpMachine");
+    const DeviceOptionEntry* phases = FindOption(options, "OpMachinePhase");
+    if (!machines) return entries;
+    for (const OptionRecord& machine : machines->pValues) {
+        const std::vector<double> versions = VersionsOfMachine(capabilities, machine.szKeyword);
+        if (phases && versions.size() > 1) {
+            for (size_t phase = 0; phase < std::min(versions.size(), phases->pValues.size()); ++phase) {
+                entries.push_back({&machine, &phases->pValues[phase], versions[phase]});
+            }
+        } else if (!versions.empty()) {
+            entries.push_back({&machine, nullptr, versions.front()});
+        }
+    }
+    return entries;
+}
+
+double GetDeviceOAPIVersion(const ModelCapabilities& capabilities, const DevOption& current,
+                            const DeviceOptionList& options) {
+    const OptionRecord* machine = CurrentDeviceOptionValue(current, options, "OpMachine");
+    const OptionRecord* phase = CurrentDeviceOptionValue(current, options, "OpMachinePhase");
+    for (const OAPIVersionEntry& entry : ListOAPIVersions(capabilities, options)) {
+        if (entry.machine == machine && (!entry.phase || !phase || entry.phase == phase)) return entry.version;
+    }
+    return 0;
+}
+
+bool IsNewOAPIVersion(double version) {
+    constexpr double kOldVersions[] = {0, 3, 3.1, 3.3, 4, 51.1};
+    return std::ranges::count(kOldVersions, version) == 0;
 }
 
 }  // namespace orbelis

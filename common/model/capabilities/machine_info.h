@@ -26,4 +26,20 @@ enum class MachineMatch { First, Last };
 PrintSpeed GetPrintSpeed(const ModelCapabilities& capabilities, const DeviceOptionList& options,
                          const DevOption& current, MachineMatch match);
 
+/// The version of the device's web interface on one machine, in one phase of its firmware.
+struct OAPIVersionEntry {
+    const OptionRecord* machine = nullptr;
+    const OptionRecord* phase = nullptr;  ///< null when all phases have the same version
+    double version = 0;                   ///< 0: it has no such interface
+};
+
+std::vector<OAPIVersionEntry> ListOAPIVersions(const ModelCapabilities& capabilities, const DeviceOptionList& options);
+
+/// That of the machine and phase which the device options name.
+double GetDeviceOAPIVersion(const ModelCapabilities& capabilities, const DevOption& current,
+                            const DeviceOptionList& options);
+
+/// Whether the driver signs on to it as a user of its own.
+bool IsNewOAPIVersion(double version);
+
 }  // namespace orbelis

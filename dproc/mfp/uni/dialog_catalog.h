@@ -7,7 +7,7 @@
 
 namespace orbelis::ui {
 
-// Pages first: of two controls for one feature, a rule acts on the earlier.
+// Pages first: a popup that checks a change under the id of a page's control means that control.
 std::vector<const DialogDescriptor*> AllDialogs();
 
 }  // namespace orbelis::ui

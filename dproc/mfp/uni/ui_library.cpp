@@ -2,6 +2,8 @@
 
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
+#include "dproc/mfp/uni/constraints/constraint_engine.h"
+#include "dproc/mfp/uni/dialog_catalog.h"
 #include "dproc/mfp/uni/settings/settings_result.h"
 
 namespace orbelis::ui {
@@ -11,6 +13,7 @@ namespace {
 void BuildUiModel(ModelContext& model) {
     GetImageResourceModule();
     GetDialogResourceModule();
+    InstallConstraintEngine(model, AllDialogs());
     LoadErrorMessages(*model.dataFile);
 }
 

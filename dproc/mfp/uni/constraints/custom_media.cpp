@@ -1,0 +1,55 @@
+#include "dproc/mfp/uni/constraints/custom_media.h"
+
+#include "base/text.h"
+#include "common/records/option_values.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr size_t kMaxNameInPaperList = 32;
+constexpr size_t kMaxNameInTrayList = 48;
+
+void Rename(OptionList list, int mediaType, std::wstring_view name, size_t maxLength, std::wstring_view suffix = {}) {
+    if (OptionRecord* option = FindOptionByValue(list, mediaType)) {
+        option->szText = std::wstring(name.substr(0, maxLength)).append(suffix);
+    }
+}
+
+const CustomMedia* FindRecord(const DevOption& devOption, int mediaType, int firstValue) {
+    const size_t slot = static_cast<unsigned>(mediaType) - firstValue;
+    return slot < kCustomMediaCount ? &devOption.CustomMediaList[slot] : nullptr;
+}
+
+}  // namespace
+
+void ApplyCustomMediaNames(ModelContext& model, const DevOption& devOption) {
+    const std::pair<OptionList, size_t> lists[] = {{model.pCapabilities->pMediaTypeList, kMaxNameInPaperList},
+                                                   {model.pMediaTypes->type, kMaxNameInTrayList}};
+    for (size_t slot = 0; slot < kCustomMediaCount; ++slot) {
+        const std::wstring_view name = TextOf(devOption.CustomMediaList[slot].name);
+        if (name.empty()) continue;
+        for (const auto& [list, maxLength] : lists) {
+            Rename(list, kMediaTypeFirstCustomTwin + slot, name, maxLength);
+            Rename(list, kMediaTypeFirstCustom + slot, name, maxLength, model.texts.szSide2Suffix);
+        }
+    }
+}
+
+int MapCustomMedia(const ModelCapabilities& capabilities, const DevOption& devOption, int mediaType) {
+    if (const CustomMedia* firstSide = FindRecord(devOption, mediaType, kMediaTypeFirstCustomTwin))
+        return firstSide->media;
+    const CustomMedia* custom = FindRecord(devOption, mediaType, kMediaTypeFirstCustom);
+    const MediaTypeEntry* base = custom ? FindOptionByValue(capabilities.pMediaTypeList, custom->media) : nullptr;
+    const MediaTypeEntry* secondSide = base ? FindOption(capabilities.pMediaTypeList, base->szName2) : nullptr;
+    return secondSide ? secondSide->nValue : mediaType;
+}
+
+void PropagateCustomMediaMark(ModelCapabilities& capabilities, const DevOption& devOption, int mediaType, bool mark) {
+    if (mediaType >= kMediaTypeFirstCustomTwin) return;
+    for (MediaTypeEntry& entry : capabilities.pMediaTypeList) {
+        if (entry.nValue == mediaType || MapCustomMedia(capabilities, devOption, entry.nValue) != mediaType) continue;
+        entry.bMarked = mark;
+    }
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,27 @@
+// What the built-in checks need to know of the printer, the user and the program that shows a sheet. None of it changes
+// while the sheet is open, so it is asked for once.
+#pragma once
+
+#include "common/sheet/page_context.h"
+
+namespace orbelis::ui {
+
+struct HostEnvironment {
+    bool rawOnly = false;  ///< the printer is not sent metafiles
+    bool administrator = false;
+    bool vista = false;       ///< or a later Windows
+    bool connection = false;  ///< the printer is another machine's
+    bool ownBlock = false;    ///< the page has no sheet of the plug-in behind it
+    bool mono = false;
+    bool splwow = false;  ///< the process that prints for 32-bit programs on a 64-bit system
+    bool explorer = false;
+    bool excel = false;
+
+    /// Where jobs reach the driver without the settings that are kept outside the DEVMODE.
+    bool IsOldConnection() const { return ownBlock && !vista && connection; }
+};
+
+/// For the thread's current model.
+HostEnvironment& GetHostEnvironment(const PageContext* context);
+
+}  // namespace orbelis::ui

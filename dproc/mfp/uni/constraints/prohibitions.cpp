@@ -1,0 +1,104 @@
+#include "dproc/mfp/uni/constraints/prohibitions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "dproc/mfp/uni/constraints/custom_media.h"
+#include "dproc/mfp/uni/constraints/rule_evaluation.h"
+#include "dproc/mfp/uni/constraints/user_papers.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
+
+namespace orbelis::ui {
+namespace {
+
+bool TargetsChangedControl(const Pass& pass, const IndexedRule& rule) {
+    if (!pass.changed || pass.TargetOf(rule) != pass.changed) return false;
+    return !pass.changedControl || rule.ActsOn(*pass.changedControl);
+}
+
+bool HasForbiddenValue(const Pass& pass, const IndexedRule& rule) {
+    const ConstraintFeature& target = *rule.target;
+    const int current = target.field.Read();
+    if (rule.value.kind == Rating::Kind::UserPaper) return IsUserPaperOfKind(pass, target, current, rule.value.paper);
+    return rule.value.HasValue() &&
+           (ComparedValue(pass, target, current) == ComparedValue(pass, target, rule.value.value) ||
+            AreBothCustomPapers(target, current, rule.value.value));
+}
+
+bool WasMarked(const IndexedRule& rule) {
+    const ConstraintFeature& target = *rule.target;
+    if (rule.value.kind == Rating::Kind::UserPaper) return target.IsMarked(target.field.Read());
+    return rule.value.kind == Rating::Kind::Value && target.IsMarked(rule.value.value);
+}
+
+/// What all the rules that name one option say of it.
+struct Verdict {
+    ConstraintFeature* feature;
+    Rating option;
+    bool prohibited;
+};
+
+void RecordProhibition(std::vector<Verdict>& verdicts, const IndexedRule& rule, bool holds) {
+    const auto known = std::ranges::find_if(verdicts, [&](const Verdict& verdict) {
+        return verdict.feature == rule.target && verdict.option == rule.value;
+    });
+    if (known == verdicts.end()) {
+        verdicts.push_back({rule.target, rule.value, holds});
+    } else {
+        known->prohibited |= holds;
+    }
+}
+
+void Mark(const Pass& pass, const Verdict& verdict) {
+    ConstraintFeature& feature = *verdict.feature;
+    if (verdict.option.kind == Rating::Kind::UserPaper) {
+        return MarkUserPaperOptions(pass, feature, verdict.option.paper, verdict.prohibited);
+    }
+    feature.SetMark(verdict.option.value, verdict.prohibited);
+    feature.ruleMarked.insert(verdict.option.value);
+    if (pass.roles.customMedia && feature.feature == "MediaType") {
+        PropagateCustomMediaMark(pass.capabilities, pass.devOption, verdict.option.value, verdict.prohibited);
+    }
+}
+
+void AddOptionTips(const Pass& pass, const IndexedRule& rule, OptionTips& tips) {
+    const OptionRecord* option = rule.target->FindOption(rule.source->target.option);
+    if (!option) return;
+    for (const RuleAction& action : rule.source->actions) {
+        if (action.code != RuleActionCode::StopIcon) continue;
+        for (const ConstraintControl* control : rule.target->controls) {
+            AppendTextLine(tips[{control->controlId, option->nValue}], pass.model.texts.ToolChipStr[action.argument],
+                           kStopIconTextCapacity);
+        }
+    }
+}
+
+}  // namespace
+
+bool IsChangeProhibited(const Pass& pass, ConstraintMessage& refusal) {
+    bool prohibited = false;
+    for (const IndexedRule& rule : pass.rules[RuleGroup::Prohibition]) {
+        if (!rule.HasAction(RuleActionCode::RefuseMessage) || !TargetsChangedControl(pass, rule)) continue;
+        if (!HasForbiddenValue(pass, rule) || !Holds(pass, rule, Evaluation::OfRefusal)) continue;
+        refusal.AddReasons(*rule.source, RuleActionCode::RefuseMessage);
+        prohibited |= WasMarked(rule);
+    }
+    return prohibited;
+}
+
+OptionTips MarkProhibitedOptions(const Pass& pass) {
+    std::vector<Verdict> verdicts;
+    OptionTips tips;
+    for (const IndexedRule& rule : pass.rules[RuleGroup::Prohibition]) {
+        if (!pass.TargetOf(rule) || (!rule.value.HasValue() && rule.value.kind != Rating::Kind::UserPaper)) continue;
+        const std::optional<bool> holds = EvaluateRuleRow(pass, rule);
+        if (!holds) continue;
+        RecordProhibition(verdicts, rule, *holds);
+        if (*holds) AddOptionTips(pass, rule, tips);
+    }
+    for (const Verdict& verdict : verdicts) Mark(pass, verdict);
+    return tips;
+}
+
+}  // namespace orbelis::ui
