@@ -1,0 +1,221 @@
+// How rules are read, shown with rules that the samples have no use for and with damaged ones.
+#include <random>
+
+#include "common/exports/ui_dialog_exports.h"
+#include "dproc/mfp/uni/constraints/sheet_papers.h"
+#include "resources/dialog_ids.h"
+#include "tests/dproc/mfp/uni/constraints/checked_page.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace ui;
+using enum RuleComparison;
+
+const RuleCondition kAlways{{"Copies", "0"}, Greater};
+const RuleCondition kNever{{"Copies", "0"}, Less};
+
+ConstraintRule Forcing(RuleTarget value, std::vector<RuleCondition> conditions,
+                       std::vector<uint32_t> postfix = {0, kPostfixEnd}) {
+    return {RuleGroup::ForcedChange, conditions, postfix,
+            {value.feature, ""},     value,      {{RuleActionCode::SetControlState}}};
+}
+
+class Rules : public CheckedPage {
+protected:
+    void Apply(std::vector<ConstraintRule> rules) {
+        SetConstraintChecker(*model_, nullptr);
+        model_->constraints.rules = std::move(rules);
+        Install();
+        Page().Load();
+    }
+
+    bool Fires(std::vector<RuleCondition> conditions, std::vector<uint32_t> postfix = {0, kPostfixEnd}) {
+        settings_.bRotate180 = 0;
+        Apply({Forcing({"Rotate180", "Rotate180ON"}, conditions, postfix)});
+        return settings_.bRotate180;
+    }
+
+    DialogUser user_ = Open();
+};
+
+TEST_F(Rules, ConditionsCompareTheFieldThatTheFeatureHasNow) {
+    settings_.nCopies = 5;
+    settings_.ColorAdjustPRT.nContrast = -1;
+    settings_.nBindingUp = 20;
+    settings_.nBindingUp_Inch = 79;
+    settings_.byBindingUnit = kUnitInch;
+    settings_.ColorAdjustMFP.nMatchSettings = kAdjustEachObject;
+    settings_.ColorAdjustMFP.nMatchType = kObjectPhoto;
+    settings_.ColorAdjustMFP.EachPhoto.Match.nBrightness = 3;
+    settings_.PTInfoEach[1].nPaperType2 = kTransparency;
+    const std::pair<RuleCondition, bool> cases[] = {
+        {{{"Copies", "5"}, Equal}, true},
+        {{{"Copies", "5"}, Less}, false},
+        {{{"Copies", "5"}, EqualOrLess}, true},
+        {{{"Copies", "6"}, GreaterOrEqual}, false},
+        {{{"Copies", "5"}, RuleComparison{1007}}, false},
+        {{{"Contrast", "-1"}, Equal}, true},
+        {{{"BindShift_Front", "79"}, Equal}, true},
+        {{{"ColAdj_Brightness", "3"}, Equal}, true},
+        {{{"MediaType_Tray2", "OHP"}, Equal}, true},
+        {{{"DoubleSides", "simplex"}, Equal}, true},
+        {{{"DoubleSides", ""}, NotEqual}, true},
+        {{{"DoubleSides", "Triplex"}, NotEqual}, false},
+        {{{"PaperSize", "DefaultPaper"}, Equal}, true},
+        {{{"SelectColor_RB", "Grayscale"}, NotEqual}, false},  // this model chooses from a list
+        {{{"", ""}, NotEqual}, false},
+    };
+    for (const auto& [condition, holds] : cases) {
+        EXPECT_EQ(Fires({condition}), holds) << condition.feature << " " << condition.option;
+    }
+}
+
+TEST_F(Rules, AMalformedExpressionIsFalse) {
+    std::vector<uint32_t> tooDeep(81, 0);
+    tooDeep.push_back(kPostfixEnd);
+    const std::pair<std::vector<uint32_t>, bool> cases[] = {
+        {{0, 1, kPostfixAnd, 0, kPostfixOr, kPostfixEnd}, true},
+        {{0, 1, kPostfixAnd, kPostfixEnd}, false},
+        {{0}, false},
+        {{kPostfixEnd}, false},
+        {{0, kPostfixOr, kPostfixEnd}, false},
+        {{2, kPostfixEnd}, false},
+        {{0xFFFFFFFF, kPostfixEnd}, false},
+        {tooDeep, false},
+    };
+    for (const auto& [postfix, holds] : cases) EXPECT_EQ(Fires({kAlways, kNever}, postfix), holds) << postfix.size();
+}
+
+TEST_F(Rules, TheLastRuleDecidesAndTouchesItsOwnFieldOnly) {
+    settings_.bUserAuthSet = 1;
+    Apply({Forcing({"Copies", "7"}, {kAlways}), Forcing({"Copies", "9"}, {kAlways}),
+           Forcing({"Nup", "NupON"}, {kAlways}), Forcing({"Nup", "NupOFF"}, {kAlways}),
+           Forcing({"Brightness", "-1"}, {kAlways}), Forcing({"PrintPreview", "PrintPreviewON"}, {kAlways})});
+    EXPECT_EQ(user_.Text(IDC_T_COPIES), L"9");
+    EXPECT_FALSE(settings_.bNup);
+    EXPECT_EQ(+settings_.ColorAdjustPRT.nBrightness, -1);
+    EXPECT_TRUE(settings_.bPrintPreview && settings_.bUserAuthSet);
+}
+
+TEST_F(Rules, AChangeFiresOnlyTheRulesThatAskAboutIt) {
+    Apply({Forcing({"Rotate180", "Rotate180ON"}, {kAlways})});
+    settings_.bRotate180 = 0;
+    user_.Click(IDC_T_NUP);
+    EXPECT_FALSE(settings_.bRotate180);
+    user_.Type(IDC_T_COPIES, L"2");
+    EXPECT_TRUE(settings_.bRotate180);
+}
+
+TEST_F(Rules, ARuleAboutOneRadioButtonDisablesThatOneChosenOrNot) {
+    ConstraintRule rule =
+        Forcing({"Zoom", "ZoomAuto"}, {kAlways, {{"Zoom", "ZoomManual"}, Equal}}, {0, 1, kPostfixAnd, kPostfixEnd});
+    rule.target.option = "ZoomManual";
+    Apply({rule});
+    EXPECT_TRUE(user_.IsEnabled(IDC_T_ZOOM_AUTO));
+    EXPECT_FALSE(user_.IsEnabled(IDC_T_ZOOM_MANUAL));
+}
+
+TEST_F(Rules, RegisteredPapersAreJudgedByTheirOwnSize) {
+    PaperSizeList& papers = SheetLocal<SheetPaperLists>(sheet_.Context()).papers;
+    papers = {{{"", kPaperFirstCustom}, 1000, 1500}, {{"", kPaperFirstCustom + 1}, 2970, 9000}};
+    settings_.nPaperSize = kPaperFirstCustom;
+    const RuleCondition narrow{{"UserPaper_Width", "1200"}, Less};
+    EXPECT_FALSE(Fires({narrow}));
+    sheet_.block.state.registeredPaperMode = true;
+    EXPECT_TRUE(Fires({narrow}));
+    EXPECT_TRUE(Fires({{{"PaperSize", "UserPaper"}, Equal}}));
+
+    ConstraintRule noBanners = Forcing({"PaperSize", "UserLongLengthPaper"}, {kAlways});
+    noBanners.group = RuleGroup::Prohibition;
+    Apply({noBanners});
+    EXPECT_TRUE(!papers[0].bMarked && papers[1].bMarked);
+}
+
+TEST_F(Rules, ScrambledRulesDoNoHarm) {
+    const std::vector<ConstraintRule> sound = model_->constraints.rules;
+    std::mt19937 random(9);
+    const auto anyRule = [&]() -> const ConstraintRule& { return sound[random() % sound.size()]; };
+    boxes_.answer = IDYES;
+    for (int round = 0; round < 10; ++round) {
+        std::vector<ConstraintRule> rules = sound;
+        for (ConstraintRule& rule : rules) {
+            switch (random() % 6) {
+                case 0: rule.postfix = anyRule().postfix; break;
+                case 1: rule.conditions.resize(random() % 3); break;
+                case 2: rule.target = anyRule().target; break;
+                case 3: rule.value = anyRule().conditions.front(); break;
+                case 4:
+                    rule.actions.push_back({RuleActionCode{1027 + random() % 7}, static_cast<int32_t>(random())});
+                    break;
+            }
+        }
+        Apply(rules);
+        EXPECT_EQ(Page().Check(0), CheckResult::Completed);
+    }
+    EXPECT_THAT(Boxes(), IsEmpty());
+}
+
+INT_PTR CALLBACK IgnoreMessages(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+class ForeignWindow : public CheckedPage {
+protected:
+    /// The page's template without the frame behind it, as the device library would open one.
+    DialogUser OpenWith(const PageContext* context) {
+        Install();
+        dialog_ = UniqueWindow(CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_LAYOUT),
+                                                  parent_.Get(), IgnoreMessages, 0));
+        window_ = dialog_.Get();
+        SetWindowLongPtrW(window_, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
+        return DialogUser(window_);
+    }
+
+    UniqueWindow parent_{CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 400, 400, nullptr, nullptr, nullptr, nullptr)};
+    UniqueWindow dialog_;
+};
+
+TEST_F(ForeignWindow, IsShownWhatWasForced) {
+    settings_.nMediaType = kTransparency;
+    settings_.nDuplex = kDuplexTwoSided;
+    settings_.bStaple = 1;
+    const DialogUser user = OpenWith(sheet_.Context());
+    CheckDlgButton(window_, IDC_T_STAPLE, BST_CHECKED);
+    for (const OptionRecord& option : model_->pCapabilities->pDoubleSidesList) {
+        const LRESULT index = SendDlgItemMessageW(window_, IDC_T_SIDES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+        SendDlgItemMessageW(window_, IDC_T_SIDES, CB_SETITEMDATA, index, reinterpret_cast<LPARAM>(&option));
+    }
+    EXPECT_EQ(DoConstraints(1, window_, nullptr, 0, -1, 0), 0);
+    EXPECT_EQ(DoConstraints(0, window_, nullptr, 0, -1, 0), 199);
+    EXPECT_EQ(user.Chosen(IDC_T_SIDES), kDuplexOneSided);
+    EXPECT_FALSE(user.IsChecked(IDC_T_STAPLE) || user.IsEnabled(IDC_T_STAPLE));
+    EXPECT_THAT(IconText(IDC_T_STAPLE_STOP), HasSubstr("cannot be stapled"));
+
+    settings_.nDuplex = kDuplexTwoSided;
+    EXPECT_EQ(DoConstraints(0, window_, nullptr, IDC_T_SIDES, -1, 0), 101);
+    SetWindowLongPtrW(window_, DWLP_USER, 0);
+    EXPECT_EQ(DoConstraints(0, window_, nullptr, 0, -1, 0), 0);
+}
+
+TEST_F(ForeignWindow, OnThePrinterSheetOnlyPrinterSettingsChange) {
+    const RuleCondition noFinisher{{"OpOutTrayUnit", "DisOpOutTrayUnit"}, Equal};
+    model_->constraints.rules = {Forcing({"OpPunchKit", "DisOpPunchKit"}, {noFinisher}),
+                                 Forcing({"Staple", "StapleOFF"}, {noFinisher})};
+    SetDeviceOption("OpOutTrayUnit", "DisOpOutTrayUnit");
+    const auto block = std::make_unique<PrinterBlock>(sheet_.block);
+    block->devOption = devOption_;
+    block->settings = settings_;
+    block->settings.bStaple = 1;
+    PageContext context{};
+    context.lParam = PageParam(*block);
+    OpenWith(&context);
+
+    const DeviceOptionList& options = *model_->pDeviceOptions;
+    EXPECT_EQ(DoConstraints(0, window_, nullptr, 1081, FindDeviceOption(options, "OpOutTrayUnit").value(), 0), 199);
+    EXPECT_TRUE(IsDeviceOptionValue(block->devOption, options, "OpPunchKit", "DisOpPunchKit"));
+    EXPECT_TRUE(block->settings.bStaple);
+}
+
+}  // namespace
+}  // namespace orbelis::test

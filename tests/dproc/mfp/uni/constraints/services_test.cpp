@@ -1,0 +1,113 @@
+// What the engine and the pages share.
+#include "common/exports/ui_dialog_exports.h"
+#include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/constraints/custom_media.h"
+#include "dproc/mfp/uni/constraints/download_manager.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/constraints/resolution_classes.h"
+#include "platform/module.h"
+#include "platform/registry.h"
+#include "tests/dproc/mfp/uni/constraints/checked_page.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace ui;
+
+TEST(ControlAvailability, FollowsTheModel) {
+    const struct {
+        int controlId;
+        bool onDriverModel, onDeviceModel;
+    } cases[] = {{1000, true, true},   {3051, false, false}, {1128, true, false},  {1144, false, true},
+                 {1205, true, false},  {3104, false, true},  {3175, false, true},  {1216, false, true},
+                 {1060, false, false}, {1833, true, true},   {1108, false, false}, {1299, false, false}};
+    for (const wchar_t* name : {kDriverModel, kDeviceModel}) {
+        const AttachedModel model(name);
+        const TestSheet sheet;
+        for (const auto& [controlId, onDriverModel, onDeviceModel] : cases) {
+            EXPECT_EQ(IsControlAvailable(sheet.Context(), controlId),
+                      name == kDriverModel ? onDriverModel : onDeviceModel)
+                << controlId;
+        }
+    }
+}
+
+TEST(ControlAvailability, FollowsTheVariantAndTheTray) {
+    const AttachedModel model;
+    TestSheet sheet;
+    sheet.settings.nDefaultSource = kTray1;
+    EXPECT_TRUE(IsControlAvailable(sheet.Context(), 1108));
+    EXPECT_TRUE(IsControlAvailable(sheet.Context(), 1009) && IsControlAvailable(sheet.Context(), 2343));
+    const VariantSwitch mono({{"_PRP_QUALTY_MFP_C", false}, {"_PRP_QUALTY_MFP_M", true}});
+    EXPECT_FALSE(IsControlAvailable(sheet.Context(), 1009) || IsControlAvailable(sheet.Context(), 2343));
+}
+
+TEST(CustomMedia, GivesItsNameAndTakesTheMarkOfItsBase) {
+    const AttachedModel model(kDeviceModel);
+    DevOption devOption{};
+    devOption.CustomMediaList[1] = {L"Office", kPlain};
+    auto& types = model->pCapabilities->pMediaTypeList;
+    ApplyCustomMediaNames(*model, devOption);
+    EXPECT_EQ(FindOptionByValue(types, 1002)->szText, L"Office");
+    EXPECT_EQ(FindOptionByValue(model->pMediaTypes->type, 1022)->szText, L"Office (Side 2)");
+
+    PropagateCustomMediaMark(*model->pCapabilities, devOption, kPlain, true);
+    EXPECT_TRUE(FindOptionByValue(types, 1002)->bMarked && !FindOptionByValue(types, 1022)->bMarked);
+    PropagateCustomMediaMark(*model->pCapabilities, devOption, FindOption(types, "PlainPaper2nd")->nValue, true);
+    EXPECT_TRUE(FindOptionByValue(types, 1022)->bMarked && !FindOptionByValue(types, 1001)->bMarked);
+}
+
+TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
+    ModelCapabilities model;
+    model.pResolutionList = {{{"1200dpi_3", 0}}, {{"600dpi_8bit", 1}}, {{"300dpi", 2}}, {{"1200DPI_1bit", 3}}};
+    const auto& list = model.pResolutionList;
+    EXPECT_THAT(ListResolutionsOfClass(model, ResolutionClass::Dpi1200), ElementsAre(&list[0], &list[3]));
+    EXPECT_THAT(ListResolutionsOfClass(model, ResolutionClass::None), IsEmpty());
+    EXPECT_THAT(ListResolutionsOfOtherClasses(model, "1200dpi_2"), ElementsAre(&list[1]));
+
+    DocDMode settings{};
+    settings.byResolution = 3;
+    EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO1", 1200));
+    EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO2", 600));
+}
+
+TEST(DownloadManager, IsFoundWhereTheSystemSaysItIs) {
+    const AttachedModel model;
+    model->szDLManagerFileName = "hostname.exe";
+    const std::wstring appPaths = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+    const ScopeExit forget([&] { RegistryKey::Create(HKEY_LOCAL_MACHINE, appPaths).DeleteSubkey(L"hostname.exe"); });
+    EXPECT_FALSE(IsDLManagerInstalled() || StartDLManager());
+
+    for (const wchar_t* folder : {L"C:\\windows\\system32", L"C:\\windows\\system32\\"}) {
+        RegistryKey::Create(HKEY_LOCAL_MACHINE, appPaths + L"\\hostname.exe").Write(L"Path", StoredValue::Text(folder));
+        EXPECT_EQ(GetDLManagerPath(), L"C:\\windows\\system32\\hostname.exe");
+    }
+    EXPECT_TRUE(IsDLManagerInstalled() && StartDLManager());
+}
+
+TEST(ConstraintExports, TheBuiltLibraryChecksARealPrinter) {
+    const TestPrinter printer;
+    const AttachedModel model;
+    TestSheet sheet(printer.Handle());
+    {
+        const SheetUse use(*sheet.Context());
+        const HostEnvironment& host = GetHostEnvironment(sheet.Context());
+        EXPECT_TRUE(host.administrator && !host.connection && !host.mono && !host.ownBlock);
+    }
+    const UniqueModule library(LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str()));
+    const UniqueWindow dialog(
+        CreateWindowW(WC_DIALOG, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    SetWindowLongPtrW(dialog.Get(), DWLP_USER, reinterpret_cast<LONG_PTR>(sheet.Context()));
+    sheet.settings.nMediaType = kTransparency;
+    sheet.settings.bStaple = 1;
+    EXPECT_EQ(
+        FindExport<decltype(DoConstraints)>(library.Get(), MAKEINTRESOURCEA(112))(0, dialog.Get(), nullptr, 0, -1, 0),
+        199);
+    EXPECT_FALSE(sheet.settings.bStaple);
+    EXPECT_FALSE(FindExport<decltype(IsInstalledDLManager)>(library.Get(), MAKEINTRESOURCEA(117))(printer.Handle()));
+}
+
+}  // namespace
+}  // namespace orbelis::test
