@@ -35,7 +35,7 @@ inline constexpr BitmapPair kMethodSignIn{781, 782};
 // marked.
 inline constexpr BitmapPair kNupStrip{6050, 6051};
 
-// 0 left to right or top to bottom; 1 right to left; 2 bottom to top; then for a portrait and a landscape sheet in
+// 0 top to bottom, 1 left to right, 2 bottom to top, 3 right to left; then for a portrait and a landscape sheet in
 // turn: 4-5 rows from the left, 6-7 rows from the right, 8-9 columns from the left, 10-11 columns from the right.
 inline constexpr BitmapPair kNupOrderStrip{5191, 5190};
 

@@ -7,7 +7,9 @@ namespace orbelis::ui {
 namespace {
 
 constexpr std::wstring_view kLineBreakMark = L"\\n";
-constexpr int kChangeCaption = 0;  // of ChgMessageStr
+// Of ChgMessageStr
+constexpr int kChangeCaption = 0;
+constexpr int kChangeQuestion = 1;
 
 }  // namespace
 
@@ -63,6 +65,12 @@ bool ShowMessageStrBox(HWND owner, int captionId, int textId, UINT style) {
 void ShowChangeInformation(const std::wstring& text) {
     MessageBoxW(GetActiveWindow(), BreakLines(text).c_str(),
                 BreakLines(CurrentModel().texts.ChgMessageStr[kChangeCaption]).c_str(), MB_ICONINFORMATION);
+}
+
+bool ConfirmChange(HWND owner, int number) {
+    const MessageStrTable& texts = CurrentModel().texts.ChgMessageStr;
+    return MessageBoxW(owner, BreakLines(texts[kChangeQuestion] + texts[number]).c_str(),
+                       BreakLines(texts[kChangeCaption]).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 std::pair<std::wstring_view, std::wstring_view> SplitAtComma(std::wstring_view text) {

@@ -48,6 +48,9 @@ bool ShowMessageStrBox(HWND owner, int captionId, int textId, UINT style);
 // Tells of settings that have been changed without asking.
 void ShowChangeInformation(const std::wstring& text);
 
+// Asks whether the change that this ChgMessageStr describes may be made.
+bool ConfirmChange(HWND owner, int number);
+
 // What precedes and what follows the first comma; two empty texts without one.
 std::pair<std::wstring_view, std::wstring_view> SplitAtComma(std::wstring_view text);
 

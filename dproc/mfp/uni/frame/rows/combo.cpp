@@ -51,7 +51,7 @@ Combo&& Combo::IconItems() && {
 Combo&& Combo::PictureItems(OfOption<ItemPicture> picture) && {
     return std::move(*this).PaintedItems(
         kPictureItemHeight, [picture](Dialog& dialog, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
-            DrawItemWithBitmap(item, picture(dialog, option), option.szText);
+            DrawItemWithBitmap(item, picture(dialog, option), ListEntryText(item.hwndItem, item.itemID));
         });
 }
 

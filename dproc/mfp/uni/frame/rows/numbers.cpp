@@ -44,12 +44,14 @@ void NumberEdit::Open(Dialog& dialog) const {
 void NumberEdit::Show(Dialog& dialog) const {
     const auto [range, unit] = Scale(dialog);
     Edit_LimitText(dialog.Control(id), GetMaxDigitCount(range, unit));
-    SetDlgText(dialog.Window(), id, FormatValue(Load(dialog), unit));
+    SetDlgText(dialog.Window(), id, blankIf_ && blankIf_(dialog) ? L"" : FormatValue(Load(dialog), unit));
     if (relatedId != 0) {
         SetUpDownRange32(dialog.Window(), relatedId, range);
         SendDlgItemMessageW(dialog.Window(), relatedId, UDM_SETPOS32, 0, Load(dialog));
     }
-    if (rangeLabelId_ != 0) {
+    if (rangeText_) {
+        SetDlgText(dialog.Window(), rangeLabelId_, rangeText_({range, unit}));
+    } else if (rangeLabelId_ != 0) {
         const std::wstring& format = dialog.Text(rangeKey_);
         SetDlgText(dialog.Window(), rangeLabelId_,
                    format.empty() ? FormatRange(range, unit) : FormatOrKeep(format, {range.min, range.max}));
@@ -156,7 +158,13 @@ bool Length::ShowsInches(Dialog& dialog) const {
 
 NumberScale Length::Scale(Dialog& dialog) const {
     const Unit unit = ShowsInches(dialog) ? scheme_.inch : scheme_.metric;
+    if (ShowsInches(dialog) && scheme_.inchRange) return {scheme_.inchRange(range_()), unit};
     return {ConvertRange(range_(), scheme_.metric, unit), unit};
+}
+
+int Length::InchTwinOf(int metric) const {
+    const ValueRange limits = scheme_.inchRange ? scheme_.inchRange(range_()) : ValueRange{};
+    return limits.min < limits.max ? Clamp(scheme_.toInch(metric), limits) : scheme_.toInch(metric);
 }
 
 int Length::Load(Dialog& dialog) const {
@@ -167,10 +175,10 @@ void Length::Store(Dialog& dialog, int value) const {
     const RecordView records = dialog.Records();
     const int metric = twins_.metric.Get(records);
     const int inch = twins_.inch.Get(records);
-    const bool twinsAgree = scheme_.toInch(metric) == inch || scheme_.toMetric(inch) == metric;
+    const bool twinsAgree = InchTwinOf(metric) == inch || scheme_.toMetric(inch) == metric;
     if (twinsAgree && value == Load(dialog)) return;
     twins_.metric.Set(records, ShowsInches(dialog) ? scheme_.toMetric(value) : value);
-    twins_.inch.Set(records, ShowsInches(dialog) ? value : scheme_.toInch(value));
+    twins_.inch.Set(records, ShowsInches(dialog) ? value : InchTwinOf(value));
 }
 
 Action SwitchUnit(int millimetreRadio, int inchRadio) {

@@ -41,6 +41,8 @@ public:
 protected:
     using Complaint = std::function<void(Dialog&, const NumberScale&)>;
 
+    using Wording = std::function<std::wstring(const NumberScale&)>;
+
     NumberEdit(int editId, std::string_view featureName);
 
     virtual NumberScale Scale(Dialog& dialog) const = 0;
@@ -49,7 +51,9 @@ protected:
 
     int rangeLabelId_ = 0;
     std::string_view rangeKey_;
+    Wording rangeText_;
     Complaint complain_;
+    Condition blankIf_;
 
 private:
     std::optional<int> Typed(Dialog& dialog) const;
@@ -77,6 +81,14 @@ public:
         this->rangeKey_ = key;
         return std::move(*this).With(labelId);
     }
+
+    Self&& RangeLabel(int labelId, NumberEdit::Wording text) && {
+        this->rangeText_ = std::move(text);
+        return std::move(*this).RangeLabel(labelId);
+    }
+
+    // For a row that is disabled because its number means nothing.
+    Self&& BlankIf(Condition condition) && { return this->Set(this->blankIf_, std::move(condition)); }
 
     Self&& RangeMessage(int message) && {
         return std::move(*this).OnOutOfRange([message](Dialog& dialog, const NumberScale& scale) {
@@ -116,6 +128,8 @@ struct LengthScheme {
     // Stored twins rely on each dialog's own rounding.
     int (*toInch)(int);
     int (*toMetric)(int);
+    // In place of the metric range rounded inwards. It also limits the twin of a metric value.
+    ValueRange (*inchRange)(ValueRange metric) = nullptr;
 };
 
 // Shows the twin of the chosen unit. The range is the metric one. Unless told otherwise it is Commit::Unchecked.
@@ -125,6 +139,7 @@ public:
 
 private:
     bool ShowsInches(Dialog& dialog) const;
+    int InchTwinOf(int metric) const;
     NumberScale Scale(Dialog& dialog) const override;
     int Load(Dialog& dialog) const override;
     void Store(Dialog& dialog, int value) const override;

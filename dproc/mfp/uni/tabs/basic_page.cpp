@@ -1,0 +1,303 @@
+#include "dproc/mfp/uni/tabs/basic_page.h"
+
+#include "common/cipher/text_cipher.h"
+#include "common/model/ui_variants.h"
+#include "common/paper/paper_geometry.h"
+#include "common/paper/tray_media.h"
+#include "common/stores/fix_setting_list.h"
+#include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "dproc/mfp/uni/tabs/core_choices.h"
+#include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/tabs/paper_rows.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/basic.h"
+#include "resources/tab_bitmap_ids.h"
+
+namespace orbelis::ui {
+namespace {
+
+// Of MessageStr
+constexpr int kZoomRangeMessage = 10;
+constexpr int kCopiesRangeMessage = 11;
+constexpr int kNoCopyTrayMessage = 288;
+
+// Of ChgMessageStr
+constexpr int kBookletEndsQuestion = 72;
+constexpr int kInterleaveEndsQuestion = 132;
+
+Picture::Chooser PictureByFlag(uint8_t DocDMode::*flag, BitmapPair on, BitmapPair off) {
+    return [=](const DocDMode& settings) { return settings.*flag ? on : off; };
+}
+
+BitmapPair OrientationPicture(const DocDMode& settings) {
+    return settings.nOrientation == kOrientationPortrait ? bitmaps::kPortrait : bitmaps::kLandscape;
+}
+
+void OnOrientationStored(Dialog& page) {
+    PublishOrientation(page);
+    FitToOrientation(page);
+}
+
+std::wstring ZoomLabel(Dialog& page) {
+    return FormatOrKeep(page.Text("Zoom"), {GetZoomRange().min, GetZoomRange().max});
+}
+
+bool ZoomsByHand(Dialog& page) {
+    return !page.Settings().bScaleAuto;
+}
+
+void OnZoomModeStored(Dialog& page) {
+    FitZoom(page);
+    int16_t& zoom = page.Settings().nScale;
+    if (ZoomsByHand(page) && (zoom < GetZoomRange().min || zoom > GetZoomRange().max)) zoom = kActualSize;
+}
+
+bool EndBookletForManualZoom(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    const bool isBooklet = IsBookletDuplex(settings.nDuplex) && page.Capabilities().bBookletPrint;
+    if (!ZoomsByHand(page) || !isBooklet || IsKind0Page(page.Context())) return true;
+    if (page.DeviceOptions().DisplayConstMsg && !ConfirmChange(page.Window(), kBookletEndsQuestion)) return false;
+    settings.nDuplex = kDuplexOneSided;
+    return true;
+}
+
+// The entry that decides the media type of the chosen tray; null where nMediaType alone does.
+PaperTypeInfo* ChosenTrayEntry(Dialog& page) {
+    const ModelCapabilities& capabilities = page.Capabilities();
+    if (!capabilities.bPaperSourceTraySetting || capabilities.bMediaTypeDetail) return nullptr;
+    const size_t slot = FindCustomPaperSlot(capabilities, page.Settings().nDefaultSource, page.Settings());
+    return slot < kTrayCount ? &page.Settings().PTInfoEach[slot] : nullptr;
+}
+
+bool CopyMediaIntoTray(Dialog& page) {
+    if (PaperTypeInfo* tray = ChosenTrayEntry(page)) tray->nPaperType2 = page.Settings().nMediaType;
+    return false;  // nothing that is printed has changed
+}
+
+void OnMediaTypeStored(Dialog& page) {
+    CopyMediaIntoTray(page);
+    PublishMediaType(page);
+}
+
+bool ChoosesMediaType(Dialog& page) {
+    return !page.Capabilities().bPaperSourceTraySetting || page.Settings().nDefaultSource == kTrayAuto;
+}
+
+bool IsMediaTypeOffered(Dialog& page, const OptionRecord& type) {
+    const size_t slot = type.nValue - kMediaTypeFirstCustom;
+    if (!page.Capabilities().bCustomMediaType || type.nValue < kMediaTypeFirstCustom) return true;
+    return IsMediaTypeUsable(type.nValue, page.DeviceOptions()) &&
+           FindOptionByValue(page.Capabilities().pMediaTypeList, page.DeviceOptions().CustomMediaList[slot].media);
+}
+
+bool DropUnusableMediaType(Dialog& page) {
+    if (!page.Capabilities().bCustomMediaType || ValidateCustomMediaTypes(page.Settings(), page.DeviceOptions())) return false;
+    page.Check(0);
+    return true;
+}
+
+void EndCarbonCopyWithoutTrays(Dialog& page) {
+    CarbonCopySettings& copies = page.Settings().CarbonCopyTBL;
+    const bool hasTray = copies.bCopyTray1 || copies.bCopyTray2 || copies.bCopyTray3 || copies.bCopyTray4 ||
+                         copies.bCopyTray5 || copies.bCopyTrayLCT || copies.bCopyTrayManual;
+    if (!copies.bCarbonCopy || hasTray) return;
+    ShowMessageStrBox(page.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
+    copies = page.Defaults().settings.CarbonCopyTBL;
+    copies.bCarbonCopy = 0;
+}
+
+void OnTrayChosen(Dialog& page) {
+    const OptionRecord* chosen = GetSelectedOption(page.Window(), IDC_TRAY);
+    if (!chosen) return;
+    page.Change(IDC_TRAY, [&](Dialog&) {
+        page.Settings().nDefaultSource = static_cast<int16_t>(chosen->nValue);
+        if (const PaperTypeInfo* tray = ChosenTrayEntry(page)) page.Settings().nMediaType = tray->nPaperType2;
+        return true;
+    });
+    EndCarbonCopyWithoutTrays(page);
+}
+
+// Interleaves need each copy in one piece.
+bool EndInterleaveUnlessCollated(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    const ModelCapabilities& capabilities = page.Capabilities();
+    if (IsKind0Page(page.Context()) || !capabilities.bOHP_Interleave || !settings.bOHP) return true;
+    if (settings.bCollate || settings.nCopies <= 1) return true;
+    const OptionRecord* media =
+        FindOptionByValue(capabilities.pMediaTypeList, GetTrayMediaType(capabilities, kTraySameAsBody, settings));
+    if (!media || (media->szKeyword != "OHP" && media->szKeyword != "OHP2")) return true;
+    if (!ConfirmChange(page.Window(), kInterleaveEndsQuestion)) return false;
+    settings.bOHP = 0;
+    return true;
+}
+
+bool IsOutputMethodFree(Dialog& page) {
+    return !IsUiVariantKey("_PRP_CONFIG_TYPE2") ||
+           !IsFixSecurePrintWithFreeOutput(page.Capabilities(), page.DeviceOptions(), *page.Model().pDeviceOptions,
+                                           LoadSheetLists(page.Context()).fixed);
+}
+
+bool HasOutputMethodDefault(Dialog& page) {
+    return IsUiVariantKey("_PRP_CONFIG_TYPE2") && IsOutputMethodFree(page) &&
+           !IsInFixSettingList(LoadSheetLists(page.Context()).fixed, "OutputMethod");
+}
+
+bool LacksUserSettings(Dialog& page, int method) {
+    const DocDMode& settings = page.Settings();
+    if (IsBoxOutput(method)) {
+        return page.Capabilities().nBoxSave != 0 && IsUiVariantKey("_DLG_USRSET_TYPE2") && !settings.BoxNum[0];
+    }
+    if (method != kOutputSecurePrint) return false;
+    const bool lacksPassword = TextCipher(page.Printer()).GetPassword(settings.SecPassword).empty();
+    if (IsUiVariantKey("_DLG_USRSET_TYPE1")) return lacksPassword;
+    return !settings.SecurePrintId[0] || (page.DeviceOptions().SecurePrintModeChoice == 1 && lacksPassword);
+}
+
+// No dialog asks for an ID, a password or a box number, so a method that lacks them cannot be chosen.
+bool IsOutputMethodOffered(Dialog& page, const OptionRecord& method) {
+    return method.nValue == page.Settings().nOutputMethod || IsUiVariantKey("_DLG_USRSET_DISABLE") ||
+           !LacksUserSettings(page, method.nValue);
+}
+
+BitmapPair OutputMethodBitmap(int method) {
+    switch (method) {
+        case kOutputSecurePrint: return bitmaps::kMethodSecurePrint;
+        case kOutputSaveInBox: return bitmaps::kMethodSaveInBox;
+        case kOutputSaveInBoxAndPrint: return bitmaps::kMethodSaveInBoxAndPrint;
+        case kOutputHold: return bitmaps::kMethodHold;
+        case kOutputProofPrint: return bitmaps::kMethodProof;
+        case kOutputAfterSignIn: return bitmaps::kMethodSignIn;
+        default: return bitmaps::kMethodPrint;
+    }
+}
+
+Combo OutputMethodList() {
+    if (IsUiVariantKey("_DLG_USRSET_TYPE1")) {
+        return Combo(IDC_OUTPUT_METHOD, "JobRetention", DOC_FIELD(nOutputMethod),
+                     CapabilityList(&ModelCapabilities::pJobRetentionList))
+            .IconItems();
+    }
+    return Combo(IDC_OUTPUT_METHOD, "OutputMethod", DOC_FIELD(nOutputMethod),
+                 CapabilityList(&ModelCapabilities::pOutputMethodList))
+        .PictureItems([](Dialog&, const OptionRecord& method) {
+            return ItemPicture{OutputMethodBitmap(method.nValue), 0, method.bMarked ? bitmaps::kMarkedEntry : BitmapPair{}};
+        });
+}
+
+Rows ImageRows() {
+    return {
+        Readout(IDC_ZOOM_LABEL, ZoomLabel).Help(1060),
+        Radios("Zoom", DOC_FIELD(bScaleAuto), {{IDC_ZOOM_AUTO, 1, "ZoomAuto"}, {IDC_ZOOM_MANUAL, 0, "ZoomManual"}})
+            .StopIcon(IDC_ZOOM_STOP)
+            .OnStored(OnZoomModeStored)
+            .Confirm(EndBookletForManualZoom)
+            .OnChanged(PublishDuplex)
+            .Help(1060),
+        Number(IDC_ZOOM, "ZoomValue", DOC_FIELD(nScale), GetZoomRange)
+            .Spinner(IDC_ZOOM_SPINNER)
+            .With(IDC_ZOOM_PERCENT)
+            .RangeMessage(kZoomRangeMessage)
+            .Commits(Commit::CheckedOnLeave)
+            .EnabledIf(ZoomsByHand)
+            .DefaultsIf(ZoomsByHand)
+            .Help(1060),
+        Radios("Orientation", DOC_FIELD(nOrientation),
+               {{IDC_PORTRAIT, kOrientationPortrait, "Portrait", 1020}, {IDC_LANDSCAPE, kOrientationLandscape, "Landscape", 1030}})
+            .Label(IDC_ORIENTATION_LABEL)
+            .OnStored(OnOrientationStored)
+            .OnChanged(FitToOrientation)
+            .Help(1010),
+        Picture(IDC_ORIENTATION_PICTURE, OrientationPicture, Placement::TopCentre).Help(1010),
+    };
+}
+
+Rows SourceRows() {
+    return {
+        Combo(IDC_TRAY, "InTray", DOC_FIELD(nDefaultSource), CapabilityList(&ModelCapabilities::pInTrayList))
+            .IconItems()
+            .Label(IDC_TRAY_LABEL)
+            .StopIcon(IDC_TRAY_STOP)
+            .OnEdit(OnTrayChosen)
+            .OnStored(PublishTray)
+            .Help(1070),
+        Combo(IDC_MEDIA, "MediaType", DOC_FIELD(nMediaType), CapabilityList(&ModelCapabilities::pMediaTypeList))
+            .Only(IsMediaTypeOffered)
+            .IconItems()
+            .Label(IDC_MEDIA_LABEL)
+            .EnabledIf(ChoosesMediaType)
+            .OnStored(OnMediaTypeStored)
+            .Confirm(EndInterleaveUnlessCollated)
+            .Help(1080),
+        Picture(IDC_MEDIA_NOTICE, bitmaps::kStop).ShownIf(std::not_fn(ChoosesMediaType)).Help(1080),
+    };
+}
+
+Rows OutputRows() {
+    return {
+        Number(IDC_COPIES, "Copies", DOC_FIELD(nCopies), GetCopiesRange)
+            .Label(IDC_COPIES_LABEL)
+            .Spinner(IDC_COPIES_SPINNER)
+            .RangeLabel(IDC_COPIES_RANGE, "CopiesRange")
+            .RangeMessage(kCopiesRangeMessage)
+            .OnStored(PublishCopies)
+            .Confirm(EndInterleaveUnlessCollated)
+            .Help(1090),
+        Check(IDC_COLLATE, "Collate", DOC_FIELD(bCollate))
+            .StopIcon(IDC_COLLATE_STOP)
+            .OnStored(PublishCollate)
+            .Confirm(EndInterleaveUnlessCollated)
+            .Help(1100),
+        Picture(IDC_COLLATE_PICTURE, PictureByFlag(&DocDMode::bCollate, bitmaps::kCollated, bitmaps::kUncollated), Placement::TopCentre)
+            .Help(1100),
+        Check(IDC_OFFSET, "JobOffset", DOC_FIELD(bJobOffset)).StopIcon(IDC_OFFSET_STOP).Help(1140),
+        Picture(IDC_OFFSET_PICTURE, PictureByFlag(&DocDMode::bJobOffset, bitmaps::kOffsetOn, bitmaps::kOffsetOff), Placement::TopCentre)
+            .Help(1140),
+        OutputMethodList()
+            .Only(IsOutputMethodOffered)
+            .Label(IDC_OUTPUT_METHOD_LABEL, "OutputMethod")
+            .StopIcon(IDC_OUTPUT_METHOD_STOP)
+            .EnabledIf(IsOutputMethodFree)
+            .DefaultsIf(HasOutputMethodDefault)
+            .Help(1110),
+        Check(IDC_PAPER_OPTION1, "PaperOption1", DOC_FIELD(bPaperOption1)).StopIcon(IDC_PAPER_OPTION1_STOP).Help(1135),
+        Check(IDC_PAPER_OPTION2, "PaperOption2", DOC_FIELD(bPaperOption2)).StopIcon(IDC_PAPER_OPTION2_STOP).Help(1136),
+        Unshown(DOC_FIELD(bFullBleed)),
+    };
+}
+
+// The notice comes and goes with the tray, while availability is asked only once.
+bool IsAvailable(Dialog& page, int controlId) {
+    return controlId == IDC_MEDIA_NOTICE || IsTabControlAvailable(page, controlId);
+}
+
+}  // namespace
+
+const DialogDescriptor& BasicPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_BASIC,
+        .texts = "Property_1",
+        .caption = "Prop_Basic",
+        .helpTopic = 1000,
+        .logo = 1,
+        .rows = PaperRows() + ImageRows() + SourceRows() + OutputRows(),
+        .panes = DocumentPanes(),
+        .opening = {.fits = {DropUnusableMediaType, CopyMediaIntoTray, FitOpeningSettings}},
+        .checkAfterDefaults = false,
+        .isAvailable = IsAvailable,
+        .onDefaults = SettleDefaults,
+        .onApply = StorePaperGeometry,
+    };
+    return page;
+}
+
+}  // namespace orbelis::ui
+
+extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(orbelis::ui::BasicPage, window, message, wParam, lParam);
+}

@@ -1,0 +1,86 @@
+#include "dproc/mfp/uni/tabs/chapter_rows.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/input_checks.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/page_ranges.h"
+#include "resources/dialogs/layout.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr uint32_t kHighestPage = 9999;
+constexpr int kCharactersPerChapter = 5;
+constexpr int kLeastTextLimit = 160;
+constexpr size_t kMaxAnsiBytes = 511;
+
+// Of MessageStr
+constexpr int kBadPagesText = 3;
+constexpr int kNoPagesMessage = 120;
+constexpr int kOverlapMessage = 230;
+constexpr int kPageTooHighMessage = 231;
+constexpr int kMalformedMessage = 232;
+constexpr int kTooManyPagesMessage = 234;
+
+int MaxChapters(Dialog& page) {
+    constexpr int kUsual = 30;
+    constexpr int kGreatest = 99;
+    const int count = page.Capabilities().nChapterMaxCnt;
+    return count > kUsual && count <= kGreatest ? count : kUsual;
+}
+
+void OnPagesTyped(Dialog& page) {
+    const HWND edit = page.Control(IDC_CHAPTER_PAGES);
+    const std::wstring text = WindowText(edit);
+    const std::wstring cut(CutToAnsiBytes(text, kMaxAnsiBytes));
+    if (cut != text) {
+        const DWORD selection = Edit_GetSel(edit);
+        SetWindowTextW(edit, cut.c_str());
+        Edit_SetSel(edit, LOWORD(selection), HIWORD(selection));
+    }
+    page.Change(IDC_CHAPTER_PAGES);
+}
+
+bool Refuse(Dialog& page, int message, std::initializer_list<FormatArgument> arguments = {}) {
+    ShowMessageBoxById(page.Window(), kInputErrorCaption, kBadPagesText, message, MB_ICONWARNING, arguments);
+    return false;
+}
+
+bool NormalizePages(Dialog& page) {
+    const std::wstring typed = DlgItemText(page.Window(), IDC_CHAPTER_PAGES);
+    if (typed.empty()) return Refuse(page, kNoPagesMessage);
+    const auto [result, text] = NormalizePageRangeText(typed, {kHighestPage, static_cast<uint32_t>(MaxChapters(page))});
+    switch (result) {
+        case PageRangeResult::Malformed: return Refuse(page, kMalformedMessage);
+        case PageRangeResult::PageTooHigh: return Refuse(page, kPageTooHighMessage);
+        case PageRangeResult::Overlap: return Refuse(page, kOverlapMessage, {text.c_str()});
+        case PageRangeResult::TooManyPages: return Refuse(page, kTooManyPagesMessage, {MaxChapters(page)});
+        case PageRangeResult::Good: break;
+    }
+    if (text != typed) SetDlgText(page.Window(), IDC_CHAPTER_PAGES, text);
+    return true;
+}
+
+}  // namespace
+
+Rows ChapterRows() {
+    return {
+        Check(IDC_CHAPTERS, "Chapter", DOC_FIELD(bChapterMode)).StopIcon(IDC_CHAPTERS_STOP).Help(2500),
+        TextEdit(IDC_CHAPTER_PAGES, "ChapterText", DOC_FIELD(szChapterPage))
+            .Label(IDC_CHAPTER_PAGES_LABEL)
+            .EnabledIf(IsOn(DOC_FIELD(bChapterMode)))
+            .OnEdit(OnPagesTyped)
+            .Validate(NormalizePages)
+            .Help(2500),
+    };
+}
+
+void LimitChapterPages(Dialog& page) {
+    Edit_LimitText(page.Control(IDC_CHAPTER_PAGES), std::max(kLeastTextLimit, kCharactersPerChapter * MaxChapters(page)));
+}
+
+}  // namespace orbelis::ui

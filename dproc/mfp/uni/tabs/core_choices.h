@@ -1,0 +1,23 @@
+// The settings that the driver core knows too. Each function carries one from the dialog's settings into the public
+// DEVMODE and into the core's option item; they serve as the OnStored of its row.
+#pragma once
+
+#include "dproc/mfp/uni/frame/dialog.h"
+
+namespace orbelis::ui {
+
+void PublishOrientation(Dialog& dialog);
+
+// The paper's size must have been derived.
+void PublishPaper(Dialog& dialog);
+
+void PublishTray(Dialog& dialog);
+void PublishMediaType(Dialog& dialog);
+void PublishCopies(Dialog& dialog);
+void PublishCollate(Dialog& dialog);
+void PublishNup(Dialog& dialog);
+
+// Nothing for a job whose duplex is hidden from Excel.
+void PublishDuplex(Dialog& dialog);
+
+}  // namespace orbelis::ui

@@ -1,0 +1,82 @@
+#include "dproc/mfp/uni/tabs/document_page.h"
+
+#include <algorithm>
+
+#include "common/paper/binding.h"
+#include "common/paper/paper_geometry.h"
+#include "common/sheet/spooling_fixups.h"
+#include "common/stores/custom_paper_store.h"
+#include "dproc/mfp/uni/constraints/sheet_papers.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+
+namespace orbelis::ui {
+namespace {
+
+void MoveUserSizeLast(PaperSizeList& papers) {
+    std::ranges::stable_partition(papers, [](const PaperSizeItem& paper) { return paper.nValue != kPaperUser; });
+}
+
+void EnsurePaperLists(Dialog& page) {
+    auto& [papers, outPapers] = SheetLocal<SheetPaperLists>(page.Context());
+    if (!papers.empty()) return;
+    const auto stored = IsKind0Page(page.Context()) ? ReadCustomPaperData(page.Printer()) : std::nullopt;
+    const CustomPaperData* userPapers = stored ? &*stored : nullptr;
+    papers = BuildPaperSizeList(page.Capabilities(), *page.Model().pDeviceOptions, page.DeviceOptions(), page.Printer(),
+                                userPapers, page.DeviceOptions().UseServerForm != 0);
+    outPapers = BuildOutPaperSizeList(page.Capabilities(), userPapers, papers);
+    MoveUserSizeLast(papers);
+    MoveUserSizeLast(outPapers);
+}
+
+void SheetListHook(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        LoadSheetLists(page.Context());
+        EnsurePaperLists(page);
+    }
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == PSN_APPLY && page.MayChange()) {
+        SaveSheetLists(page.Context());
+    }
+}
+
+}  // namespace
+
+std::vector<const Pane*> DocumentPanes() {
+    static const Pane lists{.hook = SheetListHook};
+    return {&lists};
+}
+
+bool FitOpeningSettings(Dialog& page) {
+    bool changed = ResetPosterNupIfUnsupported(page.Context());
+    changed |= ResetBookletIfUnsupported(page.Context());
+    return FitToOrientation(page) || changed;
+}
+
+bool FitToOrientation(Dialog& dialog) {
+    DocDMode& settings = dialog.Settings();
+    bool changed = dialog.Capabilities().bBindingEdge && FitBindingToOrientationCore(dialog.Capabilities(), settings);
+    changed |= FitPageLayoutToOrientation(settings);
+    changed |= FitBookletOrderToOrientation(settings);
+    changed |= FitLayoutModeToOrientation(settings);
+    return changed;
+}
+
+void FitFinishingToBinding(Dialog& page) {
+    FitStapleModeToBinding(page.Settings());
+    FitPunchNumToBinding(page.Settings());
+}
+
+void FitZoom(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    const int zoom = settings.bScaleAuto ? GetFitToPaperZoom(page.Capabilities(), settings) : 0;
+    if (zoom > 0) settings.nScale = static_cast<int16_t>(zoom);
+}
+
+void SettleDefaults(Dialog& page) {
+    FitFinishingToBinding(page);
+    page.Recheck();
+    FitFinishingToBinding(page);
+    FitZoom(page);
+}
+
+}  // namespace orbelis::ui
