@@ -62,9 +62,6 @@ inline constexpr int kOutputSaveInBoxAndPrint = 8;
 inline constexpr int kOutputWait = 9;
 inline constexpr int kOutputProofAndPrint = 10;
 inline constexpr int kOutputTouchAndPrint = 11;
-inline constexpr int kOutputHold = 9;
-inline constexpr int kOutputProofPrint = 10;
-inline constexpr int kOutputAfterSignIn = 11;
 
 // nJobNameMode
 inline constexpr int kJobNameAuto = 0;

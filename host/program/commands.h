@@ -16,4 +16,8 @@ void Ticket(CommandLine& commandLine);
 /// [--printer NAME]: prints the printer's PrintCapabilities.
 void Capabilities(CommandLine& commandLine);
 
+/// [--set KEY=VALUE]... [--printer NAME] [--screenshots DIR]: opens the printing preferences, whose OK saves the
+/// printer's defaults; or writes a picture of each page and popup and changes nothing.
+void Preferences(CommandLine& commandLine);
+
 }  // namespace orbelis::host

@@ -120,6 +120,17 @@ std::wstring JobSettings::InstallPrinter() const {
     }
 }
 
+DevMode JobSettings::ToDevMode(DriverCore& core) const {
+    const std::vector<Assignment> assignments(assignments_.begin(), assignments_.end());
+    const DevMode defaults = core.DocumentDevMode();
+    if (assignments.empty()) return defaults;
+    const TicketProvider provider(core);
+    DevMode changed = ChangedDevMode(core, defaults, assignments);
+    DevMode written = changed;
+    RequireAccepted(provider, assignments, defaults, changed, provider.ToTicket(written).Get());
+    return changed;
+}
+
 std::string JobSettings::TicketXml() const {
     const std::vector<Assignment> assignments(assignments_.begin(), assignments_.end());
     DriverCore core(InstallPrinter());

@@ -2,6 +2,7 @@
 // changed. The printer is installed when it is first needed. A mistake is thrown as std::runtime_error.
 #pragma once
 
+#include "host/core/driver_core.h"
 #include "host/program/command_line.h"
 
 namespace orbelis::host {
@@ -15,6 +16,9 @@ public:
     bool HasAssignments() const { return !assignments_.empty(); }
 
     std::wstring InstallPrinter() const;
+
+    /// The defaults of that printer with the assignments.
+    DevMode ToDevMode(DriverCore& core) const;
 
     /// What the plug-in gives, in UTF-8.
     std::string TicketXml() const;

@@ -1,3 +1,4 @@
+#include <list>
 #include <set>
 
 #include "base/owner.h"
@@ -7,7 +8,9 @@
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/ui_library.h"
+#include "host/core/plugin_sheet.h"
 #include "tests/bench/benchmark.h"
+#include "tests/support/printer/test_printer.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
 
@@ -33,6 +36,17 @@ UniqueWindow OpenWindowWithAllControls(const PageContext* context) {
     return window;
 }
 
+/// With the libraries and the model already loaded, until the first page is painted.
+double SheetOpeningMilliseconds() {
+    const test::TestPrinter printer(host::kTarvosC650);
+    host::DriverCore core(printer.Name());
+    const host::DevMode settings = core.DocumentDevMode();
+    std::list<host::PluginSheet> sheets;  // closed after the measuring
+    return Milliseconds([&] {
+        RedrawWindow(sheets.emplace_back(core, settings).Open(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    });
+}
+
 Rows MeasureConstraints() {
     const test::AttachedModel model(test::kDeviceModel, ui::kUiLibrary);
     const test::TestSheet sheet;
@@ -51,6 +65,11 @@ Rows MeasureConstraints() {
         list.pages.resize(kEntriesInAFullList);
     }
     rows.push_back(measure("The same with ten full per-page lists"));
+    rows.push_back({.work = rows.front().work,
+                    .ours = rows.front().ours,
+                    .reference = "opening the printing preferences",
+                    .theirs = SheetOpeningMilliseconds(),
+                    .limit = 0.1});
     return rows;
 }
 

@@ -102,17 +102,17 @@ Readout SideTitle(int groupId, std::string_view key, RangeSource range) {
         .RangeLabel(id##_UNIT, UnitName)                                             \
         .OnOutOfRange(RangeComplaint(kShiftRangeMessage))
 
-#define DEVICE_AMOUNT(id, rangeLabel, feature, field, scheme, message)          \
+#define DEVICE_AMOUNT(id, spinner, rangeLabel, feature, field, scheme, message)          \
     Length(id, #feature, TWINS(field), ModelRange<&ModelRanges::feature>, scheme) \
-        .Spinner(id##_SPINNER)                                                  \
+        .Spinner(spinner)                                                  \
         .RangeLabel(rangeLabel, RangeText)                                      \
         .OnOutOfRange(RangeComplaint(message))
 
-#define SHIFT(id, feature, field) DEVICE_AMOUNT(id, id##_LABEL, feature, field, kAmountScheme, kShiftRangeMessage)
+#define SHIFT(id, feature, field) DEVICE_AMOUNT(id, id##_SPINNER, id##_LABEL, feature, field, kAmountScheme, kShiftRangeMessage)
 #define INTERVAL(id, feature, field) \
-    DEVICE_AMOUNT(id, id##_RANGE, feature, field, kIntervalScheme, kIntervalRangeMessage).Label(id##_LABEL)
+    DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kIntervalScheme, kIntervalRangeMessage).Label(id##_LABEL)
 #define OFFSET(id, feature, field) \
-    DEVICE_AMOUNT(id, id##_RANGE, feature, field, kAmountScheme, kOffsetRangeMessage).Label(id##_LABEL)
+    DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kAmountScheme, kOffsetRangeMessage).Label(id##_LABEL)
 
 Condition ModelHas(bool FeatureSettings::*feature) {
     return [feature](Dialog& dialog) { return dialog.Capabilities().*feature; };
@@ -220,7 +220,7 @@ DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
             .Label(IDC_SHIFT_SOURCE_GROUP).ShownIf(ModelHas(&FeatureSettings::bImageShift_SwitchSetup)).Help(2560),
         Check(IDC_BACK_FOLLOWS_FRONT, "ImgShiftMFP_Auto", DOC_FIELD(bImgShiftBackAuto))
             .StopIcon(IDC_BACK_FOLLOWS_FRONT_STOP).EnabledIf(HasBack).OnChanged(MirrorFront).Help(2700),
-        UnitRow("ImgShiftMFP_Unit", "ImgShiftMFP_MM", "ImgShiftMFP_Inch").EnabledIf(EditsFront),
+        UnitRow("ImgShiftMFP_Unit", "ImgShiftMFP_MM", "ImgShiftMFP_Inch").EnabledIf(EditsFront).OnChanged(MirrorFront),
     };
     return {
         .id = templateId,

@@ -169,9 +169,9 @@ BitmapPair OutputMethodBitmap(int method) {
         case kOutputSecurePrint: return bitmaps::kMethodSecurePrint;
         case kOutputSaveInBox: return bitmaps::kMethodSaveInBox;
         case kOutputSaveInBoxAndPrint: return bitmaps::kMethodSaveInBoxAndPrint;
-        case kOutputHold: return bitmaps::kMethodHold;
-        case kOutputProofPrint: return bitmaps::kMethodProof;
-        case kOutputAfterSignIn: return bitmaps::kMethodSignIn;
+        case kOutputWait: return bitmaps::kMethodHold;
+        case kOutputProofAndPrint: return bitmaps::kMethodProof;
+        case kOutputTouchAndPrint: return bitmaps::kMethodSignIn;
         default: return bitmaps::kMethodPrint;
     }
 }

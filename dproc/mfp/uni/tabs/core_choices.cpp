@@ -26,12 +26,13 @@ void SelectByText(Dialog& dialog, BYTE publicId, OptionList options, int value) 
     }
 }
 
-int DuplexNameId(int publicDuplex) {
-    switch (publicDuplex) {
-        case DMDUP_VERTICAL: return IDS_CORE_LONG_EDGE;
-        case DMDUP_HORIZONTAL: return IDS_CORE_SHORT_EDGE;
-        default: return IDS_CORE_ONE_SIDED;
-    }
+std::wstring DuplexName(int publicDuplex) {
+    const UINT id = publicDuplex == DMDUP_VERTICAL     ? IDS_CORE_LONG_EDGE
+                    : publicDuplex == DMDUP_HORIZONTAL ? IDS_CORE_SHORT_EDGE
+                                                       : IDS_CORE_ONE_SIDED;
+    wchar_t name[64] = {};
+    LoadStringW(GetImageResourceModule(), id, name, std::size(name));
+    return name;
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ void PublishDuplex(Dialog& dialog) {
     DEVMODEW* devMode = GetPagePublicDevMode(dialog.Context());
     if (!devMode || IsExcelJob(dialog.Printer())) return;
     SyncDevModeDuplex(dialog.Capabilities(), dialog.Settings(), *devMode);
-    SetOptItemSelByParamName(dialog.Context(), DMPUB_DUPLEX, LoadResourceString(DuplexNameId(devMode->dmDuplex)).c_str());
+    SetOptItemSelByParamName(dialog.Context(), DMPUB_DUPLEX, DuplexName(devMode->dmDuplex).c_str());
 }
 
 }  // namespace orbelis::ui

@@ -1,0 +1,124 @@
+#include "host/program/sheet_tour.h"
+
+#include <windowsx.h>
+
+#include <exception>
+#include <optional>
+
+#include "host/core/plugin_sheet.h"
+#include "host/program/screenshot.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/basic.h"
+#include "resources/dialogs/layout.h"
+
+namespace orbelis::host {
+namespace {
+
+enum Page { kBasic, kLayout };
+
+constexpr int kLastEntry = -1;
+constexpr int kTwoSidedEntry = 1;
+constexpr int kBookletEntry = 2;
+
+/// Presses a button, makes sure that a box is checked, or picks an entry of a list.
+struct Step {
+    int controlId;
+    std::optional<int> entry = {};
+};
+
+/// The picture is of the popup that the last step opens or, without steps, of the page.
+struct Stop {
+    const wchar_t* name;
+    Page page;
+    std::vector<Step> steps = {};
+};
+
+const Stop kStops[] = {
+    {L"basic", kBasic},
+    {L"custom-size", kBasic, {{IDC_PAPER, kLastEntry}}},
+    {L"layout", kLayout},
+    {L"pages-per-sheet", kLayout, {{IDC_NUP_ON}, {IDC_NUP_DETAILS}}},
+    {L"booklet", kLayout, {{IDC_DUPLEX, kBookletEntry}, {IDC_BOOKLET_DETAILS}}},
+    {L"binding-margin", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_BIND_SHIFT}, {IDC_BIND_SHIFT_DETAILS}}},
+    {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
+    {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
+};
+
+void Take(HWND page, const Step& step) {
+    const HWND control = GetDlgItem(page, step.controlId);
+    if (!IsWindowEnabled(control)) return;
+    if (step.entry) {
+        ComboBox_SetCurSel(control, *step.entry == kLastEntry ? ComboBox_GetCount(control) - 1 : *step.entry);
+    } else if (Button_GetCheck(control) == BST_CHECKED) {
+        return;
+    } else {
+        Button_SetCheck(control, BST_CHECKED);
+    }
+    FORWARD_WM_COMMAND(page, step.controlId, control, step.entry ? CBN_SELENDOK : BN_CLICKED, SendMessageW);
+}
+
+/// While it lives, looks at the modal dialogs of the thread: agrees to a message, photographs and cancels a popup.
+class Photographer {
+public:
+    Photographer(HWND sheet, std::wstring path) : sheet_(sheet), path_(std::move(path)) { current_ = this; }
+    Photographer(const Photographer&) = delete;
+    Photographer& operator=(const Photographer&) = delete;
+    ~Photographer() { KillTimer(nullptr, timer_); }
+
+    bool HasPicture() const {
+        if (failure_) std::rethrow_exception(failure_);
+        return hasPicture_;
+    }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+        EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM) WINAPI { return current_->Visit(window); }, 0);
+    }
+
+    BOOL Visit(HWND window) noexcept {
+        if (window == sheet_ || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+        if (GetClassWord(window, GCW_ATOM) != GetClassWord(sheet_, GCW_ATOM)) return TRUE;
+        if (!GetDlgItem(window, IDC_DEFAULTS)) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        try {
+            SaveScreenshot(window, path_);
+            hasPicture_ = true;
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+        SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+        return FALSE;
+    }
+
+    static constexpr UINT kPollMilliseconds = 50;
+    static inline Photographer* current_ = nullptr;
+
+    HWND sheet_;
+    std::wstring path_;
+    UINT_PTR timer_ = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
+    bool hasPicture_ = false;
+    std::exception_ptr failure_;
+};
+
+bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
+    const Photographer photographer(sheet, path);
+    PropSheet_SetCurSel(sheet, nullptr, stop.page);
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+    if (stop.steps.empty()) SaveScreenshot(sheet, path);
+    for (const Step& step : stop.steps) Take(PropSheet_GetCurrentPageHwnd(sheet), step);
+    return stop.steps.empty() || photographer.HasPicture();
+}
+
+}  // namespace
+
+std::vector<std::wstring> PhotographSheet(DriverCore& core, const DevMode& settings, const std::wstring& folder) {
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::vector<std::wstring> written;
+    for (const Stop& stop : kStops) {
+        const std::wstring path = folder + L"/" + stop.name + L".png";
+        PluginSheet sheet(core, settings);
+        if (Photograph(sheet.Open(), stop, path)) written.push_back(path);
+    }
+    return written;
+}
+
+}  // namespace orbelis::host

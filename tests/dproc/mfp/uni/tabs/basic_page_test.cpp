@@ -1,0 +1,115 @@
+#include "resources/dialogs/custom_size.h"
+#include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using BasicTab = SheetTest<host::kTarvosC450>;
+
+TEST_F(BasicTab, ANumberOutOfRangeIsRefusedAndKeepsTheFocus) {
+    for (const auto& [edit, typed, message] : {std::tuple(IDC_ZOOM, L"401", L"zoom from 25 to 400"),
+                                              std::tuple(IDC_COPIES, L"0", L"from 1 to 9999 copies")}) {
+        const DialogUser page = Open(kBasicTab);
+        page.Click(IDC_ZOOM_MANUAL);
+        page.Type(edit, typed);
+        EXPECT_FALSE(Press(PSBTN_OK));
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(message)));
+        EXPECT_EQ(page.FocusedControl(), edit);
+        EXPECT_EQ(std::tuple(Settings().nScale, Settings().nCopies), std::tuple(100, 1));
+    }
+}
+
+TEST_F(BasicTab, ChoicesReachThePublicFieldsAndTheCoreUntilDefaults) {
+    const DialogUser page = Open(kBasicTab);
+    page.Choose(IDC_PAPER, kPaperA3);
+    page.Choose(IDC_OUT_PAPER, kPaperA4);
+    page.Click(IDC_LANDSCAPE);
+    page.Choose(IDC_TRAY, kTray2);
+    page.Type(IDC_COPIES, L"12");
+    page.Click(IDC_COLLATE);
+    EXPECT_EQ(page.Text(IDC_ZOOM), L"70");
+    ASSERT_TRUE(Press(PSBTN_APPLYNOW));
+
+    const DEVMODEW merged = core_.DocumentDevMode(&Public()).Public();
+    EXPECT_EQ(std::tuple(merged.dmPaperSize, merged.dmOrientation, merged.dmDefaultSource, merged.dmCopies, merged.dmCollate),
+              std::tuple(DMPAPER_A3, DMORIENT_LANDSCAPE, kTray2, 12, DMCOLLATE_FALSE));
+    EXPECT_EQ(Settings().sizPaper, (Size16{2970, 4200}));
+    EXPECT_EQ(Settings().sizOutPaper, (Size16{2100, 2970}));
+    EXPECT_EQ(CoreItem(DMPUB_ORIENTATION).Sel, 1);
+    EXPECT_EQ(CoreItem(DMPUB_COPIES_COLLATE).Sel, 12);
+
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(page.Text(IDC_ZOOM), L"100");
+    EXPECT_EQ(std::tuple(Public().dmPaperSize, Public().dmOrientation, Public().dmCopies),
+              std::tuple(Input().nPaperSize, DMORIENT_PORTRAIT, 1));
+}
+
+TEST_F(BasicTab, ATrayBringsItsOwnMediaType) {
+    constexpr int kOtherMedia = kMediaTypePlain + 1;
+    std::ranges::find(Input().PTInfoEach, kTray2, [](const PaperTypeInfo& tray) { return +tray.nValue; })->nPaperType2 = kOtherMedia;
+    const DialogUser page = Open(kBasicTab);
+    EXPECT_FALSE(page.IsShown(IDC_MEDIA_NOTICE));
+    page.Choose(IDC_TRAY, kTray2);
+    EXPECT_EQ(Settings().nMediaType, kOtherMedia);
+    EXPECT_FALSE(page.IsEnabled(IDC_MEDIA));
+    EXPECT_TRUE(page.IsShown(IDC_MEDIA_NOTICE));
+}
+
+TEST_F(BasicTab, ManualZoomEndsABookletOnlyWithConsent) {
+    Input().nDuplex = kDuplexBooklet;
+    for (const int answer : {IDNO, IDYES}) {
+        boxes_.answer = answer;
+        const DialogUser page = Open(kBasicTab);
+        page.Click(IDC_ZOOM_MANUAL);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"1-sided")));
+        EXPECT_EQ(page.IsChecked(IDC_ZOOM_AUTO), answer == IDNO);
+        EXPECT_EQ(Settings().nDuplex, answer == IDNO ? kDuplexBooklet : kDuplexOneSided);
+    }
+}
+
+TEST_F(BasicTab, OffersNoOutputMethodThatLacksItsData) {
+    EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Not(testing::Contains(L"Secure Print")));
+    Input().SecurePrintId[0] = L'x';
+    EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Contains(L"Secure Print"));
+}
+
+TEST_F(BasicTab, ACustomSizeIsCheckedAndSurvivesAChangeOfUnit) {
+    const DialogUser page = Open(kBasicTab);
+    const auto chooseCustomSize = [&] { page.Choose(IDC_PAPER, kPaperUser); };
+    Within(chooseCustomSize, [](DialogUser popup) { popup.Click(IDCANCEL); });
+    EXPECT_EQ(page.Chosen(IDC_PAPER), Input().nPaperSize);
+
+    Within(chooseCustomSize, [&](DialogUser popup) {
+        popup.Click(IDC_UNIT_MM);
+        popup.Type(IDC_WIDTH, L"89.9");
+        popup.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"width from 90.0 to 311.1 mm")));
+        popup.Type(IDC_WIDTH, L"182.1");
+        popup.Type(IDC_LENGTH, L"250");
+        popup.Click(IDC_UNIT_INCH);
+        EXPECT_EQ(popup.Text(IDC_WIDTH), L"7.169");
+        popup.Click(IDOK);
+    });
+    EXPECT_EQ(Settings().sizPaper, (Size16{1821, 2500}));
+    EXPECT_EQ(std::tuple(Public().dmPaperSize, Public().dmPaperWidth), std::tuple(DMPAPER_USER, 1821));
+    EXPECT_TRUE(Public().dmFields & DM_PAPERWIDTH);
+}
+
+TEST_F(BasicTab, LongOutputPaperTakesTheNearestWidthThatItMayHave) {
+    const DialogUser page = Open(kBasicTab);
+    boxes_.answer = IDYES;
+    Within([&] { page.Choose(IDC_OUT_PAPER, kPaperUser); }, [&](DialogUser popup) {
+        popup.Click(IDC_UNIT_MM);
+        popup.Type(IDC_WIDTH, L"100");
+        popup.Type(IDC_LENGTH, L"900");
+        popup.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"so narrow")));
+    });
+    EXPECT_EQ(Settings().sizOutUserDefPaperMM, (Size16{2100, 9000}));
+    EXPECT_EQ(Settings().sizInUserDefPaperMM, Input().sizInUserDefPaperMM);
+}
+
+}  // namespace
+}  // namespace orbelis::test
