@@ -31,6 +31,7 @@ UniqueBitmap Capture(HWND window) {
 }  // namespace
 
 void SaveScreenshot(HWND window, const std::wstring& path) {
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const CGdiplusSession session;
     Gdiplus::Bitmap picture(Capture(window).Get(), nullptr);

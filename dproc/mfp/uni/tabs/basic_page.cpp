@@ -122,6 +122,12 @@ void OnTrayChosen(Dialog& page) {
     EndCarbonCopyWithoutTrays(page);
 }
 
+// A job is collated when either field says so, and an application sets only the public one.
+void TakePublicCollate(Dialog& page) {
+    const DEVMODEW* devMode = GetPagePublicDevMode(page.Context());
+    if (devMode && (devMode->dmFields & DM_COLLATE) && devMode->dmCollate) page.Settings().bCollate = 1;
+}
+
 // Interleaves need each copy in one piece.
 bool EndInterleaveUnlessCollated(Dialog& page) {
     DocDMode& settings = page.Settings();
@@ -229,11 +235,11 @@ Rows SourceRows() {
             .Only(IsMediaTypeOffered)
             .IconItems()
             .Label(IDC_MEDIA_LABEL)
+            .StopIcon(IDC_MEDIA_NOTICE)
             .EnabledIf(ChoosesMediaType)
             .OnStored(OnMediaTypeStored)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1080),
-        Picture(IDC_MEDIA_NOTICE, bitmaps::kStop).ShownIf(std::not_fn(ChoosesMediaType)).Help(1080),
     };
 }
 
@@ -242,6 +248,7 @@ Rows OutputRows() {
         Number(IDC_COPIES, "Copies", DOC_FIELD(nCopies), GetCopiesRange)
             .Label(IDC_COPIES_LABEL)
             .Spinner(IDC_COPIES_SPINNER)
+            .StopIcon(IDC_COPIES_STOP)
             .RangeLabel(IDC_COPIES_RANGE, "CopiesRange")
             .RangeMessage(kCopiesRangeMessage)
             .OnStored(PublishCopies)
@@ -270,7 +277,7 @@ Rows OutputRows() {
     };
 }
 
-// The notice comes and goes with the tray, while availability is asked only once.
+// The constraints switch the notice with the tray, while availability is asked only once.
 bool IsAvailable(Dialog& page, int controlId) {
     return controlId == IDC_MEDIA_NOTICE || IsTabControlAvailable(page, controlId);
 }
@@ -290,6 +297,7 @@ const DialogDescriptor& BasicPage() {
         .opening = {.fits = {DropUnusableMediaType, CopyMediaIntoTray, FitOpeningSettings}},
         .checkAfterDefaults = false,
         .isAvailable = IsAvailable,
+        .onOpen = TakePublicCollate,
         .onDefaults = SettleDefaults,
         .onApply = StorePaperGeometry,
     };

@@ -116,7 +116,6 @@ Rows PaperRows() {
         Picture(IDC_PAPER_ARROW, bitmaps::kPaperArrow, Placement::TopCentre).Help(1050),
         PaperRow({PaperRole::Output, IDC_OUT_PAPER, DOC_FIELD(nOutPaperSize), &SheetPaperLists::outPapers}, "OutPaperSize")
             .Label(IDC_OUT_PAPER_LABEL)
-            .StopIcon(IDC_OUT_PAPER_STOP)
             .Help(1050),
         Unshown(DOC_FIELD(byUnitInUserDefPaper)),
         Unshown(DOC_FIELD(byUnitOutUserDefPaper)),

@@ -94,6 +94,13 @@ int Combo::FindCurrent(Dialog& dialog, const Entries& entries) const {
     return current == entries.end() ? CB_ERR : static_cast<int>(current - entries.begin());
 }
 
+void Combo::Open(Dialog& dialog) const {
+    if (itemHeight_ <= kIconItemHeight) return;
+    // The selection field goes by the font, whatever WM_MEASUREITEM has said.
+    ComboBox_SetItemHeight(dialog.Control(id), -1, itemHeight_);
+    ComboBox_SetItemHeight(dialog.Control(id), 0, itemHeight_);
+}
+
 void Combo::Show(Dialog& dialog) const {
     const Entries entries = Offered(dialog);
     Fill(dialog, entries);

@@ -52,6 +52,7 @@ public:
     using ItemPainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&, const OptionRecord&)>;
     Combo&& PaintedItems(int height, ItemPainter painter) &&;
 
+    void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
     std::string Appearance(Dialog& dialog) const override;
     bool Read(Dialog& dialog, Reading) const override;

@@ -22,6 +22,7 @@ TEST_F(BasicTab, ANumberOutOfRangeIsRefusedAndKeepsTheFocus) {
 }
 
 TEST_F(BasicTab, ChoicesReachThePublicFieldsAndTheCoreUntilDefaults) {
+    input_.Public().dmCollate = DMCOLLATE_TRUE;
     const DialogUser page = Open(kBasicTab);
     page.Choose(IDC_PAPER, kPaperA3);
     page.Choose(IDC_OUT_PAPER, kPaperA4);
@@ -70,9 +71,9 @@ TEST_F(BasicTab, ManualZoomEndsABookletOnlyWithConsent) {
 }
 
 TEST_F(BasicTab, OffersNoOutputMethodThatLacksItsData) {
-    EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Not(testing::Contains(L"Secure Print")));
-    Input().SecurePrintId[0] = L'x';
-    EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Contains(L"Secure Print"));
+    EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Not(testing::Contains(L"Save in User Box")));
+    Input().BoxNum[0] = L'1';
+    EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Contains(L"Save in User Box"));
 }
 
 TEST_F(BasicTab, ACustomSizeIsCheckedAndSurvivesAChangeOfUnit) {

@@ -1,3 +1,5 @@
+#include <commctrl.h>
+
 #include "base/com.h"
 #include "base/encoding.h"
 #include "host/core/ticket_provider.h"
