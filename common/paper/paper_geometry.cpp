@@ -17,14 +17,15 @@ std::optional<PaperGeometry> TargetGeometry(const ModelCapabilities& capabilitie
         const PaperSizeEntry* sheet = FindPaperSizeEntry(capabilities, GetOutputPaperSize(capabilities, settings));
         return PaperGeometry{half->width, half->length, sheet ? sheet->margins : capabilities.rcUserPaperArea};
     }
-    if (IsOutPaperSameAsOriginal(settings.nOutPaperSize) || settings.nOutPaperSize == kOutPaperTwice) return std::nullopt;
+    if (IsOutPaperSameAsOriginal(settings.nOutPaperSize) || settings.nOutPaperSize == kOutPaperTwice)
+        return std::nullopt;
     return GetPaperGeometry(capabilities, settings, settings.nOutPaperSize, PaperRole::Output);
 }
 
 }  // namespace
 
-std::optional<PaperGeometry> GetPaperGeometry(const ModelCapabilities& capabilities, const DocDMode& settings, int paper,
-                                              PaperRole role) {
+std::optional<PaperGeometry> GetPaperGeometry(const ModelCapabilities& capabilities, const DocDMode& settings,
+                                              int paper, PaperRole role) {
     const bool output = role == PaperRole::Output;
     const auto ofSize = [&](Size16 size) { return PaperGeometry{size.cx, size.cy, capabilities.rcUserPaperArea}; };
     if (paper == kPaperUser) return ofSize(output ? settings.sizOutUserDefPaperMM : settings.sizInUserDefPaperMM);

@@ -19,8 +19,8 @@ enum class PaperRole { Input, Output };
 
 /// A paper that is not the model's has the size that the settings keep for its role, and the margins of a custom size.
 /// Nothing for an unknown code.
-std::optional<PaperGeometry> GetPaperGeometry(const ModelCapabilities& capabilities, const DocDMode& settings, int paper,
-                                              PaperRole role);
+std::optional<PaperGeometry> GetPaperGeometry(const ModelCapabilities& capabilities, const DocDMode& settings,
+                                              int paper, PaperRole role);
 
 /// The zoom that fits the printable area of the document's paper onto that of the sheet, or of the half of it that a
 /// page gets. kActualSize when either is unknown.

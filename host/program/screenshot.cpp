@@ -1,7 +1,7 @@
 #include "host/program/screenshot.h"
 
-#include <objidl.h>
 #include <gdiplus.h>
+#include <objidl.h>
 
 #include <stdexcept>
 

@@ -72,7 +72,8 @@ public:
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-        EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM) WINAPI { return current_->Visit(window); }, 0);
+        EnumThreadWindows(
+            GetCurrentThreadId(), [](HWND window, LPARAM) WINAPI { return current_->Visit(window); }, 0);
     }
 
     BOOL Visit(HWND window) noexcept {

@@ -10,9 +10,9 @@
 #include "dproc/mfp/uni/ui_library.h"
 #include "host/core/plugin_sheet.h"
 #include "tests/bench/benchmark.h"
-#include "tests/support/printer/test_printer.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
 
 namespace orbelis::bench {
 namespace {

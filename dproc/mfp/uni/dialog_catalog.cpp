@@ -13,15 +13,9 @@ namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
     return {
-        &BasicPage(),
-        &LayoutPage(),
-        &CustomSizePopup(),
-        &NupStylePopup(),
-        &BookletStylePopup(),
-        &BindShiftPopup(),
-        &ImageShiftPrnPopup(),
-        &ImageShiftMfpPopup(),
-        &ImageShiftMfpBasicPopup(),
+        &BasicPage(),          &LayoutPage(),         &CustomSizePopup(),
+        &NupStylePopup(),      &BookletStylePopup(),  &BindShiftPopup(),
+        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(), &ImageShiftMfpBasicPopup(),
         &PrintPositionPopup(),
     };
 }

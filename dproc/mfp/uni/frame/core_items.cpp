@@ -65,7 +65,8 @@ void SetOptItemSelByName(const PageContext* context, const wchar_t* itemName, LO
 }
 
 void SetOptItemSelLast(const PageContext* context, BYTE publicId) {
-    EditItem(context, WithPublicId(publicId), [](OPTITEM& item) { item.Sel = std::max<LONG>(ChoicesOf(item).size(), 1) - 1; });
+    EditItem(context, WithPublicId(publicId),
+             [](OPTITEM& item) { item.Sel = std::max<LONG>(ChoicesOf(item).size(), 1) - 1; });
 }
 
 void SetOptItemChecked(const PageContext* context, BYTE publicId, bool checked) {

@@ -52,7 +52,8 @@ NormalizedPages NormalizePageRangeText(std::wstring_view text, PageRangeLimits l
     using enum PageRangeResult;
     if (text.empty()) return {Good};
     PageRanges ranges;
-    if (const PageRangeResult result = ParsePageRangeList(text, limits.maxPage, ranges); result != Good) return {result};
+    if (const PageRangeResult result = ParsePageRangeList(text, limits.maxPage, ranges); result != Good)
+        return {result};
     std::ranges::sort(ranges, {}, &PageRange::first);
     if (const PageRanges overlaps = FindRangeOverlaps(ranges); !overlaps.empty()) {
         return {Overlap, NormalText(overlaps)};

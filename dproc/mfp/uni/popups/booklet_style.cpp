@@ -34,7 +34,10 @@ const DialogDescriptor& BookletStylePopup() {
                     .Help(2810),
                 Check(IDC_BOOKLET_BORDER, "BookletBorder", DOC_FIELD(bBookletBorder)).Help(2820),
             },
-        .opening = {.check = false, .hint = false, .fits = {Fitting(FitBookletOrderToOrientation)}, .cancelKeepsFits = true},
+        .opening = {.check = false,
+                    .hint = false,
+                    .fits = {Fitting(FitBookletOrderToOrientation)},
+                    .cancelKeepsFits = true},
         .extendedCombos = false,
     };
     return popup;

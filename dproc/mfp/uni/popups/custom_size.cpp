@@ -47,7 +47,8 @@ SizeFields FieldsOf(PaperRole role) {
 ValueRange RangeOf(Dialog& dialog, Side side) {
     const UserPaperSizeRange range = GetUserPaperSizeRange(&dialog.DeviceOptions(), *dialog.Model().pDeviceOptions,
                                                            dialog.Capabilities(), LargePaper::Excluded);
-    return side == Side::Width ? ValueRange{range.minWidth, range.maxWidth} : ValueRange{range.minLength, range.maxLength};
+    return side == Side::Width ? ValueRange{range.minWidth, range.maxWidth}
+                               : ValueRange{range.minLength, range.maxLength};
 }
 
 Unit InchUnit(Dialog& dialog) {
@@ -75,11 +76,13 @@ void ShowSideRange(Dialog& dialog, Side side, const NumberScale& scale) {
     const ValueRange exact = RangeOf(dialog, side);
     const auto bound = [&](int shown, int tenths, bool isOutside) {
         const std::wstring text = FormatValue(shown, scale.unit);
-        return scale.unit == Unit::Millimetre && isOutside ? text + L"(" + FormatValue(tenths, Unit::TenthMm) + L")" : text;
+        return scale.unit == Unit::Millimetre && isOutside ? text + L"(" + FormatValue(tenths, Unit::TenthMm) + L")"
+                                                           : text;
     };
     const auto [min, max] = scale.range;
-    ShowLengthRangeMessage(dialog.Window(), (side == Side::Width ? kWidthRangeMessage : kLengthRangeMessage) + IsInch(scale.unit),
-                           {bound(min, exact.min, min * 10 < exact.min).c_str(), bound(max, exact.max, max * 10 > exact.max).c_str()});
+    ShowLengthRangeMessage(
+        dialog.Window(), (side == Side::Width ? kWidthRangeMessage : kLengthRangeMessage) + IsInch(scale.unit),
+        {bound(min, exact.min, min * 10 < exact.min).c_str(), bound(max, exact.max, max * 10 > exact.max).c_str()});
 }
 
 // Unlike a Length it has the units of the model, and keeps tenths of a millimetre even where it shows whole ones.
@@ -104,14 +107,16 @@ private:
 
     int Load(Dialog& dialog) const override {
         if (IsInch(ShownUnit(dialog))) return twins_.inch.Get(dialog.Records());
-        return ConvertRangeValue(twins_.metric.Get(dialog.Records()), Unit::TenthMm, ShownUnit(dialog), Rounding::Nearest);
+        return ConvertRangeValue(twins_.metric.Get(dialog.Records()), Unit::TenthMm, ShownUnit(dialog),
+                                 Rounding::Nearest);
     }
 
     void Store(Dialog& dialog, int value) const override {
         const ValueRange range = RangeOf(dialog, side_);
         const Unit unit = ShownUnit(dialog);
         if (value != Load(dialog)) {
-            twins_.metric.Set(dialog.Records(), Limit(ConvertRangeValue(value, unit, Unit::TenthMm, Rounding::Nearest), range));
+            twins_.metric.Set(dialog.Records(),
+                              Limit(ConvertRangeValue(value, unit, Unit::TenthMm, Rounding::Nearest), range));
             twins_.inch.Set(dialog.Records(), IsInch(unit) ? value : 0);
         }
         FitInches(dialog, twins_, range);
@@ -224,7 +229,8 @@ INT_PTR OpenCustomSizeDlg(HWND parent, const PageContext* context) {
 }
 
 void FitCustomSizeInches(Dialog& dialog, PaperRole role) {
-    for (const Side side : {Side::Width, Side::Length}) FitInches(dialog, FieldsOf(role).Of(side), RangeOf(dialog, side));
+    for (const Side side : {Side::Width, Side::Length})
+        FitInches(dialog, FieldsOf(role).Of(side), RangeOf(dialog, side));
 }
 
 }  // namespace orbelis::ui

@@ -10,7 +10,10 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/image_shift.h"
 
-#define TWINS(field) LengthTwins{DOC_FIELD(field), DOC_FIELD(field##_Inch)}
+#define TWINS(field)                              \
+    LengthTwins {                                 \
+        DOC_FIELD(field), DOC_FIELD(field##_Inch) \
+    }
 
 namespace orbelis::ui {
 namespace {
@@ -33,21 +36,28 @@ int RoundMagnitude(int value) {
 }
 
 // The device's amounts round a negative value towards zero; its intervals and the signed amounts of type 1 do not.
-const LengthScheme kAmountScheme{DOC_FIELD(byImageShiftUnit), Unit::TenthMm, Unit::ThousandthInch,
-                                 ConvertMetricToInch, MilToTenthMmRound, InchRange<1000>};
-const LengthScheme kIntervalScheme{DOC_FIELD(byImageShiftUnit), Unit::TenthMm, Unit::ThousandthInch,
+const LengthScheme kAmountScheme{DOC_FIELD(byImageShiftUnit), Unit::TenthMm,     Unit::ThousandthInch,
+                                 ConvertMetricToInch,         MilToTenthMmRound, InchRange<1000>};
+const LengthScheme kIntervalScheme{DOC_FIELD(byImageShiftUnit),
+                                   Unit::TenthMm,
+                                   Unit::ThousandthInch,
                                    RoundMagnitude<Unit::TenthMm, Unit::ThousandthInch>,
-                                   RoundMagnitude<Unit::ThousandthInch, Unit::TenthMm>, InchRange<1000>};
-const LengthScheme kSignedScheme{DOC_FIELD(byImageShiftUnit), Unit::TenthMm, Unit::HundredthInch,
+                                   RoundMagnitude<Unit::ThousandthInch, Unit::TenthMm>,
+                                   InchRange<1000>};
+const LengthScheme kSignedScheme{DOC_FIELD(byImageShiftUnit),
+                                 Unit::TenthMm,
+                                 Unit::HundredthInch,
                                  RoundMagnitude<Unit::TenthMm, Unit::HundredthInch>,
-                                 RoundMagnitude<Unit::HundredthInch, Unit::TenthMm>, InchRange<100>};
+                                 RoundMagnitude<Unit::HundredthInch, Unit::TenthMm>,
+                                 InchRange<100>};
 
 auto RangeComplaint(int message) {
     return [message](Dialog& dialog, const NumberScale& scale) {
         const auto [min, max] = scale.range;
         if (!IsInch(scale.unit)) return ShowLengthRangeMessage(dialog.Window(), message, {min / 10, max / 10});
         const int steps = scale.unit == Unit::ThousandthInch ? 1000 : 100;
-        ShowLengthRangeMessage(dialog.Window(), message + 1, {min / steps, std::abs(min % steps), max / steps, max % steps});
+        ShowLengthRangeMessage(dialog.Window(), message + 1,
+                               {min / steps, std::abs(min % steps), max / steps, max % steps});
     };
 }
 
@@ -66,7 +76,8 @@ bool IsTwoSided(Dialog& dialog) {
 }
 
 Radios UnitRow(std::string_view feature, std::string_view millimetres, std::string_view inches) {
-    return Radios(feature, DOC_FIELD(byImageShiftUnit), {{IDC_UNIT_MM, kUnitMillimetre, millimetres}, {IDC_UNIT_INCH, kUnitInch, inches}})
+    return Radios(feature, DOC_FIELD(byImageShiftUnit),
+                  {{IDC_UNIT_MM, kUnitMillimetre, millimetres}, {IDC_UNIT_INCH, kUnitInch, inches}})
         .Label(IDC_UNIT_GROUP)
         .OnEdit(SwitchUnit(IDC_UNIT_MM, IDC_UNIT_INCH))
         .Help(2460);
@@ -90,27 +101,30 @@ Readout SideTitle(int groupId, std::string_view key, RangeSource range) {
                                       ? NumberScale{kSignedScheme.inchRange(range()), kSignedScheme.inch}
                                       : NumberScale{range(), kSignedScheme.metric};
         const auto bound = [&](int value) { return (value < 0 ? L"" : L"+") + FormatValue(value, scale.unit); };
-        return title.substr(0, bracket + 1) + bound(scale.range.min) + L"..." + bound(scale.range.max) + UnitName(scale) + L"]";
+        return title.substr(0, bracket + 1) + bound(scale.range.min) + L"..." + bound(scale.range.max) +
+               UnitName(scale) + L"]";
     });
 }
 
 // The controls of an amount are named after its edit.
-#define SIGNED_AMOUNT(id, feature, field)                                            \
+#define SIGNED_AMOUNT(id, feature, field)                                                \
     Length(id, #feature, TWINS(field), ModelRange<&ModelRanges::feature>, kSignedScheme) \
-        .Label(id##_LABEL)                                                           \
-        .Spinner(id##_SPINNER)                                                       \
-        .RangeLabel(id##_UNIT, UnitName)                                             \
+        .Label(id##_LABEL)                                                               \
+        .Spinner(id##_SPINNER)                                                           \
+        .RangeLabel(id##_UNIT, UnitName)                                                 \
         .OnOutOfRange(RangeComplaint(kShiftRangeMessage))
 
-#define DEVICE_AMOUNT(id, spinner, rangeLabel, feature, field, scheme, message)          \
+#define DEVICE_AMOUNT(id, spinner, rangeLabel, feature, field, scheme, message)   \
     Length(id, #feature, TWINS(field), ModelRange<&ModelRanges::feature>, scheme) \
-        .Spinner(spinner)                                                  \
-        .RangeLabel(rangeLabel, RangeText)                                      \
+        .Spinner(spinner)                                                         \
+        .RangeLabel(rangeLabel, RangeText)                                        \
         .OnOutOfRange(RangeComplaint(message))
 
-#define SHIFT(id, feature, field) DEVICE_AMOUNT(id, id##_SPINNER, id##_LABEL, feature, field, kAmountScheme, kShiftRangeMessage)
-#define INTERVAL(id, feature, field) \
-    DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kIntervalScheme, kIntervalRangeMessage).Label(id##_LABEL)
+#define SHIFT(id, feature, field) \
+    DEVICE_AMOUNT(id, id##_SPINNER, id##_LABEL, feature, field, kAmountScheme, kShiftRangeMessage)
+#define INTERVAL(id, feature, field)                                                                    \
+    DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kIntervalScheme, kIntervalRangeMessage) \
+        .Label(id##_LABEL)
 #define OFFSET(id, feature, field) \
     DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kAmountScheme, kOffsetRangeMessage).Label(id##_LABEL)
 
@@ -151,7 +165,8 @@ void MirrorFront(Dialog& dialog) {
     if (dialog.Descriptor().id != IDD_IMAGE_SHIFT_T3) return;
     if (back.nX != before.nX) dialog.Check(IDC_BACK_X);
     if (back.nY != before.nY) dialog.Check(IDC_BACK_Y);
-    if (back.byHShift != before.byHShift) dialog.Check(back.byHShift == kImageShiftLeft ? IDC_BACK_LEFT : IDC_BACK_RIGHT);
+    if (back.byHShift != before.byHShift)
+        dialog.Check(back.byHShift == kImageShiftLeft ? IDC_BACK_LEFT : IDC_BACK_RIGHT);
     if (back.byVShift != before.byVShift) dialog.Check(back.byVShift == kImageShiftUp ? IDC_BACK_UP : IDC_BACK_DOWN);
 }
 
@@ -159,22 +174,40 @@ Rows FrontRows() {
     return {
         Caption(IDC_FRONT_GROUP, "ImgShiftMFP_Front").EnabledIf(EditsFront).Help(2590),
         Radios("ImgShiftMFP_FrontH_op", DOC_FIELD(ImgShiftFronSide.byHShift),
-               {{IDC_FRONT_LEFT, kImageShiftLeft, "ImgShiftMFP_FrontL", 2600}, {IDC_FRONT_RIGHT, kImageShiftRight, "ImgShiftMFP_FrontR", 2610}})
-            .EnabledIf(EditsFront).OnChanged(MirrorFront),
-        SHIFT(IDC_FRONT_X, ImgShiftMFP_FrontH, ImgShiftFronSide.nX).EnabledIf(EditsFront).OnChanged(MirrorFront).Help(2620),
+               {{IDC_FRONT_LEFT, kImageShiftLeft, "ImgShiftMFP_FrontL", 2600},
+                {IDC_FRONT_RIGHT, kImageShiftRight, "ImgShiftMFP_FrontR", 2610}})
+            .EnabledIf(EditsFront)
+            .OnChanged(MirrorFront),
+        SHIFT(IDC_FRONT_X, ImgShiftMFP_FrontH, ImgShiftFronSide.nX)
+            .EnabledIf(EditsFront)
+            .OnChanged(MirrorFront)
+            .Help(2620),
         Radios("ImgShiftMFP_FrontV_op", DOC_FIELD(ImgShiftFronSide.byVShift),
-               {{IDC_FRONT_UP, kImageShiftUp, "ImgShiftMFP_FrontT", 2630}, {IDC_FRONT_DOWN, kImageShiftDown, "ImgShiftMFP_FrontB", 2640}})
-            .EnabledIf(EditsFront).OnChanged(MirrorFront),
-        SHIFT(IDC_FRONT_Y, ImgShiftMFP_FrontV, ImgShiftFronSide.nY).EnabledIf(EditsFront).OnChanged(MirrorFront).Help(2650),
+               {{IDC_FRONT_UP, kImageShiftUp, "ImgShiftMFP_FrontT", 2630},
+                {IDC_FRONT_DOWN, kImageShiftDown, "ImgShiftMFP_FrontB", 2640}})
+            .EnabledIf(EditsFront)
+            .OnChanged(MirrorFront),
+        SHIFT(IDC_FRONT_Y, ImgShiftMFP_FrontV, ImgShiftFronSide.nY)
+            .EnabledIf(EditsFront)
+            .OnChanged(MirrorFront)
+            .Help(2650),
     };
 }
 
 Rows FrontGapRows() {
     const Condition hasOffset = ModelHas(&FeatureSettings::bImgShiftMFP_FrontO);
     return {
-        INTERVAL(IDC_FRONT_INTERVAL, ImgShiftMFP_FrontI, ImgShiftFronSide.nInterval).EnabledIf(EditsFront).OnChanged(MirrorFront).Help(2660),
+        INTERVAL(IDC_FRONT_INTERVAL, ImgShiftMFP_FrontI, ImgShiftFronSide.nInterval)
+            .EnabledIf(EditsFront)
+            .OnChanged(MirrorFront)
+            .Help(2660),
         OFFSET(IDC_FRONT_OFFSET, ImgShiftMFP_FrontO, ImgShiftFronSide.nOffset)
-            .StopIcon(IDC_FRONT_OFFSET_STOP).ShownIf(hasOffset).DefaultsIf(hasOffset).EnabledIf(EditsFront).OnChanged(MirrorFront).Help(2670),
+            .StopIcon(IDC_FRONT_OFFSET_STOP)
+            .ShownIf(hasOffset)
+            .DefaultsIf(hasOffset)
+            .EnabledIf(EditsFront)
+            .OnChanged(MirrorFront)
+            .Help(2670),
     };
 }
 
@@ -182,11 +215,16 @@ Rows BackRows() {
     return {
         Caption(IDC_BACK_GROUP, "ImgShiftMFP_Back").EnabledIf(EditsBack).Help(2680),
         Radios("ImgShiftMFP_BackH_op", DOC_FIELD(ImgShiftBackSide.byHShift),
-               {{IDC_BACK_LEFT, kImageShiftLeft, "ImgShiftMFP_BackL", 2600}, {IDC_BACK_RIGHT, kImageShiftRight, "ImgShiftMFP_BackR", 2610}})
+               {{IDC_BACK_LEFT, kImageShiftLeft, "ImgShiftMFP_BackL", 2600},
+                {IDC_BACK_RIGHT, kImageShiftRight, "ImgShiftMFP_BackR", 2610}})
             .EnabledIf(EditsBack),
-        SHIFT(IDC_BACK_X, ImgShiftMFP_BackH, ImgShiftBackSide.nX).StopIcon(IDC_BACK_STOP).EnabledIf(EditsBack).Help(2690),
+        SHIFT(IDC_BACK_X, ImgShiftMFP_BackH, ImgShiftBackSide.nX)
+            .StopIcon(IDC_BACK_STOP)
+            .EnabledIf(EditsBack)
+            .Help(2690),
         Radios("ImgShiftMFP_BackV_op", DOC_FIELD(ImgShiftBackSide.byVShift),
-               {{IDC_BACK_UP, kImageShiftUp, "ImgShiftMFP_BackT", 2630}, {IDC_BACK_DOWN, kImageShiftDown, "ImgShiftMFP_BackB", 2640}})
+               {{IDC_BACK_UP, kImageShiftUp, "ImgShiftMFP_BackT", 2630},
+                {IDC_BACK_DOWN, kImageShiftDown, "ImgShiftMFP_BackB", 2640}})
             .EnabledIf(EditsBack),
         SHIFT(IDC_BACK_Y, ImgShiftMFP_BackV, ImgShiftBackSide.nY).EnabledIf(EditsBack).Help(2450),
     };
@@ -197,9 +235,17 @@ Rows BackGapRows() {
     const Condition hasOffset = ModelHas(&FeatureSettings::bImgShiftMFP_BackO);
     return {
         INTERVAL(IDC_BACK_INTERVAL, ImgShiftMFP_BackI, ImgShiftBackSide.nInterval)
-            .StopIcon(IDC_BACK_INTERVAL_STOP).ShownIf(hasInterval).DefaultsIf(hasInterval).EnabledIf(EditsBack).Help(2710),
+            .StopIcon(IDC_BACK_INTERVAL_STOP)
+            .ShownIf(hasInterval)
+            .DefaultsIf(hasInterval)
+            .EnabledIf(EditsBack)
+            .Help(2710),
         OFFSET(IDC_BACK_OFFSET, ImgShiftMFP_BackO, ImgShiftBackSide.nOffset)
-            .StopIcon(IDC_BACK_OFFSET_STOP).ShownIf(hasOffset).DefaultsIf(hasOffset).EnabledIf(EditsBack).Help(2720),
+            .StopIcon(IDC_BACK_OFFSET_STOP)
+            .ShownIf(hasOffset)
+            .DefaultsIf(hasOffset)
+            .EnabledIf(EditsBack)
+            .Help(2720),
     };
 }
 
@@ -216,10 +262,16 @@ Rows UnshownGapRows() {
 DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
     const Rows choices{
         Radios("ImgShiftMFP_Setup", DOC_FIELD(nImgShiftSetting),
-               {{IDC_SHIFT_BY_DRIVER, kImageShiftByDriver, "ImgShiftMFP_Driver", 2570}, {IDC_SHIFT_BY_PRINTER, kImageShiftByPrinter, "ImgShiftMFP_Printer", 2580}})
-            .Label(IDC_SHIFT_SOURCE_GROUP).ShownIf(ModelHas(&FeatureSettings::bImageShift_SwitchSetup)).Help(2560),
+               {{IDC_SHIFT_BY_DRIVER, kImageShiftByDriver, "ImgShiftMFP_Driver", 2570},
+                {IDC_SHIFT_BY_PRINTER, kImageShiftByPrinter, "ImgShiftMFP_Printer", 2580}})
+            .Label(IDC_SHIFT_SOURCE_GROUP)
+            .ShownIf(ModelHas(&FeatureSettings::bImageShift_SwitchSetup))
+            .Help(2560),
         Check(IDC_BACK_FOLLOWS_FRONT, "ImgShiftMFP_Auto", DOC_FIELD(bImgShiftBackAuto))
-            .StopIcon(IDC_BACK_FOLLOWS_FRONT_STOP).EnabledIf(HasBack).OnChanged(MirrorFront).Help(2700),
+            .StopIcon(IDC_BACK_FOLLOWS_FRONT_STOP)
+            .EnabledIf(HasBack)
+            .OnChanged(MirrorFront)
+            .Help(2700),
         UnitRow("ImgShiftMFP_Unit", "ImgShiftMFP_MM", "ImgShiftMFP_Inch").EnabledIf(EditsFront).OnChanged(MirrorFront),
     };
     return {
@@ -248,27 +300,40 @@ const DialogDescriptor& ImageShiftPrnPopup() {
         .helpTopic = 2390,
         .rows =
             {
-                SideTitle(IDC_FRONT_GROUP, "ImgShiftPrn_Front", ModelRange<&ModelRanges::ImgShiftPrn_FrontH>).Help(2400),
+                SideTitle(IDC_FRONT_GROUP, "ImgShiftPrn_Front", ModelRange<&ModelRanges::ImgShiftPrn_FrontH>)
+                    .Help(2400),
                 SIGNED_AMOUNT(IDC_FRONT_X, ImgShiftPrn_FrontH, nFrontImgShiftX).Help(2410),
                 SIGNED_AMOUNT(IDC_FRONT_Y, ImgShiftPrn_FrontV, nFrontImgShiftY).Help(2420),
-                SideTitle(IDC_BACK_GROUP, "ImgShiftPrn_Back", ModelRange<&ModelRanges::ImgShiftPrn_BackH>).EnabledIf(IsTwoSided).Help(2430),
-                SIGNED_AMOUNT(IDC_BACK_X, ImgShiftPrn_BackH, nBackImgShiftX).StopIcon(IDC_BACK_STOP).EnabledIf(IsTwoSided).BlankIf(isOneSided).Help(2440),
-                SIGNED_AMOUNT(IDC_BACK_Y, ImgShiftPrn_BackV, nBackImgShiftY).EnabledIf(IsTwoSided).BlankIf(isOneSided).Help(2450),
+                SideTitle(IDC_BACK_GROUP, "ImgShiftPrn_Back", ModelRange<&ModelRanges::ImgShiftPrn_BackH>)
+                    .EnabledIf(IsTwoSided)
+                    .Help(2430),
+                SIGNED_AMOUNT(IDC_BACK_X, ImgShiftPrn_BackH, nBackImgShiftX)
+                    .StopIcon(IDC_BACK_STOP)
+                    .EnabledIf(IsTwoSided)
+                    .BlankIf(isOneSided)
+                    .Help(2440),
+                SIGNED_AMOUNT(IDC_BACK_Y, ImgShiftPrn_BackV, nBackImgShiftY)
+                    .EnabledIf(IsTwoSided)
+                    .BlankIf(isOneSided)
+                    .Help(2450),
                 UnitRow("ImgShiftPrn_Unit", "ImgShiftPrn_MM", "ImgShiftPrn_Inch"),
             },
         .extendedCombos = false,
-        .onDefaults = [](Dialog& dialog) { DeriveInches(dialog, [](int tenthMm) { return (tenthMm * 100 + 127) / 254; }); },
+        .onDefaults =
+            [](Dialog& dialog) { DeriveInches(dialog, [](int tenthMm) { return (tenthMm * 100 + 127) / 254; }); },
     };
     return popup;
 }
 
 const DialogDescriptor& ImageShiftMfpPopup() {
-    static const DialogDescriptor popup = DescribeMfpPopup(IDD_IMAGE_SHIFT_T2, FrontRows() + FrontGapRows() + BackRows() + BackGapRows());
+    static const DialogDescriptor popup =
+        DescribeMfpPopup(IDD_IMAGE_SHIFT_T2, FrontRows() + FrontGapRows() + BackRows() + BackGapRows());
     return popup;
 }
 
 const DialogDescriptor& ImageShiftMfpBasicPopup() {
-    static const DialogDescriptor popup = DescribeMfpPopup(IDD_IMAGE_SHIFT_T3, FrontRows() + BackRows() + UnshownGapRows());
+    static const DialogDescriptor popup =
+        DescribeMfpPopup(IDD_IMAGE_SHIFT_T3, FrontRows() + BackRows() + UnshownGapRows());
     return popup;
 }
 
@@ -286,8 +351,10 @@ INT_PTR CALLBACK SetImgShiftMfpBasicDlgProc(HWND window, UINT message, WPARAM wP
 
 INT_PTR OpenImageShiftDlg(HWND parent, const PageContext* context) {
     if (IsUiVariantKey("_DLG_IMGSHIFT_DISABLE")) return 0;
-    if (IsUiVariantKey("_DLG_IMGSHIFT_TYPE1")) return RunPopup(parent, IDD_IMAGE_SHIFT_T1, SetImgShiftPrnDlgProc, context);
-    if (IsUiVariantKey("_DLG_IMGSHIFT_TYPE3")) return RunPopup(parent, IDD_IMAGE_SHIFT_T3, SetImgShiftMfpBasicDlgProc, context);
+    if (IsUiVariantKey("_DLG_IMGSHIFT_TYPE1"))
+        return RunPopup(parent, IDD_IMAGE_SHIFT_T1, SetImgShiftPrnDlgProc, context);
+    if (IsUiVariantKey("_DLG_IMGSHIFT_TYPE3"))
+        return RunPopup(parent, IDD_IMAGE_SHIFT_T3, SetImgShiftMfpBasicDlgProc, context);
     return RunPopup(parent, IDD_IMAGE_SHIFT_T2, SetImgShiftMfpDlgProc, context);
 }
 

@@ -29,7 +29,8 @@ bool HasSeveralPages(Dialog& dialog) {
 }
 
 bool IsSheetLandscape(Dialog& dialog) {
-    return GetNupOrientation(dialog.Capabilities(), dialog.Settings().nOrientation, dialog.Settings()) != kOrientationPortrait;
+    return GetNupOrientation(dialog.Capabilities(), dialog.Settings().nOrientation, dialog.Settings()) !=
+           kOrientationPortrait;
 }
 
 ItemPicture NupPicture(Dialog& dialog, const OptionRecord& nup) {
@@ -38,7 +39,8 @@ ItemPicture NupPicture(Dialog& dialog, const OptionRecord& nup) {
     const int landscape = dialog.Settings().nOrientation != kOrientationPortrait;
     if (!IsPosterNup(nup.nValue)) return {bitmaps::kNupStrip, nup.nValue <= kNup16 ? 2 * nup.nValue + landscape : 0};
     const bool marked = dialog.Settings().bNup && !HasNoPosterNupOption(dialog.Model());
-    return {bitmaps::kNupStrip, (marked ? kFirstMarkedPoster : kFirstPoster) + 2 * (nup.nValue - kNupPoster2x2) + landscape};
+    return {bitmaps::kNupStrip,
+            (marked ? kFirstMarkedPoster : kFirstPoster) + 2 * (nup.nValue - kNupPoster2x2) + landscape};
 }
 
 OptionList PageOrders(Dialog& dialog) {
@@ -65,8 +67,11 @@ ItemPicture BorderPicture(Dialog& dialog, const OptionRecord& border) {
 }  // namespace
 
 Combo NupRow() {
-    return Combo(IDC_NUP, "Nup_op", DOC_FIELD(nNup), [](Dialog& dialog) { return OptionList(GetNupOptionList(dialog.Context())); })
-        .Only([](Dialog& dialog, const OptionRecord& nup) { return dialog.Capabilities().bPoster || !IsPosterNup(nup.nValue); })
+    return Combo(IDC_NUP, "Nup_op", DOC_FIELD(nNup),
+                 [](Dialog& dialog) { return OptionList(GetNupOptionList(dialog.Context())); })
+        .Only([](Dialog& dialog, const OptionRecord& nup) {
+            return dialog.Capabilities().bPoster || !IsPosterNup(nup.nValue);
+        })
         .PictureItems(NupPicture)
         .OnStored(OnNupStored)
         .OnChanged(FitToOrientation);
@@ -100,7 +105,10 @@ const DialogDescriptor& NupStylePopup() {
                     .EnabledIf(IsOn(DOC_FIELD(bNupBorder_ui)))
                     .Help(2220),
             },
-        .opening = {.check = false, .hint = false, .fits = {Fitting(FitPageLayoutToOrientation)}, .cancelKeepsFits = true},
+        .opening = {.check = false,
+                    .hint = false,
+                    .fits = {Fitting(FitPageLayoutToOrientation)},
+                    .cancelKeepsFits = true},
     };
     return popup;
 }

@@ -96,7 +96,8 @@ bool IsMediaTypeOffered(Dialog& page, const OptionRecord& type) {
 }
 
 bool DropUnusableMediaType(Dialog& page) {
-    if (!page.Capabilities().bCustomMediaType || ValidateCustomMediaTypes(page.Settings(), page.DeviceOptions())) return false;
+    if (!page.Capabilities().bCustomMediaType || ValidateCustomMediaTypes(page.Settings(), page.DeviceOptions()))
+        return false;
     page.Check(0);
     return true;
 }
@@ -191,7 +192,8 @@ Combo OutputMethodList() {
     return Combo(IDC_OUTPUT_METHOD, "OutputMethod", DOC_FIELD(nOutputMethod),
                  CapabilityList(&ModelCapabilities::pOutputMethodList))
         .PictureItems([](Dialog&, const OptionRecord& method) {
-            return ItemPicture{OutputMethodBitmap(method.nValue), 0, method.bMarked ? bitmaps::kMarkedEntry : BitmapPair{}};
+            return ItemPicture{OutputMethodBitmap(method.nValue), 0,
+                               method.bMarked ? bitmaps::kMarkedEntry : BitmapPair{}};
         });
 }
 
@@ -213,7 +215,8 @@ Rows ImageRows() {
             .DefaultsIf(ZoomsByHand)
             .Help(1060),
         Radios("Orientation", DOC_FIELD(nOrientation),
-               {{IDC_PORTRAIT, kOrientationPortrait, "Portrait", 1020}, {IDC_LANDSCAPE, kOrientationLandscape, "Landscape", 1030}})
+               {{IDC_PORTRAIT, kOrientationPortrait, "Portrait", 1020},
+                {IDC_LANDSCAPE, kOrientationLandscape, "Landscape", 1030}})
             .Label(IDC_ORIENTATION_LABEL)
             .OnStored(OnOrientationStored)
             .OnChanged(FitToOrientation)
@@ -259,10 +262,12 @@ Rows OutputRows() {
             .OnStored(PublishCollate)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1100),
-        Picture(IDC_COLLATE_PICTURE, PictureByFlag(&DocDMode::bCollate, bitmaps::kCollated, bitmaps::kUncollated), Placement::TopCentre)
+        Picture(IDC_COLLATE_PICTURE, PictureByFlag(&DocDMode::bCollate, bitmaps::kCollated, bitmaps::kUncollated),
+                Placement::TopCentre)
             .Help(1100),
         Check(IDC_OFFSET, "JobOffset", DOC_FIELD(bJobOffset)).StopIcon(IDC_OFFSET_STOP).Help(1140),
-        Picture(IDC_OFFSET_PICTURE, PictureByFlag(&DocDMode::bJobOffset, bitmaps::kOffsetOn, bitmaps::kOffsetOff), Placement::TopCentre)
+        Picture(IDC_OFFSET_PICTURE, PictureByFlag(&DocDMode::bJobOffset, bitmaps::kOffsetOn, bitmaps::kOffsetOff),
+                Placement::TopCentre)
             .Help(1140),
         OutputMethodList()
             .Only(IsOutputMethodOffered)

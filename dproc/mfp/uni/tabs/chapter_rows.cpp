@@ -80,7 +80,8 @@ Rows ChapterRows() {
 }
 
 void LimitChapterPages(Dialog& page) {
-    Edit_LimitText(page.Control(IDC_CHAPTER_PAGES), std::max(kLeastTextLimit, kCharactersPerChapter * MaxChapters(page)));
+    Edit_LimitText(page.Control(IDC_CHAPTER_PAGES),
+                   std::max(kLeastTextLimit, kCharactersPerChapter * MaxChapters(page)));
 }
 
 }  // namespace orbelis::ui

@@ -29,7 +29,8 @@ bool IsBooklet(Dialog& page) {
 
 bool IsCombinationOffered(Dialog& page, const OptionRecord& mode) {
     const DocDMode& settings = page.Settings();
-    const bool portrait = GetOutputOrientation(page.Capabilities(), settings.nOrientation, settings) == kOrientationPortrait;
+    const bool portrait =
+        GetOutputOrientation(page.Capabilities(), settings.nOrientation, settings) == kOrientationPortrait;
     const FeatureTable& options = page.Model().options;
     return FindOptionByValue(portrait ? options["CombinationOptionsUD"] : options["CombinationOptionsLR"], mode.nValue);
 }
@@ -144,7 +145,8 @@ Rows ImpositionRows() {
             .OnStored(FitZoom)
             .OnChanged(OnCombinationSwitched)
             .Help(2010),
-        Combo(IDC_COMBINATION, "Combination_op", DOC_FIELD(nLayoutMode), CapabilityList(&ModelCapabilities::pCombinationList))
+        Combo(IDC_COMBINATION, "Combination_op", DOC_FIELD(nLayoutMode),
+              CapabilityList(&ModelCapabilities::pCombinationList))
             .Only(IsCombinationOffered)
             .PictureItems(CombinationPicture)
             .EnabledIf(IsOn(DOC_FIELD(bLayout)))
@@ -191,17 +193,23 @@ Rows ShiftRows() {
             .StopIcon(IDC_BIND_SHIFT_STOP)
             .EnabledIf(std::not_fn(IsBooklet))
             .Help(2530),
-        PopupButton(IDC_BIND_SHIFT_DETAILS, "SetBindingShift", OpenBindShiftDlg).EnabledIf(IsOn(DOC_FIELD(bBinding))).Help(2532),
+        PopupButton(IDC_BIND_SHIFT_DETAILS, "SetBindingShift", OpenBindShiftDlg)
+            .EnabledIf(IsOn(DOC_FIELD(bBinding)))
+            .Help(2532),
         Check(IDC_IMAGE_SHIFT, "ImageShift", DOC_FIELD(bImgShift))
             .Also(DOC_FIELD(byImageShiftUnit))
             .StopIcon(IDC_IMAGE_SHIFT_STOP)
             .Help(2540),
-        PopupButton(IDC_IMAGE_SHIFT_DETAILS, "SetImageShift", OpenImageShiftDlg).EnabledIf(IsOn(DOC_FIELD(bImgShift))).Help(2542),
+        PopupButton(IDC_IMAGE_SHIFT_DETAILS, "SetImageShift", OpenImageShiftDlg)
+            .EnabledIf(IsOn(DOC_FIELD(bImgShift)))
+            .Help(2542),
         Check(IDC_TAB_IMAGE_SHIFT, "TABImageShift", DOC_FIELD(bTABImageShift))
             .HintPage(IDD_FINISHING)
             .OnChanged(MarkFinisherConflicts)
             .Help(12350),
-        PopupButton(IDC_PRINT_POSITION, "PrintPositionSetting", OpenPrintPositionDlg).StopIcon(IDC_PRINT_POSITION_STOP).Help(2550),
+        PopupButton(IDC_PRINT_POSITION, "PrintPositionSetting", OpenPrintPositionDlg)
+            .StopIcon(IDC_PRINT_POSITION_STOP)
+            .Help(2550),
     };
 }
 

@@ -37,7 +37,8 @@ DuplexImage DuplexImageOf(const ModelContext& model, int mode) {
 BindingImage BindingImageOf(Dialog& page, int position) {
     const bool portrait = OutputOrientation(page) == kOrientationPortrait;
     const int nup = EffectiveNup(page.Settings());
-    const bool portraitAfterNup = (page.Settings().nOrientation == kOrientationPortrait) != (nup == kNup2 || nup == kNup6);
+    const bool portraitAfterNup =
+        (page.Settings().nOrientation == kOrientationPortrait) != (nup == kNup2 || nup == kNup6);
     switch (position) {
         case kBindingLongEdgeRight: return kPortraitRight;
         case kBindingLongEdgeTop: return kLandscapeTop;
@@ -74,10 +75,11 @@ ItemPicture DuplexPicture(Dialog& page, const OptionRecord& mode) {
 
 ItemPicture BindingPicture(Dialog& page, const OptionRecord& position) {
     const DocDMode& settings = page.Settings();
-    const int resolved = position.nValue != kBindingAuto
-                             ? position.nValue
-                             : ResolveAutoBinding(page.Capabilities(), GetOutputPaperSize(page.Capabilities(), settings),
-                                                  OutputOrientation(page), settings);
+    const int resolved =
+        position.nValue != kBindingAuto
+            ? position.nValue
+            : ResolveAutoBinding(page.Capabilities(), GetOutputPaperSize(page.Capabilities(), settings),
+                                 OutputOrientation(page), settings);
     return {settings.nDuplex == kDuplexOneSided ? bitmaps::kBindingOneSidedStrip : bitmaps::kBindingTwoSidedStrip,
             BindingImageOf(page, resolved), position.bMarked ? bitmaps::kMarkedEntry : BitmapPair{}};
 }

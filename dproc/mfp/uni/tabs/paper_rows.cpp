@@ -95,7 +95,8 @@ void OnPaperChosen(Dialog& page, const PaperChoice& choice) {
 }
 
 Combo PaperRow(const PaperChoice& choice, std::string_view feature) {
-    return Combo(choice.comboId, feature, choice.code, [choice](Dialog& page) { return OptionList(ListOf(page, choice.list)); })
+    return Combo(choice.comboId, feature, choice.code,
+                 [choice](Dialog& page) { return OptionList(ListOf(page, choice.list)); })
         .IconItems()
         .IfAbsent([choice](Dialog& page) {
             RecordCopy defaults = page.Defaults();
@@ -114,7 +115,8 @@ Rows PaperRows() {
             .Label(IDC_PAPER_LABEL)
             .Help(1040),
         Picture(IDC_PAPER_ARROW, bitmaps::kPaperArrow, Placement::TopCentre).Help(1050),
-        PaperRow({PaperRole::Output, IDC_OUT_PAPER, DOC_FIELD(nOutPaperSize), &SheetPaperLists::outPapers}, "OutPaperSize")
+        PaperRow({PaperRole::Output, IDC_OUT_PAPER, DOC_FIELD(nOutPaperSize), &SheetPaperLists::outPapers},
+                 "OutPaperSize")
             .Label(IDC_OUT_PAPER_LABEL)
             .Help(1050),
         Unshown(DOC_FIELD(byUnitInUserDefPaper)),

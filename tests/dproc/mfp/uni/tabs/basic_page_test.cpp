@@ -10,7 +10,7 @@ using BasicTab = SheetTest<host::kTarvosC450>;
 
 TEST_F(BasicTab, ANumberOutOfRangeIsRefusedAndKeepsTheFocus) {
     for (const auto& [edit, typed, message] : {std::tuple(IDC_ZOOM, L"401", L"zoom from 25 to 400"),
-                                              std::tuple(IDC_COPIES, L"0", L"from 1 to 9999 copies")}) {
+                                               std::tuple(IDC_COPIES, L"0", L"from 1 to 9999 copies")}) {
         const DialogUser page = Open(kBasicTab);
         page.Click(IDC_ZOOM_MANUAL);
         page.Type(edit, typed);
@@ -34,8 +34,9 @@ TEST_F(BasicTab, ChoicesReachThePublicFieldsAndTheCoreUntilDefaults) {
     ASSERT_TRUE(Press(PSBTN_APPLYNOW));
 
     const DEVMODEW merged = core_.DocumentDevMode(&Public()).Public();
-    EXPECT_EQ(std::tuple(merged.dmPaperSize, merged.dmOrientation, merged.dmDefaultSource, merged.dmCopies, merged.dmCollate),
-              std::tuple(DMPAPER_A3, DMORIENT_LANDSCAPE, kTray2, 12, DMCOLLATE_FALSE));
+    EXPECT_EQ(
+        std::tuple(merged.dmPaperSize, merged.dmOrientation, merged.dmDefaultSource, merged.dmCopies, merged.dmCollate),
+        std::tuple(DMPAPER_A3, DMORIENT_LANDSCAPE, kTray2, 12, DMCOLLATE_FALSE));
     EXPECT_EQ(Settings().sizPaper, (Size16{2970, 4200}));
     EXPECT_EQ(Settings().sizOutPaper, (Size16{2100, 2970}));
     EXPECT_EQ(CoreItem(DMPUB_ORIENTATION).Sel, 1);
@@ -49,7 +50,8 @@ TEST_F(BasicTab, ChoicesReachThePublicFieldsAndTheCoreUntilDefaults) {
 
 TEST_F(BasicTab, ATrayBringsItsOwnMediaType) {
     constexpr int kOtherMedia = kMediaTypePlain + 1;
-    std::ranges::find(Input().PTInfoEach, kTray2, [](const PaperTypeInfo& tray) { return +tray.nValue; })->nPaperType2 = kOtherMedia;
+    std::ranges::find(Input().PTInfoEach, kTray2, [](const PaperTypeInfo& tray) { return +tray.nValue; })->nPaperType2 =
+        kOtherMedia;
     const DialogUser page = Open(kBasicTab);
     EXPECT_FALSE(page.IsShown(IDC_MEDIA_NOTICE));
     page.Choose(IDC_TRAY, kTray2);
@@ -70,9 +72,9 @@ TEST_F(BasicTab, ManualZoomEndsABookletOnlyWithConsent) {
     }
 }
 
-TEST_F(BasicTab, OffersNoOutputMethodThatLacksItsData) {
+TEST_F(BasicTab, OffersAnOutputMethodThatLacksItsDataOnlyWhileItIsSet) {
     EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Not(testing::Contains(L"Save in User Box")));
-    Input().BoxNum[0] = L'1';
+    Input().nOutputMethod = kOutputSaveInBox;
     EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Contains(L"Save in User Box"));
 }
 
@@ -101,13 +103,14 @@ TEST_F(BasicTab, ACustomSizeIsCheckedAndSurvivesAChangeOfUnit) {
 TEST_F(BasicTab, LongOutputPaperTakesTheNearestWidthThatItMayHave) {
     const DialogUser page = Open(kBasicTab);
     boxes_.answer = IDYES;
-    Within([&] { page.Choose(IDC_OUT_PAPER, kPaperUser); }, [&](DialogUser popup) {
-        popup.Click(IDC_UNIT_MM);
-        popup.Type(IDC_WIDTH, L"100");
-        popup.Type(IDC_LENGTH, L"900");
-        popup.Click(IDOK);
-        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"so narrow")));
-    });
+    Within([&] { page.Choose(IDC_OUT_PAPER, kPaperUser); },
+           [&](DialogUser popup) {
+               popup.Click(IDC_UNIT_MM);
+               popup.Type(IDC_WIDTH, L"100");
+               popup.Type(IDC_LENGTH, L"900");
+               popup.Click(IDOK);
+               EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"so narrow")));
+           });
     EXPECT_EQ(Settings().sizOutUserDefPaperMM, (Size16{2100, 9000}));
     EXPECT_EQ(Settings().sizInUserDefPaperMM, Input().sizInUserDefPaperMM);
 }

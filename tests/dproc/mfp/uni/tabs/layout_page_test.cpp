@@ -13,16 +13,18 @@ using LayoutTabOfLargeModel = SheetTest<host::kTarvosC650>;
 TEST_F(LayoutTab, APosterShowsItsOwnControlsAndDerivesItsPrintingValues) {
     const DialogUser page = Open(kLayoutTab);
     page.Click(IDC_NUP_ON);
-    Within([&] { page.Click(IDC_NUP_DETAILS); }, [](DialogUser popup) {
-        EXPECT_FALSE(popup.IsShown(IDC_POSTER_MARGIN_LINE));
-        popup.Choose(IDC_NUP, kNupPoster3x3);
-        EXPECT_FALSE(popup.IsShown(IDC_NUP_ORDER));
-        if (!popup.IsChecked(IDC_POSTER_MARGIN_LINE)) popup.Click(IDC_POSTER_MARGIN_LINE);
-        popup.Click(IDOK);
-    });
+    Within([&] { page.Click(IDC_NUP_DETAILS); },
+           [](DialogUser popup) {
+               EXPECT_FALSE(popup.IsShown(IDC_POSTER_MARGIN_LINE));
+               popup.Choose(IDC_NUP, kNupPoster3x3);
+               EXPECT_FALSE(popup.IsShown(IDC_NUP_ORDER));
+               if (!popup.IsChecked(IDC_POSTER_MARGIN_LINE)) popup.Click(IDC_POSTER_MARGIN_LINE);
+               popup.Click(IDOK);
+           });
     EXPECT_EQ(page.Chosen(IDC_NUP), kNupPoster3x3);
     ASSERT_TRUE(Press(PSBTN_OK));
-    EXPECT_EQ(std::tuple(Settings().byPosterPages, Settings().bPosterBorder, Settings().bNupBorder), std::tuple(3, 1, 2));
+    EXPECT_EQ(std::tuple(Settings().byPosterPages, Settings().bPosterBorder, Settings().bNupBorder),
+              std::tuple(3, 1, 2));
 }
 
 TEST_F(LayoutTab, ABookletDropsTheMarginAndIsBoundAsThePagesLie) {
@@ -32,11 +34,12 @@ TEST_F(LayoutTab, ABookletDropsTheMarginAndIsBoundAsThePagesLie) {
     page.Click(IDC_BIND_SHIFT);
     page.Choose(IDC_DUPLEX, kDuplexBooklet);
     EXPECT_FALSE(page.IsChecked(IDC_BIND_SHIFT) || page.IsEnabled(IDC_BIND_SHIFT) || page.IsEnabled(IDC_BINDING));
-    Within([&] { page.Click(IDC_BOOKLET_DETAILS); }, [](DialogUser popup) {
-        EXPECT_THAT(popup.Entries(IDC_BOOKLET_BINDING), ElementsAre(L"Top Bind", L"Bottom Bind"));
-        popup.Choose(IDC_BOOKLET_BINDING, kBookletBottom);
-        popup.Click(IDOK);
-    });
+    Within([&] { page.Click(IDC_BOOKLET_DETAILS); },
+           [](DialogUser popup) {
+               EXPECT_THAT(popup.Entries(IDC_BOOKLET_BINDING), ElementsAre(L"Top Bind", L"Bottom Bind"));
+               popup.Choose(IDC_BOOKLET_BINDING, kBookletBottom);
+               popup.Click(IDOK);
+           });
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(std::tuple(Settings().byBookletOrder, Settings().byNupPages), std::tuple(kBookletBottom, 0));
     EXPECT_NE(Public().dmDuplex, DMDUP_SIMPLEX);
@@ -45,7 +48,8 @@ TEST_F(LayoutTab, ABookletDropsTheMarginAndIsBoundAsThePagesLie) {
 TEST_F(LayoutTab, ThePublicDuplexFollowsTheBoundEdge) {
     const DialogUser page = Open(kLayoutTab);
     page.Choose(IDC_DUPLEX, kDuplexTwoSided);
-    for (const auto& [edge, duplex] : {std::pair(kBindingTop, DMDUP_HORIZONTAL), std::pair(kBindingLeft, DMDUP_VERTICAL)}) {
+    for (const auto& [edge, duplex] :
+         {std::pair(kBindingTop, DMDUP_HORIZONTAL), std::pair(kBindingLeft, DMDUP_VERTICAL)}) {
         page.Choose(IDC_BINDING, edge);
         Press(PSBTN_APPLYNOW);
         EXPECT_EQ(Public().dmDuplex, duplex);
@@ -69,9 +73,12 @@ TEST_F(LayoutTab, ChapterPagesAreCheckedAndPutInOrder) {
     page.Choose(IDC_DUPLEX, kDuplexTwoSided);
     page.Click(IDC_CHAPTERS);
     const std::pair<const wchar_t*, const wchar_t*> refused[] = {
-        {L"", L"at least one"},    {L"1-5,4-9", L"once: 4-5"}, {L"10000", L"above 9999"}, {L"99999999999999999999", L"above 9999"},
-        {L"1-31", L"than 30"},     {L"0", L"commas"},          {L"01", L"commas"},        {L"1,,2", L"commas"},
-        {L"1-2-3", L"commas"},     {L"2-", L"commas"},         {L"x", L"commas"},
+        {L"", L"at least one"},    {L"1-5,4-9", L"once: 4-5"},
+        {L"10000", L"above 9999"}, {L"99999999999999999999", L"above 9999"},
+        {L"1-31", L"than 30"},     {L"0", L"commas"},
+        {L"01", L"commas"},        {L"1,,2", L"commas"},
+        {L"1-2-3", L"commas"},     {L"2-", L"commas"},
+        {L"x", L"commas"},
     };
     for (const auto& [typed, message] : refused) {
         page.Type(IDC_CHAPTER_PAGES, typed);
@@ -89,22 +96,23 @@ TEST_F(LayoutTabOfLargeModel, TheBackOfAnImageShiftMirrorsItsFront) {
     const DialogUser page = Open(kLayoutTab);
     page.Choose(IDC_DUPLEX, kDuplexTwoSided);
     page.Click(IDC_IMAGE_SHIFT);
-    Within([&] { page.Click(IDC_IMAGE_SHIFT_DETAILS); }, [&](DialogUser popup) {
-        popup.Click(IDC_SHIFT_BY_PRINTER);
-        EXPECT_FALSE(popup.IsEnabled(IDC_FRONT_X) || popup.IsEnabled(IDC_UNIT_INCH));
-        popup.Click(IDC_SHIFT_BY_DRIVER);
-        popup.Click(IDC_UNIT_MM);
-        popup.Click(IDC_BACK_FOLLOWS_FRONT);
-        popup.Click(IDC_FRONT_RIGHT);
-        popup.Type(IDC_FRONT_X, L"15.5");
-        popup.Type(IDC_FRONT_Y, L"250.1");
-        popup.Click(IDOK);
-        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"from 0 to 250 mm")));
-        popup.Click(IDC_UNIT_INCH);
-        EXPECT_EQ(popup.Text(IDC_FRONT_Y), L"9.842");
-        EXPECT_EQ(popup.Text(IDC_FRONT_Y_LABEL), L"inch[0.000...9.842]");
-        popup.Click(IDOK);
-    });
+    Within([&] { page.Click(IDC_IMAGE_SHIFT_DETAILS); },
+           [&](DialogUser popup) {
+               popup.Click(IDC_SHIFT_BY_PRINTER);
+               EXPECT_FALSE(popup.IsEnabled(IDC_FRONT_X) || popup.IsEnabled(IDC_UNIT_INCH));
+               popup.Click(IDC_SHIFT_BY_DRIVER);
+               popup.Click(IDC_UNIT_MM);
+               popup.Click(IDC_BACK_FOLLOWS_FRONT);
+               popup.Click(IDC_FRONT_RIGHT);
+               popup.Type(IDC_FRONT_X, L"15.5");
+               popup.Type(IDC_FRONT_Y, L"250.1");
+               popup.Click(IDOK);
+               EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"from 0 to 250 mm")));
+               popup.Click(IDC_UNIT_INCH);
+               EXPECT_EQ(popup.Text(IDC_FRONT_Y), L"9.842");
+               EXPECT_EQ(popup.Text(IDC_FRONT_Y_LABEL), L"inch[0.000...9.842]");
+               popup.Click(IDOK);
+           });
     const ImageShiftSide back = Settings().ImgShiftBackSide;
     EXPECT_EQ(std::tuple(back.byHShift, back.nX, back.nX_Inch, back.nY), std::tuple(kImageShiftLeft, 155, 610, 2500));
 }

@@ -48,7 +48,9 @@ protected:
     DocDMode& Settings() { return sheet_->Settings().template PluginRecord<DocDMode>(); }
     DEVMODEW& Public() { return sheet_->Settings().Public(); }
 
-    const OPTITEM& CoreItem(BYTE publicId) { return *std::ranges::find(sheet_->CoreItems(), publicId, &OPTITEM::DMPubID); }
+    const OPTITEM& CoreItem(BYTE publicId) {
+        return *std::ranges::find(sheet_->CoreItems(), publicId, &OPTITEM::DMPubID);
+    }
 
     TestPrinter printer_{kModel};
     host::DriverCore core_{printer_.Name()};

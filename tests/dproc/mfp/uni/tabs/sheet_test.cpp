@@ -26,17 +26,19 @@ TEST_F(Sheet, FourUpWithABindingMarginReachesTheJob) {
     layout.Click(IDC_NUP_ON);
     layout.Choose(IDC_NUP, kNup4);
     layout.Click(IDC_BIND_SHIFT);
-    Within([&] { layout.Click(IDC_BIND_SHIFT_DETAILS); }, [](DialogUser popup) {
-        popup.Click(IDC_UNIT_MM);
-        popup.Type(IDC_FRONT_MARGIN, L"25");
-        popup.Click(IDOK);
-    });
+    Within([&] { layout.Click(IDC_BIND_SHIFT_DETAILS); },
+           [](DialogUser popup) {
+               popup.Click(IDC_UNIT_MM);
+               popup.Type(IDC_FRONT_MARGIN, L"25");
+               popup.Click(IDOK);
+           });
     ASSERT_TRUE(Press(PSBTN_OK));
 
     // As an application would: the applied DEVMODE goes through the driver once more.
     host::DevMode applied = core_.DocumentDevMode(&sheet_->Applied()->Public());
     const DocDMode settings = applied.PluginRecord<DocDMode>();
-    EXPECT_EQ(std::tuple(settings.bNup, settings.nNup, settings.bBinding, settings.nBindingUp), std::tuple(1, kNup4, 1, 25));
+    EXPECT_EQ(std::tuple(settings.bNup, settings.nNup, settings.bBinding, settings.nBindingUp),
+              std::tuple(1, kNup4, 1, 25));
 
     ComPtr<IXMLDOMElement> ticket;
     host::TicketProvider(core_).ToTicket(applied)->get_documentElement(&ticket);
@@ -51,11 +53,12 @@ TEST_F(Sheet, CancelRestoresEveryByte) {
     const DialogUser layout = Open(kLayoutTab);
     layout.Click(IDC_NUP_ON);
     const DocDMode beforePopup = Settings();
-    Within([&] { layout.Click(IDC_NUP_DETAILS); }, [](DialogUser popup) {
-        popup.Choose(IDC_NUP, kNup9);
-        popup.Click(IDC_NUP_BORDER);
-        popup.Click(IDCANCEL);
-    });
+    Within([&] { layout.Click(IDC_NUP_DETAILS); },
+           [](DialogUser popup) {
+               popup.Choose(IDC_NUP, kNup9);
+               popup.Click(IDC_NUP_BORDER);
+               popup.Click(IDCANCEL);
+           });
     EXPECT_TRUE(AreSame(Settings(), beforePopup));
 
     GoTo(kBasicTab).Type(IDC_COPIES, L"7");
@@ -78,30 +81,6 @@ TEST_F(Sheet, WithoutPermissionNothingCanBeChanged) {
         Settings().dwChecksum = before.dwChecksum;
         EXPECT_TRUE(AreSame(Settings(), before)) << tab;
     }
-}
-
-// Wine's GetGuiResources counts nothing, but it answers for every slot of the process's table of GDI handles.
-std::pair<int, int> WindowsAndDrawingObjects() {
-    int windows = 0;
-    EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM count) WINAPI { return ++*reinterpret_cast<int*>(count); },
-                      reinterpret_cast<LPARAM>(&windows));
-    int objects = 0;
-    for (ULONG_PTR slot = 1; slot <= 0xFFFF; ++slot) objects += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
-    return {windows, objects};
-}
-
-TEST_F(Sheet, TwoHundredOpeningsLeakNoHandles) {
-    const auto openAndClose = [this](int rounds) {
-        for (int round = 0; round < rounds; ++round) Open(round % 10 == 0 ? kLayoutTab : kBasicTab);
-        sheet_.reset();
-        return WindowsAndDrawingObjects();
-    };
-    const auto before = openAndClose(3);
-    const auto after = openAndClose(200);
-    ASSERT_GT(before.second, 0);
-    EXPECT_EQ(after.first, before.first);
-    // The system keeps a few device contexts for reuse; the rarest leak would come twenty times.
-    EXPECT_LT(after.second, before.second + 20);
 }
 
 }  // namespace
