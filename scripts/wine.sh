@@ -49,6 +49,8 @@ start_server() {
         wineserver -p$linger_seconds || true
         wine wineboot && { [ -f "$WINEPREFIX/ready" ] || wine winecfg -v win7; }
     } </dev/null >"$build/wine.log" 2>&1 || fail "Wine did not start; see $build/wine.log"
+    # The glyphs of the caption buttons, which Wine does not find by itself when it is emulated.
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     touch "$WINEPREFIX/ready"
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/custom_media.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "platform/host_process.h"
 #include "platform/os_version.h"
@@ -70,6 +71,7 @@ void WarnOfMissingUser(Dialog& page) {
 
 void PageStartup(Dialog& page) {
     SheetState& sheet = page.Sheet();
+    if (page.Capabilities().bCustomMediaType) ApplyCustomMediaNames(page.Model(), page.DeviceOptions());
     ShowPendingChangeNotices(page);
     if (!std::exchange(sheet.startupRepaintPosted, true)) PostMessageW(page.Window(), kRedrawSheetFrame, 0, 0);
     if (!std::exchange(sheet.authWarningDone, true)) WarnOfMissingUser(page);

@@ -72,6 +72,23 @@ TEST_F(BasicTab, ManualZoomEndsABookletOnlyWithConsent) {
     }
 }
 
+TEST_F(BasicTab, UncollatedCopiesEndAnInterleaveOnlyWithConsent) {
+    constexpr int kTransparency = 265;
+    const DialogUser page = Open(kBasicTab);
+    boxes_.answer = IDYES;
+    page.Choose(IDC_MEDIA, kTransparency);
+    if (page.IsChecked(IDC_COLLATE)) page.Click(IDC_COLLATE);
+    Settings().bOHP = 1;
+    for (const int answer : {IDNO, IDYES}) {
+        boxes_.answer = answer;
+        boxes_.Take();
+        page.Type(IDC_COPIES, L"2");
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"interleave is turned off")));
+        EXPECT_EQ(page.Text(IDC_COPIES), answer == IDNO ? L"1" : L"2");
+        EXPECT_EQ(Settings().bOHP, answer == IDNO);
+    }
+}
+
 TEST_F(BasicTab, OffersAnOutputMethodThatLacksItsDataOnlyWhileItIsSet) {
     EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Not(testing::Contains(L"Save in User Box")));
     Input().nOutputMethod = kOutputSaveInBox;
