@@ -62,7 +62,10 @@ std::optional<SchemaElement> WriteValue(const CPrintSchemaConverter& converter, 
                                         ElementWriter& ticket) {
     if (feature.kind == FeatureKind::Number) return ticket.WriteParameter(name, number);
     if (feature.kind == FeatureKind::Text) {
-        return text.empty() ? std::nullopt : std::optional(ticket.WriteParameter(name, std::wstring(text)));
+        // XML knows one line end, and parsers differ in what they make of a carriage return.
+        std::wstring lines(text);
+        ReplaceAll(lines, L"\r\n", L"\n");
+        return lines.empty() ? std::nullopt : std::optional(ticket.WriteParameter(name, lines));
     }
     const auto option = feature.treatment == Treatment::FontName ? converter.Fonts().FindFace(text)
                                                                  : converter.GetOption(feature, number);

@@ -138,10 +138,11 @@ void CPrintTicketValidator::ApplyDuplex(Group group) {
     const SchemaElement* option = StandardOption(group);
     const auto sides = ValueOf(MapOption(group, option ? option : ProductOption(group)), kSides);
     const auto selected = SelectedValue(kDuplexFeature);
-    // Where the driver makes the booklets, the standard feature cannot tell one from two-sided printing. Under
-    // adhesive binding it says one-sided whatever the private one says.
-    const bool isUnreliable =
-        catalog_.Device().IsValue("BookletPrint", "Driver") || SelectedValue("PageQVdmAdhesiveBind") == 1;
+    // The standard features cannot tell a booklet that the driver makes, or one with combined pages, from two-sided
+    // printing. Under adhesive binding they say one-sided whatever the private one says.
+    const bool isUnreliable = catalog_.Device().IsValue("BookletPrint", "Driver") ||
+                              SelectedValue("PageQVdmAdhesiveBind") == 1 ||
+                              (IsBookletDuplex(selected.value_or(0)) && SelectedValue("JobQVdmCombination") == 1);
     if (!sides || (selected && isUnreliable)) return;
     if (!IsBookletLayout()) return Select(kDuplexFeature, sides);
     if (selected != kDuplexBookletNoReduction) Select(kDuplexFeature, kDuplexBooklet);
@@ -165,7 +166,10 @@ void CPrintTicketValidator::ApplyResolution(Group group) {
 }
 
 void CPrintTicketValidator::ApplyNup(Group group) {
-    const auto nup = ValueOf(MapScoredProperties(group), kNups);
+    const std::string_view keyword = MapScoredProperties(group);
+    const bool isPoster = IsPosterNup(SelectedValue("PageQVdmNin1Type").value_or(0));
+    if (keyword == "1up" && !isPoster) Select("PageQVdmNin1", 0);
+    const auto nup = ValueOf(keyword, kNups);
     if (!nup) return;
     Select("PageQVdmNin1", 1);
     Select("PageQVdmNin1Type", nup);

@@ -10,14 +10,19 @@ namespace {
 
 constexpr std::wstring_view kHiddenFaceMarks = L"$&@";
 
+OptionEntry FontOption(size_t number, std::wstring_view face) {
+    OptionEntry option{Format("Font%04d", number)};
+    option.properties.emplace_back(kFaceNameProperty, std::wstring(face));
+    return option;
+}
+
 int CALLBACK AddTrueTypeFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM list) {
     return Guard(FALSE, [&] {
         auto& options = *reinterpret_cast<std::vector<OptionEntry>*>(list);
-        const std::wstring face(TextOf(font->lfFaceName));
+        const std::wstring_view face = TextOf(font->lfFaceName);
         const bool isListed = (type & (TRUETYPE_FONTTYPE | DEVICE_FONTTYPE)) == TRUETYPE_FONTTYPE;
         if (isListed && !face.empty() && face.find_first_of(kHiddenFaceMarks) != 0) {
-            options.push_back(
-                {.name = Format("Font%04d", options.size() + 1), .properties = {{kFaceNameProperty, face}}});
+            options.push_back(FontOption(options.size() + 1, face));
         }
         return TRUE;
     });
@@ -37,7 +42,7 @@ std::optional<OptionEntry> FontList::FindFace(std::wstring_view face) {
     for (const OptionEntry& option : GetFontOptions()) {
         if (std::get<std::wstring>(option.properties.front().value) == face) return option;
     }
-    return std::nullopt;
+    return face.empty() ? std::nullopt : std::optional(FontOption(0, face));
 }
 
 }  // namespace orbelis::plugin

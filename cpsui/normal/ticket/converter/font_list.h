@@ -13,6 +13,8 @@ inline constexpr std::string_view kFaceNameProperty = "Text";
 class FontList {
 public:
     const std::vector<OptionEntry>& GetFontOptions();
+    /// A face that is not listed, such as one that the system maps to another, is "Font0000": the filters cannot draw a
+    /// text without its face. Nothing for an empty name.
     std::optional<OptionEntry> FindFace(std::wstring_view face);
 
 private:

@@ -1,0 +1,105 @@
+#include "common/device_data/device_data_model.h"
+
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "tests/support/data_file_builder.h"
+
+namespace orbelis::test {
+namespace {
+
+struct Device {
+    explicit Device(const DataFileBuilder& builder) : file(builder.Open()) {}
+
+    DataFileReader file;
+    InputTrayTable trays;
+    CDeviceDataModel data{&file, trays};
+};
+
+// "Key Key=3": the keywords, with the values of those that have one.
+std::string Describe(const OptionItems& items) {
+    std::string text;
+    for (const auto& item : items) text += item.value ? Format("%s=%d ", item.keyword, *item.value) : item.keyword + ' ';
+    return std::string(Trim(text));
+}
+
+TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
+    const struct {
+        std::vector<Setting> settings;
+        std::string_view feature, options;
+    } cases[] = {
+        {{}, "SelectColor", "FullColor=0 2Color=2"},
+        {{{"2Color", "Disable"}, {"2Color", "Enable"}}, "SelectColor", "FullColor=0"},
+        {{{"SelectColor", "Disable"}}, "SelectColor", ""},
+        {{{"BindingEdge", "4Bind"}}, "BindingEdge", "LongEdgeLeft LongEdgeTop"},
+        {{{"FCoverPrint", "Printer"}}, "BackCover", "Blank_BCover_PJL"},
+        {{{"CopyProtect", "TYPE2"}}, "CPE_String", "CPE_COPY CPE_MachineSetting3=103"},
+        {{}, "FCoverTray", "FCover_Auto=32767 FCover_Tray2=258"},
+        {{}, "Thinning_op", "Level3=3"},
+        {{}, "Rotate180", "OnThePage"},
+        {{}, "Unknown", ""},
+    };
+    for (const auto& [settings, feature, options] : cases) {
+        DataFileBuilder builder;
+        builder.Settings("FeatureSetting", settings)
+            .Options("SelectColor", {{"FullColor"}, {"2Color", L"", 2}})
+            .Options("BindingEdge_PRN_Portrait", {{"LongEdgeLeft"}})
+            .Options("BindingEdge_PRN_Landscape", {{"LongEdgeTop"}})
+            .Options("BackCover", {{"Blank_BCover"}, {"Blank_BCover_PJL"}})
+            .Options("CSE_String", {{"CSE_COPY"}, {"CSE_MachineSetting3"}})
+            .Options("FCoverTray", {{"FCover_Auto"}, {"FCover_Tray2"}})
+            .Options("Thinning_op", {{"Level3"}})
+            .Options("Property_2", {{"OnThePage"}});
+        EXPECT_EQ(Describe(Device(builder).data.GetFeatureOptions(feature)), options) << feature;
+    }
+}
+
+TEST(DeviceData, RangesComeInTheUnitsOfTheTicket) {
+    DataFileBuilder builder;
+    builder.Settings("FeatureSetting", {{"WatermarkColor", "TypeMono"}})
+        .Range("UserPaper_Width", 900, 3111, 2100)
+        .Range("ImgShiftMFP_FrontH", 5, 254)
+        .Range("BindShift_Front", 0, 50, 20);
+    const Device device(builder);
+    const struct {
+        std::string_view section;
+        bool inInches;
+        std::array<int, 3> range;
+    } cases[] = {
+        {"UserPaper_Width", false, {900, 3111, 2100}},     {"UserPaper_Width", true, {3543, 12248, 8268}},
+        {"ImgShiftMFP_FrontH", false, {-10000, 10000, 0}}, {"BindShift_Front", false, {0, 1968, 787}},
+        {"WM_ColorSetting", false, {0, 255, 127}},
+    };
+    for (const auto& [section, inInches, expected] : cases) {
+        const DataRange range = device.data.GetParameterRange(section, inInches).value();
+        EXPECT_EQ((std::array{range.minimum, range.maximum, range.defaultValue}), expected) << section;
+    }
+    EXPECT_FALSE(device.data.GetParameterRange("Zoom", false));
+}
+
+TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
+    DataFileBuilder builder;
+    qpd::PaperItem a4{.head = {.key = builder.Text("A4"), .value = 9, .width = 2100, .length = 2970},
+                      .names = "Plain,Bleeding",
+                      .half = {.key = "A5", .value = 11, .width = 1480, .length = 2100}};
+    a4.head.pointMargins = {12, 24, 12, 24};
+    a4.head.hasPointMargins = true;
+    builder.Items<qpd::PaperItem>("PaperSize", {a4});
+    builder.Items<qpd::OutPaperItem>("OutPaperSize", {{{.key = builder.Text("OutA4"), .value = 9}},
+                                                      {{.key = builder.Text("OutLetter"), .value = 1}}});
+    const Device device(builder);
+    const DevicePapers& papers = device.data.Papers();
+
+    const PaperMetrics* output = papers.FindMetrics(PaperList::Output, "OutA4", kStandardDpi);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->printableWidthDot, 4960 - 200);
+    EXPECT_EQ(output->printableHeightDot, 7015 - 400);
+    EXPECT_EQ(papers.GetFullBleedName(PaperList::Output, 9), "Bleeding");
+    EXPECT_FALSE(papers.FindMetrics(PaperList::Output, "OutLetter", kStandardDpi));
+    EXPECT_FALSE(papers.FindMetrics(PaperList::Input, "A4", kHighDpi));
+    EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 9), 11);
+    EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Quarter, 9), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orbelis::test

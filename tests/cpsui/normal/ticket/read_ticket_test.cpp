@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "tests/cpsui/normal/ticket/bound_provider.h"
+
+namespace orbelis::test {
+namespace {
+
+class ReadTicket : public testing::Test, protected BoundProvider {};
+
+struct Reading {
+    std::string ticket;
+    DocField field;
+    int value;
+};
+
+void ExpectReadings(const BoundProvider& bound, std::initializer_list<Reading> readings) {
+    for (const auto& [ticket, field, value] : readings) EXPECT_EQ(field.Get(bound.Read(TicketOf(ticket))), value) << ticket;
+}
+
+std::string Private(std::string_view feature, std::string_view option) {
+    return Feature(Format("ns0000:%s", feature), Format("ns0000:%s", option));
+}
+
+std::string CustomSize(std::string_view width, std::string_view height) {
+    return Feature("psk:PageMediaSize", "psk:CustomMediaSize") +
+           Valued("ParameterInit", "psk:PageMediaSizeMediaSizeWidth", width) +
+           Valued("ParameterInit", "psk:PageMediaSizeMediaSizeHeight", height);
+}
+
+TEST(StandardFeatures, ReachThePrivateSettingsOfEveryModel) {
+    const std::string resolution =
+        Valued("ScoredProperty", "psk:ResolutionX", "1200") + Valued("ScoredProperty", "psk:ResolutionY", "1200");
+    const std::string nup =
+        Feature("psk:JobNUpAllDocumentsContiguously", "qv:Any", Valued("ScoredProperty", "psk:PagesPerSheet", "4"));
+    for (const host::PrinterModel& sample : host::kSampleModels) {
+        ExpectReadings(BoundProvider(sample), {
+            {Feature("psk:PageOrientation", "psk:Landscape"), DOC_FIELD(nOrientation), kOrientationLandscape},
+            {Feature("psk:PageMediaSize", "psk:ISOA3"), DOC_FIELD(nPaperSize), kPaperA3},
+            {Feature("psk:PageMediaSize", "qv:UserForm3"), DOC_FIELD(nPaperSize), 4100},
+            {CustomSize("100000", "200000"), DOC_FIELD(nPaperSize), kPaperUser},
+            {CustomSize("100000", "200000"), DOC_FIELD(sizInUserDefPaperMM.cy), 2000},
+            {Feature("psk:PageInputBin", "qv:Tray2"), DOC_FIELD(nDefaultSource), kTray2},
+            {Feature("psk:PageMediaType", "psk:Transparency"), DOC_FIELD(nMediaType), 265},
+            {Valued("ParameterInit", "psk:JobCopiesAllDocuments", "12"), DOC_FIELD(nCopies), 12},
+            {Feature("psk:DocumentCollate", "psk:Collated"), DOC_FIELD(bCollate), 1},
+            {Feature("psk:JobDuplexAllDocumentsContiguously", "psk:TwoSidedLongEdge"), DOC_FIELD(nDuplex), kDuplexTwoSided},
+            {Feature("psk:PageOutputColor", "psk:Grayscale"), DOC_FIELD(nColorMode), kColorModeGrayscale},
+            {Feature("psk:PageResolution", "qv:Any", resolution), DOC_FIELD(byResolution), 1},
+            {nup, DOC_FIELD(bNup), 1},
+            {nup, DOC_FIELD(nNup), kNup4},
+        });
+    }
+}
+
+TEST_F(ReadTicket, AStandardFeatureOverridesThePrivateOneWhereItSaysMore) {
+    const std::string color = Feature("psk:PageOutputColor", "psk:Color");
+    const std::string oneSided = Feature("psk:JobDuplexAllDocumentsContiguously", "psk:OneSided");
+    ExpectReadings(*this, {
+        {Feature("psk:PageOrientation", "psk:Landscape") + Private("PageQVdmPaperOrientation", "Portrait"), DOC_FIELD(nOrientation), kOrientationLandscape},
+        {color + Private("JobQVdmPrintQualityColorMode", "Grayscale"), DOC_FIELD(nColorMode), kColorModeForcedFull},
+        {color + Private("JobQVdmPrintQualityColorMode", "2Color"), DOC_FIELD(nColorMode), 2},
+        {oneSided + Private("PageQVdmDuplexType", "Booklet"), DOC_FIELD(nDuplex), kDuplexBooklet},
+    });
+}
+
+TEST_F(ReadTicket, ValidationCarriesANewPaperIntoWhatTheFiltersRead) {
+    const Document document = TicketOf(CustomSize("210000", "297000") + Private("PageQVdmPaperSize", "ISOA3") +
+                                       Private("PageQVdmOutputPaperSize", "UsePaperSize"));
+    EXPECT_EQ(provider.Provider().ValidatePrintTicket(document.Get()), S_NO_CONFLICT);
+
+    const plugin::CPrintTicketDom ticket(*document.Get());
+    EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmPaperSize"), "UserPaper");
+    EXPECT_EQ(PropertyOf(ticket, "PageQVdmPaperSize", "WidthDot"), "4960");
+    EXPECT_EQ(PropertyOf(ticket, "PageQVdmOutputPaperSize", "PrintableWidthDot"), "4760");
+    EXPECT_EQ(PropertyOf(ticket, "PageQVdmOutputHalfPaperSize", "Width"), "14850");
+}
+
+TEST_F(ReadTicket, FieldsThatGoWithAValueFollowIt) {
+    const std::string shift = PrivateParameter("PageQVdmImageShiftLengthFrontHorizontal", "-120");
+    ExpectReadings(*this, {
+        {shift, DOC_FIELD(ImgShiftFronSide.nX_Inch), 120},
+        {shift, DOC_FIELD(ImgShiftFronSide.nX), 30},
+        {shift, DOC_FIELD(ImgShiftFronSide.byHShift), kImageShiftLeft},
+        {PrivateParameter("PageQVdmBindShiftLengthBack", "1000"), DOC_FIELD(nBindingDown), 25},
+        {Private("JobQVdmOverlayList", "List0003"), DOC_FIELD(nFormListPos), 2},
+        {Private("JobQVdmPrintQualityColoradjustRGBColorProfileModeForText", "List0002"), DOC_FIELD(nGraphicsRGBColor), 258},
+    });
+    const Document ticket = TicketOf(Private("PageQVdmPaperSize", "UserPaper") + Private("PageQVdmInputTray", "TRAY3") +
+                                     PrivateParameter("PageQVdmOrgUserPaperSettingWidthMM", "1234"));
+    const host::DevMode read = provider.ToDevMode(ticket.Get(), defaults);
+    EXPECT_EQ(read.Public().dmPaperWidth, 1234);
+    EXPECT_EQ(read.Public().dmDefaultSource, kTray3);
+}
+
+TEST_F(ReadTicket, PrefixesDoNotMatter) {
+    DocDMode settings = Defaults();
+    settings.nOrientation = kOrientationLandscape;
+    settings.nScale = 77;
+    std::string xml = XmlOf(Write(settings));
+    for (const auto& [from, to] : {std::pair{"ns0000", "mine"}, {"psk", "ns0000"}, {"psf", "f"}, {"xsi", "i"}}) {
+        ReplaceAll(xml, Format("%s:", from), Format("%s:", to));
+        ReplaceAll(xml, Format("xmlns:%s=", from), Format("xmlns:%s=", to));
+    }
+    const Document ticket = LoadDomDocument(xml);
+    host::DevMode again = DevModeOf(settings);
+    provider.WriteTicket(again, ticket.Get());
+    ReplaceAll(xml = XmlOf(ticket), "\"ns0000:Landscape\"", "\"ns0000:Portrait\"");
+
+    const DocDMode read = Read(LoadDomDocument(xml));
+    EXPECT_EQ(read.nScale, 77);
+    EXPECT_EQ(read.nOrientation, kOrientationPortrait);
+}
+
+TEST_F(ReadTicket, NonsenseChangesNothing) {
+    const std::string nonsense[] = {
+        Private("NoSuchFeature", "ON") + Private("PageQVdmNin1Type", "5in1") + Private("PageQVdmPaperSize", "UserPaper0012"),
+        Feature("ns0000:PageQVdmRotate180", "psk:ON") + R"(<psf:Feature name="ns0000:JobQVdmOffset"/>)",
+        PrivateParameter("PageQVdmCopies", "0") + PrivateParameter("PageQVdmScalingScale", "99999999999"),
+        PrivateParameter("PageQVdmCopies", "many", "string") + PrivateParameter("PageQVdmWatermarkAngle", "70000"),
+        PrivateParameter("PageQVdmCopies", "5", "QName") + Valued("ParameterInit", "ns0000:PageQVdmScalingScaleRef", "50"),
+        Valued("ParameterInit", "psk:JobCopiesAllDocuments", "-3") + CustomSize("-1", "2147483647"),
+        Feature("psk:PageMediaSize", "qv:UserForm2147483647") + Private("PageQVdmWatermarkTextFontColor", "Custom"),
+        Feature("ns0000:PageQVdmWatermarkTextFontName", "ns0000:Font0001",
+                Valued("ScoredProperty", "ns0000:PageQVdmWatermarkTextFontNameText", std::string(32, 'f'), "string")),
+    };
+    const DocDMode before = Defaults();
+    for (const std::string& ticket : nonsense) {
+        const DocDMode read = Read(TicketOf(ticket));
+        EXPECT_EQ(std::memcmp(&read, &before, sizeof read), 0) << ticket;
+    }
+    const DocDMode read = Read(TicketOf(PrivateParameter("JobQVdmBoxNum", std::string(5000, '7'), "string")));
+    EXPECT_EQ(read.BoxNum, std::wstring(16, L'7'));
+    EXPECT_EQ(read.bPaperOption1, before.bPaperOption1);
+}
+
+TEST_F(ReadTicket, ADevModeThatIsNotWholeIsLeftAloneAndSoIsTheTicket) {
+    const struct {
+        ULONG publicSize, privateSize;
+        DocField spoilt;
+    } cases[] = {
+        {sizeof(DEVMODEW) - 1, sizeof(DocDMode), {}},
+        {sizeof(DEVMODEW), sizeof(DocDMode) - 1, {}},
+        {sizeof(DEVMODEW), sizeof(DocDMode), DOC_FIELD(dwVersion)},
+        {sizeof(DEVMODEW), sizeof(DocDMode), DOC_FIELD(nScale)},
+    };
+    const Document ticket = TicketOf(Private("PageQVdmRotate180", "ON"));
+    const std::string before = XmlOf(ticket);
+    for (const auto& [publicSize, privateSize, spoilt] : cases) {
+        DEVMODEW devMode = defaults.Public();
+        DocDMode settings = Defaults();
+        spoilt.Set(settings, 2);
+        auto& object = provider.Provider();
+        EXPECT_EQ(object.ConvertPrintTicketToDevMode(ticket.Get(), publicSize, &devMode, privateSize, &settings), S_OK);
+        EXPECT_EQ(object.ConvertDevModeToPrintTicket(publicSize, &devMode, privateSize, &settings, ticket.Get()), S_OK);
+        EXPECT_FALSE(settings.bRotate180);
+        EXPECT_EQ(XmlOf(ticket), before);
+    }
+}
+
+TEST_F(ReadTicket, TheProviderRefusesWhatItCannotServe) {
+    auto& object = provider.Provider();
+    OEMPTOPTS options{};
+    INT count = 5;
+    BSTR* namespaces = nullptr;
+    EXPECT_EQ(object.BindPrinter(core.Printer(), 2, &options, &count, &namespaces), E_VERSION_NOT_SUPPORTED);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(object.BindPrinter(nullptr, 1, &options, &count, &namespaces), E_HANDLE);
+    EXPECT_EQ(object.ValidatePrintTicket(nullptr), E_POINTER);
+    EXPECT_EQ(object.ValidatePrintTicket(CreateDomDocument().Get()), S_NO_CONFLICT);
+    EXPECT_EQ(object.CompletePrintCapabilities(nullptr, CreateDomDocument().Get()), E_FAIL);
+}
+
+}  // namespace
+}  // namespace orbelis::test

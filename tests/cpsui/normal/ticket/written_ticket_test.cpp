@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "common/stores/inter_sheet_store.h"
+#include "common/stores/watermark_store.h"
+#include "tests/cpsui/normal/ticket/bound_provider.h"
+
+namespace orbelis::test {
+namespace {
+
+using plugin::CPrintTicketDom;
+
+class WrittenTicket : public testing::Test, protected BoundProvider {
+protected:
+    const CPrintTicketDom& Written() {
+        document_ = Write(settings);
+        return ticket_.emplace(*document_.Get());
+    }
+
+    DocDMode settings = Defaults();
+
+private:
+    Document document_;
+    std::optional<CPrintTicketDom> ticket_;
+};
+
+TEST_F(WrittenTicket, PapersCarryTheirMeasuresAtTheJobsResolution) {
+    const struct {
+        int paper, resolution;
+        std::string_view feature, option, width, widthDot, printableWidthDot;
+    } cases[] = {
+        {kPaperA4, 0, "PageQVdmPaperSize", "ISOA4", "21000", "4960", "4760"},
+        {kPaperA4, 1, "PageQVdmOutputPaperSize", "UsePaperSize", "21000", "9921", "9521"},
+        {kPaperA3, 0, "PageQVdmOutputHalfPaperSize", "A4", "21000", "4960", "4760"},
+        {kPaperUser, 0, "PageQVdmPaperSize", "UserPaper", "10000", "2362", "2162"},
+        {kPaperUser, 0, "PageQVdmOutputHalfPaperSize", "UserPaper", "15000", "3543", "3343"},
+        {kPaperFormFlag + 1, 0, "PageQVdmPaperSize", "UserPaper4097", "21590", "5100", "4900"},
+    };
+    settings.sizInUserDefPaperMM = {1000, 3000};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Format("%s of %d", each.feature, each.paper));
+        settings.nPaperSize = each.paper;
+        settings.byResolution = each.resolution;
+        const CPrintTicketDom& ticket = Written();
+        EXPECT_EQ(ticket.ReadSelectedOption(each.feature), each.option);
+        EXPECT_EQ(PropertyOf(ticket, each.feature, "Width"), each.width);
+        EXPECT_EQ(PropertyOf(ticket, each.feature, "WidthDot"), each.widthDot);
+        EXPECT_EQ(PropertyOf(ticket, each.feature, "PrintableWidthDot"), each.printableWidthDot);
+    }
+}
+
+TEST_F(WrittenTicket, TheFiltersAreToldWhatFinallyApplies) {
+    settings.nColorMode = kColorModeGrayscale;
+    settings.bPrintBlack = true;
+    settings.nPrintBlack = kPrintBlackText;
+    settings.nDefaultSource = kTray2;
+    settings.ImgShiftFronSide = {.byHShift = kImageShiftLeft, .nX_Inch = 120};
+    settings.nBindingUp_Inch = 100;
+    const CPrintTicketDom& ticket = Written();
+
+    EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmBinding"), "Auto");
+    EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmBindingForFilter"), "Left");
+    EXPECT_EQ(ticket.ReadSelectedOption("JobQVdmPrintWithBlackTargetForFilter"), "Text");
+    EXPECT_EQ(ticket.ReadSelectedOption("JobQVdmPrintQualityResolutionForFilter"), "600dpi");
+    EXPECT_EQ(ticket.ReadParameterValue("PageQVdmImageShiftLengthFrontHorizontal"), L"-120");
+    EXPECT_EQ(ticket.ReadParameterValue("PageQVdmBindShiftLengthFront"), L"1000");
+    EXPECT_EQ(ticket.FindSelectedOption(L"ns0000:JobQVdmFrontCoverTray")->children.front().children.front().text, L"qv:Tray2");
+
+    const std::pair<std::string_view, std::wstring_view> properties[] = {
+        {"QVdmPrinterName", printer.Name()}, {"QVdmRegistryKeySetting", L"ORBELIS"}, {"QVdmOverlay", L"Driver"},
+        {"QVdmFeatureOHPInterleavePrint", L"Printer"}, {"QVdmDeletePageQVdm", L"Enable"},
+    };
+    for (const auto& [name, value] : properties) {
+        const auto* property = ticket.Find(plugin::ElementKind::Property, ticket.PrivateName(name));
+        ASSERT_TRUE(property) << name;
+        EXPECT_EQ(property->children.front().text, value);
+    }
+}
+
+TEST_F(WrittenTicket, ThePerPageListComesFromTheUsersStore) {
+    InterSheetList list{.pages = std::vector<ISPerPage>(25)};
+    InitInterSheetListRecord(list, 2);
+    for (int row = 0; ISPerPage & page : list.pages) page.nIndex = ++row;
+    ISPerPage& tab = list.pages[1];
+    CopyText(tab.szPageNumber, L"3,5-6");
+    CopyText(tab.TabText.szText, L"One\r\n<Two>");
+    tab.fgUseTabPaper = true;
+    tab.nPaperSource = kTray3;
+    tab.TabText.TextColor = RGB(0, 0, 128);
+    ASSERT_TRUE(SaveInterSheetList(printer.Handle(), 2, list));
+    settings.CoverMFP.bUsePerPageSet = true;
+    settings.CoverMFP.nPerPageList = 2;
+    const CPrintTicketDom& ticket = Written();
+
+    const std::string entry = "JobQVdmPerPageSettingListElement";
+    EXPECT_EQ(ticket.ReadParameterValue(entry + "2PageNumberText"), L"3,5-6");
+    EXPECT_EQ(ticket.ReadParameterValue(entry + "2TabText"), L"One\n<Two>");
+    EXPECT_EQ(ticket.ReadSelectedOption(entry + "2Tray"), "TRAY3");
+    EXPECT_EQ(PropertyOf(ticket, entry + "2TabTextFontColor", "B"), "128");
+    EXPECT_EQ(PropertyOf(ticket, entry + "2TabTextFontName", "Text"), "Arial");
+    EXPECT_EQ(ticket.ReadSelectedOption(entry + "1TabTextFontColor"), std::nullopt) << "it has no text";
+    EXPECT_EQ(ticket.ReadSelectedOption(entry + "1TabPosition"), "Continue");
+    EXPECT_EQ(ticket.ReadSelectedOption(entry + "20"), "ON");
+    EXPECT_EQ(ticket.ReadSelectedOption(entry + "21"), std::nullopt);
+    EXPECT_EQ(ticket.ReadSelectedOption("JobQVdmPerPageSettingTabCountIndex1"), Format("%d", list.TabPaper.nNumberOfTab));
+    EXPECT_EQ(PropertyOf(ticket, "JobQVdmPerPageTabSizeA4PaperInfoForFilter", "HorzTab"), "2100");
+}
+
+TEST_F(WrittenTicket, FormFilesAreNamedByTheUsersList) {
+    const RegistryKey key = OpenPrinterUserKey(printer.Handle(), KeyMode::Create);
+    key.Write(L"Form2", StoredValue::Text(L"C:\\second.frm"));
+    key.Write(L"CreateFormPath_XPS", StoredValue::Text(L"C:\\new.frm"));
+    settings.nFormListPos = 1;
+    EXPECT_EQ(Written().ReadParameterValue("JobQVdmOverlayFileName"), L"C:\\second.frm");
+    settings.bCreateForm = true;
+    EXPECT_EQ(Written().ReadParameterValue("JobQVdmOverlayFileName"), L"C:\\new.frm");
+}
+
+TEST_F(WrittenTicket, AWatermarkThatIsNoLongerListedGivesWayToTheFirst) {
+    settings.wWmkListPos = 500;
+    CopyText(settings.WmkInfo.szWmkStr, L"deleted");
+    const CPrintTicketDom& ticket = Written();
+    EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmWatermarkList"), "List0001");
+    EXPECT_EQ(ticket.ReadParameterValue("PageQVdmWatermarkText"), ReadPrinterWatermarks(printer.Handle()).at(0).szWmkStr);
+}
+
+TEST_F(WrittenTicket, NoTextBreaksTheDocument) {
+    std::ranges::fill(settings.szChapterPage, L'x');
+    std::ranges::copy(std::wstring_view(L"]]></psf:Value>\x01\xD800"), settings.szChapterPage);
+    EXPECT_EQ(Written().ReadParameterValue("JobQVdmChapterText"), L"]]></psf:Value>" + std::wstring(494, L'x'));
+}
+
+}  // namespace
+}  // namespace orbelis::test
