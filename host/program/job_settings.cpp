@@ -5,6 +5,7 @@
 #include "base/encoding.h"
 #include "base/format.h"
 #include "common/devmode/public_devmode.h"
+#include "common/devmode/public_fields.h"
 #include "common/model/model_registry.h"
 #include "common/paper/paper_codes.h"
 #include "common/records/doc_keys.h"
@@ -141,6 +142,7 @@ std::string JobSettings::TicketXml() const {
     DevMode changed = ChangedDevMode(core, defaults, assignments);
     const auto ticket = provider.EmptyTicket();
     provider.WriteTicket(changed, ticket.Get());
+    if (!IsPublicDevModeValid(&changed.Public())) throw std::runtime_error("--set: the values give no valid DEVMODE");
     std::string xml = Serialize(ticket.Get());
     RequireAccepted(provider, assignments, defaults, changed, ticket.Get());
     return xml;

@@ -28,8 +28,10 @@ const Benchmark kTicket("ticket", [] {
     const std::string reference = "MSXML parses and serialises it";
     return Rows{
         {"DEVMODE to ticket", Milliseconds([&] { provider.ToTicket(settings); }), reference, ticketFloor, kLimit},
-        {"Ticket to DEVMODE", Milliseconds([&] { provider.ToDevMode(ticket.Get(), settings); }), reference, ticketFloor, kLimit},
-        {"Capabilities", Milliseconds([&] { provider.Capabilities(); }, 3), reference, ParseAndSerialize(provider.Capabilities().Get()), kLimit},
+        {"Ticket to DEVMODE", Milliseconds([&] { provider.ToDevMode(ticket.Get(), settings); }), reference, ticketFloor,
+         kLimit},
+        {"Capabilities", Milliseconds([&] { provider.Capabilities(); }, 3), reference,
+         ParseAndSerialize(provider.Capabilities().Get()), kLimit},
     };
 });
 

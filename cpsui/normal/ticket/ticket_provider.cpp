@@ -135,8 +135,7 @@ HRESULT CPrintTicketProvider::BindPrinter(HANDLE printer, INT version, OEMPTOPTS
     return GuardResult([&] {
         printer_ = printer;
         printerName_ = PrinterNameOf(printer);
-        modelName_ = GetPrinterHardwareId(printer);
-        AttachModelByName(modelName_);
+        modelName_ = AttachModelByPrinterHandle(printer) ? CurrentModel().wszModelName : L"";
 
         UniqueBstr uri = AllocBstrOrThrow(xmlns::kDevmode);
         *namespaces = AllocateForCaller<BSTR>(nullptr);

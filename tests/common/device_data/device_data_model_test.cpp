@@ -19,7 +19,8 @@ struct Device {
 // "Key Key=3": the keywords, with the values of those that have one.
 std::string Describe(const OptionItems& items) {
     std::string text;
-    for (const auto& item : items) text += item.value ? Format("%s=%d ", item.keyword, *item.value) : item.keyword + ' ';
+    for (const auto& item : items)
+        text += item.value ? Format("%s=%d ", item.keyword, *item.value) : item.keyword + ' ';
     return std::string(Trim(text));
 }
 

@@ -59,13 +59,14 @@ inline Document TicketOf(std::string_view content) {
 }
 
 inline std::string Feature(std::string_view name, std::string_view option, std::string_view properties = "") {
-    return Format(R"(<psf:Feature name="%s"><psf:Option name="%s">%s</psf:Option></psf:Feature>)", name, option, properties);
+    return Format(R"(<psf:Feature name="%s"><psf:Option name="%s">%s</psf:Option></psf:Feature>)", name, option,
+                  properties);
 }
 
 inline std::string Valued(std::string_view element, std::string_view name, std::string_view value,
                           std::string_view type = "integer") {
-    return Format(R"(<psf:%s name="%s"><psf:Value xsi:type="xsd:%s">%s</psf:Value></psf:%s>)", element, name, type, value,
-                  element);
+    return Format(R"(<psf:%s name="%s"><psf:Value xsi:type="xsd:%s">%s</psf:Value></psf:%s>)", element, name, type,
+                  value, element);
 }
 
 inline std::string PrivateParameter(std::string_view name, std::string_view value, std::string_view type = "integer") {
@@ -75,8 +76,10 @@ inline std::string PrivateParameter(std::string_view name, std::string_view valu
 }
 
 /// A scored property of the option that a private feature selects; "-" when there is none.
-inline std::string PropertyOf(const plugin::CPrintTicketDom& ticket, std::string_view feature, std::string_view property) {
-    const auto value = ticket.ReadScoredPropertyValue(ticket.PrivateName(feature), ticket.PrivateName(feature, property));
+inline std::string PropertyOf(const plugin::CPrintTicketDom& ticket, std::string_view feature,
+                              std::string_view property) {
+    const auto value =
+        ticket.ReadScoredPropertyValue(ticket.PrivateName(feature), ticket.PrivateName(feature, property));
     return ToUtf8(value.value_or(L"-"));
 }
 

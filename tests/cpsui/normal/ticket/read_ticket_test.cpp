@@ -15,7 +15,8 @@ struct Reading {
 };
 
 void ExpectReadings(const BoundProvider& bound, std::initializer_list<Reading> readings) {
-    for (const auto& [ticket, field, value] : readings) EXPECT_EQ(field.Get(bound.Read(TicketOf(ticket))), value) << ticket;
+    for (const auto& [ticket, field, value] : readings)
+        EXPECT_EQ(field.Get(bound.Read(TicketOf(ticket))), value) << ticket;
 }
 
 std::string Private(std::string_view feature, std::string_view option) {
@@ -34,34 +35,40 @@ TEST(StandardFeatures, ReachThePrivateSettingsOfEveryModel) {
     const std::string nup =
         Feature("psk:JobNUpAllDocumentsContiguously", "qv:Any", Valued("ScoredProperty", "psk:PagesPerSheet", "4"));
     for (const host::PrinterModel& sample : host::kSampleModels) {
-        ExpectReadings(BoundProvider(sample), {
-            {Feature("psk:PageOrientation", "psk:Landscape"), DOC_FIELD(nOrientation), kOrientationLandscape},
-            {Feature("psk:PageMediaSize", "psk:ISOA3"), DOC_FIELD(nPaperSize), kPaperA3},
-            {Feature("psk:PageMediaSize", "qv:UserForm3"), DOC_FIELD(nPaperSize), 4100},
-            {CustomSize("100000", "200000"), DOC_FIELD(nPaperSize), kPaperUser},
-            {CustomSize("100000", "200000"), DOC_FIELD(sizInUserDefPaperMM.cy), 2000},
-            {Feature("psk:PageInputBin", "qv:Tray2"), DOC_FIELD(nDefaultSource), kTray2},
-            {Feature("psk:PageMediaType", "psk:Transparency"), DOC_FIELD(nMediaType), 265},
-            {Valued("ParameterInit", "psk:JobCopiesAllDocuments", "12"), DOC_FIELD(nCopies), 12},
-            {Feature("psk:DocumentCollate", "psk:Collated"), DOC_FIELD(bCollate), 1},
-            {Feature("psk:JobDuplexAllDocumentsContiguously", "psk:TwoSidedLongEdge"), DOC_FIELD(nDuplex), kDuplexTwoSided},
-            {Feature("psk:PageOutputColor", "psk:Grayscale"), DOC_FIELD(nColorMode), kColorModeGrayscale},
-            {Feature("psk:PageResolution", "qv:Any", resolution), DOC_FIELD(byResolution), 1},
-            {nup, DOC_FIELD(bNup), 1},
-            {nup, DOC_FIELD(nNup), kNup4},
-        });
+        ExpectReadings(
+            BoundProvider(sample),
+            {
+                {Feature("psk:PageOrientation", "psk:Landscape"), DOC_FIELD(nOrientation), kOrientationLandscape},
+                {Feature("psk:PageMediaSize", "psk:ISOA3"), DOC_FIELD(nPaperSize), kPaperA3},
+                {Feature("psk:PageMediaSize", "qv:UserForm3"), DOC_FIELD(nPaperSize), 4100},
+                {CustomSize("100000", "200000"), DOC_FIELD(nPaperSize), kPaperUser},
+                {CustomSize("100000", "200000"), DOC_FIELD(sizInUserDefPaperMM.cy), 2000},
+                {Feature("psk:PageInputBin", "qv:Tray2"), DOC_FIELD(nDefaultSource), kTray2},
+                {Feature("psk:PageMediaType", "psk:Transparency"), DOC_FIELD(nMediaType), 265},
+                {Valued("ParameterInit", "psk:JobCopiesAllDocuments", "12"), DOC_FIELD(nCopies), 12},
+                {Feature("psk:DocumentCollate", "psk:Collated"), DOC_FIELD(bCollate), 1},
+                {Feature("psk:JobDuplexAllDocumentsContiguously", "psk:TwoSidedLongEdge"), DOC_FIELD(nDuplex),
+                 kDuplexTwoSided},
+                {Feature("psk:PageOutputColor", "psk:Grayscale"), DOC_FIELD(nColorMode), kColorModeGrayscale},
+                {Feature("psk:PageResolution", "qv:Any", resolution), DOC_FIELD(byResolution), 1},
+                {nup, DOC_FIELD(bNup), 1},
+                {nup, DOC_FIELD(nNup), kNup4},
+            });
     }
 }
 
 TEST_F(ReadTicket, AStandardFeatureOverridesThePrivateOneWhereItSaysMore) {
     const std::string color = Feature("psk:PageOutputColor", "psk:Color");
     const std::string oneSided = Feature("psk:JobDuplexAllDocumentsContiguously", "psk:OneSided");
-    ExpectReadings(*this, {
-        {Feature("psk:PageOrientation", "psk:Landscape") + Private("PageQVdmPaperOrientation", "Portrait"), DOC_FIELD(nOrientation), kOrientationLandscape},
-        {color + Private("JobQVdmPrintQualityColorMode", "Grayscale"), DOC_FIELD(nColorMode), kColorModeForcedFull},
-        {color + Private("JobQVdmPrintQualityColorMode", "2Color"), DOC_FIELD(nColorMode), 2},
-        {oneSided + Private("PageQVdmDuplexType", "Booklet"), DOC_FIELD(nDuplex), kDuplexBooklet},
-    });
+    ExpectReadings(
+        *this,
+        {
+            {Feature("psk:PageOrientation", "psk:Landscape") + Private("PageQVdmPaperOrientation", "Portrait"),
+             DOC_FIELD(nOrientation), kOrientationLandscape},
+            {color + Private("JobQVdmPrintQualityColorMode", "Grayscale"), DOC_FIELD(nColorMode), kColorModeForcedFull},
+            {color + Private("JobQVdmPrintQualityColorMode", "2Color"), DOC_FIELD(nColorMode), 2},
+            {oneSided + Private("PageQVdmDuplexType", "Booklet"), DOC_FIELD(nDuplex), kDuplexBooklet},
+        });
 }
 
 TEST_F(ReadTicket, ValidationCarriesANewPaperIntoWhatTheFiltersRead) {
@@ -79,13 +86,14 @@ TEST_F(ReadTicket, ValidationCarriesANewPaperIntoWhatTheFiltersRead) {
 TEST_F(ReadTicket, FieldsThatGoWithAValueFollowIt) {
     const std::string shift = PrivateParameter("PageQVdmImageShiftLengthFrontHorizontal", "-120");
     ExpectReadings(*this, {
-        {shift, DOC_FIELD(ImgShiftFronSide.nX_Inch), 120},
-        {shift, DOC_FIELD(ImgShiftFronSide.nX), 30},
-        {shift, DOC_FIELD(ImgShiftFronSide.byHShift), kImageShiftLeft},
-        {PrivateParameter("PageQVdmBindShiftLengthBack", "1000"), DOC_FIELD(nBindingDown), 25},
-        {Private("JobQVdmOverlayList", "List0003"), DOC_FIELD(nFormListPos), 2},
-        {Private("JobQVdmPrintQualityColoradjustRGBColorProfileModeForText", "List0002"), DOC_FIELD(nGraphicsRGBColor), 258},
-    });
+                              {shift, DOC_FIELD(ImgShiftFronSide.nX_Inch), 120},
+                              {shift, DOC_FIELD(ImgShiftFronSide.nX), 30},
+                              {shift, DOC_FIELD(ImgShiftFronSide.byHShift), kImageShiftLeft},
+                              {PrivateParameter("PageQVdmBindShiftLengthBack", "1000"), DOC_FIELD(nBindingDown), 25},
+                              {Private("JobQVdmOverlayList", "List0003"), DOC_FIELD(nFormListPos), 2},
+                              {Private("JobQVdmPrintQualityColoradjustRGBColorProfileModeForText", "List0002"),
+                               DOC_FIELD(nGraphicsRGBColor), 258},
+                          });
     const Document ticket = TicketOf(Private("PageQVdmPaperSize", "UserPaper") + Private("PageQVdmInputTray", "TRAY3") +
                                      PrivateParameter("PageQVdmOrgUserPaperSettingWidthMM", "1234"));
     const host::DevMode read = provider.ToDevMode(ticket.Get(), defaults);
@@ -114,11 +122,13 @@ TEST_F(ReadTicket, PrefixesDoNotMatter) {
 
 TEST_F(ReadTicket, NonsenseChangesNothing) {
     const std::string nonsense[] = {
-        Private("NoSuchFeature", "ON") + Private("PageQVdmNin1Type", "5in1") + Private("PageQVdmPaperSize", "UserPaper0012"),
+        Private("NoSuchFeature", "ON") + Private("PageQVdmNin1Type", "5in1") +
+            Private("PageQVdmPaperSize", "UserPaper0012"),
         Feature("ns0000:PageQVdmRotate180", "psk:ON") + R"(<psf:Feature name="ns0000:JobQVdmOffset"/>)",
         PrivateParameter("PageQVdmCopies", "0") + PrivateParameter("PageQVdmScalingScale", "99999999999"),
         PrivateParameter("PageQVdmCopies", "many", "string") + PrivateParameter("PageQVdmWatermarkAngle", "70000"),
-        PrivateParameter("PageQVdmCopies", "5", "QName") + Valued("ParameterInit", "ns0000:PageQVdmScalingScaleRef", "50"),
+        PrivateParameter("PageQVdmCopies", "5", "QName") +
+            Valued("ParameterInit", "ns0000:PageQVdmScalingScaleRef", "50"),
         Valued("ParameterInit", "psk:JobCopiesAllDocuments", "-3") + CustomSize("-1", "2147483647"),
         Feature("psk:PageMediaSize", "qv:UserForm2147483647") + Private("PageQVdmWatermarkTextFontColor", "Custom"),
         Feature("ns0000:PageQVdmWatermarkTextFontName", "ns0000:Font0001",

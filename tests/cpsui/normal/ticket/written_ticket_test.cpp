@@ -63,11 +63,13 @@ TEST_F(WrittenTicket, TheFiltersAreToldWhatFinallyApplies) {
     EXPECT_EQ(ticket.ReadSelectedOption("JobQVdmPrintQualityResolutionForFilter"), "600dpi");
     EXPECT_EQ(ticket.ReadParameterValue("PageQVdmImageShiftLengthFrontHorizontal"), L"-120");
     EXPECT_EQ(ticket.ReadParameterValue("PageQVdmBindShiftLengthFront"), L"1000");
-    EXPECT_EQ(ticket.FindSelectedOption(L"ns0000:JobQVdmFrontCoverTray")->children.front().children.front().text, L"qv:Tray2");
+    EXPECT_EQ(ticket.FindSelectedOption(L"ns0000:JobQVdmFrontCoverTray")->children.front().children.front().text,
+              L"qv:Tray2");
 
     const std::pair<std::string_view, std::wstring_view> properties[] = {
-        {"QVdmPrinterName", printer.Name()}, {"QVdmRegistryKeySetting", L"ORBELIS"}, {"QVdmOverlay", L"Driver"},
-        {"QVdmFeatureOHPInterleavePrint", L"Printer"}, {"QVdmDeletePageQVdm", L"Enable"},
+        {"QVdmPrinterName", printer.Name()}, {"QVdmRegistryKeySetting", L"ORBELIS"},
+        {"QVdmOverlay", L"Driver"},          {"QVdmFeatureOHPInterleavePrint", L"Printer"},
+        {"QVdmDeletePageQVdm", L"Enable"},
     };
     for (const auto& [name, value] : properties) {
         const auto* property = ticket.Find(plugin::ElementKind::Property, ticket.PrivateName(name));
@@ -101,7 +103,8 @@ TEST_F(WrittenTicket, ThePerPageListComesFromTheUsersStore) {
     EXPECT_EQ(ticket.ReadSelectedOption(entry + "1TabPosition"), "Continue");
     EXPECT_EQ(ticket.ReadSelectedOption(entry + "20"), "ON");
     EXPECT_EQ(ticket.ReadSelectedOption(entry + "21"), std::nullopt);
-    EXPECT_EQ(ticket.ReadSelectedOption("JobQVdmPerPageSettingTabCountIndex1"), Format("%d", list.TabPaper.nNumberOfTab));
+    EXPECT_EQ(ticket.ReadSelectedOption("JobQVdmPerPageSettingTabCountIndex1"),
+              Format("%d", list.TabPaper.nNumberOfTab));
     EXPECT_EQ(PropertyOf(ticket, "JobQVdmPerPageTabSizeA4PaperInfoForFilter", "HorzTab"), "2100");
 }
 
@@ -120,7 +123,15 @@ TEST_F(WrittenTicket, AWatermarkThatIsNoLongerListedGivesWayToTheFirst) {
     CopyText(settings.WmkInfo.szWmkStr, L"deleted");
     const CPrintTicketDom& ticket = Written();
     EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmWatermarkList"), "List0001");
-    EXPECT_EQ(ticket.ReadParameterValue("PageQVdmWatermarkText"), ReadPrinterWatermarks(printer.Handle()).at(0).szWmkStr);
+    EXPECT_EQ(ticket.ReadParameterValue("PageQVdmWatermarkText"),
+              ReadPrinterWatermarks(printer.Handle()).at(0).szWmkStr);
+}
+
+TEST_F(WrittenTicket, AProviderKeepsToItsPrintersModelWhateverTheThreadDidLast) {
+    const TestPrinter other(host::kTarvosC650);
+    host::DriverCore(other.Name()).DocumentDevMode();
+    EXPECT_EQ(Written().ReadSelectedOption("JobQVdmPrintWithBlackForFilter"), "OFF");
+    EXPECT_EQ(Written().ReadSelectedOption("JobQVdmPIFrontCover"), std::nullopt);
 }
 
 TEST_F(WrittenTicket, NoTextBreaksTheDocument) {
