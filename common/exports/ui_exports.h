@@ -54,6 +54,7 @@ orbelis::DocDMode* WINAPI FindOEMDevPtr(DEVMODEW* devMode);
 int WINAPI Prc_RegDefWMarkA(const char* printerName);
 int WINAPI Prc_RegDefWMarkW(const wchar_t* printerName);
 int WINAPI SetEasySetPreset(const wchar_t* printerName);
+int WINAPI SetEasySetPresetByHandle(HANDLE printer);
 void WINAPI SetUIAesKeyInfo(HANDLE printer);
 
 /// Whether the job may go on with its overlay forms; asks the user when one is missing.

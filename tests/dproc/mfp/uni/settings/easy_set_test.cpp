@@ -3,8 +3,10 @@
 #include "base/text.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/settings/easy_set_selection.h"
+#include "dproc/mfp/uni/settings/factory_presets.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/ui_library.h"
+#include "tests/support/data_file_builder.h"
 #include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
@@ -61,6 +63,39 @@ protected:
     const HANDLE printer = installed.Handle();
     DocDMode settings = model->DocDModeDefault;
 };
+
+TEST_F(EasySets, ANewPrinterGetsTheFactoryPresetsThatFitItOnce) {
+    const TemporaryFolder folder;
+    const auto ship = [&](std::wstring_view fileName, std::wstring_view name, std::wstring_view driver = {}) {
+        SettingsFileHeader header = MakeSettingsHeader(printer, name);
+        if (!driver.empty()) CopyText(header.model, driver);
+        SettingsTextStore store;
+        WriteSettingsHeader(store, header);
+        store.SetSettingsValue(kOemDevSection, L"bNup", L"1");
+        ASSERT_TRUE(store.WriteSettingsTextFile(folder / fileName));
+    };
+    ship(L"nameless", L"");
+    ship(L"twin", L"Save paper");
+    ship(L"foreign", L"Foreign", L"Another driver");
+    ship(L"outside", L"Outside");
+    const DataFileReader file =
+        DataFileBuilder()
+            .Options("EasySet", {{"A", L"nameless"}, {"B", L"twin"}, {"C", L"foreign"}, {"D", L"x\\..\\outside"}})
+            .Options("EasySetName_A", {{"name", L"Save paper"}, {"comment", L"Two\\nlines"}})
+            .Open();
+    WritePrinterData(printer, L"SetEasySetPreset", StoredValue::Dword(0));
+
+    ASSERT_TRUE(InstallFactoryPresets(printer, file, folder.Path()));
+    ASSERT_TRUE(InstallFactoryPresets(printer, DataFileBuilder().Open(), folder.Path()));
+
+    EasySetList list = EasySetList::Load(printer);
+    EXPECT_EQ(list.CountEasySets(false), 2u);  // with the default one
+    ASSERT_TRUE(list.FindEasySet(L"Save paper", false));
+    EXPECT_EQ(TextOf(list.FindEasySet(L"Save paper", false)->header.comment), L"Two\r\nlines");
+    const DocDMode first = ReadPrinterData(printer, kEasySetFirstOemDev).As<DocDMode>().value();
+    EXPECT_EQ(first.bNup, 1);
+    EXPECT_EQ(TextOf(first.szFavoriteName), L"Save paper");
+}
 
 TEST_F(EasySets, AreStoredInChunksAndStaleChunksGo) {
     const auto saveBlobOf = [&](size_t size) {
