@@ -74,8 +74,10 @@ bool IsSingleSignOnOn(const DevOption& current, const DeviceOptionList& options)
 
 bool IsSimpleAuthEnabled(const ModelCapabilities& capabilities, const DevOption& current,
                          const DeviceOptionList& options) {
-    const bool offered = capabilities.bSimpleAuthentication ||
-                         (capabilities.bUserAuthentic_NoPassWord && capabilities.nUserAuthentic_NoPassWord == 3);
+    constexpr int kSimpleAuthenticationType = 2;
+    const bool offered =
+        capabilities.bSimpleAuthentication ||
+        (capabilities.bUserAuthentic_NoPassWord && capabilities.nUserAuthentic_NoPassWord == kSimpleAuthenticationType);
     return offered && IsDeviceOptionValue(current, options, "OpSimpleAuth", "EnaOpSimpleAuth");
 }
 
