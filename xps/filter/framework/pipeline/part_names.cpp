@@ -20,9 +20,13 @@ std::array<std::atomic<int>, kKindWords.size()> namesMade;
 
 std::wstring CPartNameMaker::MakePartName(PartKind kind, std::wstring_view extension) const {
     if (extension.empty()) throw CXDException(E_INVALIDARG);
+    return MakeBarePartName(kind).append(1, L'.').append(extension);
+}
+
+std::wstring CPartNameMaker::MakeBarePartName(PartKind kind) const {
     const auto index = static_cast<size_t>(kind);
-    return Format(L"QV%s_%s_%ld_%ld_%d.%s", filterWord_, kKindWords.at(index), static_cast<int32_t>(std::time(nullptr)),
-                  static_cast<int32_t>(GetTickCount()), ++namesMade[index], extension);
+    return Format(L"QV%s_%s_%ld_%ld_%d", filterWord_, kKindWords.at(index), static_cast<int32_t>(std::time(nullptr)),
+                  static_cast<int32_t>(GetTickCount()), ++namesMade[index]);
 }
 
 }  // namespace orbelis::xps

@@ -16,6 +16,8 @@ public:
     std::wstring MakeXmlPartName(PartKind kind) const { return MakePartName(kind, L"xml"); }
     /// An empty extension throws CXDException(E_INVALIDARG).
     std::wstring MakePartName(PartKind kind, std::wstring_view extension) const;
+    /// Without the dot and the extension.
+    std::wstring MakeBarePartName(PartKind kind) const;
 
 private:
     std::wstring filterWord_;

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "base/encoding.h"
+#include "base/file.h"
+#include "base/text.h"
+#include "common/stores/form_list_store.h"
+#include "tests/support/outside_tool.h"
+#include "tests/support/thrown.h"
+#include "tests/support/ticket_builder.h"
+#include "tests/support/xps/print_run.h"
+#include "xps/filter/framework/form/form_format.h"
+#include "xps/filter/framework/form/white_background.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr unsigned kRed = 0xFF0000;
+constexpr unsigned kGreen = 0x00FF00;
+constexpr unsigned kBlue = 0x0000FF;
+
+class Forms : public testing::Test {
+protected:
+    static TicketBuilder Ticket(const std::string& feature, const std::wstring& path) {
+        return TicketBuilder::A4Job()
+            .Set(Feature(feature, "ON"))
+            .Set(Parameter("JobQVdmOverlayFileName", ToUtf8(path)));
+    }
+    TicketBuilder Creating() const { return Ticket("JobQVdmOverlayCreate", form); }
+    TicketBuilder Printing() const { return Ticket("JobQVdmOverlayPrint", form); }
+
+    static void Capture(const TestPage& page, const TicketBuilder& ticket) {
+        EXPECT_EQ(PrintRun(JobOf({page, NumberedPage(2)}, ticket.Xml()), L"D").Outcome(), JobOutcome::EndedByFilter);
+    }
+
+    TemporaryFolder folder;
+    const std::wstring form = folder / L"form.QFO";
+};
+
+TEST_F(Forms, CapturedFormIsAnArchiveAndPrintsWithItsResources) {
+    TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="/Shared/d.dict"/></FixedPage.Resources>)"
+                         R"(<Path Data="M 0,0 L 100,0 100,100 0,100 Z" Fill="{StaticResource b}"/>)" +
+                         Text("A&amp;B", 200, 100));
+    page.resources = {
+        PngImage("/Shared/Logo.png", kGreen),
+        Dictionary("/Shared/d.dict", R"(<ImageBrush x:Key="b" ImageSource="Logo.png" Viewbox="0,0,1,1" )"
+                                     R"(Viewport="0,0,100,100" ViewboxUnits="Absolute" ViewportUnits="Absolute"/>)")};
+    Capture(page, Creating().Orientation("Landscape").Set(Parameter("JobQVdmOverlayOverlayName", "Letterhead")));
+
+    const std::string file = ReadFileText(form);
+    const auto header = ByteReader(BytesOfText(file)).At<FormFileHeader>(0).value();  // as the preferences see it
+    EXPECT_EQ(TextOf(header.formName), "Letterhead");
+    EXPECT_EQ(std::tuple(header.version, header.width, header.length, header.orientation),
+              std::tuple(2, 2100, 2970, DMORIENT_LANDSCAPE));
+    WriteFileText(folder / L"form.zip", file.substr(sizeof header));
+    EXPECT_THAT(ToolOutput({"unzip", "-p", UnixPath(folder / L"form.zip"), "parts.txt"}),
+                testing::StartsWith("Count=4\r\n0=QVForm_RD_"));
+
+    const PrintRun run(NumberedJob(2, Printing().Xml()), L"D,E");
+    EXPECT_EQ(run.Render(2).At(50, 50), kGreen);
+    EXPECT_THAT(run.Text()[1].Texts(), testing::SizeIs(2));
+    EXPECT_NEAR(run.Text()[1].lines.front().originX, 200, 1);
+    EXPECT_EQ(run.Output().PartsOfType("image/png").size(), 1u);
+}
+
+TEST_F(Forms, StandWhereTheSettingsPutThem) {
+    const std::wstring other = folder / L"other.QFO";
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    Capture(Page(Rectangle(0, 0, 200, 200, "#00FF00")), Ticket("JobQVdmOverlayCreate", other));
+    const TestPage page = Page(Rectangle(100, 100, 200, 200, "#0000FF"));
+    struct Case {
+        TicketSetting setting;
+        std::vector<unsigned> forms;
+        unsigned overlap;  // on the first page
+    };
+    for (const auto& [setting, forms, overlap] :
+         std::vector<Case>{{Feature("JobQVdmOverlayPrintPlacement", "Front"), {kRed, kRed, kRed}, kRed},
+                           {Feature("JobQVdmOverlayPrintPlacement", "FrontTransparent"), {kRed, kRed, kRed}, kRed},
+                           {Feature("JobQVdmOverlayPrintPages", "1stPageOnly"), {kRed, kWhite, kWhite}, kBlue},
+                           {Feature("JobQVdmOverlayPrintPages", "EvenPage"), {kWhite, kRed, kWhite}, kBlue},
+                           {Feature("JobQVdmOverlayPrintPages", "OddPage"), {kRed, kWhite, kRed}, kBlue},
+                           {Feature("JobQVdmOtherOverlayPrint", "ON"), {kRed, kGreen, kGreen}, kBlue},
+                           {Property("QVdmOverlay", "Printer"), {kWhite, kWhite, kWhite}, kBlue}}) {
+        SCOPED_TRACE(setting.name + " " + setting.option);
+        TestJob job =
+            JobOf({page}, Printing().Set(Parameter("JobQVdmOtherOverlayFileName", ToUtf8(other))).Set(setting).Xml());
+        job.documents.push_back({{page, page}, std::nullopt});
+        const auto pictures = RenderPages(PrintRun(job, L"E").OutputPath(), 12);
+        for (size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(pictures.at(i).At(50, 50), forms[i]) << i;
+        EXPECT_EQ(pictures[0].At(150, 150), overlap);
+    }
+}
+
+TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {
+    Capture(Page(Text("FORM", 50, 50)), Creating());
+    const std::string good = ReadFileText(form);
+    const auto flipped = [&](size_t at) { return std::string(good).replace(at, 1, 1, static_cast<char>(~good[at])); };
+    const std::string huge = std::string(good).replace(good.rfind("PK\1\2") + 24, 4, "\xF0\xFF\xFF\x7F");
+    for (const std::string& bad : {good.substr(0, 100), good.substr(0, 224), good.substr(0, good.size() / 2),
+                                   flipped(0), flipped(4), flipped(5000), huge}) {
+        WriteFileText(form, bad);
+        EXPECT_EQ(PrintRun(NumberedJob(1, Printing().Xml()), L"E").Output().Page(1).markup, NumberedPage(1).markup);
+    }
+}
+
+TEST_F(Forms, FailedCaptureCancelsTheJobAndKeepsTheOldForm) {
+    WriteFileText(form, "old");
+    Capture(Page(ImageRectangle(0, 0, 9, 9, "/missing.png")), Creating());
+    Capture(NumberedPage(1), Creating().Remove("JobQVdmOverlayFileName"));
+    EXPECT_EQ(
+        PrintRun(NumberedJob(2, Creating().Set(Property("QVdmOverlay", "Printer")).Xml()), L"D").Output().PageCount(),
+        2);
+    EXPECT_EQ(ReadFileText(form), "old");
+}
+
+TEST_F(Forms, SlidesLoseTheirWhiteBackgroundOnRequest) {
+    const TestPage slide =
+        Page(R"(<Path Fill="#ffffff" Data="M 0,0 L 700,0 700,900 0,900 Z"/>)" + Rectangle(0, 0, 9, 9));
+    const auto from = [](TicketBuilder ticket, const char* program) {
+        return ticket.Set(Feature("JobQVdmOverlayRemoveWBGonPPT", "ON"))
+            .Set(Property("QVdmParentProcessName", program));
+    };
+    const auto printed = [&](const char* program) {
+        return PrintRun(JobOf({slide}, from(Printing(), program).Xml()), L"E").Output().Page(1).markup;
+    };
+    Capture(slide, from(Creating(), "powerpnt.exe"));
+    EXPECT_THAT(printed("powerpnt.exe"), Not(HasSubstr("#ffffff")));
+    EXPECT_THAT(printed("editor.exe"), HasSubstr("#ffffff"));
+}
+
+TEST(WhiteBackground, IsOnlyWhatContinuesTheTiling) {
+    xps::CWhiteBackgroundDetector detector;
+    for (const auto& [data, found] : std::vector<std::pair<std::wstring, bool>>{{L"M 0,0 L 9,1 9,9 0,9 Z", false},
+                                                                                {L"F1 M 0,0 L 9,0 9,9 0,9 Z", true},
+                                                                                {L"M 0,9 L 9,9 9,18 0,18 Z", true},
+                                                                                {L"M 3,3 L 5,3 5,5 3,5 Z", false},
+                                                                                {L"M 9,0 L 18,0 18,5 9,5 Z", true},
+                                                                                {L"M 9,5 L 18,5 18,12 9,12 Z", false},
+                                                                                {L"M 9,5 L 18,5 18,9 9,9 Z", true}}) {
+        EXPECT_EQ(detector.Test(L"#FFFFFFFF", data), found) << data;
+    }
+}
+
+TEST(PartsList, EndsWithItsTextAndRefusesNamesOutsideTheForm) {
+    const auto entries =
+        xps::ReadPartsList("COUNT=2000000000\r\n0=page,3,t\r\n1=../x,0,t\r\nbad\r\n3=a/b.odttf,2,t\r\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].name, L"a/b.odttf");
+    EXPECT_EQ(xps::ReadPartsList("").at(0).name, L"form.xml");
+    EXPECT_EQ(THROWN(xps::ReadPartsList("Count=2\r\n0=page,3,t\r\nbad\r\n")), E_FAIL);
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,92 @@
+#include "xps/filter/filters/formp/form_file.h"
+
+#include <minizip/unzip.h>
+// After unzip.h, whose types it uses.
+#include <minizip/iowin32.h>
+
+#include <map>
+
+#include "base/encoding.h"
+#include "base/owner.h"
+#include "base/text.h"
+#include "platform/impersonation.h"
+
+namespace orbelis::xps {
+namespace {
+
+void Require(bool sound) {
+    if (!sound) throw CXDException(E_FAIL);
+}
+
+class CFormUnzip {
+public:
+    // minizip finds an archive from its end, so the header before it does no harm.
+    explicit CFormUnzip(const std::wstring& path) {
+        zlib_filefunc64_def functions;
+        fill_win32_filefunc64W(&functions);
+        *zip_.Put() = unzOpen2_64(path.c_str(), &functions);
+        Require(static_cast<bool>(zip_));
+        for (int status = unzGoToFirstFile(zip_.Get()); status == UNZ_OK; status = unzGoToNextFile(zip_.Get()))
+            IndexEntry();
+    }
+
+    bool Has(std::wstring_view name) const { return entries_.contains(name); }
+
+    std::string Extract(std::wstring_view name) {
+        const auto found = entries_.find(name);
+        Require(found != entries_.end() && found->second.size <= allowance_);
+        const auto& [position, size] = found->second;
+        allowance_ -= size;
+        std::string bytes(static_cast<size_t>(size), '\0');
+        Require(unzGoToFilePos64(zip_.Get(), &position) == UNZ_OK && unzOpenCurrentFile(zip_.Get()) == UNZ_OK);
+        const int read = unzReadCurrentFile(zip_.Get(), bytes.data(), bytes.size());
+        Require(unzCloseCurrentFile(zip_.Get()) == UNZ_OK && std::cmp_equal(read, size));  // closing checks the CRC
+        return bytes;
+    }
+
+private:
+    struct Entry {
+        unz64_file_pos position;
+        uint64_t size;
+    };
+
+    void IndexEntry() {
+        char name[1024] = {};
+        unz_file_info64 info;
+        unz64_file_pos position;
+        Require(unzGetCurrentFileInfo64(zip_.Get(), &info, name, sizeof name, nullptr, 0, nullptr, 0) == UNZ_OK &&
+                unzGetFilePos64(zip_.Get(), &position) == UNZ_OK);
+        entries_.emplace(FromAnsi(TextOf(name)), Entry{position, info.uncompressed_size});
+    }
+
+    Owner<unzFile, unzClose> zip_;
+    std::map<std::wstring, Entry, LessNoCase> entries_;
+    uint64_t allowance_ = kMaxFormSize;
+};
+
+FormFileHeader ReadHeader(HANDLE file) {
+    FormFileHeader header;
+    DWORD size = 0;
+    Require(ReadFile(file, &header, sizeof header, &size, nullptr) && size == sizeof header && header.IsValidHeader());
+    return header;
+}
+
+}  // namespace
+
+FormContents ReadFormFile(const std::wstring& path, HANDLE userToken) {
+    const Impersonation user(userToken);
+    // It stays open so that nobody changes the form meanwhile. A pipe of that name must not get the user's identity.
+    const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr));
+    Require(file && GetFileType(file.Get()) == FILE_TYPE_DISK);
+    FormContents form{ReadHeader(file.Get()), {}};
+    CFormUnzip archive(path);
+    for (const FormPartEntry& entry :
+         ReadPartsList(archive.Has(kPartsListEntry) ? archive.Extract(kPartsListEntry) : "")) {
+        const bool known = entry.kind >= FormPartKind::Image && entry.kind <= FormPartKind::ColorProfile;
+        if (known || form.parts.empty()) form.parts.push_back({entry, archive.Extract(entry.name)});
+    }
+    return form;
+}
+
+}  // namespace orbelis::xps

@@ -1,0 +1,39 @@
+#include "xps/filter/filters/formp/form_print_filter.h"
+
+namespace orbelis::xps {
+
+void CFormPrintFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
+    const CFilterTicket ticket = Tickets().SetJobTicket(sequence);
+    if (Tickets().FindFeatureScope(kOverlayPrintFeature, TicketScope::Job)) settings_ = ReadPrintSettings(ticket);
+    if (settings_) {
+        const HANDLE user = Properties().UserSecurityToken();
+        mainForm_.emplace(settings_->fileName, user);
+        otherForm_.reset();
+        if (settings_->otherFileName) otherForm_.emplace(*settings_->otherFileName, user);
+    }
+    Send(sequence);
+}
+
+void CFormPrintFilter::OnFixedPage(IFixedPage& page) {
+    ++pageCount_;
+    if (settings_ && settings_->IsOverlayPage(pageCount_) && GetPageForm().IsValid()) Overlay(page, GetPageForm());
+    Send(page);
+}
+
+void CFormPrintFilter::Overlay(IFixedPage& page, const CFormReader& form) {
+    form.AddFormResources(page, Resources());
+    Size size;
+    BackgroundRemover background(settings_->removal);
+    MarkupHooks hooks;
+    hooks.element = [&](MarkupElement& element) { background.Visit(element); };
+    hooks.rootStart = [&](CMarkupWriter&, const MarkupElement& root) { size = FormPageSize(root); };
+    if (settings_->placement == OverlayPlacement::Back) {
+        hooks.contentStart = [&](CMarkupWriter& out) { form.WriteFormMarkup(out.StartElement(L"Canvas"), size); };
+        hooks.contentEnd = [](CMarkupWriter& out) { out.EndElement(); };
+    } else {
+        hooks.contentEnd = [&](CMarkupWriter& out) { form.WriteFormMarkup(out, size); };
+    }
+    RewritePage(page, hooks);
+}
+
+}  // namespace orbelis::xps

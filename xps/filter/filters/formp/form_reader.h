@@ -1,0 +1,36 @@
+// One form of a job. The first page that needs it has it read, inflated and checked, once and wholly, so that a bad
+// form never spoils a page.
+#pragma once
+
+#include "xps/filter/filters/formp/form_file.h"
+#include "xps/filter/framework/markup/geometry.h"
+#include "xps/filter/framework/pipeline/resource_cache.h"
+
+namespace orbelis::xps {
+
+class CFormReader {
+public:
+    CFormReader(std::wstring path, HANDLE userToken) : path_(std::move(path)), userToken_(userToken) {}
+
+    /// False for a form that is missing or damaged. The other operations need it to be true.
+    bool IsValid();
+
+    /// Each part is written once in a job.
+    void AddFormResources(IFixedPage& page, CResourceCache& cache) const;
+    /// A Canvas that draws the form on a page of that size.
+    void WriteFormMarkup(CMarkupWriter& out, Size page) const;
+
+private:
+    void Load();
+    Size GetFormSize(Size page) const;
+
+    std::wstring path_;
+    HANDLE userToken_;
+    std::optional<bool> valid_;
+    FormFileHeader header_;
+    std::wstring pageEntry_;
+    std::vector<FormPart> resources_;
+    std::string inlineCanvas_;  // empty for a form that is drawn through its brush
+};
+
+}  // namespace orbelis::xps

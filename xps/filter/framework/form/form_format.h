@@ -1,0 +1,70 @@
+// The file of an overlay form: a header, then a zip archive with the captured page, its resources and a list of both.
+// The printing preferences read the same header, through common/stores/form_list_store.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xps/filter/framework/markup/geometry.h"
+#include "xps/filter/framework/markup/markup_copier.h"
+
+namespace orbelis::xps {
+
+inline constexpr std::wstring_view kFormFilterWord = L"Form";
+inline constexpr std::wstring_view kFormKey = L"QVFormKey";
+inline constexpr std::wstring_view kPartsListEntry = L"parts.txt";
+inline constexpr std::wstring_view kDictionaryContentType = L"application/vnd.ms-package.xps-resourcedictionary+xml";
+
+/// Of all that a form holds, inflated.
+inline constexpr size_t kMaxFormSize = 256 << 20;
+
+enum class FormOrientation : uint16_t { Other, Portrait, Landscape };
+
+struct FormFileHeader {
+    char magic[4] = {'Q', 'F', 'O', '3'};
+    uint16_t version = 2;
+    uint16_t headerSize = 224;
+    uint8_t reserved8[8] = {};
+    char ansiName[64] = {};
+    int32_t width = 0;  // of the paper, in 0.1 mm
+    int32_t height = 0;
+    uint16_t color = 2;
+    FormOrientation orientation = FormOrientation::Other;
+    uint8_t reserved92[4] = {};
+    wchar_t wideName[64] = {};  // only for a name that has no ANSI form
+
+    bool IsValidHeader() const;
+};
+static_assert(sizeof(FormFileHeader) == 224 && offsetof(FormFileHeader, width) == 80 &&
+              offsetof(FormFileHeader, wideName) == 96);
+
+enum class FormPartKind { Image, Font, ObfuscatedFont, Dictionary, ColorProfile };
+
+struct FormPartEntry {
+    std::wstring name;  // in the archive
+    FormPartKind kind = FormPartKind::Dictionary;
+    std::wstring contentType;
+};
+
+struct FormPart {
+    FormPartEntry entry;
+    std::string bytes;
+};
+
+/// The name by which a form's markup refers to an entry, and which the part has in a job that prints the form.
+std::wstring FormPartUri(std::wstring_view entryName);
+
+/// From a FixedPage element. A length that is missing or no number counts as 0.
+Size FormPageSize(const MarkupElement& page);
+
+/// In both directions, the captured page is the first entry.
+std::string WritePartsList(std::span<const FormPartEntry> entries);
+/// Bad lines are left out; when the last one is bad, CXDException(E_FAIL) is thrown. A list without an entry 0 gets
+/// "form.xml" for it.
+std::vector<FormPartEntry> ReadPartsList(std::string_view text);
+
+}  // namespace orbelis::xps
