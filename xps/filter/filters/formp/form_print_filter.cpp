@@ -1,6 +1,30 @@
 #include "xps/filter/filters/formp/form_print_filter.h"
 
+#include "xps/filter/filters/formp/page_outline.h"
+
 namespace orbelis::xps {
+namespace {
+
+// False, with the page untouched, when it has to be parsed.
+bool SpliceForm(IFixedPage& page, std::string_view form, OverlayPlacement placement) {
+    if (form.empty()) return false;
+    const std::string bytes = ReadAllBytes(*OpenPart(page).Get());
+    const auto outline = FindPageOutline(bytes);
+    if (!outline) return false;
+    std::string spliced(outline->head);
+    if (placement == OverlayPlacement::Back) {
+        spliced.append("<Canvas>").append(form).append(outline->content).append("</Canvas>");
+    } else {
+        spliced.append(outline->content).append(form);
+    }
+    spliced.append(outline->tail);
+    ComPtr<IPrintWriteStream> stream;
+    ThrowIfFailed(page.GetWriteStream(&stream));
+    WriteAndClose(*stream.Get(), [&](IPrintWriteStream& out) { WriteBytes(out, spliced); });
+    return true;
+}
+
+}  // namespace
 
 void CFormPrintFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
     const CFilterTicket ticket = Tickets().SetJobTicket(sequence);
@@ -22,6 +46,8 @@ void CFormPrintFilter::OnFixedPage(IFixedPage& page) {
 
 void CFormPrintFilter::Overlay(IFixedPage& page, const CFormReader& form) {
     form.AddFormResources(page, Resources());
+    if (settings_->removal == BackgroundRemoval::Off && SpliceForm(page, form.InlineCanvas(), settings_->placement))
+        return;
     Size size;
     BackgroundRemover background(settings_->removal);
     MarkupHooks hooks;

@@ -19,6 +19,8 @@ public:
     void AddFormResources(IFixedPage& page, CResourceCache& cache) const;
     /// A Canvas that draws the form on a page of that size.
     void WriteFormMarkup(CMarkupWriter& out, Size page) const;
+    /// The same as UTF-8, when it does not depend on the page; else empty.
+    std::string_view InlineCanvas() const { return inlineCanvas_; }
 
 private:
     void Load();

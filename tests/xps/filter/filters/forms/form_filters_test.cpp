@@ -93,6 +93,24 @@ TEST_F(Forms, StandWhereTheSettingsPutThem) {
     }
 }
 
+TEST_F(Forms, ReachPagesHoweverTheyAreWritten) {
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    const std::string content = Rectangle(100, 100, 200, 200, "#0000FF");
+    std::vector pages{Page(content), Page(content + "<!-- </FixedPage> -->"),
+                      Page(R"(<FixedPage.Resources><ResourceDictionary><SolidColorBrush x:Key="b" Color="#0000FF"/>)"
+                           "</ResourceDictionary></FixedPage.Resources>" +
+                           Rectangle(100, 100, 200, 200, "{StaticResource b}"))};
+    pages[0].markup = AsUtf16(pages[0].markup);
+    for (const auto& [placement, overlap] : {std::pair("Back", kBlue), std::pair("Front", kRed)}) {
+        const PrintRun run(JobOf(pages, Printing().Set(Feature("JobQVdmOverlayPrintPlacement", placement)).Xml()),
+                           L"E");
+        for (const Picture& page : RenderPages(run.OutputPath(), 12))
+            EXPECT_EQ(std::tuple(page.At(50, 50), page.At(150, 150), page.At(250, 250)),
+                      std::tuple(kRed, overlap, kBlue));
+        EXPECT_THAT(run.Output().Page(3).markup, Not(HasSubstr("</Canvas><FixedPage.Resources>")));
+    }
+}
+
 TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {
     Capture(Page(Text("FORM", 50, 50)), Creating());
     const std::string good = ReadFileText(form);

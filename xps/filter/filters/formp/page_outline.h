@@ -1,0 +1,20 @@
+// Finds the content of a page without parsing it, for the usual page: UTF-8, with nothing but elements. Putting a form
+// into such a page then costs no more than copying its bytes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace orbelis::xps {
+
+/// Together, the three are the page.
+struct PageOutline {
+    std::string_view head;  // up to the end of the page's start tag, or of its resources
+    std::string_view content;
+    std::string_view tail;  // from the page's end tag
+};
+
+/// Nothing for any page that only a parser can be sure about.
+std::optional<PageOutline> FindPageOutline(std::string_view page);
+
+}  // namespace orbelis::xps
