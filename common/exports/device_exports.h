@@ -7,6 +7,7 @@
 #include "common/exports/device_link.h"
 #include "common/exports/driver_name.h"
 #include "common/model/capabilities/device_options.h"
+#include "common/records/dev_dmode.h"
 
 namespace orbelis {
 
@@ -21,6 +22,28 @@ BOOL WINAPI DDProc_DeviceCapabilities(const orbelis::ModelCapabilities* capabili
                                       const orbelis::DeviceOptionList* options, const orbelis::DocDMode* settings,
                                       const orbelis::DevOption* devOption, DWORD capability, void* output,
                                       DWORD* result);
+
+/// Answers any DC_ code as DeviceCapabilities does, or GDI_ERROR.
+DWORD WINAPI Prc_DeviceCapabilities(const DEVMODEW* devMode, const orbelis::DocDMode* settings,
+                                    const orbelis::DevDMode* device, void* reserved, DWORD capability, void* output,
+                                    HANDLE printer);
+
+// The defaults of a printer's records. Either record of the second may be null.
+BOOL WINAPI Prc_ResetDevDMode(orbelis::DevDMode* device, void* reserved, const wchar_t* printerName);
+BOOL WINAPI Prc_ResetDocDMode(DEVMODEW* devMode, orbelis::DocDMode* settings, void* reserved,
+                              const wchar_t* printerName);
+
+/// Writes the public fields from the private settings. `device` may be null.
+BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* devMode, const orbelis::DocDMode* settings,
+                                   const orbelis::DevDMode* device, void* reserved, const wchar_t* printerName);
+
+/// Takes the fields that `input` announces into the settings, and writes `output` from those.
+BOOL WINAPI Prc_MergeDMode(DEVMODEW* output, orbelis::DocDMode* settings, void* reserved, const DEVMODEW* input,
+                           const wchar_t* printerName, const orbelis::DevOption* devOption);
+
+/// The device's network address. `needed` is set only when the buffer is too small.
+BOOL WINAPI DDProc_GetPrinterIPAddress(const wchar_t* printerName, const orbelis::DevOption* devOption, char* address,
+                                       DWORD size, DWORD* needed);
 
 /// Copies the keyword of the default paper for the user's country, and answers the size that it needs.
 int WINAPI Prc_GetDefaultInPaperKey(char* keyword, int size, const orbelis::DataFileReader* file, HANDLE printer);

@@ -1,9 +1,9 @@
 #include "cpsui/normal/plugin/queries/device_capabilities.h"
 
 #include <algorithm>
-#include <cstring>
 #include <ranges>
 
+#include "common/devmode/capability_list.h"
 #include "common/devmode/merge_fields.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
@@ -13,24 +13,6 @@
 
 namespace orbelis::plugin {
 namespace {
-
-using NameSlot = std::array<wchar_t, 64>;
-
-NameSlot SlotOf(std::wstring_view name) {
-    NameSlot slot;
-    CopyText(slot, name);
-    return slot;
-}
-
-/// Writes `toSlot` of each item, and zeros up to `leastCount`. Answers the number of slots.
-template <class Items, class ToSlot>
-DWORD WriteList(void* output, const Items& items, ToSlot toSlot, DWORD leastCount = 0) {
-    std::vector<std::decay_t<std::invoke_result_t<ToSlot, decltype(*items.begin())>>> slots;
-    for (const auto& item : items) slots.push_back(toSlot(item));
-    if (slots.size() < leastCount) slots.resize(leastCount);
-    if (output && !slots.empty()) std::memcpy(output, slots.data(), std::span(slots).size_bytes());
-    return slots.size();
-}
 
 auto UpToFirstWithoutValue(const auto& entries) {
     return std::span(entries.begin(), std::ranges::find(entries, 0, &OptionRecord::nValue));

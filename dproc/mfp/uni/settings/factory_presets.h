@@ -7,11 +7,9 @@
 #include <string_view>
 
 #include "common/datafile/data_file.h"
+#include "common/stores/first_preset.h"
 
 namespace orbelis::ui {
-
-/// Printer data: the settings of the first preset, as a whole DocDMode.
-inline constexpr wchar_t kEasySetFirstOemDev[] = L"EasySetFirstOEMDev";
 
 /// Whether the printer has its presets, from now or from before. A preset that cannot be used is skipped. Needs an
 /// administrator's handle.

@@ -2,16 +2,11 @@
 // printer can do. Each answers whether it changed something.
 #pragma once
 
+#include "common/paper/page_order.h"
 #include "common/sheet/page_context.h"
 
 namespace orbelis::ui {
 
-enum class NupOrientationClass { None, SideBySide, Stacked, Grid };
-NupOrientationClass GetNupOrientationClass(const DocDMode& settings);
-
-bool FitPageLayoutToOrientation(DocDMode& settings);
-bool FitBookletOrderToOrientation(DocDMode& settings);
-bool FitLayoutModeToOrientation(DocDMode& settings);
 bool FitStapleModeToBinding(DocDMode& settings);
 bool FitPunchNumToBinding(DocDMode& settings);
 
