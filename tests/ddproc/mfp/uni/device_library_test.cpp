@@ -3,6 +3,7 @@
 #include "common/exports/device_exports.h"
 #include "common/records/doc_dmode.h"
 #include "common/records/option_values.h"
+#include "common/records/printer_view_info.h"
 #include "tests/support/printer/test_printer.h"
 
 #define DEVICE_EXPORT(name) reinterpret_cast<decltype(&name)>(reinterpret_cast<void*>(GetProcAddress(library_, #name)))
@@ -64,6 +65,26 @@ TEST_F(DeviceLibrary, AnswersCapabilities) {
     EXPECT_THAT(bins, testing::Contains(kTray1));
     EXPECT_GT(Ask(DC_MEDIATYPES), 0);
     EXPECT_EQ(Ask(DC_NUP), -1);
+}
+
+TEST_F(DeviceLibrary, LightsTheChosenTrayOnlyWithSettings) {
+    const DeviceOptionList options;
+    PrinterViewInfo info{};
+    info.options = &options;
+    info.devOption = &device_.devOption;
+    CopyText(info.inputTray, "InTray2");
+    const Owner<HGDIOBJ, DeleteObject> bitmap(CreateBitmap(210, 210, 1, 32, nullptr));
+    const Owner<HDC, DeleteDC> dc(CreateCompatibleDC(nullptr));
+    SelectObject(dc.Get(), bitmap.Get());
+    const RECT area{10, 10, 210, 210};
+    constexpr COLORREF kLit = RGB(0x3C, 0xB4, 0x5A), kCase = RGB(0xE6, 0xE8, 0xEB);
+    for (const bool withSettings : {false, true}) {
+        info.withSettings = withSettings;
+        ASSERT_TRUE(DEVICE_EXPORT(DrawPrinterView)(dc.Get(), &area, &info));
+        EXPECT_EQ(GetPixel(dc.Get(), 100, 140), kCase);
+        EXPECT_EQ(GetPixel(dc.Get(), 100, 155), withSettings ? kLit : kCase);
+        EXPECT_EQ(GetPixel(dc.Get(), 209, 209), RGB(255, 255, 255));
+    }
 }
 
 TEST_F(DeviceLibrary, TellsTheSizeThatAnAddressNeeds) {
