@@ -1,0 +1,39 @@
+// A user with a printer of their own, for tests of the whole road. Tickets come from the built plug-in alone, and jobs
+// go through the built filters.
+#pragma once
+
+#include "host/settings/assignments.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/xps/print_run.h"
+
+namespace orbelis::test {
+
+using host::Assignments;
+
+class Workplace {
+public:
+    explicit Workplace(const host::PrinterModel& model = host::kTarvosC450) : printer_(model) {}
+
+    /// On A4 unless the settings say otherwise.
+    std::string Ticket(Assignments settings);
+
+    host::JobRequest Request(const Assignments& settings) {
+        return {.ticket = Ticket(settings), .printerName = printer_.Name()};
+    }
+
+    /// Through all the filters.
+    PrintRun Print(const TestJob& job, const Assignments& settings);
+
+    /// These store what the dialogs would, and answer the settings that use it.
+    Assignments AskForNewForm();
+    Assignments CaptureForm(const TestPage& page);
+    Assignments PutTabSheetAt(std::wstring_view page, std::wstring_view text);
+
+private:
+    TestPrinter printer_;
+    host::DriverCore core_{printer_.Name()};
+    TemporaryFolder folder_;
+    const std::wstring formPath_ = folder_ / L"letterhead.qfo";
+};
+
+}  // namespace orbelis::test
