@@ -1,0 +1,40 @@
+#include "xps/filter/filters/blank/blank_filter.h"
+
+namespace orbelis::xps {
+
+void CBlankFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
+    constexpr std::wstring_view kFeature = L"JobQVdmDeleteBlankPaper";
+    const CFilterTicket job = Tickets().SetJobTicket(sequence);
+    if (Tickets().FindFeatureScope(kFeature, TicketScope::Job)) {
+        enabled_ = IsFunctionByDriver(job.GetDeviceFunction(L"QVdmSaveBlankPaper")) &&
+                   job.GetFeatureOption(kFeature) == L"ON";
+    }
+    heldSequence_ = &sequence;
+    if (!enabled_) SendHeldParts();
+}
+
+void CBlankFilter::OnFixedDocument(IFixedDocument& document) {
+    Tickets().SetDocumentTicket(document);
+    dictionaries_.clear();
+    heldDocument_ = &document;
+    if (!enabled_) SendHeldParts();
+}
+
+void CBlankFilter::OnFixedPage(IFixedPage& page) {
+    if (enabled_ && IsBlankPage(page, dictionaries_)) return;
+    SendHeldParts();
+    Send(page);
+    hasSentPage_ = true;
+}
+
+void CBlankFilter::OnEndOfParts() {
+    if (enabled_ && !hasSentPage_ && !IsShutDown()) throw CXDException(kJobCancelled);
+}
+
+void CBlankFilter::SendHeldParts() {
+    if (const auto part = std::exchange(heldPackage_, nullptr)) Send(*part.Get());
+    if (const auto part = std::exchange(heldSequence_, nullptr)) Send(*part.Get());
+    if (const auto part = std::exchange(heldDocument_, nullptr)) Send(*part.Get());
+}
+
+}  // namespace orbelis::xps

@@ -1,0 +1,57 @@
+#include "xps/filter/filters/watermark/watermark_filter.h"
+
+#include "base/format.h"
+#include "base/guard.h"
+#include "xps/filter/framework/markup/markup_copier.h"
+
+namespace orbelis::xps {
+namespace {
+
+bool IsSevere(HRESULT result) {
+    return result == E_NOTIMPL || result == E_POINTER || result == E_UNEXPECTED || result == E_HANDLE ||
+           result == E_OUTOFMEMORY;
+}
+
+}  // namespace
+
+void CWatermarkFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
+    const CFilterTicket job = Tickets().SetJobTicket(sequence);
+    Tickets().FindFeatureScope(kWatermarkFeature, TicketScope::Job);
+    resolution_ = job.GetPrintQualityResolution(resolution_).value_or(resolution_);
+    drawingOf_.Clear();
+    drawings_.clear();
+    Send(sequence);
+}
+
+void CWatermarkFilter::OnFixedDocument(IFixedDocument& document) {
+    Tickets().SetDocumentTicket(document);
+    Tickets().FindFeatureScope(kWatermarkFeature, TicketScope::Document);
+    isFirstPage_ = true;
+    Send(document);
+}
+
+void CWatermarkFilter::OnFixedPage(IFixedPage& page) {
+    std::wstring canvas;
+    const HRESULT prepared = GuardResult([&] { canvas = PrepareCanvas(page, std::exchange(isFirstPage_, false)); });
+    if (IsSevere(prepared)) throw CXDException(prepared);
+    if (!canvas.empty()) RewritePage(page, {.contentEnd = [&](CMarkupWriter& out) { out.Write(canvas); }});
+    Send(page);
+}
+
+std::wstring CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage) {
+    const CFilterTicket ticket = Tickets().SetPageTicket(page);
+    if (!Tickets().FindFeatureScope(kWatermarkFeature, TicketScope::Page)) return {};
+    const auto* drawing = drawingOf_.Get(ticket, [this](const CFilterTicket& source) { return CreateDrawing(source); });
+    if (!drawing || (drawing->Settings().firstPageOnly && !isFirstPage)) return {};
+    return drawing->PreparePage(page, Resources());
+}
+
+const CWatermarkDrawing* CWatermarkFilter::CreateDrawing(const CFilterTicket& ticket) {
+    const auto settings = ReadWatermarkSettings(ticket);
+    if (!settings) return nullptr;
+    const auto known = std::ranges::find(drawings_, *settings, &CWatermarkDrawing::Settings);
+    if (known != drawings_.end()) return &*known;
+    return &drawings_.emplace_back(Format(L"WATERMARK%d", ++looks_), *settings, resolution_, texts_);
+}
+
+}  // namespace orbelis::xps

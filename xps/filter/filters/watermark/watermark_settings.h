@@ -1,0 +1,38 @@
+// What a page's ticket says of its watermark.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "xps/filter/framework/text/font_style.h"
+#include "xps/filter/framework/ticket/filter_ticket.h"
+
+namespace orbelis::xps {
+
+inline constexpr std::wstring_view kWatermarkFeature = L"PageQVdmWatermark";
+
+enum class WatermarkBox { None, Circle, Square };
+
+struct WatermarkSettings {
+    std::wstring text;
+    std::wstring face;
+    int size = 12;  ///< points
+    FontStyle style = FontStyle::Regular;
+    std::wstring color;    ///< "#RRGGBB"
+    int transparency = 0;  ///< percent
+    int positionX = 0;     ///< percent of half the printable area, from its centre to the right
+    int positionY = 0;     ///< likewise, upwards
+    int angle = 0;         ///< degrees, counter-clockwise
+    WatermarkBox box = WatermarkBox::None;
+    bool repeat = false;
+    bool firstPageOnly = false;
+    PaperSizeInfo paper;
+    Orientation orientation = Orientation::Portrait;
+
+    bool operator==(const WatermarkSettings&) const = default;
+};
+
+/// Nothing when the watermark is off or has no text, or when any of its settings is missing or unusable.
+std::optional<WatermarkSettings> ReadWatermarkSettings(const CFilterTicket& ticket);
+
+}  // namespace orbelis::xps
