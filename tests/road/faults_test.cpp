@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "tests/road/workplace.h"
+#include "tests/support/road/workplace.h"
 
 namespace orbelis::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "tests/road/workplace.h"
+#include "tests/support/road/workplace.h"
 
 namespace orbelis::test {
 namespace {

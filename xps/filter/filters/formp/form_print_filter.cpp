@@ -1,6 +1,6 @@
 #include "xps/filter/filters/formp/form_print_filter.h"
 
-#include "xps/filter/filters/formp/page_outline.h"
+#include "xps/filter/framework/markup/page_outline.h"
 
 namespace orbelis::xps {
 namespace {

@@ -86,7 +86,8 @@ void CPreviewFilter::RemovePreviewFeature(IFixedDocumentSequence& sequence) {
 // A job that the spooler tells nothing of counts as alive.
 bool CPreviewFilter::IsJobAlive() const {
     constexpr DWORD kGone = JOB_STATUS_DELETING | JOB_STATUS_DELETED;
-    constexpr DWORD kRetainedWhilePrinting = JOB_STATUS_RETAINED | JOB_STATUS_PRINTING;
+    constexpr DWORD kRetained = 0x2000;  // JOB_STATUS_RETAINED, which the toolchain lacks
+    constexpr DWORD kRetainedWhilePrinting = kRetained | JOB_STATUS_PRINTING;
     const DWORD status = Guard(DWORD{0}, [this] {
         const auto job = QueryJob(Properties().PrinterHandle(), Properties().PrintJobId());
         return job ? job->Status : 0;

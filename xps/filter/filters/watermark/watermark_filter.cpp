@@ -1,6 +1,9 @@
 #include "xps/filter/filters/watermark/watermark_filter.h"
 
+#include "base/encoding.h"
 #include "base/format.h"
+#include "xps/filter/framework/markup/page_outline.h"
+#include "xps/filter/framework/pipeline/part_streams.h"
 #include "base/guard.h"
 #include "xps/filter/framework/markup/markup_copier.h"
 
@@ -10,6 +13,17 @@ namespace {
 bool IsSevere(HRESULT result) {
     return result == E_NOTIMPL || result == E_POINTER || result == E_UNEXPECTED || result == E_HANDLE ||
            result == E_OUTOFMEMORY;
+}
+
+void AppendToPage(IFixedPage& page, std::wstring_view canvas) {
+    const std::string markup = ReadAllBytes(*OpenPart(page).Get());
+    const auto outline = FindPageOutline(markup);
+    if (!outline) return RewritePage(page, {.contentEnd = [&](CMarkupWriter& out) { out.Write(canvas); }});
+    std::string marked = markup;
+    marked.insert(markup.size() - outline->tail.size(), ToUtf8(canvas));
+    ComPtr<IPrintWriteStream> stream;
+    ThrowIfFailed(page.GetWriteStream(&stream));
+    WriteAndClose(*stream.Get(), [&](IPrintWriteStream& out) { WriteBytes(out, marked); });
 }
 
 }  // namespace
@@ -34,7 +48,7 @@ void CWatermarkFilter::OnFixedPage(IFixedPage& page) {
     std::wstring canvas;
     const HRESULT prepared = GuardResult([&] { canvas = PrepareCanvas(page, std::exchange(isFirstPage_, false)); });
     if (IsSevere(prepared)) throw CXDException(prepared);
-    if (!canvas.empty()) RewritePage(page, {.contentEnd = [&](CMarkupWriter& out) { out.Write(canvas); }});
+    if (!canvas.empty()) AppendToPage(page, canvas);
     Send(page);
 }
 

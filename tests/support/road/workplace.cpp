@@ -1,4 +1,4 @@
-#include "tests/road/workplace.h"
+#include "tests/support/road/workplace.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,6 +8,7 @@
 #include "common/stores/form_list_store.h"
 #include "common/stores/inter_sheet_store.h"
 #include "common/stores/job_values.h"
+#include "common/stores/watermark_store.h"
 #include "platform/registry.h"
 
 namespace orbelis::test {
@@ -21,6 +22,17 @@ std::string Workplace::Ticket(Assignments settings) {
 PrintRun Workplace::Print(const TestJob& job, const Assignments& settings) {
     host::Pipeline pipeline(BuiltFilters());
     return PrintRun(job, pipeline, Request(settings));
+}
+
+Assignments Workplace::UseWatermark(const std::function<void(WatermarkRecord&)>& change) {
+    Ticket({});  // attaches the model
+    WatermarkRecord mark = CurrentModel().WatermarkPresets.at(0);
+    CopyText(mark.szWmkStr, L"DRAFT");
+    mark.wSize = 40;
+    mark.nAngle = 0;
+    change(mark);
+    if (!WritePrinterWatermarks(printer_.Name(), {&mark, 1})) throw std::runtime_error("the watermark was not stored");
+    return {L"bWmk=1"};
 }
 
 Assignments Workplace::AskForNewForm() {

@@ -1,4 +1,4 @@
-#include "xps/filter/filters/formp/page_outline.h"
+#include "xps/filter/framework/markup/page_outline.h"
 
 #include "base/text.h"
 

@@ -1,4 +1,4 @@
-// Finds the content of a page without parsing it, for the usual page: UTF-8, with nothing but elements. Putting a form
+// Finds the content of a page without parsing it, for the usual page: UTF-8, with nothing but elements. Putting markup
 // into such a page then costs no more than copying its bytes.
 #pragma once
 

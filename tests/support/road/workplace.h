@@ -2,6 +2,8 @@
 // go through the built filters.
 #pragma once
 
+#include "common/records/option_values.h"
+#include "common/records/watermark_record.h"
 #include "host/settings/assignments.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/xps/print_run.h"
@@ -25,6 +27,8 @@ public:
     PrintRun Print(const TestJob& job, const Assignments& settings);
 
     /// These store what the dialogs would, and answer the settings that use it.
+    /// `change` gets a plain, level "DRAFT" in the middle of the page.
+    Assignments UseWatermark(const std::function<void(WatermarkRecord&)>& change);
     Assignments AskForNewForm();
     Assignments CaptureForm(const TestPage& page);
     Assignments PutTabSheetAt(std::wstring_view page, std::wstring_view text);

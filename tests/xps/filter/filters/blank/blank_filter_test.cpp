@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/ticket_builder.h"
+#include "tests/support/xps/print_run.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace testing;
+
+const std::string kTicket = TicketBuilder::A4Job().Set(Feature("JobQVdmDeleteBlankPaper", "ON")).Xml();
+
+std::string WithResource(const std::string& resource, const std::string& content) {
+    return "<FixedPage.Resources><ResourceDictionary>" + resource + "</ResourceDictionary></FixedPage.Resources>" + content;
+}
+
+TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
+    const std::string brushed = Rectangle(0, 0, 9, 9, "{StaticResource k}");
+    const std::string black = R"(<SolidColorBrush Color="#000000" x:Key="k"/>)";
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {Rectangle(0, 0, 9, 9, "#FFFFFF") + Rectangle(0, 0, 9, 9, "#00FF0000") + Text("  ", 9, 9), false},
+        {R"(<Canvas Opacity="0"><Canvas/>)" + Rectangle(0, 0, 9, 9) + "</Canvas>", false},
+        {R"(<Canvas Opacity="0"/>)" + Rectangle(0, 0, 9, 9), true},
+        {Text("a", 9, 9), true},
+        {WithResource(black, ""), false},
+        {WithResource(black, brushed), true},
+        {WithResource(R"(<SolidColorBrush x:Key="k" Color="#FFFFFF"/>)", brushed), false},
+        {WithResource(black, R"(<Path Fill="{StaticResource k}" Stroke="#FFFFFF" Data="M0,0 L9,9"/>)"), true},
+        {WithResource(R"(<PathGeometry x:Key="g" Figures="M0,0 L9,9"/>)", R"(<Path Fill="#000000" Data="{StaticResource g}"/>)"), true},
+    };
+    for (const auto& [content, stays] : cases) {
+        EXPECT_EQ(PrintRun(JobOf({Page(content), NumberedPage(2)}, kTicket), L"N").Output().PageCount(), stays ? 2 : 1) << content;
+    }
+}
+
+TEST(BlankFilter, FollowsReferencesIntoDictionaryParts) {
+    const auto painted = [](const std::string& key) {
+        TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
+                             Rectangle(0, 0, 9, 9, "{StaticResource " + key + "}"));
+        page.resources.push_back(Dictionary("/D/r.dict", R"(<SolidColorBrush x:Key="ink" Color="#000000"/>)"
+                                                         R"(<SolidColorBrush x:Key="paper" Color="#FFFFFF"/>)"));
+        return page;
+    };
+    const PrintRun run(JobOf({painted("paper"), painted("ink")}, kTicket), L"N");
+    ASSERT_EQ(run.Output().PageCount(), 1);
+    EXPECT_THAT(run.Output().Page(1).markup, HasSubstr("ink"));
+}
+
+TEST(BlankFilter, ABlankDocumentVanishesAndOnlyABlankJobIsCancelled) {
+    TestJob job = NumberedJob(1, kTicket);
+    job.documents.push_back({{Page("")}});
+    EXPECT_EQ(PrintRun(job, L"N").Output().DocumentCount(), 1);
+    EXPECT_EQ(PrintRun(JobOf({Page("")}, kTicket), L"N").Outcome(), JobOutcome::EndedByFilter);
+}
+
+}  // namespace
+}  // namespace orbelis::test
