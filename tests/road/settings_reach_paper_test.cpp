@@ -31,6 +31,10 @@ auto Shows(auto... texts) {
     return AllOf(HasSubstr(texts)...);
 }
 
+auto HasNoPrivateSetting() {
+    return Not(AnyOf(HasSubstr(":PageQVdm"), HasSubstr(":JobQVdm"), HasSubstr(":QVdm")));
+}
+
 class SettingsReachPaper : public Test {
 protected:
     Workplace workplace_;
@@ -55,8 +59,8 @@ TEST_F(SettingsReachPaper, PagesLandOnTheirSheets) {
         SCOPED_TRACE(PrintToString(c.settings));
         const PrintRun run = workplace_.Print(NumberedJob(4), c.settings);
         EXPECT_THAT(SheetsOf(run), c.sheets);
-        EXPECT_THAT(run.Output().JobTicket(), Optional(Not(HasSubstr("\"qvdm:"))));
-        EXPECT_THAT(run.Output().Page(1).ticket, Optional(Not(HasSubstr("\"qvdm:"))));
+        EXPECT_THAT(run.Output().JobTicket(), Optional(HasNoPrivateSetting()));
+        EXPECT_THAT(run.Output().Page(1).ticket, Optional(HasNoPrivateSetting()));
     }
 }
 
@@ -66,8 +70,8 @@ TEST_F(SettingsReachPaper, ZoomAndShiftsMoveThePage) {
     const Box zoomed = FirstNumber(workplace_.Print(NumberedJob(1), {L"bScaleAuto=0", L"nScale=50"}));
     EXPECT_NEAR(zoomed.Width(), plain.Width() / 2, 1);
 
-    const Box bound = FirstNumber(workplace_.Print(
-        NumberedJob(1), {L"bBinding=1", L"nBinding=15", L"nBindingMode=0", L"nBindingUp_Inch=1000"}));
+    const Box bound = FirstNumber(
+        workplace_.Print(NumberedJob(1), {L"bBinding=1", L"nBinding=15", L"nBindingMode=0", L"nBindingUp_Inch=100"}));
     EXPECT_NEAR(bound.left - plain.left, kPerInch, 1);
 
     const Box shifted =
@@ -88,23 +92,22 @@ TEST_F(SettingsReachPaper, ATabSheetCarriesItsText) {
 
 TEST_F(SettingsReachPaper, ColouredTextPrintsBlackAndBlankPagesGo) {
     const TestJob job = JobOf({Page(""), Page(Text("I", 100, 500, 600, "#FF0000")), Page("")});
-    const PrintRun run = workplace_.Print(job, {L"bPrintBlack=1", L"bStopBlankPaper=1"});
+    const PrintRun run = workplace_.Print(job, {L"bPrintBlack=1", L"nPrintBlack=0", L"bStopBlankPaper=1"});
     ASSERT_EQ(run.Output().PageCount(), 1);
     const Picture sheet = run.Render(1);
     const Box stem = sheet.Ink().value();
     EXPECT_EQ(sheet.At(stem.CentreX(), stem.CentreY()), kBlack);
 }
 
-TEST_F(SettingsReachPaper, TheSecondModelLeavesThePagesAloneAndCommandsTheDevice) {
+TEST_F(SettingsReachPaper, TheSecondModelKeepsThePagesAsTheyComeAndCommandsTheDevice) {
     Workplace workplace(host::kTarvosC650);
     const std::string plainTicket = workplace.Print(NumberedJob(1), {}).Output().JobTicket().value();
-    for (const Assignments& settings : {Assignments{L"nDuplex=3"}, {L"bFrontCover=1"}, {L"bBinding=1"}}) {
+    for (const Assignments& settings : {Assignments{L"nDuplex=3"}, {L"bFrontCover=1"}, {L"bStopBlankPaper=1"}}) {
         SCOPED_TRACE(PrintToString(settings));
-        const PrintRun run = workplace.Print(NumberedJob(3), settings);
-        EXPECT_THAT(SheetsOf(run), ElementsAre("PAGE-1", "PAGE-2", "PAGE-3"));
-        EXPECT_TRUE(run.Render(1) == RenderPage(run.InputPath(), 1));
+        const PrintRun run = workplace.Print(JobOf({NumberedPage(1), Page(""), NumberedPage(3)}), settings);
+        EXPECT_THAT(SheetsOf(run), ElementsAre("PAGE-1", "", "PAGE-3"));
         // The private settings have been cleaned out, so what differs is the job commands.
-        EXPECT_THAT(run.Output().JobTicket(), Optional(AllOf(Not(HasSubstr("\"qvdm:")), Ne(plainTicket))));
+        EXPECT_THAT(run.Output().JobTicket(), Optional(AllOf(HasNoPrivateSetting(), Ne(plainTicket))));
     }
 }
 

@@ -30,6 +30,7 @@ Assignments Workplace::UseWatermark(const std::function<void(WatermarkRecord&)>&
     CopyText(mark.szWmkStr, L"DRAFT");
     mark.wSize = 40;
     mark.nAngle = 0;
+    mark.wFrame = kWatermarkNoFrame;
     change(mark);
     if (!WritePrinterWatermarks(printer_.Name(), {&mark, 1})) throw std::runtime_error("the watermark was not stored");
     return {L"bWmk=1"};

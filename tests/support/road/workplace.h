@@ -19,9 +19,7 @@ public:
     /// On A4 unless the settings say otherwise.
     std::string Ticket(Assignments settings);
 
-    host::JobRequest Request(const Assignments& settings) {
-        return {.ticket = Ticket(settings), .printerName = printer_.Name()};
-    }
+    host::JobRequest Request(const Assignments& settings) { return {.ticket = Ticket(settings)}; }
 
     /// Through all the filters.
     PrintRun Print(const TestJob& job, const Assignments& settings);

@@ -6,8 +6,8 @@ void CBlankFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
     constexpr std::wstring_view kFeature = L"JobQVdmDeleteBlankPaper";
     const CFilterTicket job = Tickets().SetJobTicket(sequence);
     if (Tickets().FindFeatureScope(kFeature, TicketScope::Job)) {
-        enabled_ = IsFunctionByDriver(job.GetDeviceFunction(L"QVdmSaveBlankPaper")) &&
-                   job.GetFeatureOption(kFeature) == L"ON";
+        enabled_ =
+            IsFunctionByDriver(job.GetDeviceFunction(L"QVdmSaveBlankPaper")) && job.GetFeatureOption(kFeature) == L"ON";
     }
     heldSequence_ = &sequence;
     if (!enabled_) SendHeldParts();

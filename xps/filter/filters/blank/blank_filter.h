@@ -1,5 +1,5 @@
-// Leaves blank pages out of the job. The parts around the pages wait for their first page that stays, so that a document
-// of blank pages vanishes whole; a job that has no page left is cancelled.
+// Leaves blank pages out of the job. The parts around the pages wait for their first page that stays, so that a
+// document of blank pages vanishes whole; a job that has no page left is cancelled.
 #pragma once
 
 #include "xps/filter/filters/blank/blank_page_test.h"

@@ -46,10 +46,13 @@ class CVisibilityHandler final : public XmlHandler {
 public:
     using DictionaryLoader = std::function<const Analysis&(std::wstring_view source)>;
 
-    explicit CVisibilityHandler(DictionaryLoader loadDictionary = nullptr) : loadDictionary_(std::move(loadDictionary)) {}
+    explicit CVisibilityHandler(DictionaryLoader loadDictionary = nullptr)
+        : loadDictionary_(std::move(loadDictionary)) {}
 
     bool FoundVisible() const { return IsStopped(); }
-    ResourceVisibilityMap OutermostKeys() const { return scopes_.empty() ? ResourceVisibilityMap() : scopes_.front().own; }
+    ResourceVisibilityMap OutermostKeys() const {
+        return scopes_.empty() ? ResourceVisibilityMap() : scopes_.front().own;
+    }
 
     void StartElement(const XmlElement& element) override {
         ++depth_;

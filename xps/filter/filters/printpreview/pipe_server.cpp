@@ -72,10 +72,9 @@ void PipeServer::Open(const std::wstring& name) {
     Require(name.find_first_of(L"\\/") == name.npos && name != L"..");
     const UniqueLocal<void> descriptor = AccessForUserAlone(token_.Get());
     SECURITY_ATTRIBUTES security{sizeof security, descriptor.Get(), FALSE};
-    pipe_ = UniqueHandle(CreateNamedPipeW((LR"(\\.\pipe\)" + name).c_str(),
-                                          PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE | FILE_FLAG_OVERLAPPED,
-                                          PIPE_TYPE_BYTE, PIPE_UNLIMITED_INSTANCES, kBufferSize, kBufferSize,
-                                          kWaitMilliseconds, &security));
+    pipe_ = UniqueHandle(CreateNamedPipeW(
+        (LR"(\\.\pipe\)" + name).c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE | FILE_FLAG_OVERLAPPED,
+        PIPE_TYPE_BYTE, PIPE_UNLIMITED_INSTANCES, kBufferSize, kBufferSize, kWaitMilliseconds, &security));
     Require(static_cast<bool>(pipe_));
     const std::wstring eventName = name + L"PipeWriteEvent";
     SetLastError(ERROR_SUCCESS);

@@ -23,7 +23,8 @@ std::wstring Outline(const Rect& rect) {
     return Format(L"M %s L %s L %s L %s Z", corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
 }
 
-std::wstring BuildMarkup(const TabEntry& entry, const TabLayout& layout, CTextItemMap& texts, std::wstring_view fontUri) {
+std::wstring BuildMarkup(const TabEntry& entry, const TabLayout& layout, CTextItemMap& texts,
+                         std::wstring_view fontUri) {
     std::vector<TextMeasure> lines;
     std::vector<TextMeasure> ascents;
     for (size_t i = 0; i < entry.tab.lines.size(); ++i) {
@@ -38,7 +39,8 @@ std::wstring BuildMarkup(const TabEntry& entry, const TabLayout& layout, CTextIt
     }
     const std::wstring strip = Format(LR"(<Canvas Clip="%s"><Canvas RenderTransform="%s">%s</Canvas></Canvas>)",
                                       Outline(layout.strip), block.transform.ToString(), glyphs);
-    return layout.toSheet.IsIdentity() ? strip : Format(L"<Canvas %s>%s</Canvas>", layout.toSheet.ToRenderTransform(), strip);
+    return layout.toSheet.IsIdentity() ? strip
+                                       : Format(L"<Canvas %s>%s</Canvas>", layout.toSheet.ToRenderTransform(), strip);
 }
 
 }  // namespace
@@ -46,9 +48,9 @@ std::wstring BuildMarkup(const TabEntry& entry, const TabLayout& layout, CTextIt
 void RegisterTabTexts(const TabEntry& entry, CTextItemMap& texts) {
     const TabTextSettings& tab = entry.tab;
     if (tab.lines.empty()) return;
-    const TextItem& whole =
-        texts.AddItem(ItemName(entry, tab.lines.size()), std::accumulate(tab.lines.begin(), tab.lines.end(), std::wstring()),
-                      tab.fontName, tab.fontSize, tab.style, tab.orientation == TabOrientation::Vertical);
+    const TextItem& whole = texts.AddItem(
+        ItemName(entry, tab.lines.size()), std::accumulate(tab.lines.begin(), tab.lines.end(), std::wstring()),
+        tab.fontName, tab.fontSize, tab.style, tab.orientation == TabOrientation::Vertical);
     for (size_t i = 0; i < tab.lines.size(); ++i) {
         texts.AddLineItem(ItemName(entry, i), whole, tab.lines[i]);
         texts.TruncateItem(ItemName(entry, i), kMostGlyphs);
@@ -75,7 +77,8 @@ void DrawTabSheet(IFixedPage& page, const TabEntry& entry, const TabLayout& layo
         if (hasContent) out.EndElement();
         out.Write(tab);
     };
-    RewritePage(page, {.element = resize, .rootStart = openClip, .contentEnd = addTab, .resourcesToCanvas = hasContent});
+    RewritePage(page,
+                {.element = resize, .rootStart = openClip, .contentEnd = addTab, .resourcesToCanvas = hasContent});
 }
 
 }  // namespace orbelis::xps

@@ -12,7 +12,8 @@ void CTabFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
     const CFilterTicket job = Tickets().SetJobTicket(sequence);
     const DuplexType duplex = job.GetDuplexType().type;
     const bool isBooklet = duplex == DuplexType::Booklet || duplex == DuplexType::BookletNoreduction;
-    if (!isBooklet && Tickets().FindFeatureScope(kPerPageSettingFeature, TicketScope::Job)) settings_ = ReadTabSettings(job);
+    if (!isBooklet && Tickets().FindFeatureScope(kPerPageSettingFeature, TicketScope::Job))
+        settings_ = ReadTabSettings(job);
     if (settings_) {
         resolution_ = job.GetPrintQualityResolution().value_or(Resolution::Dpi600);
         for (const TabEntry& entry : settings_->entries) RegisterTabTexts(entry, texts_);

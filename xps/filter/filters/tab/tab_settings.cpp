@@ -40,7 +40,9 @@ std::optional<TabSizeRecord> FindTabSize(const CFilterTicket& job, const std::ws
 }
 
 TabGroupSettings ReadTabGroup(const CFilterTicket& job, std::wstring_view group) {
-    const auto name = [&](std::wstring_view setting) { return Format(L"%sTab%s%s", kPerPageSettingFeature, setting, group); };
+    const auto name = [&](std::wstring_view setting) {
+        return Format(L"%sTab%s%s", kPerPageSettingFeature, setting, group);
+    };
     const auto option = [&](std::wstring_view setting) {
         return Required(job.GetSubFeatureOption(kPerPageSettingFeature, name(setting)));
     };
@@ -72,7 +74,8 @@ std::vector<std::wstring> LinesOf(std::wstring_view text) {
 
 void ReadTextStyle(const CFilterTicket& job, int id, TabTextSettings& tab) {
     const auto name = [&](std::wstring_view setting) { return PerPageFeature(id, L"TabText").append(setting); };
-    const auto choose = [&]<class Enum>(Enum& field, std::wstring_view setting, std::span<const std::wstring_view> options) {
+    const auto choose = [&]<class Enum>(Enum& field, std::wstring_view setting,
+                                        std::span<const std::wstring_view> options) {
         field = MatchOption<Enum>(Required(job.GetSubFeatureOption(name(L""), name(setting))), options).value_or(field);
     };
     const auto channel = [&](std::wstring_view setting) {
@@ -90,7 +93,8 @@ void ReadTextStyle(const CFilterTicket& job, int id, TabTextSettings& tab) {
 // Nothing for an entry that has no tab.
 std::optional<TabEntry> ReadEntry(const CFilterTicket& job, const PerPageEntry& listed) {
     const auto name = [&](std::wstring_view suffix) { return PerPageFeature(listed.id, suffix); };
-    const InputBinChoice tray = Required(job.GetInputBin(name(L"Tray"), job.GetSubFeatureOption(name(L""), name(L"Tray"))));
+    const InputBinChoice tray =
+        Required(job.GetInputBin(name(L"Tray"), job.GetSubFeatureOption(name(L""), name(L"Tray"))));
     const auto group = MatchOption<size_t>(job.GetSubFeatureOption(name(L""), name(L"Tab")), kGroups);
     if (!group) return std::nullopt;
 

@@ -83,7 +83,8 @@ std::wstring CWatermarkDrawing::Box() const {
         case WatermarkBox::Circle:
             return Format(kCircle, settings_.color, plan_.stroke, at(0, height / 2), arcTo(width), arcTo(0));
         case WatermarkBox::Square:
-            return Format(kSquare, settings_.color, plan_.stroke, at(0, 0), at(width, 0), at(width, height), at(0, height));
+            return Format(kSquare, settings_.color, plan_.stroke, at(0, 0), at(width, 0), at(width, height),
+                          at(0, height));
         case WatermarkBox::None: break;
     }
     return {};

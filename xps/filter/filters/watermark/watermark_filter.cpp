@@ -2,10 +2,10 @@
 
 #include "base/encoding.h"
 #include "base/format.h"
-#include "xps/filter/framework/markup/page_outline.h"
-#include "xps/filter/framework/pipeline/part_streams.h"
 #include "base/guard.h"
 #include "xps/filter/framework/markup/markup_copier.h"
+#include "xps/filter/framework/markup/page_outline.h"
+#include "xps/filter/framework/pipeline/part_streams.h"
 
 namespace orbelis::xps {
 namespace {

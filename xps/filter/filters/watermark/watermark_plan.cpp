@@ -29,7 +29,8 @@ void PlanStamp(WatermarkPlan& plan, const WatermarkSettings& settings, const Tex
                         (plan.box.height - height) / 2 + text.ascent + text.offset.y};
 
     const double rim = plan.stroke * scale / 4;
-    const Rect turned = RotatedBounds({-rim, -rim, plan.box.width + 2 * rim, plan.box.height + 2 * rim}, -1.0 * settings.angle);
+    const Rect turned =
+        RotatedBounds({-rim, -rim, plan.box.width + 2 * rim, plan.box.height + 2 * rim}, -1.0 * settings.angle);
     plan.tile = {turned.x - kTileMargin, turned.y - kTileMargin, turned.width + 2 * kTileMargin,
                  turned.height + 2 * kTileMargin};
 }

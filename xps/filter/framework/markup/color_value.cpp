@@ -46,7 +46,8 @@ std::optional<CColorValue> ContextColor(std::span<const std::wstring_view> token
     const std::vector<double> numbers = Numbers(tokens.subspan(2));
     if (numbers.size() <= kRgbChannels || numbers.size() > kMostChannels + 1) return std::nullopt;
     const ColorSyntax syntax = numbers.size() == kCmykChannels + 1 ? ColorSyntax::Cmyk : ColorSyntax::NChannel;
-    return CColorValue{syntax, numbers.front(), {numbers.begin() + 1, numbers.end()}, Format(L"%s %s", tokens[0], tokens[1])};
+    return CColorValue{
+        syntax, numbers.front(), {numbers.begin() + 1, numbers.end()}, Format(L"%s %s", tokens[0], tokens[1])};
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ enum class ColorSyntax { Srgb, ScRgb, Cmyk, NChannel };
 
 struct CColorValue {
     ColorSyntax syntax = ColorSyntax::Srgb;
-    double alpha = 1;              ///< this and the channels run to 255 in sRGB, and otherwise to 1
+    double alpha = 1;  ///< this and the channels run to 255 in sRGB, and otherwise to 1
     std::vector<double> channels;
-    std::wstring profile;          ///< "ContextColor" and the profile's name, as they were written
+    std::wstring profile;  ///< "ContextColor" and the profile's name, as they were written
 
     /// Never for an n-channel colour: only its profile knows what the channels mean.
     bool IsWhite() const;

@@ -10,7 +10,8 @@ using namespace testing;
 
 std::string Ticket(const std::string& target, const char* function = "Driver") {
     return TicketBuilder::A4Job()
-        .Set(Feature("JobQVdmPrintWithBlackForFilter", "ON").With(Feature("JobQVdmPrintWithBlackTargetForFilter", target)))
+        .Set(Feature("JobQVdmPrintWithBlackForFilter", "ON")
+                 .With(Feature("JobQVdmPrintWithBlackTargetForFilter", target)))
         .Set(Property("QVdmPrintWithBlack", function))
         .Xml();
 }
@@ -33,14 +34,17 @@ TEST(BlackFilter, EveryColourButWhiteBecomesBlack) {
     }
     const PrintRun run(JobOf(pages, Ticket("TextAndGraphics")), L"M");
     int page = 0;
-    for (const auto& colours : cases) EXPECT_THAT(run.Output().Page(++page).markup, HasSubstr('"' + colours.second + '"'));
+    for (const auto& colours : cases)
+        EXPECT_THAT(run.Output().Page(++page).markup, HasSubstr('"' + colours.second + '"'));
 }
 
 TEST(BlackFilter, ReachesSharedDictionariesOnlyWhenAskedForGraphics) {
     TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
                          Rectangle(0, 0, 99, 99, "{StaticResource red}"));
     page.resources.push_back(Dictionary("/D/r.dict", R"(<SolidColorBrush x:Key="red" Color="#FF0000"/>)"));
-    const auto colour = [&](const std::string& ticket) { return PrintRun(JobOf({page, page}, ticket), L"M").Render(2).At(50, 50); };
+    const auto colour = [&](const std::string& ticket) {
+        return PrintRun(JobOf({page, page}, ticket), L"M").Render(2).At(50, 50);
+    };
     EXPECT_EQ(colour(Ticket("TextAndGraphics")), kBlack);
     for (const std::string& ticket : {Ticket("Text"), Ticket("All"), Ticket("TextAndGraphics", "Printer")}) {
         EXPECT_EQ(colour(ticket), 0xFF0000u);

@@ -11,7 +11,8 @@ using namespace testing;
 const std::string kTicket = TicketBuilder::A4Job().Set(Feature("JobQVdmDeleteBlankPaper", "ON")).Xml();
 
 std::string WithResource(const std::string& resource, const std::string& content) {
-    return "<FixedPage.Resources><ResourceDictionary>" + resource + "</ResourceDictionary></FixedPage.Resources>" + content;
+    return "<FixedPage.Resources><ResourceDictionary>" + resource + "</ResourceDictionary></FixedPage.Resources>" +
+           content;
 }
 
 TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
@@ -27,10 +28,13 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         {WithResource(black, brushed), true},
         {WithResource(R"(<SolidColorBrush x:Key="k" Color="#FFFFFF"/>)", brushed), false},
         {WithResource(black, R"(<Path Fill="{StaticResource k}" Stroke="#FFFFFF" Data="M0,0 L9,9"/>)"), true},
-        {WithResource(R"(<PathGeometry x:Key="g" Figures="M0,0 L9,9"/>)", R"(<Path Fill="#000000" Data="{StaticResource g}"/>)"), true},
+        {WithResource(R"(<PathGeometry x:Key="g" Figures="M0,0 L9,9"/>)",
+                      R"(<Path Fill="#000000" Data="{StaticResource g}"/>)"),
+         true},
     };
     for (const auto& [content, stays] : cases) {
-        EXPECT_EQ(PrintRun(JobOf({Page(content), NumberedPage(2)}, kTicket), L"N").Output().PageCount(), stays ? 2 : 1) << content;
+        EXPECT_EQ(PrintRun(JobOf({Page(content), NumberedPage(2)}, kTicket), L"N").Output().PageCount(), stays ? 2 : 1)
+            << content;
     }
 }
 

@@ -27,7 +27,8 @@ TEST(PatternFilter, OnlyTiledPatternImagesShrink) {
     for (const auto& c : cases) {
         TestPage page = Page(R"(<Path Data="M0,0 H99 V99 Z"><Path.Fill><ImageBrush ImageSource=")" + c.image +
                              "\" TileMode=\"" + c.tileMode + "\" Viewport=\"" + c.viewport + "\"/></Path.Fill></Path>");
-        page.resources = {{"/D/argb.png", "image/png", {kArgbPng, sizeof kArgbPng - 1}}, PngImage("/D/rgb.png", kBlack)};
+        page.resources = {{"/D/argb.png", "image/png", {kArgbPng, sizeof kArgbPng - 1}},
+                          PngImage("/D/rgb.png", kBlack)};
         const std::string ticket = TicketBuilder::A4Job().Set(Feature("JobQVdmPrintQualityPattern", c.option)).Xml();
         EXPECT_THAT(PrintRun(JobOf({page}, ticket), L"P").Output().Page(1).markup, HasSubstr('"' + c.expected + '"'));
     }

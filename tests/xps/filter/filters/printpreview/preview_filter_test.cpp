@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/road/workplace.h"
+#include <future>
+
 #include "base/format.h"
 #include "host/queue/queued_job.h"
+#include "tests/support/road/workplace.h"
 #include "tests/support/ticket_builder.h"
-
-#include <future>
 
 namespace orbelis::test {
 namespace {
@@ -41,7 +41,8 @@ std::pair<JobOutcome, std::string> Preview(host::CallObserver observer = nullptr
                                    .Set(Property("QVdmPrinterJobIDForPreview", "1"))
                                    .Xml();
     const host::JobInSpooler spooled{queued.Printer(), queued.Id()};
-    const PrintRun run(NumberedJob(2, ticket), L"V", {.printerName = printer, .spooled = spooled, .observer = observer});
+    const PrintRun run(NumberedJob(2, ticket), L"V",
+                       {.printerName = printer, .spooled = spooled, .observer = observer});
     return {run.Outcome(), application.get()};
 }
 
