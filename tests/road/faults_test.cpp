@@ -85,7 +85,7 @@ TEST_P(Faults, DamagedPagesAndTicketsNeverCrashOrEmptyTheJob) {
 INSTANTIATE_TEST_SUITE_P(
     EachFilter, Faults,
     Values(Work{L"D", &Workplace::AskForNewForm}, Work{L"N", Fixed({L"bStopBlankPaper=1"})},
-           Work{L"P", Fixed({L"nColorPattern=0"})}, Work{L"M", Fixed({L"bPrintBlack=1", L"nPrintBlack=0"})},
+           Work{L"P", Fixed({L"nColorPattern=0"})}, Work{L"M", Fixed({L"bPrintBlack=1", L"nColorMode=1"})},
            Work{L"E", [](Workplace& workplace) { return workplace.CaptureForm(Page(Text("FORM", 100, 100))); }},
            Work{L"B", Fixed({L"bWmk=1"})}, Work{L"A", Fixed({L"bNup=1", L"nNup=1"})},
            Work{L"H", [](Workplace& workplace) { return workplace.PutTabSheetAt(L"1", L"Annex"); }},

@@ -92,7 +92,7 @@ TEST_F(SettingsReachPaper, ATabSheetCarriesItsText) {
 
 TEST_F(SettingsReachPaper, ColouredTextPrintsBlackAndBlankPagesGo) {
     const TestJob job = JobOf({Page(""), Page(Text("I", 100, 500, 600, "#FF0000")), Page("")});
-    const PrintRun run = workplace_.Print(job, {L"bPrintBlack=1", L"nPrintBlack=0", L"bStopBlankPaper=1"});
+    const PrintRun run = workplace_.Print(job, {L"bPrintBlack=1", L"nColorMode=1", L"bStopBlankPaper=1"});
     ASSERT_EQ(run.Output().PageCount(), 1);
     const Picture sheet = run.Render(1);
     const Box stem = sheet.Ink().value();
@@ -102,7 +102,7 @@ TEST_F(SettingsReachPaper, ColouredTextPrintsBlackAndBlankPagesGo) {
 TEST_F(SettingsReachPaper, TheSecondModelKeepsThePagesAsTheyComeAndCommandsTheDevice) {
     Workplace workplace(host::kTarvosC650);
     const std::string plainTicket = workplace.Print(NumberedJob(1), {}).Output().JobTicket().value();
-    for (const Assignments& settings : {Assignments{L"nDuplex=3"}, {L"bFrontCover=1"}, {L"bStopBlankPaper=1"}}) {
+    for (const Assignments& settings : {Assignments{L"nDuplex=3"}, {L"bFrontCover=1"}, {L"bImgShift=1"}}) {
         SCOPED_TRACE(PrintToString(settings));
         const PrintRun run = workplace.Print(JobOf({NumberedPage(1), Page(""), NumberedPage(3)}), settings);
         EXPECT_THAT(SheetsOf(run), ElementsAre("PAGE-1", "", "PAGE-3"));
