@@ -16,18 +16,14 @@ TEST(PageFixups, OrdersFollowTheOrientation) {
         int orientation, nup;
         std::vector<int> fitted;  // of the values 0, 1, 2 ...
     } cases[] = {
-        {ui::FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationPortrait, kNup2, {0, 1, 0, 1, 0}},
-        {ui::FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationLandscape, kNup2, {2, 3, 2, 3, 2}},
-        {ui::FitPageLayoutToOrientation,
-         DOC_FIELD(nPageLayout),
-         kOrientationPortrait,
-         kNup9,
-         {4, 4, 4, 4, 4, 5, 6, 7, 4}},
-        {ui::FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationPortrait, kNupPoster2x2, {0, 1, 2, 3, 4}},
-        {ui::FitBookletOrderToOrientation, DOC_FIELD(nBookletOrder), kOrientationPortrait, 0, {1, 1, 2, 1, 2, 1}},
-        {ui::FitBookletOrderToOrientation, DOC_FIELD(nBookletOrder), kOrientationLandscape, 0, {3, 3, 4, 3, 4, 3}},
-        {ui::FitLayoutModeToOrientation, DOC_FIELD(nLayoutMode), kOrientationPortrait, 0, {0, 1, 4, 5, 4, 5}},
-        {ui::FitLayoutModeToOrientation, DOC_FIELD(nLayoutMode), kOrientationLandscape, 0, {0, 1, 2, 3, 2, 3}},
+        {FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationPortrait, kNup2, {0, 1, 0, 1, 0}},
+        {FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationLandscape, kNup2, {2, 3, 2, 3, 2}},
+        {FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationPortrait, kNup9, {4, 4, 4, 4, 4, 5, 6, 7, 4}},
+        {FitPageLayoutToOrientation, DOC_FIELD(nPageLayout), kOrientationPortrait, kNupPoster2x2, {0, 1, 2, 3, 4}},
+        {FitBookletOrderToOrientation, DOC_FIELD(nBookletOrder), kOrientationPortrait, 0, {1, 1, 2, 1, 2, 1}},
+        {FitBookletOrderToOrientation, DOC_FIELD(nBookletOrder), kOrientationLandscape, 0, {3, 3, 4, 3, 4, 3}},
+        {FitLayoutModeToOrientation, DOC_FIELD(nLayoutMode), kOrientationPortrait, 0, {0, 1, 4, 5, 4, 5}},
+        {FitLayoutModeToOrientation, DOC_FIELD(nLayoutMode), kOrientationLandscape, 0, {0, 1, 2, 3, 2, 3}},
     };
     for (const auto& [fit, field, orientation, nup, fitted] : cases) {
         DocDMode settings = model->DocDModeDefault;
