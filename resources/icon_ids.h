@@ -1,7 +1,7 @@
 // The icons of the resource libraries, at 16 x 16 and 32 x 32. Needs no header of the platform.
 #pragma once
 
-namespace orbelis::icons {
+namespace orbelis::resource_icons {
 
 // VELDRW_R: the orientation of a tray's paper in the media list.
 inline constexpr int kPortraitPaper = 473;
@@ -17,4 +17,4 @@ inline constexpr int kInLeftColumn = 925;
 inline constexpr int kInRightColumn = 926;
 inline constexpr int kCustomise = 927;
 
-}  // namespace orbelis::icons
+}  // namespace orbelis::resource_icons

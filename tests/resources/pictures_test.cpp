@@ -3,6 +3,7 @@
 
 #include "base/owner.h"
 #include "resources/icon_ids.h"
+#include "resources/pane_bitmap_ids.h"
 #include "resources/tab_bitmap_ids.h"
 #include "tests/support/files.h"
 #include "tools/pictures/palette.h"
@@ -141,6 +142,171 @@ TEST(Pictures, EveryPairHasItsSizeAndAMaskThatAgrees) {
     for (const auto& [pair, width, height] : pairs) ExpectPair(pair, width, height);
 }
 
+void ExpectBitmap(int id, int width, int height) {
+    ExpectPair({id, 0}, width, height);
+}
+
+TEST(Pictures, ThePreviewHasEveryPictureInItsSize) {
+    ExpectBitmap(kPreviewTile, 16, 16);
+    ExpectPair(kSheetPortrait, 100, 136);
+    ExpectPair(kSheetLandscape, 136, 100);
+    ExpectPair(kBoundBookLandscape, 162, 96);
+    ExpectPair(kBoundBookPortrait, 96, 162);
+    ExpectPair(kBoundBookPortraitEdge, 106, 162);
+    for (const auto& byLine : kPosters) {
+        for (int landscape = 0; landscape < 2; ++landscape) {
+            for (const BitmapPair pair : byLine[landscape])
+                ExpectPair(pair, landscape ? 136 : 100, landscape ? 100 : 136);
+        }
+    }
+    // Rows 0, 2, 4 and 5 are of a landscape sheet.
+    constexpr bool kLandscapeRow[] = {true, false, true, false, true, true, false, false};
+    constexpr int kZoomWidths[] = {124, 132, 100}, kZoomHeights[] = {88, 96, 72};
+    for (const auto& byColour : kPageImages) {
+        for (const auto& byNup : byColour) {
+            for (int row = 0; row < 8; ++row) {
+                for (int zoom = 0; zoom < 3; ++zoom) {
+                    const bool landscape = kLandscapeRow[row];
+                    ExpectBitmap(byNup[row][zoom], landscape ? kZoomWidths[zoom] : kZoomHeights[zoom],
+                                 landscape ? kZoomHeights[zoom] : kZoomWidths[zoom]);
+                }
+            }
+        }
+    }
+    for (const int frame : {kPageFrameLandscape, kSpreadFrameLandscape, kOverlayLandscape})
+        ExpectBitmap(frame, 124, 88);
+    for (const int frame : {kPageFramePortrait, kSpreadFramePortrait, kOverlayPortrait}) ExpectBitmap(frame, 88, 124);
+    ExpectBitmap(kPageDividers[0][0], 1, 88);
+    ExpectBitmap(kPageDividers[0][1], 88, 1);
+    for (int nup = 0; nup < 5; ++nup) {
+        if (nup > 0) ExpectBitmap(kPageDividers[nup][0], 124, 88), ExpectBitmap(kPageDividers[nup][1], 88, 124);
+        ExpectBitmap(kSpreadDividers[nup][0], 124, 88);
+        ExpectBitmap(kSpreadDividers[nup][1], 88, 124);
+    }
+    for (const auto& [number, pair] : kPageNumbers) ExpectPair(pair, number < 10 ? 7 : 13, 10);
+    ExpectPair(kBookletOverlayLandscape, 58, 88);
+    ExpectPair(kBookletOverlayPortrait, 88, 58);
+    constexpr int kStripWidths[] = {10, 10, 130, 94}, kStripHeights[] = {94, 130, 10, 10};
+    for (int strip = 0; strip < 4; ++strip) {
+        for (const BitmapPair pair : kPunchHoles[strip]) ExpectPair(pair, kStripWidths[strip], kStripHeights[strip]);
+    }
+    for (const BitmapPair pair : {kStapleCornerLandscape, kStapleCornerPortrait, kStapleTopRightLandscape,
+                                  kStapleTopRightPortrait, kStapleParallelLandscape, kStapleParallelPortrait}) {
+        ExpectPair(pair, 12, 12);
+    }
+    ExpectPair(kStaplesAlongLandscape, 130, 8);
+    ExpectPair(kStaplesLeftPortrait, 8, 130);
+    ExpectPair(kStaplesRightPortrait, 8, 130);
+    ExpectPair(kStaplesAlongPortrait, 94, 8);
+    ExpectPair(kStaplesDownLandscape, 8, 94);
+    ExpectPair(kStaplesRightLandscape, 8, 94);
+    ExpectPair(kStaplesFoldBottom, 94, 8);
+    for (const BitmapPair pair : {kMarginAlongLandscape.unset, kMarginAlongLandscape.set}) ExpectPair(pair, 130, 8);
+    for (const BitmapPair pair : {kMarginDownPortrait.unset, kMarginDownPortrait.set}) ExpectPair(pair, 8, 130);
+    for (const BitmapPair pair : {kMarginAlongPortrait.unset, kMarginAlongPortrait.set}) ExpectPair(pair, 94, 8);
+    for (const BitmapPair pair : {kMarginDownLandscape.unset, kMarginDownLandscape.set}) ExpectPair(pair, 8, 94);
+    for (const int margin : {kBookletMarginLandscape, kBookletNoMarginLandscape}) ExpectBitmap(margin, 8, 94);
+    for (const int margin : {kBookletMarginPortrait, kBookletNoMarginPortrait}) ExpectBitmap(margin, 94, 8);
+    for (int corner = 0; corner < 8; ++corner) {
+        ExpectPair(kBindingSideColour[corner], 16, 16);
+        ExpectPair(kBindingSideGray[corner], 16, 16);
+    }
+    ExpectPair(kBookletFoldTop, 6, 6);
+    ExpectPair(kBookletFoldLeft, 6, 6);
+    ExpectPair(kBookletEdgeTop, 68, 4);
+    ExpectPair(kBookletEdgeLeft, 4, 50);
+    for (const auto& bySide : kBookletProfiles) {
+        for (const BitmapPair pair : bySide) ExpectPair(pair, 24, 24);
+    }
+}
+
+TEST(Pictures, EveryFeatureIconAndPresetIconIsThere) {
+    using namespace bitmaps::icons;
+    std::vector<BitmapPair> pairs = {kCreateForm,
+                                     kPrint,
+                                     kProof,
+                                     kSaveInBox,
+                                     kSaveInBoxAndPrint,
+                                     kSecure,
+                                     kTandem,
+                                     kHold,
+                                     kSignIn,
+                                     kImageShiftOff,
+                                     kImageShiftOn,
+                                     kChapterOff,
+                                     kChapterOn,
+                                     kPageLoopOff,
+                                     kPageLoopOn,
+                                     kFoldMode9,
+                                     kFoldMode10,
+                                     kFinisherOff,
+                                     kCentreStapleFoldOff,
+                                     kCentreStapleFoldOn,
+                                     kTrimOn,
+                                     kFoldMode11,
+                                     kFoldMode12,
+                                     kFoldOther,
+                                     kFoldLetterOut,
+                                     kFoldTri,
+                                     kFoldMode6,
+                                     kFoldMode15,
+                                     kFoldMode15Trim,
+                                     kFoldMode13,
+                                     kFoldMode14,
+                                     kFoldZ,
+                                     kFoldMode7,
+                                     kFoldMode8,
+                                     kInsertedBack,
+                                     kBackBlank,
+                                     kBackPrinted,
+                                     kSheetsPlain,
+                                     kSheetsCovered,
+                                     kSheetsPerPage,
+                                     kFrontBlank,
+                                     kFrontPrinted,
+                                     kInsertedFront,
+                                     kSeparatorOff,
+                                     kSeparatorOther,
+                                     kSeparatorMode3,
+                                     kSeparatorMode1,
+                                     kSeparatorMode2,
+                                     kCarbonCopyOn,
+                                     kCarbonCopyOff,
+                                     kOhpInterleaved,
+                                     kOhpOff,
+                                     kOhpMode2,
+                                     kWatermarkOff,
+                                     kWatermarkOn,
+                                     kWatermarkBehind,
+                                     kFormNone,
+                                     kFormOverlay,
+                                     kFormCreate,
+                                     kFormNoneWatermark,
+                                     kFormOverlayWatermark,
+                                     kFormCreateWatermark,
+                                     kCopyProtectOff,
+                                     kCopyProtectOn,
+                                     kCopyProtectComposite,
+                                     kDeviceCopyProtectOff,
+                                     kUserAuthenticationOff,
+                                     kUserAuthenticationOn,
+                                     kAccountTrackOff,
+                                     kAccountTrackOn,
+                                     kStampNone,
+                                     kStampPageNumber,
+                                     kStampBoth,
+                                     kStampDate,
+                                     kHeaderFooterNone,
+                                     kFooterOnly,
+                                     kHeaderOnly,
+                                     kHeaderAndFooter};
+    pairs.insert(pairs.end(), std::begin(kDeviceCopyProtect), std::end(kDeviceCopyProtect));
+    for (const auto& byColour : kColorMatch) pairs.insert(pairs.end(), std::begin(byColour), std::end(byColour));
+    for (const BitmapPair pair : pairs) ExpectPair(pair, 32, 32);
+    ExpectPair(kPresetIconStrip, 16, 16 * kPresetIconCount);
+    ExpectPair(kPresetKinds, 16, 32);
+}
+
 // One pixel of a picture, and the layer whose ink it must have.
 struct LayerSpot {
     int bitmap, x, y;
@@ -169,6 +335,22 @@ TEST(Pictures, EachLayerHasItsOwnInk) {
         {kBindingTwoSidedStrip.image, 27, 7 * kCell + 15, Ink::Binding},
         // The fold of an open booklet.
         {kDuplexPortraitStrip.image, 16, 2 * kCell + 15, Ink::Fold},
+        // The preview: its background, the sheet's shadow, the content's title bar in colour and in grey.
+        {kSheetPortrait.image, 98, 134, Ink::Shadow},
+        {kSheetPortrait.image, 50, 60, Ink::Paper},
+        {kPageImages[1][0][0][0], 20, 15, Ink::PageTitle},
+        {kPageImages[0][0][0][0], 20, 15, Ink::Dark},
+        {kPageFrameLandscape, 0, 40, Ink::PageFrame},
+        {kPageNumbers[0].pair.image, 2, 0, Ink::PageNumber},
+        // The marks: two holes down a portrait page, its two staples, its binding margin, the bound side.
+        {kPunchHoles[1][0].image, 5, 39, Ink::Hole},
+        {kStaplesLeftPortrait.image, 1, 30, Ink::Staple},
+        {kMarginDownPortrait.set.image, 3, 50, Ink::MarginBand},
+        {kBindingSideColour[0].image, 2, 10, Ink::Side},
+        {kBindingSideGray[0].image, 2, 10, Ink::SideGrey},
+        // Feature icons: the watermark over the text, the copy-protect pattern.
+        {bitmaps::icons::kWatermarkOn.image, 9, 20, Ink::Magenta},
+        {bitmaps::icons::kCopyProtectOn.image, 10, 6, Ink::Red},
     };
     for (const auto& [bitmap, x, y, ink] : spots) {
         SCOPED_TRACE(testing::Message() << bitmap << " at " << x << ", " << y);
@@ -209,9 +391,10 @@ void ExpectIcon(HMODULE module, int id) {
 }
 
 TEST(Pictures, IconsComeInBothSizes) {
-    for (const int id : {icons::kPortraitPaper, icons::kLandscapePaper}) ExpectIcon(Images(), id);
-    for (const int id : {icons::kCustomTab, icons::kMoveUp, icons::kMoveDown, icons::kSwapColumns, icons::kInLeftColumn,
-                         icons::kInRightColumn, icons::kCustomise}) {
+    for (const int id : {resource_icons::kPortraitPaper, resource_icons::kLandscapePaper}) ExpectIcon(Images(), id);
+    for (const int id :
+         {resource_icons::kCustomTab, resource_icons::kMoveUp, resource_icons::kMoveDown, resource_icons::kSwapColumns,
+          resource_icons::kInLeftColumn, resource_icons::kInRightColumn, resource_icons::kCustomise}) {
         ExpectIcon(Library(L"VELDRW_S.dll"), id);
     }
 }

@@ -141,6 +141,25 @@ int Canvas::TextWidth(std::string_view text, int size) {
     return text.empty() ? 0 : static_cast<int>(text.size()) * 4 * size - size;
 }
 
+void Canvas::Dashes(int x, int y, int length, bool across, Ink ink, int dash) {
+    for (int at = 0; at < length; at += 2 * dash) {
+        const int piece = std::min(dash, length - at);
+        Fill(across ? Rect{x + at, y, piece, 1} : Rect{x, y + at, 1, piece}, ink);
+    }
+}
+
+void Canvas::Turn(const Rect& rect) {
+    const int left = viewX_ + rect.x * scale_, top = viewY_ + rect.y * scale_;
+    const int width = rect.width * scale_, height = rect.height * scale_;
+    if (left < 0 || top < 0 || left + width > width_ || top + height > height_)
+        throw std::out_of_range("turning outside the canvas");
+    for (int i = 0; i < width * height / 2; ++i) {
+        const int x = i % width, y = i / width;
+        std::swap(pixels_[(top + y) * width_ + left + x],
+                  pixels_[(top + height - 1 - y) * width_ + left + width - 1 - x]);
+    }
+}
+
 void Canvas::Replace(Ink from, Ink to) {
     std::replace(pixels_.begin(), pixels_.end(), from, to);
 }

@@ -56,6 +56,11 @@ public:
     void CentredText(double cx, double cy, std::string_view text, Ink ink, int size = 1, bool turned = false);
     static int TextWidth(std::string_view text, int size = 1);
 
+    /// A line of dashes and gaps of `dash` units, horizontal or vertical.
+    void Dashes(int x, int y, int length, bool across, Ink ink, int dash = 2);
+    /// Turns what is drawn in the rectangle on its head.
+    void Turn(const Rect& rect);
+
     /// Changes one ink to another everywhere, as in a second colour of the same drawing.
     void Replace(Ink from, Ink to);
 

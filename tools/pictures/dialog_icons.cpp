@@ -30,7 +30,7 @@ void Columns(Canvas& canvas, bool left) {
 }  // namespace
 
 void AddDialogIcons(PictureSet& set) {
-    set.Icon(icons::kCustomTab, [](Canvas& canvas) {
+    set.Icon(resource_icons::kCustomTab, [](Canvas& canvas) {
         TabPage(canvas);
         canvas.Polygon({{12, 5.5},
                         {13.2, 8.4},
@@ -44,15 +44,15 @@ void AddDialogIcons(PictureSet& set) {
                         {10.8, 8.4}},
                        Ink::Notice);
     });
-    set.Icon(icons::kMoveUp, [](Canvas& canvas) { Arrow(canvas, {8, 14.5}, {8, 1.5}, 4, 6); });
-    set.Icon(icons::kMoveDown, [](Canvas& canvas) { Arrow(canvas, {8, 1.5}, {8, 14.5}, 4, 6); });
-    set.Icon(icons::kSwapColumns, [](Canvas& canvas) {
+    set.Icon(resource_icons::kMoveUp, [](Canvas& canvas) { Arrow(canvas, {8, 14.5}, {8, 1.5}, 4, 6); });
+    set.Icon(resource_icons::kMoveDown, [](Canvas& canvas) { Arrow(canvas, {8, 1.5}, {8, 14.5}, 4, 6); });
+    set.Icon(resource_icons::kSwapColumns, [](Canvas& canvas) {
         Arrow(canvas, {1, 5}, {15, 5}, 2, 4);
         Arrow(canvas, {15, 11}, {1, 11}, 2, 4);
     });
-    set.Icon(icons::kInLeftColumn, [](Canvas& canvas) { Columns(canvas, true); });
-    set.Icon(icons::kInRightColumn, [](Canvas& canvas) { Columns(canvas, false); });
-    set.Icon(icons::kCustomise, [](Canvas& canvas) {
+    set.Icon(resource_icons::kInLeftColumn, [](Canvas& canvas) { Columns(canvas, true); });
+    set.Icon(resource_icons::kInRightColumn, [](Canvas& canvas) { Columns(canvas, false); });
+    set.Icon(resource_icons::kCustomise, [](Canvas& canvas) {
         TabPage(canvas);
         // A pencil across the page.
         canvas.Polygon({{15.5, 6}, {16, 7.5}, {9, 14.5}, {7.5, 14}}, Ink::Orange);

@@ -564,8 +564,8 @@ void AddLayoutPictures(PictureSet& set) {
 
 // The media list's orientation column.
 void AddOrientationIcons(PictureSet& set) {
-    set.Icon(icons::kPortraitPaper, [](Canvas& canvas) { NumberedPage(canvas, {3, 0, 10, 16}, "A", 2); });
-    set.Icon(icons::kLandscapePaper, [](Canvas& canvas) { NumberedPage(canvas, {0, 2, 16, 12}, "A", 2); });
+    set.Icon(resource_icons::kPortraitPaper, [](Canvas& canvas) { NumberedPage(canvas, {3, 0, 10, 16}, "A", 2); });
+    set.Icon(resource_icons::kLandscapePaper, [](Canvas& canvas) { NumberedPage(canvas, {0, 2, 16, 12}, "A", 2); });
 }
 
 }  // namespace
@@ -580,6 +580,8 @@ void AddImagePictures(PictureSet& set) {
     AddNupPictures(set);
     AddLayoutPictures(set);
     AddOrientationIcons(set);
+    AddPreviewPictures(set);
+    AddFeatureIcons(set);
 }
 
 }  // namespace orbelis::pictures

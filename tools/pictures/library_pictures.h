@@ -11,6 +11,10 @@ void AddDevicePictures(PictureSet& set);
 /// VELDRW_R: the pictures of the pages, popups and panes.
 void AddImagePictures(PictureSet& set);
 
+/// The part of VELDRW_R that the panes show: the page preview with its marks, the feature icons and the presets.
+void AddPreviewPictures(PictureSet& set);
+void AddFeatureIcons(PictureSet& set);
+
 /// VELDRW_S: the icons of the custom tab.
 void AddDialogIcons(PictureSet& set);
 

@@ -51,6 +51,23 @@ enum class Ink : uint8_t {
     Sky,
     Grass,
     Skin,
+    // The page preview
+    Tile,
+    Grain,
+    PageTitle,
+    Chart,
+    PageFrame,
+    Divider,
+    PageNumber,
+    Overlay,
+    MarginBand,
+    MarginHatch,
+    MarginLine,
+    Side,
+    SideGrey,
+    BookletEdge,
+    Spine,
+    Seam,
     Count
 };
 
@@ -81,8 +98,8 @@ inline constexpr Rgb kInks[] = {
     {140, 150, 168},  // TextLine
     {110, 150, 200},  // Picture
     {120, 170, 230},  // Cover
-    {40, 44, 200},    // Staple
-    {58, 58, 58},     // Hole
+    {72, 72, 84},     // Staple
+    {20, 20, 20},     // Hole
     {250, 206, 140},  // Margin
     {214, 120, 40},   // Binding
     {200, 60, 160},   // Fold
@@ -102,6 +119,22 @@ inline constexpr Rgb kInks[] = {
     {150, 200, 245},  // Sky
     {110, 176, 70},   // Grass
     {240, 196, 160},  // Skin
+    {62, 76, 98},     // Tile
+    {70, 85, 108},    // Grain
+    {50, 100, 200},   // PageTitle
+    {210, 60, 50},    // Chart
+    {1, 1, 1},        // PageFrame
+    {30, 30, 30},     // Divider
+    {10, 10, 10},     // PageNumber
+    {200, 200, 204},  // Overlay
+    {150, 185, 240},  // MarginBand
+    {40, 90, 200},    // MarginHatch
+    {120, 160, 230},  // MarginLine
+    {30, 110, 230},   // Side
+    {90, 90, 90},     // SideGrey
+    {64, 64, 64},     // BookletEdge
+    {190, 150, 100},  // Spine
+    {176, 176, 180},  // Seam
 };
 static_assert(std::size(kInks) == static_cast<size_t>(Ink::Count));
 
