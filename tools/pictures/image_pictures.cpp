@@ -295,17 +295,22 @@ void AddBasicPictures(PictureSet& set) {
     set.Pair(kPaperArrow, kSign, kSign, [](Canvas& canvas) { Arrow(canvas, {8, 0.5}, {8, 15.5}, 4, 6); });
 
     // Pages fanned out, the first in front.
+    // Each page of a set a little above and right of the one before, its number in its top right corner.
     const auto fan = [](Canvas& canvas, int x, std::string_view pages) {
         const int count = static_cast<int>(pages.size());
-        for (int i = count; i-- > 0;)
-            NumberedPage(canvas, {x + 3 * i, 1 + 3 * (count - 1 - i), 11, 15}, pages.substr(i, 1));
+        for (int i = count; i-- > 0;) {
+            const Rect page{x + 5 * i, 1 + 3 * (count - 1 - i), 11, 16};
+            Sheet(canvas, page);
+            TextLines(canvas, {page.x + 2, page.y + 8, 6, 6});
+            canvas.Text(page.Right() - 4, page.y + 2, pages.substr(i, 1), Ink::Black);
+        }
     };
     set.Pair(kCollated, 48, 24, [&](Canvas& canvas) {
-        fan(canvas, 2, "123");
-        fan(canvas, 27, "123");
+        fan(canvas, 1, "123");
+        fan(canvas, 25, "123");
     });
     set.Pair(kUncollated, 48, 24, [&](Canvas& canvas) {
-        for (int set = 0; set < 3; ++set) fan(canvas, 1 + 16 * set, std::string(2, char('1' + set)));
+        for (int set = 0; set < 3; ++set) fan(canvas, 16 * set, std::string(2, char('1' + set)));
     });
     // Sets of sheets on the output tray, each moved aside from the last, or all in line.
     for (const bool offset : {false, true}) {
@@ -397,13 +402,15 @@ void Poster(Canvas& canvas, bool landscape, int tiles, bool marked) {
 }
 
 void AddNupPictures(PictureSet& set) {
-    // Columns and rows of each N-up on a portrait sheet; a landscape sheet turns them.
-    constexpr std::pair<int, int> kGrids[] = {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {4, 4}};
+    // Two and six pages turn the sheet; the pages keep their own orientation in its cells.
+    constexpr std::pair<int, int> kWideGrids[] = {{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {4, 4}};
     std::vector<Drawing> cells;
-    for (const auto& [columns, rows] : kGrids) {
-        for (const bool landscape : {false, true}) {
+    for (int nup = 0; nup < 6; ++nup) {
+        for (const bool landscapePages : {false, true}) {
+            const bool landscape = landscapePages != (nup == 1 || nup == 3);
+            const auto [columns, rows] = kWideGrids[nup];
             cells.push_back([=](Canvas& canvas) {
-                GridSheet(canvas, SheetOf(landscape), landscape ? rows : columns, landscape ? columns : rows);
+                GridSheet(canvas, SheetOf(landscape), landscape ? columns : rows, landscape ? rows : columns);
             });
         }
     }
@@ -483,8 +490,12 @@ void TwoPages(Canvas& canvas, bool landscape, std::string_view first, std::strin
     const std::string_view texts[] = {first, second};
     for (int half = 0; half < 2; ++half) {
         canvas.Frame(halves[half].Inset(1), Ink::Picture);
-        canvas.CentredText(halves[half].x + halves[half].width / 2.0, halves[half].y + halves[half].height / 2.0,
-                           texts[half], Ink::Black, 2, turned == half + 1);
+        const double cx = halves[half].x + halves[half].width / 2.0, cy = halves[half].y + halves[half].height / 2.0;
+        if (texts[half] == "A") {
+            LetterA(canvas, cx, cy, 2, Ink::Black, turned == half + 1);
+        } else {
+            canvas.CentredText(cx, cy, texts[half], Ink::Black, 2, turned == half + 1);
+        }
     }
 }
 
@@ -501,20 +512,36 @@ void AddLayoutPictures(PictureSet& set) {
     set.Pair(kCombination[4][0], kEntry, kEntry, [](Canvas& canvas) { TwoPages(canvas, false, "A", "A", 1); });
     set.Pair(kCombination[5][0], kEntry, kEntry, [](Canvas& canvas) { TwoPages(canvas, false, "A", "A", 2); });
 
-    // The front cover by its mode: none, blank, printed, printed on one side, printed on both.
-    const auto cover = [](int printed, bool present) {
+    // The front cover by its mode: none, blank, printed, printed on its front, printed on both sides. A cover printed
+    // on one side or two turns up its corner, to show a back that is blank or printed.
+    const auto cover = [](bool present, bool printed, int turned) {
         return [=](Canvas& canvas) {
             for (int sheet = 2; sheet >= 0; --sheet) TextPage(canvas, {8 + 2 * sheet, 4 + 2 * sheet, 17, 23}, 3);
             if (!present) return;
             const Rect front{4, 1, 17, 23};
-            canvas.Box(front, Ink::Cover, Ink::PaperEdge);
-            if (printed >= 1) TextLines(canvas, front.Inset(3), Ink::Blue);
-            if (printed == 1) canvas.CentredText(front.x + 9, front.y + 12, "1", Ink::Black, 2);
-            if (printed == 2) canvas.CentredText(front.x + 9, front.y + 12, "2", Ink::Black, 2);
+            const double right = front.Right(), bottom = front.Bottom(), fold = turned ? 8 : 0;
+            canvas.Polygon({{front.x + 0.0, front.y + 0.0},
+                            {right, front.y + 0.0},
+                            {right, bottom - fold},
+                            {right - fold, bottom},
+                            {front.x + 0.0, bottom}},
+                           Ink::Cover);
+            canvas.Frame({front.x, front.y, 1, front.height}, Ink::PaperEdge);
+            canvas.Frame({front.x, front.y, front.width, 1}, Ink::PaperEdge);
+            canvas.Fill({front.Right() - 1, front.y, 1, front.height - static_cast<int>(fold)}, Ink::PaperEdge);
+            canvas.Fill({front.x, front.Bottom() - 1, front.width - static_cast<int>(fold), 1}, Ink::PaperEdge);
+            if (printed) TextLines(canvas, {front.x + 3, front.y + 3, front.width - 6, front.height - 12}, Ink::Blue);
+            if (!turned) return;
+            const double x = right - fold, y = bottom - fold;
+            canvas.Polygon({{x, bottom}, {right, y}, {x, y}}, turned == 2 ? Ink::Sky : Ink::Paper);
+            canvas.Line(static_cast<int>(x), static_cast<int>(bottom) - 1, static_cast<int>(right) - 1,
+                        static_cast<int>(y), Ink::PaperEdge);
+            if (turned == 2) canvas.Fill({static_cast<int>(x) + 1, static_cast<int>(y) + 2, 4, 1}, Ink::Blue);
         };
     };
     set.Strip(kUnknownCombination, kEntry, kEntry,
-              {cover(0, false), cover(0, true), cover(3, true), cover(1, true), cover(2, true)});
+              {cover(false, false, 0), cover(true, false, 0), cover(true, true, 0), cover(true, true, 1),
+               cover(true, true, 2)});
 
     for (const bool landscape : {false, true}) {
         const auto sheetOf = [=](int dx, int dy) {
@@ -551,11 +578,14 @@ void AddLayoutPictures(PictureSet& set) {
         for (const auto& [landscape, edge] : kBindings) {
             cells.push_back([=](Canvas& canvas) {
                 const Rect sheet = landscape ? Rect{1, 7, 28, 19} : Rect{6, 1, 19, 28};
-                if (twoSided) NumberedPage(canvas, sheet.Moved(3, 3), "2", 1);
-                TextPage(canvas, sheet, 3);
+                // Two-sided, the sheet's back shows behind it.
+                if (twoSided) {
+                    NumberedPage(canvas, sheet.Moved(3, 3), "2", 1);
+                    NumberedPage(canvas, sheet, "1", 2);
+                } else {
+                    TextPage(canvas, sheet, 3);
+                }
                 canvas.Fill(EdgeStrip(sheet, edge, 3), Ink::Binding);
-                if (twoSided)
-                    canvas.CentredText(sheet.x + sheet.width / 2.0, sheet.y + sheet.height / 2.0, "1", Ink::Black, 2);
             });
         }
         set.Strip(twoSided ? kBindingTwoSidedStrip : kBindingOneSidedStrip, kEntry, kEntry, cells);

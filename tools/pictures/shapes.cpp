@@ -22,8 +22,26 @@ void TextPage(Canvas& canvas, const Rect& sheet, int inset) {
     TextLines(canvas, sheet.Inset(inset));
 }
 
+void LetterA(Canvas& canvas, double cx, double cy, int size, Ink ink, bool turned) {
+    const double width = 4.2 * size, height = 5 * size, stroke = std::max(1.0, size * 0.85);
+    const double top = cy - height / 2, bottom = cy + height / 2, left = cx - width / 2, right = cx + width / 2;
+    const auto y = [&](double at) { return turned ? top + bottom - at : at; };
+    canvas.Polygon(
+        {{left, y(bottom)}, {left + stroke, y(bottom)}, {cx + stroke / 2, y(top)}, {cx - stroke / 2, y(top)}}, ink);
+    canvas.Polygon(
+        {{right, y(bottom)}, {right - stroke, y(bottom)}, {cx - stroke / 2, y(top)}, {cx + stroke / 2, y(top)}}, ink);
+    const double bar = top + height * 0.62;
+    canvas.Polygon({{left + width * 0.2, y(bar)},
+                    {right - width * 0.2, y(bar)},
+                    {right - width * 0.2, y(bar + stroke * 0.8)},
+                    {left + width * 0.2, y(bar + stroke * 0.8)}},
+                   ink);
+}
+
 void NumberedPage(Canvas& canvas, const Rect& sheet, std::string_view text, int size, bool turned) {
     Sheet(canvas, sheet);
+    if (text == "A")
+        return LetterA(canvas, sheet.x + sheet.width / 2.0, sheet.y + sheet.height / 2.0, size, Ink::Black, turned);
     canvas.CentredText(sheet.x + sheet.width / 2.0, sheet.y + sheet.height / 2.0, text, Ink::Black, size, turned);
 }
 

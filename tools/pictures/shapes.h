@@ -17,6 +17,8 @@ void TextPage(Canvas& canvas, const Rect& sheet, int inset = 2);
 void TextLines(Canvas& canvas, const Rect& area, Ink ink = Ink::TextLine);
 /// A sheet with a number or letter in its middle.
 void NumberedPage(Canvas& canvas, const Rect& sheet, std::string_view text, int size = 1, bool turned = false);
+/// The letter A that stands for a page's content, 3 x 5 units times the size, centred on a point.
+void LetterA(Canvas& canvas, double cx, double cy, int size, Ink ink = Ink::Black, bool turned = false);
 /// A strip of the sheet along one edge, `width` units deep.
 Rect EdgeStrip(const Rect& sheet, Edge edge, int width);
 
