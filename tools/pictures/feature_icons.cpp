@@ -103,7 +103,7 @@ void AddOutputIcons(PictureSet& set) {
         Box(canvas, {18, 20, 13, 10});
     });
     Icon(set, kSecure, [](Canvas& canvas) { Padlock(canvas, 19, 17); });
-    Icon(set, kTandem, [](Canvas& canvas) { canvas.Box({14, 9, 17, 14}, Ink::Dark, Ink::Outline); });
+    Icon(set, kTandem, [](Canvas& canvas) { Printer(canvas, {8, 9, 23, 12}); });
     Icon(set, kHold, [](Canvas& canvas) { Clock(canvas, 24.5, 23.5); });
     Icon(set, kSignIn, [=](Canvas& canvas) {
         printer(canvas);

@@ -286,11 +286,11 @@ void AddPunchesAndStaples(PictureSet& set) {
         }
     }
 
+    // A staple slanted across the corner, 8 pixels long and 2 wide.
     const auto corner = [](bool right) {
         return [=](Canvas& canvas) {
-            const double x0 = right ? 11 : 1, x1 = right ? 5 : 7;
-            canvas.Polygon({{x0, 7}, {x1, 1}, {x1 + (right ? -1.4 : 1.4), 2.4}, {x0 + (right ? -1.4 : 1.4), 8.4}},
-                           Ink::Staple);
+            const auto x = [right](double at) { return right ? 12 - at : at; };
+            canvas.Polygon({{x(1), 7}, {x(7), 1}, {x(8.6), 2.4}, {x(2.4), 8.6}}, Ink::Staple);
         };
     };
     set.Pair(kStapleCornerLandscape, 12, 12, corner(false));
