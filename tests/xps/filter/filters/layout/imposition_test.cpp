@@ -119,8 +119,15 @@ TEST(Poster, SpreadsThePageRowByRow) {
                                  std::string("#FF") + "0123456789ABCDEF"[tile] + "000");
         }
         const auto poster =
-            Nup("Poster" + std::to_string(n * 11)).With(Feature("PageQVdmNin1PosterMarginLine", n == 3 ? "ON" : "OFF"));
-        const PrintRun run(JobOf({Page(content)}, JobTicket({poster})), L"A");
+            Nup("Poster" + std::to_string(n * 11)).With(Feature("PageQVdmNin1PosterMarginLine", n > 2 ? "ON" : "OFF"));
+        Settings settings{poster};
+        if (n == 4) {
+            const TicketPaper fineA4{"A4", "psk:ISOA4", 21000, 29700, 9920, 14030, 200};
+            settings.push_back(Feature("JobQVdmPrintQualityResolutionForFilter", "1200dpi"));
+            for (const char* paper : {"PageQVdmPaperSize", "PageQVdmOutputPaperSize"})
+                settings.push_back(PaperFeature(paper, fineA4));
+        }
+        const PrintRun run(JobOf({Page(content)}, JobTicket(settings)), L"A");
         const auto sheets = RenderPages(run.OutputPath(), 24);
         ASSERT_EQ(sheets.size(), n * n);
         for (int tile = 0; tile < n * n; ++tile) {
@@ -128,8 +135,10 @@ TEST(Poster, SpreadsThePageRowByRow) {
             EXPECT_EQ(sheets[tile].At(kA4Width - 26, kA4Height - 26), 0xFF0000 + (tile << 12));
             EXPECT_EQ(sheets[tile].At(6, 500), kWhite);
         }
-        const std::string cutLines = R"(StrokeDashArray="2.400000 4.800000" Data="M 16.320000,16.320000 L)";
-        EXPECT_EQ(run.Output().Page(n).markup.find(cutLines) != std::string::npos, n == 3);
+        // Dashes and margin are counted in dots of the device.
+        const std::string cutLines = n == 4 ? R"(StrokeDashArray="1.200000 2.400000" Data="M 16.160000,16.160000 L)"
+                                            : R"(StrokeDashArray="2.400000 4.800000" Data="M 16.320000,16.320000 L)";
+        EXPECT_EQ(run.Output().Page(n).markup.find(cutLines) != std::string::npos, n > 2);
     }
 }
 
@@ -240,6 +249,21 @@ TEST(Covers, ComeFromTheirTraysAndKeepToTheirOwnSheets) {
     };
     for (const auto& [pages, settings, sheets] : cases)
         EXPECT_EQ(SheetsWithTickets(PrintRun(NumberedJob(pages, JobTicket(settings)), L"A")), sheets);
+}
+
+// Bound on three sides, the sheets of a sideways N-up job are turned, and its blank cover with them.
+TEST(Covers, ABlankFrontCoverLiesLikeTheSheetsOfAThreeSideBinding) {
+    for (const char* type : {"2in1", "4in1"}) {
+        for (const bool threeSides : {false, true}) {
+            Settings settings{Nup(type), Cover("Front", "Blank")};
+            if (threeSides) settings.push_back(Property("QVdmBindingEdge", "3Bind"));
+            const PrintRun run(NumberedJob(2, JobTicket(settings)), L"A");
+            const StoredPage cover = run.Output().Page(1);
+            const bool turned = threeSides && type == std::string("2in1");
+            EXPECT_EQ(cover.width > cover.height, turned) << type << threeSides;
+            EXPECT_EQ(OptionOf(cover.ticket, "psk:PageOrientation"), turned ? "Landscape" : "") << type << threeSides;
+        }
+    }
 }
 
 TEST(Covers, TheInsideIsTheSameSheetAsTheOutside) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/xps/filter/filters/layout/layout_fixture.h"
+#include "xps/filter/framework/pipeline/xps_filter.h"
 
 namespace orbelis::test {
 namespace {
@@ -157,6 +158,33 @@ TEST(LayoutFilter, NoFailureCostsAPageUnnoticed) {
         job.documents[0].pages[1] = Page("<Canvas>");
         EXPECT_EQ(PrintRun(job, L"A").Outcome(), JobOutcome::Failed);
     }
+}
+
+// Sends the pages on as they come, and the sequence and its documents only at the end.
+class PagesFirst final : public xps::CXpsFilter {
+public:
+    PagesFirst() : CXpsFilter(L"Test") {}
+
+private:
+    void OnFixedDocumentSequence(IFixedDocumentSequence& sequence) override { sequence_ = &sequence; }
+    void OnFixedDocument(IFixedDocument& document) override { documents_.emplace_back(&document); }
+    void OnEndOfParts() override {
+        Send(*sequence_.Get());
+        for (const auto& document : documents_) Send(*document.Get());
+    }
+
+    ComPtr<IFixedDocumentSequence> sequence_;
+    std::vector<ComPtr<IFixedDocument>> documents_;
+};
+
+TEST(LayoutFilter, RefusesAPageBeforeTheSequence) {
+    std::vector<host::Filter> filters(1);
+    filters[0] = {.name = "test", .object = MakeObject<PagesFirst>()};
+    std::ranges::move(BuiltFilters(L"A"), std::back_inserter(filters));
+    host::Pipeline pipeline(std::move(filters));
+    const PrintRun run(NumberedJob(1, JobTicket({})), pipeline);
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    EXPECT_THAT(run.Result().message, HasSubstr("VELDRX_A at /D/Pages/1.fpage: Call failed (0x80004005)"));
 }
 
 }  // namespace
