@@ -142,6 +142,17 @@ TEST(LayoutFilter, MovedMarkupStillFindsItsResources) {
     }
 }
 
+// Such a page is not held whole; it streams through the parser, whose output must be as good.
+TEST(LayoutFilter, PlacesAPageTooLargeToHold) {
+    const std::string path = R"(<Path Fill="#FF0000" Data="M 16,16 h 200 v 200 h -200 z)";
+    const TestPage large = Page(path + std::string(9 << 20, ' ') + "\"/>" + Text("PAGE-1", 100, 500));
+    for (const TicketSetting& layout : {Nup("1in1"), Nup("2in1")}) {
+        const PrintRun run(JobOf({large}, JobTicket({layout})), L"A");
+        EXPECT_EQ(run.Render(1, 24).At(60, 60), 0xFF0000u);
+        EXPECT_EQ(Cells(run), std::vector<std::string>{"1"});
+    }
+}
+
 TEST(LayoutFilter, NoFailureCostsAPageUnnoticed) {
     for (const Settings& settings : {Settings{Nup("2in1"), Cover("Front", "PrintSimplex"), Cover("Back", "Blank")},
                                      Settings{Nup("Poster22")}, Settings{Booklet()}}) {

@@ -72,6 +72,7 @@ TEST(PageSplice, LeavesEveryOtherPageToTheParser) {
         PageOf("<Path Data=\"\xC3\"/>"),
         PageOf("<Path Data=\"\xE0\x80\xAF\"/>"),
         PageOf("<Path Data=\"\x01\"/>"),
+        PageOf("<Path\xC3\x97 Data=\"M 0,0\"/>"),
         PageOf(R"(<Glyphs FontUri="a&amp;b.ttf"/>)"),
         PageOf("<Glyphs FontUri=\"a\tb.ttf\"/>"),
         R"(<Canvas xmlns="http://schemas.microsoft.com/xps/2005/06"></Canvas>)",

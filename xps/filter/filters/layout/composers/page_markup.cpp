@@ -24,6 +24,19 @@ MarkupHooks WholePageHooks(const PagePlacement& placement, std::string_view trai
     };
 }
 
+// Larger pages stream through the parser, so that none is held whole.
+constexpr ULONGLONG kLargestHeldPage = 8 << 20;
+
+std::optional<std::string> ReadHeldPage(IFixedPage& page) {
+    const ComPtr<IPrintReadStream> stream = OpenPart(page);
+    ULONGLONG size = 0;
+    if (FAILED(stream->Seek(0, STREAM_SEEK_END, &size)) || size > kLargestHeldPage ||
+        FAILED(stream->Seek(0, STREAM_SEEK_SET, nullptr))) {
+        return std::nullopt;
+    }
+    return ReadAllBytes(*stream.Get());
+}
+
 // The page that `write` writes takes the place of the one there.
 void ReplaceMarkup(IFixedPage& page, const std::function<void(CMarkupWriter&)>& write) {
     ComPtr<IPrintWriteStream> stream;
@@ -50,9 +63,9 @@ void StartStroke(CMarkupWriter& out, std::wstring_view colour, double thickness)
 }
 
 SourceMarkup::SourceMarkup(IFixedPage& page, bool moves)
-    : markup_(ReadAllBytes(*OpenPart(page).Get())),
-      movedFrom_(moves ? GetPartName(page) : std::wstring()),
-      spliced_(SplicePage(markup_, moves ? std::optional<std::wstring_view>(movedFrom_) : std::nullopt)) {}
+    : page_(page), markup_(ReadHeldPage(page)), movedFrom_(moves ? GetPartName(page) : std::wstring()) {
+    if (markup_) spliced_ = SplicePage(*markup_, moves ? std::optional<std::wstring_view>(movedFrom_) : std::nullopt);
+}
 
 void SourceMarkup::WritePlaced(const PagePlacement& placement, std::string_view trailer, CMarkupWriter& out) const {
     if (!spliced_) return Copy(out, WholePageHooks(placement, trailer));
@@ -101,7 +114,7 @@ void SourceMarkup::Copy(CMarkupWriter& out, MarkupHooks hooks) const {
             element.IsRoot() ? editRoot(element) : MakeReferencesAbsolute(element, movedFrom_);
         };
     }
-    CopyMarkup(markup_, out, hooks);
+    markup_ ? CopyMarkup(*markup_, out, hooks) : CopyMarkup(page_, out, hooks);
 }
 
 void RewritePlaced(IFixedPage& page, const PagePlacement& placement) {

@@ -22,7 +22,7 @@ std::wstring Outline(const Corners& corners);
 void StartCanvas(CMarkupWriter& out, const PagePlacement& placement);
 void StartStroke(CMarkupWriter& out, std::wstring_view colour, double thickness);
 
-/// The markup of a page of the job, read once for the copies that are made of it.
+/// The markup of a page of the job, read once for the copies that are made of it, or streamed when it is large.
 class SourceMarkup {
 public:
     /// With `moves`, the copies go into other parts.
@@ -36,8 +36,9 @@ public:
 private:
     void Copy(CMarkupWriter& out, MarkupHooks hooks) const;
 
-    std::string markup_;
-    std::wstring movedFrom_;  // empty when the copies stay in the page's part
+    IFixedPage& page_;
+    std::optional<std::string> markup_;  // none for a page too large to hold
+    std::wstring movedFrom_;             // empty when the copies stay in the page's part
     std::optional<SplicedPage> spliced_;
 };
 

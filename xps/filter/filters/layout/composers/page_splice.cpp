@@ -24,8 +24,9 @@ bool IsBlank(char c) {
     return kBlanks.find(c) != kNone;
 }
 
+// The names of page markup are ASCII; a parser knows better which others are names.
 bool IsNameStart(unsigned char c) {
-    return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c == ':' || c >= 0x80;
+    return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c == ':';
 }
 
 bool IsNameChar(unsigned char c) {
