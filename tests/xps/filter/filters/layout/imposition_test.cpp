@@ -16,20 +16,23 @@ TestJob PagesOfShape(int pages, bool landscape, Settings settings) {
     return job;
 }
 
-// One sheet for each order, with the same page numbers on all of them.
+// One sheet for each of the eight orders, with the same page numbers on all of them. Two cells only go forwards or
+// backwards; a larger grid starts at a corner, and the orders that name no corner start at the upper left.
 TEST(Nup, FillsTheCellsInEveryOrder) {
-    const Sheets sides{"LeftToRight", "RightToLeft", "TopToBottom", "BottomToTop", "UpperRight_Rows"};
-    const Sheets corners{"UpperLeft_Rows", "UpperLeft_Columns", "UpperRight_Rows", "UpperRight_Columns", "BottomToTop"};
+    const Sheets orders{"LeftToRight",    "RightToLeft",       "TopToBottom",     "BottomToTop",
+                        "UpperLeft_Rows", "UpperLeft_Columns", "UpperRight_Rows", "UpperRight_Columns"};
+    constexpr std::array<size_t, 8> kTwoCells{0, 1, 0, 1, 0, 0, 0, 0};
+    constexpr std::array<size_t, 8> kCorners{0, 0, 0, 0, 0, 1, 2, 3};
     const struct {
         const char* type;
         bool landscape;
         int columns, rows;
-        Sheets sheets;
+        Sheets distinct;  // forwards and backwards, or by rows, by columns, by rows and by columns from the right
     } cases[] = {
-        {"2in1", false, 2, 1, {"1 2", "2 1", "1 2", "2 1", "1 2"}},
-        {"2in1", true, 1, 2, {"1/2", "2/1", "1/2", "2/1", "1/2"}},
-        {"4in1", false, 2, 2, {"1 2/3 4", "1 3/2 4", "2 1/4 3", "3 1/4 2", "1 2/3 4"}},
-        {"4in1", true, 2, 2, {"1 2/3 4", "1 3/2 4"}},
+        {"2in1", false, 2, 1, {"1 2", "2 1"}},
+        {"2in1", true, 1, 2, {"1/2", "2/1"}},
+        {"4in1", false, 2, 2, {"1 2/3 4", "1 3/2 4", "2 1/4 3", "3 1/4 2"}},
+        {"4in1", true, 2, 2, {"1 2/3 4", "1 3/2 4", "2 1/4 3", "3 1/4 2"}},
         {"6in1", false, 3, 2, {"1 2 3/4 5 6", "1 3 5/2 4 6", "3 2 1/6 5 4", "5 3 1/6 4 2"}},
         {"6in1", true, 2, 3, {"1 2/3 4/5 6", "1 4/2 5/3 6", "2 1/4 3/6 5", "4 1/5 2/6 3"}},
         {"9in1", false, 3, 3, {"1 2 3/4 5 6/7 8 9", "1 4 7/2 5 8/3 6 9", "3 2 1/6 5 4/9 8 7", "7 4 1/8 5 2/9 6 3"}},
@@ -40,15 +43,17 @@ TEST(Nup, FillsTheCellsInEveryOrder) {
          {"1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 16", "1 5 9 13/2 6 10 14/3 7 11 15/4 8 12 16",
           "4 3 2 1/8 7 6 5/12 11 10 9/16 15 14 13", "13 9 5 1/14 10 6 2/15 11 7 3/16 12 8 4"}},
     };
-    for (const auto& [type, landscape, columns, rows, sheets] : cases) {
+    for (const auto& [type, landscape, columns, rows, distinct] : cases) {
         SCOPED_TRACE(type);
         const TestJob oneSheet = PagesOfShape(columns * rows, landscape, {});
         TestJob job = JobOf({}, oneSheet.ticket);
-        for (size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+        Sheets sheets;
+        for (size_t order = 0; order < orders.size(); ++order) {
             for (TestPage page : oneSheet.documents[0].pages) {
-                page.ticket = PartTicket({Nup(type, (columns * rows == 2 ? sides : corners)[sheet])});
+                page.ticket = PartTicket({Nup(type, orders[order])});
                 job.documents[0].pages.push_back(page);
             }
+            sheets.push_back(distinct.at((columns * rows == 2 ? kTwoCells : kCorners)[order]));
         }
         const PrintRun run(job, L"A");
         EXPECT_EQ(Cells(run, columns, rows), sheets);
