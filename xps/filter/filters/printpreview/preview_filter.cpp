@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/guard.h"
-#include "platform/spooler.h"
 
 namespace orbelis::xps {
 namespace {
@@ -31,8 +30,11 @@ std::wstring_view PathStep(std::wstring_view text) {
 void CPreviewFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
     const CFilterTicket job = Tickets().SetJobTicket(sequence);
     if (!pipe_ && Tickets().FindFeatureScope(kFeature, TicketScope::Job) && IsPreviewAsked(job)) {
+        const PipeAddress address = AddressFor(job);
+        const HANDLE user = Properties().UserSecurityToken();
         RemovePreviewFeature(sequence);
-        pipe_.emplace(AddressFor(job), Properties().UserSecurityToken(), [this] { return IsJobAlive(); });
+        watch_ = {Properties().PrinterHandle(), Properties().PrintJobId()};
+        pipe_.emplace(address, user, [this] { return IsJobAlive(); });
     }
     if (const auto document = std::exchange(heldDocument_, nullptr)) {
         pipe_ ? pipe_->SendXpsDocument(*document.Get()) : Send(*document.Get());
@@ -83,17 +85,8 @@ void CPreviewFilter::RemovePreviewFeature(IFixedDocumentSequence& sequence) {
     });
 }
 
-// A job that the spooler tells nothing of counts as alive.
 bool CPreviewFilter::IsJobAlive() const {
-    constexpr DWORD kGone = JOB_STATUS_DELETING | JOB_STATUS_DELETED;
-    constexpr DWORD kRetained = 0x2000;  // JOB_STATUS_RETAINED, which the toolchain lacks
-    constexpr DWORD kRetainedWhilePrinting = kRetained | JOB_STATUS_PRINTING;
-    const DWORD status = Guard(DWORD{0}, [this] {
-        const auto job = QueryJob(Properties().PrinterHandle(), Properties().PrintJobId());
-        return job ? job->Status : 0;
-    });
-    const bool failed = (status & JOB_STATUS_ERROR) && (status & kRetainedWhilePrinting) != kRetainedWhilePrinting;
-    return !IsShutDown() && !(status & kGone) && !failed;
+    return !IsShutDown() && watch_.IsAlive();
 }
 
 }  // namespace orbelis::xps
