@@ -261,15 +261,15 @@ inline constexpr BitmapPair kBookletProfiles[4][4] = {
 // The feature icon strip: 32 x 32 icons, a sheet or a tool in colour on white. "Off" icons are the same drawn grey.
 namespace icons {
 
-inline constexpr BitmapPair kCreateForm{801, 802};   // a sheet with a form being traced
-inline constexpr BitmapPair kPrint{803, 804};        // a printer
-inline constexpr BitmapPair kBox{805, 806};          // a box with a sheet going in
-inline constexpr BitmapPair kSecure{807, 808};       // a sheet with a padlock
-inline constexpr BitmapPair kHold{809, 810};         // a sheet with a pause sign
-inline constexpr BitmapPair kBoxAndPrint{811, 812};  // laid over kPrint: a small box
-inline constexpr BitmapPair kTandem{813, 814};       // behind it: a second printer
-inline constexpr BitmapPair kProof{815, 816};        // laid over kPrint: a magnifier
-inline constexpr BitmapPair kSignIn{1086, 1087};     // a sheet with a key
+inline constexpr BitmapPair kCreateForm{801, 802};         // a sheet with a form being traced
+inline constexpr BitmapPair kPrint{803, 804};              // a printer: plain printing
+inline constexpr BitmapPair kProof{805, 806};              // a sheet under a magnifier: proof print
+inline constexpr BitmapPair kSaveInBox{807, 808};          // a box with a sheet going in
+inline constexpr BitmapPair kSaveInBoxAndPrint{809, 810};  // a box beside a printer
+inline constexpr BitmapPair kSecure{811, 812};             // laid over kPrint: a padlock at the bottom right
+inline constexpr BitmapPair kTandem{813, 814};             // drawn first, behind the rest: a second printer
+inline constexpr BitmapPair kHold{815, 816};               // laid over kPrint: a clock at the bottom right
+inline constexpr BitmapPair kSignIn{1086, 1087};           // a printer with a card and a key: print after sign-in
 
 inline constexpr BitmapPair kImageShiftOff{817, 818};  // a sheet with its content moved aside
 inline constexpr BitmapPair kImageShiftOn{819, 820};
@@ -287,15 +287,15 @@ inline constexpr BitmapPair kCentreStapleFoldOn{837, 838};  // laid over kFinish
 inline constexpr BitmapPair kTrimOn{839, 840};              // laid over that: a cutting line
 inline constexpr BitmapPair kFoldMode11{841, 842};
 inline constexpr BitmapPair kFoldMode12{843, 844};
-inline constexpr BitmapPair kFoldOther{845, 846};      // a sheet folded once
-inline constexpr BitmapPair kFoldLetterIn{847, 848};   // modes 4, 18, 19
-inline constexpr BitmapPair kFoldLetterOut{849, 850};  // modes 5, 20, 21
+inline constexpr BitmapPair kFoldOther{845, 846};      // half-fold (mode 3) and the rest: folded once
+inline constexpr BitmapPair kFoldLetterOut{847, 848};  // modes 4, 18, 19: in three, zigzag outwards
+inline constexpr BitmapPair kFoldTri{849, 850};        // modes 5, 20, 21: tri-fold, in three inwards
 inline constexpr BitmapPair kFoldMode6{851, 852};
 inline constexpr BitmapPair kFoldMode15{853, 854};
 inline constexpr BitmapPair kFoldMode15Trim{855, 856};  // laid over kFoldMode15
 inline constexpr BitmapPair kFoldMode13{857, 858};
 inline constexpr BitmapPair kFoldMode14{859, 860};
-inline constexpr BitmapPair kFoldHalf{861, 862};  // modes 1 and 2
+inline constexpr BitmapPair kFoldZ{861, 862};  // modes 1 and 2: Z-fold
 inline constexpr BitmapPair kFoldMode7{863, 864};
 inline constexpr BitmapPair kFoldMode8{865, 866};
 
@@ -346,7 +346,7 @@ inline constexpr BitmapPair kDeviceCopyProtectOff{1101, 1102};
 inline constexpr BitmapPair kDeviceCopyProtect[4] = {{1093, 1094}, {1095, 1096}, {1097, 1098}, {1099, 1100}};
 
 // Colour matching: a palette (colour) or a grey ramp (monochrome) with the sign of the purpose. By nColorMatch 0-9:
-// other, automatic, photo, presentation, DTP, web, CAD, ICM, custom, off.
+// automatic, document, photo, presentation, DTP, web, CAD, ICM, custom, off; an unknown value is drawn as 0.
 inline constexpr BitmapPair kColorMatch[2][10] = {
     {{930, 931},
      {930, 931},
