@@ -301,13 +301,13 @@ inline constexpr BitmapPair kFoldMode8{865, 866};
 
 // Covers, drawn over one another in this order: back cover, inserted back, the sheets, front cover, inserted front.
 inline constexpr BitmapPair kInsertedBack{881, 882};   // a pale sheet behind, at the bottom right
-inline constexpr BitmapPair kBackPrinted{867, 868};    // a coloured sheet behind, printed
-inline constexpr BitmapPair kBackBlank{869, 870};      // a coloured sheet behind, blank
+inline constexpr BitmapPair kBackBlank{867, 868};      // a coloured sheet behind, blank
+inline constexpr BitmapPair kBackPrinted{869, 870};    // a coloured sheet behind, with text lines
 inline constexpr BitmapPair kSheetsPlain{871, 872};    // a stack of white sheets
 inline constexpr BitmapPair kSheetsCovered{873, 874};  // the stack, narrower, between covers
 inline constexpr BitmapPair kSheetsPerPage{875, 876};  // the stack with a list mark
-inline constexpr BitmapPair kFrontPrinted{877, 878};   // a coloured sheet in front, printed
-inline constexpr BitmapPair kFrontBlank{879, 880};     // a coloured sheet in front, blank
+inline constexpr BitmapPair kFrontBlank{877, 878};     // a coloured sheet in front, blank
+inline constexpr BitmapPair kFrontPrinted{879, 880};   // a coloured sheet in front, with text lines
 inline constexpr BitmapPair kInsertedFront{883, 884};  // a pale sheet in front, at the top left
 
 // Separator sheets between copies: off, then by nSeparatorMode 1, 2, 3 and other.
