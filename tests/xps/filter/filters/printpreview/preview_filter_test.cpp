@@ -129,6 +129,27 @@ TEST(PreviewFilter, ThroughTheRegistryTheApplicationNamesThePipe) {
     EXPECT_FALSE(key.Read(L"Office"));
 }
 
+// The ticket names the key whose value is taken away, and must not reach below the vendor's folder.
+TEST(PreviewFilter, ARendezvousKeyIsOneStepUnderThePreviewsFolder) {
+    const std::wstring server = UniqueName(L"Server");
+    const std::wstring folder = LR"(Software\Orbelis\Print Preview)";
+    const RegistryKey deeper = RegistryKey::Create(HKEY_CURRENT_USER, folder + L'\\' + server + LR"(\Deeper)");
+    ASSERT_TRUE(deeper.Write(L"Office", StoredValue::Text(UniqueName(L"Elsewhere"))));
+    const ScopeExit removeKey(
+        [&] { RegistryKey::Open(HKEY_CURRENT_USER, folder, KEY_ALL_ACCESS).DeleteSubkey(server); });
+
+    const PreviewedJob spooled;
+    const std::string printer = ToUtf8(LR"(\\)" + server + LR"(\Deeper\Office)");
+    for (const TicketSetting& setting :
+         {Property("QVdmRegistryKeySetting", R"(Orbelis\Print Preview\)" + ToUtf8(server)),
+          Property("QVdmPrinterName", printer)}) {
+        const PrintRun run(NumberedJob(1, PreviewTicket("1", "ON", {setting})), L"V",
+                           spooled.Request(nullptr, LR"(\\CSR|Deeper\Office)"));
+        EXPECT_EQ(run.Outcome(), JobOutcome::Failed) << setting.propertyValue->text;
+    }
+    EXPECT_TRUE(deeper.Read(L"Office"));
+}
+
 TEST(PreviewFilter, AnApplicationThatNeverComesIsGivenUpWithTheJob) {
     const PreviewedJob spooled;
     host::Pipeline pipeline(BuiltFilters(L"V"));
