@@ -163,6 +163,21 @@ TEST(PreviewFilter, AnApplicationThatNeverComesIsGivenUpWithTheJob) {
     EXPECT_FALSE(NameIsTaken(spooled.PipeName()));
 }
 
+TEST(PreviewFilter, AJobThatIsDeletedWhileItStreamsEndsWithTheAbortCode) {
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName());
+    host::Pipeline pipeline(BuiltFilters(L"V"));
+    const PrintRun run(NumberedJob(3, PreviewTicket()), pipeline,
+                       spooled.Request([&](PipelineCall call, std::string_view part) {
+                           if (call == PipelineCall::GetStream && part.ends_with("1.fpage")) pipeline.Abort();
+                           return S_OK;
+                       }));
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    const PreviewStream stream = PreviewStream::Parse(application.Received());
+    EXPECT_EQ(stream.lastCode, kJobAborted);
+    EXPECT_THAT(stream.Pages(), SizeIs(Lt(3)));
+}
+
 TEST(PreviewFilter, AnApplicationThatHangsUpFailsTheJob) {
     const PreviewedJob spooled;
     PreviewApplication application(spooled.PipeName(), [](const std::string& received) { return received.size() < 4; });
