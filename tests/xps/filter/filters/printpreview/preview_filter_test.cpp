@@ -42,6 +42,7 @@ private:
     host::QueuedJob queued_{printer_, L"Report"};
 };
 
+// Whether a server still holds the pipe or its event.
 bool NameIsTaken(const std::wstring& pipeName) {
     const UniqueHandle event(
         OpenEventW(SYNCHRONIZE, FALSE, (pipeName.substr(std::size(kPipePrefix) - 1) + L"PipeWriteEvent").c_str()));
@@ -63,6 +64,7 @@ TEST(PreviewFilter, TheApplicationGetsEveryPartOnceAndThePrinterNothing) {
     std::vector<uint32_t> codes;
     for (const PreviewRecord& record : stream.records) codes.push_back(record.code);
     EXPECT_THAT(codes, ElementsAre(kXpsDocument, kSequence, kDocument, kPage, kPage));
+    EXPECT_THAT(stream.records[0].parts, IsEmpty());  // the job has no thumbnail
 
     // The application prints with the sequence's ticket, which must not ask for a preview again.
     const PreviewRecord& sequence = stream.records[1];
