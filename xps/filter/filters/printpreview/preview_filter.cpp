@@ -19,7 +19,7 @@ bool IsPreviewAsked(const CFilterTicket& job) {
     return id.has_value();
 }
 
-// The ticket's texts name a key whose value is then deleted, so each may be one step of its path and no more.
+// The ticket's texts name a key and a value that is then deleted, so each may be one step of a path and no more.
 std::wstring_view PathStep(std::wstring_view text) {
     if (text.empty() || text.find_first_of(L"\\/") != text.npos) throw CXDException(E_FAIL);
     return text;
@@ -73,7 +73,8 @@ PipeAddress CPreviewFilter::AddressFor(const CFilterTicket& job) const {
     const std::wstring head = printer.substr(0, cut);
     const std::wstring server = head.substr(std::min<size_t>(2, head.size()));
     const std::wstring vendor = job.GetDevmodePropertyString(L"QVdmRegistryKeySetting").value_or(L"Orbelis");
-    return {tail, Format(LR"(Software\%s\Print Preview\%s)", PathStep(vendor), PathStep(server))};
+    return {std::wstring(PathStep(tail)),
+            Format(LR"(Software\%s\Print Preview\%s)", PathStep(vendor), PathStep(server))};
 }
 
 // The application prints the job with this ticket, which must not then be previewed again.

@@ -82,5 +82,15 @@ TEST(PipeServer, AWriteThatIsNotTakenEndsInTimeAndTheNameStaysTheServers) {
               E_FAIL);
 }
 
+TEST(PipeServer, WaitsForAnIdleApplicationToReadTheEndNoLongerThanForAWrite) {
+    const UniqueHandle token = OwnToken();
+    const std::wstring name = UniqueName(L"Idle");
+    const IdleApplication application(name);
+    PipeServer server(
+        PipeAddress{name}, token.Get(), [] { return true; }, kShortWaits);
+    server.Write("end");
+    server.Drain();
+}
+
 }  // namespace
 }  // namespace orbelis::test

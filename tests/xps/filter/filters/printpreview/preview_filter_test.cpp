@@ -42,6 +42,7 @@ private:
     host::QueuedJob queued_{printer_, L"Report"};
 };
 
+// Whether a server still holds the pipe or its event.
 bool NameIsTaken(const std::wstring& pipeName) {
     const UniqueHandle event(
         OpenEventW(SYNCHRONIZE, FALSE, (pipeName.substr(std::size(kPipePrefix) - 1) + L"PipeWriteEvent").c_str()));
@@ -63,6 +64,7 @@ TEST(PreviewFilter, TheApplicationGetsEveryPartOnceAndThePrinterNothing) {
     std::vector<uint32_t> codes;
     for (const PreviewRecord& record : stream.records) codes.push_back(record.code);
     EXPECT_THAT(codes, ElementsAre(kXpsDocument, kSequence, kDocument, kPage, kPage));
+    EXPECT_THAT(stream.records[0].parts, IsEmpty());  // the job has no thumbnail
 
     // The application prints with the sequence's ticket, which must not ask for a preview again.
     const PreviewRecord& sequence = stream.records[1];
@@ -129,6 +131,27 @@ TEST(PreviewFilter, ThroughTheRegistryTheApplicationNamesThePipe) {
     EXPECT_FALSE(key.Read(L"Office"));
 }
 
+// The ticket names the key whose value is taken away, and must not reach below the vendor's folder.
+TEST(PreviewFilter, ARendezvousKeyIsOneStepUnderThePreviewsFolder) {
+    const std::wstring server = UniqueName(L"Server");
+    const std::wstring folder = LR"(Software\Orbelis\Print Preview)";
+    const RegistryKey deeper = RegistryKey::Create(HKEY_CURRENT_USER, folder + L'\\' + server + LR"(\Deeper)");
+    ASSERT_TRUE(deeper.Write(L"Office", StoredValue::Text(UniqueName(L"Elsewhere"))));
+    const ScopeExit removeKey(
+        [&] { RegistryKey::Open(HKEY_CURRENT_USER, folder, KEY_ALL_ACCESS).DeleteSubkey(server); });
+
+    const PreviewedJob spooled;
+    const std::string printer = ToUtf8(LR"(\\)" + server + LR"(\Deeper\Office)");
+    for (const TicketSetting& setting :
+         {Property("QVdmRegistryKeySetting", R"(Orbelis\Print Preview\)" + ToUtf8(server)),
+          Property("QVdmPrinterName", printer)}) {
+        const PrintRun run(NumberedJob(1, PreviewTicket("1", "ON", {setting})), L"V",
+                           spooled.Request(nullptr, LR"(\\CSR|Deeper\Office)"));
+        EXPECT_EQ(run.Outcome(), JobOutcome::Failed) << setting.propertyValue->text;
+    }
+    EXPECT_TRUE(deeper.Read(L"Office"));
+}
+
 TEST(PreviewFilter, AnApplicationThatNeverComesIsGivenUpWithTheJob) {
     const PreviewedJob spooled;
     host::Pipeline pipeline(BuiltFilters(L"V"));
@@ -140,6 +163,21 @@ TEST(PreviewFilter, AnApplicationThatNeverComesIsGivenUpWithTheJob) {
     const PrintRun run(NumberedJob(2, PreviewTicket()), pipeline, spooled.Request());
     EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
     EXPECT_FALSE(NameIsTaken(spooled.PipeName()));
+}
+
+TEST(PreviewFilter, AJobThatIsDeletedWhileItStreamsEndsWithTheAbortCode) {
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName());
+    host::Pipeline pipeline(BuiltFilters(L"V"));
+    const PrintRun run(NumberedJob(3, PreviewTicket()), pipeline,
+                       spooled.Request([&](PipelineCall call, std::string_view part) {
+                           if (call == PipelineCall::GetStream && part.ends_with("1.fpage")) pipeline.Abort();
+                           return S_OK;
+                       }));
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    const PreviewStream stream = PreviewStream::Parse(application.Received());
+    EXPECT_EQ(stream.lastCode, kJobAborted);
+    EXPECT_THAT(stream.Pages(), SizeIs(Lt(3)));
 }
 
 TEST(PreviewFilter, AnApplicationThatHangsUpFailsTheJob) {
