@@ -3,6 +3,7 @@
 
 #include "base/owner.h"
 #include "resources/icon_ids.h"
+#include "resources/list_bitmap_ids.h"
 #include "resources/pane_bitmap_ids.h"
 #include "resources/tab_bitmap_ids.h"
 #include "tests/support/files.h"
@@ -118,7 +119,10 @@ TEST(Pictures, EveryPairHasItsSizeAndAMaskThatAgrees) {
         {kNupStrip, kEntry, 28 * kEntry},
         {kNupOrderStrip, kEntry, 12 * kEntry},
         {kNupBorderStrip, kEntry, 4 * kEntry},
-        {kUnknownCombination, kEntry, 5 * kEntry},
+        {kFrontCoverModeStrip, kEntry, 5 * kEntry},
+        {kBackCoverModeStrip, kEntry, 5 * kEntry},
+        {kOhpModeStrip, kEntry, 3 * kEntry},
+        {kCopyProtectStrip, kEntry, 8 * kEntry},
         {kDuplexPortraitStrip, kEntry, 4 * kEntry},
         {kDuplexLandscapeStrip, kEntry, 4 * kEntry},
         {kBindingOneSidedStrip, kEntry, 8 * kEntry},
@@ -391,7 +395,7 @@ void ExpectIcon(HMODULE module, int id) {
 }
 
 TEST(Pictures, IconsComeInBothSizes) {
-    for (const int id : {resource_icons::kPortraitPaper, resource_icons::kLandscapePaper}) ExpectIcon(Images(), id);
+    for (const int id : {kPortraitPaperIcon, kLandscapePaperIcon}) ExpectIcon(Images(), id);
     for (const int id :
          {resource_icons::kCustomTab, resource_icons::kMoveUp, resource_icons::kMoveDown, resource_icons::kSwapColumns,
           resource_icons::kInLeftColumn, resource_icons::kInRightColumn, resource_icons::kCustomise}) {

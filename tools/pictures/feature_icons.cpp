@@ -3,6 +3,7 @@
 // their own layer.
 #include <cmath>
 
+#include "resources/list_bitmap_ids.h"
 #include "resources/pane_bitmap_ids.h"
 #include "tools/pictures/library_pictures.h"
 #include "tools/pictures/shapes.h"
@@ -73,6 +74,38 @@ void Key(Canvas& canvas, int x, int y) {
 // A watermark across the page: a diagonal band of letters.
 void WatermarkBand(Canvas& canvas, Ink ink) {
     for (int i = 0; i < 4; ++i) canvas.Text(8 + 4 * i, 20 - 4 * i, "A", ink);
+}
+
+void HiddenPattern(Canvas& canvas) {
+    Page(canvas);
+    for (int y = 6; y < 27; y += 3) {
+        for (int x = 10; x < 24; x += 3) canvas.Dot(x, y, Ink::Red);
+    }
+}
+
+// By the operation: copy guard, password copy, copy protect, repeatable stamp.
+Drawing CopyProtectOperation(int operation) {
+    return [operation](Canvas& canvas) {
+        switch (operation) {
+            case 0:
+                HiddenPattern(canvas);
+                canvas.Polygon({{18, 17}, {30, 17}, {30, 24}, {24, 31}, {18, 24}}, Ink::Info);
+                canvas.Polygon({{20.5, 22}, {23, 24.5}, {27.5, 19.5}, {28, 21.5}, {23, 26.5}, {20, 23.5}}, Ink::White);
+                break;
+            case 1:
+                HiddenPattern(canvas);
+                Padlock(canvas, 18, 17);
+                break;
+            case 2: HiddenPattern(canvas); break;
+            default:
+                Sheet(canvas, kPage);
+                for (int row = 0; row < 3; ++row) {
+                    for (int column = 0; column < 2; ++column)
+                        canvas.Box({10 + 7 * column, 5 + 8 * row, 6, 6}, Ink::White, Ink::Red);
+                }
+                break;
+        }
+    };
 }
 
 void AddOutputIcons(PictureSet& set) {
@@ -304,29 +337,32 @@ void AddFormIcons(PictureSet& set) {
         Icon(set, forms[kind].second, form(kind, true));
     }
 
-    // Copy protection: a pattern hidden in the page, that a copy brings out.
-    const auto pattern = [](int kind, bool composite) {
+    // Copy protection: a pattern hidden in the page, that a copy brings out; laid over the text when composite.
+    const auto pattern = [](bool composite) {
         return [=](Canvas& canvas) {
-            Page(canvas);
-            for (int y = 6; y < 27; y += 3) {
-                for (int x = 10; x < 24; x += 3) {
-                    if (kind == 0) canvas.Dot(x, y, Ink::Red);
-                    if (kind == 1) canvas.Fill({x, y, 2, 1}, Ink::Red);
-                    if (kind == 2 && (x + y) % 2) canvas.Dot(x, y, Ink::Red);
-                    if (kind == 3) canvas.Dot(x + (y % 2), y, Ink::Red);
-                }
-            }
-            if (kind == 2) canvas.Text(11, 13, "*", Ink::Red);
-            if (kind == 3) canvas.Text(13, 13, "!", Ink::Red);
-            if (composite) canvas.Text(11, 13, "A", Ink::Blue, 2);
-            canvas.Polygon({{20, 20}, {30, 20}, {30, 26}, {25, 31}, {20, 26}}, Ink::Info);
+            HiddenPattern(canvas);
+            if (composite) LetterA(canvas, 16, 15, 2, Ink::Blue);
         };
     };
-    Icon(set, kCopyProtectOn, pattern(0, false));
-    Icon(set, kCopyProtectComposite, pattern(0, true));
-    Icon(set, kCopyProtectOff, pattern(0, false), kOff);
-    for (int kind = 0; kind < 4; ++kind) Icon(set, kDeviceCopyProtect[kind], pattern(kind, false));
-    Icon(set, kDeviceCopyProtectOff, pattern(1, false), kOff);
+    Icon(set, kCopyProtectOn, pattern(false));
+    Icon(set, kCopyProtectComposite, pattern(true));
+    Icon(set, kCopyProtectOff, pattern(false), kOff);
+
+    // The device's operations, in the icon strip and in the list that chooses them; there also marked as prohibited.
+    std::vector<Drawing> operations;
+    for (int operation = 0; operation < 4; ++operation) {
+        Icon(set, kDeviceCopyProtect[operation], CopyProtectOperation(operation));
+        operations.push_back(CopyProtectOperation(operation));
+    }
+    Icon(set, kDeviceCopyProtectOff, CopyProtectOperation(2), kOff);
+    for (int operation = 0; operation < 4; ++operation) {
+        operations.push_back([operation](Canvas& canvas) {
+            CopyProtectOperation(operation)(canvas);
+            StopBadge(canvas, 25, 25, 6);
+        });
+    }
+    static_assert(bitmaps::kMarkedCopyProtectOffset == 4);
+    set.Strip(bitmaps::kCopyProtectStrip, kIcon, kIcon, operations);
 }
 
 // Colour matching: the palette above, the sign of the purpose below.

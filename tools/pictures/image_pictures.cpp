@@ -1,7 +1,7 @@
 // VELDRW_R: the pictures of the pages and popups, by the ids that the code asks for.
 #include <cmath>
 
-#include "resources/icon_ids.h"
+#include "resources/list_bitmap_ids.h"
 #include "resources/tab_bitmap_ids.h"
 #include "tools/pictures/library_pictures.h"
 #include "tools/pictures/shapes.h"
@@ -512,37 +512,6 @@ void AddLayoutPictures(PictureSet& set) {
     set.Pair(kCombination[4][0], kEntry, kEntry, [](Canvas& canvas) { TwoPages(canvas, false, "A", "A", 1); });
     set.Pair(kCombination[5][0], kEntry, kEntry, [](Canvas& canvas) { TwoPages(canvas, false, "A", "A", 2); });
 
-    // The front cover by its mode: none, blank, printed, printed on its front, printed on both sides. A cover printed
-    // on one side or two turns up its corner, to show a back that is blank or printed.
-    const auto cover = [](bool present, bool printed, int turned) {
-        return [=](Canvas& canvas) {
-            for (int sheet = 2; sheet >= 0; --sheet) TextPage(canvas, {8 + 2 * sheet, 4 + 2 * sheet, 17, 23}, 3);
-            if (!present) return;
-            const Rect front{4, 1, 17, 23};
-            const double right = front.Right(), bottom = front.Bottom(), fold = turned ? 8 : 0;
-            canvas.Polygon({{front.x + 0.0, front.y + 0.0},
-                            {right, front.y + 0.0},
-                            {right, bottom - fold},
-                            {right - fold, bottom},
-                            {front.x + 0.0, bottom}},
-                           Ink::Cover);
-            canvas.Frame({front.x, front.y, 1, front.height}, Ink::PaperEdge);
-            canvas.Frame({front.x, front.y, front.width, 1}, Ink::PaperEdge);
-            canvas.Fill({front.Right() - 1, front.y, 1, front.height - static_cast<int>(fold)}, Ink::PaperEdge);
-            canvas.Fill({front.x, front.Bottom() - 1, front.width - static_cast<int>(fold), 1}, Ink::PaperEdge);
-            if (printed) TextLines(canvas, {front.x + 3, front.y + 3, front.width - 6, front.height - 12}, Ink::Blue);
-            if (!turned) return;
-            const double x = right - fold, y = bottom - fold;
-            canvas.Polygon({{x, bottom}, {right, y}, {x, y}}, turned == 2 ? Ink::Sky : Ink::Paper);
-            canvas.Line(static_cast<int>(x), static_cast<int>(bottom) - 1, static_cast<int>(right) - 1,
-                        static_cast<int>(y), Ink::PaperEdge);
-            if (turned == 2) canvas.Fill({static_cast<int>(x) + 1, static_cast<int>(y) + 2, 4, 1}, Ink::Blue);
-        };
-    };
-    set.Strip(kUnknownCombination, kEntry, kEntry,
-              {cover(false, false, 0), cover(true, false, 0), cover(true, true, 0), cover(true, true, 1),
-               cover(true, true, 2)});
-
     for (const bool landscape : {false, true}) {
         const auto sheetOf = [=](int dx, int dy) {
             const Rect sheet = landscape ? Rect{1, 8, 26, 18} : Rect{5, 1, 18, 26};
@@ -592,10 +561,77 @@ void AddLayoutPictures(PictureSet& set) {
     }
 }
 
+// A cover sheet; one printed on a side or two turns up its corner, to show a back that is blank or printed.
+void CoverSheet(Canvas& canvas, const Rect& cover, bool printed, int turned) {
+    const double right = cover.Right(), bottom = cover.Bottom(), fold = turned ? 8 : 0;
+    canvas.Polygon({{cover.x + 0.0, cover.y + 0.0},
+                    {right, cover.y + 0.0},
+                    {right, bottom - fold},
+                    {right - fold, bottom},
+                    {cover.x + 0.0, bottom}},
+                   Ink::Cover);
+    canvas.Fill({cover.x, cover.y, 1, cover.height}, Ink::PaperEdge);
+    canvas.Fill({cover.x, cover.y, cover.width, 1}, Ink::PaperEdge);
+    canvas.Fill({cover.Right() - 1, cover.y, 1, cover.height - static_cast<int>(fold)}, Ink::PaperEdge);
+    canvas.Fill({cover.x, cover.Bottom() - 1, cover.width - static_cast<int>(fold), 1}, Ink::PaperEdge);
+    if (printed) TextLines(canvas, {cover.x + 3, cover.y + 3, cover.width - 6, cover.height - 12}, Ink::Blue);
+    if (!turned) return;
+    const double x = right - fold, y = bottom - fold;
+    canvas.Polygon({{x, bottom}, {right, y}, {x, y}}, turned == 2 ? Ink::Sky : Ink::Paper);
+    canvas.Line(static_cast<int>(x), static_cast<int>(bottom) - 1, static_cast<int>(right) - 1, static_cast<int>(y),
+                Ink::PaperEdge);
+    if (turned == 2) canvas.Fill({static_cast<int>(x) + 1, static_cast<int>(y) + 2, 4, 1}, Ink::Blue);
+}
+
+// The cover modes, before the stack of sheets or behind it: none, blank, printed, printed on one side, on both.
+std::vector<Drawing> CoverModes(bool front) {
+    std::vector<Drawing> cells;
+    for (const auto& [present, printed, turned] :
+         {std::tuple{false, false, 0}, {true, false, 0}, {true, true, 0}, {true, true, 1}, {true, true, 2}}) {
+        cells.push_back([=](Canvas& canvas) {
+            const auto sheets = [&canvas](int x, int y) {
+                for (int sheet = 2; sheet >= 0; --sheet) TextPage(canvas, {x + 2 * sheet, y + 2 * sheet, 17, 23}, 3);
+            };
+            if (front) {
+                sheets(8, 4);
+                if (present) CoverSheet(canvas, {4, 1, 17, 23}, printed, turned);
+            } else {
+                if (present) CoverSheet(canvas, {12, 8, 17, 23}, printed, turned);
+                sheets(3, 1);
+            }
+        });
+    }
+    return cells;
+}
+
+void AddListPictures(PictureSet& set) {
+    // The front cover's first picture also stands for a combination without a picture of its own.
+    static_assert(kUnknownCombination == kFrontCoverModeStrip);
+    set.Strip(kFrontCoverModeStrip, kEntry, kEntry, CoverModes(true));
+    set.Strip(kBackCoverModeStrip, kEntry, kEntry, CoverModes(false));
+
+    // Transparencies alone, or each with a sheet of paper behind it, blank or printed.
+    std::vector<Drawing> transparencies;
+    for (int mode = 0; mode < 3; ++mode) {
+        transparencies.push_back([mode](Canvas& canvas) {
+            for (int film = 2; film >= 0; --film) {
+                const Rect place{3 + 4 * film, 1 + 3 * film, 17, 22};
+                if (mode > 0) {
+                    Sheet(canvas, place.Moved(2, 2));
+                    if (mode == 2) TextLines(canvas, place.Moved(2, 2).Inset(3));
+                }
+                canvas.Box(place, Ink::Sky, Ink::Blue);
+                canvas.Line(place.x + 3, place.y + 9, place.x + 9, place.y + 3, Ink::White);
+            }
+        });
+    }
+    set.Strip(kOhpModeStrip, kEntry, kEntry, transparencies);
+}
+
 // The media list's orientation column.
 void AddOrientationIcons(PictureSet& set) {
-    set.Icon(resource_icons::kPortraitPaper, [](Canvas& canvas) { NumberedPage(canvas, {3, 0, 10, 16}, "A", 2); });
-    set.Icon(resource_icons::kLandscapePaper, [](Canvas& canvas) { NumberedPage(canvas, {0, 2, 16, 12}, "A", 2); });
+    set.Icon(kPortraitPaperIcon, [](Canvas& canvas) { NumberedPage(canvas, {3, 0, 10, 16}, "A", 2); });
+    set.Icon(kLandscapePaperIcon, [](Canvas& canvas) { NumberedPage(canvas, {0, 2, 16, 12}, "A", 2); });
 }
 
 }  // namespace
@@ -609,6 +645,7 @@ void AddImagePictures(PictureSet& set) {
     AddBasicPictures(set);
     AddNupPictures(set);
     AddLayoutPictures(set);
+    AddListPictures(set);
     AddOrientationIcons(set);
     AddPreviewPictures(set);
     AddFeatureIcons(set);
