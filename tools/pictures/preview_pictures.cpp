@@ -103,7 +103,9 @@ void SmallPage(Canvas& canvas, const Rect& page, bool colour) {
     const Rect inside = page.Inset(std::max(1, page.width / 10));
     const int title = std::max(1, inside.height / 9);
     canvas.Fill({inside.x, inside.y, inside.width * 2 / 3, title}, colour ? Ink::PageTitle : Ink::Dark);
-    const Rect text{inside.x, inside.y + title + 1, inside.width, inside.height - title - 1};
+    // A page tall enough keeps its foot clear for the page number that the preview puts there.
+    const int foot = page.height >= 40 ? 11 : 0;
+    const Rect text{inside.x, inside.y + title + 1, inside.width, inside.height - title - 1 - foot};
     if (text.height < 3) return;
     TextLines(canvas, text);
     if (text.width < 8 || text.height < 8) return;
