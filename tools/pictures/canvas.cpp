@@ -72,8 +72,14 @@ void Canvas::Line(int x0, int y0, int x1, int y1, Ink ink) {
         Dot(x0, y0, ink);
         if (x0 == x1 && y0 == y1) return;
         const int twice = 2 * error;
-        if (twice >= dy) error += dy, x0 += stepX;
-        if (twice <= dx) error += dx, y0 += stepY;
+        if (twice >= dy) {
+            error += dy;
+            x0 += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += stepY;
+        }
     }
 }
 

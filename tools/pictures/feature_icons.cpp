@@ -2,6 +2,7 @@
 // in colour; a setting that is off is the same drawing in grey. Icons that the strip lays over one another draw only
 // their own layer.
 #include <cmath>
+#include <numbers>
 
 #include "resources/list_bitmap_ids.h"
 #include "resources/pane_bitmap_ids.h"
@@ -367,61 +368,73 @@ void AddFormIcons(PictureSet& set) {
 
 // Colour matching: the palette above, the sign of the purpose below.
 void AddColourMatchIcons(PictureSet& set) {
-    const auto purpose = [](int match) {
-        return [=](Canvas& canvas) {
-            constexpr Ink kSwatches[] = {Ink::Cyan, Ink::Magenta, Ink::Yellow, Ink::Black};
-            for (int i = 0; i < 4; ++i) canvas.Box({1 + 7 * i + (i > 1), 1, 8, 8}, kSwatches[i], Ink::Outline);
-            const Rect sign{2, 11, 28, 20};
-            canvas.Box(sign, Ink::White, Ink::Outline);
-            switch (match) {
-                case 2:
-                    canvas.Fill({3, 12, 26, 10}, Ink::Sky), canvas.Polygon({{3, 30}, {12, 16}, {20, 30}}, Ink::Grass);
-                    break;
-                case 3:
-                    canvas.Fill({6, 22, 4, 7}, Ink::Blue), canvas.Fill({13, 17, 4, 12}, Ink::Orange),
-                        canvas.Fill({20, 14, 4, 15}, Ink::Green);
-                    break;
-                case 4:
-                    TextLines(canvas, {4, 13, 11, 16}), canvas.Fill({17, 13, 11, 8}, Ink::Picture),
-                        TextLines(canvas, {17, 23, 11, 6});
-                    break;
-                case 5:
-                    canvas.Ring(16, 21, 8, 1, Ink::Info), canvas.Line(8, 21, 24, 21, Ink::Info),
-                        canvas.Line(16, 13, 16, 29, Ink::Info);
-                    break;
-                case 6:
-                    canvas.Frame({6, 14, 20, 12}, Ink::Black), canvas.Line(6, 26, 26, 14, Ink::Black),
-                        canvas.Ring(16, 20, 4, 1, Ink::Red);
-                    break;
-                case 7: {
-                    constexpr Ink kWheel[] = {Ink::Red, Ink::Yellow, Ink::Green, Ink::Cyan, Ink::Blue, Ink::Magenta};
-                    for (int i = 0; i < 6; ++i) {
-                        const double a = i * 3.14159265 / 3, b = (i + 1) * 3.14159265 / 3;
-                        canvas.Polygon({{16, 21},
-                                        {16 + 9 * std::cos(a), 21 + 9 * std::sin(a)},
-                                        {16 + 9 * std::cos(b), 21 + 9 * std::sin(b)}},
-                                       kWheel[i]);
-                    }
-                    break;
-                }
-                case 8:
-                    for (int i = 0; i < 3; ++i)
-                        canvas.Fill({5, 15 + 5 * i, 22, 1}, Ink::Dark),
-                            canvas.Box({7 + 6 * i, 13 + 5 * i, 4, 5}, Ink::Button, Ink::Outline);
-                    break;
-                case 9:
-                    canvas.Ring(16, 21, 8, 2, Ink::Stop),
-                        canvas.Polygon({{10, 15}, {12, 13}, {22, 27}, {20, 29}}, Ink::Stop);
-                    break;
-                case 0: canvas.Text(11, 14, "A", Ink::Info, 3); break;
-                default: TextLines(canvas, {5, 14, 22, 14}); break;
+    using Sign = void (*)(Canvas&);
+    // By nColorMatch: automatic, document, photo, presentation, DTP, web, CAD, ICM, custom, off.
+    constexpr Sign kPurposes[] = {
+        [](Canvas& canvas) { LetterA(canvas, 16, 21, 3, Ink::Info); },
+        [](Canvas& canvas) {
+            TextLines(canvas, {5, 14, 22, 14});
+        },
+        [](Canvas& canvas) {
+            canvas.Fill({3, 12, 26, 10}, Ink::Sky);
+            canvas.Polygon({{3, 30}, {12, 16}, {20, 30}}, Ink::Grass);
+        },
+        [](Canvas& canvas) {
+            canvas.Fill({6, 22, 4, 7}, Ink::Blue);
+            canvas.Fill({13, 17, 4, 12}, Ink::Orange);
+            canvas.Fill({20, 14, 4, 15}, Ink::Green);
+        },
+        [](Canvas& canvas) {
+            TextLines(canvas, {4, 13, 11, 16});
+            canvas.Fill({17, 13, 11, 8}, Ink::Picture);
+            TextLines(canvas, {17, 23, 11, 6});
+        },
+        [](Canvas& canvas) {
+            canvas.Ring(16, 21, 8, 1, Ink::Info);
+            canvas.Line(8, 21, 24, 21, Ink::Info);
+            canvas.Line(16, 13, 16, 29, Ink::Info);
+        },
+        [](Canvas& canvas) {
+            canvas.Frame({6, 14, 20, 12}, Ink::Black);
+            canvas.Line(6, 26, 26, 14, Ink::Black);
+            canvas.Ring(16, 20, 4, 1, Ink::Red);
+        },
+        [](Canvas& canvas) {
+            constexpr Ink kWheel[] = {Ink::Red, Ink::Yellow, Ink::Green, Ink::Cyan, Ink::Blue, Ink::Magenta};
+            for (int i = 0; i < 6; ++i) {
+                const double from = i * std::numbers::pi / 3, to = (i + 1) * std::numbers::pi / 3;
+                canvas.Polygon({{16, 21},
+                                {16 + 9 * std::cos(from), 21 + 9 * std::sin(from)},
+                                {16 + 9 * std::cos(to), 21 + 9 * std::sin(to)}},
+                               kWheel[i]);
             }
-        };
+        },
+        [](Canvas& canvas) {
+            for (int i = 0; i < 3; ++i) {
+                canvas.Fill({5, 15 + 5 * i, 22, 1}, Ink::Dark);
+                canvas.Box({7 + 6 * i, 13 + 5 * i, 4, 5}, Ink::Button, Ink::Outline);
+            }
+        },
+        [](Canvas& canvas) {
+            canvas.Ring(16, 21, 8, 2, Ink::Stop);
+            canvas.Polygon({{10, 15}, {12, 13}, {22, 27}, {20, 29}}, Ink::Stop);
+        },
     };
-    for (int match = 0; match < 10; ++match) {
+    static_assert(std::size(kPurposes) == std::size(kColorMatch[0]));
+    for (size_t match = 0; match < std::size(kPurposes); ++match) {
         for (const bool colour : {false, true}) {
             const BitmapPair pair = kColorMatch[colour][match];
-            if (!set.Has(pair.image)) Icon(set, pair, purpose(match), colour ? PictureOptions{} : kOff);
+            // Several purposes share a picture; the first draws it.
+            if (set.Has(pair.image)) continue;
+            Icon(
+                set, pair,
+                [sign = kPurposes[match]](Canvas& canvas) {
+                    constexpr Ink kSwatches[] = {Ink::Cyan, Ink::Magenta, Ink::Yellow, Ink::Black};
+                    for (int i = 0; i < 4; ++i) canvas.Box({1 + 7 * i + (i > 1), 1, 8, 8}, kSwatches[i], Ink::Outline);
+                    canvas.Box({2, 11, 28, 20}, Ink::White, Ink::Outline);
+                    sign(canvas);
+                },
+                colour ? PictureOptions{} : kOff);
         }
     }
 }
@@ -464,54 +477,90 @@ void AddDeviceIcons(PictureSet& set) {
     Icon(set, kHeaderFooterNone, bands(true, true), kOff);
 }
 
-// The presets' own icons: fourteen signs in four colours.
+// The presets' own icons: fourteen signs in four colours, as a user tells favourites apart.
 void AddPresetIcons(PictureSet& set) {
     using Sign = void (*)(Canvas&, Ink);
     constexpr Sign kSigns[] = {
+        // A star
         [](Canvas& c, Ink ink) {
             c.Polygon({{8, 1}, {10, 6}, {15, 6}, {11, 9.5}, {12.5, 15}, {8, 11.5}, {3.5, 15}, {5, 9.5}, {1, 6}, {6, 6}},
                       ink);
         },
+        // A document
         [](Canvas& c, Ink ink) {
-            c.Box({3, 1, 10, 14}, Ink::White, ink), TextLines(c, {5, 4, 6, 9});
+            c.Box({3, 1, 10, 14}, Ink::White, ink);
+            TextLines(c, {5, 4, 6, 9});
         },
+        // A booklet
         [](Canvas& c, Ink ink) {
-            c.Box({1, 3, 7, 10}, Ink::White, ink), c.Box({8, 3, 7, 10}, Ink::White, ink), c.Fill({7, 3, 2, 10}, ink);
+            c.Box({1, 3, 7, 10}, Ink::White, ink);
+            c.Box({8, 3, 7, 10}, Ink::White, ink);
+            c.Fill({7, 3, 2, 10}, ink);
         },
+        // A staple
         [](Canvas& c, Ink ink) {
-            c.Box({3, 1, 10, 14}, Ink::White, Ink::Outline), c.Polygon({{3, 4}, {6, 1}, {7, 2}, {4, 5}}, ink);
+            c.Box({3, 1, 10, 14}, Ink::White, Ink::Outline);
+            c.Polygon({{3, 4}, {6, 1}, {7, 2}, {4, 5}}, ink);
         },
+        // Punched holes
         [](Canvas& c, Ink ink) {
-            c.Box({4, 1, 10, 14}, Ink::White, Ink::Outline), c.Disc(6, 4, 1.5, ink), c.Disc(6, 12, 1.5, ink);
+            c.Box({4, 1, 10, 14}, Ink::White, Ink::Outline);
+            c.Disc(6, 4, 1.5, ink);
+            c.Disc(6, 12, 1.5, ink);
         },
+        // Two sides
         [](Canvas& c, Ink ink) {
-            c.Box({5, 4, 10, 11}, Ink::White, Ink::Outline), c.Box({1, 1, 10, 11}, Ink::White, ink);
+            c.Box({5, 4, 10, 11}, Ink::White, Ink::Outline);
+            c.Box({1, 1, 10, 11}, Ink::White, ink);
         },
+        // Two pages a sheet
         [](Canvas& c, Ink ink) {
-            c.Box({1, 3, 14, 10}, Ink::White, Ink::Outline), c.Fill({3, 5, 4, 6}, ink), c.Fill({9, 5, 4, 6}, ink);
+            c.Box({1, 3, 14, 10}, Ink::White, Ink::Outline);
+            c.Fill({3, 5, 4, 6}, ink);
+            c.Fill({9, 5, 4, 6}, ink);
         },
+        // Four pages a sheet
         [](Canvas& c, Ink ink) {
             c.Box({2, 2, 12, 12}, Ink::White, Ink::Outline);
-            for (const int x : {4, 9}) c.Fill({x, 4, 3, 3}, ink), c.Fill({x, 9, 3, 3}, ink);
+            for (const int x : {4, 9}) {
+                c.Fill({x, 4, 3, 3}, ink);
+                c.Fill({x, 9, 3, 3}, ink);
+            }
         },
-        [](Canvas& c, Ink ink) { c.Disc(8, 8, 6.5, ink), c.Disc(8, 8, 3, Ink::White); },
+        // A disc
         [](Canvas& c, Ink ink) {
-            c.Fill({2, 9, 3, 5}, ink), c.Fill({6, 5, 3, 9}, ink), c.Fill({10, 2, 3, 12}, ink),
-                c.Fill({1, 14, 14, 1}, Ink::Outline);
+            c.Disc(8, 8, 6.5, ink);
+            c.Disc(8, 8, 3, Ink::White);
         },
+        // A chart
         [](Canvas& c, Ink ink) {
-            c.Box({1, 3, 14, 10}, Ink::White, ink), c.Line(1, 3, 8, 9, ink), c.Line(14, 3, 8, 9, ink);
+            c.Fill({2, 9, 3, 5}, ink);
+            c.Fill({6, 5, 3, 9}, ink);
+            c.Fill({10, 2, 3, 12}, ink);
+            c.Fill({1, 14, 14, 1}, Ink::Outline);
         },
+        // A letter
         [](Canvas& c, Ink ink) {
-            c.Polygon({{8, 2}, {15, 8}, {13, 8}, {13, 14}, {3, 14}, {3, 8}, {1, 8}}, ink),
-                c.Fill({7, 10, 2, 4}, Ink::White);
+            c.Box({1, 3, 14, 10}, Ink::White, ink);
+            c.Line(1, 3, 8, 9, ink);
+            c.Line(14, 3, 8, 9, ink);
         },
+        // A house
         [](Canvas& c, Ink ink) {
-            c.Fill({2, 1, 2, 14}, Ink::Outline), c.Polygon({{4, 2}, {14, 4.5}, {4, 8}}, ink);
+            c.Polygon({{8, 2}, {15, 8}, {13, 8}, {13, 14}, {3, 14}, {3, 8}, {1, 8}}, ink);
+            c.Fill({7, 10, 2, 4}, Ink::White);
         },
+        // A flag
         [](Canvas& c, Ink ink) {
-            c.Disc(8, 8, 7, ink), c.Disc(8, 8, 5.5, Ink::White), c.Line(8, 8, 8, 4, Ink::Black),
-                c.Line(8, 8, 11, 8, Ink::Black);
+            c.Fill({2, 1, 2, 14}, Ink::Outline);
+            c.Polygon({{4, 2}, {14, 4.5}, {4, 8}}, ink);
+        },
+        // A clock
+        [](Canvas& c, Ink ink) {
+            c.Disc(8, 8, 7, ink);
+            c.Disc(8, 8, 5.5, Ink::White);
+            c.Line(8, 8, 8, 4, Ink::Black);
+            c.Line(8, 8, 11, 8, Ink::Black);
         },
     };
     constexpr Ink kColours[] = {Ink::Info, Ink::Red, Ink::Green, Ink::Orange};
