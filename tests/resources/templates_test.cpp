@@ -194,6 +194,7 @@ protected:
 TEST_P(Templates, AreThoseOfTheCatalog) {
     std::set<int> listed;
     for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
+    listed.insert(IDD_FORM_FILE_PANE);  // which the system's file dialog hosts
     EXPECT_EQ(TemplateIds(), listed);
 }
 
