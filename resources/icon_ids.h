@@ -1,0 +1,20 @@
+// The icons of the resource libraries, at 16 x 16 and 32 x 32. Needs no header of the platform.
+#pragma once
+
+namespace orbelis::icons {
+
+// VELDRW_R: the orientation of a tray's paper in the media list.
+inline constexpr int kPortraitPaper = 473;
+inline constexpr int kLandscapePaper = 474;
+
+// VELDRW_S: the custom tab, its button and its customise dialog.
+inline constexpr int kCustomTab = 920;
+inline constexpr int kMoveUp = 921;
+// Adding an item moves it down from the available list into a column, so it shares the down arrow.
+inline constexpr int kMoveDown = 922;
+inline constexpr int kSwapColumns = 923;
+inline constexpr int kInLeftColumn = 925;
+inline constexpr int kInRightColumn = 926;
+inline constexpr int kCustomise = 927;
+
+}  // namespace orbelis::icons
