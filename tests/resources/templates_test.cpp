@@ -193,7 +193,7 @@ protected:
 
 TEST_P(Templates, AreThoseOfTheCatalog) {
     // Run by procedures of their own.
-    std::set<int> listed{IDD_WAIT_WINDOW};
+    std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE};
     for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
     EXPECT_EQ(TemplateIds(), listed);
 }
