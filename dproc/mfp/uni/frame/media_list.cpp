@@ -36,7 +36,6 @@ struct TrayRow {
 struct MediaListState {
     const DevOption* options = nullptr;
     std::vector<TrayRow> rows;
-    int columns = 0;
     std::array<bool, kImageCount> hasImage{};
 };
 
@@ -103,7 +102,7 @@ void SetUpImageList(HWND dialog, HWND list) {
     if (const HIMAGELIST old = ListView_SetImageList(list, images, LVSIL_SMALL)) ImageList_Destroy(old);
 }
 
-void DrawImage(HWND dialog, HWND list, Image image, HDC dc, int left, const RECT& row) {
+void DrawMediaListIcon(HWND dialog, HWND list, Image image, HDC dc, int left, const RECT& row) {
     if (!StateOf(dialog).hasImage[image]) return;
     ImageList_Draw(ListView_GetImageList(list, LVSIL_SMALL), image, dc, left, row.top + (Height(row) - kImageSize) / 2,
                    ILD_TRANSPARENT);
@@ -139,17 +138,17 @@ void DrawMediaListRow(HWND dialog, HWND list, const DRAWITEMSTRUCT& item, int co
         const std::wstring text = CellText(list, line, column);
         if (column == 0) {
             if (const TrayRow* row = FindRowNamed(dialog, text); row && row->trayName && row->trayName->bMarked) {
-                DrawImage(dialog, list, kWarningImage, item.hDC, columnLeft, item.rcItem);
+                DrawMediaListIcon(dialog, list, kWarningImage, item.hDC, columnLeft, item.rcItem);
             }
         }
         if (column == kOrientationColumn) {
             if (options && tray >= 0 && tray < std::ssize(options->Trays)) {
                 const int orientation = options->Trays[tray].PaperDir;
                 if (orientation == kOrientationPortrait) {
-                    DrawImage(dialog, list, kPortraitImage, item.hDC, columnLeft, item.rcItem);
+                    DrawMediaListIcon(dialog, list, kPortraitImage, item.hDC, columnLeft, item.rcItem);
                 }
                 if (orientation == kOrientationLandscape) {
-                    DrawImage(dialog, list, kLandscapeImage, item.hDC, columnLeft, item.rcItem);
+                    DrawMediaListIcon(dialog, list, kLandscapeImage, item.hDC, columnLeft, item.rcItem);
                 }
             }
         }
@@ -225,7 +224,6 @@ int FillTrayMediaList(HWND dialog, const PageContext* context, int listId) {
         }
         columns = static_cast<int>(cells.size()) + 1;
     }
-    state.columns = columns;
 
     const bool scrollsSideways = GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL;
     const int visible = std::min(lastVisible - (scrollsSideways ? 1 : 0), ListView_GetItemCount(list) - 1);

@@ -213,11 +213,11 @@ void SetWatermarkPreviewPaper(WatermarkPreview& preview, bool landscape, int wid
 
 void LoadWatermarkPreview(WatermarkPreview& preview, const WatermarkRecord& watermark) {
     SetWatermarkPreviewText(&preview, TextOf(watermark.szWmkStr));
-    std::wstring_view face = TextOf(watermark.szFontName);
-    if (face == L"Courier") face = L"Courier New";
+    const std::wstring_view face = TextOf(watermark.szFontName);
     preview.font = GetLogFontOrGuiFont(face);
     preview.font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-    CopyText(preview.font.lfFaceName, face);
+    // The printed watermark takes the outline font of that name.
+    CopyText(preview.font.lfFaceName, face == L"Courier" ? L"Courier New" : face);
     SetWatermarkPreviewStyle(preview, watermark.nStyle);
     preview.font.lfHeight = watermark.wSize;
     preview.font.lfWidth = 0;
