@@ -11,9 +11,14 @@ using namespace testing;
 // The A4 tab paper of the sample model: 222.7 mm wide with its tabs, from 210 mm on.
 constexpr double kTabPaperWidth = 840.8;
 constexpr double kStripLeft = 793.7;
-// Its column of five tabs, 34 mm free above and below and 10 mm between them.
-constexpr double kFirstTabCentre = 199.9;
-constexpr double kTabPitch = 180.6;
+constexpr double kTabPaperHeight = 1122.4;
+constexpr double kPerMm = 96 / 25.4;
+
+// Where tab `position` of a column of `tabs` has its middle, with 34 mm free above and below and 10 mm between them.
+double TabCentre(int position, int tabs = 5) {
+    const double height = (kTabPaperHeight - (68 + 10 * (tabs - 1)) * kPerMm) / tabs;
+    return 34 * kPerMm + (position - 1) * (height + 10 * kPerMm) + height / 2;
+}
 // Between the ink of a text and the room that it takes.
 constexpr double kInkSlack = 4;
 
@@ -55,11 +60,13 @@ TEST_F(TabSheets, TheTextStandsOnTheFirstTabOfASheetFromItsTray) {
     ASSERT_EQ(run.Output().PageCount(), 3);
     const StoredPage sheet = run.Output().Page(2);
     EXPECT_NEAR(sheet.width, kTabPaperWidth, 0.5);
-    EXPECT_THAT(sheet.ticket, Optional(AllOf(HasSubstr("PageInputBin"), HasSubstr("PageMediaSize"))));
+    // The tab paper, 222.5 mm wide, from the manual tray.
+    EXPECT_THAT(sheet.ticket, Optional(AllOf(HasSubstr(R"(<psf:Option name="psk:Manual"/>)"),
+                                             HasSubstr(R"(<psf:Option name="qv:A4Tab">)"), HasSubstr(">222500<"))));
     const Box text = run.Render(2).Ink().value();
     EXPECT_GT(text.left, kStripLeft);
     EXPECT_NEAR(text.CentreX(), (kStripLeft + kTabPaperWidth) / 2, 2);
-    EXPECT_NEAR(text.CentreY(), kFirstTabCentre, kInkSlack);
+    EXPECT_NEAR(text.CentreY(), TabCentre(1), kInkSlack);
     EXPECT_EQ(run.Text()[1].Line("Annex").angle, 90);
 
     settings.push_back(L"nOrientation=2");
@@ -87,6 +94,9 @@ TEST_F(TabSheets, GoInFrontOfThePageBehindItOrAreThePage) {
         ticket = WithTicketOption(ticket, "JobQVdmPerPageSettingListElement" + std::to_string(element) + "Mode", mode);
     }
     const PrintRun run(NumberedJob(4), L"H", {.ticket = ticket});
+    const auto tabCentre = [](const PrintRun& printed, int page) {
+        return printed.Render(page).Ink(Box{kStripLeft, 0, kTabPaperWidth, kTabPaperHeight}).value().CentreY();
+    };
     const std::vector<PageText> text = run.Text();
     ASSERT_EQ(text.size(), 6U);
     const std::vector<std::vector<std::string>> expected = {
@@ -98,24 +108,32 @@ TEST_F(TabSheets, GoInFrontOfThePageBehindItOrAreThePage) {
         EXPECT_EQ(run.Output().Page(static_cast<int>(i) + 1).width > kA4Width + 1, onTabPaper[i]) << i;
     }
     // Each tab that follows on steps down the column; the entry that had no effect took its tab all the same.
-    EXPECT_NEAR(run.Render(1).Ink().value().CentreY(), kFirstTabCentre, kInkSlack);
-    const Box two = run.Render(3).Ink(Box{kStripLeft, 0, kTabPaperWidth, kA4Height}).value();
-    EXPECT_NEAR(two.CentreY(), kFirstTabCentre + kTabPitch, kInkSlack);
-    EXPECT_NEAR(run.Render(5).Ink().value().CentreY(), kFirstTabCentre + 2 * kTabPitch, kInkSlack);
-    const Box four = run.Render(6).Ink(Box{kStripLeft, 0, kTabPaperWidth, kA4Height}).value();
-    EXPECT_NEAR(four.CentreY(), kFirstTabCentre + 4 * kTabPitch, kInkSlack);
+    for (const auto& [page, tab] : {std::pair(1, 1), std::pair(3, 2), std::pair(5, 3), std::pair(6, 5)}) {
+        EXPECT_NEAR(tabCentre(run, page), TabCentre(tab), kInkSlack) << page;
+    }
+    // Unless the page is printed on both sides: then the Print entry is not even looked at.
+    const PrintRun duplex(NumberedJob(4), L"H", {.ticket = WithTicketOption(ticket, "PageQVdmDuplexType", "Duplex")});
+    EXPECT_EQ(duplex.Output().PageCount(), 6);
+    EXPECT_NEAR(tabCentre(duplex, 6), TabCentre(4), kInkSlack);
+    // The column starts again at the top after its last tab.
+    const PrintRun two(NumberedJob(4), L"H",
+                       {.ticket = WithTicketOption(ticket, "JobQVdmPerPageSettingTabCountIndex1", "2")});
+    for (const auto& [page, tab] : {std::pair(1, 1), std::pair(3, 2), std::pair(5, 1), std::pair(6, 1)}) {
+        EXPECT_NEAR(tabCentre(two, page), TabCentre(tab, 2), kInkSlack) << page;
+    }
     // The page's own content stays clear of the tabs.
     EXPECT_LT(run.Render(3).Ink(Box{0, 0, kStripLeft, kA4Height}).value().right, kStripLeft);
 }
 
 TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLines) {
-    const PrintRun run = Print(NumberedJob(3), {
+    const PrintRun run = Print(NumberedJob(4), {
                                                    {L"1", kPageBlank, L"First\r\n\r\nSecond\r\nThird\r\nFourth"},
                                                    {L"2", kPageBlank, L"iiii", 1},
                                                    {L"3", kPageBlank, L"iiii", 2},
+                                                   {L"4", kPageOneSided, L""},
                                                });
     const std::vector<PageText> text = run.Text();
-    ASSERT_EQ(text.size(), 6U);
+    ASSERT_EQ(text.size(), 7U);
     EXPECT_THAT(text[1].Texts(), ElementsAre("First", "Second", "Third"));
     const TextLine& first = text[1].Line("First");
     const TextLine& second = text[1].Line("Second");
@@ -133,7 +151,11 @@ TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLines) {
     // Upright letters, one below the other.
     const Box vertical = run.Render(6).Ink().value();
     EXPECT_GT(vertical.Height(), 45);
-    EXPECT_NEAR(vertical.CentreY(), kFirstTabCentre + 2 * kTabPitch, kInkSlack);
+    EXPECT_NEAR(vertical.CentreY(), TabCentre(3), kInkSlack);
+
+    // A tab without text still makes the page one of tab paper.
+    EXPECT_THAT(text[6].Texts(), ElementsAre("PAGE-4"));
+    EXPECT_NEAR(run.Output().Page(7).width, kTabPaperWidth, 0.5);
 }
 
 TEST_F(TabSheets, KeepAPageThatCameAsUtf16WithItsResources) {
