@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/support/road/workplace.h"
+#include "tests/support/ticket_builder.h"
 
 namespace orbelis::test {
 namespace {
@@ -64,6 +65,20 @@ TEST_F(Watermark, StandsWhereTheSettingsPutIt) {
     EXPECT_NEAR(doubled.CentreX(), kA4Width / 2, 8);
 }
 
+TEST_F(Watermark, CountsDotsAtTheResolutionOfTheJob) {
+    const auto mark = [](WatermarkRecord& mark) { mark.ptWmkPos = {-50, 50}; };
+    std::string ticket = WithTicketOption(Ticket(mark), "JobQVdmPrintQualityResolutionForFilter", "1200dpi");
+    for (const auto& [measure, dots] :
+         {std::pair("WidthDot", "9920"), std::pair("HeightDot", "14030"), std::pair("PrintableWidthDot", "9520"),
+          std::pair("PrintableHeightDot", "13630"), std::pair("MarginDotX", "200"), std::pair("MarginDotY", "200")}) {
+        ticket = WithTicketValue(ticket, std::string("PageQVdmPaperSize") + measure, dots);
+    }
+    const Box fine = PrintRun(JobOf({Page("")}), L"B", {.ticket = ticket}).Render(1).Ink().value();
+    const Box usual = Ink(mark);
+    EXPECT_NEAR(fine.left, usual.left, 1);
+    EXPECT_NEAR(fine.top, usual.top, 1);
+}
+
 TEST_F(Watermark, TurnsWithALandscapePage) {
     const auto mark = [](WatermarkRecord& mark) { mark.ptWmkPos = {50, 50}; };
     const PrintRun run = Print(JobOf({Page("", kA4Height, kA4Width)}), mark, {L"nOrientation=2"});
@@ -122,6 +137,13 @@ TEST_F(Watermark, MayKeepToTheFirstPageOfEachDocumentAndIsEmbeddedOnce) {
     const PrintRun run = Print(job, [](WatermarkRecord& mark) { mark.bFstPg = 1; });
     for (const int page : {1, 2, 3, 4}) EXPECT_EQ(run.Render(page).Ink().has_value(), page % 2 == 1) << page;
     EXPECT_EQ(run.Output().Page(1).resources, run.Output().Page(3).resources);
+}
+
+TEST_F(Watermark, IsLeftOffAPageWhoseOwnTicketSaysSo) {
+    TestJob job = JobOf({Page(""), Page(""), Page("")});
+    job.documents[0].pages[1].ticket = TicketBuilder().Set(Feature("PageQVdmWatermark", "OFF")).Xml();
+    const PrintRun run = Print(job, [](WatermarkRecord&) {});
+    for (const int page : {1, 2, 3}) EXPECT_EQ(run.Render(page).Ink().has_value(), page != 2) << page;
 }
 
 // Tickets that the plug-in would never write: the page goes out as it came, in good time.
