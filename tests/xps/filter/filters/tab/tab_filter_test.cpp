@@ -14,10 +14,15 @@ constexpr double kStripLeft = 793.7;
 constexpr double kTabPaperHeight = 1122.4;
 constexpr double kPerMm = 96 / 25.4;
 
-// Where tab `position` of a column of `tabs` has its middle, with 34 mm free above and below and 10 mm between them.
+// A column of `tabs` tabs, with 34 mm free above and below and 10 mm between them.
+double TabHeight(int tabs) {
+    return (kTabPaperHeight - (68 + 10 * (tabs - 1)) * kPerMm) / tabs;
+}
+double TabTop(int position, int tabs = 5) {
+    return 34 * kPerMm + (position - 1) * (TabHeight(tabs) + 10 * kPerMm);
+}
 double TabCentre(int position, int tabs = 5) {
-    const double height = (kTabPaperHeight - (68 + 10 * (tabs - 1)) * kPerMm) / tabs;
-    return 34 * kPerMm + (position - 1) * (height + 10 * kPerMm) + height / 2;
+    return TabTop(position, tabs) + TabHeight(tabs) / 2;
 }
 // Between the ink of a text and the room that it takes.
 constexpr double kInkSlack = 4;
@@ -27,6 +32,8 @@ struct TabEntry {
     int type = kPageBlank;
     std::wstring_view text;
     int orientation = 0;  // normal, flipped, vertical
+    int alongTab = 1;     // top, centre, bottom
+    int acrossTab = 1;    // left, centre, right
 };
 
 class TabSheets : public Test {
@@ -41,6 +48,8 @@ protected:
                 CopyText(page.TabText.szText, entry.text);
                 page.nPrintType = entry.type;
                 page.TabText.nOrient = entry.orientation;
+                page.TabText.nPositionV = entry.alongTab;
+                page.TabText.nPositionH = entry.acrossTab;
                 page.nIndex = static_cast<int>(list.pages.size());
             }
         });
@@ -126,14 +135,15 @@ TEST_F(TabSheets, GoInFrontOfThePageBehindItOrAreThePage) {
 }
 
 TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLines) {
-    const PrintRun run = Print(NumberedJob(4), {
+    const PrintRun run = Print(NumberedJob(5), {
                                                    {L"1", kPageBlank, L"First\r\n\r\nSecond\r\nThird\r\nFourth"},
                                                    {L"2", kPageBlank, L"iiii", 1},
                                                    {L"3", kPageBlank, L"iiii", 2},
                                                    {L"4", kPageOneSided, L""},
+                                                   {L"5", kPageBlank, L"Flipped long line", 1, 0, 2},
                                                });
     const std::vector<PageText> text = run.Text();
-    ASSERT_EQ(text.size(), 7U);
+    ASSERT_EQ(text.size(), 9U);
     EXPECT_THAT(text[1].Texts(), ElementsAre("First", "Second", "Third"));
     const TextLine& first = text[1].Line("First");
     const TextLine& second = text[1].Line("Second");
@@ -156,6 +166,11 @@ TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLines) {
     // A tab without text still makes the page one of tab paper.
     EXPECT_THAT(text[6].Texts(), ElementsAre("PAGE-4"));
     EXPECT_NEAR(run.Output().Page(7).width, kTabPaperWidth, 0.5);
+
+    // Its text is where a flipped tab has its top and its right, on the tab that follows.
+    const Box corner = run.Render(9).Ink().value();
+    EXPECT_NEAR(corner.top, TabTop(5), 2);
+    EXPECT_NEAR(corner.right, kTabPaperWidth, 3);
 }
 
 TEST_F(TabSheets, KeepAPageThatCameAsUtf16WithItsResources) {
