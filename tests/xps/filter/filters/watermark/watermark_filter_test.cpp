@@ -139,6 +139,30 @@ TEST_F(Watermark, MayKeepToTheFirstPageOfEachDocumentAndIsEmbeddedOnce) {
     EXPECT_EQ(run.Output().Page(1).resources, run.Output().Page(3).resources);
 }
 
+// Through the parser or not, the page stays what it was, with the watermark over it.
+TEST_F(Watermark, StandsOverPagesOfEveryForm) {
+    const std::string resources = R"(<FixedPage.Resources><ResourceDictionary>)"
+                                  R"(<SolidColorBrush x:Key="grey" Color="#808080"/>)"
+                                  R"(</ResourceDictionary></FixedPage.Resources>)";
+    const std::string grey = R"(<Path Data="M 10,10 L 50,10 L 50,50 Z" Fill="{StaticResource grey}"/>)";
+    const std::string link = R"(<Path Data="M 10,10 L 50,10 L 50,50 Z" Fill="#808080" )"
+                             R"(FixedPage.NavigateUri="http://example.com/?a=1&amp;b=&lt;2&gt;"/>)";
+    std::string empty = Page("").markup;
+    empty.replace(empty.find("></FixedPage>"), std::string::npos, "/>");
+    const std::vector<std::string> pages = {
+        Page(resources + grey).markup, AsUtf16(Page(resources + grey).markup), Page(link).markup, empty,
+        AsUtf16(Page(link).markup),
+    };
+    TestJob job = JobOf({});
+    for (const std::string& markup : pages) job.documents[0].pages.push_back({markup});
+    const PrintRun run = Print(job, [](WatermarkRecord&) {});
+    for (int page = 1; page <= std::ssize(pages); ++page) {
+        const Picture picture = run.Render(page);
+        EXPECT_NEAR(picture.Ink(Box{100, 100, kA4Width, kA4Height}).value().CentreX(), kA4Width / 2, 8) << page;
+        EXPECT_EQ(picture.At(40, 20), page == 4 ? kWhite : 0x808080U) << page;
+    }
+}
+
 TEST_F(Watermark, IsLeftOffAPageWhoseOwnTicketSaysSo) {
     TestJob job = JobOf({Page(""), Page(""), Page("")});
     job.documents[0].pages[1].ticket = TicketBuilder().Set(Feature("PageQVdmWatermark", "OFF")).Xml();
