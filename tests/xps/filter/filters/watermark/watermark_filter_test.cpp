@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "tests/support/road/workplace.h"
 #include "tests/support/ticket_builder.h"
 
@@ -59,6 +60,12 @@ TEST_F(Watermark, StandsWhereTheSettingsPutIt) {
         EXPECT_NEAR(framed.CentreX(), kA4Width / 2, 4);
         EXPECT_NEAR(framed.CentreY(), kA4Height / 2, 4);
     }
+
+    const Box square = Ink([](WatermarkRecord& mark) {
+        CopyText(mark.szWmkStr, L"I");
+        mark.wFrame = kWatermarkSquare;
+    });
+    EXPECT_NEAR(square.Width(), square.Height(), 2);
 
     const Box doubled = Ink([](WatermarkRecord& mark) { mark.wSize = 80; });
     EXPECT_NEAR(doubled.Width(), 2 * centred.Width(), 4);
