@@ -189,6 +189,19 @@ TEST_F(TabSheets, KeepAPageThatCameAsUtf16WithItsResources) {
     EXPECT_THAT(run.Text()[0].Texts(), ElementsAre("Red"));
 }
 
+TEST_F(TabSheets, CountTheDotsOfTheirPaperAtTheResolutionOfTheJob) {
+    std::string ticket = workplace_.Ticket(Settings({{L"1", kPageBlank, L"Fine"}}));
+    ticket = WithTicketOption(ticket, "JobQVdmPrintQualityResolutionForFilter", "1200dpi");
+    for (const auto& [measure, dots] :
+         {std::pair("WidthDot", "10510"), std::pair("HeightDot", "14030"), std::pair("PrintableWidthDot", "10510"),
+          std::pair("PrintableHeightDot", "14030")}) {
+        ticket = WithTicketValue(ticket, std::string("JobQVdmPerPageSettingTabPaperSizeIndex1") + measure, dots);
+    }
+    const PrintRun run(NumberedJob(1), L"H", {.ticket = ticket});
+    EXPECT_NEAR(run.Output().Page(2).width, kTabPaperWidth, 0.5);
+    EXPECT_NEAR(run.Render(2).Ink().value().CentreY(), TabCentre(1), kInkSlack);
+}
+
 // Tickets that the plug-in would never write.
 TEST_F(TabSheets, AreLeftOutOrFailTheJobForValuesThatCannotBeDrawn) {
     const std::string ticket = workplace_.Ticket(Settings({{L"1", kPageBlank, L"One"}, {L"2", kPageBlank, L"Two"}}));
