@@ -178,11 +178,15 @@ TEST_F(TabSheets, KeepAPageThatCameAsUtf16WithItsResources) {
     const std::string resources = R"(<FixedPage.Resources><ResourceDictionary>)"
                                   R"(<SolidColorBrush x:Key="red" Color="#FF0000"/>)"
                                   R"(</ResourceDictionary></FixedPage.Resources>)";
-    page.markup.insert(page.markup.find('>', page.markup.find("<FixedPage")) + 1, resources);
+    const size_t startTagEnd = page.markup.find('>', page.markup.find("<FixedPage"));
+    page.markup.insert(startTagEnd + 1, resources);
+    page.markup.insert(startTagEnd, R"( ContentBox="10,10,700,1000")");
     page.markup = AsUtf16(page.markup);
     const PrintRun run = Print(JobOf({page}), {{L"1", kPageOneSided, L"Red"}});
     const StoredPage stored = run.Output().Page(1);
     EXPECT_THAT(stored.markup, AllOf(HasSubstr("<Canvas.Resources>"), Not(HasSubstr("FixedPage.Resources"))));
+    // The tab paper prints to its edges.
+    EXPECT_THAT(stored.markup, HasSubstr(R"(ContentBox="0.000000,0.000000,840.800000,1122.400000")"));
     const Picture picture = run.Render(1);
     EXPECT_EQ(picture.At(750, 150), 0xFF0000U);
     EXPECT_EQ(picture.At(800, 150), kWhite);
