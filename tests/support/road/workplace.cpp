@@ -14,11 +14,27 @@
 
 namespace orbelis::test {
 
-std::string WithTicketValue(std::string ticket, std::string_view name, std::string_view value) {
-    const std::regex setting("name=\"[^\"]*:" + std::string(name) + "\"><psf:Value[^>]*>([^<]*)");
+namespace {
+
+// Replaces what the first group of `pattern` matches.
+std::string ReplaceFirstGroup(std::string ticket, const std::string& pattern, std::string_view replacement) {
     std::smatch found;
-    if (!std::regex_search(ticket, found, setting)) throw std::runtime_error("the ticket has no " + std::string(name));
-    return ticket.replace(found.position(1), found.length(1), value);
+    if (!std::regex_search(ticket, found, std::regex(pattern)))
+        throw std::runtime_error("the ticket has no " + pattern);
+    return ticket.replace(found.position(1), found.length(1), replacement);
+}
+
+}  // namespace
+
+std::string WithTicketValue(std::string ticket, std::string_view name, std::string_view value) {
+    return ReplaceFirstGroup(std::move(ticket), "name=\"[^\"]*:" + std::string(name) + "\"><psf:Value[^>]*>([^<]*)",
+                             value);
+}
+
+std::string WithTicketOption(std::string ticket, std::string_view feature, std::string_view option) {
+    return ReplaceFirstGroup(std::move(ticket),
+                             "name=\"[^\"]*:" + std::string(feature) + "\"><psf:Option name=\"[^\":]*:([^\"]*)\"",
+                             option);
 }
 
 std::string Workplace::Ticket(Assignments settings) {

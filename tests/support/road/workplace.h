@@ -13,8 +13,10 @@ namespace orbelis::test {
 
 using host::Assignments;
 
-/// The ticket with another value for a scored property or parameter: one that the plug-in never writes.
+/// The ticket with another value for a scored property or parameter, or another option for a feature: one that the
+/// plug-in never writes. Names are local names.
 std::string WithTicketValue(std::string ticket, std::string_view name, std::string_view value);
+std::string WithTicketOption(std::string ticket, std::string_view feature, std::string_view option);
 
 class Workplace {
 public:

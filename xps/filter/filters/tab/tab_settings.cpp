@@ -26,6 +26,12 @@ std::optional<int> Within(std::optional<int> number, int least, int most) {
     return number >= least && number <= most ? number : std::nullopt;
 }
 
+// A paper without a size is as good as missing.
+PaperSizeInfo RequiredSize(std::optional<PaperSizeInfo> paper) {
+    if (paper && (paper->WidthDot <= 0 || paper->HeightDot <= 0)) paper.reset();
+    return Required(std::move(paper));
+}
+
 std::optional<TabSizeRecord> FindTabSize(const CFilterTicket& job, const std::wstring& paper) {
     for (const std::wstring feature :
          {L"JobQVdmPerPageTabSizeA4PaperInfoForFilter", L"JobQVdmPerPageTabSize8PaperInfoForFilter"}) {
@@ -57,7 +63,7 @@ TabGroupSettings ReadTabGroup(const CFilterTicket& job, std::wstring_view group)
         .spaceBelow = length(L"AdjustSpaceBelow", 0, 50),
         .gap = length(L"AdjustGap", 0, 20),
         .textPosition = length(L"AdjustTextPosition", -10, 10),
-        .paper = Required(job.ReadPaperSizeInfo(name(L"PaperSize"))),
+        .paper = RequiredSize(job.ReadPaperSizeInfo(name(L"PaperSize"))),
         .size = FindTabSize(job, paper),
     };
 }
@@ -78,23 +84,28 @@ void ReadTextStyle(const CFilterTicket& job, int id, TabTextSettings& tab) {
                                         std::span<const std::wstring_view> options) {
         field = MatchOption<Enum>(Required(job.GetSubFeatureOption(name(L""), name(setting))), options).value_or(field);
     };
-    const auto channel = [&](std::wstring_view setting) {
-        return std::clamp(job.GetScoredPropertyInt(name(L"FontColor"), name(setting)).value_or(0), 0, UCHAR_MAX);
-    };
+    // A channel that is missing leaves those after it unread, at 0.
+    std::array<int, 3> rgb{};
+    for (size_t i = 0; const wchar_t* channel : {L"FontColorR", L"FontColorG", L"FontColorB"}) {
+        const auto value = job.GetScoredPropertyInt(name(L"FontColor"), name(channel));
+        if (!value) break;
+        rgb[i++] = std::clamp(*value, 0, UCHAR_MAX);
+    }
     tab.fontSize = Required(job.GetScoredPropertyInt(name(L"FontSize"), L"Ref"));
     choose(tab.orientation, L"Orientation", kOrientations);
     choose(tab.alignV, L"PositionV", kVerticalAlignments);
     choose(tab.alignH, L"PositionH", kHorizontalAlignments);
     choose(tab.style, L"FontStyle", kStyles);
     tab.fontName = Required(job.GetScoredPropertyString(name(L"FontName"), name(L"FontNameText")));
-    tab.color = Format(L"#%02X%02X%02X", channel(L"FontColorR"), channel(L"FontColorG"), channel(L"FontColorB"));
+    tab.color = Format(L"#%02X%02X%02X", rgb[0], rgb[1], rgb[2]);
 }
 
-// Nothing for an entry that has no tab.
+// Nothing for an entry that has no tab, or asks for a tray of the device that is none of ours.
 std::optional<TabEntry> ReadEntry(const CFilterTicket& job, const PerPageEntry& listed) {
     const auto name = [&](std::wstring_view suffix) { return PerPageFeature(listed.id, suffix); };
-    const InputBinChoice tray =
-        Required(job.GetInputBin(name(L"Tray"), job.GetSubFeatureOption(name(L""), name(L"Tray"))));
+    const auto trayOption = Required(job.GetSubFeatureOption(name(L""), name(L"Tray")));
+    const InputBinChoice tray = Required(job.GetInputBin(name(L"Tray"), trayOption));
+    if (!MatchOption<InputBin>(trayOption, kInputBinOptions)) return std::nullopt;
     const auto group = MatchOption<size_t>(job.GetSubFeatureOption(name(L""), name(L"Tab")), kGroups);
     if (!group) return std::nullopt;
 

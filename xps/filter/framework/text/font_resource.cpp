@@ -1,5 +1,7 @@
 #include "xps/filter/framework/text/font_resource.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/guard.h"
 #include "xps/filter/framework/pipeline/part_streams.h"
@@ -16,6 +18,15 @@ std::wstring NewFontPartName() {
     wchar_t braced[39];
     StringFromGUID2(guid, braced, std::size(braced));
     return Format(L"/%.36s.odttf", braced + 1);
+}
+
+// Hinting fits each glyph to whole pixels, so that a text at a small size measures narrower than a reader draws it
+// (an eighth at 12 points). Texts are therefore measured at no less than this size, and scaled down.
+constexpr int kLeastMeasuredPoints = 144;
+
+TextMeasure Scaled(const TextMeasure& measure, double factor) {
+    return {{measure.extent.width * factor, measure.extent.height * factor},
+            {measure.offset.x * factor, measure.offset.y * factor}};
 }
 
 }  // namespace
@@ -35,11 +46,15 @@ ShapedText CFontResource::ShapeText(std::wstring_view text, bool vertical) {
 TextMeasure CFontResource::Measure(std::wstring_view text, std::span<const GlyphIndex> glyphs, int pointSize,
                                    bool sideways, FontStyle style, Descent descent) {
     if (text.empty() || glyphs.empty()) throw CXDException(E_INVALIDARG);
-    CreateStyledFont(font_.face, font_.style, pointSize);
+    const int measuredSize = std::max(pointSize, kLeastMeasuredPoints);
+    CreateStyledFont(font_.face, font_.style, measuredSize);
+    // From the em of the font in the context to the em that the Glyphs element asks for.
+    const int dpi = GetDeviceCaps(Dc(), LOGPIXELSY);
+    const double factor = EmSizeOfPoints(pointSize) / (MulDiv(measuredSize, dpi, 72) * 96.0 / dpi);
     const auto simulated = style != font_.style ? std::optional(style) : std::nullopt;
-    if (!sideways) return MeasureHorizontal(Dc(), text, glyphs, simulated, descent);
+    if (!sideways) return Scaled(MeasureHorizontal(Dc(), text, glyphs, simulated, descent), factor);
     if (!verticalMetrics_) verticalMetrics_.emplace(ReadFontFile(Dc()));
-    return MeasureVertical(Dc(), *verticalMetrics_, glyphs, pointSize, simulated);
+    return Scaled(MeasureVertical(Dc(), *verticalMetrics_, glyphs, measuredSize, simulated), factor);
 }
 
 std::wstring CFontResource::GetResourceKey() const {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "tests/support/road/workplace.h"
+#include "tests/support/ticket_builder.h"
 
 namespace orbelis::test {
 namespace {
@@ -59,9 +61,29 @@ TEST_F(Watermark, StandsWhereTheSettingsPutIt) {
         EXPECT_NEAR(framed.CentreY(), kA4Height / 2, 4);
     }
 
+    const Box square = Ink([](WatermarkRecord& mark) {
+        CopyText(mark.szWmkStr, L"I");
+        mark.wFrame = kWatermarkSquare;
+    });
+    EXPECT_NEAR(square.Width(), square.Height(), 2);
+
     const Box doubled = Ink([](WatermarkRecord& mark) { mark.wSize = 80; });
     EXPECT_NEAR(doubled.Width(), 2 * centred.Width(), 4);
     EXPECT_NEAR(doubled.CentreX(), kA4Width / 2, 8);
+}
+
+TEST_F(Watermark, CountsDotsAtTheResolutionOfTheJob) {
+    const auto mark = [](WatermarkRecord& mark) { mark.ptWmkPos = {-50, 50}; };
+    std::string ticket = WithTicketOption(Ticket(mark), "JobQVdmPrintQualityResolutionForFilter", "1200dpi");
+    for (const auto& [measure, dots] :
+         {std::pair("WidthDot", "9920"), std::pair("HeightDot", "14030"), std::pair("PrintableWidthDot", "9520"),
+          std::pair("PrintableHeightDot", "13630"), std::pair("MarginDotX", "200"), std::pair("MarginDotY", "200")}) {
+        ticket = WithTicketValue(ticket, std::string("PageQVdmPaperSize") + measure, dots);
+    }
+    const Box fine = PrintRun(JobOf({Page("")}), L"B", {.ticket = ticket}).Render(1).Ink().value();
+    const Box usual = Ink(mark);
+    EXPECT_NEAR(fine.left, usual.left, 1);
+    EXPECT_NEAR(fine.top, usual.top, 1);
 }
 
 TEST_F(Watermark, TurnsWithALandscapePage) {
@@ -122,6 +144,37 @@ TEST_F(Watermark, MayKeepToTheFirstPageOfEachDocumentAndIsEmbeddedOnce) {
     const PrintRun run = Print(job, [](WatermarkRecord& mark) { mark.bFstPg = 1; });
     for (const int page : {1, 2, 3, 4}) EXPECT_EQ(run.Render(page).Ink().has_value(), page % 2 == 1) << page;
     EXPECT_EQ(run.Output().Page(1).resources, run.Output().Page(3).resources);
+}
+
+// Through the parser or not, the page stays what it was, with the watermark over it.
+TEST_F(Watermark, StandsOverPagesOfEveryForm) {
+    const std::string resources = R"(<FixedPage.Resources><ResourceDictionary>)"
+                                  R"(<SolidColorBrush x:Key="grey" Color="#808080"/>)"
+                                  R"(</ResourceDictionary></FixedPage.Resources>)";
+    const std::string grey = R"(<Path Data="M 10,10 L 50,10 L 50,50 Z" Fill="{StaticResource grey}"/>)";
+    const std::string link = R"(<Path Data="M 10,10 L 50,10 L 50,50 Z" Fill="#808080" )"
+                             R"(FixedPage.NavigateUri="http://example.com/?a=1&amp;b=&lt;2&gt;"/>)";
+    std::string empty = Page("").markup;
+    empty.replace(empty.find("></FixedPage>"), std::string::npos, "/>");
+    const std::vector<std::string> pages = {
+        Page(resources + grey).markup, AsUtf16(Page(resources + grey).markup), Page(link).markup, empty,
+        AsUtf16(Page(link).markup),
+    };
+    TestJob job = JobOf({});
+    for (const std::string& markup : pages) job.documents[0].pages.push_back({markup});
+    const PrintRun run = Print(job, [](WatermarkRecord&) {});
+    for (int page = 1; page <= std::ssize(pages); ++page) {
+        const Picture picture = run.Render(page);
+        EXPECT_NEAR(picture.Ink(Box{100, 100, kA4Width, kA4Height}).value().CentreX(), kA4Width / 2, 8) << page;
+        EXPECT_EQ(picture.At(40, 20), page == 4 ? kWhite : 0x808080U) << page;
+    }
+}
+
+TEST_F(Watermark, IsLeftOffAPageWhoseOwnTicketSaysSo) {
+    TestJob job = JobOf({Page(""), Page(""), Page("")});
+    job.documents[0].pages[1].ticket = TicketBuilder().Set(Feature("PageQVdmWatermark", "OFF")).Xml();
+    const PrintRun run = Print(job, [](WatermarkRecord&) {});
+    for (const int page : {1, 2, 3}) EXPECT_EQ(run.Render(page).Ink().has_value(), page != 2) << page;
 }
 
 // Tickets that the plug-in would never write: the page goes out as it came, in good time.

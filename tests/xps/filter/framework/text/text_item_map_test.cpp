@@ -109,6 +109,13 @@ TEST_F(TextItems, AreMeasuredWithOverhangAndSimulation) {
     EXPECT_NEAR(measure(L"1234  ", kSerif, Regular).extent.width, 4 * kEm / 2 + 2 * kEm / 4, 6);
     EXPECT_GT(measure(L"jog", kSerif, Italic).offset.x, 0);
     EXPECT_DOUBLE_EQ(measure(L"abc", kSerif, Regular, true, 10).extent.width, 3 * 13.0 * (1420 + 442) / 2048);
+    // As wide as a reader draws it, even where hinting would narrow it.
+    for (const bool sideways : {false, true}) {
+        const Size small = measure(L"Flipped long line", kSerif, Regular, sideways, 12).extent;
+        const Size large = measure(L"Flipped long line", kSerif, Regular, sideways, 120).extent;
+        EXPECT_NEAR(small.width, large.width / 10, 0.2);
+        EXPECT_NEAR(small.height, large.height / 10, 0.2);
+    }
 }
 
 TEST_F(FontFile, AMemberOfACollectionBecomesAFileOfItsOwn) {
