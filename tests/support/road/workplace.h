@@ -2,8 +2,12 @@
 // go through the built filters.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "common/records/option_values.h"
 #include "common/records/watermark_record.h"
+#include "host/queue/queued_job.h"
 #include "host/settings/assignments.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/xps/print_run.h"
@@ -15,11 +19,15 @@ using host::Assignments;
 class Workplace {
 public:
     explicit Workplace(const host::PrinterModel& model = host::kTarvosC450) : printer_(model) {}
+    Workplace(const Workplace&) = delete;
+    Workplace& operator=(const Workplace&) = delete;
+    ~Workplace();
 
     /// On A4 unless the settings say otherwise.
     std::string Ticket(Assignments settings);
 
-    host::JobRequest Request(const Assignments& settings) { return {.ticket = Ticket(settings)}; }
+    /// Spooled once a preview has been asked for.
+    host::JobRequest Request(const Assignments& settings);
 
     /// Through all the filters.
     PrintRun Print(const TestJob& job, const Assignments& settings);
@@ -31,11 +39,19 @@ public:
     Assignments CaptureForm(const TestPage& page);
     Assignments PutTabSheetAt(std::wstring_view page, std::wstring_view text);
 
+    /// Makes the system look as if it could run the preview application, from now until the workplace goes, and
+    /// spools later jobs where the preview filter finds their number. Play the application on PreviewPipe().
+    Assignments AskForPreview();
+    bool Previews() const { return spooled_.has_value(); }
+    std::wstring PreviewPipe() const;
+
 private:
     TestPrinter printer_;
     host::DriverCore core_{printer_.Name()};
     TemporaryFolder folder_;
     const std::wstring formPath_ = folder_ / L"letterhead.qfo";
+    bool markedPreviewRuntime_ = false;
+    std::optional<host::QueuedJob> spooled_;
 };
 
 }  // namespace orbelis::test
