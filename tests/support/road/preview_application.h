@@ -16,6 +16,7 @@ class PreviewApplication {
 public:
     /// Starts waiting for the pipe of this name, with its prefix.
     explicit PreviewApplication(std::wstring pipe);
+    ~PreviewApplication() { jobEnded_ = true; }
 
     /// What was read, once the filter has closed the pipe. Call it when the job has ended: a pipe that has not been
     /// made by then never will be, and gives an empty stream.

@@ -37,6 +37,7 @@ public:
     Assignments UseWatermark(const std::function<void(WatermarkRecord&)>& change);
     Assignments AskForNewForm();
     Assignments CaptureForm(const TestPage& page);
+    const std::wstring& FormPath() const { return formPath_; }
     Assignments PutTabSheetAt(std::wstring_view page, std::wstring_view text);
 
     /// Makes the system look as if it could run the preview application, from now until the workplace goes, and
