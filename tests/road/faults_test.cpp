@@ -16,10 +16,36 @@ namespace {
 
 using namespace testing;
 
+struct Call {
+    PipelineCall kind;
+    std::string part;
+};
+
+/// Calls whose failure may leave the filter's work undone on some pages, which then print as they came.
+using Fallback = std::function<bool(const Call&)>;
+
 struct Work {
     const wchar_t* filter;
     std::function<Assignments(Workplace&)> prepare;
+    Fallback fallback = [](const Call&) { return false; };
 };
+
+// An image that cannot be read keeps its brush as it was.
+bool ReadsAnImage(const Call& call) {
+    return (call.kind == PipelineCall::GetStream || call.kind == PipelineCall::ReadBytes) &&
+           call.part.ends_with(".png");
+}
+
+// The watermark is left off a page when anything fails before the page is copied: its settings, font or dictionary.
+bool PreparesAWatermark(const Call& call) {
+    switch (call.kind) {
+        case PipelineCall::GetPrintTicket:
+        case PipelineCall::GetNewEmptyPart:
+        case PipelineCall::SetPagePart: return true;
+        case PipelineCall::WriteBytes: return !call.part.ends_with(".fpage");
+        default: return false;
+    }
+}
 
 auto Fixed(Assignments settings) {
     return [=](Workplace&) { return settings; };
@@ -31,6 +57,9 @@ void PrintTo(const Work& work, std::ostream* out) {
 
 // Wine opens some handles of its own on first use, and keeps a few for a while: a leak grows with the runs.
 constexpr std::size_t kHandlesThatComeAndGo = 8;
+
+// Enough to tell whether the sheets are the same.
+constexpr int kDpi = 24;
 
 // Each load of a library leaves a thread's and an event's handle that its static thread support made, so the library
 // stays loaded here: what a filter leaves at work is what is counted.
@@ -145,24 +174,50 @@ protected:
     const host::JobRequest request_ = workplace_.Request(GetParam().prepare(workplace_));
 };
 
+// Such as "ReadBytes /D/Pages/1.fpage".
+void PrintTo(const Call& call, std::ostream* out) {
+    constexpr const char* kNames[] = {"GetXpsPart", "a Send",     "GetNewEmptyPart", "GetStream",      "GetWriteStream",
+                                      "ReadBytes",  "WriteBytes", "GetPrintTicket",  "SetPrintTicket", "SetPagePart"};
+    *out << kNames[static_cast<int>(call.kind)] << (call.part.empty() ? "" : " ") << call.part;
+}
+
+// Each sheet as the filter makes it, or as the sheet came.
+bool EachDoneOrAsItCame(const std::vector<Picture>& sheets, const std::vector<Picture>& done,
+                        const std::vector<Picture>& asTheyCame) {
+    if (sheets.size() != done.size() || sheets.size() != asTheyCame.size()) return false;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i] != done[i] && sheets[i] != asTheyCame[i]) return false;
+    }
+    return true;
+}
+
 TEST_P(Faults, NoFailedCallOrShutdownEndsInASuccessWithPagesMissing) {
-    int calls = 0;
-    const PrintRun sound = Run(SmallJob(), Request([&](auto, auto) { return ++calls, S_OK; }));
+    std::vector<Call> calls;
+    const PrintRun sound = Run(SmallJob(), Request([&](PipelineCall call, std::string_view part) {
+                                   calls.push_back({call, std::string(part)});
+                                   return S_OK;
+                               }));
     ASSERT_NE(sound.Outcome(), JobOutcome::Failed) << sound.Result().message;
-    const Matcher<int> pages = SoundPageCount(sound);
+    // A filter that cannot do its work fails the job: it never prints the pages as if it had done it, nor cuts them.
+    const std::vector<Picture> asTheyCame = RenderPages(sound.InputPath(), kDpi);
+    const std::vector<Picture> done =
+        sound.Outcome() == JobOutcome::Printed ? RenderPages(sound.OutputPath(), kDpi) : asTheyCame;
     const std::size_t handles = OpenHandleCount();
 
-    for (int call = 1; call <= calls; ++call) {
+    for (int call = 1; call <= std::ssize(calls); ++call) {
         // A short write must be noticed, as a write that fails must.
         for (const HRESULT answer : {STG_E_MEDIUMFULL, S_FALSE}) {
             const PrintRun run = Run(SmallJob(), Request(FailCall(call, std::nullopt, answer)));
-            if (run.Outcome() == JobOutcome::Printed) {
-                EXPECT_THAT(run.Output().PageCount(), pages) << "call " << call << ", answer " << answer;
-            }
+            if (run.Outcome() != JobOutcome::Printed) continue;
+            const std::vector<Picture> sheets = RenderPages(run.OutputPath(), kDpi);
+            const bool kept =
+                GetParam().fallback(calls[call - 1]) ? EachDoneOrAsItCame(sheets, done, asTheyCame) : sheets == done;
+            EXPECT_TRUE(kept) << PrintToString(calls[call - 1]) << " answered " << answer << " (call " << call << ")";
         }
     }
 
-    for (const int call : {1, calls / 2, calls - 1}) {
+    const int count = std::ssize(calls);
+    for (const int call : {1, count / 2, count - 1}) {
         host::Pipeline pipeline(BuiltFilters(GetParam().filter));
         const host::JobRequest request = Request([&, seen = 0](auto, auto) mutable {
             if (++seen == call) pipeline.Abort();
@@ -229,9 +284,10 @@ TEST(FormFaults, ADamagedFormArchivePrintsTheJobWithoutItOrFails) {
 INSTANTIATE_TEST_SUITE_P(
     EachFilter, Faults,
     Values(Work{L"D", &Workplace::AskForNewForm}, Work{L"N", Fixed({L"bStopBlankPaper=1"})},
-           Work{L"P", Fixed({L"nColorPattern=0"})}, Work{L"M", Fixed({L"bPrintBlack=1", L"nColorMode=1"})},
+           Work{L"P", Fixed({L"nColorPattern=0"}), ReadsAnImage},
+           Work{L"M", Fixed({L"bPrintBlack=1", L"nColorMode=1"})},
            Work{L"E", [](Workplace& workplace) { return workplace.CaptureForm(Page(Text("FORM", 100, 100))); }},
-           Work{L"B", Fixed({L"bWmk=1"})}, Work{L"A", Fixed({L"bNup=1", L"nNup=1"})},
+           Work{L"B", Fixed({L"bWmk=1"}), PreparesAWatermark}, Work{L"A", Fixed({L"bNup=1", L"nNup=1"})},
            Work{L"H", [](Workplace& workplace) { return workplace.PutTabSheetAt(L"1", L"Annex"); }},
            Work{L"V", &Workplace::AskForPreview}, Work{L"C", Fixed({})}, Work{L"F", Fixed({})}),
     PrintToStringParamName());
