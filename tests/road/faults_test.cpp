@@ -265,14 +265,24 @@ TEST_P(Faults, DamagedJobsNeverCrashHangOrLosePages) {
     ExpectNothingLeftSince(handles);
 }
 
-TEST(FormFaults, ADamagedFormArchivePrintsTheJobWithoutItOrFails) {
+TEST(FormFaults, ADamagedFormPrintsTheJobWithoutItOrFails) {
     Workplace workplace;
     const host::JobRequest request = workplace.Request(workplace.CaptureForm(Page(Text("FORM", 100, 100))));
+    // A header of its own, and then the archive.
+    constexpr std::size_t kHeaderSize = 224;
     const std::string form = ReadFileText(workplace.FormPath());
+    const TemporaryFolder folder;
+    const std::wstring archive = folder / L"form.zip";
     std::mt19937 random(5);
     for (int round = 0; round < 20; ++round) {
         std::string damaged = form;
-        DamageBytes(damaged, random);
+        if (round % 2) {
+            DamageBytes(damaged, random);
+        } else {
+            WriteFileText(archive, std::string_view(form).substr(kHeaderSize));
+            DamageOnePart(archive, random);
+            damaged.replace(kHeaderSize, damaged.npos, ReadFileText(archive));
+        }
         WriteFileText(workplace.FormPath(), damaged);
         const PrintRun run(NumberedJob(2), L"E", request);
         if (run.Outcome() == JobOutcome::Printed) {
