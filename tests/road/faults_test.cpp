@@ -237,7 +237,8 @@ TEST_P(Faults, DamagedJobsNeverCrashHangOrLosePages) {
     for (int round = 0; round < 10; ++round) {
         TestJob job = SmallJob();
         host::JobRequest request = Request();
-        DamageDigits(round % 2 ? *request.ticket : job.documents[0].pages[0].markup, random);
+        std::string& victim = round % 2 ? *request.ticket : job.documents[0].pages[0].markup;
+        round % 4 == 2 ? DamageBytes(victim, random) : DamageDigits(victim, random);
         const PrintRun run = Run(job, request);
         // A damaged ticket may ask for other pages.
         if (run.Outcome() == JobOutcome::Printed) {

@@ -92,6 +92,8 @@ TEST(SettingsReachPaper, EachFunctionShowsOnTheSheets) {
     TestPage pattern = Page(PatternRectangle(96, 96, 192, 192, kChecker, 48));
     pattern.resources = {CheckerImage(std::string(kChecker))};
     const auto fixed = [](Assignments settings) { return [=](Workplace&) { return settings; }; };
+    TestJob wide = NumberedJob(4);
+    for (TestPage& page : wide.documents[0].pages) page.markup = AsUtf16(page.markup);
 
     const struct {
         const char* what;
@@ -115,6 +117,8 @@ TEST(SettingsReachPaper, EachFunctionShowsOnTheSheets) {
          SheetsAre(AllOf(SizeIs(4), Each(Shows("PAGE-", "CONFIDENTIAL"))))},
         {"watermark on 4-up", fixed({L"bWmk=1", L"bNup=1", L"nNup=2"}), NumberedJob(4),
          SheetsAre(ElementsAre(Shows("PAGE-1", "PAGE-4", "CONFIDENTIAL")))},
+        {"UTF-16 pages, 2-up with a watermark", fixed({L"bWmk=1", L"bNup=1", L"nNup=1"}), wide,
+         SheetsAre(ElementsAre(Shows("PAGE-1", "PAGE-2", "CONFIDENTIAL"), Shows("PAGE-3", "PAGE-4", "CONFIDENTIAL")))},
         {"zoom", fixed({L"bScaleAuto=0", L"nScale=50"}), NumberedJob(1),
          FirstNumberIs(Property("width", &Box::Width, Near(plain.Width() / 2)))},
         {"binding shift", fixed({L"bBinding=1", L"nBinding=15", L"nBindingMode=0", L"nBindingUp_Inch=100"}),
