@@ -33,7 +33,8 @@ bool PrintTable(const Rows& rows) {
         const double ratio = row.ours / row.theirs;
         const bool kept = !row.limit || ratio <= *row.limit;
         good &= kept;
-        const std::string required = row.limit ? Format("at most %.2f%s", *row.limit, kept ? "" : ": MISSED") : "";
+        const std::string required =
+            row.limit ? Format("at most %.2f%s", *row.limit, kept ? "" : ": MISSED") : "nothing: for scale";
         std::puts(Format("| %s | %s | %s | %s | %.2f | %s |", row.work, Figure(row.ours, row.unit), row.reference,
                          Figure(row.theirs, row.unit), ratio, required)
                       .c_str());

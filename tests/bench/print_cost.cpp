@@ -70,7 +70,7 @@ std::wstring JobAsPdf(const JobFile& job) {
 }
 
 double PeerMilliseconds(const std::vector<std::string>& command) {
-    return Milliseconds([&] { test::ToolOutput(command); }, 3);
+    return Milliseconds([&] { test::ToolOutput(command, test::ToolOutputUse::Discard); }, 3);
 }
 
 }  // namespace orbelis::bench

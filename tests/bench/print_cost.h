@@ -37,7 +37,7 @@ double SaxPassMilliseconds(const test::TestJob& job);
 /// The job as PDF, beside it, for a peer to work on.
 std::wstring JobAsPdf(const JobFile& job);
 
-/// A Linux program, from its start to its end.
+/// A Linux program, from its start to its end, with its output thrown away.
 double PeerMilliseconds(const std::vector<std::string>& command);
 
 }  // namespace orbelis::bench

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tests/support/road/preview_application.h"
 #include "tests/support/road/workplace.h"
 
 namespace orbelis::test {
@@ -27,6 +28,34 @@ Box FirstNumber(const PrintRun& run) {
     return run.Text().at(0).Line("PAGE-1").box;
 }
 
+unsigned InkColour(const PrintRun& run) {
+    const Picture sheet = run.Render(1);
+    const Box ink = sheet.Ink().value();
+    return sheet.At(ink.CentreX(), ink.CentreY());
+}
+
+// Across the middle of all that is drawn on the first sheet, from dark to light and back.
+int ColourChanges(const PrintRun& run) {
+    const Picture sheet = run.Render(1);
+    const Box ink = sheet.Ink().value();
+    const auto isDark = [&](double x) { return (sheet.At(x, ink.CentreY()) & 0xFF) < 0x80; };
+    int changes = 0;
+    for (double x = ink.left + 1; x < ink.right; ++x) changes += isDark(x) != isDark(x - 1);
+    return changes;
+}
+
+std::vector<std::string> TicketsOf(const PrintRun& run) {
+    const XpsFile& output = run.Output();
+    std::vector<std::optional<std::string>> tickets{output.JobTicket()};
+    for (int number = 1; number <= output.DocumentCount(); ++number) tickets.push_back(output.DocumentTicket(number));
+    for (int number = 1; number <= output.PageCount(); ++number) tickets.push_back(output.Page(number).ticket);
+    std::vector<std::string> present;
+    for (auto& ticket : tickets) {
+        if (ticket) present.push_back(std::move(*ticket));
+    }
+    return present;
+}
+
 auto Shows(auto... texts) {
     return AllOf(HasSubstr(texts)...);
 }
@@ -35,71 +64,101 @@ auto HasNoPrivateSetting() {
     return Not(AnyOf(HasSubstr(":PageQVdm"), HasSubstr(":JobQVdm"), HasSubstr(":QVdm")));
 }
 
-class SettingsReachPaper : public Test {
-protected:
-    Workplace workplace_;
-};
+Matcher<const PrintRun&> SheetsAre(Matcher<const Sheets&> sheets) {
+    return ResultOf("the texts of the sheets", SheetsOf, sheets);
+}
 
-TEST_F(SettingsReachPaper, PagesLandOnTheirSheets) {
+Matcher<const PrintRun&> FirstNumberIs(Matcher<const Box&> box) {
+    return ResultOf("where PAGE-1 stands", FirstNumber, box);
+}
+
+Matcher<double> Near(double value) {
+    return DoubleNear(value, 1);
+}
+
+std::string Stream(std::uint32_t code) {
+    return {char(code), char(code >> 8), char(code >> 16), char(code >> 24)};
+}
+
+// With the model's defaults, page 1 is printed as this.
+Box PlainFirstNumber() {
+    Workplace workplace;
+    return FirstNumber(workplace.Print(NumberedJob(1), {}));
+}
+
+TEST(SettingsReachPaper, EachFunctionShowsOnTheSheets) {
+    const Box plain = PlainFirstNumber();
+    constexpr std::string_view kChecker = "/D/Resources/checker.png";
+    TestPage pattern = Page(PatternRectangle(96, 96, 192, 192, kChecker, 48));
+    pattern.resources = {CheckerImage(std::string(kChecker))};
+    const auto fixed = [](Assignments settings) { return [=](Workplace&) { return settings; }; };
+    TestJob wide = NumberedJob(4);
+    for (TestPage& page : wide.documents[0].pages) page.markup = AsUtf16(page.markup);
+
     const struct {
-        Assignments settings;
-        Matcher<Sheets> sheets;
+        const char* what;
+        std::function<Assignments(Workplace&)> settings;
+        TestJob job;
+        Matcher<const PrintRun&> paper;
+        Matcher<const std::string&> previewed = IsEmpty();
     } cases[] = {
-        {{}, ElementsAre("PAGE-1", "PAGE-2", "PAGE-3", "PAGE-4")},
-        {{L"bNup=1", L"nNup=1"}, ElementsAre("PAGE-1 PAGE-2", "PAGE-3 PAGE-4")},
-        {{L"bNup=1", L"nNup=2"}, ElementsAre("PAGE-1 PAGE-2 PAGE-3 PAGE-4")},
-        {{L"bNup=1", L"nNup=7"}, SizeIs(16)},
-        {{L"nDuplex=3"}, ElementsAre(Shows("PAGE-4", "PAGE-1"), Shows("PAGE-2", "PAGE-3"))},
-        {{L"bFrontCover=1", L"nFrontCoverMode=1", L"bBackCover=1", L"nBackCoverMode=1"},
-         ElementsAre("", "PAGE-1", "PAGE-2", "PAGE-3", "PAGE-4", "")},
-        {{L"bWmk=1"}, AllOf(SizeIs(4), Each(Shows("PAGE-", "CONFIDENTIAL")))},
-        {{L"bWmk=1", L"bNup=1", L"nNup=2"}, ElementsAre(Shows("PAGE-1", "PAGE-4", "CONFIDENTIAL"))},
+        {"defaults", fixed({}), NumberedJob(4), SheetsAre(ElementsAre("PAGE-1", "PAGE-2", "PAGE-3", "PAGE-4"))},
+        {"2-up", fixed({L"bNup=1", L"nNup=1"}), NumberedJob(4),
+         SheetsAre(ElementsAre("PAGE-1 PAGE-2", "PAGE-3 PAGE-4"))},
+        {"4-up", fixed({L"bNup=1", L"nNup=2"}), NumberedJob(4), SheetsAre(ElementsAre("PAGE-1 PAGE-2 PAGE-3 PAGE-4"))},
+        {"poster", fixed({L"bNup=1", L"nNup=7"}), NumberedJob(2),
+         // The number straddles the middle of the page, so each sheet of four shows a half of it.
+         SheetsAre(ElementsAre("PAG", "GE-1", "PAG", "GE-1", "PAG", "GE-2", "PAG", "GE-2"))},
+        {"booklet", fixed({L"nDuplex=3"}), NumberedJob(4),
+         SheetsAre(ElementsAre(Shows("PAGE-4", "PAGE-1"), Shows("PAGE-2", "PAGE-3")))},
+        {"blank covers", fixed({L"bFrontCover=1", L"nFrontCoverMode=1", L"bBackCover=1", L"nBackCoverMode=1"}),
+         NumberedJob(4), SheetsAre(ElementsAre("", "PAGE-1", "PAGE-2", "PAGE-3", "PAGE-4", ""))},
+        {"watermark", fixed({L"bWmk=1"}), NumberedJob(4),
+         SheetsAre(AllOf(SizeIs(4), Each(Shows("PAGE-", "CONFIDENTIAL"))))},
+        {"watermark on 4-up", fixed({L"bWmk=1", L"bNup=1", L"nNup=2"}), NumberedJob(4),
+         SheetsAre(ElementsAre(Shows("PAGE-1", "PAGE-4", "CONFIDENTIAL")))},
+        {"UTF-16 pages, 2-up with a watermark", fixed({L"bWmk=1", L"bNup=1", L"nNup=1"}), wide,
+         SheetsAre(ElementsAre(Shows("PAGE-1", "PAGE-2", "CONFIDENTIAL"), Shows("PAGE-3", "PAGE-4", "CONFIDENTIAL")))},
+        {"zoom", fixed({L"bScaleAuto=0", L"nScale=50"}), NumberedJob(1),
+         FirstNumberIs(Property("width", &Box::Width, Near(plain.Width() / 2)))},
+        {"binding shift", fixed({L"bBinding=1", L"nBinding=15", L"nBindingMode=0", L"nBindingUp_Inch=100"}),
+         NumberedJob(1), FirstNumberIs(Field("left", &Box::left, Near(plain.left + kPerInch)))},
+        {"image shift", fixed({L"bImgShift=1", L"ImgShiftFronSide.nY_Inch=500"}), NumberedJob(1),
+         FirstNumberIs(Field("top", &Box::top, AnyOf(Near(plain.top + kPerInch / 2), Near(plain.top - kPerInch / 2))))},
+        {"form", [](Workplace& workplace) { return workplace.CaptureForm(Page(Text("LETTERHEAD", 100, 100))); },
+         NumberedJob(2), SheetsAre(ElementsAre(Shows("LETTERHEAD", "PAGE-1"), Shows("LETTERHEAD", "PAGE-2")))},
+        {"tab sheet", [](Workplace& workplace) { return workplace.PutTabSheetAt(L"1", L"Annex"); }, NumberedJob(2),
+         SheetsAre(UnorderedElementsAre("PAGE-1", "Annex", "PAGE-2"))},
+        {"black, blank pages left out", fixed({L"bPrintBlack=1", L"nColorMode=1", L"bStopBlankPaper=1"}),
+         JobOf({Page(""), Page(Text("I", 100, 500, 600, "#FF0000")), Page("")}),
+         AllOf(ResultOf(
+                   "the number of sheets", [](const PrintRun& run) { return run.Output().PageCount(); }, 1),
+               ResultOf("the colour of the ink", InkColour, kBlack))},
+        {"fine pattern", fixed({L"nColorPattern=0"}), JobOf({pattern}),
+         ResultOf("changes of colour", ColourChanges, Ge(40))},
+        {"coarse pattern", fixed({L"nColorPattern=1"}), JobOf({pattern}),
+         ResultOf("changes of colour", ColourChanges, AllOf(Ge(4), Le(10)))},
+        {"preview", [](Workplace& workplace) { return workplace.AskForPreview(); }, NumberedJob(2),
+         Property("outcome", &PrintRun::Outcome, JobOutcome::EndedByFilter),
+         AllOf(StartsWith(Stream(16)), HasSubstr("PAGE-1"), HasSubstr("PAGE-2"), EndsWith(Stream(0x10000019)),
+               Not(HasSubstr("PrintPreviewForFilter")))},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(PrintToString(c.settings));
-        const PrintRun run = workplace_.Print(NumberedJob(4), c.settings);
-        EXPECT_THAT(SheetsOf(run), c.sheets);
-        EXPECT_THAT(run.Output().JobTicket(), Optional(HasNoPrivateSetting()));
-        EXPECT_THAT(run.Output().Page(1).ticket, Optional(HasNoPrivateSetting()));
+        SCOPED_TRACE(c.what);
+        Workplace workplace;
+        const Assignments settings = c.settings(workplace);
+        std::optional<PreviewApplication> application;
+        if (workplace.Previews()) application.emplace(workplace.PreviewPipe());
+        const PrintRun run = workplace.Print(c.job, settings);
+        EXPECT_THAT(application ? application->Stream() : "", c.previewed);
+        EXPECT_THAT(run, c.paper);
+        if (run.Outcome() == JobOutcome::Printed) {
+            EXPECT_THAT(TicketsOf(run), Each(HasNoPrivateSetting()));
+        }
     }
 }
 
-TEST_F(SettingsReachPaper, ZoomAndShiftsMoveThePage) {
-    const Box plain = FirstNumber(workplace_.Print(NumberedJob(1), {}));
-
-    const Box zoomed = FirstNumber(workplace_.Print(NumberedJob(1), {L"bScaleAuto=0", L"nScale=50"}));
-    EXPECT_NEAR(zoomed.Width(), plain.Width() / 2, 1);
-
-    const Box bound = FirstNumber(
-        workplace_.Print(NumberedJob(1), {L"bBinding=1", L"nBinding=15", L"nBindingMode=0", L"nBindingUp_Inch=100"}));
-    EXPECT_NEAR(bound.left - plain.left, kPerInch, 1);
-
-    const Box shifted =
-        FirstNumber(workplace_.Print(NumberedJob(1), {L"bImgShift=1", L"ImgShiftFronSide.nY_Inch=500"}));
-    EXPECT_NEAR(std::abs(shifted.top - plain.top), kPerInch / 2, 1);
-}
-
-TEST_F(SettingsReachPaper, ACapturedFormIsPrintedOnLaterJobs) {
-    const Assignments overlay = workplace_.CaptureForm(Page(Text("LETTERHEAD", 100, 100)));
-    EXPECT_THAT(SheetsOf(workplace_.Print(NumberedJob(2), overlay)),
-                ElementsAre(Shows("LETTERHEAD", "PAGE-1"), Shows("LETTERHEAD", "PAGE-2")));
-}
-
-TEST_F(SettingsReachPaper, ATabSheetCarriesItsText) {
-    const Sheets sheets = SheetsOf(workplace_.Print(NumberedJob(2), workplace_.PutTabSheetAt(L"1", L"Annex")));
-    EXPECT_THAT(sheets, UnorderedElementsAre("PAGE-1", "Annex", "PAGE-2"));
-}
-
-TEST_F(SettingsReachPaper, ColouredTextPrintsBlackAndBlankPagesGo) {
-    const TestJob job = JobOf({Page(""), Page(Text("I", 100, 500, 600, "#FF0000")), Page("")});
-    const PrintRun run = workplace_.Print(job, {L"bPrintBlack=1", L"nColorMode=1", L"bStopBlankPaper=1"});
-    ASSERT_EQ(run.Output().PageCount(), 1);
-    const Picture sheet = run.Render(1);
-    const Box stem = sheet.Ink().value();
-    EXPECT_EQ(sheet.At(stem.CentreX(), stem.CentreY()), kBlack);
-}
-
-TEST_F(SettingsReachPaper, TheSecondModelKeepsThePagesAsTheyComeAndCommandsTheDevice) {
+TEST(SettingsReachPaper, TheSecondModelKeepsThePagesAsTheyComeAndCommandsTheDevice) {
     Workplace workplace(host::kTarvosC650);
     const std::string plainTicket = workplace.Print(NumberedJob(1), {}).Output().JobTicket().value();
     for (const Assignments& settings : {Assignments{L"nDuplex=3"}, {L"bFrontCover=1"}, {L"bImgShift=1"}}) {

@@ -18,22 +18,24 @@ Function* WineExport(const wchar_t* module, const char* name) {
 
 }  // namespace
 
-ToolResult RunTool(const std::vector<std::string>& arguments) {
+ToolResult RunTool(const std::vector<std::string>& arguments, ToolOutputUse output) {
     // CreateProcess starts a Linux program too, but cannot wait for it.
     const auto spawn = WineExport<LONG WINAPI(const char* const*, int wait)>(L"ntdll.dll", "__wine_unix_spawnvp");
     const TemporaryFolder folder;
     const std::string unixFolder = UnixPath(folder.Path());
-    std::vector<const char*> command{"/bin/sh", "-c", R"(exec "$@" </dev/null >"$0/output" 2>"$0/errors")",
-                                     unixFolder.c_str()};
+    const char* script = output == ToolOutputUse::Keep ? R"(exec "$@" </dev/null >"$0/output" 2>"$0/errors")"
+                                                       : R"(exec "$@" </dev/null >/dev/null 2>"$0/errors")";
+    std::vector<const char*> command{"/bin/sh", "-c", script, unixFolder.c_str()};
     for (const std::string& argument : arguments) command.push_back(argument.c_str());
     command.push_back(nullptr);
 
     const int status = spawn(command.data(), TRUE);
-    return {status, ReadFileText(folder / L"output"), ReadFileText(folder / L"errors")};
+    return {status, output == ToolOutputUse::Keep ? ReadFileText(folder / L"output") : "",
+            ReadFileText(folder / L"errors")};
 }
 
-std::string ToolOutput(const std::vector<std::string>& arguments) {
-    ToolResult result = RunTool(arguments);
+std::string ToolOutput(const std::vector<std::string>& arguments, ToolOutputUse output) {
+    ToolResult result = RunTool(arguments, output);
     if (result.status != 0) throw std::runtime_error(arguments.front() + " failed: " + result.errors);
     return std::move(result.output);
 }

@@ -12,11 +12,15 @@ struct ToolResult {
     std::string errors;
 };
 
+/// What becomes of the program's output.
+enum class ToolOutputUse { Keep, Discard };
+
 /// The first argument is searched on the PATH. No shell interprets the arguments; give files by their `UnixPath`.
-ToolResult RunTool(const std::vector<std::string>& arguments);
+/// A benchmark discards the output, so that only the program's own work is timed.
+ToolResult RunTool(const std::vector<std::string>& arguments, ToolOutputUse output = ToolOutputUse::Keep);
 
 /// The program's output; throws std::runtime_error with its errors when it fails.
-std::string ToolOutput(const std::vector<std::string>& arguments);
+std::string ToolOutput(const std::vector<std::string>& arguments, ToolOutputUse output = ToolOutputUse::Keep);
 
 /// The file need not exist yet.
 std::string UnixPath(const std::wstring& path);

@@ -4,6 +4,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "common/model/model_context.h"
 #include "common/stores/form_list_store.h"
@@ -13,6 +14,24 @@
 #include "platform/registry.h"
 
 namespace orbelis::test {
+namespace {
+
+// The provider offers a preview only where the runtime of the preview application is installed.
+const std::wstring kRuntimesKey = LR"(SOFTWARE\Microsoft\NET Framework Setup\NDP)";
+const std::wstring kPreviewRuntime = L"v3.0";
+
+}  // namespace
+
+Workplace::~Workplace() {
+    if (markedPreviewRuntime_)
+        RegistryKey::Open(HKEY_LOCAL_MACHINE, kRuntimesKey, KEY_ALL_ACCESS).DeleteSubkey(kPreviewRuntime);
+}
+
+host::JobRequest Workplace::Request(const Assignments& settings) {
+    host::JobRequest request{.ticket = Ticket(settings)};
+    if (spooled_) request.spooled = host::JobInSpooler{spooled_->Printer(), spooled_->Id()};
+    return request;
+}
 
 namespace {
 
@@ -94,6 +113,22 @@ Assignments Workplace::UseTabSheets(const std::function<void(InterSheetList&)>& 
     change(list);
     if (!SaveInterSheetList(printer_.Handle(), 1, list)) throw std::runtime_error("the list was not stored");
     return {L"CoverMFP.bUsePerPageSet=1", L"CoverMFP.nPerPageList=1"};
+}
+
+Assignments Workplace::AskForPreview() {
+    const RegistryKey runtime = RegistryKey::Create(HKEY_LOCAL_MACHINE, kRuntimesKey + L"\\" + kPreviewRuntime);
+    if (runtime.Read(L"Install").AsDword() != 1u) {
+        if (!runtime.Write(L"Install", StoredValue::Dword(1))) throw std::runtime_error("the runtime was not marked");
+        markedPreviewRuntime_ = true;
+    }
+    // A printer of its own, as the spooler deadlocks on a job of one that the test holds open.
+    if (!spooled_) spooled_.emplace(UniqueName(L"Preview queue"), L"Report");
+    return {L"bPrintPreview=1"};
+}
+
+std::wstring Workplace::PreviewPipe() const {
+    if (!spooled_) throw std::logic_error("no preview was asked for");
+    return Format(LR"(\\.\pipe\%s%u)", printer_.Name(), spooled_->Id());
 }
 
 }  // namespace orbelis::test

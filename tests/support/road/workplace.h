@@ -2,9 +2,13 @@
 // go through the built filters.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "common/records/inter_sheet_list.h"
 #include "common/records/option_values.h"
 #include "common/records/watermark_record.h"
+#include "host/queue/queued_job.h"
 #include "host/settings/assignments.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/xps/print_run.h"
@@ -21,11 +25,15 @@ std::string WithTicketOption(std::string ticket, std::string_view feature, std::
 class Workplace {
 public:
     explicit Workplace(const host::PrinterModel& model = host::kTarvosC450) : printer_(model) {}
+    Workplace(const Workplace&) = delete;
+    Workplace& operator=(const Workplace&) = delete;
+    ~Workplace();
 
     /// On A4 unless the settings say otherwise.
     std::string Ticket(Assignments settings);
 
-    host::JobRequest Request(const Assignments& settings) { return {.ticket = Ticket(settings)}; }
+    /// Spooled once a preview has been asked for.
+    host::JobRequest Request(const Assignments& settings);
 
     /// Through all the filters.
     PrintRun Print(const TestJob& job, const Assignments& settings);
@@ -35,16 +43,25 @@ public:
     Assignments UseWatermark(const std::function<void(WatermarkRecord&)>& change);
     Assignments AskForNewForm();
     Assignments CaptureForm(const TestPage& page);
+    const std::wstring& FormPath() const { return formPath_; }
     Assignments PutTabSheetAt(std::wstring_view page, std::wstring_view text);
     /// `change` gets a list that holds one entry: a blank tab sheet behind page 1, from the manual tray, on the next
     /// tab, without text.
     Assignments UseTabSheets(const std::function<void(InterSheetList&)>& change);
+
+    /// Makes the system look as if it could run the preview application, from now until the workplace goes, and
+    /// spools later jobs where the preview filter finds their number. Play the application on PreviewPipe().
+    Assignments AskForPreview();
+    bool Previews() const { return spooled_.has_value(); }
+    std::wstring PreviewPipe() const;
 
 private:
     TestPrinter printer_;
     host::DriverCore core_{printer_.Name()};
     TemporaryFolder folder_;
     const std::wstring formPath_ = folder_ / L"letterhead.qfo";
+    bool markedPreviewRuntime_ = false;
+    std::optional<host::QueuedJob> spooled_;
 };
 
 }  // namespace orbelis::test

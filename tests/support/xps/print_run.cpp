@@ -53,6 +53,12 @@ const XpsFile& PrintRun::Output() const {
     return *output_;
 }
 
+void PrintTo(const PrintRun& run, std::ostream* out) {
+    constexpr const char* kOutcomes[] = {"printed", "ended by a filter", "failed"};
+    *out << "a job that was " << kOutcomes[static_cast<int>(run.Outcome())];
+    if (!run.Result().message.empty()) *out << ": " << run.Result().message;
+}
+
 host::CallObserver FailCall(int n, std::optional<PipelineCall> kind, HRESULT failure) {
     return [=](PipelineCall call, std::string_view) mutable {
         return call == kind.value_or(call) && --n == 0 ? failure : S_OK;

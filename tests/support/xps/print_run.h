@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string_view>
 
@@ -58,6 +59,9 @@ private:
     std::set<std::string> partsRead_;
     std::optional<XpsFile> output_;
 };
+
+/// Its outcome and message, for test failures.
+void PrintTo(const PrintRun& run, std::ostream* out);
 
 /// An observer that answers the n-th call (from 1), of one kind or of any, with `failure`.
 host::CallObserver FailCall(int n, std::optional<PipelineCall> kind = std::nullopt, HRESULT failure = STG_E_MEDIUMFULL);

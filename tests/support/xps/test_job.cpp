@@ -34,6 +34,18 @@ std::string PngChunk(std::string_view type, std::string_view data) {
     return BigEndian(data.size()) + body + BigEndian(ChecksumOf(body));
 }
 
+// Rows of pixels, each with its first byte saying "unfiltered".
+TestPart Png(std::string name, std::uint32_t width, std::uint32_t height, char colourType, std::string_view rows) {
+    using namespace std::string_literals;
+    Bytes pixels(compressBound(rows.size()));
+    uLongf size = pixels.size();
+    compress(pixels.data(), &size, BytesOfText(rows).data(), rows.size());
+    const std::string eightBitsAChannel = "\x08"s + colourType + "\0\0\0"s;
+    return {std::move(name), std::string(content_type::kPng),
+            "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", BigEndian(width) + BigEndian(height) + eightBitsAChannel) +
+                PngChunk("IDAT", AsChars(pixels).substr(0, size)) + PngChunk("IEND", "")};
+}
+
 bool NamesTestFont(std::string text) {
     std::erase(text, '\0');  // it may be UTF-16
     return text.find("Resources/f.ttf") != text.npos;
@@ -135,15 +147,21 @@ TestPart Dictionary(std::string name, std::string_view entries) {
 }
 
 TestPart PngImage(std::string name, unsigned colour) {
+    return Png(std::move(name), 1, 1, 2, BigEndian(colour & 0xFFFFFF));
+}
+
+TestPart CheckerImage(std::string name) {
     using namespace std::string_literals;
-    const std::string row = BigEndian(colour & 0xFFFFFF);  // its first byte says "unfiltered"
-    Bytes pixels(compressBound(row.size()));
-    uLongf size = pixels.size();
-    compress(pixels.data(), &size, BytesOfText(row).data(), row.size());
-    const std::string eightBitRgb = "\x08\x02\0\0\0"s;
-    return {std::move(name), std::string(content_type::kPng),
-            "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", BigEndian(1) + BigEndian(1) + eightBitRgb) +
-                PngChunk("IDAT", AsChars(pixels).substr(0, size)) + PngChunk("IEND", "")};
+    const std::string black = "\0\0\0\xFF"s, clear = "\xFF\xFF\xFF\0"s;
+    return Png(std::move(name), 2, 2, 6, "\0"s + black + clear + "\0"s + clear + black);
+}
+
+std::string PatternRectangle(double x, double y, double width, double height, std::string_view source, double tile) {
+    return Format(
+        R"(<Path Data="M %.2f,%.2f h %.2f v %.2f h %.2f z"><Path.Fill><ImageBrush ImageSource="%s" TileMode="Tile" )"
+        R"(Viewbox="0,0,2,2" ViewboxUnits="Absolute" Viewport="%.2f,%.2f,%.2f,%.2f" ViewportUnits="Absolute"/>)"
+        "</Path.Fill></Path>",
+        x, y, width, height, -width, source, x, y, tile, tile);
 }
 
 std::string ImageRectangle(double x, double y, double width, double height, std::string_view source) {

@@ -60,6 +60,12 @@ TestPart Dictionary(std::string name, std::string_view entries);
 /// A PNG image of one pixel with the colour 0xRRGGBB.
 TestPart PngImage(std::string name, unsigned colour);
 
+/// Two by two pixels: black at top left and bottom right, transparent at the others.
+TestPart CheckerImage(std::string name);
+
+/// A rectangle tiled with a two-by-two image, each tile `tile` wide and high.
+std::string PatternRectangle(double x, double y, double width, double height, std::string_view source, double tile);
+
 /// A rectangle filled with a one-pixel image.
 std::string ImageRectangle(double x, double y, double width, double height, std::string_view source);
 
