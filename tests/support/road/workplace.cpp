@@ -105,6 +105,8 @@ Assignments Workplace::UseTabSheets(const std::function<void(InterSheetList&)>& 
     Ticket({});  // attaches the model, which the store needs
     InterSheetList list;
     InitInterSheetListRecord(list, 1);
+    // A4 tab paper, whatever the locale makes the model start with, so that the sheets have known measures.
+    list.TabPaper = ModelContext().tabPaperDefaults;
     ISPerPage& entry = list.pages.emplace_back();
     CopyText(entry.szPageNumber, L"1");
     entry.nPaperSource = kTrayManual;

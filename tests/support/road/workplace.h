@@ -45,8 +45,8 @@ public:
     Assignments CaptureForm(const TestPage& page);
     const std::wstring& FormPath() const { return formPath_; }
     Assignments PutTabSheetAt(std::wstring_view page, std::wstring_view text);
-    /// `change` gets a list that holds one entry: a blank tab sheet behind page 1, from the manual tray, on the next
-    /// tab, without text.
+    /// `change` gets a list of A4 tab paper that holds one entry: a blank tab sheet behind page 1, from the manual
+    /// tray, on the next tab, without text.
     Assignments UseTabSheets(const std::function<void(InterSheetList&)>& change);
 
     /// Makes the system look as if it could run the preview application, from now until the workplace goes, and
