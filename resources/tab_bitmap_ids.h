@@ -4,6 +4,7 @@
 #pragma once
 
 #include "resources/bitmap_ids.h"
+#include "resources/list_bitmap_ids.h"
 
 namespace orbelis::bitmaps {
 
@@ -46,7 +47,7 @@ inline constexpr BitmapPair kNupBorderStrip{1008, 1007};
 inline constexpr BitmapPair kCombination[][2] = {{{963, 964}, {965, 966}}, {{967, 968}, {973, 974}},
                                                  {{969, 970}, {969, 970}}, {{971, 972}, {971, 972}},
                                                  {{978, 977}, {978, 977}}, {{975, 976}, {975, 976}}};
-inline constexpr BitmapPair kUnknownCombination{178, 180};
+inline constexpr BitmapPair kUnknownCombination = kFrontCoverModeStrip;
 
 // One side, two sides, booklet, marked booklet.
 inline constexpr BitmapPair kDuplexPortraitStrip{451, 452};

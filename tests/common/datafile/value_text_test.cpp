@@ -26,5 +26,12 @@ TEST(ValueText, Numbers) {
     }
 }
 
+TEST(ValueText, RuleValuesMaySignAndCarryOneDecimal) {
+    const std::pair<const char*, int> cases[] = {
+        {"42", 42}, {"-42", -42}, {"1.5", 6}, {"-1.59", -6}, {"3.", 3}, {"", 0}, {"x", 0},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(ParseSignedValueText(text), value) << text;
+}
+
 }  // namespace
 }  // namespace orbelis::test

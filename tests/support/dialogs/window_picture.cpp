@@ -19,6 +19,7 @@ constexpr CLSID kPngEncoder{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00,
 
 UniqueBitmap CaptureClientArea(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    GdiFlush();
     RECT area{};
     GetClientRect(window, &area);
     const HDC screen = GetDC(window);

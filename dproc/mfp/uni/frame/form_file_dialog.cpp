@@ -206,7 +206,7 @@ bool ChooseFormFile(FormFileRequest& request, HANDLE printer, const FileDialog& 
         .nMaxFile = MAX_PATH,
         .lpstrInitialDir = folder.c_str(),
         .lpstrTitle = opening ? texts.szImportFormTitle.c_str() : texts.szCreateFormTitle.c_str(),
-        .Flags = static_cast<DWORD>(OFN_EXPLORER | OFN_EXTENSIONDIFFERENT | OFN_ENABLEHOOK | OFN_HIDEREADONLY |
+        .Flags = static_cast<DWORD>(OFN_EXPLORER | OFN_ENABLEHOOK | OFN_HIDEREADONLY |
                                     (opening ? OFN_PATHMUSTEXIST : OFN_OVERWRITEPROMPT)),
         .lpstrDefExt = extension.c_str(),
         .lCustData = reinterpret_cast<LPARAM>(&request),

@@ -15,7 +15,7 @@
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/locals.h"
-#include "resources/list_bitmap_ids.h"
+#include "resources/icon_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -36,7 +36,6 @@ struct TrayRow {
 struct MediaListState {
     const DevOption* options = nullptr;
     std::vector<TrayRow> rows;
-    std::array<bool, kImageCount> hasImage{};
 };
 
 MediaListState& StateOf(HWND dialog) {
@@ -83,27 +82,24 @@ HICON LoadListIcon(int iconId) {
                   : nullptr;
 }
 
-// A slot whose icon is missing stays, so that the others keep their places, and is never drawn.
-void SetUpImageList(HWND dialog, HWND list) {
-    MediaListState& state = StateOf(dialog);
+// A missing icon leaves its slot empty, so that the others keep their places.
+void SetUpImageList(HWND list) {
     const HIMAGELIST images = ImageList_Create(kImageSize, kImageSize, ILC_MASK | ILC_COLOR32, kImageCount, 0);
     if (!images) return;
-    ImageList_SetImageCount(images, kImageCount);
-    const UniqueIcon portrait(LoadListIcon(bitmaps::kPortraitPaperIcon));
-    const UniqueIcon landscape(LoadListIcon(bitmaps::kLandscapePaperIcon));
-    const std::array<HICON, kImageCount> icons = {
-        portrait.Get(), landscape.Get(),
-        static_cast<HICON>(
-            LoadImageW(nullptr, MAKEINTRESOURCEW(kWarningIconId), IMAGE_ICON, kImageSize, kImageSize, LR_SHARED))};
-    for (int index = 0; index < kImageCount; ++index) {
-        state.hasImage[index] = icons[index] && ImageList_ReplaceIcon(images, index, icons[index]) == index;
+    const UniqueIcon portrait(LoadListIcon(icons::kPortraitPaper));
+    const UniqueIcon landscape(LoadListIcon(icons::kLandscapePaper));
+    const HICON warning = LoadIconW(nullptr, MAKEINTRESOURCEW(kWarningIconId));
+    const std::vector<BYTE> clear(kImageSize * kImageSize / 8, 0xFF);
+    const UniqueBitmap emptyMask(CreateBitmap(kImageSize, kImageSize, 1, 1, clear.data()));
+    const UniqueBitmap emptyImage(CreateBitmap(kImageSize, kImageSize, 1, 1, std::vector<BYTE>(clear.size()).data()));
+    for (const HICON icon : {portrait.Get(), landscape.Get(), warning}) {
+        if (!icon || ImageList_AddIcon(images, icon) < 0) ImageList_Add(images, emptyImage.Get(), emptyMask.Get());
     }
     // The view owns its image lists and destroys them with itself.
     if (const HIMAGELIST old = ListView_SetImageList(list, images, LVSIL_SMALL)) ImageList_Destroy(old);
 }
 
-void DrawMediaListIcon(HWND dialog, HWND list, Image image, HDC dc, int left, const RECT& row) {
-    if (!StateOf(dialog).hasImage[image]) return;
+void DrawMediaListIcon(HWND list, Image image, HDC dc, int left, const RECT& row) {
     ImageList_Draw(ListView_GetImageList(list, LVSIL_SMALL), image, dc, left, row.top + (Height(row) - kImageSize) / 2,
                    ILD_TRANSPARENT);
 }
@@ -138,17 +134,17 @@ void DrawMediaListRow(HWND dialog, HWND list, const DRAWITEMSTRUCT& item, int co
         const std::wstring text = CellText(list, line, column);
         if (column == 0) {
             if (const TrayRow* row = FindRowNamed(dialog, text); row && row->trayName && row->trayName->bMarked) {
-                DrawMediaListIcon(dialog, list, kWarningImage, item.hDC, columnLeft, item.rcItem);
+                DrawMediaListIcon(list, kWarningImage, item.hDC, columnLeft, item.rcItem);
             }
         }
         if (column == kOrientationColumn) {
             if (options && tray >= 0 && tray < std::ssize(options->Trays)) {
                 const int orientation = options->Trays[tray].PaperDir;
                 if (orientation == kOrientationPortrait) {
-                    DrawMediaListIcon(dialog, list, kPortraitImage, item.hDC, columnLeft, item.rcItem);
+                    DrawMediaListIcon(list, kPortraitImage, item.hDC, columnLeft, item.rcItem);
                 }
                 if (orientation == kOrientationLandscape) {
-                    DrawMediaListIcon(dialog, list, kLandscapeImage, item.hDC, columnLeft, item.rcItem);
+                    DrawMediaListIcon(list, kLandscapeImage, item.hDC, columnLeft, item.rcItem);
                 }
             }
         }
@@ -181,7 +177,7 @@ void InitMediaListColumns(HWND dialog, int listId, bool build) {
         }
     }
     ListView_DeleteAllItems(list);
-    SetUpImageList(dialog, list);
+    SetUpImageList(list);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
 }
 
