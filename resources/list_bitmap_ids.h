@@ -17,4 +17,8 @@ inline constexpr BitmapPair kOhpModeStrip{183, 184};
 inline constexpr BitmapPair kCopyProtectStrip{11142, 11143};
 inline constexpr int kMarkedCopyProtectOffset = 4;
 
+// 16 x 16 icons of the tray media list: portrait and landscape paper.
+inline constexpr int kPortraitPaperIcon = 473;
+inline constexpr int kLandscapePaperIcon = 474;
+
 }  // namespace orbelis::bitmaps

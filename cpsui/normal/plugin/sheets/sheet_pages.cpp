@@ -11,6 +11,7 @@
 #include "common/sheet/page_context.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
+#include "resources/icon_ids.h"
 
 namespace orbelis::plugin {
 namespace {
@@ -30,9 +31,7 @@ struct Page {
     int iconId = 0;
 };
 
-constexpr int kMyTabIcon = 920;
-
-const Page kMyTab{"Property_MT1", "Prop_MyTab1", {{IDD_MY_TAB, "Prc_DocMyTabProc"}}, {}, kMyTabIcon};
+const Page kMyTab{"Property_MT1", "Prop_MyTab1", {{IDD_MY_TAB, "Prc_DocMyTabProc"}}, {}, resource_icons::kCustomTab};
 
 const Page kDocumentPages[] = {
     {"Property_1", "Prop_Basic", {{IDD_BASIC, "Prc_DocPaper1Proc"}}},

@@ -15,7 +15,7 @@
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/locals.h"
-#include "resources/icon_ids.h"
+#include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -86,8 +86,8 @@ HICON LoadListIcon(int iconId) {
 void SetUpImageList(HWND list) {
     const HIMAGELIST images = ImageList_Create(kImageSize, kImageSize, ILC_MASK | ILC_COLOR32, kImageCount, 0);
     if (!images) return;
-    const UniqueIcon portrait(LoadListIcon(icons::kPortraitPaper));
-    const UniqueIcon landscape(LoadListIcon(icons::kLandscapePaper));
+    const UniqueIcon portrait(LoadListIcon(bitmaps::kPortraitPaperIcon));
+    const UniqueIcon landscape(LoadListIcon(bitmaps::kLandscapePaperIcon));
     const HICON warning = LoadIconW(nullptr, MAKEINTRESOURCEW(kWarningIconId));
     const std::vector<BYTE> clear(kImageSize * kImageSize / 8, 0xFF);
     const UniqueBitmap emptyMask(CreateBitmap(kImageSize, kImageSize, 1, 1, clear.data()));
