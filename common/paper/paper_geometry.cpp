@@ -22,7 +22,41 @@ std::optional<PaperGeometry> TargetGeometry(const ModelCapabilities& capabilitie
     return GetPaperGeometry(capabilities, settings, settings.nOutPaperSize, PaperRole::Output);
 }
 
+constexpr int kMicrometresPerTenthMm = 100;
+
+SIZE InMicrometres(int width, int length) {
+    return {width * kMicrometresPerTenthMm, length * kMicrometresPerTenthMm};
+}
+
+// The inch fields hold hundredths, or thousandths on models that measure paper as the MFPs do.
+SIZE TypedCustomSize(const ModelCapabilities& capabilities, Size16 metric, Size32 inches) {
+    const int micrometresPerStep = capabilities.bPaperFigureMFP ? 254 : 2540;
+    const auto convert = [&](int32_t steps) { return MulDiv(steps, micrometresPerStep, 10); };
+    const SIZE typed{convert(inches.cx), convert(inches.cy)};
+    const auto agrees = [](LONG micrometres, int tenths) {
+        return (micrometres + kMicrometresPerTenthMm / 2) / kMicrometresPerTenthMm == tenths;
+    };
+    return agrees(typed.cx, metric.cx) && agrees(typed.cy, metric.cy) ? typed : InMicrometres(metric.cx, metric.cy);
+}
+
 }  // namespace
+
+std::optional<SIZE> GetPaperDimensions(const ModelCapabilities& capabilities, const PaperSizeList& papers,
+                                       const DocDMode& settings, int paper, PaperRole role) {
+    const bool output = role == PaperRole::Output;
+    if (paper == kPaperUser) {
+        return output ? TypedCustomSize(capabilities, settings.sizOutUserDefPaperMM, settings.sizOutUserDefPaperIN)
+                      : TypedCustomSize(capabilities, settings.sizInUserDefPaperMM, settings.sizInUserDefPaperIN);
+    }
+    if (IsCustomPaperCode(paper)) {
+        const auto entry = std::ranges::find(papers, paper, &PaperSizeItem::nValue);
+        if (entry == papers.end()) return std::nullopt;
+        if (entry->nExactWidth > 0 && entry->nExactLength > 0) return SIZE{entry->nExactWidth, entry->nExactLength};
+        return InMicrometres(entry->nWidth, entry->nLength);
+    }
+    const PaperSizeEntry* entry = FindPaperSizeEntry(capabilities, paper);
+    return entry ? std::optional(InMicrometres(entry->nWidth, entry->nLength)) : std::nullopt;
+}
 
 std::optional<PaperGeometry> GetPaperGeometry(const ModelCapabilities& capabilities, const DocDMode& settings,
                                               int paper, PaperRole role) {

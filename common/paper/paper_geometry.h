@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/paper/paper_codes.h"
+#include "common/paper/paper_lists.h"
 
 namespace orbelis {
 
@@ -21,6 +22,12 @@ enum class PaperRole { Input, Output };
 /// Nothing for an unknown code.
 std::optional<PaperGeometry> GetPaperGeometry(const ModelCapabilities& capabilities, const DocDMode& settings,
                                               int paper, PaperRole role);
+
+/// Width and length in micrometres, for scaling. A user paper or a form is found in `papers`, the list of the sheet
+/// for its role, at its exact size when it has one; a custom size is taken as typed in inches, unless that disagrees
+/// with its size in 0.1 mm. Nothing for an unknown code.
+std::optional<SIZE> GetPaperDimensions(const ModelCapabilities& capabilities, const PaperSizeList& papers,
+                                       const DocDMode& settings, int paper, PaperRole role);
 
 /// The zoom that fits the printable area of the document's paper onto that of the sheet, or of the half of it that a
 /// page gets. kActualSize when either is unknown.

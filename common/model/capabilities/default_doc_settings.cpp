@@ -353,6 +353,9 @@ void DefaultsLoader::SetWatermark() {
 }
 
 void DefaultsLoader::SetFontFaces() {
+    // The tab texts of a Japanese model are set in its own face.
+    constexpr int kJapanese = 0x11;
+    CopyText(model_.DefaultTabText.TabText.szFontName, caps_.nCountry == kJapanese ? L"ＭＳ Ｐゴシック" : L"Arial");
     if (const auto face = LoadFontFaceList(file_, model_.FontFaceList)) {
         CopyText(model_.DefaultWatermark.szFontName, L"");
         CopyText(doc_.szCPFontName, *face);

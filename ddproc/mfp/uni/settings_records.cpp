@@ -12,8 +12,8 @@
 #include "common/paper/binding.h"
 #include "common/paper/page_order.h"
 #include "common/paper/paper_geometry.h"
+#include "common/paper/printer_papers.h"
 #include "common/stores/user_switches.h"
-#include "ddproc/mfp/uni/combined_papers.h"
 #include "platform/spooler.h"
 
 namespace orbelis::device {

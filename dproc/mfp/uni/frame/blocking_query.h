@@ -3,7 +3,7 @@
 //
 // The owner's window is disabled meanwhile, as under a modal dialog. A query that has not answered within the limit
 // is left to finish alone and its answer is dropped, so it must own what it uses: capture values, never a handle or a
-// record of the caller. Its thread keeps the library loaded until it ends.
+// record of the caller. It runs without the caller's model, and its thread keeps the library loaded until it ends.
 #pragma once
 
 #include <windows.h>

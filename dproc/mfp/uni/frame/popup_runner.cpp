@@ -57,10 +57,18 @@ INT_PTR WINAPI MyDialogBox(HINSTANCE module, HWND parent, int templateId, DLGPRO
             AttachPageModel(context);
         }
         const std::vector<DWORD> copy = ui::TemplateWithoutContextHelp(module, templateId);
-        const OwnManifestScope manifest;
-        InitCommonControls();
-        if (copy.empty()) return DialogBoxParamW(module, MAKEINTRESOURCEW(templateId), parent, procedure, parameter);
-        return DialogBoxIndirectParamW(module, reinterpret_cast<const DLGTEMPLATE*>(copy.data()), parent, procedure,
-                                       parameter);
+        INT_PTR result = -1;
+        DWORD error = ERROR_SUCCESS;
+        {
+            const OwnManifestScope manifest;
+            InitCommonControls();
+            result = copy.empty() ? DialogBoxParamW(module, MAKEINTRESOURCEW(templateId), parent, procedure, parameter)
+                                  : DialogBoxIndirectParamW(module, reinterpret_cast<const DLGTEMPLATE*>(copy.data()),
+                                                            parent, procedure, parameter);
+            error = GetLastError();
+        }
+        // A dialog that could not be made says why, whatever the clean-up does.
+        SetLastError(error);
+        return result;
     });
 }

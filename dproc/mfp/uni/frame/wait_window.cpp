@@ -35,11 +35,11 @@ void CentreOver(HWND window, HWND owner) {
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The place of the animation, in the window's client coordinates.
-RECT AnimationArea(HWND window) {
-    RECT area = WindowRectOf(GetDlgItem(window, IDC_WAIT_ANIMATION_AREA));
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
-    return area;
+// In the window's client coordinates.
+RECT PlaceIn(HWND window, HWND control) {
+    RECT place = WindowRectOf(control);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    return place;
 }
 
 // Waits for one of the handles, and meanwhile answers what other threads send to this one's windows, so that neither
@@ -140,14 +140,19 @@ DWORD WINAPI CWaitAnimation::RunWindow(void* pointer) {
 
 void CWaitAnimation::Initialize(HWND window) const {
     CentreOver(window, owner_);
-    const RECT area = AnimationArea(window);
+    const RECT area = PlaceIn(window, GetDlgItem(window, IDC_WAIT_ANIMATION_AREA));
     const HWND animation =
         CreateWindowExW(0, ANIMATE_CLASSW, L"", WS_CHILD | ACS_TRANSPARENT, area.left, area.top, area.right - area.left,
                         area.bottom - area.top, window, reinterpret_cast<HMENU>(kAnimationId), nullptr, nullptr);
-    if (animation) {
-        SendMessageW(animation, ACM_OPENW, reinterpret_cast<WPARAM>(animations_),
-                     reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(animationId_)));
+    const bool opened = animation && SendMessageW(animation, ACM_OPENW, reinterpret_cast<WPARAM>(animations_),
+                                                  reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(animationId_)));
+    if (opened) {
         ShowWindow(animation, SW_SHOW);
+    } else {
+        // Without its picture the message takes the whole width.
+        const HWND text = GetDlgItem(window, IDC_WAIT_MESSAGE);
+        const RECT place = PlaceIn(window, text);
+        MoveWindow(text, area.left, place.top, place.right - area.left, place.bottom - place.top, FALSE);
     }
     SetWindowTextW(window, title_.c_str());
     SetDlgItemTextW(window, IDC_WAIT_MESSAGE, message_.c_str());

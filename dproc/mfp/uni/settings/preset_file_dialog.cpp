@@ -8,6 +8,7 @@
 #include "base/file.h"
 #include "base/guard.h"
 #include "base/text.h"
+#include "common/devmode/mono_driver.h"
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/frame/controls.h"
@@ -159,11 +160,10 @@ std::wstring ChosenFile(HWND hook, const OPENFILENAMEW& dialog) {
 }
 
 // A monochrome driver reads the files of its colour twin: the same name without " Mono".
-bool IsSameModel(std::wstring_view fileModel, std::wstring_view driver) {
-    constexpr size_t kMonoSuffix = 5;  // " Mono"
-    if (driver.ends_with(L"Mono") && driver.size() >= kMonoSuffix) {
+bool IsSameModel(std::wstring_view fileModel, std::wstring_view driver, bool monoDriver) {
+    constexpr size_t kMonoSuffix = 5;
+    if (monoDriver && driver.size() >= kMonoSuffix)
         return fileModel.starts_with(driver.substr(0, driver.size() - kMonoSuffix));
-    }
     return fileModel == driver;
 }
 
@@ -185,7 +185,8 @@ bool AcceptImport(HWND hook, const OPENFILENAMEW& dialog) {
     const std::wstring driverName = DriverNameOf(record.printer);
     const std::wstring_view driver = driverName;
     const std::wstring_view model = TextOf(header->model);
-    if (!IsSameModel(model, driver)) return Warn(hook, kOtherModel, {model, driver}), false;
+    if (!IsSameModel(model, driver, IsMonoDriver(record.printer)))
+        return Warn(hook, kOtherModel, {model, driver}), false;
     const std::wstring systemName = GetDriverEnvironment(record.printer);
     const std::wstring_view system = systemName;
     if (TextOf(header->system) != system) return Warn(hook, kOtherSystem, {TextOf(header->system), system}), false;

@@ -85,6 +85,7 @@ TEST_F(DefaultDocSettings, LengthsAndTabSheetsFollowTheUsersPaper) {
     }
     Load("Letter");
     EXPECT_THAT(model->tabPaperDefaults, FieldsAre(1, Size32(2284, 2794), 2159, 5, 15, 15, 5, 3));
+    EXPECT_EQ(TextOf(model->DefaultTabText.TabText.szFontName), L"Arial");
     Load("A4");
     EXPECT_EQ(model->tabPaperDefaults.nPaperSize, ModelContext().tabPaperDefaults.nPaperSize)
         << "the model makes no A4 tabs";

@@ -1,11 +1,16 @@
 #include "dproc/mfp/uni/frame/wait_window.h"
 
+#include "base/text.h"
 #include "common/model/model_context.h"
 #include "dproc/mfp/uni/frame/blocking_query.h"
+#include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "platform/registry.h"
 #include "platform/spooler_ports.h"
 #include "resources/dialogs/wait_window.h"
 #include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 
@@ -106,6 +111,25 @@ TEST_F(WaitWindowTest, AQueryRunsBesideTheCallerWhoWaitsOnlySoLong) {
     EXPECT_LT(GetTickCount64() - start, 5'000u);
     EXPECT_TRUE(IsWindowEnabled(owner));
     SetEvent(release->Get());
+}
+
+TEST(DeviceAddress, IsAskedOfThePortBesideTheSheet) {
+    const AttachedModel model;
+    const RegistryKey ports = RegistryKey::Create(
+        HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\Print\\Monitors\\LPR Port\\Ports");
+    const std::wstring port = UniqueName(L"Port");
+    const ScopeExit remove([&] { ports.DeleteSubkey(port); });
+    RegistryKey::Create(ports.Get(), port).Write(L"Server Name", StoredValue::Text(L"192.0.2.9"));
+    const TestPrinter printer({.portName = port});
+    TestSheet sheet(printer.Handle());
+    sheet.block.devOption.CustomAcquisition = kAddressFromPort;
+    UpdateDeviceAddress(nullptr, sheet.Context());
+    EXPECT_STREQ(GetSheetState(sheet.Context())->deviceAddress, "192.0.2.9");
+
+    sheet.block.devOption.CustomAcquisition = kAddressStored;
+    CopyText(sheet.block.devOption.IPAddress, L"mfp-7");
+    UpdateDeviceAddress(nullptr, sheet.Context());
+    EXPECT_STREQ(GetSheetState(sheet.Context())->deviceAddress, "mfp-7");
 }
 
 TEST(XcvPortName, HoldsTheServerOnlyWhenThereIsOne) {

@@ -6,6 +6,7 @@
 #include "common/model/model_context.h"
 #include "common/paper/paper_codes.h"
 #include "common/records/option_values.h"
+#include "common/stores/custom_paper_store.h"
 #include "common/stores/first_preset.h"
 #include "platform/spooler.h"
 #include "tests/support/model/sample_models.h"
@@ -79,7 +80,16 @@ TEST_F(DefaultSettings, ThePublicFieldsFollowTheSettings) {
     UpdateCmnDModeArea(printer_.Handle(), settings, devMode);
     EXPECT_EQ(devMode.dmDuplex, DMDUP_SIMPLEX);
 
-    settings.nPaperSize = 4321;
+    CustomPaperData userPapers{.PaperCount = 1};
+    CopyText(userPapers.papers[0].name, L"Postcard, stored by the administrator");
+    userPapers.papers[0].paper = 513;
+    ASSERT_TRUE(WriteCustomPaperData(printer_.Handle(), userPapers));
+    settings.nPaperSize = 513;
+    UpdateCmnDModeArea(printer_.Handle(), settings, devMode);
+    EXPECT_EQ(TextOf(devMode.dmFormName), L"Postcard, stored by the adminis") << "cut, and ended";
+    EXPECT_TRUE(devMode.dmFields & DM_FORMNAME);
+
+    settings.nPaperSize = 514;
     UpdateCmnDModeArea(printer_.Handle(), settings, devMode);
     EXPECT_FALSE(devMode.dmFields & DM_FORMNAME);
     EXPECT_EQ(TextOf(devMode.dmFormName), L"");

@@ -1,11 +1,12 @@
-// The papers of a printer: its model's, then its own user papers, then the spooler's forms if it offers those.
+// The papers of a printer in the order in which the public DEVMODE and the device capabilities number them: its
+// model's, then its own user papers, then the spooler's forms if it offers those.
 #pragma once
 
 #include <vector>
 
 #include "common/paper/server_forms.h"
 
-namespace orbelis::device {
+namespace orbelis {
 
 /// Lengths are in 0.1 mm.
 struct Paper {
@@ -19,4 +20,4 @@ struct Paper {
 std::vector<Paper> ListPapers(const ModelCapabilities& capabilities, HANDLE printer, const DocDMode& settings,
                               bool withForms);
 
-}  // namespace orbelis::device
+}  // namespace orbelis
