@@ -1,4 +1,5 @@
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "base/com.h"
 #include "base/encoding.h"
@@ -14,6 +15,12 @@ namespace {
 
 using testing::SizeIs;
 using Sheet = SheetTest<host::kTarvosC450>;
+
+bool IsOfClass(HWND control, const wchar_t* name) {
+    wchar_t found[32]{};
+    GetClassNameW(control, found, std::size(found));
+    return _wcsicmp(found, name) == 0;
+}
 
 TEST_F(Sheet, ShowsOnlyTheTabsThatExist) {
     Open(kBasicTab);
@@ -74,9 +81,20 @@ TEST_F(Sheet, WithoutPermissionNothingCanBeChanged) {
             const int id = GetDlgCtrlID(control);
             if (!(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) || id == IDC_PRINTER_INFO) continue;
             EXPECT_FALSE(IsWindowEnabled(control)) << id;
-            SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
-            SendMessageW(page, WM_COMMAND, id, reinterpret_cast<LPARAM>(control));
+            // What each kind of control tells the page when a user has operated it.
+            int notification = BN_CLICKED;
+            if (IsOfClass(control, WC_COMBOBOXW)) {
+                ComboBox_SetCurSel(control, ComboBox_GetCount(control) - 1);
+                notification = CBN_SELENDOK;
+            } else if (IsOfClass(control, WC_EDITW)) {
+                SetWindowTextW(control, L"3");
+                notification = EN_KILLFOCUS;
+            } else {
+                SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
+            }
+            SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(control));
         }
+        EXPECT_TRUE(AreSame(Settings(), before)) << tab;
         Press(PSBTN_OK);
         Settings().dwChecksum = before.dwChecksum;
         EXPECT_TRUE(AreSame(Settings(), before)) << tab;

@@ -1,0 +1,45 @@
+// The Layout page on a sheet of its own, for lists that no sample model gives.
+#include "common/model/resource_libraries.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/tabs/layout_page.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/layout.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/model/sample_models.h"
+
+namespace orbelis::test {
+namespace {
+
+INT_PTR CALLBACK LayoutProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ui::RunDialogMessage(ui::LayoutPage, window, message, wParam, lParam);
+}
+
+// A layout of more pages than any binding list has a place for.
+constexpr int kNup8 = kNup16 + 1;
+
+TEST(LayoutPage, LeavesWithNoBindingPositionWhereTheSheetHasNone) {
+    const AttachedModel model(kDeviceModel, ui::kUiLibrary);
+    ASSERT_TRUE(model->pCapabilities->bBindingEdge) << "the model must keep a binding list for each sheet";
+    model->options["Nup_op"].push_back({.szKeyword = "8up", .nValue = kNup8, .szText = L"8 in 1"});
+    TestSheet sheet;
+    sheet.settings.bNup = 1;
+    sheet.settings.nNup = kNup8;
+    const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_LAYOUT, LayoutProc));
+
+    EXPECT_EQ(page.Chosen(IDC_NUP), kNup8);
+    EXPECT_THAT(page.Entries(IDC_BINDING), testing::IsEmpty());
+    EXPECT_FALSE(page.IsEnabled(IDC_BINDING));
+    EXPECT_TRUE(sheet.LeavePage());
+
+    page.Click(IDC_NUP_ON);
+    EXPECT_THAT(page.Entries(IDC_BINDING), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(page.IsEnabled(IDC_BINDING));
+    EXPECT_NE(page.Chosen(IDC_BINDING), -1);
+    EXPECT_TRUE(sheet.LeavePage());
+}
+
+}  // namespace
+}  // namespace orbelis::test
