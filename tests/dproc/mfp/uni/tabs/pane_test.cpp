@@ -1,4 +1,6 @@
 // The pane at the side of both tabs: its pictures and buttons in the real sheet.
+#include <windowsx.h>
+
 #include "resources/dialog_ids.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
@@ -56,6 +58,29 @@ TEST_F(Sheet, RepaintsThePaneAfterEveryChange) {
     layout.Click(IDC_NUP_ON);
     EXPECT_TRUE(GetUpdateRect(preview, nullptr, FALSE));
     EXPECT_TRUE(GetUpdateRect(icons, nullptr, FALSE));
+}
+
+TEST_F(Sheet, ChoosingAPresetLoadsItUntilTheNextChange) {
+    const DialogUser layout = Open(kLayoutTab);
+    layout.Click(IDC_NUP_ON);
+    const HWND presets = GetDlgItem(layout.Window(), IDC_EASYSET);
+    const std::vector<std::wstring> entries = layout.Entries(IDC_EASYSET);
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries.back(), L"Untitled") << "the current settings";
+    EXPECT_EQ(ComboBox_GetCurSel(presets), static_cast<int>(entries.size()) - 1);
+
+    // The printer's default preset comes first.
+    ComboBox_SetCurSel(presets, 0);
+    SendMessageW(layout.Window(), WM_COMMAND, MAKEWPARAM(IDC_EASYSET, CBN_SELENDOK), reinterpret_cast<LPARAM>(presets));
+    EXPECT_EQ(Settings().bNup, 0);
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteOfModel);
+    EXPECT_FALSE(layout.IsChecked(IDC_NUP_ON));
+    EXPECT_EQ(layout.Entries(IDC_EASYSET).size(), entries.size() - 1) << "no entry for the current settings";
+
+    layout.Click(IDC_NUP_ON);
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteNone);
+    EXPECT_EQ(layout.Entries(IDC_EASYSET).back(), L"Untitled");
+    EXPECT_EQ(ComboBox_GetCurSel(presets), static_cast<int>(entries.size()) - 1);
 }
 
 }  // namespace
