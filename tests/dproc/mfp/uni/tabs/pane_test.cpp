@@ -1,4 +1,5 @@
 // The pane at the side of both tabs: its pictures and buttons in the real sheet.
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include "resources/dialog_ids.h"
@@ -58,6 +59,39 @@ TEST_F(Sheet, RepaintsThePaneAfterEveryChange) {
     layout.Click(IDC_NUP_ON);
     EXPECT_TRUE(GetUpdateRect(preview, nullptr, FALSE));
     EXPECT_TRUE(GetUpdateRect(icons, nullptr, FALSE));
+}
+
+struct TipSearch {
+    HWND page;
+    UINT_PTR tool;
+    std::wstring text;
+};
+
+BOOL CALLBACK AskTooltip(HWND window, LPARAM parameter) {
+    auto& [page, tool, text] = *reinterpret_cast<TipSearch*>(parameter);
+    wchar_t name[32]{};
+    GetClassNameW(window, name, 32);
+    if (std::wstring_view(name) != TOOLTIPS_CLASSW || !text.empty()) return TRUE;
+    wchar_t buffer[512]{};
+    TTTOOLINFOW info{.cbSize = sizeof info, .hwnd = page, .uId = tool, .lpszText = buffer};
+    SendMessageW(window, TTM_GETTEXTW, std::size(buffer), reinterpret_cast<LPARAM>(&info));
+    text = buffer;
+    return TRUE;
+}
+
+// The text of the page's tooltip for one tool.
+std::wstring TipOf(HWND page, UINT_PTR tool) {
+    TipSearch search{page, tool};
+    EnumThreadWindows(GetCurrentThreadId(), AskTooltip, reinterpret_cast<LPARAM>(&search));
+    return search.text;
+}
+
+TEST_F(Sheet, NamesTheStateOfEachFeatureIconInItsTip) {
+    const DialogUser basic = Open(kBasicTab);
+    UpdateWindow(basic.Window());
+    constexpr UINT_PTR kColourCell = IDC_FEATURE_ICONS * 100 + 10;
+    EXPECT_THAT(TipOf(basic.Window(), kColourCell), testing::StartsWith(L"Color setting: "));
+    EXPECT_EQ(TipOf(basic.Window(), IDC_FEATURE_ICONS * 100 + 3), L"") << "a cell that the model has no use for";
 }
 
 TEST_F(Sheet, ChoosingAPresetLoadsItUntilTheNextChange) {
