@@ -13,6 +13,7 @@
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/settings/easy_set_selection.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/tabs/core_choices.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
@@ -28,7 +29,8 @@ constexpr int kItemHeight = 18;
 // The sheet's presets, loaded by its first page.
 struct SheetPresets {
     std::optional<EasySetList> list;
-    bool choosing = false;  // a preset is being loaded: its changes are its own
+    bool choosing = false;      // a preset is being loaded: its changes are its own
+    HWND orderSaver = nullptr;  // the first page that applies, for the whole sheet
 };
 
 SheetPresets& PresetsOf(Dialog& page) {
@@ -115,7 +117,18 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_NOTIFY:
-            if (reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_SETACTIVE)) ShowPresets(page);
+            switch (static_cast<int>(reinterpret_cast<const NMHDR*>(lParam)->code)) {
+                case static_cast<int>(PSN_SETACTIVE):
+                    ShowPresets(page);
+                    FitPunchNumToBinding(page.Settings());
+                    break;
+                case static_cast<int>(PSN_APPLY):
+                    if (!presets.orderSaver) presets.orderSaver = page.Window();
+                    if (presets.orderSaver == page.Window() && presets.list)
+                        presets.list->SaveEasySetOrder(page.Printer());
+                    break;
+                default: break;
+            }
             break;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
