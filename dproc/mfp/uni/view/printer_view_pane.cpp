@@ -57,22 +57,9 @@ bool Contains(std::initializer_list<int> ids, int id) {
 void ScrollView(HWND control, int bar, WPARAM request) {
     SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_ALL};
     if (!GetScrollInfo(control, bar, &info)) return;
-    const int last = info.nMax - static_cast<int>(info.nPage);
-    int position = info.nPos;
-    const int code = LOWORD(request);
-    switch (code) {
-        case SB_LINEUP: position -= 10; break;
-        case SB_LINEDOWN: position += 10; break;
-        case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
-        case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
-        case SB_TOP: position = info.nMin; break;
-        case SB_BOTTOM: position = last; break;
-        default:
-            if (code > SB_THUMBTRACK) return;
-            position = static_cast<short>(HIWORD(request));
-            break;
-    }
-    position = std::max(info.nMin, std::min(position, last));
+    const auto next = NextScrollPosition(info, request);
+    if (!next) return;
+    const int position = *next;
     SCROLLINFO moved{.cbSize = sizeof moved, .fMask = SIF_POS, .nPos = position};
     SetScrollInfo(control, bar, &moved, TRUE);
     const PageContext* context = GetPageContext(GetParent(control));
@@ -167,6 +154,27 @@ bool IsIpv6Character(wchar_t c) {
 }
 
 }  // namespace
+
+std::optional<int> NextScrollPosition(const SCROLLINFO& bar, WPARAM request) {
+    constexpr int kLine = 10;
+    const int page = static_cast<int>(bar.nPage), last = bar.nMax - page;
+    int position = bar.nPos;
+    const int code = LOWORD(request);
+    switch (code) {
+        case SB_LINEUP: position -= kLine; break;
+        case SB_LINEDOWN: position += kLine; break;
+        case SB_PAGEUP: position -= page; break;
+        case SB_PAGEDOWN: position += page; break;
+        case SB_TOP: position = bar.nMin; break;
+        case SB_BOTTOM: position = last; break;
+        default:
+            // Thumb position and thumb track; the end of scrolling moves nothing.
+            if (code > SB_THUMBTRACK) return std::nullopt;
+            position = static_cast<short>(HIWORD(request));
+            break;
+    }
+    return std::max(bar.nMin, std::min(position, last));
+}
 
 std::optional<int> GetViewControl(int pageId) {
     if (Contains({100, 101, 104, 109, 110, 112, 113, 161, 171, 187, 190, 200, 201, 202, 203, 204, 206, 2288}, pageId))

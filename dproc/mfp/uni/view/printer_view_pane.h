@@ -35,6 +35,10 @@ void InvalidatePreviewArea(HWND window);
 // The address of the printer's web page, or nothing for an address that is not a host name or an IP address.
 std::optional<std::wstring> PrinterWebPage(const char* address);
 
+// Where a request of WM_HSCROLL or WM_VSCROLL moves a bar, kept within its range less a page; nothing for a request
+// that moves nothing.
+std::optional<int> NextScrollPosition(const SCROLLINFO& bar, WPARAM request);
+
 // The text key of the switch, for the state of the sheet.
 std::string_view ViewButtonTextKey(int pageId, bool printerShown);
 

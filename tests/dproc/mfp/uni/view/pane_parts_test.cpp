@@ -118,6 +118,27 @@ TEST_F(PanePartsTest, TellsThePrinterPictureTheChosenBinTrayAndFolds) {
     EXPECT_EQ(std::tuple(installed.withSettings, installed.bin272, installed.inputTray[0]), std::tuple(0, 0u, '\0'));
 }
 
+TEST(PrinterView, ScrollsWithinTheRangeLessAPage) {
+    const SCROLLINFO bar{.cbSize = sizeof bar, .nMin = 0, .nMax = 300, .nPage = 100, .nPos = 150};
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_LINEDOWN), 160);
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_PAGEUP), 50);
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_PAGEDOWN), 200);
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_BOTTOM), 200);
+    EXPECT_EQ(ui::NextScrollPosition(bar, MAKEWPARAM(SB_THUMBTRACK, 280)), 200);
+    EXPECT_EQ(ui::NextScrollPosition(bar, MAKEWPARAM(SB_THUMBPOSITION, 20)), 20);
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_ENDSCROLL), std::nullopt);
+}
+
+TEST_F(PanePartsTest, ShowsTheBinOfBeforeAChangeWhileItIsChecked) {
+    settings_.nOutBin = 272;
+    DocDMode before = settings_;
+    before.nOutBin = 274;
+    GetSheetState(sheet_.Context())->settingsBeforeChange = &before;
+    const PrinterViewInfo info = ui::BuildPrinterViewInfo(true, sheet_.Context());
+    GetSheetState(sheet_.Context())->settingsBeforeChange = nullptr;
+    EXPECT_EQ(std::tuple(info.bin272, info.bin274), std::tuple(0u, 1u));
+}
+
 class FeatureIconsTest : public PanePartsTest {
 protected:
     FeatureIconsTest() {
