@@ -1,6 +1,5 @@
 #include "platform/spooler_ports.h"
 
-#include "base/format.h"
 #include "platform/module.h"
 #include "platform/sized_query.h"
 
@@ -15,8 +14,15 @@ SpoolerRecords<PORT_INFO_2W> QueryPorts(const std::wstring& server) {
     return SpoolerRecords<PORT_INFO_2W>(std::move(ports), count);
 }
 
+std::wstring BuildXcvPortName(const std::wstring& server, const std::wstring& port, std::wstring_view kind) {
+    std::wstring name = server.empty() ? L"," : server + L"\\,";
+    name += kind;
+    if (!port.empty()) name.append(L" ").append(port);
+    return name;
+}
+
 UniquePrinter OpenPortMonitor(const std::wstring& server, const std::wstring& port) {
-    const std::wstring name = Format(L"%s%s,XcvPort %s", server, server.empty() ? L"" : L"\\", port);
+    const std::wstring name = BuildXcvPortName(server, port);
     UniquePrinter monitor = OpenPrinterByName(name, SERVER_ACCESS_ADMINISTER);
     return monitor ? std::move(monitor) : OpenPrinterByName(name);
 }

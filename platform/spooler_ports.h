@@ -9,6 +9,11 @@ namespace orbelis {
 
 SpoolerRecords<PORT_INFO_2W> QueryPorts(const std::wstring& server);
 
+/// The name under which the spooler opens an object of a port's monitor: "SERVER\,XcvPort PORT", or ",XcvPort PORT" for
+/// this machine. Without a port the name ends after the kind.
+std::wstring BuildXcvPortName(const std::wstring& server, const std::wstring& port,
+                              std::wstring_view kind = L"XcvPort");
+
 /// The object through which the port's monitor answers questions.
 UniquePrinter OpenPortMonitor(const std::wstring& server, const std::wstring& port);
 

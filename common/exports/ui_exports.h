@@ -57,6 +57,9 @@ int WINAPI SetEasySetPreset(const wchar_t* printerName);
 int WINAPI SetEasySetPresetByHandle(HANDLE printer);
 void WINAPI SetUIAesKeyInfo(HANDLE printer);
 
+/// Attaches the printer's model and copies its default device options into `options`, when given.
+BOOL WINAPI Prc_ResetDevOption(orbelis::DevOption* options, HANDLE printer);
+
 /// Whether the job may go on with its overlay forms; asks the user when one is missing.
 BOOL WINAPI CheckFormFile(HANDLE printer, orbelis::DocDMode* settings, orbelis::DevOption* devOption);
 

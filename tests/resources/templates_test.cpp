@@ -192,8 +192,10 @@ protected:
 };
 
 TEST_P(Templates, AreThoseOfTheCatalog) {
-    std::set<int> listed;
+    // Run by procedures of their own.
+    std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE};
     for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
+    listed.insert(IDD_FORM_FILE_PANE);  // which the system's file dialog hosts
     EXPECT_EQ(TemplateIds(), listed);
 }
 

@@ -61,6 +61,7 @@ public:
         : file_(file), model_(model), caps_(*model.pCapabilities), doc_(model.DocDModeDefault) {}
 
     void SetPaper(std::string_view keyword);
+    void SetTabPaper(int paper);
     void SetMedia();
     void SetJob();
     void SetBinding();
@@ -152,6 +153,27 @@ void DefaultsLoader::SetPaper(std::string_view keyword) {
     const Inch unit = caps_.bPaperFigureMFP ? Inch::Thousandths : Inch::Hundredths;
     doc_.sizInUserDefPaperMM = doc_.sizOutUserDefPaperMM = doc_.sizServerPaper = size;
     doc_.sizInUserDefPaperIN = doc_.sizOutUserDefPaperIN = {TenthMmTo(unit, size.cx), TenthMmTo(unit, size.cy)};
+
+    // Lengths are typed in the user's own system.
+    const std::uint8_t typed = IsUserLocaleInch() ? kUnitInch : kUnitMillimetre;
+    doc_.byUnitInUserDefPaper = doc_.byUnitOutUserDefPaper = doc_.byBindingUnit = doc_.byImageShiftUnit = typed;
+    SetTabPaper(doc_.nPaperSize);
+}
+
+// Tab sheets are of the paper that the user starts with, when the model makes tabs of it.
+void DefaultsLoader::SetTabPaper(int paper) {
+    const auto entry = std::ranges::find(caps_.pTabPaperPaperSizeList, paper, &TabPaperSizeEntry::nValue);
+    if (entry == caps_.pTabPaperPaperSizeList.end()) return;
+    constexpr int kLetter = 1;
+    const bool letter = paper == kLetter;
+    TabPaperSettings& tab = model_.tabPaperDefaults;
+    tab.nPaperSize = paper;
+    tab.sizPaper = {entry->sizes[0], entry->sizes[1]};
+    tab.ofsHorzTab = entry->sizes[2];
+    tab.nNumberOfTab = 5;
+    tab.nTextPosition = caps_.nTabPaperTextPosRangeDefault;
+    tab.nSpaceAbove = tab.nSpaceBelow = letter ? 15 : 34;
+    tab.nGap = letter ? 5 : 10;
 }
 
 void DefaultsLoader::SetMedia() {

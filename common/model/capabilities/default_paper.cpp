@@ -26,6 +26,13 @@ int GetUserCountryCode() {
     return LeadingInt(TextOf(code));
 }
 
+bool IsUserLocaleInch() {
+    wchar_t system[4] = {};
+    constexpr wchar_t kUnitedStates[] = L"1";
+    return GetLocaleInfoW(GetUserDefaultLCID(), LOCALE_IMEASURE, system, std::size(system)) > 0 &&
+           TextOf(system) == kUnitedStates;
+}
+
 std::string GetDefaultPaperNameForCountry(const ModelCapabilities& capabilities, const DataFileReader& file,
                                           int country) {
     const auto code = DefaultPaperCode(capabilities, file, country);

@@ -13,6 +13,9 @@ namespace orbelis {
 /// The telephone country code of the user's locale; 0 when it cannot be read.
 int GetUserCountryCode();
 
+/// Whether the user's locale measures in inches (the U.S. system).
+bool IsUserLocaleInch();
+
 /// The keyword of the paper that lists the country, else of the file's default paper, else empty.
 std::string GetDefaultPaperNameForCountry(const ModelCapabilities& capabilities, const DataFileReader& file,
                                           int country);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "base/guard.h"
+#include "common/devmode/default_devmodes.h"
 #include "common/devmode/merge_fields.h"
-#include "common/devmode/mono_driver.h"
 #include "common/devmode/public_devmode.h"
 #include "common/exports/device_exports.h"
 #include "common/model/capabilities/default_paper.h"
@@ -12,7 +12,6 @@
 #include "common/paper/binding.h"
 #include "common/paper/page_order.h"
 #include "common/paper/paper_geometry.h"
-#include "common/stores/first_preset.h"
 #include "common/stores/user_switches.h"
 #include "ddproc/mfp/uni/combined_papers.h"
 #include "platform/spooler.h"
@@ -30,15 +29,6 @@ void UpdatePublicFields(HANDLE printer, const wchar_t* printerName, const DocDMo
                         DEVMODEW& devMode) {
     UpdateCmnDModeArea(printer, settings, devMode, withForms);
     if (printerName) CopyText(devMode.dmDeviceName, printerName);
-}
-
-DocDMode DefaultSettings(const ModelContext& model, HANDLE printer) {
-    if (printer) {
-        if (const auto preset = ReadPrinterData(printer, kEasySetFirstOemDev).As<DocDMode>()) return *preset;
-    }
-    DocDMode settings = model.DocDModeDefault;
-    ApplyMonoDriverSettings(*model.pCapabilities, printer, settings);
-    return settings;
 }
 
 int RequestedPaper(const ModelCapabilities& capabilities, const DEVMODEW& input) {
@@ -123,9 +113,7 @@ BOOL WINAPI Prc_ResetDevDMode(DevDMode* device, void*, const wchar_t* printerNam
 
 BOOL WINAPI Prc_ResetDocDMode(DEVMODEW* devMode, DocDMode* settings, void*, const wchar_t* printerName) {
     return Guard(FALSE, [&] {
-        const UniquePrinter printer = AttachPrinter(printerName);
-        if (settings) *settings = DefaultSettings(CurrentModel(), printer.Get());
-        if (settings && devMode) UpdatePublicFields(printer.Get(), printerName, *settings, false, *devMode);
+        GetDefaultDevModes(devMode, settings, printerName);
         return TRUE;
     });
 }

@@ -1,6 +1,7 @@
 #include "tests/support/road/workplace.h"
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -12,6 +13,13 @@
 #include "platform/registry.h"
 
 namespace orbelis::test {
+
+std::string WithTicketValue(std::string ticket, std::string_view name, std::string_view value) {
+    const std::regex setting("name=\"[^\"]*:" + std::string(name) + "\"><psf:Value[^>]*>([^<]*)");
+    std::smatch found;
+    if (!std::regex_search(ticket, found, setting)) throw std::runtime_error("the ticket has no " + std::string(name));
+    return ticket.replace(found.position(1), found.length(1), value);
+}
 
 std::string Workplace::Ticket(Assignments settings) {
     const auto namesPaper = [](const std::wstring& setting) { return setting.starts_with(L"nPaperSize="); };
@@ -52,15 +60,22 @@ Assignments Workplace::CaptureForm(const TestPage& page) {
 }
 
 Assignments Workplace::PutTabSheetAt(std::wstring_view page, std::wstring_view text) {
+    return UseTabSheets([&](InterSheetList& list) {
+        CopyText(list.pages[0].szPageNumber, page);
+        CopyText(list.pages[0].TabText.szText, text);
+    });
+}
+
+Assignments Workplace::UseTabSheets(const std::function<void(InterSheetList&)>& change) {
     Ticket({});  // attaches the model, which the store needs
     InterSheetList list;
     InitInterSheetListRecord(list, 1);
     ISPerPage& entry = list.pages.emplace_back();
-    CopyText(entry.szPageNumber, page);
-    CopyText(entry.TabText.szText, text);
+    CopyText(entry.szPageNumber, L"1");
     entry.nPaperSource = kTrayManual;
     entry.fgUseTabPaper = 1;
     entry.nIndex = 1;
+    change(list);
     if (!SaveInterSheetList(printer_.Handle(), 1, list)) throw std::runtime_error("the list was not stored");
     return {L"CoverMFP.bUsePerPageSet=1", L"CoverMFP.nPerPageList=1"};
 }

@@ -2,6 +2,7 @@
 // go through the built filters.
 #pragma once
 
+#include "common/records/inter_sheet_list.h"
 #include "common/records/option_values.h"
 #include "common/records/watermark_record.h"
 #include "host/settings/assignments.h"
@@ -11,6 +12,9 @@
 namespace orbelis::test {
 
 using host::Assignments;
+
+/// The ticket with another value for a scored property or parameter: one that the plug-in never writes.
+std::string WithTicketValue(std::string ticket, std::string_view name, std::string_view value);
 
 class Workplace {
 public:
@@ -30,6 +34,9 @@ public:
     Assignments AskForNewForm();
     Assignments CaptureForm(const TestPage& page);
     Assignments PutTabSheetAt(std::wstring_view page, std::wstring_view text);
+    /// `change` gets a list that holds one entry: a blank tab sheet behind page 1, from the manual tray, on the next
+    /// tab, without text.
+    Assignments UseTabSheets(const std::function<void(InterSheetList&)>& change);
 
 private:
     TestPrinter printer_;

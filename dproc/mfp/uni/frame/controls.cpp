@@ -90,6 +90,22 @@ void SetTrackbarPos(HWND dialog, int trackbarId, int position) {
     SendDlgItemMessageW(dialog, trackbarId, TBM_SETPOS, TRUE, position);
 }
 
+void SetTrackbarRange(HWND dialog, int trackbarId, int minimum, int maximum) {
+    SendDlgItemMessageW(dialog, trackbarId, TBM_SETRANGE, TRUE, MAKELPARAM(minimum, maximum));
+}
+
+int GetTrackbarPos(HWND dialog, int trackbarId) {
+    return static_cast<int>(SendDlgItemMessageW(dialog, trackbarId, TBM_GETPOS, 0, 0));
+}
+
+void SetTrackbarPageSize(HWND dialog, int trackbarId, int size) {
+    SendDlgItemMessageW(dialog, trackbarId, TBM_SETPAGESIZE, 0, size);
+}
+
+void SetTrackbarLineSize(HWND dialog, int trackbarId, int size) {
+    SendDlgItemMessageW(dialog, trackbarId, TBM_SETLINESIZE, 0, size);
+}
+
 bool IsWindowOfClass(HWND window, std::wstring_view className) {
     wchar_t name[32]{};
     GetClassNameW(window, name, std::size(name));

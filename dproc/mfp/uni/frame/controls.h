@@ -36,6 +36,11 @@ bool SetMessageResult(HWND dialog, LONG_PTR result);
 
 void SetUpDownRange32(HWND dialog, int spinnerId, ValueRange range);
 void SetTrackbarPos(HWND dialog, int trackbarId, int position);
+// The range is of 16-bit values, and is redrawn.
+void SetTrackbarRange(HWND dialog, int trackbarId, int minimum, int maximum);
+int GetTrackbarPos(HWND dialog, int trackbarId);
+void SetTrackbarPageSize(HWND dialog, int trackbarId, int size);
+void SetTrackbarLineSize(HWND dialog, int trackbarId, int size);
 
 // The text of an entry of a combo box or list box.
 std::wstring ListEntryText(HWND list, int index);

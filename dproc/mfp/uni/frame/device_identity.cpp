@@ -7,6 +7,8 @@
 #include "common/cipher/text_cipher.h"
 #include "common/stores/device_address.h"
 #include "common/stores/printer_secrets.h"
+#include "dproc/mfp/uni/frame/blocking_query.h"
+#include "platform/spooler.h"
 
 namespace orbelis::ui {
 namespace {
@@ -48,11 +50,21 @@ void LoadStoredMacAddress(const PageContext* context) {
     if (!address.empty()) CopyText(sheet->macAddress, FromAnsi(address));
 }
 
-void UpdateDeviceAddress(const PageContext* context) {
+void UpdateDeviceAddress(HWND owner, const PageContext* context) {
     const DevOption* options = GetDevOptionRecord(context);
-    if (!options || (options->CustomAcquisition != kAddressFromPort && options->CustomAcquisition != kAddressStored))
-        return;
-    CopyText(GetSheetState(context)->deviceAddress, GetDeviceAddressText(GetPagePrinterHandle(context), *options));
+    SheetState* sheet = GetSheetState(context);
+    if (!options || !sheet) return;
+    const HANDLE printer = GetPagePrinterHandle(context);
+    if (options->CustomAcquisition == kAddressStored) {
+        CopyText(sheet->deviceAddress, GetDeviceAddressText(printer, *options));
+    } else if (options->CustomAcquisition == kAddressFromPort) {
+        // The query outlives the sheet when it does not answer, so it opens the printer for itself.
+        const auto address = AskWhileWaiting<std::string>(printer, owner, [name = PrinterNameOf(printer)] {
+            const UniquePrinter own = OpenPrinterByName(name);
+            return own ? GetPrinterDeviceAddress(own.Get()) : std::string();
+        });
+        CopyText(sheet->deviceAddress, address.value_or(""));
+    }
 }
 
 }  // namespace orbelis::ui

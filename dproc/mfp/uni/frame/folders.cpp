@@ -5,6 +5,7 @@
 #include "base/file.h"
 #include "base/owner.h"
 #include "common/model/model_context.h"
+#include "dproc/mfp/uni/frame/blocking_query.h"
 
 namespace orbelis::ui {
 namespace {
@@ -47,14 +48,15 @@ bool IsOverlayShareOn(const DevOption& options) {
     return CurrentModel().pCapabilities->bOverlay_Shared && options.Overlay_Shared != 0;
 }
 
-void CheckOverlayShareFolder(DevOption& options) {
+void CheckOverlayShareFolder(HWND owner, HANDLE printer, DevOption& options) {
     const std::wstring folder(DEV_OPTION_FIELD(OverlaySharedFolder).WideText(options));
     options.OverlayFolderState = 0;
     if (!IsOverlayShareOn(options) || folder.empty()) return;
     const ScopeExit waitEnds([previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT))] { SetCursor(previous); });
-    options.OverlayFolderState = IsFolderWritable(folder)    ? kFolderWritable
-                                 : IsFolderReachable(folder) ? kFolderReadable
-                                                             : 0;
+    options.OverlayFolderState =
+        AskWhileWaiting<uint32_t>(printer, owner, [folder] {
+            return IsFolderWritable(folder) ? kFolderWritable : IsFolderReachable(folder) ? kFolderReadable : 0;
+        }).value_or(0);
 }
 
 bool IsOverlayShareFolderAccessible(const DevOption& options) {

@@ -1,4 +1,4 @@
-// Files and folders that the dialogs open or probe. A probe of a share blocks until the network answers.
+// Files and folders that the dialogs open or probe.
 #pragma once
 
 #include <windows.h>
@@ -22,8 +22,9 @@ bool IsFolderWritable(const std::wstring& folder);
 // Whether the current model offers a folder of overlay forms for all users, and the printer has it turned on.
 bool IsOverlayShareOn(const DevOption& options);
 
-// Probes that folder and keeps the outcome in `options` for the other two.
-void CheckOverlayShareFolder(DevOption& options);
+// Probes that folder and keeps the outcome in `options` for the other two. The wait window of `printer` shows over
+// `owner` meanwhile; a share that does not answer in time counts as out of reach.
+void CheckOverlayShareFolder(HWND owner, HANDLE printer, DevOption& options);
 bool IsOverlayShareFolderAccessible(const DevOption& options);
 bool IsOverlayShareFolderWritable(const DevOption& options);
 

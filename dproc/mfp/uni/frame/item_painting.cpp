@@ -3,6 +3,8 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/controls.h"
+#include "resources/list_bitmap_ids.h"
+#include "resources/tab_bitmap_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -41,7 +43,73 @@ void DrawIconAndText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view t
     DrawItemText(item, item.rcItem.left + (flush ? 0 : iconRoom) + kTextIndent, text);
 }
 
+const OptionRecord* OptionOf(const DRAWITEMSTRUCT& item) {
+    return item.itemID == static_cast<UINT>(-1) ? nullptr : reinterpret_cast<const OptionRecord*>(item.itemData);
+}
+
+void DrawPictureItem(const DRAWITEMSTRUCT& item, ItemPicture (*picture)(const OptionRecord&)) {
+    DrawListItem(item, [&] {
+        if (const OptionRecord* option = OptionOf(item)) {
+            DrawItemWithBitmap(item, picture(*option), ListEntryText(item.hwndItem, item.itemID));
+        }
+    });
+}
+
+int CoverModeIndex(int mode) {
+    switch (mode) {
+        case 1:
+        case 4: return 1;
+        case 2: return 3;
+        case 3: return 4;
+        case 5: return 2;
+        default: return 0;
+    }
+}
+
+BitmapPair MarkOf(const OptionRecord& option) {
+    return option.bMarked ? bitmaps::kMarkedEntry : BitmapPair{};
+}
+
 }  // namespace
+
+ItemPicture FrontCoverModePicture(const OptionRecord& mode) {
+    return {bitmaps::kFrontCoverModeStrip, CoverModeIndex(mode.nValue), MarkOf(mode)};
+}
+
+ItemPicture BackCoverModePicture(const OptionRecord& mode) {
+    return {bitmaps::kBackCoverModeStrip, CoverModeIndex(mode.nValue), MarkOf(mode)};
+}
+
+ItemPicture OhpModePicture(const OptionRecord& mode) {
+    return {bitmaps::kOhpModeStrip, mode.nValue == 1 || mode.nValue == 2 ? mode.nValue : 0};
+}
+
+ItemPicture CopyProtectPicture(const OptionRecord& operation) {
+    const int index = operation.nValue >= 1 && operation.nValue <= 4 ? operation.nValue - 1 : 0;
+    return {bitmaps::kCopyProtectStrip, index + (operation.bMarked ? bitmaps::kMarkedCopyProtectOffset : 0)};
+}
+
+void DrawFrontCoverModeItem(const DRAWITEMSTRUCT& item) {
+    DrawPictureItem(item, FrontCoverModePicture);
+}
+
+void DrawBackCoverModeItem(const DRAWITEMSTRUCT& item) {
+    DrawPictureItem(item, BackCoverModePicture);
+}
+
+void DrawOhpModeItem(const DRAWITEMSTRUCT& item) {
+    DrawPictureItem(item, OhpModePicture);
+}
+
+void DrawCopyProtectItem(const DRAWITEMSTRUCT& item) {
+    DrawPictureItem(item, CopyProtectPicture);
+}
+
+void DrawIconTextItem(const DRAWITEMSTRUCT& item) {
+    DrawListItem(item, [&] {
+        if (const OptionRecord* option = OptionOf(item)) DrawSystemIconText(item, MarkIconOf(*option), option->szText);
+    });
+}
 
 void FillItemBackground(const DRAWITEMSTRUCT& item, int inflation) {
     const bool greyed = (item.itemState & ODS_DISABLED) && item.CtlType != ODT_LISTBOX;

@@ -40,6 +40,19 @@ void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPictur
                         int size);
 void DrawItemWithBitmap(const DRAWITEMSTRUCT& item, const ItemPicture& picture, std::wstring_view text);
 
+// The pictures of the modes of covers and interleaves and of the operations of copy protection, by the option's value.
+ItemPicture FrontCoverModePicture(const OptionRecord& mode);
+ItemPicture BackCoverModePicture(const OptionRecord& mode);
+ItemPicture OhpModePicture(const OptionRecord& mode);
+ItemPicture CopyProtectPicture(const OptionRecord& operation);
+
+// WM_DRAWITEM of a list whose item data is an OptionRecord*: the picture and the text, or the mark and the text.
+void DrawFrontCoverModeItem(const DRAWITEMSTRUCT& item);
+void DrawBackCoverModeItem(const DRAWITEMSTRUCT& item);
+void DrawOhpModeItem(const DRAWITEMSTRUCT& item);
+void DrawCopyProtectItem(const DRAWITEMSTRUCT& item);
+void DrawIconTextItem(const DRAWITEMSTRUCT& item);
+
 // An entry of a list of stamp colours: its mark, or else a chip of the colour, and the text.
 void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option);
 

@@ -1,67 +1,114 @@
 #include "dproc/mfp/uni/frame/page_ranges.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
+#include <tuple>
 
 #include "base/encoding.h"
-#include "common/pages/page_ranges.h"
+#include "base/text.h"
 
 namespace orbelis::ui {
 namespace {
 
-using PageRanges = std::vector<PageRange>;
-
-// A number that does not fit is the highest that does.
-std::optional<uint32_t> ParsePage(std::wstring_view digits) {
-    if (digits.empty() || digits.starts_with(L'0') || digits.find(L'-') != digits.npos) return std::nullopt;
-    uint64_t page = 0;
-    for (const wchar_t digit : digits) page = std::min<uint64_t>(page * 10 + (digit - L'0'), UINT32_MAX);
-    return static_cast<uint32_t>(page);
+constexpr int PaperSourceClassOf(int32_t paperSource) {
+    constexpr int32_t kInserterFront = 1001;
+    constexpr int32_t kInserterBack = 1002;
+    return paperSource == kInserterFront || paperSource == kInserterBack ? 2 : 1;
 }
 
-PageRangeResult ParsePageRangeList(std::wstring_view text, uint32_t maxPage, PageRanges& ranges) {
-    if (text.find_first_not_of(L"0123456789-,") != text.npos) return PageRangeResult::Malformed;
-    for (const PageListItem& item : SplitPageList(text)) {
-        const auto from = ParsePage(item.first);
-        const auto to = ParsePage(item.last);
-        if (!from || !to) return PageRangeResult::Malformed;
-        ranges.push_back({std::min(*from, *to), std::max(*from, *to)});
-        if (ranges.back().last > maxPage) return PageRangeResult::PageTooHigh;
-    }
-    return PageRangeResult::Good;
+constexpr int PrintTypeClassOf(int32_t printType) {
+    return printType == 0 ? 1 : printType == 4 ? 3 : 2;
 }
 
-PageRanges FindRangeOverlaps(const PageRanges& sorted) {
-    PageRanges overlaps;
-    int64_t reached = 0;
-    for (const PageRange& range : sorted) {
-        if (range.first <= reached) overlaps.push_back({range.first, std::min(range.last, reached)});
-        reached = std::max(reached, range.last);
-    }
-    return overlaps;
+bool MayShare(const PageRangeKinds& a, const PageRangeKinds& b, OverlapRule rule) {
+    return rule == OverlapRule::SameClassOnly &&
+           (PrintTypeClassOf(a.printType) != PrintTypeClassOf(b.printType) ||
+            PaperSourceClassOf(a.paperSource) != PaperSourceClassOf(b.paperSource));
 }
 
-std::wstring NormalText(const PageRanges& ranges) {
+std::vector<PageRange> PagesOf(const KindedPageRanges& ranges) {
+    std::vector<PageRange> pages;
+    for (const KindedPageRange& range : ranges) pages.push_back(range.pages);
+    return pages;
+}
+
+std::wstring NormalText(const std::vector<PageRange>& ranges) {
     return FromAnsi(FormatPageRanges(MergePageRanges(ranges)));
 }
 
 }  // namespace
 
-NormalizedPages NormalizePageRangeText(std::wstring_view text, PageRangeLimits limits) {
-    using enum PageRangeResult;
-    if (text.empty()) return {Good};
-    PageRanges ranges;
-    if (const PageRangeResult result = ParsePageRangeList(text, limits.maxPage, ranges); result != Good)
-        return {result};
-    std::ranges::sort(ranges, {}, &PageRange::first);
-    if (const PageRanges overlaps = FindRangeOverlaps(ranges); !overlaps.empty()) {
-        return {Overlap, NormalText(overlaps)};
+OverlapRule OverlapRuleOf(int tabPaperSetting) {
+    return tabPaperSetting >= 0 && tabPaperSetting <= 2 ? OverlapRule::SameClassOnly : OverlapRule::Any;
+}
+
+PageRangeResult ParsePageRangeList(std::wstring_view text, PageRangeKinds kinds, bool singlePage, uint32_t maxPage,
+                                   KindedPageRanges& ranges) {
+    const StrictPageList list = ParseStrictPageList(text, maxPage, singlePage);
+    if (list.error) return static_cast<PageRangeResult>(*list.error);
+    for (const PageRange& range : list.ranges) ranges.push_back({range, kinds});
+    return PageRangeResult::Good;
+}
+
+void SortPageRanges(KindedPageRanges& ranges) {
+    std::ranges::stable_sort(
+        ranges, {}, [](const KindedPageRange& range) { return std::tuple(range.pages.first, range.pages.last); });
+}
+
+std::vector<PageRange> FindRangeOverlaps(const KindedPageRanges& sorted, OverlapRule rule) {
+    std::vector<PageRange> overlaps;
+    for (auto i = sorted.begin(); i != sorted.end(); ++i) {
+        // Sorted by first page: once a range starts behind i, so do all after it.
+        for (auto j = i + 1; j != sorted.end() && j->pages.first <= i->pages.last; ++j) {
+            if (MayShare(i->kinds, j->kinds, rule)) continue;
+            overlaps.push_back({j->pages.first, std::min(i->pages.last, j->pages.last)});
+        }
     }
+    return MergePageRanges(std::move(overlaps));
+}
+
+PageRangeResult CheckPageRangeLists(const KindedPageRanges& sorted, OverlapRule rule, uint32_t maxTotal,
+                                    std::vector<PageRange>& overlaps) {
+    overlaps = FindRangeOverlaps(sorted, rule);
+    if (!overlaps.empty()) return PageRangeResult::Overlap;
     int64_t total = 0;
-    for (const auto [first, last] : ranges) total += last - first + 1;
-    if (total > limits.maxTotal) return {TooManyPages};
-    return {Good, NormalText(ranges)};
+    for (const auto& [pages, kinds] : sorted) total += pages.last - pages.first + 1;
+    return total > maxTotal ? PageRangeResult::TooManyPages : PageRangeResult::Good;
+}
+
+NormalizedPages NormalizePageRangeText(std::wstring_view text, PageRangeLimits limits) {
+    KindedPageRanges ranges;
+    if (const PageRangeResult result = ParsePageRangeList(text, {}, false, limits.maxPage, ranges);
+        result != PageRangeResult::Good) {
+        return {result};
+    }
+    SortPageRanges(ranges);
+    std::vector<PageRange> overlaps;
+    const PageRangeResult result = CheckPageRangeLists(ranges, OverlapRule::Any, limits.maxTotal, overlaps);
+    if (result == PageRangeResult::Overlap) return {result, NormalText(overlaps)};
+    if (result != PageRangeResult::Good) return {result};
+    return {result, NormalText(PagesOf(ranges))};
+}
+
+NormalizedPages NormalizePageRangeTexts(std::span<ISPerPage> entries, PageRangeLimits limits, OverlapRule rule) {
+    std::vector<KindedPageRanges> lists;
+    KindedPageRanges all;
+    for (const ISPerPage& entry : entries) {
+        KindedPageRanges& ranges = lists.emplace_back();
+        const PageRangeResult result =
+            ParsePageRangeList(TextOf(entry.szPageNumber), {entry.nPrintType, entry.nPaperSource},
+                               entry.fgUseTabPaper != 0, limits.maxPage, ranges);
+        if (result != PageRangeResult::Good) return {result};
+        all.insert(all.end(), ranges.begin(), ranges.end());
+    }
+    SortPageRanges(all);
+    std::vector<PageRange> overlaps;
+    const PageRangeResult result = CheckPageRangeLists(all, rule, limits.maxTotal, overlaps);
+    if (result == PageRangeResult::Overlap) return {result, NormalText(overlaps)};
+    if (result != PageRangeResult::Good) return {result};
+    for (size_t index = 0; index < entries.size(); ++index) {
+        CopyText(entries[index].szPageNumber, NormalText(PagesOf(lists[index])));
+    }
+    return {result};
 }
 
 }  // namespace orbelis::ui

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/frame/rotated_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -24,13 +25,26 @@ int CosTenthDegree(int angle) {
     return static_cast<int>(1000 * std::cos(TableAngle(angle)));
 }
 
+Turn TurnOf(int degrees) {
+    // Millionths rounded, then cut to ten-thousandths: the whole-number results of the printed watermark.
+    static const auto kTable = [] {
+        std::array<Turn, 360> table{};
+        for (int index = 0; index < 360; ++index) {
+            const double angle = (index - 180) * std::numbers::pi / 180;
+            table[index] = {static_cast<int>(std::lround(1e6 * std::cos(angle)) / 100),
+                            static_cast<int>(std::lround(1e6 * std::sin(angle)) / 100)};
+        }
+        return table;
+    }();
+    const int index = ((degrees + 180) % 360 + 360) % 360;
+    return kTable[index];
+}
+
 POINT RotatePoint(POINT centre, int degrees, POINT point) {
     constexpr int64_t kScale = 10000;
-    const double angle = degrees * std::numbers::pi / 180;
-    const int64_t sine = std::llround(kScale * std::sin(angle));
-    const int64_t cosine = std::llround(kScale * std::cos(angle));
-    const LONG x = point.x - centre.x;
-    const LONG y = point.y - centre.y;
+    const auto [cosine, sine] = TurnOf(degrees);
+    const int64_t x = point.x - centre.x;
+    const int64_t y = point.y - centre.y;
     return {centre.x + static_cast<LONG>((sine * y + cosine * x) / kScale),
             centre.y + static_cast<LONG>((cosine * y - sine * x) / kScale)};
 }

@@ -12,7 +12,14 @@ namespace orbelis::ui {
 int SinTenthDegree(int angle);
 int CosTenthDegree(int angle);
 
-// Anticlockwise on a device whose y grows downwards.
+// The cosine and sine of a whole number of degrees, in ten-thousandths, as the tables of the watermark have them.
+struct Turn {
+    int cosine;
+    int sine;
+};
+Turn TurnOf(int degrees);
+
+// Anticlockwise on a device whose y grows downwards; any number of degrees.
 POINT RotatePoint(POINT centre, int degrees, POINT point);
 
 // Three quarters of `extent` and half of `margin`, which may be negative.

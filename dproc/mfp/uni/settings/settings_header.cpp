@@ -8,8 +8,6 @@
 namespace orbelis::ui {
 namespace {
 
-constexpr std::wstring_view kDriverVersion = L"1.2.6";
-
 // clang-format off
 constexpr std::pair<int, std::wstring_view> kLanguageCodes[] = {
     {0x01, L"AR"}, {0x02, L"BG"}, {0x03, L"CA"}, {0x05, L"CS"}, {0x06, L"DA"}, {0x07, L"DE"}, {0x08, L"EL"},
@@ -23,13 +21,13 @@ constexpr std::pair<int, std::wstring_view> kLanguageCodes[] = {
 };
 // clang-format on
 
+}  // namespace
+
 std::wstring GetDriverEnvironment(HANDLE printer) {
     const auto driver = QueryDriver(printer);
     const bool known = driver && (driver->cVersion == 2 || driver->cVersion == 3);
     return known ? Format(L"Windows NT x86 Version-%u", driver->cVersion) : L"";
 }
-
-}  // namespace
 
 bool SettingsFileHeader::IsOurs() const {
     return TextOf(tag) == "QVES" && versionnum == kSettingsFormatVersion;

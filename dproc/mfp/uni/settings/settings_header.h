@@ -7,6 +7,7 @@
 namespace orbelis::ui {
 
 inline constexpr int32_t kSettingsFormatVersion = 1;
+inline constexpr std::wstring_view kDriverVersion = L"1.2.6";
 
 struct SettingsFileHeader {
     char tag[4] = {'Q', 'V', 'E', 'S'};
@@ -34,6 +35,10 @@ SettingsFileHeader MakeSettingsHeader(HANDLE printer, std::wstring_view name, st
 void SerializeDriverInfoSection(SectionMapper& mapper, SettingsFileHeader& header);
 SettingsFileHeader ReadSettingsHeader(const SettingsTextStore& store);
 void WriteSettingsHeader(SettingsTextStore& store, SettingsFileHeader header);
+
+/// The system and processor that the printer's driver is for, such as "Windows NT x86 Version-3"; empty when the
+/// spooler does not tell.
+std::wstring GetDriverEnvironment(HANDLE printer);
 
 /// Such as "EN" or "PT-BR"; the id in hexadecimal for a language that has no code.
 std::wstring GetLanguageCodeText(int languageId);

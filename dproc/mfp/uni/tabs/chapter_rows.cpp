@@ -55,11 +55,12 @@ bool NormalizePages(Dialog& page) {
     if (typed.empty()) return Refuse(page, kNoPagesMessage);
     const auto [result, text] = NormalizePageRangeText(typed, {kHighestPage, static_cast<uint32_t>(MaxChapters(page))});
     switch (result) {
-        case PageRangeResult::Malformed: return Refuse(page, kMalformedMessage);
-        case PageRangeResult::PageTooHigh: return Refuse(page, kPageTooHighMessage);
-        case PageRangeResult::Overlap: return Refuse(page, kOverlapMessage, {text.c_str()});
-        case PageRangeResult::TooManyPages: return Refuse(page, kTooManyPagesMessage, {MaxChapters(page)});
-        case PageRangeResult::Good: break;
+        using enum PageRangeResult;
+        case Good: break;
+        case Overlap: return Refuse(page, kOverlapMessage, {text.c_str()});
+        case PageTooHigh: return Refuse(page, kPageTooHighMessage);
+        case TooManyPages: return Refuse(page, kTooManyPagesMessage, {MaxChapters(page)});
+        default: return Refuse(page, kMalformedMessage);
     }
     if (text != typed) SetDlgText(page.Window(), IDC_CHAPTER_PAGES, text);
     return true;

@@ -41,6 +41,11 @@ Combo DeviceListRow(int comboId, std::string_view feature, Setting setting, Tabl
             [](Dialog&, const OptionRecord& option) { return (IsReportedSlot(option) ? L"*" : L"") + option.szText; });
 }
 
+// The pictures of the lists go by the option alone.
+OfOption<ItemPicture> PictureOf(ItemPicture (*picture)(const OptionRecord&)) {
+    return [picture](Dialog&, const OptionRecord& option) { return picture(option); };
+}
+
 }  // namespace
 
 Rows FinishingRows() {
@@ -76,22 +81,22 @@ void MarkFinisherConflicts(Dialog& page) {
     UpdateFinisherOptionFlags(page.Capabilities(), page.Settings());
 }
 
-Rows CoverRows(const OfOption<ItemPicture>& picture) {
+Rows CoverRows() {
     return {
         Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover)),
         Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op"))
-            .PictureItems(picture),
+            .PictureItems(PictureOf(FrontCoverModePicture)),
         Combo(IDC_FRONT_COVER_TRAY, "FCoverTray", DOC_FIELD(nFrontCoverTray),
               CapabilityList(&Capabilities::pFCoverTrayList)),
         Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover)),
         Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op"))
-            .PictureItems(picture),
+            .PictureItems(PictureOf(BackCoverModePicture)),
         Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray),
               CapabilityList(&Capabilities::pBCoverTrayList)),
         Check(IDC_OHP, "OHP_Interleave", DOC_FIELD(bOHP)),
         Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode),
               CapabilityList(&Capabilities::pOHP_InterleaveList))
-            .PictureItems(picture)
+            .PictureItems(PictureOf(OhpModePicture))
             .EnabledIf(CanInterleave),
         Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList)),
         Check(IDC_CARBON_COPY, "CarbonCopy", DOC_FIELD(CarbonCopyTBL.bCarbonCopy)).OnChanged(ResetUnusedCarbonCopy),
@@ -167,7 +172,8 @@ Combo BackPatternRow() {
 }
 
 Combo CopyProtectOpRow(int comboId) {
-    return Combo(comboId, "CopyProtect_op", DOC_FIELD(nCSE_CopyProtectOp), ModelOptions("CopyProtect_op"));
+    return Combo(comboId, "CopyProtect_op", DOC_FIELD(nCSE_CopyProtectOp), ModelOptions("CopyProtect_op"))
+        .PictureItems(PictureOf(CopyProtectPicture));
 }
 
 }  // namespace orbelis::ui

@@ -9,8 +9,8 @@ namespace orbelis::ui {
 Rows FinishingRows();
 void MarkFinisherConflicts(Dialog& page);
 
-// Covers, interleaves and carbon copies. The three lists of modes show the picture that `picture` chooses.
-Rows CoverRows(const OfOption<ItemPicture>& picture);
+// Covers, interleaves and carbon copies. The three lists of modes show a picture of each mode.
+Rows CoverRows();
 
 // Covers from the post inserter.
 Rows InserterRows();

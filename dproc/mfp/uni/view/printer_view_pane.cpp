@@ -122,7 +122,7 @@ void PaneHook(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
         DisableViewScrollBars(page);
         SheetState& sheet = page.Sheet();
         if (!sheet.deviceAddressRead) {
-            UpdateDeviceAddress(page.Context());
+            UpdateDeviceAddress(page.Window(), page.Context());
             sheet.deviceAddressRead = true;
         }
         SetViewButtonText(page);

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "common/model/capabilities/default_paper.h"
 #include "common/model/model_context.h"
+#include "common/records/option_values.h"
 #include "tests/support/data_file_builder.h"
 #include "tests/support/variants/variant_switch.h"
 
@@ -64,6 +66,28 @@ TEST_F(DefaultDocSettings, PaperAndTrays) {
     EXPECT_EQ(TextOf(doc.PTInfoEach[1].szKey), "InTray2");
     EXPECT_EQ(doc.PTInfoEach[1].nPaperWeight, 300);
     EXPECT_EQ(TextOf(doc.PTInfoEach[2].szKey), TextOf(BuiltInDocDMode().PTInfoEach[2].szKey));
+}
+
+TEST_F(DefaultDocSettings, LengthsAndTabSheetsFollowTheUsersPaper) {
+    builder
+        .Items<qpd::PaperItem>("PaperSize",
+                               {{{.key = builder.Text("Letter"), .value = 1, .width = 2159, .length = 2794}},
+                                {{.key = builder.Text("A4"), .value = 9}}})
+        .Items<qpd::ValueItem>("TabPaperPaperSize",
+                               {{.head = builder.Head({"TabSize8", L"", 1}), .sizes = {2284, 2794, 2159}}})
+        .Range("TabPaperTextPosRange", -10, 10, 3);
+    const uint8_t typed = IsUserLocaleInch() ? kUnitInch : kUnitMillimetre;
+    for (const std::string_view paper : {"Letter", "A4"}) {
+        const DocDMode& doc = Load(paper);
+        EXPECT_THAT(
+            std::tuple(doc.byUnitInUserDefPaper, doc.byUnitOutUserDefPaper, doc.byBindingUnit, doc.byImageShiftUnit),
+            FieldsAre(typed, typed, typed, typed));
+    }
+    Load("Letter");
+    EXPECT_THAT(model->tabPaperDefaults, FieldsAre(1, Size32(2284, 2794), 2159, 5, 15, 15, 5, 3));
+    Load("A4");
+    EXPECT_EQ(model->tabPaperDefaults.nPaperSize, ModelContext().tabPaperDefaults.nPaperSize)
+        << "the model makes no A4 tabs";
 }
 
 TEST_F(DefaultDocSettings, EachKindOfDefault) {

@@ -56,15 +56,20 @@ void CPatternFilter::OnFixedPage(IFixedPage& page) {
 }
 
 void CPatternFilter::AdjustViewport(IFixedPage& page, MarkupElement& brush, std::wstring_view basePart) {
+    const auto written = brush.Find(L"Viewport");
+    if (!written) return;
+    std::wstring viewport(*written);
     const auto source = brush.Find(L"ImageSource");
-    const auto viewport = brush.Find(L"Viewport");
-    if (!source || !viewport || brush.Find(L"TileMode") != L"Tile") return;
-
-    // "{ColorConvertedBitmap image profile}"
-    const auto words = Split(*source, L' ');
-    const std::wstring_view image = source->starts_with(L'{') && words.size() > 1 ? words[1] : *source;
-    const auto shrunk = ShrinkViewport(*viewport);
-    if (shrunk && IsPatternImage(page, ResolvePartUri(basePart, image))) brush.Set(L"Viewport", *shrunk);
+    if (source && brush.Find(L"TileMode") == L"Tile") {
+        // "{ColorConvertedBitmap image profile}"
+        const auto words = Split(*source, L' ');
+        const std::wstring_view image = source->starts_with(L'{') && words.size() > 1 ? words[1] : *source;
+        const auto shrunk = ShrinkViewport(viewport);
+        if (shrunk && IsPatternImage(page, ResolvePartUri(basePart, image))) viewport = *shrunk;
+    }
+    // Every brush that passes here has its viewport last, whether it shrank or not.
+    brush.Remove(L"Viewport");
+    brush.Set(L"Viewport", std::move(viewport));
 }
 
 bool CPatternFilter::IsPatternImage(IFixedPage& page, const std::wstring& uri) {

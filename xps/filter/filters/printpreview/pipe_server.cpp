@@ -10,32 +10,21 @@
 namespace orbelis::xps {
 namespace {
 
-constexpr DWORD kWaitMilliseconds = 5000;
-constexpr int kWaits = 60;
-constexpr DWORD kRendezvousPause = 100;
-constexpr int kRendezvousRetries = 150;
+// What a client that waits for a busy pipe waits by default.
+constexpr DWORD kClientWaitMilliseconds = 5000;
 
 void Require(bool condition) {
     if (!condition) throw CXDException(E_FAIL);
 }
 
-// The first answer of `ask` that tests true.
-auto Await(auto ask) {
-    for (int retry = 0; retry < kRendezvousRetries; ++retry, Sleep(kRendezvousPause)) {
-        if (auto answer = ask()) return answer;
+// Whatever went wrong, the caller learns only that the pipe failed.
+template <class Step>
+void AsPipeFailure(Step&& step) {
+    try {
+        step();
+    } catch (const CXDException&) {
+        throw CXDException(E_FAIL);
     }
-    throw CXDException(E_FAIL);
-}
-
-std::wstring TakeRendezvousName(const PipeAddress& address) {
-    const RegistryKey hive = RegistryKey::CurrentUser(KEY_READ);
-    Require(static_cast<bool>(hive));
-    const RegistryKey key =
-        Await([&] { return RegistryKey::Open(hive.Get(), address.rendezvousKey, KEY_QUERY_VALUE | KEY_SET_VALUE); });
-    const std::wstring name = Await([&] { return key.Read(address.name); }).AsText().value_or(L"");
-    Require(!name.empty());
-    key.DeleteValue(address.name);
-    return name;
 }
 
 UniqueLocal<void> AccessForUserAlone(HANDLE token) {
@@ -56,26 +45,47 @@ DWORD WINAPI FlushPipe(void* pipe) {
 
 }  // namespace
 
-PipeServer::PipeServer(const PipeAddress& address, HANDLE userToken, std::function<bool()> isJobAlive)
-    : isJobAlive_(std::move(isJobAlive)) {
-    Require(DuplicateTokenEx(userToken, MAXIMUM_ALLOWED, nullptr, SecurityDelegation, TokenPrimary, token_.Put()));
-    const Impersonation user(token_.Get());
-    Open(address.rendezvousKey.empty() ? address.name : TakeRendezvousName(address));
+PipeServer::PipeServer(const PipeAddress& address, HANDLE userToken, std::function<bool()> isJobAlive,
+                       const PipeWaits& waits)
+    : isJobAlive_(std::move(isJobAlive)), waits_(waits) {
+    AsPipeFailure([&] {
+        Require(DuplicateTokenEx(userToken, MAXIMUM_ALLOWED, nullptr, SecurityDelegation, TokenPrimary, token_.Put()));
+        const Impersonation user(token_.Get());
+        Open(address.rendezvousKey.empty() ? address.name : TakeRendezvousName(address));
+        OVERLAPPED connection{.hEvent = event_.Get()};
+        const BOOL connected = ConnectNamedPipe(pipe_.Get(), &connection);
+        if (!connected && GetLastError() != ERROR_PIPE_CONNECTED) Complete(connection, FALSE);
+    });
+}
 
-    OVERLAPPED connection{.hEvent = event_.Get()};
-    const BOOL connected = ConnectNamedPipe(pipe_.Get(), &connection);
-    if (!connected && GetLastError() != ERROR_PIPE_CONNECTED) Complete(connection, FALSE);
+// The application writes the pipe's name into the user's hive, and the value is taken away once it is read.
+std::wstring PipeServer::TakeRendezvousName(const PipeAddress& address) const {
+    const auto await = [this](auto ask) {
+        for (int retry = 0; retry < waits_.retries; ++retry, Sleep(waits_.retryPause)) {
+            if (auto answer = ask()) return answer;
+        }
+        throw CXDException(E_FAIL);
+    };
+    const RegistryKey hive = RegistryKey::CurrentUser(KEY_READ);
+    Require(static_cast<bool>(hive));
+    const RegistryKey key =
+        await([&] { return RegistryKey::Open(hive.Get(), address.rendezvousKey, KEY_QUERY_VALUE | KEY_SET_VALUE); });
+    const std::wstring name = await([&] { return key.Read(address.name); }).AsText().value_or(L"");
+    Require(!name.empty());
+    key.DeleteValue(address.name);
+    return name;
 }
 
 void PipeServer::Open(const std::wstring& name) {
     // The name comes from a ticket or from the registry, and must not lead out of the pipes' directory.
-    Require(name.find_first_of(L"\\/") == name.npos && name != L"..");
+    Require(!name.empty() && name.find_first_of(L"\\/") == name.npos && name != L"..");
     const UniqueLocal<void> descriptor = AccessForUserAlone(token_.Get());
     SECURITY_ATTRIBUTES security{sizeof security, descriptor.Get(), FALSE};
     pipe_ = UniqueHandle(CreateNamedPipeW(
         (LR"(\\.\pipe\)" + name).c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE | FILE_FLAG_OVERLAPPED,
-        PIPE_TYPE_BYTE, PIPE_UNLIMITED_INSTANCES, kBufferSize, kBufferSize, kWaitMilliseconds, &security));
+        PIPE_TYPE_BYTE, PIPE_UNLIMITED_INSTANCES, kBufferSize, kBufferSize, kClientWaitMilliseconds, &security));
     Require(static_cast<bool>(pipe_));
+    // A second server of the same name would see the same event: refuse to share it.
     const std::wstring eventName = name + L"PipeWriteEvent";
     SetLastError(ERROR_SUCCESS);
     event_ = UniqueHandle(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
@@ -83,31 +93,36 @@ void PipeServer::Open(const std::wstring& name) {
 }
 
 void PipeServer::Write(std::string_view bytes) {
-    const Impersonation user(token_.Get());
-    OVERLAPPED write{.hEvent = event_.Get()};
-    Require(Complete(write, WriteFile(pipe_.Get(), bytes.data(), bytes.size(), nullptr, &write)) == bytes.size());
+    AsPipeFailure([&] {
+        const Impersonation user(token_.Get());
+        ResetEvent(event_.Get());
+        OVERLAPPED write{.hEvent = event_.Get()};
+        const BOOL written = WriteFile(pipe_.Get(), bytes.data(), bytes.size(), nullptr, &write);
+        Require(Complete(write, written) == bytes.size());
+    });
 }
 
 void PipeServer::Drain() {
-    // FlushFileBuffers knows no time-out. Disconnecting ends it.
+    // FlushFileBuffers knows no time-out, but disconnecting ends it.
     const UniqueHandle flusher(CreateThread(nullptr, 0, FlushPipe, pipe_.Get(), 0, nullptr));
     if (!flusher || WaitForIo(flusher.Get())) return;
     DisconnectNamedPipe(pipe_.Get());
-    WaitForSingleObject(flusher.Get(), kWaitMilliseconds);
+    WaitForSingleObject(flusher.Get(), waits_.slice);
 }
 
-// Answers the bytes transferred. The operation is over when this ends, whichever way.
+// Answers the bytes transferred. The operation is over when this returns or throws: one that took too long is
+// cancelled and waited for, since the system writes into its buffer and its OVERLAPPED until then.
 DWORD PipeServer::Complete(OVERLAPPED& operation, BOOL finishedAtOnce) {
     Require(finishedAtOnce || GetLastError() == ERROR_IO_PENDING);
-    if (!finishedAtOnce && !WaitForIo(event_.Get())) CancelIo(pipe_.Get());
+    if (!finishedAtOnce && !WaitForIo(event_.Get())) CancelIoEx(pipe_.Get(), &operation);
     DWORD transferred = 0;
     Require(GetOverlappedResult(pipe_.Get(), &operation, &transferred, TRUE));
     return transferred;
 }
 
 bool PipeServer::WaitForIo(HANDLE signal) const {
-    for (int wait = 0; wait < kWaits; ++wait) {
-        if (WaitForSingleObject(signal, kWaitMilliseconds) == WAIT_OBJECT_0) return true;
+    for (int wait = 0; wait < waits_.slices; ++wait) {
+        if (WaitForSingleObject(signal, waits_.slice) == WAIT_OBJECT_0) return true;
         if (!isJobAlive_()) break;
     }
     return false;

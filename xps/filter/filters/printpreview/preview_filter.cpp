@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/guard.h"
-#include "platform/spooler.h"
 
 namespace orbelis::xps {
 namespace {
@@ -20,7 +19,7 @@ bool IsPreviewAsked(const CFilterTicket& job) {
     return id.has_value();
 }
 
-// The ticket's texts name a key whose value is then deleted, so each may be one step of its path and no more.
+// The ticket's texts name a key and a value that is then deleted, so each may be one step of a path and no more.
 std::wstring_view PathStep(std::wstring_view text) {
     if (text.empty() || text.find_first_of(L"\\/") != text.npos) throw CXDException(E_FAIL);
     return text;
@@ -31,8 +30,11 @@ std::wstring_view PathStep(std::wstring_view text) {
 void CPreviewFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
     const CFilterTicket job = Tickets().SetJobTicket(sequence);
     if (!pipe_ && Tickets().FindFeatureScope(kFeature, TicketScope::Job) && IsPreviewAsked(job)) {
+        const PipeAddress address = AddressFor(job);
+        const HANDLE user = Properties().UserSecurityToken();
         RemovePreviewFeature(sequence);
-        pipe_.emplace(AddressFor(job), Properties().UserSecurityToken(), [this] { return IsJobAlive(); });
+        watch_ = {Properties().PrinterHandle(), Properties().PrintJobId()};
+        pipe_.emplace(address, user, [this] { return IsJobAlive(); });
     }
     if (const auto document = std::exchange(heldDocument_, nullptr)) {
         pipe_ ? pipe_->SendXpsDocument(*document.Get()) : Send(*document.Get());
@@ -71,7 +73,8 @@ PipeAddress CPreviewFilter::AddressFor(const CFilterTicket& job) const {
     const std::wstring head = printer.substr(0, cut);
     const std::wstring server = head.substr(std::min<size_t>(2, head.size()));
     const std::wstring vendor = job.GetDevmodePropertyString(L"QVdmRegistryKeySetting").value_or(L"Orbelis");
-    return {tail, Format(LR"(Software\%s\Print Preview\%s)", PathStep(vendor), PathStep(server))};
+    return {std::wstring(PathStep(tail)),
+            Format(LR"(Software\%s\Print Preview\%s)", PathStep(vendor), PathStep(server))};
 }
 
 // The application prints the job with this ticket, which must not then be previewed again.
@@ -83,17 +86,8 @@ void CPreviewFilter::RemovePreviewFeature(IFixedDocumentSequence& sequence) {
     });
 }
 
-// A job that the spooler tells nothing of counts as alive.
 bool CPreviewFilter::IsJobAlive() const {
-    constexpr DWORD kGone = JOB_STATUS_DELETING | JOB_STATUS_DELETED;
-    constexpr DWORD kRetained = 0x2000;  // JOB_STATUS_RETAINED, which the toolchain lacks
-    constexpr DWORD kRetainedWhilePrinting = kRetained | JOB_STATUS_PRINTING;
-    const DWORD status = Guard(DWORD{0}, [this] {
-        const auto job = QueryJob(Properties().PrinterHandle(), Properties().PrintJobId());
-        return job ? job->Status : 0;
-    });
-    const bool failed = (status & JOB_STATUS_ERROR) && (status & kRetainedWhilePrinting) != kRetainedWhilePrinting;
-    return !IsShutDown() && !(status & kGone) && !failed;
+    return !IsShutDown() && watch_.IsAlive();
 }
 
 }  // namespace orbelis::xps

@@ -1,6 +1,7 @@
 // Diverts a job to the preview application, and then ends it as cancelled, so that nothing of it is printed.
 #pragma once
 
+#include "xps/filter/filters/printpreview/job_watch.h"
 #include "xps/filter/filters/printpreview/preview_pipe.h"
 #include "xps/filter/framework/pipeline/xps_filter.h"
 
@@ -23,7 +24,8 @@ private:
     bool IsJobAlive() const;
 
     ComPtr<IXpsDocument> heldDocument_;  // until the sequence's ticket tells where it is to go
-    std::optional<CPreviewPipe> pipe_;   // while the job is previewed
+    JobWatch watch_;
+    std::optional<CPreviewPipe> pipe_;  // while the job is previewed
 };
 
 }  // namespace orbelis::xps

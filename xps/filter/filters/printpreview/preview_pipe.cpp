@@ -6,8 +6,9 @@
 
 namespace orbelis::xps {
 
-CPreviewPipe::CPreviewPipe(const PipeAddress& address, HANDLE userToken, std::function<bool()> isJobAlive)
-    : server_(address, userToken, std::move(isJobAlive)) {
+CPreviewPipe::CPreviewPipe(const PipeAddress& address, HANDLE userToken, std::function<bool()> isJobAlive,
+                           const PipeWaits& waits)
+    : server_(address, userToken, std::move(isJobAlive), waits) {
     Append(PreviewCode::Greeting);
     Flush();
 }
@@ -92,12 +93,13 @@ void CPreviewPipe::SendPartContent(IPartBase& part) {
     AppendNumber(compression);
     Append(PreviewCode::Content);
     const auto stream = OpenPart(part);
-    std::string chunk(kStreamBlockSize, '\0');
+    chunk_.resize(kStreamBlockSize);
     ULONG read = 0;
     BOOL atEnd = FALSE;
+    // A stream that tells its end only when a read finds nothing ends with a chunk of no bytes.
     do {
-        ThrowIfFailed(stream->ReadBytes(chunk.data(), chunk.size(), &read, &atEnd));
-        AppendBlock(std::string_view(chunk).substr(0, read));
+        ThrowIfFailed(stream->ReadBytes(chunk_.data(), chunk_.size(), &read, &atEnd));
+        AppendBlock(std::string_view(chunk_).substr(0, std::min<size_t>(read, chunk_.size())));
     } while (!atEnd && read > 0);
     Append(PreviewCode::ContentEnd);
 }
@@ -127,8 +129,10 @@ void CPreviewPipe::AppendBlock(std::string_view bytes) {
     buffer_ += bytes;
 }
 
+// Bytes that could not be written are dropped: the pipe is broken from then on.
 void CPreviewPipe::Flush() {
-    server_.Write(std::exchange(buffer_, {}));
+    const ScopeExit empty([this] { buffer_.clear(); });
+    server_.Write(buffer_);
 }
 
 }  // namespace orbelis::xps

@@ -38,7 +38,8 @@ enum class PreviewCode : uint32_t {
 class CPreviewPipe {
 public:
     /// Waits for the application, and greets it.
-    CPreviewPipe(const PipeAddress& address, HANDLE userToken, std::function<bool()> isJobAlive);
+    CPreviewPipe(const PipeAddress& address, HANDLE userToken, std::function<bool()> isJobAlive,
+                 const PipeWaits& waits = {});
 
     void SendXpsDocument(IXpsDocument& document);
     void SendFixedDocumentSequence(IFixedDocumentSequence& sequence);
@@ -65,7 +66,8 @@ private:
     void Flush();
 
     PipeServer server_;
-    std::string buffer_;
+    std::string buffer_;  // the records not yet written; it keeps its room from one record to the next
+    std::string chunk_;   // of a part's content, as read
     std::set<std::wstring> sentParts_;
 };
 

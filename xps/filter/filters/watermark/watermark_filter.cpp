@@ -61,6 +61,13 @@ std::wstring CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage)
 }
 
 const CWatermarkDrawing* CWatermarkFilter::CreateDrawing(const CFilterTicket& ticket) {
+    const CWatermarkDrawing* drawing = nullptr;
+    const HRESULT result = GuardResult([&] { drawing = FindOrMakeDrawing(ticket); });
+    if (IsSevere(result)) throw CXDException(result);
+    return drawing;
+}
+
+const CWatermarkDrawing* CWatermarkFilter::FindOrMakeDrawing(const CFilterTicket& ticket) {
     const auto settings = ReadWatermarkSettings(ticket);
     if (!settings) return nullptr;
     const auto known = std::ranges::find(drawings_, *settings, &CWatermarkDrawing::Settings);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "base/guard.h"
 
 namespace orbelis::xps {
 namespace {
@@ -12,17 +11,23 @@ constexpr std::array<std::wstring_view, 4> kStyleOptions{L"Regular", L"Italic", 
 constexpr std::array kStyles{FontStyle::Regular, FontStyle::Italic, FontStyle::Bold, FontStyle::BoldItalic};
 constexpr int kFullByte = 255;
 
-// All names begin with that of the feature. A setting that is required and missing throws, through value().
+template <class Value>
+Value Required(std::optional<Value> value) {
+    if (!value) throw CXDException(kNotFound);
+    return std::move(*value);
+}
+
+// All names begin with that of the feature. A setting that is missing throws kNotFound.
 class Reader {
 public:
     explicit Reader(const CFilterTicket& ticket) : ticket_(ticket) {}
 
     WatermarkSettings Read() const {
         return {
-            .text = ticket_.GetScoredPropertyString(Name(L"Text"), L"Ref").value(),
-            .face = ticket_.GetScoredPropertyString(Name(L"TextFontName"), Name(L"TextFontNameText")).value(),
+            .text = Required(ticket_.GetScoredPropertyString(Name(L"Text"), L"Ref")),
+            .face = Required(ticket_.GetScoredPropertyString(Name(L"TextFontName"), Name(L"TextFontNameText"))),
             .size = Number(L"TextFontSizePoint"),
-            .style = kStyles[MatchOption<size_t>(Option(L"TextFontStyle").value(), kStyleOptions).value_or(0)],
+            .style = kStyles[MatchOption<size_t>(Required(Option(L"TextFontStyle")), kStyleOptions).value_or(0)],
             .color = Color(),
             .transparency = IsOn(L"Transparent") ? std::clamp(Number(L"TransparentPercent"), 0, 100) : 0,
             .positionX = Number(L"PositionX"),
@@ -31,8 +36,8 @@ public:
             .box = Box(),
             .repeat = IsOn(L"Repeat"),
             .firstPageOnly = IsOn(L"FirstPageOnly"),
-            .paper = ticket_.GetPagePaperInfo().value().paper,
-            .orientation = ticket_.GetPaperOrientation().value(),
+            .paper = Required(ticket_.GetPagePaperInfo()).paper,
+            .orientation = Required(ticket_.GetPaperOrientation()),
         };
     }
 
@@ -43,8 +48,8 @@ private:
         return ticket_.GetSubFeatureOption(kWatermarkFeature, Name(suffix));
     }
 
-    bool IsOn(std::wstring_view suffix) const { return Option(suffix).value() == L"ON"; }
-    int Number(std::wstring_view suffix) const { return ticket_.GetScoredPropertyInt(Name(suffix), L"Ref").value(); }
+    bool IsOn(std::wstring_view suffix) const { return Required(Option(suffix)) == L"ON"; }
+    int Number(std::wstring_view suffix) const { return Required(ticket_.GetScoredPropertyInt(Name(suffix), L"Ref")); }
 
     // A number that goes with the feature's option; the option "Custom" has numbers of its own.
     std::optional<int> Component(std::wstring_view feature, std::wstring_view component) const {
@@ -60,7 +65,7 @@ private:
         const auto green = Component(L"TextFontColor", L"G");
         const auto blue = Component(L"TextFontColor", L"B");
         if (red && green && blue) return Format(L"#%02X%02X%02X", byte(*red), byte(*green), byte(*blue));
-        const int density = std::clamp(Component(L"TextFontDensity", L"Percent").value(), 0, 100);
+        const int density = std::clamp(Required(Component(L"TextFontDensity", L"Percent")), 0, 100);
         const int grey = kFullByte - static_cast<int>(density / 100.0 * kFullByte);
         return Format(L"#%02X%02X%02X", grey, grey, grey);
     }
@@ -78,12 +83,10 @@ private:
 }  // namespace
 
 std::optional<WatermarkSettings> ReadWatermarkSettings(const CFilterTicket& ticket) {
-    using Result = std::optional<WatermarkSettings>;
-    return Guard(Result(), [&]() -> Result {
-        if (ticket.GetFeatureOption(kWatermarkFeature) != L"ON") return std::nullopt;
-        WatermarkSettings settings = Reader(ticket).Read();
-        return settings.text.empty() || settings.size <= 0 ? Result() : settings;
-    });
+    if (Required(ticket.GetFeatureOption(kWatermarkFeature)) != L"ON") return std::nullopt;
+    WatermarkSettings settings = Reader(ticket).Read();
+    if (settings.text.empty()) return std::nullopt;
+    return settings;
 }
 
 }  // namespace orbelis::xps

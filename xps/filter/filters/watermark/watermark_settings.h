@@ -32,7 +32,8 @@ struct WatermarkSettings {
     bool operator==(const WatermarkSettings&) const = default;
 };
 
-/// Nothing when the watermark is off or has no text, or when any of its settings is missing or unusable.
+/// Nothing when the watermark is off or has nothing to show. Throws CXDException: kNotFound when a setting is missing,
+/// E_FAIL for a box that is neither a circle nor a square.
 std::optional<WatermarkSettings> ReadWatermarkSettings(const CFilterTicket& ticket);
 
 }  // namespace orbelis::xps

@@ -50,7 +50,8 @@ const TextItem& CTextItemMap::AddLineItem(std::wstring_view name, const TextItem
 }
 
 const TextItem& CTextItemMap::Add(std::wstring_view name, TextItem item, bool searchFont) {
-    if (name.empty() || item.text.empty() || item.face.empty()) throw CXDException(E_INVALIDARG);
+    const bool hasSize = item.pointSize >= 1 && item.pointSize <= kMostPointSize;
+    if (name.empty() || item.text.empty() || item.face.empty() || !hasSize) throw CXDException(E_INVALIDARG);
     if (Contains(name)) return Require(name);
     fonts_.AddTextItem(item, searchFont);
     return items_.emplace(name, std::move(item)).first->second;

@@ -6,8 +6,8 @@
 //   CGlyphsWriter glyphs(item, texts.GetFontResource(L"TITLE").Embed(cache, page));
 //   glyphs.SetFill(L"#808080").Translate(x + box.offset.x, y + box.extent.height);
 //
-// Failures throw CXDException: E_INVALIDARG for an empty name, text or face, kNotFound for a name that was not added,
-// E_PENDING when no font can be found.
+// Failures throw CXDException: E_INVALIDARG for an empty name, text or face or a size outside 1..kMostPointSize,
+// kNotFound for a name that was not added, E_PENDING when no font can be found.
 #pragma once
 
 #include <map>
@@ -37,6 +37,9 @@ private:
     std::optional<CFontSelection> selection_;
     std::map<std::wstring, CFontResource> resources_;
 };
+
+/// Ten thousand points, some 3.5 m: more than any paper, and little enough for a font and a Glyphs element.
+inline constexpr int kMostPointSize = 10'000;
 
 class CTextItemMap {
 public:

@@ -91,5 +91,21 @@ TEST(UiEntry, TheUiAndDeviceLibrariesFollowASiblingsModel) {
     });
 }
 
+TEST(UiEntry, HandsOutTheModelsDefaultDeviceOptions) {
+    const TestPrinter printer;
+    const UniqueModule library(LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str()));
+    const auto reset = FindExport<decltype(Prc_ResetDevOption)>(library.Get(), "Prc_ResetDevOption");
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(reinterpret_cast<void*>(reset),
+              reinterpret_cast<void*>(GetProcAddress(library.Get(), MAKEINTRESOURCEA(70))));
+
+    const AttachedModel model;
+    DevOption options{};
+    std::memset(&options, 0x5A, sizeof options);
+    EXPECT_TRUE(reset(&options, printer.Handle()));
+    EXPECT_EQ(std::memcmp(&options, &model->DevOptionDefault, sizeof options), 0);
+    EXPECT_TRUE(reset(nullptr, printer.Handle()));
+}
+
 }  // namespace
 }  // namespace orbelis::test

@@ -126,7 +126,7 @@ TEST(OverlayShare, IsProbedOnlyWhenItIsOn) {
     const auto probe = [](bool on, const std::wstring& path) {
         DevOption options{.Overlay_Shared = on, .OverlayFolderState = 0x11};
         DEV_OPTION_FIELD(OverlaySharedFolder).SetText(options, path);
-        CheckOverlayShareFolder(options);
+        CheckOverlayShareFolder(nullptr, nullptr, options);
         return IsOverlayShareFolderAccessible(options) + IsOverlayShareFolderWritable(options);
     };
     EXPECT_EQ(probe(true, folder.Path()), 2);

@@ -24,6 +24,7 @@ class ImageShiftType2 : WithGaps, public PopupTest<ui::OpenImageShiftDlg> {};
 
 TEST_F(ImageShiftType1, NamesItsRangeInTheTitleAndLimitsTheInchTwin) {
     model_->ranges.ImgShiftPrn_FrontH = {-100, 200};
+    settings_.byImageShiftUnit = kUnitMillimetre;
     Run([](DialogUser user) {
         EXPECT_EQ(user.Text(IDC_FRONT_GROUP), L"Front side [-10.0...+20.0mm]");
         EXPECT_EQ(user.Text(IDC_BACK_X), L"");
@@ -43,6 +44,7 @@ TEST_F(ImageShiftType2, MirrorsOnlyTheGapsThatTheModelHas) {
     capabilities.bImgShiftMFP_BackO = false;
     settings_.nDuplex = kDuplexTwoSided;
     settings_.bImgShiftBackAuto = 1;
+    settings_.byImageShiftUnit = kUnitMillimetre;
     Run([](DialogUser user) {
         EXPECT_FALSE(user.IsShown(IDC_BACK_OFFSET));
         user.Type(IDC_FRONT_INTERVAL, L"3");

@@ -8,12 +8,24 @@ namespace {
 
 using namespace testing;
 
-std::string Ticket(const std::string& target, const char* function = "Driver") {
+std::string Ticket(const std::string& target, const char* function = "Driver", const char* option = "ON") {
     return TicketBuilder::A4Job()
-        .Set(Feature("JobQVdmPrintWithBlackForFilter", "ON")
+        .Set(Feature("JobQVdmPrintWithBlackForFilter", option)
                  .With(Feature("JobQVdmPrintWithBlackTargetForFilter", target)))
         .Set(Property("QVdmPrintWithBlack", function))
         .Xml();
+}
+
+// Whether anything within the box has a hue: black text drawn with smoothing has only greys.
+bool HasHue(const Picture& picture, const Box& box) {
+    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+        for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
+            const unsigned colour = picture.At(x, y);
+            const unsigned red = colour >> 16, green = (colour >> 8) & 0xFF, blue = colour & 0xFF;
+            if (red != green || green != blue) return true;
+        }
+    }
+    return false;
 }
 
 TEST(BlackFilter, EveryColourButWhiteBecomesBlack) {
@@ -38,10 +50,34 @@ TEST(BlackFilter, EveryColourButWhiteBecomesBlack) {
         EXPECT_THAT(run.Output().Page(++page).markup, HasSubstr('"' + colours.second + '"'));
 }
 
+TEST(BlackFilter, TextAloneBlackensOnlyGlyphs) {
+    const TestPage page = Page(Text("Red", 10, 100, 64, "#FF0000") + Rectangle(300, 20, 100, 100, "#FF0000"));
+    const Box text{0, 0, 250, 150};
+    ASSERT_TRUE(HasHue(PrintRun(JobOf({page}), L"M").Render(1), text));
+    for (const std::string target : {"Text", "TextAndGraphics"}) {
+        const Picture picture = PrintRun(JobOf({page}, Ticket(target)), L"M").Render(1);
+        EXPECT_TRUE(picture.Ink(text).has_value()) << target;
+        EXPECT_FALSE(HasHue(picture, text)) << target;
+        EXPECT_EQ(picture.At(350, 70), target == "Text" ? 0xFF0000u : kBlack) << target;
+    }
+}
+
+TEST(BlackFilter, LeavesPagesAsTheyAreUnlessTheDriverIsToBlacken) {
+    const TestPage page = Page(Text("Red", 10, 100, 64, "#FF0000") + Rectangle(300, 20, 100, 100, "#FF0000"));
+    const std::string tickets[] = {TicketBuilder::A4Job().Xml(), Ticket("TextAndGraphics", "Driver", "OFF"),
+                                   Ticket("All"), Ticket("Graphics"), Ticket("TextAndGraphics", "Printer")};
+    for (const std::string& ticket : tickets) {
+        EXPECT_EQ(PrintRun(JobOf({page}, ticket), L"M").Output().Page(1).markup, page.markup);
+    }
+}
+
 TEST(BlackFilter, ReachesSharedDictionariesOnlyWhenAskedForGraphics) {
     TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
                          Rectangle(0, 0, 99, 99, "{StaticResource red}"));
-    page.resources.push_back(Dictionary("/D/r.dict", R"(<SolidColorBrush x:Key="red" Color="#FF0000"/>)"));
+    page.resources.push_back(Dictionary("/D/r.dict",
+                                        R"(<SolidColorBrush x:Key="red" Color="#FF0000"/>)"
+                                        R"(<ImageBrush x:Key="picture" ImageSource="i.png" Viewbox="0,0,1,1"/>)"));
+    page.resources.push_back(PngImage("/D/i.png", 0x00FF00));
     const auto colour = [&](const std::string& ticket) {
         return PrintRun(JobOf({page, page}, ticket), L"M").Render(2).At(50, 50);
     };

@@ -31,9 +31,16 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         {WithResource(R"(<PathGeometry x:Key="g" Figures="M0,0 L9,9"/>)",
                       R"(<Path Fill="#000000" Data="{StaticResource g}"/>)"),
          true},
+        {R"(<Path Stroke="#FFFFFF" Fill="#000000" Data="M0,0 L9,9 L0,9 Z"/>)", true},
+        // Only the profile knows whether three inks of nought are white.
+        {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 1,0,0,0"), true},
+        {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 0,0,0,0"), false},
+        {Text("\u200B", 9, 9), true},
     };
     for (const auto& [content, stays] : cases) {
-        EXPECT_EQ(PrintRun(JobOf({Page(content), NumberedPage(2)}, kTicket), L"N").Output().PageCount(), stays ? 2 : 1)
+        TestPage page = Page(content);
+        page.resources.push_back({"/p.icc", "application/vnd.ms-color.iccprofile", "profile"});
+        EXPECT_EQ(PrintRun(JobOf({page, NumberedPage(2)}, kTicket), L"N").Output().PageCount(), stays ? 2 : 1)
             << content;
     }
 }
@@ -49,6 +56,19 @@ TEST(BlankFilter, FollowsReferencesIntoDictionaryParts) {
     const PrintRun run(JobOf({painted("paper"), painted("ink")}, kTicket), L"N");
     ASSERT_EQ(run.Output().PageCount(), 1);
     EXPECT_THAT(run.Output().Page(1).markup, HasSubstr("ink"));
+}
+
+TEST(BlankFilter, APageWhoseDictionaryCannotBeReadStays) {
+    TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
+                         Rectangle(0, 0, 9, 9, "{StaticResource paper}"));
+    page.resources.push_back(Dictionary("/D/r.dict", R"(<SolidColorBrush x:Key="paper" Color="#FFFFFF"/>)"));
+    for (const bool readable : {true, false}) {
+        const auto failRead = [&](PipelineCall call, std::string_view part) {
+            return !readable && call == PipelineCall::GetStream && part.ends_with("r.dict") ? E_FAIL : S_OK;
+        };
+        const PrintRun run(JobOf({page, NumberedPage(2)}, kTicket), L"N", {.observer = failRead});
+        EXPECT_EQ(run.Output().PageCount(), readable ? 1 : 2);
+    }
 }
 
 TEST(BlankFilter, ABlankDocumentVanishesAndOnlyABlankJobIsCancelled) {

@@ -16,20 +16,23 @@ TestJob PagesOfShape(int pages, bool landscape, Settings settings) {
     return job;
 }
 
-// One sheet for each order, with the same page numbers on all of them.
+// One sheet for each of the eight orders, with the same page numbers on all of them. Two cells only go forwards or
+// backwards; a larger grid starts at a corner, and the orders that name no corner start at the upper left.
 TEST(Nup, FillsTheCellsInEveryOrder) {
-    const Sheets sides{"LeftToRight", "RightToLeft", "TopToBottom", "BottomToTop", "UpperRight_Rows"};
-    const Sheets corners{"UpperLeft_Rows", "UpperLeft_Columns", "UpperRight_Rows", "UpperRight_Columns", "BottomToTop"};
+    const Sheets orders{"LeftToRight",    "RightToLeft",       "TopToBottom",     "BottomToTop",
+                        "UpperLeft_Rows", "UpperLeft_Columns", "UpperRight_Rows", "UpperRight_Columns"};
+    constexpr std::array<size_t, 8> kTwoCells{0, 1, 0, 1, 0, 0, 0, 0};
+    constexpr std::array<size_t, 8> kCorners{0, 0, 0, 0, 0, 1, 2, 3};
     const struct {
         const char* type;
         bool landscape;
         int columns, rows;
-        Sheets sheets;
+        Sheets distinct;  // forwards and backwards, or by rows, by columns, by rows and by columns from the right
     } cases[] = {
-        {"2in1", false, 2, 1, {"1 2", "2 1", "1 2", "2 1", "1 2"}},
-        {"2in1", true, 1, 2, {"1/2", "2/1", "1/2", "2/1", "1/2"}},
-        {"4in1", false, 2, 2, {"1 2/3 4", "1 3/2 4", "2 1/4 3", "3 1/4 2", "1 2/3 4"}},
-        {"4in1", true, 2, 2, {"1 2/3 4", "1 3/2 4"}},
+        {"2in1", false, 2, 1, {"1 2", "2 1"}},
+        {"2in1", true, 1, 2, {"1/2", "2/1"}},
+        {"4in1", false, 2, 2, {"1 2/3 4", "1 3/2 4", "2 1/4 3", "3 1/4 2"}},
+        {"4in1", true, 2, 2, {"1 2/3 4", "1 3/2 4", "2 1/4 3", "3 1/4 2"}},
         {"6in1", false, 3, 2, {"1 2 3/4 5 6", "1 3 5/2 4 6", "3 2 1/6 5 4", "5 3 1/6 4 2"}},
         {"6in1", true, 2, 3, {"1 2/3 4/5 6", "1 4/2 5/3 6", "2 1/4 3/6 5", "4 1/5 2/6 3"}},
         {"9in1", false, 3, 3, {"1 2 3/4 5 6/7 8 9", "1 4 7/2 5 8/3 6 9", "3 2 1/6 5 4/9 8 7", "7 4 1/8 5 2/9 6 3"}},
@@ -40,15 +43,17 @@ TEST(Nup, FillsTheCellsInEveryOrder) {
          {"1 2 3 4/5 6 7 8/9 10 11 12/13 14 15 16", "1 5 9 13/2 6 10 14/3 7 11 15/4 8 12 16",
           "4 3 2 1/8 7 6 5/12 11 10 9/16 15 14 13", "13 9 5 1/14 10 6 2/15 11 7 3/16 12 8 4"}},
     };
-    for (const auto& [type, landscape, columns, rows, sheets] : cases) {
+    for (const auto& [type, landscape, columns, rows, distinct] : cases) {
         SCOPED_TRACE(type);
         const TestJob oneSheet = PagesOfShape(columns * rows, landscape, {});
         TestJob job = JobOf({}, oneSheet.ticket);
-        for (size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+        Sheets sheets;
+        for (size_t order = 0; order < orders.size(); ++order) {
             for (TestPage page : oneSheet.documents[0].pages) {
-                page.ticket = PartTicket({Nup(type, (columns * rows == 2 ? sides : corners)[sheet])});
+                page.ticket = PartTicket({Nup(type, orders[order])});
                 job.documents[0].pages.push_back(page);
             }
+            sheets.push_back(distinct.at((columns * rows == 2 ? kTwoCells : kCorners)[order]));
         }
         const PrintRun run(job, L"A");
         EXPECT_EQ(Cells(run, columns, rows), sheets);
@@ -119,8 +124,15 @@ TEST(Poster, SpreadsThePageRowByRow) {
                                  std::string("#FF") + "0123456789ABCDEF"[tile] + "000");
         }
         const auto poster =
-            Nup("Poster" + std::to_string(n * 11)).With(Feature("PageQVdmNin1PosterMarginLine", n == 3 ? "ON" : "OFF"));
-        const PrintRun run(JobOf({Page(content)}, JobTicket({poster})), L"A");
+            Nup("Poster" + std::to_string(n * 11)).With(Feature("PageQVdmNin1PosterMarginLine", n > 2 ? "ON" : "OFF"));
+        Settings settings{poster};
+        if (n == 4) {
+            const TicketPaper fineA4{"A4", "psk:ISOA4", 21000, 29700, 9920, 14030, 200};
+            settings.push_back(Feature("JobQVdmPrintQualityResolutionForFilter", "1200dpi"));
+            for (const char* paper : {"PageQVdmPaperSize", "PageQVdmOutputPaperSize"})
+                settings.push_back(PaperFeature(paper, fineA4));
+        }
+        const PrintRun run(JobOf({Page(content)}, JobTicket(settings)), L"A");
         const auto sheets = RenderPages(run.OutputPath(), 24);
         ASSERT_EQ(sheets.size(), n * n);
         for (int tile = 0; tile < n * n; ++tile) {
@@ -128,8 +140,10 @@ TEST(Poster, SpreadsThePageRowByRow) {
             EXPECT_EQ(sheets[tile].At(kA4Width - 26, kA4Height - 26), 0xFF0000 + (tile << 12));
             EXPECT_EQ(sheets[tile].At(6, 500), kWhite);
         }
-        const std::string cutLines = R"(StrokeDashArray="2.400000 4.800000" Data="M 16.320000,16.320000 L)";
-        EXPECT_EQ(run.Output().Page(n).markup.find(cutLines) != std::string::npos, n == 3);
+        // Dashes and margin are counted in dots of the device.
+        const std::string cutLines = n == 4 ? R"(StrokeDashArray="1.200000 2.400000" Data="M 16.160000,16.160000 L)"
+                                            : R"(StrokeDashArray="2.400000 4.800000" Data="M 16.320000,16.320000 L)";
+        EXPECT_EQ(run.Output().Page(n).markup.find(cutLines) != std::string::npos, n > 2);
     }
 }
 
@@ -240,6 +254,21 @@ TEST(Covers, ComeFromTheirTraysAndKeepToTheirOwnSheets) {
     };
     for (const auto& [pages, settings, sheets] : cases)
         EXPECT_EQ(SheetsWithTickets(PrintRun(NumberedJob(pages, JobTicket(settings)), L"A")), sheets);
+}
+
+// Bound on three sides, the sheets of a sideways N-up job are turned, and its blank cover with them.
+TEST(Covers, ABlankFrontCoverLiesLikeTheSheetsOfAThreeSideBinding) {
+    for (const char* type : {"2in1", "4in1"}) {
+        for (const bool threeSides : {false, true}) {
+            Settings settings{Nup(type), Cover("Front", "Blank")};
+            if (threeSides) settings.push_back(Property("QVdmBindingEdge", "3Bind"));
+            const PrintRun run(NumberedJob(2, JobTicket(settings)), L"A");
+            const StoredPage cover = run.Output().Page(1);
+            const bool turned = threeSides && type == std::string("2in1");
+            EXPECT_EQ(cover.width > cover.height, turned) << type << threeSides;
+            EXPECT_EQ(OptionOf(cover.ticket, "psk:PageOrientation"), turned ? "Landscape" : "") << type << threeSides;
+        }
+    }
 }
 
 TEST(Covers, TheInsideIsTheSameSheetAsTheOutside) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/xps/filter/filters/layout/layout_fixture.h"
+#include "xps/filter/framework/pipeline/xps_filter.h"
 
 namespace orbelis::test {
 namespace {
@@ -141,6 +142,17 @@ TEST(LayoutFilter, MovedMarkupStillFindsItsResources) {
     }
 }
 
+// Such a page is not held whole; it streams through the parser, whose output must be as good.
+TEST(LayoutFilter, PlacesAPageTooLargeToHold) {
+    const std::string path = R"(<Path Fill="#FF0000" Data="M 16,16 h 200 v 200 h -200 z)";
+    const TestPage large = Page(path + std::string(9 << 20, ' ') + "\"/>" + Text("PAGE-1", 100, 500));
+    for (const TicketSetting& layout : {Nup("1in1"), Nup("2in1")}) {
+        const PrintRun run(JobOf({large}, JobTicket({layout})), L"A");
+        EXPECT_EQ(run.Render(1, 24).At(60, 60), 0xFF0000u);
+        EXPECT_EQ(Cells(run), std::vector<std::string>{"1"});
+    }
+}
+
 TEST(LayoutFilter, NoFailureCostsAPageUnnoticed) {
     for (const Settings& settings : {Settings{Nup("2in1"), Cover("Front", "PrintSimplex"), Cover("Back", "Blank")},
                                      Settings{Nup("Poster22")}, Settings{Booklet()}}) {
@@ -157,6 +169,33 @@ TEST(LayoutFilter, NoFailureCostsAPageUnnoticed) {
         job.documents[0].pages[1] = Page("<Canvas>");
         EXPECT_EQ(PrintRun(job, L"A").Outcome(), JobOutcome::Failed);
     }
+}
+
+// Sends the pages on as they come, and the sequence and its documents only at the end.
+class PagesFirst final : public xps::CXpsFilter {
+public:
+    PagesFirst() : CXpsFilter(L"Test") {}
+
+private:
+    void OnFixedDocumentSequence(IFixedDocumentSequence& sequence) override { sequence_ = &sequence; }
+    void OnFixedDocument(IFixedDocument& document) override { documents_.emplace_back(&document); }
+    void OnEndOfParts() override {
+        Send(*sequence_.Get());
+        for (const auto& document : documents_) Send(*document.Get());
+    }
+
+    ComPtr<IFixedDocumentSequence> sequence_;
+    std::vector<ComPtr<IFixedDocument>> documents_;
+};
+
+TEST(LayoutFilter, RefusesAPageBeforeTheSequence) {
+    std::vector<host::Filter> filters(1);
+    filters[0] = {.name = "test", .object = MakeObject<PagesFirst>()};
+    std::ranges::move(BuiltFilters(L"A"), std::back_inserter(filters));
+    host::Pipeline pipeline(std::move(filters));
+    const PrintRun run(NumberedJob(1, JobTicket({})), pipeline);
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    EXPECT_THAT(run.Result().message, HasSubstr("VELDRX_A at /D/Pages/1.fpage: Call failed (0x80004005)"));
 }
 
 }  // namespace

@@ -1,70 +1,212 @@
 #include <gmock/gmock.h>
 
-#include <future>
+#include <thread>
 
+#include "base/encoding.h"
 #include "base/format.h"
 #include "host/queue/queued_job.h"
-#include "tests/support/road/workplace.h"
+#include "platform/registry.h"
 #include "tests/support/ticket_builder.h"
+#include "tests/support/xps/print_run.h"
+#include "tests/xps/filter/filters/printpreview/preview_application.h"
 
 namespace orbelis::test {
 namespace {
 
 using namespace testing;
 
-std::string Number(uint32_t number) {
-    return std::string(AsChars(BytesOfRecord(number)));
+constexpr wchar_t kPipePrefix[] = LR"(\\.\pipe\)";
+
+std::string PreviewTicket(std::optional<std::string> jobId = "1", std::string option = "ON",
+                          std::vector<TicketSetting> more = {}) {
+    TicketBuilder ticket = TicketBuilder::A4Job();
+    ticket.Set(Feature("JobQVdmPrintPreviewForFilter", std::move(option)));
+    if (jobId) ticket.Set(Property("QVdmPrinterJobIDForPreview", *jobId));
+    for (TicketSetting& setting : more) ticket.Set(std::move(setting));
+    return ticket.Xml();
 }
 
-std::string Announcement(uint32_t record, std::wstring_view uri, uint32_t state) {
-    return Number(record) + Number(2 * uri.size()) + std::string(AsChars(BytesOfText(uri))) + Number(state);
-}
+// A job in a queue of its own, so that its pipe has a name of its own.
+class PreviewedJob {
+public:
+    std::wstring PipeName() const { return Format(L"%s%s%d", kPipePrefix, printer_, queued_.Id()); }
 
-// Plays the preview application.
-std::string ReadPipe(const std::wstring& name) {
-    UniqueHandle pipe;
-    for (int attempt = 0; attempt < 600 && !pipe; ++attempt, Sleep(50)) {
-        pipe = UniqueHandle(CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    host::JobRequest Request(host::CallObserver observer = nullptr, std::wstring pipelinePrinter = {}) const {
+        return {.printerName = pipelinePrinter.empty() ? printer_ : pipelinePrinter,
+                .spooled = host::JobInSpooler{queued_.Printer(), queued_.Id()},
+                .observer = std::move(observer)};
     }
-    std::string stream;
-    char block[4096];
-    for (DWORD read = 0; ReadFile(pipe.Get(), block, sizeof block, &read, nullptr);) stream.append(block, read);
-    return stream;
-}
 
-std::pair<JobOutcome, std::string> Preview(host::CallObserver observer = nullptr) {
-    const std::wstring printer = UniqueName(L"Preview");
-    const host::QueuedJob queued(printer, L"Report");
-    auto application = std::async(std::launch::async, ReadPipe, Format(LR"(\\.\pipe\%s%d)", printer, queued.Id()));
-    const std::string ticket = TicketBuilder::A4Job()
-                                   .Set(Feature("JobQVdmPrintPreviewForFilter", "ON"))
-                                   .Set(Property("QVdmPrinterJobIDForPreview", "1"))
-                                   .Xml();
-    const host::JobInSpooler spooled{queued.Printer(), queued.Id()};
-    const PrintRun run(NumberedJob(2, ticket), L"V",
-                       {.printerName = printer, .spooled = spooled, .observer = observer});
-    return {run.Outcome(), application.get()};
+private:
+    std::wstring printer_ = UniqueName(L"Preview");
+    host::QueuedJob queued_{printer_, L"Report"};
+};
+
+// Whether a server still holds the pipe or its event.
+bool NameIsTaken(const std::wstring& pipeName) {
+    const UniqueHandle event(
+        OpenEventW(SYNCHRONIZE, FALSE, (pipeName.substr(std::size(kPipePrefix) - 1) + L"PipeWriteEvent").c_str()));
+    return event || WaitNamedPipeW(pipeName.c_str(), 1);
 }
 
 TEST(PreviewFilter, TheApplicationGetsEveryPartOnceAndThePrinterNothing) {
-    const auto [outcome, stream] = Preview();
-    EXPECT_EQ(outcome, JobOutcome::EndedByFilter);
-    EXPECT_TRUE(stream.starts_with(Number(16) + Number(0x10000001) + Number(0x1000000C) + Number(0x10000002)));
-    EXPECT_TRUE(stream.ends_with(Number(0x1000000F) + Number(0x10000019)));
-    for (const std::string& piece : {Announcement(0x10000004, L"/D/Pages/2.fpage", 0x10000018), std::string("PAGE-2"),
-                                     Announcement(0x10000007, L"/D/Resources/f.ttf", 0x10000018),
-                                     Announcement(0x10000007, L"/D/Resources/f.ttf", 0x10000017)}) {
-        EXPECT_NE(stream.find(piece), stream.npos) << PrintToString(piece);
-    }
-    EXPECT_EQ(stream.find("PrintPreviewForFilter"), stream.npos);
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName());
+    TestJob job = NumberedJob(2, PreviewTicket());
+    std::vector<TestPart>& resources = job.documents[0].pages[0].resources;
+    resources.push_back({"/D/big.png", "image/png", std::string(65536 + 10, 'x')});
+    resources.push_back({"/D/empty.png", "image/png", ""});
+    const PrintRun run(job, L"V", spooled.Request());
+    EXPECT_EQ(run.Outcome(), JobOutcome::EndedByFilter);
+
+    const PreviewStream stream = PreviewStream::Parse(application.Received());
+    EXPECT_EQ(stream.lastCode, kJobComplete);
+    std::vector<uint32_t> codes;
+    for (const PreviewRecord& record : stream.records) codes.push_back(record.code);
+    EXPECT_THAT(codes, ElementsAre(kXpsDocument, kSequence, kDocument, kPage, kPage));
+    EXPECT_THAT(stream.records[0].parts, IsEmpty());  // the job has no thumbnail
+
+    // The application prints with the sequence's ticket, which must not ask for a preview again.
+    const PreviewRecord& sequence = stream.records[1];
+    ASSERT_THAT(sequence.parts, SizeIs(1));
+    EXPECT_THAT(sequence.parts[0].uri, HasSubstr(L"QVPrintPreview_PT_"));
+    EXPECT_THAT(sequence.parts[0].content,
+                AllOf(HasSubstr("QVdmPrinterJobIDForPreview"), Not(HasSubstr("JobQVdmPrintPreviewForFilter"))));
+
+    const auto pages = stream.Pages();
+    EXPECT_EQ(pages[0]->self.uri, L"/D/Pages/1.fpage");
+    EXPECT_THAT(pages[0]->self.content, HasSubstr("PAGE-1"));
+    const auto part = [](const PreviewRecord& page, std::wstring_view uri) {
+        const auto found = std::ranges::find(page.parts, uri, &SentPart::uri);
+        if (found == page.parts.end()) throw std::runtime_error("the part is missing");
+        return *found;
+    };
+    const SentPart font = part(*pages[0], L"/D/Resources/f.ttf");
+    EXPECT_TRUE(font.isNew);
+    EXPECT_EQ(font.code, kFont);
+    EXPECT_TRUE(font.fontOptions.has_value());
+    EXPECT_THAT(part(*pages[0], L"/D/big.png").chunks, ElementsAre(65536, 10));
+    EXPECT_THAT(part(*pages[0], L"/D/empty.png").chunks, ElementsAre(0));
+    EXPECT_EQ(part(*pages[0], L"/D/big.png").contentType, L"image/png");
+    EXPECT_FALSE(part(*pages[1], L"/D/Resources/f.ttf").isNew);
+    EXPECT_THAT(pages[1]->self.content, HasSubstr("PAGE-2"));
 }
 
-TEST(PreviewFilter, AJobThatFailsIsAborted) {
-    const auto [outcome, stream] = Preview([](PipelineCall call, std::string_view part) {
-        return call == PipelineCall::GetStream && part.ends_with("2.fpage") ? E_FAIL : S_OK;
+TEST(PreviewFilter, OnlyAnOnWithAJobIdPreviewsAndAnUnknownOptionFails) {
+    const struct {
+        std::string option;
+        std::optional<std::string> jobId;
+        JobOutcome outcome;
+    } cases[] = {
+        {"OFF", "1", JobOutcome::Printed},
+        {"ON", std::nullopt, JobOutcome::Printed},
+        {"ON", "", JobOutcome::Failed},
+        {"on", "1", JobOutcome::Failed},
+    };
+    for (const auto& c : cases) {
+        const PrintRun run(NumberedJob(2, PreviewTicket(c.jobId, c.option)), L"V");
+        EXPECT_EQ(run.Outcome(), c.outcome) << c.option << ' ' << c.jobId.value_or("(none)");
+        if (run.Outcome() == JobOutcome::Printed) {
+            EXPECT_EQ(run.Output().PageCount(), 2);
+        }
+    }
+}
+
+TEST(PreviewFilter, ThroughTheRegistryTheApplicationNamesThePipe) {
+    const std::wstring server = UniqueName(L"Server");
+    const std::wstring folder = LR"(Software\Orbelis\Print Preview)";
+    const std::wstring pipe = UniqueName(L"Rendezvous");
+    const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, folder + L'\\' + server);
+    ASSERT_TRUE(key.Write(L"Office", StoredValue::Text(pipe)));
+    const ScopeExit removeKey(
+        [&] { RegistryKey::Open(HKEY_CURRENT_USER, folder, KEY_ALL_ACCESS).DeleteSubkey(server); });
+
+    const PreviewedJob spooled;
+    PreviewApplication application(kPipePrefix + pipe);
+    const std::string ticket =
+        PreviewTicket("1", "ON", {Property("QVdmPrinterName", ToUtf8(LR"(\\)" + server + LR"(\Office)"))});
+    const PrintRun run(NumberedJob(1, ticket), L"V", spooled.Request(nullptr, LR"(\\CSR|client\Office)"));
+    EXPECT_EQ(run.Outcome(), JobOutcome::EndedByFilter);
+    EXPECT_EQ(PreviewStream::Parse(application.Received()).lastCode, kJobComplete);
+    EXPECT_FALSE(key.Read(L"Office"));
+}
+
+// The ticket names the key whose value is taken away, and must not reach below the vendor's folder.
+TEST(PreviewFilter, ARendezvousKeyIsOneStepUnderThePreviewsFolder) {
+    const std::wstring server = UniqueName(L"Server");
+    const std::wstring folder = LR"(Software\Orbelis\Print Preview)";
+    const RegistryKey deeper = RegistryKey::Create(HKEY_CURRENT_USER, folder + L'\\' + server + LR"(\Deeper)");
+    ASSERT_TRUE(deeper.Write(L"Office", StoredValue::Text(UniqueName(L"Elsewhere"))));
+    const ScopeExit removeKey(
+        [&] { RegistryKey::Open(HKEY_CURRENT_USER, folder, KEY_ALL_ACCESS).DeleteSubkey(server); });
+
+    const PreviewedJob spooled;
+    const std::string printer = ToUtf8(LR"(\\)" + server + LR"(\Deeper\Office)");
+    for (const TicketSetting& setting :
+         {Property("QVdmRegistryKeySetting", R"(Orbelis\Print Preview\)" + ToUtf8(server)),
+          Property("QVdmPrinterName", printer)}) {
+        const PrintRun run(NumberedJob(1, PreviewTicket("1", "ON", {setting})), L"V",
+                           spooled.Request(nullptr, LR"(\\CSR|Deeper\Office)"));
+        EXPECT_EQ(run.Outcome(), JobOutcome::Failed) << setting.propertyValue->text;
+    }
+    EXPECT_TRUE(deeper.Read(L"Office"));
+}
+
+TEST(PreviewFilter, AnApplicationThatNeverComesIsGivenUpWithTheJob) {
+    const PreviewedJob spooled;
+    host::Pipeline pipeline(BuiltFilters(L"V"));
+    // Deleting the job ends the wait, which would otherwise last five minutes.
+    std::jthread deleter([&](std::stop_token stop) {
+        while (!stop.stop_requested() && !NameIsTaken(spooled.PipeName())) Sleep(20);
+        pipeline.Abort();
     });
-    EXPECT_EQ(outcome, JobOutcome::Failed);
-    EXPECT_TRUE(stream.ends_with(Number(0x1000000F) + Number(0x1000001A)));
+    const PrintRun run(NumberedJob(2, PreviewTicket()), pipeline, spooled.Request());
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    EXPECT_FALSE(NameIsTaken(spooled.PipeName()));
+}
+
+TEST(PreviewFilter, AJobThatIsDeletedWhileItStreamsEndsWithTheAbortCode) {
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName());
+    host::Pipeline pipeline(BuiltFilters(L"V"));
+    const PrintRun run(NumberedJob(3, PreviewTicket()), pipeline,
+                       spooled.Request([&](PipelineCall call, std::string_view part) {
+                           if (call == PipelineCall::GetStream && part.ends_with("1.fpage")) pipeline.Abort();
+                           return S_OK;
+                       }));
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    const PreviewStream stream = PreviewStream::Parse(application.Received());
+    EXPECT_EQ(stream.lastCode, kJobAborted);
+    EXPECT_THAT(stream.Pages(), SizeIs(Lt(3)));
+}
+
+TEST(PreviewFilter, AnApplicationThatHangsUpFailsTheJob) {
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName(), [](const std::string& received) { return received.size() < 4; });
+    const auto hungUp = application.HungUp();
+    const PrintRun run(NumberedJob(2, PreviewTicket()), L"V",
+                       spooled.Request([&](PipelineCall call, std::string_view part) {
+                           if (call == PipelineCall::GetStream && part.ends_with("1.fpage"))
+                               hungUp.wait_for(std::chrono::seconds(30));
+                           return S_OK;
+                       }));
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    EXPECT_TRUE(application.Received().starts_with(std::string("\x10\0\0\0", 4)));
+    EXPECT_FALSE(NameIsTaken(spooled.PipeName()));
+}
+
+TEST(PreviewFilter, AJobThatFailsIsAbortedAfterItsLastWholeRecord) {
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName());
+    const PrintRun run(NumberedJob(2, PreviewTicket()), L"V",
+                       spooled.Request([](PipelineCall call, std::string_view part) {
+                           return call == PipelineCall::GetStream && part.ends_with("2.fpage") ? E_FAIL : S_OK;
+                       }));
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    const PreviewStream stream = PreviewStream::Parse(application.Received());
+    EXPECT_EQ(stream.lastCode, kJobAborted);
+    EXPECT_THAT(stream.Pages(), SizeIs(1));
+    EXPECT_FALSE(NameIsTaken(spooled.PipeName()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/support/road/workplace.h"
 
 namespace orbelis::test {
@@ -13,16 +15,30 @@ constexpr double kPrintableHeight = 1090.4;
 // The plug-in takes a watermark from the printer's list, so the look is changed there.
 class Watermark : public Test {
 protected:
-    PrintRun Print(const TestJob& job, const std::function<void(WatermarkRecord&)>& change) {
-        return PrintRun(job, L"B", workplace_.Request(workplace_.UseWatermark(change)));
+    PrintRun Print(const TestJob& job, const std::function<void(WatermarkRecord&)>& change,
+                   const Assignments& more = {}) {
+        Assignments settings = workplace_.UseWatermark(change);
+        settings.insert(settings.end(), more.begin(), more.end());
+        return PrintRun(job, L"B", workplace_.Request(settings));
     }
 
     Box Ink(const std::function<void(WatermarkRecord&)>& change) {
         return Print(JobOf({Page("")}), change).Render(1).Ink().value();
     }
 
+    std::string Ticket(const std::function<void(WatermarkRecord&)>& change) {
+        return workplace_.Ticket(workplace_.UseWatermark(change));
+    }
+
     Workplace workplace_;
 };
+
+// The red channel of the most strongly coloured pixel.
+unsigned LeastRed(const Picture& picture) {
+    unsigned least = 0xFF;
+    for (size_t i = 0; i < picture.rgb.size(); i += 3) least = std::min<unsigned>(least, uint8_t(picture.rgb[i]));
+    return least;
+}
 
 TEST_F(Watermark, StandsWhereTheSettingsPutIt) {
     const Box centred = Ink([](WatermarkRecord&) {});
@@ -40,8 +56,63 @@ TEST_F(Watermark, StandsWhereTheSettingsPutIt) {
         const Box framed = Ink([&](WatermarkRecord& mark) { mark.wFrame = frame; });
         EXPECT_GT(framed.Width(), 1.4 * centred.Width());
         EXPECT_NEAR(framed.CentreX(), kA4Width / 2, 4);
+        EXPECT_NEAR(framed.CentreY(), kA4Height / 2, 4);
     }
-    EXPECT_GT(Ink([](WatermarkRecord& mark) { mark.bMultiStamp = 1; }).Height(), 0.9 * kA4Height);
+
+    const Box doubled = Ink([](WatermarkRecord& mark) { mark.wSize = 80; });
+    EXPECT_NEAR(doubled.Width(), 2 * centred.Width(), 4);
+    EXPECT_NEAR(doubled.CentreX(), kA4Width / 2, 8);
+}
+
+TEST_F(Watermark, TurnsWithALandscapePage) {
+    const auto mark = [](WatermarkRecord& mark) { mark.ptWmkPos = {50, 50}; };
+    const PrintRun run = Print(JobOf({Page("", kA4Height, kA4Width)}), mark, {L"nOrientation=2"});
+    const Box moved = run.Render(1).Ink().value();
+    EXPECT_NEAR(moved.CentreX(), 16 + 0.75 * kPrintableHeight, 8);
+    EXPECT_NEAR(moved.CentreY(), 16 + 0.25 * kPrintableWidth, 8);
+}
+
+TEST_F(Watermark, RepeatsInTilesThatCoverThePage) {
+    const Box single = Ink([](WatermarkRecord&) {});
+    const PrintRun run = Print(JobOf({Page("")}), [](WatermarkRecord& mark) { mark.bMultiStamp = 1; });
+    const Picture picture = run.Render(1);
+    // One stamp stands on the centre, and the next ones a tile further on, a tile being the stamp with 16 around it.
+    const double reach = single.Width() / 2 + 12;
+    const Box row{0, single.top - 4, kA4Width, single.bottom + 4};
+    const Box centred = picture.Ink(Box{kA4Width / 2 - reach, row.top, kA4Width / 2 + reach, row.bottom}).value();
+    EXPECT_NEAR(centred.left, single.left, 1);
+    EXPECT_NEAR(centred.right, single.right, 1);
+    EXPECT_NEAR(centred.top, single.top, 1);
+    EXPECT_NEAR(centred.bottom, single.bottom, 1);
+    const Box right = picture.Ink(Box{kA4Width / 2 + reach, row.top, kA4Width, row.bottom}).value();
+    EXPECT_NEAR(right.left - centred.left, single.Width() + 32, 4);
+
+    // Each row of stamps is one line of text, as high as the font's line.
+    const std::vector<TextLine> rows = run.Text()[0].lines;
+    ASSERT_GT(rows.size(), 10U);
+    const double pitch = rows[1].box.top - rows[0].box.top;
+    EXPECT_NEAR(pitch, rows[0].box.Height() + 32, 2);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_THAT(rows[i].text, HasSubstr("DRAFT DRAFT"));
+        EXPECT_LE(rows[i].box.left, 0);
+        EXPECT_GE(rows[i].box.right, kA4Width);
+        EXPECT_NEAR(rows[i].box.top, rows[0].box.top + i * pitch, 0.5);
+    }
+    EXPECT_LE(rows.front().box.top, 16);
+    EXPECT_GE(rows.back().box.bottom, kA4Height - 16);
+}
+
+TEST_F(Watermark, HasItsColourAndTransparency) {
+    const auto blue = [](WatermarkRecord& mark) {
+        mark.crColor = 0xFF0000;  // a COLORREF
+        mark.bBkGrnd = 0;
+    };
+    EXPECT_LT(LeastRed(Print(JobOf({Page("")}), blue).Render(1)), 8U);
+    const auto seeThrough = [&](WatermarkRecord& mark) {
+        blue(mark);
+        mark.bBkGrnd = 1;
+    };
+    EXPECT_NEAR(LeastRed(Print(JobOf({Page("")}), seeThrough).Render(1)), 0x80, 4);
 }
 
 TEST_F(Watermark, MayKeepToTheFirstPageOfEachDocumentAndIsEmbeddedOnce) {
@@ -51,6 +122,29 @@ TEST_F(Watermark, MayKeepToTheFirstPageOfEachDocumentAndIsEmbeddedOnce) {
     const PrintRun run = Print(job, [](WatermarkRecord& mark) { mark.bFstPg = 1; });
     for (const int page : {1, 2, 3, 4}) EXPECT_EQ(run.Render(page).Ink().has_value(), page % 2 == 1) << page;
     EXPECT_EQ(run.Output().Page(1).resources, run.Output().Page(3).resources);
+}
+
+// Tickets that the plug-in would never write: the page goes out as it came, in good time.
+TEST_F(Watermark, LeavesThePageAloneForValuesThatCannotBeDrawn) {
+    const std::string ticket = Ticket([](WatermarkRecord& mark) { mark.bMultiStamp = 1; });
+    const std::pair<std::string_view, std::string_view> unusable[] = {
+        {"PageQVdmWatermarkTextFontSizePointRef", "0"},
+        {"PageQVdmWatermarkTextFontSizePointRef", "-40"},
+        {"PageQVdmWatermarkTextFontSizePointRef", "2000000000"},
+        {"PageQVdmWatermarkTextRef", ""},
+        {"PageQVdmPaperSizeWidthDot", "0"},
+        {"PageQVdmPaperSizeWidthDot", "2000000000"},
+        {"PageQVdmPaperSizeHeightDot", "2000000000"},
+    };
+    for (const auto& [name, value] : unusable) {
+        const PrintRun run(JobOf({Page(Text("KEPT", 100, 100))}), L"B",
+                           {.ticket = WithTicketValue(ticket, name, value)});
+        ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << name << " " << value << run.Result().message;
+        EXPECT_THAT(run.Text()[0].Texts(), ElementsAre("KEPT")) << name << " " << value;
+    }
+    const PrintRun large(JobOf({Page("")}), L"B",
+                         {.ticket = WithTicketValue(ticket, "PageQVdmWatermarkTextFontSizePointRef", "9000")});
+    EXPECT_TRUE(large.Render(1).Ink());
 }
 
 }  // namespace

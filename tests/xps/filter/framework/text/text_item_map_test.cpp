@@ -68,6 +68,9 @@ TEST_F(TextItems, KeepTheFirstOfANameAndRefuseWhatCannotBeDrawn) {
     EXPECT_EQ(texts.AddItem(L"A", L"second", kSerif, 12, Bold).text, L"first");
     EXPECT_EQ(THROWN(texts.AddItem(L"B", L"", kSerif, 12, Regular)), E_INVALIDARG);
     EXPECT_EQ(THROWN(texts.AddItem(L"B", L"b", L"", 12, Regular)), E_INVALIDARG);
+    for (const int size : {0, -12, kMostPointSize + 1, INT_MAX}) {
+        EXPECT_EQ(THROWN(texts.AddItem(L"B", L"b", kSerif, size, Regular)), E_INVALIDARG) << size;
+    }
     EXPECT_EQ(THROWN(texts.AddItem(L"B", L"b", std::wstring(32, L'x'), 12, Regular)), E_PENDING);
     EXPECT_EQ(THROWN(texts.GetItem(L"B")), kNotFound);
     EXPECT_FALSE(texts.Contains(L"B"));

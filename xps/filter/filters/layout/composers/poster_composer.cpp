@@ -16,6 +16,7 @@ void CPosterComposer::WritePage(PageSender& sender, const std::optional<CFilterT
                                 const TicketChanges& changes) {
     const std::string cutLines =
         layout_.posterMarginLine ? BuildMarkup([this](CMarkupWriter& out) { WriteCutLines(out); }) : "";
+    const SourceMarkup markup(Page(), true);
     const int tiles = layout_.TilesPerSide();
     for (int row = 0; row < tiles; ++row) {
         for (int column = 0; column < tiles; ++column) {
@@ -23,7 +24,7 @@ void CPosterComposer::WritePage(PageSender& sender, const std::optional<CFilterT
             tile.AppendTransform(Placement().Transform());
             tile.ClipToContent();
             const auto sheet =
-                sender.Parts().WriteFixedPage([&](CMarkupWriter& out) { CopyPlaced(Page(), tile, cutLines, out); });
+                sender.Parts().WriteFixedPage([&](CMarkupWriter& out) { markup.WritePlaced(tile, cutLines, out); });
             CopyResourcesTo(*sheet.Get());
             sender.Send(*sheet.Get(), source, changes);
         }

@@ -1,0 +1,23 @@
+// The settings with which a printer's new documents start, for the thread's current model, and the public DEVMODE
+// that goes with them. The user interface and the device library both hand them out.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "common/records/doc_dmode.h"
+
+namespace orbelis {
+
+/// The first favourite setting that the printer was set up with, when it is stored whole.
+std::optional<DocDMode> ReadFirstEasySetOemDev(HANDLE printer);
+
+/// That favourite, else the model's defaults, without colour for a monochrome driver. `printer` may be null.
+DocDMode GetDefaultDocSettings(HANDLE printer);
+
+/// Attaches the model of the named printer, and fills the records that are given: the public fields only together
+/// with the settings, which they are derived from.
+void GetDefaultDevModes(DEVMODEW* devMode, DocDMode* settings, const wchar_t* printerName);
+
+}  // namespace orbelis

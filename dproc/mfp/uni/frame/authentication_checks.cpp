@@ -1,0 +1,66 @@
+#include "dproc/mfp/uni/frame/authentication_checks.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "common/model/capabilities/authentication.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/model/model_context.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "resources/dialogs/device_options.h"
+
+namespace orbelis::ui {
+namespace {
+
+// The texts that the outcome of a verification may show, besides those of FindAuthErrorMessage: its caption, what
+// the model cannot verify, whether to try again, and the answers of a single sign-on.
+constexpr int kAuthTexts[] = {420, 424, 425, 426, 427, 428, 429, 430, 431, 433,
+                              434, 435, 436, 437, 422, 8,   442, 350, 448, 287};
+
+constexpr std::pair<std::string_view, KeySourceType> kKeySources[] = {
+    {"FactoryDefault", KeySourceType::FactoryDefault},
+    {"UserDefined", KeySourceType::UserDefined},
+    {"Unidentified", KeySourceType::Unidentified},
+};
+
+}  // namespace
+
+bool IsSelectedDeviceOption(HWND dialog, std::string_view option) {
+    const HWND list = GetDlgItem(dialog, IDC_DEVICE_OPTION_LIST);
+    const LRESULT selected = list ? SendMessageW(list, LB_GETCURSEL, 0, 0) : LB_ERR;
+    if (selected == LB_ERR) return false;
+    const LRESULT position = SendMessageW(list, LB_GETITEMDATA, selected, 0);
+    const DeviceOptionList& options = *CurrentModel().pDeviceOptions;
+    const DeviceOptionEntry* wanted = FindOption(options, option);
+    return wanted && position == wanted - options.data();
+}
+
+bool IsAuthOptionSelected(HWND dialog) {
+    return IsSelectedDeviceOption(dialog, "DevUserAuthentication") || IsSelectedDeviceOption(dialog, "DevAccountTrack");
+}
+
+bool IsPublicUserOptionSelected(HWND dialog) {
+    return IsSelectedDeviceOption(dialog, "DevPublicUser");
+}
+
+bool IsPopupAuthenticDlgOn(const DevOption& options) {
+    return options.PopupAuthenticDlg != 0;
+}
+
+KeySourceType ParseSourceTypeName(const char* name) {
+    if (!name) return KeySourceType::Unknown;
+    const auto source =
+        std::ranges::find_if(kKeySources, [&](const auto& each) { return EqualsNoCase(each.first, name); });
+    return source == std::end(kKeySources) ? KeySourceType::Unknown : source->second;
+}
+
+std::wstring FindAuthErrorText(int result, std::string_view deviceErrorName) {
+    const std::wstring text = GetMessageStr(FindAuthErrorMessage(result, deviceErrorName));
+    return text.empty() ? GetMessageStr(kMessageNotVerified) : text;
+}
+
+std::wstring GetAuthErrorText(int number) {
+    return std::ranges::count(kAuthTexts, number) > 0 ? GetMessageStr(number) : L"";
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,5 @@
+#pragma once
+
+// The installable options and device settings of the printer, each with its current value; the item data is the
+// option's position in the model's list.
+#define IDC_DEVICE_OPTION_LIST 1078

@@ -1,0 +1,24 @@
+// The pictures of VELDRW_R that owner-drawn lists show beside their entries. Needs no header of the platform.
+//
+// A strip stacks 32 x 32 pictures from top to bottom.
+#pragma once
+
+#include "resources/bitmap_ids.h"
+
+namespace orbelis::bitmaps {
+
+// Picture 0 stands for a mode that has no picture of its own.
+inline constexpr BitmapPair kFrontCoverModeStrip{178, 180};
+inline constexpr BitmapPair kBackCoverModeStrip{181, 182};
+
+inline constexpr BitmapPair kOhpModeStrip{183, 184};
+
+// The four operations, then the same four marked as prohibited.
+inline constexpr BitmapPair kCopyProtectStrip{11142, 11143};
+inline constexpr int kMarkedCopyProtectOffset = 4;
+
+// 16 x 16 icons of the tray media list: portrait and landscape paper.
+inline constexpr int kPortraitPaperIcon = 473;
+inline constexpr int kLandscapePaperIcon = 474;
+
+}  // namespace orbelis::bitmaps

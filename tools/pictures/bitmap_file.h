@@ -1,0 +1,23 @@
+// The files that the resource compiler takes: bitmaps of 1, 8 and 24 bits a pixel, and icons with their masks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/pictures/canvas.h"
+
+namespace orbelis::pictures {
+
+enum class Depth { Palette, TrueColour };
+enum class Tone { Colour, Grey };
+
+/// The canvas with Ink::Clear as the given ink. In grey, every ink keeps its brightness.
+std::string BitmapFile(const Canvas& canvas, Ink clear, Depth depth, Tone tone = Tone::Colour);
+
+/// A monochrome bitmap: white where the canvas is clear, black elsewhere.
+std::string MaskFile(const Canvas& canvas);
+
+/// An icon of several sizes, each a square canvas; the clear pixels are transparent.
+std::string IconFile(const std::vector<Canvas>& sizes);
+
+}  // namespace orbelis::pictures
