@@ -80,6 +80,9 @@
 
 // The printer view of a page
 #define IDC_FEATURE_ICONS 1123
+#define IDC_EASYSET_LABEL 1131
+#define IDC_EASYSET 1132
+#define IDC_PANE_AREA 1199
 #define IDC_SWITCH_VIEW 1130
 #define IDC_PRINTER_INFO 1201
 #define IDC_PREVIEW 1235

@@ -4,6 +4,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
+#include "dproc/mfp/uni/view/page_preview.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/booklet_style.h"
 #include "resources/tab_bitmap_ids.h"
@@ -27,6 +28,7 @@ const DialogDescriptor& BookletStylePopup() {
         .diagnosticName = L"Combination Details Dialog",
         .rows =
             {
+                Picture(IDC_PREVIEW, DrawPopupPreview),
                 Combo(IDC_BOOKLET_BINDING, "BookletBinding", DOC_FIELD(nBookletOrder), BoundEdges)
                     .PictureItems([](Dialog&, const OptionRecord&) { return ItemPicture{bitmaps::kNupStrip}; })
                     .Label(IDC_BOOKLET_BINDING_LABEL)

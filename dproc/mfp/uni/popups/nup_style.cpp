@@ -6,6 +6,7 @@
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/tabs/core_choices.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/view/page_preview.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/nup_style.h"
 #include "resources/tab_bitmap_ids.h"
@@ -85,6 +86,7 @@ const DialogDescriptor& NupStylePopup() {
         .diagnosticName = L"Combination Details Dialog",
         .rows =
             {
+                Picture(IDC_PREVIEW, DrawPopupPreview),
                 NupRow().Label(IDC_NUP_LABEL, "Nup").StopIcon(IDC_NUP_STOP).Help(2230),
                 Check(IDC_POSTER_MARGIN_LINE, "PosterMarginLine", DOC_FIELD(nPosterMarginLine))
                     .ShownIf(std::not_fn(HasSeveralPages))

@@ -9,6 +9,8 @@
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "dproc/mfp/uni/view/preset_pane.h"
+#include "dproc/mfp/uni/view/printer_view_pane.h"
 
 namespace orbelis::ui {
 namespace {
@@ -43,7 +45,7 @@ void SheetListHook(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
 
 std::vector<const Pane*> DocumentPanes() {
     static const Pane lists{.hook = SheetListHook};
-    return {&lists};
+    return {&lists, &PresetPane(), &PrinterViewPane()};
 }
 
 bool FitOpeningSettings(Dialog& page) {

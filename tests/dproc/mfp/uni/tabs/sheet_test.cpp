@@ -79,7 +79,9 @@ TEST_F(Sheet, WithoutPermissionNothingCanBeChanged) {
         const DocDMode before = Settings();
         for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
             const int id = GetDlgCtrlID(control);
-            if (!(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) || id == IDC_PRINTER_INFO) continue;
+            // Looking at the printer changes nothing.
+            const bool viewing = id == IDC_PRINTER_INFO || id == IDC_SWITCH_VIEW;
+            if (!(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) || viewing) continue;
             EXPECT_FALSE(IsWindowEnabled(control)) << id;
             // What each kind of control tells the page when a user has operated it.
             int notification = BN_CLICKED;

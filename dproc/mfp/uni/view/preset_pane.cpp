@@ -1,0 +1,218 @@
+#include "dproc/mfp/uni/view/preset_pane.h"
+
+#include <windowsx.h>
+
+#include <optional>
+
+#include "base/text.h"
+#include "common/paper/paper_geometry.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/bitmaps.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/item_painting.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/settings/easy_set_selection.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
+#include "dproc/mfp/uni/tabs/core_choices.h"
+#include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/view/printer_view_pane.h"
+#include "resources/dialog_ids.h"
+#include "resources/pane_bitmap_ids.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr int kKindIconSize = 16;
+constexpr int kItemHeight = 18;
+
+// The sheet's presets, loaded by its first page.
+struct SheetPresets {
+    std::optional<EasySetList> list;
+    bool choosing = false;      // a preset is being loaded: its changes are its own
+    HWND orderSaver = nullptr;  // the first page that applies, for the whole sheet
+};
+
+SheetPresets& PresetsOf(Dialog& page) {
+    return SheetLocal<SheetPresets>(page.Context());
+}
+
+HWND Combo(Dialog& page) {
+    return page.Control(IDC_EASYSET);
+}
+
+void FillEasySetCombo(Dialog& page) {
+    const HWND combo = Combo(page);
+    const SheetPresets& presets = PresetsOf(page);
+    if (!combo || !presets.list) return;
+    ComboBox_ResetContent(combo);
+    for (const EasySetPreset& preset : presets.list->presets) {
+        const std::wstring name(preset.Name());
+        const int index = ComboBox_AddString(combo, name.c_str());
+        ComboBox_SetItemData(combo, index, &preset);
+    }
+}
+
+// Selects the current preset, or else the entry of the current settings, which is there only for that.
+void SelectCurrentEasySet(Dialog& page) {
+    const HWND combo = Combo(page);
+    const SheetPresets& presets = PresetsOf(page);
+    if (!combo || !presets.list) return;
+    for (int index = ComboBox_GetCount(combo) - 1; index >= 0; --index) {
+        if (!ComboBox_GetItemData(combo, index)) ComboBox_DeleteString(combo, index);
+    }
+    const EasySetPreset* current = presets.list->current;
+    for (int index = 0; current && index < ComboBox_GetCount(combo); ++index) {
+        if (reinterpret_cast<const EasySetPreset*>(ComboBox_GetItemData(combo, index)) == current) {
+            ComboBox_SetCurSel(combo, index);
+            return;
+        }
+    }
+    const int entry = ComboBox_AddString(combo, page.Model().texts.szUntitled.c_str());
+    ComboBox_SetItemData(combo, entry, 0);
+    ComboBox_SetCurSel(combo, entry);
+}
+
+// Shows every control from the settings, as when the page is turned to.
+void ShowAgain(Dialog& page) {
+    NMHDR notice{.hwndFrom = GetParent(page.Window()), .idFrom = 0, .code = static_cast<UINT>(PSN_SETACTIVE)};
+    SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+}
+
+void ShowPresets(Dialog& page) {
+    FillEasySetCombo(page);
+    SelectCurrentEasySet(page);
+    EnableDlgItemIfVisible(page.Window(), IDC_EASYSET, page.MayChange() && PresetsOf(page).list.has_value());
+}
+
+void ChooseEasySet(Dialog& page) {
+    SheetPresets& presets = PresetsOf(page);
+    if (!presets.list) return;
+    const HWND combo = Combo(page);
+    const auto* chosen = reinterpret_cast<const EasySetPreset*>(ComboBox_GetItemData(combo, ComboBox_GetCurSel(combo)));
+    // The current settings stay as they are.
+    if (!chosen || chosen == presets.list->current) return ShowAgain(page);
+    presets.choosing = true;
+    const ScopeExit done([&] { presets.choosing = false; });
+    if (!ApplyEasySet(*chosen, page.Context())) return;
+    presets.list->current = const_cast<EasySetPreset*>(chosen);
+    if (!IsKind0Page(page.Context())) SyncCoreDriverItems(page);
+    page.Recheck();
+    DocDMode& settings = page.Settings();
+    if (!chosen->header.switches.paper && settings.bScaleAuto) FitZoom(page);
+    SyncEasySetSelection(settings, *presets.list);
+    page.MarkChanged();
+    ShowAgain(page);
+    InvalidatePreviewArea(page.Window());
+}
+
+void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
+    SheetPresets& presets = PresetsOf(page);
+    switch (message) {
+        case WM_INITDIALOG:
+            if (!presets.list) presets.list = LoadEasySetList(page.Context());
+            if (const HWND combo = Combo(page)) {
+                ComboBox_SetItemHeight(combo, -1, kItemHeight);
+                ComboBox_SetItemHeight(combo, 0, kItemHeight);
+            }
+            break;
+        case WM_NOTIFY:
+            switch (static_cast<int>(reinterpret_cast<const NMHDR*>(lParam)->code)) {
+                case static_cast<int>(PSN_SETACTIVE):
+                    ShowPresets(page);
+                    FitPunchNumToBinding(page.Settings());
+                    break;
+                case static_cast<int>(PSN_APPLY):
+                    if (!presets.orderSaver) presets.orderSaver = page.Window();
+                    if (presets.orderSaver == page.Window() && presets.list)
+                        presets.list->SaveEasySetOrder(page.Printer());
+                    break;
+                default: break;
+            }
+            break;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.CtlID != IDC_EASYSET || item.itemID == static_cast<UINT>(-1)) break;
+            const auto* preset = reinterpret_cast<const EasySetPreset*>(item.itemData);
+            const std::wstring name = preset ? std::wstring(preset->Name()) : page.Model().texts.szUntitled;
+            DrawEasySetItem(item, preset, name);
+            break;
+        }
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDC_EASYSET && HIWORD(wParam) == CBN_SELENDOK) ChooseEasySet(page);
+            break;
+        default: break;
+    }
+}
+
+// After a change that was not the choice of a preset: the settings are a preset no longer.
+void MarkEasySetModified(Dialog& page) {
+    SheetPresets& presets = PresetsOf(page);
+    if (!presets.list || presets.choosing) return;
+    DocDMode& settings = page.Settings();
+    settings.nFavoriteKind = kFavoriteNone;
+    std::ranges::fill(settings.szFavoriteName, L'\0');
+    presets.list->current = nullptr;
+    SelectCurrentEasySet(page);
+}
+
+}  // namespace
+
+int EasySetKindOf(const EasySetPreset& preset) {
+    if (preset.isDefault) return kFavoriteOfModel;
+    return preset.perUser ? kFavoriteOfUser : kFavoriteOfPrinter;
+}
+
+bool SyncEasySetSelection(DocDMode& settings, const EasySetList& list) {
+    const int kind = list.current ? EasySetKindOf(*list.current) : kFavoriteNone;
+    const std::wstring_view name = list.current && !list.current->isDefault ? list.current->Name() : L"";
+    if (settings.nFavoriteKind == kind && TextOf(settings.szFavoriteName) == name) return false;
+    settings.nFavoriteKind = static_cast<uint8_t>(kind);
+    std::ranges::fill(settings.szFavoriteName, L'\0');
+    CopyText(settings.szFavoriteName, name);
+    return true;
+}
+
+void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text) {
+    DrawListItem(item, [&] {
+        const int unit = LOWORD(GetDialogBaseUnits());
+        const bool field = item.itemState & ODS_COMBOBOXEDIT;
+        LONG x = item.rcItem.left + unit / 2;
+        if (preset) {
+            const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
+            const POINT cell{0, preset->perUser ? kKindIconSize : 0};
+            DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
+        }
+        if (preset || !field) x += kKindIconSize + unit / 2;
+        const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
+        SetTextColor(item.hDC, GetSysColor(selected   ? COLOR_HIGHLIGHTTEXT
+                                           : disabled ? COLOR_GRAYTEXT
+                                                      : COLOR_WINDOWTEXT));
+        SetBkMode(item.hDC, TRANSPARENT);
+        RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
+        DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &place,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    });
+}
+
+void SyncCoreDriverItems(Dialog& page) {
+    PublishPaper(page);
+    PublishOrientation(page);
+    PublishMediaType(page);
+    PublishTray(page);
+    PublishCopies(page);
+    PublishCollate(page);
+    PublishNup(page);
+    PublishDuplex(page);
+}
+
+const Pane& PresetPane() {
+    static const Pane pane{
+        .rows = {Caption(IDC_EASYSET_LABEL, "EasySet")},
+        .hook = PresetHook,
+        .onChanged = MarkEasySetModified,
+    };
+    return pane;
+}
+
+}  // namespace orbelis::ui

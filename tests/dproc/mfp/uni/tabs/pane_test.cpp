@@ -1,0 +1,121 @@
+// The pane at the side of both tabs: its pictures and buttons in the real sheet.
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "resources/dialog_ids.h"
+#include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using Sheet = SheetTest<host::kTarvosC450>;
+
+// One pixel of what a control paints, into a bitmap of its own.
+COLORREF PaintedPixel(HWND control, POINT at) {
+    RECT area;
+    GetClientRect(control, &area);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    const COLORREF pixel = GetPixel(memory, at.x, at.y);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixel;
+}
+
+TEST_F(Sheet, SwitchesEveryTabBetweenPreviewAndPrinter) {
+    const DialogUser basic = Open(kBasicTab);
+    const HWND basicPicture = GetDlgItem(basic.Window(), IDC_PREVIEW);
+    // Inside the frame, left of the sheet: the preview's dark ground, or the white around the machine.
+    const POINT side{4, 60};
+    const COLORREF preview = PaintedPixel(basicPicture, side);
+    EXPECT_NE(preview, RGB(255, 255, 255));
+    EXPECT_EQ(basic.Text(IDC_SWITCH_VIEW), L"Printer View");
+    EXPECT_FALSE(basic.IsEnabled(IDC_PRINTER_INFO)) << "the printer has no address";
+
+    basic.Click(IDC_SWITCH_VIEW);
+    EXPECT_EQ(basic.Text(IDC_SWITCH_VIEW), L"Paper View");
+    EXPECT_EQ(PaintedPixel(basicPicture, side), RGB(255, 255, 255));
+
+    const DialogUser layout = GoTo(kLayoutTab);
+    EXPECT_EQ(layout.Text(IDC_SWITCH_VIEW), L"Paper View") << "one choice for the sheet";
+    EXPECT_EQ(PaintedPixel(GetDlgItem(layout.Window(), IDC_PREVIEW), side), RGB(255, 255, 255));
+    layout.Click(IDC_SWITCH_VIEW);
+    EXPECT_EQ(PaintedPixel(GetDlgItem(layout.Window(), IDC_PREVIEW), side), preview);
+    EXPECT_EQ(GoTo(kBasicTab).Text(IDC_SWITCH_VIEW), L"Printer View");
+}
+
+TEST_F(Sheet, RepaintsThePaneAfterEveryChange) {
+    const DialogUser layout = Open(kLayoutTab);
+    const HWND preview = GetDlgItem(layout.Window(), IDC_PREVIEW);
+    const HWND icons = GetDlgItem(layout.Window(), IDC_FEATURE_ICONS);
+    UpdateWindow(layout.Window());
+    ValidateRect(preview, nullptr);
+    ValidateRect(icons, nullptr);
+    layout.Click(IDC_NUP_ON);
+    EXPECT_TRUE(GetUpdateRect(preview, nullptr, FALSE));
+    EXPECT_TRUE(GetUpdateRect(icons, nullptr, FALSE));
+}
+
+struct TipSearch {
+    HWND page;
+    UINT_PTR tool;
+    std::wstring text;
+};
+
+BOOL CALLBACK AskTooltip(HWND window, LPARAM parameter) {
+    auto& [page, tool, text] = *reinterpret_cast<TipSearch*>(parameter);
+    wchar_t name[32]{};
+    GetClassNameW(window, name, 32);
+    if (std::wstring_view(name) != TOOLTIPS_CLASSW || !text.empty()) return TRUE;
+    wchar_t buffer[512]{};
+    TTTOOLINFOW info{.cbSize = sizeof info, .hwnd = page, .uId = tool, .lpszText = buffer};
+    SendMessageW(window, TTM_GETTEXTW, std::size(buffer), reinterpret_cast<LPARAM>(&info));
+    text = buffer;
+    return TRUE;
+}
+
+// The text of the page's tooltip for one tool.
+std::wstring TipOf(HWND page, UINT_PTR tool) {
+    TipSearch search{page, tool};
+    EnumThreadWindows(GetCurrentThreadId(), AskTooltip, reinterpret_cast<LPARAM>(&search));
+    return search.text;
+}
+
+TEST_F(Sheet, NamesTheStateOfEachFeatureIconInItsTip) {
+    const DialogUser basic = Open(kBasicTab);
+    UpdateWindow(basic.Window());
+    constexpr UINT_PTR kColourCell = IDC_FEATURE_ICONS * 100 + 10;
+    EXPECT_THAT(TipOf(basic.Window(), kColourCell), testing::StartsWith(L"Color setting: "));
+    EXPECT_EQ(TipOf(basic.Window(), IDC_FEATURE_ICONS * 100 + 3), L"") << "a cell that the model has no use for";
+}
+
+TEST_F(Sheet, ChoosingAPresetLoadsItUntilTheNextChange) {
+    const DialogUser layout = Open(kLayoutTab);
+    layout.Click(IDC_NUP_ON);
+    const HWND presets = GetDlgItem(layout.Window(), IDC_EASYSET);
+    const std::vector<std::wstring> entries = layout.Entries(IDC_EASYSET);
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries.back(), L"Untitled") << "the current settings";
+    EXPECT_EQ(ComboBox_GetCurSel(presets), static_cast<int>(entries.size()) - 1);
+
+    // The printer's default preset comes first.
+    ComboBox_SetCurSel(presets, 0);
+    SendMessageW(layout.Window(), WM_COMMAND, MAKEWPARAM(IDC_EASYSET, CBN_SELENDOK), reinterpret_cast<LPARAM>(presets));
+    EXPECT_EQ(Settings().bNup, 0);
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteOfModel);
+    EXPECT_FALSE(layout.IsChecked(IDC_NUP_ON));
+    EXPECT_EQ(layout.Entries(IDC_EASYSET).size(), entries.size() - 1) << "no entry for the current settings";
+
+    layout.Click(IDC_NUP_ON);
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteNone);
+    EXPECT_EQ(layout.Entries(IDC_EASYSET).back(), L"Untitled");
+    EXPECT_EQ(ComboBox_GetCurSel(presets), static_cast<int>(entries.size()) - 1);
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,220 @@
+// The pane's texts, its printer picture's record, its web page and its feature icons.
+#include <gmock/gmock.h>
+
+#include "base/encoding.h"
+#include "common/records/option_values.h"
+#include "common/records/printer_view_info.h"
+#include "dproc/mfp/uni/constraints/sheet_papers.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "dproc/mfp/uni/view/feature_icons.h"
+#include "dproc/mfp/uni/view/preview_texts.h"
+#include "dproc/mfp/uni/view/printer_view_pane.h"
+#include "resources/dialog_ids.h"
+#include "resources/pane_bitmap_ids.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+namespace icons = bitmaps::icons;
+
+class PanePartsTest : public testing::Test {
+protected:
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestSheet sheet_;
+    DocDMode& settings_ = sheet_.settings;
+};
+
+TEST(PreviewTexts, FormatsFixedPointWithoutTrailingZeros) {
+    EXPECT_EQ(ui::FormatFixedPoint(2159, 10), L"215.9");
+    EXPECT_EQ(ui::FormatFixedPoint(2100, 10), L"210");
+    EXPECT_EQ(ui::FormatFixedPoint(850, 100), L"8.5");
+    EXPECT_EQ(ui::FormatFixedPoint(8505, 1000), L"8.505");
+    EXPECT_EQ(ui::FormatFixedPoint(1105, 100), L"11.05");
+    EXPECT_EQ(ui::FormatFixedPoint(42, 1), L"42");
+}
+
+TEST(PreviewTexts, CutsLongTextsAndSurvivesEmptyOnesAndNarrowPlaces) {
+    const HDC dc = GetDC(nullptr);
+    const std::wstring text = L"A4 (210x297mm) with a very long name indeed";
+    const std::wstring cut = ui::TruncateWithEllipsis(dc, text, 80);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, cut.c_str(), static_cast<int>(cut.size()), &size);
+    EXPECT_LE(size.cx, 80);
+    EXPECT_TRUE(cut.ends_with(L"...") && text.starts_with(cut.substr(0, cut.size() - 3))) << ToUtf8(cut);
+    EXPECT_EQ(ui::TruncateWithEllipsis(dc, L"", 80), L"");
+    EXPECT_EQ(ui::TruncateWithEllipsis(dc, text, 2), L"...");
+    EXPECT_EQ(ui::TruncateWithEllipsis(dc, text, -5), L"...");
+    ReleaseDC(nullptr, dc);
+}
+
+TEST_F(PanePartsTest, DescribesAUserPaperWithItsSize) {
+    settings_.nPaperSize = kPaperUser;
+    settings_.byUnitInUserDefPaper = kUnitMillimetre;
+    settings_.sizInUserDefPaperMM = {2159, 2794};
+    const std::wstring line = ui::DescribePaper(settings_, sheet_.Context(), false);
+    EXPECT_TRUE(line.ends_with(L" (215.9x279.4mm)")) << ToUtf8(line);
+
+    // The unit of a user paper is that of its entry in the sheet's list.
+    const ui::SheetUse use(*sheet_.Context());
+    PaperSizeItem user;
+    user.nValue = kPaperUser;
+    user.szText = L"Custom";
+    user.nUnit = kUnitInch;
+    ui::SheetLocal<ui::SheetPaperLists>(sheet_.Context()).papers.push_back(user);
+    settings_.sizInUserDefPaperIN = {8500, 11000};  // this model keeps thousandths
+    const std::wstring inches = ui::DescribePaper(settings_, sheet_.Context(), false);
+    EXPECT_EQ(inches, L"Custom (8.5x11\")");
+
+    settings_.nOutPaperSize = kOutPaperSameAsOriginal;
+    EXPECT_EQ(ui::DescribePaper(settings_, sheet_.Context(), true), inches);
+}
+
+TEST(PrinterWebPage, TakesOnlyHostNamesAndAddresses) {
+    const std::pair<const char*, std::optional<std::wstring>> cases[] = {
+        {"192.168.1.20", L"http://192.168.1.20/"},
+        {"printer-3.example", L"http://printer-3.example/"},
+        {"fe80::1%12", L"http://[fe80::1]/"},
+        {"2001:db8::7", L"http://[2001:db8::7]/"},
+        {"", std::nullopt},
+        {"%4", std::nullopt},
+        {"host/../../c$", std::nullopt},
+        {"a\" & calc", std::nullopt},
+        {"fe80::g", std::nullopt},
+        {"evil.example/?x=", std::nullopt},
+    };
+    for (const auto& [address, page] : cases) EXPECT_EQ(ui::PrinterWebPage(address), page) << address;
+}
+
+TEST(PrinterView, SwitchNamesTheOtherPicture) {
+    EXPECT_EQ(ui::ViewButtonTextKey(100, false), "ViewPrinter");
+    EXPECT_EQ(ui::ViewButtonTextKey(101, true), "ViewPaper");
+    EXPECT_EQ(ui::ViewButtonTextKey(105, true), "ViewQuality");
+    EXPECT_EQ(ui::GetViewControl(101), IDC_PREVIEW);
+    EXPECT_EQ(ui::GetViewControl(99), std::nullopt);
+}
+
+TEST_F(PanePartsTest, TellsThePrinterPictureTheChosenBinTrayAndFolds) {
+    settings_.nOutBin = 272;
+    settings_.bFolding = 0;
+    settings_.nFoldingMode = 20;
+    settings_.CoverMFP.bPIFCover = 1;
+    settings_.CoverMFP.nPIFCoverTray = kTrayInserter2;
+    settings_.nDefaultSource = kTray2;
+    const PrinterViewInfo info = ui::BuildPrinterViewInfo(true, sheet_.Context());
+    EXPECT_EQ(info.withSettings, 1);
+    EXPECT_EQ(info.devOption, GetDevOptionRecord(sheet_.Context()));
+    EXPECT_EQ(std::tuple(info.bin258, info.bin272, info.bin281), std::tuple(0u, 1u, 0u));
+    EXPECT_EQ(std::tuple(info.inserterCover1, info.inserterCover2), std::tuple(0u, 1u));
+    EXPECT_EQ(std::tuple(info.folding, info.fold20), std::tuple(0u, 0u)) << "fold modes count only while folding";
+    EXPECT_STREQ(info.inputTray, "InTray2");
+
+    settings_.bFolding = 1;
+    EXPECT_EQ(ui::BuildPrinterViewInfo(true, sheet_.Context()).fold20, 1u);
+    const PrinterViewInfo installed = ui::BuildPrinterViewInfo(false, sheet_.Context());
+    EXPECT_EQ(std::tuple(installed.withSettings, installed.bin272, installed.inputTray[0]), std::tuple(0, 0u, '\0'));
+}
+
+TEST(PrinterView, ScrollsWithinTheRangeLessAPage) {
+    const SCROLLINFO bar{.cbSize = sizeof bar, .nMin = 0, .nMax = 300, .nPage = 100, .nPos = 150};
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_LINEDOWN), 160);
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_PAGEUP), 50);
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_PAGEDOWN), 200);
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_BOTTOM), 200);
+    EXPECT_EQ(ui::NextScrollPosition(bar, MAKEWPARAM(SB_THUMBTRACK, 280)), 200);
+    EXPECT_EQ(ui::NextScrollPosition(bar, MAKEWPARAM(SB_THUMBPOSITION, 20)), 20);
+    EXPECT_EQ(ui::NextScrollPosition(bar, SB_ENDSCROLL), std::nullopt);
+}
+
+TEST_F(PanePartsTest, ShowsTheBinOfBeforeAChangeWhileItIsChecked) {
+    settings_.nOutBin = 272;
+    DocDMode before = settings_;
+    before.nOutBin = 274;
+    GetSheetState(sheet_.Context())->settingsBeforeChange = &before;
+    const PrinterViewInfo info = ui::BuildPrinterViewInfo(true, sheet_.Context());
+    GetSheetState(sheet_.Context())->settingsBeforeChange = nullptr;
+    EXPECT_EQ(std::tuple(info.bin272, info.bin274), std::tuple(0u, 1u));
+}
+
+class FeatureIconsTest : public PanePartsTest {
+protected:
+    FeatureIconsTest() {
+        // A model without any of the flags.
+        capabilities_.bJobRetention = capabilities_.bImageShift = capabilities_.bChapter = false;
+        capabilities_.bDivideOutput = capabilities_.bFolding = capabilities_.bCenterStaple = false;
+        capabilities_.bTrim = capabilities_.bSeparatePagePrint = capabilities_.bCarbonCopy = false;
+        capabilities_.bOHP_Interleave = capabilities_.bOverlay = capabilities_.bUserAuthentication = false;
+        capabilities_.bAccountTrack = capabilities_.bDateTimePage = capabilities_.bHeaderFooter = false;
+        capabilities_.bPICover = capabilities_.bPerPageSetting = false;
+        capabilities_.nCopyProtect = 0;
+    }
+
+    auto Plan() { return ui::PlanFeatureIcons({settings_, capabilities_}); }
+
+    ModelCapabilities capabilities_ = *model_->pCapabilities;
+};
+
+TEST_F(FeatureIconsTest, ShowsOnlyCoversWatermarkAndColourWithoutFlags) {
+    settings_.bFrontCover = settings_.bBackCover = 0;
+    settings_.bWmk = 0;
+    settings_.nColorMode = 0;
+    settings_.nColorMatch = 2;
+    const auto cells = Plan();
+    std::vector<size_t> shown;
+    for (size_t index = 0; index < cells.size(); ++index) {
+        if (cells[index]) shown.push_back(index);
+    }
+    EXPECT_EQ(shown, (std::vector<size_t>{5, 8, 10}));
+    EXPECT_EQ(cells[5]->pictures, std::vector{icons::kSheetsPlain});
+    EXPECT_EQ(cells[8]->pictures, std::vector{icons::kWatermarkOff});
+    EXPECT_EQ(cells[10]->pictures, std::vector{icons::kColorMatch[1][2]});
+    EXPECT_EQ(cells[10]->tips, std::vector{162});
+}
+
+TEST_F(FeatureIconsTest, LaysCoversInTheirOrderWithTheirTips) {
+    settings_.bFrontCover = 1;
+    settings_.nFrontCoverMode = kCoverPrintTwoSided;
+    settings_.bBackCover = 1;
+    settings_.nBackCoverMode = kCoverBlank;
+    const auto cover = Plan()[5];
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->pictures, (std::vector{icons::kBackBlank, icons::kSheetsCovered, icons::kFrontPrinted}));
+    EXPECT_EQ(cover->tips, (std::vector{107, 109}));
+}
+
+TEST_F(FeatureIconsTest, FoldsAndCopiesByTheirModes) {
+    const VariantSwitch variant{
+        {{"_PRP_FINISHER_TYPE2", true}, {"_PRP_FINISHER_TYPE1", false}, {"_PRP_FINISHER_DISABLE", false}}};
+    capabilities_.bFolding = true;
+    settings_.bFolding = 1;
+    settings_.nFoldingMode = 16;
+    const auto fold = Plan()[4];
+    ASSERT_TRUE(fold);
+    EXPECT_EQ(fold->pictures, std::vector{icons::kFoldOther});
+    EXPECT_EQ(fold->tips, std::vector{51});
+
+    settings_.nFoldingMode = 1;
+    EXPECT_EQ(Plan()[4]->pictures, std::vector{icons::kFoldZ});
+
+    capabilities_.bCarbonCopy = true;
+    settings_.CarbonCopyTBL.bCarbonCopy = 1;
+    settings_.CarbonCopyTBL.nCopyOrder = 2;
+    const auto copy = Plan()[6];
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->pictures, std::vector{icons::kCarbonCopyOn});
+    EXPECT_EQ(copy->tips, std::vector{0}) << "an empty line";
+}
+
+TEST_F(FeatureIconsTest, LaysTheOutputMethodOverThePrinter) {
+    capabilities_.bJobRetention = true;
+    settings_.nOutputMethod = kOutputSecurePrint;
+    EXPECT_EQ(Plan()[0]->pictures, (std::vector{icons::kPrint, icons::kSecure}));
+    settings_.nOutputMethod = kOutputTouchAndPrint;
+    EXPECT_EQ(Plan()[0]->tips, std::vector{9});
+}
+
+}  // namespace
+}  // namespace orbelis::test
