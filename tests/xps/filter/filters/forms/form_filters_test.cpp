@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "common/stores/form_list_store.h"
 #include "tests/support/outside_tool.h"
+#include "tests/support/road/workplace.h"
 #include "tests/support/thrown.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
@@ -108,6 +109,32 @@ TEST_F(Forms, ReachPagesHoweverTheyAreWritten) {
             EXPECT_EQ(std::tuple(page.At(50, 50), page.At(150, 150), page.At(250, 250)),
                       std::tuple(kRed, overlap, kBlue));
         EXPECT_THAT(run.Output().Page(3).markup, Not(HasSubstr("</Canvas><FixedPage.Resources>")));
+    }
+}
+
+// Pages that are not plain UTF-8 markup are parsed, and must come out as if every page were.
+TEST_F(Forms, AndWatermarksTakeEveryPageAsTheParserDoes) {
+    Capture(Page(Text("Zo\u00EB", 50, 50)), Creating());
+    Workplace workplace;
+    const auto watermark =
+        workplace.UseWatermark([](WatermarkRecord& mark) { CopyText(mark.szWmkStr, L"\u00C4rger"); });
+    const auto print = [&](const TestPage& page, const wchar_t* filter) {
+        host::JobRequest request{
+            .ticket = filter == std::wstring_view(L"B") ? workplace.Ticket(watermark) : Printing().Xml(),
+            .checkMarkup = false};
+        return PrintRun(JobOf({page}), filter, request);
+    };
+
+    std::string latin = Page(Text("Caf\u00E9", 100, 300)).markup;
+    ReplaceAll(latin, "\u00E9", "\xE9");
+    const TestPage declared{R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + latin};
+    for (const auto& [filter, added] : {std::pair(L"E", "Zo\u00EB"), std::pair(L"B", "\u00C4rger")}) {
+        SCOPED_TRACE(ToUtf8(filter));
+        EXPECT_THAT(print(declared, filter).Text().at(0).Texts(), testing::UnorderedElementsAre("Caf\u00E9", added));
+        for (const std::string_view content : {"<Canvas>", "<y:Path/>", R"(<Path Fill="&nbsp;" Data="M 0,0 L 9,9"/>)",
+                                               "<Path Fill=\"\xC3\" Data=\"M 0,0 L 9,9\"/>"}) {
+            EXPECT_EQ(print(Page(content), filter).Outcome(), JobOutcome::Failed) << content;
+        }
     }
 }
 
