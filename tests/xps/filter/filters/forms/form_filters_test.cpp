@@ -161,8 +161,9 @@ TEST_F(Forms, FailedCaptureCancelsTheJobAndKeepsTheOldForm) {
 }
 
 TEST_F(Forms, SlidesLoseTheirWhiteBackgroundOnRequest) {
-    const TestPage slide =
-        Page(R"(<Path Fill="#ffffff" Data="M 0,0 L 700,0 700,900 0,900 Z"/>)" + Rectangle(0, 0, 9, 9));
+    const TestPage slide = Page(R"(<Path Fill="#ffffff" Data="M 0,0 L 700,0 700,900 0,900 Z"><Path.RenderTransform>)"
+                                R"(<MatrixTransform Matrix="1,0,0,1,0,0"/></Path.RenderTransform></Path>)" +
+                                Rectangle(0, 0, 9, 9));
     const auto from = [](TicketBuilder ticket, const char* program) {
         return ticket.Set(Feature("JobQVdmOverlayRemoveWBGonPPT", "ON"))
             .Set(Property("QVdmParentProcessName", program));
@@ -171,7 +172,7 @@ TEST_F(Forms, SlidesLoseTheirWhiteBackgroundOnRequest) {
         return PrintRun(JobOf({slide}, from(Printing(), program).Xml()), L"E").Output().Page(1).markup;
     };
     Capture(slide, from(Creating(), "powerpnt.exe"));
-    EXPECT_THAT(printed("powerpnt.exe"), Not(HasSubstr("#ffffff")));
+    EXPECT_THAT(printed("powerpnt.exe"), Not(testing::AnyOf(HasSubstr("#ffffff"), HasSubstr("Matrix"))));
     EXPECT_THAT(printed("editor.exe"), HasSubstr("#ffffff"));
 }
 
@@ -185,6 +186,21 @@ TEST(WhiteBackground, IsOnlyWhatContinuesTheTiling) {
                                                                                 {L"M 9,5 L 18,5 18,12 9,12 Z", false},
                                                                                 {L"M 9,5 L 18,5 18,9 9,9 Z", true}}) {
         EXPECT_EQ(detector.Test(L"#FFFFFFFF", data), found) << data;
+    }
+    EXPECT_EQ(THROWN(detector.Test(L"", L"M 0,0 L 9,0 9,9 0,9 Z")), E_INVALIDARG);
+    EXPECT_EQ(THROWN(detector.Test(L"#FFFFFF", L"")), E_INVALIDARG);
+}
+
+TEST(WhiteBackground, IsRemovedAllOverThePageInVersion12) {
+    for (const auto& [version, is12] : std::vector<std::pair<std::wstring, bool>>{{L"12.0.6211.1000", true},
+                                                                                  {L"12 0 1 2", true},
+                                                                                  {L"12", false},
+                                                                                  {L"12.0", false},
+                                                                                  {L"11.0.1.1", false},
+                                                                                  {L"012.0.1.1", false},
+                                                                                  {L"12.0.99999999999.1", false},
+                                                                                  {L"", false}}) {
+        EXPECT_EQ(xps::IsPresentationVersion12(version), is12) << version;
     }
 }
 
