@@ -3,6 +3,7 @@
 #include "base/encoding.h"
 #include "base/file.h"
 #include "base/text.h"
+#include "base/unknown_base.h"
 #include "common/stores/form_list_store.h"
 #include "tests/support/outside_tool.h"
 #include "tests/support/road/workplace.h"
@@ -21,6 +22,33 @@ using testing::Not;
 constexpr unsigned kRed = 0xFF0000;
 constexpr unsigned kGreen = 0x00FF00;
 constexpr unsigned kBlue = 0x0000FF;
+
+// Gives the filter another "UserSecurityToken" than the pipeline's.
+class WithToken final : public CUnknownBase<IPrintPipelineFilter> {
+public:
+    WithToken(ComPtr<IPrintPipelineFilter> filter, const VARIANT& token) : filter_(std::move(filter)) {
+        VariantCopy(&token_, const_cast<VARIANT*>(&token));
+    }
+
+    STDMETHODIMP InitializeFilter(IInterFilterCommunicator* communicator, IPrintPipelinePropertyBag* properties,
+                                  IPrintPipelineManagerControl* control) override {
+        properties->AddProperty(L"UserSecurityToken", &token_);
+        return filter_->InitializeFilter(communicator, properties, control);
+    }
+    STDMETHODIMP ShutdownOperation() override { return filter_->ShutdownOperation(); }
+    STDMETHODIMP StartOperation() override { return filter_->StartOperation(); }
+
+private:
+    ComPtr<IPrintPipelineFilter> filter_;
+    Variant token_;
+};
+
+PrintRun PrintWithToken(const TestJob& job, const wchar_t* filter, const VARIANT& token) {
+    std::vector<host::Filter> filters = BuiltFilters(filter);
+    filters.at(0).object = MakeObject<WithToken>(std::move(filters[0].object), token);
+    host::Pipeline pipeline(std::move(filters));
+    return PrintRun(job, pipeline);
+}
 
 class Forms : public testing::Test {
 protected:
@@ -158,6 +186,25 @@ TEST_F(Forms, FailedCaptureCancelsTheJobAndKeepsTheOldForm) {
         PrintRun(NumberedJob(2, Creating().Set(Property("QVdmOverlay", "Printer")).Xml()), L"D").Output().PageCount(),
         2);
     EXPECT_EQ(ReadFileText(form), "old");
+}
+
+// The process could read and write the form itself, but it works for the user, and as no one else.
+TEST_F(Forms, AreReadAndWrittenAsTheUserOrNotAtAll) {
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    const UniqueHandle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const Variant noToken(HandleToLong(event.Get()));
+    const Variant text(L"token");
+
+    const PrintRun printed = PrintWithToken(NumberedJob(1, Printing().Xml()), L"E", noToken);
+    EXPECT_EQ(printed.Render(1).At(50, 50), kWhite);
+    EXPECT_EQ(PrintWithToken(NumberedJob(1, Printing().Xml()), L"E", text).Outcome(), JobOutcome::Failed);
+
+    const std::wstring other = folder / L"other.QFO";
+    for (const VARIANT* token : {&noToken, &text}) {
+        const auto outcome = PrintWithToken(NumberedJob(1, Ticket("JobQVdmOverlayCreate", other).Xml()), L"D", *token);
+        EXPECT_EQ(outcome.Outcome(), JobOutcome::EndedByFilter);
+        EXPECT_EQ(GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
 }
 
 TEST_F(Forms, SlidesLoseTheirWhiteBackgroundOnRequest) {
