@@ -94,6 +94,56 @@ TEST_F(Forms, CapturedFormIsAnArchiveAndPrintsWithItsResources) {
     EXPECT_EQ(run.Output().PartsOfType("image/png").size(), 1u);
 }
 
+TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
+    TestPage page = Page(R"(<Path Fill="ContextColor ../Shared/Print.ICC 1,0.5,0.25,0" Data="M 0,0 L 9,0 9,9 Z"/>)");
+    page.resources = {{"/D/Shared/Print.ICC", "application/vnd.ms-color.iccprofile", "profile"}};
+    const std::wstring name = L"\u0424\u043E\u0440\u043C\u0430 \U0001F600";
+    Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", ToUtf8(name))));
+    auto header = ByteReader(BytesOfText(ReadFileText(form))).At<xps::FormFileHeader>(0).value();
+    EXPECT_EQ(TextOf(header.ansiName), "");
+    EXPECT_EQ(TextOf(header.wideName), name);
+
+    const PrintRun run(NumberedJob(2, Printing().Xml()), L"E");
+    const auto profiles = run.Output().PartsOfType("application/vnd.ms-color.iccprofile");
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(run.Output().Part(profiles[0]).bytes, "profile");
+    EXPECT_THAT(run.Output().Page(2).markup, HasSubstr("ContextColor " + profiles[0] + " 1,0.5,0.25,0"));
+
+    const std::string longName(70, 'n');
+    Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", longName)));
+    header = ByteReader(BytesOfText(ReadFileText(form))).At<xps::FormFileHeader>(0).value();
+    EXPECT_EQ(std::tuple(TextOf(header.ansiName), TextOf(header.wideName)), std::tuple(longName.substr(0, 63), L""));
+}
+
+// A form whose list has no dictionary is drawn through the brush of its page, which is then a part of the job.
+TEST_F(Forms, ThatAreOnlyReferencedArePaintedThroughTheirBrush) {
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    const std::string file = ReadFileText(form);
+    WriteFileText(folder / L"form.zip", file.substr(sizeof(xps::FormFileHeader)));
+    ToolOutput({"unzip", "-q", UnixPath(folder / L"form.zip"), "-d", UnixPath(folder / L"")});
+    std::string list = ReadFileText(folder / L"parts.txt");
+    ASSERT_EQ(ReplaceAll(list, ",3,", ",7,"), 1);
+    WriteFileText(folder / L"parts.txt", list);
+    const size_t start = list.find("\n0=") + 3;
+    const std::wstring pageEntry = FromUtf8(list.substr(start, list.find(',', start) - start));
+    ASSERT_EQ(DeleteFileW((folder / L"form.zip").c_str()), TRUE);
+    ToolOutput({"zip", "-q", "-j", "-X", UnixPath(folder / L"form.zip"), UnixPath(folder / L"parts.txt"),
+                UnixPath(folder / pageEntry)});
+    WriteFileText(form, file.substr(0, sizeof(xps::FormFileHeader)) + ReadFileText(folder / L"form.zip"));
+
+    // and another job reads it at the same time
+    const UniqueHandle reader(
+        CreateFileW(form.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    for (const auto& [placement, overlap] : {std::pair("Back", kBlue), std::pair("Front", kRed)}) {
+        const PrintRun run(JobOf({Page(Rectangle(100, 100, 200, 200, "#0000FF"))},
+                                 Printing().Set(Feature("JobQVdmOverlayPrintPlacement", placement)).Xml()),
+                           L"E");
+        EXPECT_THAT(run.Output().Page(1).markup, HasSubstr(R"(<ResourceDictionary Source="/Resource/Form/QVForm_RD_)"));
+        const Picture picture = run.Render(1);
+        EXPECT_EQ(std::tuple(picture.At(50, 50), picture.At(150, 150)), std::tuple(kRed, overlap)) << placement;
+    }
+}
+
 TEST_F(Forms, StandWhereTheSettingsPutThem) {
     const std::wstring other = folder / L"other.QFO";
     Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
