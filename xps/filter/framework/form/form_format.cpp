@@ -20,10 +20,10 @@ std::optional<std::string_view> TakeLine(std::string_view& text) {
     return Trim(line);
 }
 
-// The name becomes part of a URI, which must stay in the form's folder.
+// The name becomes part of a URI, which must stay in the form's folder, also once its escapes are undone.
 bool IsSafeEntryName(std::string_view name) {
     const auto isForbidden = [](unsigned char c) {
-        return c <= ' ' || std::string_view("\\\"<>#?").find(c) != std::string_view::npos;
+        return c <= ' ' || std::string_view("\\\"<>#?%").find(c) != std::string_view::npos;
     };
     const auto isBadSegment = [](std::string_view segment) { return segment.empty() || segment.ends_with('.'); };
     return std::ranges::none_of(name, isForbidden) && std::ranges::none_of(Split(name, '/'), isBadSegment);

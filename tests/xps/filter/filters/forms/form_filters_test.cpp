@@ -302,8 +302,8 @@ TEST(WhiteBackground, IsRemovedAllOverThePageInVersion12) {
 }
 
 TEST(PartsList, EndsWithItsTextAndRefusesNamesOutsideTheForm) {
-    const auto entries =
-        xps::ReadPartsList("COUNT=2000000000\r\n0=page,3,t\r\n1=../x,0,t\r\nbad\r\n3=a/b.odttf,2,t\r\n");
+    const auto entries = xps::ReadPartsList(
+        "COUNT=2000000000\r\n0=page,3,t\r\n1=../x,0,t\r\nbad\r\n4=%2E%2E/x,0,t\r\n3=a/b.odttf,2,t\r\n");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].name, L"a/b.odttf");
     EXPECT_EQ(xps::ReadPartsList("").at(0).name, L"form.xml");
