@@ -236,6 +236,10 @@ TEST_F(Forms, FailedCaptureCancelsTheJobAndKeepsTheOldForm) {
         PrintRun(NumberedJob(2, Creating().Set(Property("QVdmOverlay", "Printer")).Xml()), L"D").Output().PageCount(),
         2);
     EXPECT_EQ(ReadFileText(form), "old");
+
+    const std::wstring nowhere = folder / L"missing\\form.QFO";
+    Capture(NumberedPage(1), Ticket("JobQVdmOverlayCreate", nowhere));
+    EXPECT_EQ(GetFileAttributesW(nowhere.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // The process could read and write the form itself, but it works for the user, and as no one else.
