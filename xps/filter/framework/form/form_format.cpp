@@ -10,7 +10,6 @@ namespace orbelis::xps {
 namespace {
 
 constexpr std::string_view kCountKey = "Count=";
-constexpr size_t kMaxEntries = 65535;  // as many as a plain zip archive holds
 
 std::optional<std::string_view> TakeLine(std::string_view& text) {
     const size_t end = text.find('\n');
@@ -73,7 +72,7 @@ std::vector<FormPartEntry> ReadPartsList(std::string_view text) {
     std::vector<FormPartEntry> entries;
     bool hasPage = false;
     bool lastIsGood = true;
-    for (size_t index = 0; index < std::min(count, kMaxEntries); ++index) {
+    for (size_t index = 0; index < std::min(count, kMaxFormEntries); ++index) {
         const auto line = TakeLine(text);
         if (!line) break;
         const auto entry = ParseEntry(*line);
