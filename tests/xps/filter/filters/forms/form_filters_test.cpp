@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "base/unknown_base.h"
 #include "common/stores/form_list_store.h"
+#include "host/package/font_obfuscation.h"
 #include "tests/support/outside_tool.h"
 #include "tests/support/road/workplace.h"
 #include "tests/support/thrown.h"
@@ -113,6 +114,27 @@ TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
     Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", longName)));
     header = ByteReader(BytesOfText(ReadFileText(form))).At<xps::FormFileHeader>(0).value();
     EXPECT_EQ(std::tuple(TextOf(header.ansiName), TextOf(header.wideName)), std::tuple(longName.substr(0, 63), L""));
+}
+
+// Such a font is mixed with the GUID of its file name, which it keeps for that reason.
+TEST_F(Forms, KeepObfuscatedFontsUnderTheirOwnFileNames) {
+    const std::string file = "0B1C2D3E-4F50-6172-8394-A5B6C7D8E9FA.odttf";
+    std::string font = ReadFileText(LR"(\\?\unix\usr\share\fonts\truetype\liberation\LiberationSans-Regular.ttf)");
+    host::ToggleFontObfuscation("/D/Resources/" + file, font);
+    TestPage page = Page(R"(<Glyphs Fill="#000000" FontUri="../Resources/)" + file +
+                         R"(" FontRenderingEmSize="40" OriginX="50" OriginY="100" UnicodeString="Hidden"/>)");
+    page.resources = {{"/D/Resources/" + file, "application/vnd.ms-package.obfuscated-opentype", font}};
+    Capture(page, Creating());
+    WriteFileText(folder / L"form.zip", ReadFileText(form).substr(sizeof(xps::FormFileHeader)));
+    EXPECT_THAT(ToolOutput({"unzip", "-p", UnixPath(folder / L"form.zip"), "parts.txt"}),
+                HasSubstr("/" + file + ",2,"));
+
+    const PrintRun run(NumberedJob(2, Printing().Xml()), L"E");
+    const auto fonts = run.Output().PartsOfType("application/vnd.ms-package.obfuscated-opentype");
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_THAT(fonts[0], testing::EndsWith("/" + file));
+    EXPECT_NEAR(run.Text()[1].Line("Hidden").originX, 50, 1);
+    EXPECT_TRUE(run.Render(2).Ink(Box{40, 60, 200, 110}));
 }
 
 // A form whose list has no dictionary is drawn through the brush of its page, which is then a part of the job.
