@@ -1,5 +1,6 @@
 #include "xps/filter/framework/markup/page_outline.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -206,9 +207,12 @@ private:
         return true;
     }
 
-    // The reserved namespaces must not be bound, and a reference could spell them.
+    // The parser wants a URI, and the reserved namespaces must not be bound. A reference could spell either.
     static bool IsSoundNamespace(std::string_view value) {
-        return value.find('&') == value.npos && value != kXmlNamespace && value != kXmlnsNamespace;
+        const auto isUriChar = [](char c) {
+            return IsNameChar(c) || std::string_view(":/?#[]@!$'()*+,;=~%").find(c) != std::string_view::npos;
+        };
+        return std::ranges::all_of(value, isUriChar) && value != kXmlNamespace && value != kXmlnsNamespace;
     }
 
     bool ArePrefixesBound(const QName& element) const {
