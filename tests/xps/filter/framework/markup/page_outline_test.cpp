@@ -63,6 +63,8 @@ TEST(PageOutline, TakesNoPageThatAParserWouldReadOtherwise) {
         {Page(R"(<Path xmlns:p="u{1}"/>)"), Refused},
         {Page(R"(<Path xmlns:p="caf&#xE9;"/>)"), Refused},
         {Page(R"(<Path xmlns=""/>)"), Outlined},
+        {Page("<Path Data=\"\x7F \xC2\x85 \xEF\xB7\x90 \t\r\n\"/>"), Outlined},
+        {Page(R"(<Path a.b-c_d="1" _e="2"/>)"), Outlined},
         {Page(R"(<Path Data="M 0,0 L 1,1 >"/>)"), Outlined},
         {Page(R"(<Path Data="&#x10FFFF;"/>)"), Outlined},
         {Page("<Path Data=\"\xF4\x8F\xBF\xBF\"/>"), Outlined},
