@@ -99,6 +99,11 @@ private:
         const size_t start = at_;
         while (!AtEnd() && IsNameStart(page_[at_])) ++at_;
         name = page_.substr(start, at_ - start);
+        return ReadValue(value);
+    }
+
+    // "=" and a quoted text, with blanks around the "=".
+    bool ReadValue(std::string_view& value) {
         SkipBlanks();
         if (!Take("=")) return false;
         SkipBlanks();
@@ -179,17 +184,8 @@ private:
 
     bool ReadAttribute(size_t depth) {
         QName name;
-        if (!ReadQName(name)) return false;
-        SkipBlanks();
-        if (!Take("=")) return false;
-        SkipBlanks();
-        const char quote = Peek();
-        if (quote != '"' && quote != '\'') return false;
-        const size_t end = page_.find(quote, at_ + 1);
-        if (end == page_.npos) return false;
-        const std::string_view value = page_.substr(at_ + 1, end - at_ - 1);
-        at_ = end + 1;
-        if (!IsSoundValue(value) || !IsNewAttribute(name)) return false;
+        std::string_view value;
+        if (!ReadQName(name) || !ReadValue(value) || !IsSoundValue(value) || !IsNewAttribute(name)) return false;
         attributes_.push_back(name);
         if (name.whole == "xmlns") return IsSoundNamespace(value);
         if (name.prefix != "xmlns") return true;
