@@ -38,8 +38,8 @@ struct QName {
 };
 
 // Checks a whole page in one pass, as strictly as a namespace-aware parser would and then some: whatever it is not sure
-// of (names outside ASCII, comments, text, a prefix bound twice to one namespace) it leaves to the parser. It reads
-// only UTF-8, and nothing but elements.
+// of (names outside ASCII, comments, text, namespaces that are more than plain URIs, prefixed attributes with one local
+// name) it leaves to the parser. It reads only UTF-8, and nothing but elements.
 class PageScanner {
 public:
     explicit PageScanner(std::string_view page) : page_(page) {}
