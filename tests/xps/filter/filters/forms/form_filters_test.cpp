@@ -192,6 +192,8 @@ TEST_F(Forms, StandWhereTheSettingsPutThem) {
         for (size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(pictures.at(i).At(50, 50), forms[i]) << i;
         EXPECT_EQ(pictures[0].At(150, 150), overlap);
     }
+    const PrintRun off(JobOf({page}, Printing().Set(Feature("JobQVdmOverlayPrint", "OFF")).Xml()), L"E");
+    EXPECT_EQ(off.Output().Page(1).markup, page.markup);
 }
 
 TEST_F(Forms, ReachPagesHoweverTheyAreWritten) {
