@@ -26,8 +26,10 @@ public:
         fill_win32_filefunc64W(&functions);
         *zip_.Put() = unzOpen2_64(path.c_str(), &functions);
         Require(static_cast<bool>(zip_));
-        for (int status = unzGoToFirstFile(zip_.Get()); status == UNZ_OK; status = unzGoToNextFile(zip_.Get()))
+        for (int status = unzGoToFirstFile(zip_.Get()); status == UNZ_OK; status = unzGoToNextFile(zip_.Get())) {
+            Require(entries_.size() < kMaxFormEntries);
             IndexEntry();
+        }
     }
 
     bool Has(std::wstring_view name) const { return entries_.contains(name); }

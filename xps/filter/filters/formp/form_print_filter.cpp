@@ -5,11 +5,15 @@
 namespace orbelis::xps {
 namespace {
 
+void ReplacePage(IFixedPage& page, const std::function<void(IPrintWriteStream&)>& write) {
+    ComPtr<IPrintWriteStream> stream;
+    ThrowIfFailed(page.GetWriteStream(&stream));
+    WriteAndClose(*stream.Get(), write);
+}
+
 // False, with the page untouched, when it has to be parsed.
-bool SpliceForm(IFixedPage& page, std::string_view form, OverlayPlacement placement) {
-    if (form.empty()) return false;
-    const std::string bytes = ReadAllBytes(*OpenPart(page).Get());
-    const auto outline = FindPageOutline(bytes);
+bool SpliceForm(IFixedPage& page, std::string_view markup, std::string_view form, OverlayPlacement placement) {
+    const auto outline = form.empty() ? std::nullopt : FindPageOutline(markup);
     if (!outline) return false;
     std::string spliced(outline->head);
     if (placement == OverlayPlacement::Back) {
@@ -18,9 +22,7 @@ bool SpliceForm(IFixedPage& page, std::string_view form, OverlayPlacement placem
         spliced.append(outline->content).append(form);
     }
     spliced.append(outline->tail);
-    ComPtr<IPrintWriteStream> stream;
-    ThrowIfFailed(page.GetWriteStream(&stream));
-    WriteAndClose(*stream.Get(), [&](IPrintWriteStream& out) { WriteBytes(out, spliced); });
+    ReplacePage(page, [&](IPrintWriteStream& out) { WriteBytes(out, spliced); });
     return true;
 }
 
@@ -44,9 +46,12 @@ void CFormPrintFilter::OnFixedPage(IFixedPage& page) {
     Send(page);
 }
 
+// The page is read once, whichever way the form goes in.
 void CFormPrintFilter::Overlay(IFixedPage& page, const CFormReader& form) {
     form.AddFormResources(page, Resources());
-    if (settings_->removal == BackgroundRemoval::Off && SpliceForm(page, form.InlineCanvas(), settings_->placement))
+    const std::string markup = ReadAllBytes(*OpenPart(page).Get());
+    if (settings_->removal == BackgroundRemoval::Off &&
+        SpliceForm(page, markup, form.InlineCanvas(), settings_->placement))
         return;
     Size size;
     BackgroundRemover background(settings_->removal);
@@ -59,7 +64,9 @@ void CFormPrintFilter::Overlay(IFixedPage& page, const CFormReader& form) {
     } else {
         hooks.contentEnd = [&](CMarkupWriter& out) { form.WriteFormMarkup(out, size); };
     }
-    RewritePage(page, hooks);
+    ReplacePage(page, [&](IPrintWriteStream& out) {
+        WriteMarkupPart(out, [&](CMarkupWriter& writer) { CopyMarkup(markup, writer, hooks); });
+    });
 }
 
 }  // namespace orbelis::xps

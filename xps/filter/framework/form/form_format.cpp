@@ -10,7 +10,6 @@ namespace orbelis::xps {
 namespace {
 
 constexpr std::string_view kCountKey = "Count=";
-constexpr size_t kMaxEntries = 65535;  // as many as a plain zip archive holds
 
 std::optional<std::string_view> TakeLine(std::string_view& text) {
     const size_t end = text.find('\n');
@@ -20,10 +19,10 @@ std::optional<std::string_view> TakeLine(std::string_view& text) {
     return Trim(line);
 }
 
-// The name becomes part of a URI, which must stay in the form's folder.
+// The name becomes part of a URI, which must stay in the form's folder, also once its escapes are undone.
 bool IsSafeEntryName(std::string_view name) {
     const auto isForbidden = [](unsigned char c) {
-        return c <= ' ' || std::string_view("\\\"<>#?").find(c) != std::string_view::npos;
+        return c <= ' ' || std::string_view("\\\"<>#?%").find(c) != std::string_view::npos;
     };
     const auto isBadSegment = [](std::string_view segment) { return segment.empty() || segment.ends_with('.'); };
     return std::ranges::none_of(name, isForbidden) && std::ranges::none_of(Split(name, '/'), isBadSegment);
@@ -73,7 +72,7 @@ std::vector<FormPartEntry> ReadPartsList(std::string_view text) {
     std::vector<FormPartEntry> entries;
     bool hasPage = false;
     bool lastIsGood = true;
-    for (size_t index = 0; index < std::min(count, kMaxEntries); ++index) {
+    for (size_t index = 0; index < std::min(count, kMaxFormEntries); ++index) {
         const auto line = TakeLine(text);
         if (!line) break;
         const auto entry = ParseEntry(*line);

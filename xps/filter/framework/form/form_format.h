@@ -21,6 +21,8 @@ inline constexpr std::wstring_view kDictionaryContentType = L"application/vnd.ms
 
 /// Of all that a form holds, inflated.
 inline constexpr size_t kMaxFormSize = 256 << 20;
+/// As many as a plain zip archive holds.
+inline constexpr size_t kMaxFormEntries = 65535;
 
 enum class FormOrientation : uint16_t { Other, Portrait, Landscape };
 

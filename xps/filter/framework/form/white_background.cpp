@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/exception.h"
 #include "base/text.h"
 
 namespace orbelis::xps {
@@ -19,16 +20,12 @@ std::vector<std::wstring_view> Tokens(std::wstring_view text, std::wstring_view 
     return tokens;
 }
 
-bool IsPresentationVersion12(std::wstring_view version) {
-    const auto numbers = Tokens(version, L" .");
-    return numbers.size() == 4 && numbers.front() == L"12";
-}
-
+// Corners that are not given lie at the origin.
 std::optional<std::array<Point, 4>> ParseCorners(std::wstring_view data) {
     auto tokens = Tokens(data, L" ,MLmlZz");
     if (!tokens.empty() && tokens.front().starts_with(L'F')) tokens.erase(tokens.begin());
     std::array<Point, 4> corners;
-    if (tokens.empty() || tokens.size() > 2 * corners.size()) return std::nullopt;
+    if (tokens.size() > 2 * corners.size()) return std::nullopt;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const auto number = ParseDouble(tokens[i]);
         if (!number) return std::nullopt;
@@ -61,7 +58,19 @@ bool IsSetting(const XmlAttribute& attribute) {
     return !attribute.name.starts_with(L"xmlns");
 }
 
+// As the program's own version reader takes a number: its leading digits, which must fit.
+bool FitsInt(std::wstring_view token) {
+    if (token.starts_with(L'-') || token.starts_with(L'+')) token.remove_prefix(1);
+    const size_t digits = std::min(token.find_first_not_of(L"0123456789"), token.size());
+    return ParseInt(token.substr(0, digits).empty() ? L"0" : token.substr(0, digits)).has_value();
+}
+
 }  // namespace
+
+bool IsPresentationVersion12(std::wstring_view version) {
+    const auto numbers = Tokens(version, L" .");
+    return numbers.size() == 4 && numbers.front() == L"12" && std::ranges::all_of(numbers, FitsInt);
+}
 
 BackgroundRemoval ReadBackgroundRemoval(const CFilterTicketDom& ticket) {
     const auto property = [&](std::wstring_view name) { return ticket.GetDevmodePropertyString(name).value_or(L""); };
@@ -74,6 +83,7 @@ BackgroundRemoval ReadBackgroundRemoval(const CFilterTicketDom& ticket) {
 }
 
 bool CWhiteBackgroundDetector::Test(std::wstring_view fill, std::wstring_view data) {
+    if (fill.empty() || data.empty()) throw CXDException(E_INVALIDARG);
     const auto tile = ParseRectangle(data);
     if (!tile || !ContinuesTiling(*tile)) return false;
     currentBottoms_.push_back(Bottom(*tile));

@@ -16,11 +16,14 @@ namespace orbelis::xps {
 enum class BackgroundRemoval { Off, AtPageStart, AllOverPage };
 
 BackgroundRemoval ReadBackgroundRemoval(const CFilterTicketDom& ticket);
+/// Four numbers, the first of them 12, as in "12.0.6211.1000".
+bool IsPresentationVersion12(std::wstring_view version);
 
 /// For the paths of one page, in their order.
 class CWhiteBackgroundDetector {
 public:
-    /// Whether the path is a white rectangle that continues the tiling of those found before.
+    /// Whether the path is a white rectangle that continues the tiling of those found before. A path with an empty fill
+    /// or data throws CXDException(E_INVALIDARG): it is no drawing that a page may hold.
     bool Test(std::wstring_view fill, std::wstring_view data);
 
 private:

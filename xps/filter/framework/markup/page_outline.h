@@ -14,7 +14,8 @@ struct PageOutline {
     std::string_view tail;  // from the page's end tag
 };
 
-/// Nothing for any page that only a parser can be sure about.
+/// Nothing for any page that only a parser can be sure about. A page that it outlines is well-formed, with every prefix
+/// declared, so that well-formed markup put between its elements keeps it so.
 std::optional<PageOutline> FindPageOutline(std::string_view page);
 
 }  // namespace orbelis::xps

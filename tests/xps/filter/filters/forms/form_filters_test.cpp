@@ -3,8 +3,11 @@
 #include "base/encoding.h"
 #include "base/file.h"
 #include "base/text.h"
+#include "base/unknown_base.h"
 #include "common/stores/form_list_store.h"
+#include "host/package/font_obfuscation.h"
 #include "tests/support/outside_tool.h"
+#include "tests/support/road/workplace.h"
 #include "tests/support/thrown.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
@@ -20,6 +23,33 @@ using testing::Not;
 constexpr unsigned kRed = 0xFF0000;
 constexpr unsigned kGreen = 0x00FF00;
 constexpr unsigned kBlue = 0x0000FF;
+
+// Gives the filter another "UserSecurityToken" than the pipeline's.
+class WithToken final : public CUnknownBase<IPrintPipelineFilter> {
+public:
+    WithToken(ComPtr<IPrintPipelineFilter> filter, const VARIANT& token) : filter_(std::move(filter)) {
+        VariantCopy(&token_, const_cast<VARIANT*>(&token));
+    }
+
+    STDMETHODIMP InitializeFilter(IInterFilterCommunicator* communicator, IPrintPipelinePropertyBag* properties,
+                                  IPrintPipelineManagerControl* control) override {
+        properties->AddProperty(L"UserSecurityToken", &token_);
+        return filter_->InitializeFilter(communicator, properties, control);
+    }
+    STDMETHODIMP ShutdownOperation() override { return filter_->ShutdownOperation(); }
+    STDMETHODIMP StartOperation() override { return filter_->StartOperation(); }
+
+private:
+    ComPtr<IPrintPipelineFilter> filter_;
+    Variant token_;
+};
+
+PrintRun PrintWithToken(const TestJob& job, const wchar_t* filter, const VARIANT& token) {
+    std::vector<host::Filter> filters = BuiltFilters(filter);
+    filters.at(0).object = MakeObject<WithToken>(std::move(filters[0].object), token);
+    host::Pipeline pipeline(std::move(filters));
+    return PrintRun(job, pipeline);
+}
 
 class Forms : public testing::Test {
 protected:
@@ -65,6 +95,77 @@ TEST_F(Forms, CapturedFormIsAnArchiveAndPrintsWithItsResources) {
     EXPECT_EQ(run.Output().PartsOfType("image/png").size(), 1u);
 }
 
+TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
+    TestPage page = Page(R"(<Path Fill="ContextColor ../Shared/Print.ICC 1,0.5,0.25,0" Data="M 0,0 L 9,0 9,9 Z"/>)");
+    page.resources = {{"/D/Shared/Print.ICC", "application/vnd.ms-color.iccprofile", "profile"}};
+    const std::wstring name = L"\u0424\u043E\u0440\u043C\u0430 \U0001F600";
+    Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", ToUtf8(name))));
+    auto header = ByteReader(BytesOfText(ReadFileText(form))).At<xps::FormFileHeader>(0).value();
+    EXPECT_EQ(TextOf(header.ansiName), "");
+    EXPECT_EQ(TextOf(header.wideName), name);
+
+    const PrintRun run(NumberedJob(2, Printing().Xml()), L"E");
+    const auto profiles = run.Output().PartsOfType("application/vnd.ms-color.iccprofile");
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(run.Output().Part(profiles[0]).bytes, "profile");
+    EXPECT_THAT(run.Output().Page(2).markup, HasSubstr("ContextColor " + profiles[0] + " 1,0.5,0.25,0"));
+
+    const std::string longName(70, 'n');
+    Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", longName)));
+    header = ByteReader(BytesOfText(ReadFileText(form))).At<xps::FormFileHeader>(0).value();
+    EXPECT_EQ(std::tuple(TextOf(header.ansiName), TextOf(header.wideName)), std::tuple(longName.substr(0, 63), L""));
+}
+
+// Such a font is mixed with the GUID of its file name, which it keeps for that reason.
+TEST_F(Forms, KeepObfuscatedFontsUnderTheirOwnFileNames) {
+    const std::string file = "0B1C2D3E-4F50-6172-8394-A5B6C7D8E9FA.odttf";
+    std::string font = ReadFileText(LR"(\\?\unix\usr\share\fonts\truetype\liberation\LiberationSans-Regular.ttf)");
+    host::ToggleFontObfuscation("/D/Resources/" + file, font);
+    TestPage page = Page(R"(<Glyphs Fill="#000000" FontUri="../Resources/)" + file +
+                         R"(" FontRenderingEmSize="40" OriginX="50" OriginY="100" UnicodeString="Hidden"/>)");
+    page.resources = {{"/D/Resources/" + file, "application/vnd.ms-package.obfuscated-opentype", font}};
+    Capture(page, Creating());
+    WriteFileText(folder / L"form.zip", ReadFileText(form).substr(sizeof(xps::FormFileHeader)));
+    EXPECT_THAT(ToolOutput({"unzip", "-p", UnixPath(folder / L"form.zip"), "parts.txt"}),
+                HasSubstr("/" + file + ",2,"));
+
+    const PrintRun run(NumberedJob(2, Printing().Xml()), L"E");
+    const auto fonts = run.Output().PartsOfType("application/vnd.ms-package.obfuscated-opentype");
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_THAT(fonts[0], testing::EndsWith("/" + file));
+    EXPECT_NEAR(run.Text()[1].Line("Hidden").originX, 50, 1);
+    EXPECT_TRUE(run.Render(2).Ink(Box{40, 60, 200, 110}));
+}
+
+// A form whose list has no dictionary is drawn through the brush of its page, which is then a part of the job.
+TEST_F(Forms, ThatAreOnlyReferencedArePaintedThroughTheirBrush) {
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    const std::string file = ReadFileText(form);
+    WriteFileText(folder / L"form.zip", file.substr(sizeof(xps::FormFileHeader)));
+    ToolOutput({"unzip", "-q", UnixPath(folder / L"form.zip"), "-d", UnixPath(folder / L"")});
+    std::string list = ReadFileText(folder / L"parts.txt");
+    ASSERT_EQ(ReplaceAll(list, ",3,", ",7,"), 1);
+    WriteFileText(folder / L"parts.txt", list);
+    const size_t start = list.find("\n0=") + 3;
+    const std::wstring pageEntry = FromUtf8(list.substr(start, list.find(',', start) - start));
+    ASSERT_EQ(DeleteFileW((folder / L"form.zip").c_str()), TRUE);
+    ToolOutput({"zip", "-q", "-j", "-X", UnixPath(folder / L"form.zip"), UnixPath(folder / L"parts.txt"),
+                UnixPath(folder / pageEntry)});
+    WriteFileText(form, file.substr(0, sizeof(xps::FormFileHeader)) + ReadFileText(folder / L"form.zip"));
+
+    // and another job reads it at the same time
+    const UniqueHandle reader(
+        CreateFileW(form.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    for (const auto& [placement, overlap] : {std::pair("Back", kBlue), std::pair("Front", kRed)}) {
+        const PrintRun run(JobOf({Page(Rectangle(100, 100, 200, 200, "#0000FF"))},
+                                 Printing().Set(Feature("JobQVdmOverlayPrintPlacement", placement)).Xml()),
+                           L"E");
+        EXPECT_THAT(run.Output().Page(1).markup, HasSubstr(R"(<ResourceDictionary Source="/Resource/Form/QVForm_RD_)"));
+        const Picture picture = run.Render(1);
+        EXPECT_EQ(std::tuple(picture.At(50, 50), picture.At(150, 150)), std::tuple(kRed, overlap)) << placement;
+    }
+}
+
 TEST_F(Forms, StandWhereTheSettingsPutThem) {
     const std::wstring other = folder / L"other.QFO";
     Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
@@ -91,6 +192,8 @@ TEST_F(Forms, StandWhereTheSettingsPutThem) {
         for (size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(pictures.at(i).At(50, 50), forms[i]) << i;
         EXPECT_EQ(pictures[0].At(150, 150), overlap);
     }
+    const PrintRun off(JobOf({page}, Printing().Set(Feature("JobQVdmOverlayPrint", "OFF")).Xml()), L"E");
+    EXPECT_EQ(off.Output().Page(1).markup, page.markup);
 }
 
 TEST_F(Forms, ReachPagesHoweverTheyAreWritten) {
@@ -108,6 +211,32 @@ TEST_F(Forms, ReachPagesHoweverTheyAreWritten) {
             EXPECT_EQ(std::tuple(page.At(50, 50), page.At(150, 150), page.At(250, 250)),
                       std::tuple(kRed, overlap, kBlue));
         EXPECT_THAT(run.Output().Page(3).markup, Not(HasSubstr("</Canvas><FixedPage.Resources>")));
+    }
+}
+
+// Pages that are not plain UTF-8 markup are parsed, and must come out as if every page were.
+TEST_F(Forms, AndWatermarksTakeEveryPageAsTheParserDoes) {
+    Capture(Page(Text("Zo\u00EB", 50, 50)), Creating());
+    Workplace workplace;
+    const auto watermark =
+        workplace.UseWatermark([](WatermarkRecord& mark) { CopyText(mark.szWmkStr, L"\u00C4rger"); });
+    const auto print = [&](const TestPage& page, const wchar_t* filter) {
+        host::JobRequest request{
+            .ticket = filter == std::wstring_view(L"B") ? workplace.Ticket(watermark) : Printing().Xml(),
+            .checkMarkup = false};
+        return PrintRun(JobOf({page}), filter, request);
+    };
+
+    std::string latin = Page(Text("Caf\u00E9", 100, 300)).markup;
+    ReplaceAll(latin, "\u00E9", "\xE9");
+    const TestPage declared{R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + latin};
+    for (const auto& [filter, added] : {std::pair(L"E", "Zo\u00EB"), std::pair(L"B", "\u00C4rger")}) {
+        SCOPED_TRACE(ToUtf8(filter));
+        EXPECT_THAT(print(declared, filter).Text().at(0).Texts(), testing::UnorderedElementsAre("Caf\u00E9", added));
+        for (const std::string_view content : {"<Canvas>", "<y:Path/>", R"(<Path Fill="&nbsp;" Data="M 0,0 L 9,9"/>)",
+                                               "<Path Fill=\"\xC3\" Data=\"M 0,0 L 9,9\"/>"}) {
+            EXPECT_EQ(print(Page(content), filter).Outcome(), JobOutcome::Failed) << content;
+        }
     }
 }
 
@@ -131,11 +260,35 @@ TEST_F(Forms, FailedCaptureCancelsTheJobAndKeepsTheOldForm) {
         PrintRun(NumberedJob(2, Creating().Set(Property("QVdmOverlay", "Printer")).Xml()), L"D").Output().PageCount(),
         2);
     EXPECT_EQ(ReadFileText(form), "old");
+
+    const std::wstring nowhere = folder / L"missing\\form.QFO";
+    Capture(NumberedPage(1), Ticket("JobQVdmOverlayCreate", nowhere));
+    EXPECT_EQ(GetFileAttributesW(nowhere.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The process could read and write the form itself, but it works for the user, and as no one else.
+TEST_F(Forms, AreReadAndWrittenAsTheUserOrNotAtAll) {
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    const UniqueHandle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const Variant noToken(HandleToLong(event.Get()));
+    const Variant text(L"token");
+
+    const PrintRun printed = PrintWithToken(NumberedJob(1, Printing().Xml()), L"E", noToken);
+    EXPECT_EQ(printed.Render(1).At(50, 50), kWhite);
+    EXPECT_EQ(PrintWithToken(NumberedJob(1, Printing().Xml()), L"E", text).Outcome(), JobOutcome::Failed);
+
+    const std::wstring other = folder / L"other.QFO";
+    for (const VARIANT* token : {&noToken, &text}) {
+        const auto outcome = PrintWithToken(NumberedJob(1, Ticket("JobQVdmOverlayCreate", other).Xml()), L"D", *token);
+        EXPECT_EQ(outcome.Outcome(), JobOutcome::EndedByFilter);
+        EXPECT_EQ(GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
 }
 
 TEST_F(Forms, SlidesLoseTheirWhiteBackgroundOnRequest) {
-    const TestPage slide =
-        Page(R"(<Path Fill="#ffffff" Data="M 0,0 L 700,0 700,900 0,900 Z"/>)" + Rectangle(0, 0, 9, 9));
+    const TestPage slide = Page(R"(<Path Fill="#ffffff" Data="M 0,0 L 700,0 700,900 0,900 Z"><Path.RenderTransform>)"
+                                R"(<MatrixTransform Matrix="1,0,0,1,0,0"/></Path.RenderTransform></Path>)" +
+                                Rectangle(0, 0, 9, 9));
     const auto from = [](TicketBuilder ticket, const char* program) {
         return ticket.Set(Feature("JobQVdmOverlayRemoveWBGonPPT", "ON"))
             .Set(Property("QVdmParentProcessName", program));
@@ -144,7 +297,7 @@ TEST_F(Forms, SlidesLoseTheirWhiteBackgroundOnRequest) {
         return PrintRun(JobOf({slide}, from(Printing(), program).Xml()), L"E").Output().Page(1).markup;
     };
     Capture(slide, from(Creating(), "powerpnt.exe"));
-    EXPECT_THAT(printed("powerpnt.exe"), Not(HasSubstr("#ffffff")));
+    EXPECT_THAT(printed("powerpnt.exe"), Not(testing::AnyOf(HasSubstr("#ffffff"), HasSubstr("Matrix"))));
     EXPECT_THAT(printed("editor.exe"), HasSubstr("#ffffff"));
 }
 
@@ -159,11 +312,26 @@ TEST(WhiteBackground, IsOnlyWhatContinuesTheTiling) {
                                                                                 {L"M 9,5 L 18,5 18,9 9,9 Z", true}}) {
         EXPECT_EQ(detector.Test(L"#FFFFFFFF", data), found) << data;
     }
+    EXPECT_EQ(THROWN(detector.Test(L"", L"M 0,0 L 9,0 9,9 0,9 Z")), E_INVALIDARG);
+    EXPECT_EQ(THROWN(detector.Test(L"#FFFFFF", L"")), E_INVALIDARG);
+}
+
+TEST(WhiteBackground, IsRemovedAllOverThePageInVersion12) {
+    for (const auto& [version, is12] : std::vector<std::pair<std::wstring, bool>>{{L"12.0.6211.1000", true},
+                                                                                  {L"12 0 1 2", true},
+                                                                                  {L"12", false},
+                                                                                  {L"12.0", false},
+                                                                                  {L"11.0.1.1", false},
+                                                                                  {L"012.0.1.1", false},
+                                                                                  {L"12.0.99999999999.1", false},
+                                                                                  {L"", false}}) {
+        EXPECT_EQ(xps::IsPresentationVersion12(version), is12) << version;
+    }
 }
 
 TEST(PartsList, EndsWithItsTextAndRefusesNamesOutsideTheForm) {
-    const auto entries =
-        xps::ReadPartsList("COUNT=2000000000\r\n0=page,3,t\r\n1=../x,0,t\r\nbad\r\n3=a/b.odttf,2,t\r\n");
+    const auto entries = xps::ReadPartsList(
+        "COUNT=2000000000\r\n0=page,3,t\r\n1=../x,0,t\r\nbad\r\n4=%2E%2E/x,0,t\r\n3=a/b.odttf,2,t\r\n");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].name, L"a/b.odttf");
     EXPECT_EQ(xps::ReadPartsList("").at(0).name, L"form.xml");
