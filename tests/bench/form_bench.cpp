@@ -22,7 +22,7 @@ Rows MeasureFormPrint() {
     ReadFileText(folder / L"form.QFO");  // throws without a form, when there would be nothing to measure
     const JobFile formJob(form);
     const JobFile job(LongTextJob(1000, ticket("JobQVdmOverlayPrint")));
-    const double ours = PrintMilliseconds(job.path, L"E") - PrintMilliseconds(job.path, L"none");
+    const double ours = AddedByFilters(job.path, L"E");
     const double peer = PeerMilliseconds({"qpdf", UnixPath(JobAsPdf(job)), "--overlay", UnixPath(JobAsPdf(formJob)),
                                           "--repeat=1", "--", UnixPath(folder / L"out.pdf")});
     return {{"Form print, 1,000 pages", ours, "qpdf --overlay", peer, 1.5}};

@@ -36,7 +36,6 @@ Rows MeasureIdleFilters() {
     const TestJob job = TextJob(kPages);
     const JobFile file(job);
     const double without = PrintMilliseconds(file.path, L"none");
-    const double with = PrintMilliseconds(file.path, kSwitchableFilters);
     const double saxPass = SaxPassMilliseconds(job);
 
     host::Pipeline pipeline(BuiltFilters(kSwitchableFilters));
@@ -45,7 +44,8 @@ Rows MeasureIdleFilters() {
         std::ranges::count_if(run.PartsRead(), [](const auto& name) { return name.ends_with(".fpage"); });
     return {
         {"1,000 pages without filters", without, "a bare SAX pass", saxPass},
-        {"Added by the ten filters with a switch, all off", with - without, "a bare SAX pass", saxPass, 1},
+        {"Added by the ten filters with a switch, all off", AddedByFilters(file.path, kSwitchableFilters),
+         "a bare SAX pass", saxPass, 1},
         {"Markup that they read", pagesRead, "the job", kPages, 0, "pages"},
     };
 }

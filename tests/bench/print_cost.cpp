@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "base/format.h"
@@ -22,6 +24,16 @@ double PrintMilliseconds(const std::wstring& input, const FilterLetters& filters
         if (result.outcome != host::JobOutcome::Printed) throw std::runtime_error(result.message);
     };
     return Milliseconds(print, runs);
+}
+
+double AddedByFilters(const std::wstring& input, const FilterLetters& filters, int runs) {
+    double with = std::numeric_limits<double>::infinity();
+    double without = with;
+    for (int run = 0; run < runs; ++run) {
+        with = std::min(with, PrintMilliseconds(input, filters, 1));
+        without = std::min(without, PrintMilliseconds(input, L"none", 1));
+    }
+    return with - without;
 }
 
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters) {

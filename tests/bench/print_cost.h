@@ -28,6 +28,10 @@ using FilterLetters = std::optional<std::wstring>;
 /// From loading the filters to the finished file, without the pipeline's own check of the markup.
 double PrintMilliseconds(const std::wstring& input, const FilterLetters& filters, int runs = 3);
 
+/// What the filters add to printing the file with none. The two take turns, so that what else the machine does falls
+/// on both alike.
+double AddedByFilters(const std::wstring& input, const FilterLetters& filters, int runs = 3);
+
 /// The peak working set of the host program, run as a process of its own.
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters);
 

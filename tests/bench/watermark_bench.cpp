@@ -12,7 +12,7 @@ using namespace test;
 Rows MeasureWatermark() {
     const JobFile job(LongTextJob(1000, Workplace().Ticket({L"bWmk=1"})));
     const JobFile stamp(JobOf({Page(Text("CONFIDENTIAL", 100, 560, 72))}));
-    const double ours = PrintMilliseconds(job.path, L"B") - PrintMilliseconds(job.path, L"none");
+    const double ours = AddedByFilters(job.path, L"B");
     const double peer = PeerMilliseconds({"qpdf", UnixPath(JobAsPdf(job)), "--overlay", UnixPath(JobAsPdf(stamp)),
                                           "--repeat=1", "--", UnixPath(job.path + L".marked.pdf")});
     return {{"Watermark, 1,000 pages", ours, "qpdf --overlay", peer, 1.5}};

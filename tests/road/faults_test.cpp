@@ -97,7 +97,11 @@ void DamageOnePart(const std::wstring& package, std::mt19937& random) {
     }
     auto& [name, bytes] = parts[random() % parts.size()];
     const bool isMarkup = !name.ends_with(".ttf") && !name.ends_with(".png");
-    isMarkup&& random() % 2 ? DamageDigits(bytes, random) : DamageBytes(bytes, random);
+    if (isMarkup && random() % 2) {
+        DamageDigits(bytes, random);
+    } else {
+        DamageBytes(bytes, random);
+    }
     host::ZipWriter rewritten(package);
     for (const auto& [partName, content] : parts) rewritten.Add(partName, host::StoreUnpacked(content));
     rewritten.Commit();
@@ -116,13 +120,18 @@ class Faults : public TestWithParam<Work> {
 protected:
     // The filters' temporary files go to a folder of the test's own, where nobody else puts any.
     void SetUp() override {
-        SetEnvironmentVariableW(L"TMP", temporary_.Path().c_str());
-        SetEnvironmentVariableW(L"TEMP", temporary_.Path().c_str());
+        for (const wchar_t* variable : kTemporaryFolderVariables) {
+            wchar_t value[MAX_PATH] = {};
+            GetEnvironmentVariableW(variable, value, MAX_PATH);
+            temporaryFolders_.emplace_back(value);
+            SetEnvironmentVariableW(variable, temporary_.Path().c_str());
+        }
     }
 
     void TearDown() override {
-        SetEnvironmentVariableW(L"TMP", nullptr);
-        SetEnvironmentVariableW(L"TEMP", nullptr);
+        for (std::size_t i = 0; i < std::size(kTemporaryFolderVariables); ++i) {
+            SetEnvironmentVariableW(kTemporaryFolderVariables[i], temporaryFolders_[i].c_str());
+        }
     }
 
     // With text, and a pattern image, for the filters that look at fonts and images.
@@ -168,7 +177,9 @@ protected:
         EXPECT_LE(OpenHandleCount(), handles + kHandlesThatComeAndGo);
     }
 
+    static constexpr const wchar_t* kTemporaryFolderVariables[] = {L"TMP", L"TEMP"};
     TemporaryFolder temporary_;
+    std::vector<std::wstring> temporaryFolders_;  // as they were
     const UniqueModule filter_ = KeepLoaded(GetParam().filter);
     Workplace workplace_;
     const host::JobRequest request_ = workplace_.Request(GetParam().prepare(workplace_));

@@ -128,7 +128,8 @@ TEST(SettingsReachPaper, EachFunctionShowsOnTheSheets) {
         {"form", [](Workplace& workplace) { return workplace.CaptureForm(Page(Text("LETTERHEAD", 100, 100))); },
          NumberedJob(2), SheetsAre(ElementsAre(Shows("LETTERHEAD", "PAGE-1"), Shows("LETTERHEAD", "PAGE-2")))},
         {"tab sheet", [](Workplace& workplace) { return workplace.PutTabSheetAt(L"1", L"Annex"); }, NumberedJob(2),
-         SheetsAre(UnorderedElementsAre("PAGE-1", "Annex", "PAGE-2"))},
+         // A tab sheet follows its page.
+         SheetsAre(ElementsAre("PAGE-1", "Annex", "PAGE-2"))},
         {"black, blank pages left out", fixed({L"bPrintBlack=1", L"nColorMode=1", L"bStopBlankPaper=1"}),
          JobOf({Page(""), Page(Text("I", 100, 500, 600, "#FF0000")), Page("")}),
          AllOf(ResultOf(

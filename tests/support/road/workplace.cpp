@@ -20,12 +20,28 @@ namespace {
 const std::wstring kRuntimesKey = LR"(SOFTWARE\Microsoft\NET Framework Setup\NDP)";
 const std::wstring kPreviewRuntime = L"v3.0";
 
-}  // namespace
+// Marks the runtime as installed while it lives, unless it is. Every program of the machine sees the mark, so it is
+// held only while a ticket is made.
+class PreviewRuntimeMark {
+public:
+    PreviewRuntimeMark() {
+        const auto runtime = RegistryKey::Create(HKEY_LOCAL_MACHINE, kRuntimesKey + L"\\" + kPreviewRuntime);
+        if (runtime.Read(L"Install").AsDword() == 1u) return;
+        if (!runtime.Write(L"Install", StoredValue::Dword(1))) throw std::runtime_error("the runtime was not marked");
+        marked_ = true;
+    }
+    PreviewRuntimeMark(const PreviewRuntimeMark&) = delete;
+    PreviewRuntimeMark& operator=(const PreviewRuntimeMark&) = delete;
 
-Workplace::~Workplace() {
-    if (markedPreviewRuntime_)
-        RegistryKey::Open(HKEY_LOCAL_MACHINE, kRuntimesKey, KEY_ALL_ACCESS).DeleteSubkey(kPreviewRuntime);
-}
+    ~PreviewRuntimeMark() {
+        if (marked_) RegistryKey::Open(HKEY_LOCAL_MACHINE, kRuntimesKey, KEY_ALL_ACCESS).DeleteSubkey(kPreviewRuntime);
+    }
+
+private:
+    bool marked_ = false;
+};
+
+}  // namespace
 
 host::JobRequest Workplace::Request(const Assignments& settings) {
     host::JobRequest request{.ticket = Ticket(settings)};
@@ -59,6 +75,8 @@ std::string WithTicketOption(std::string ticket, std::string_view feature, std::
 std::string Workplace::Ticket(Assignments settings) {
     const auto namesPaper = [](const std::wstring& setting) { return setting.starts_with(L"nPaperSize="); };
     if (std::ranges::none_of(settings, namesPaper)) settings.push_back(L"nPaperSize=9");
+    std::optional<PreviewRuntimeMark> previewRuntime;
+    if (spooled_) previewRuntime.emplace();
     return host::TicketXmlWith(core_, settings);
 }
 
@@ -118,11 +136,6 @@ Assignments Workplace::UseTabSheets(const std::function<void(InterSheetList&)>& 
 }
 
 Assignments Workplace::AskForPreview() {
-    const RegistryKey runtime = RegistryKey::Create(HKEY_LOCAL_MACHINE, kRuntimesKey + L"\\" + kPreviewRuntime);
-    if (runtime.Read(L"Install").AsDword() != 1u) {
-        if (!runtime.Write(L"Install", StoredValue::Dword(1))) throw std::runtime_error("the runtime was not marked");
-        markedPreviewRuntime_ = true;
-    }
     // A printer of its own, as the spooler deadlocks on a job of one that the test holds open.
     if (!spooled_) spooled_.emplace(UniqueName(L"Preview queue"), L"Report");
     return {L"bPrintPreview=1"};

@@ -27,7 +27,6 @@ public:
     explicit Workplace(const host::PrinterModel& model = host::kTarvosC450) : printer_(model) {}
     Workplace(const Workplace&) = delete;
     Workplace& operator=(const Workplace&) = delete;
-    ~Workplace();
 
     /// On A4 unless the settings say otherwise.
     std::string Ticket(Assignments settings);
@@ -49,8 +48,9 @@ public:
     /// tray, on the next tab, without text.
     Assignments UseTabSheets(const std::function<void(InterSheetList&)>& change);
 
-    /// Makes the system look as if it could run the preview application, from now until the workplace goes, and
-    /// spools later jobs where the preview filter finds their number. Play the application on PreviewPipe().
+    /// From now on, tickets are made where the system looks as if it could run the preview application, and jobs are
+    /// spooled where the preview filter finds their number. Play the application on PreviewPipe(). Programs that call
+    /// it must run alone (RUN_SERIAL), as the look is the whole machine's while a ticket is made.
     Assignments AskForPreview();
     bool Previews() const { return spooled_.has_value(); }
     std::wstring PreviewPipe() const;
@@ -60,7 +60,6 @@ private:
     host::DriverCore core_{printer_.Name()};
     TemporaryFolder folder_;
     const std::wstring formPath_ = folder_ / L"letterhead.qfo";
-    bool markedPreviewRuntime_ = false;
     std::optional<host::QueuedJob> spooled_;
 };
 
