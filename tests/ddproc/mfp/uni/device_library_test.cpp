@@ -149,6 +149,29 @@ TEST_F(DeviceLibrary, AnswersEveryIndexFromTheRecordsOrRefusesIt) {
     EXPECT_EQ(ask(nullptr, &settings_, &device_, nullptr, DC_COPIES, nullptr, printer_.Handle()), GDI_ERROR);
 }
 
+TEST_F(DeviceLibrary, ResetsTheDeviceRecordToTheModelsOptions) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&device_);
+    EXPECT_THAT(std::vector(bytes, bytes + 12), testing::ElementsAre(2, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(device_.colorInfo.cyan.luminance, 65534);
+    EXPECT_GT(device_.devOption.OptionCount, 0u);
+    EXPECT_TRUE(std::all_of(bytes + 6808, bytes + sizeof device_, [](uint8_t byte) { return byte == 0; }));
+}
+
+TEST_F(DeviceLibrary, DrawsTheVersionPictureButNoLogoOfItsOwn) {
+    const UniqueBitmap picture(CreateBitmap(300, 200, 1, 32, nullptr));
+    const Owner<HDC, DeleteDC> dc(CreateCompatibleDC(nullptr));
+    SelectObject(dc.Get(), picture.Get());
+    const RECT all{0, 0, 300, 200};
+    FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    EXPECT_TRUE(DEVICE_EXPORT(DrawLogoImage)(dc.Get(), nullptr, nullptr, 6));
+    EXPECT_TRUE(DEVICE_EXPORT(DrawLogoVersionTab)(dc.Get(), nullptr, 150, 100));
+    // 176 x 120 about its centre; the corners stay white.
+    EXPECT_NE(GetPixel(dc.Get(), 150, 100), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc.Get(), 61, 39), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc.Get(), 239, 161), RGB(255, 255, 255));
+    SavePicture(picture.Get(), L"version_picture");
+}
+
 TEST_F(DeviceLibrary, FixedAnswersShareTheirEntries) {
     EXPECT_EQ(DEVICE_EXPORT(DDProc_BdcGroupTableCnt)(), 6);
     EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(library_, "DDProc_Chk_AvailableStaple")),
