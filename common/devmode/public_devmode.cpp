@@ -1,11 +1,11 @@
 #include "common/devmode/public_devmode.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "common/devmode/public_fields.h"
 #include "common/model/model_context.h"
-#include "common/paper/paper_codes.h"
-#include "common/paper/server_forms.h"
-#include "common/stores/custom_paper_store.h"
+#include "common/paper/combined_papers.h"
 #include "common/stores/user_switches.h"
 #include "platform/spooler.h"
 
@@ -16,18 +16,13 @@ namespace {
 constexpr int kSubstituteDeviceFonts = 0;
 constexpr int kDownloadFonts = 1;
 
-std::optional<std::wstring> PaperName(const ModelCapabilities& capabilities, HANDLE printer, int code, bool withForms) {
+std::optional<std::wstring> PaperName(const ModelCapabilities& capabilities, HANDLE printer, const DocDMode& settings,
+                                      bool withForms) {
+    const int code = settings.nPaperSize;
     if (const PaperSizeEntry* paper = FindPaperSizeEntry(capabilities, code)) return paper->szText;
-    const CustomPaperData userPapers = ReadCustomPaperData(printer).value_or(CustomPaperData());
-    for (const CustomPaper& paper : userPapers.Used()) {
-        if (IsUserPaperCode(code) && paper.paper == code) return paper.name;
-    }
-    if (!withForms || !IsServerFormCode(code)) return std::nullopt;
-    for (const ServerForm& form :
-         ListServerForms(capabilities, printer, {.allForms = true, .userPapers = &userPapers})) {
-        if (form.code == code) return form.name;
-    }
-    return std::nullopt;
+    const std::vector<Paper> papers = ListPapers(capabilities, printer, settings, withForms);
+    const auto paper = std::ranges::find(papers, code, &Paper::code);
+    return paper == papers.end() ? std::nullopt : std::optional(paper->name);
 }
 
 }  // namespace
@@ -52,7 +47,7 @@ void UpdateCmnDModeArea(HANDLE printer, const DocDMode& settings, DEVMODEW& devM
     if (!IsExcelJob(printer)) SyncDevModeDuplex(capabilities, settings, devMode);
     devMode.dmFields |= DM_COLLATE;
 
-    const auto paperName = PaperName(capabilities, printer, settings.nPaperSize, withForms);
+    const auto paperName = PaperName(capabilities, printer, settings, withForms);
     CopyText(devMode.dmFormName, paperName.value_or(L""));
     if (!paperName) devMode.dmFields &= ~DM_FORMNAME;
 }

@@ -10,10 +10,10 @@
 #include "common/model/capabilities/default_paper.h"
 #include "common/model/model_registry.h"
 #include "common/paper/binding.h"
+#include "common/paper/combined_papers.h"
 #include "common/paper/page_order.h"
 #include "common/paper/paper_geometry.h"
 #include "common/stores/user_switches.h"
-#include "ddproc/mfp/uni/combined_papers.h"
 #include "platform/spooler.h"
 
 namespace orbelis::device {

@@ -91,6 +91,17 @@ TEST_F(DeviceLibrary, ListsTheModelsPapersThenThePrintersThenTheSpoolersForms) {
     EXPECT_EQ(std::wstring(names[own + 1].data()), L"Card");
     EXPECT_EQ(Ask(DC_MEDIAREADY), own + 2);
 
+    // The public settings name the paper from the same list.
+    const auto update = DEVICE_EXPORT(Prc_UpdateCmnDModeArea);
+    for (const auto& [code, formName] : {std::pair{513, L"Card"}, std::pair{514, L""}}) {
+        settings_.nPaperSize = code;
+        devMode_.dmFields |= DM_FORMNAME;
+        ASSERT_TRUE(update(&devMode_, &settings_, &device_, nullptr, name_));
+        EXPECT_EQ(devMode_.dmPaperSize, code);
+        EXPECT_STREQ(devMode_.dmFormName, formName);
+        EXPECT_EQ((devMode_.dmFields & DM_FORMNAME) != 0, *formName != 0) << code;
+    }
+
     // The spooler's own forms come last, those that the model can take; a form of a model paper's name is not one.
     device_.devOption.UseServerForm = TRUE;
     const auto withForms = list(DC_PAPERS, WORD{});

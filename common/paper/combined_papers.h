@@ -1,11 +1,13 @@
-// The papers of a printer: its model's, then its own user papers, then the spooler's forms if it offers those.
+// The papers of a printer as DeviceCapabilities and the public settings name them: its model's, then its own user
+// papers, then the spooler's forms if it offers those. Built anew on each call, since the printer's papers and the
+// spooler's forms may change in between.
 #pragma once
 
 #include <vector>
 
 #include "common/paper/server_forms.h"
 
-namespace orbelis::device {
+namespace orbelis {
 
 /// Lengths are in 0.1 mm.
 struct Paper {
@@ -19,4 +21,4 @@ struct Paper {
 std::vector<Paper> ListPapers(const ModelCapabilities& capabilities, HANDLE printer, const DocDMode& settings,
                               bool withForms);
 
-}  // namespace orbelis::device
+}  // namespace orbelis

@@ -1,8 +1,8 @@
-#include "ddproc/mfp/uni/combined_papers.h"
+#include "common/paper/combined_papers.h"
 
 #include "common/stores/custom_paper_store.h"
 
-namespace orbelis::device {
+namespace orbelis {
 
 std::vector<Paper> ListPapers(const ModelCapabilities& capabilities, HANDLE printer, const DocDMode& settings,
                               bool withForms) {
@@ -29,4 +29,4 @@ std::vector<Paper> ListPapers(const ModelCapabilities& capabilities, HANDLE prin
     return papers;
 }
 
-}  // namespace orbelis::device
+}  // namespace orbelis
