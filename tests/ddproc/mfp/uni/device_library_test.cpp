@@ -5,6 +5,7 @@
 #include "common/records/option_values.h"
 #include "common/records/printer_view_info.h"
 #include "common/stores/custom_paper_store.h"
+#include "common/stores/user_switches.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/printer/test_printer.h"
 
@@ -56,6 +57,20 @@ TEST_F(DeviceLibrary, MergesOnlyWhatTheModelHas) {
     Merge(input);
     EXPECT_EQ(devMode_.dmPaperSize, DMPAPER_USER);
     EXPECT_EQ(devMode_.dmPaperWidth, 2500);
+}
+
+TEST_F(DeviceLibrary, KeepsTheSidesOfAnExcelRecordThatTheDeviceBinds) {
+    ASSERT_TRUE(SetExcelJobCtrl(printer_.Handle(), 1));
+    DEVMODEW input{};
+    input.dmFields = DM_DUPLEX;
+    input.dmDuplex = DMDUP_SIMPLEX;
+    for (const auto& [program, sides] : {std::pair{L"Excel.exe", kDuplexTwoSided}, {L"WINWORD.EXE", kDuplexOneSided}}) {
+        settings_.nDuplex = kDuplexTwoSided;
+        settings_.bMusenToji = 1;
+        CopyText(settings_.szProcessName, program);
+        Merge(input);
+        EXPECT_EQ(settings_.nDuplex, sides) << "made by " << program;
+    }
 }
 
 TEST_F(DeviceLibrary, AnswersCapabilities) {
