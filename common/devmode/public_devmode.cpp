@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "common/devmode/public_fields.h"
 #include "common/model/model_context.h"
+#include "common/paper/combined_papers.h"
 #include "common/paper/paper_codes.h"
-#include "common/paper/printer_papers.h"
 #include "common/stores/user_switches.h"
 #include "platform/spooler.h"
 

@@ -51,6 +51,9 @@ int WINAPI Prc_GetDefaultInPaperKey(char* keyword, int size, const orbelis::Data
 /// Sees every message of a page or popup first. Its result counts only when it sets `handled`.
 INT_PTR WINAPI DDProc_DlgProc(DWORD dialogId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled);
 
+/// How many groups of requests the device-communication library knows.
+int WINAPI DDProc_BdcGroupTableCnt();
+
 // Whether the finisher can staple or punch in this position, and whether the user is told when the position moves.
 BOOL WINAPI DDProc_Chk_AvailableStaple(int position, HWND page, int changedControl, const orbelis::DocDMode* settings);
 BOOL WINAPI DDProc_Chk_AvailablePunch(int position, HWND page, int changedControl, const orbelis::DocDMode* settings,

@@ -3,23 +3,37 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/text.h"
 
 namespace orbelis {
 namespace {
 
+/// The entries that describe the machine, in their order. A name that is the machine's own outranks the
+/// names that merely begin as it does, or "OpMachine1" would take the figures of "OpMachine10".
+std::vector<const MachineInfoEntry*> MachineEntries(const ModelCapabilities& capabilities,
+                                                    const DeviceOptionList& options, const DevOption& current) {
+    std::vector<const MachineInfoEntry*> exact, prefixed;
+    const OptionRecord* machine = CurrentDeviceOptionValue(current, options, "OpMachine");
+    if (!machine) return exact;
+    const std::string_view name = machine->szKeyword;
+    for (const MachineInfoEntry& entry : capabilities.pMachineInfoList) {
+        if (EqualsNoCase(entry.name, name)) {
+            exact.push_back(&entry);
+        } else if (StartsWithNoCase(entry.name, name) || StartsWithNoCase(name, entry.name)) {
+            prefixed.push_back(&entry);
+        }
+    }
+    return exact.empty() ? prefixed : exact;
+}
+
 /// The values of `key` in the entries that fit the machine, the one that counts first.
 std::vector<std::string_view> MachineValues(const ModelCapabilities& capabilities, const DeviceOptionList& options,
                                             const DevOption& current, std::string_view key, MachineMatch match) {
     std::vector<std::string_view> values;
-    const OptionRecord* machine = CurrentDeviceOptionValue(current, options, "OpMachine");
-    if (!machine) return values;
-    for (const MachineInfoEntry& entry : capabilities.pMachineInfoList) {
-        if (!StartsWithNoCase(entry.name, machine->szKeyword) && !StartsWithNoCase(machine->szKeyword, entry.name)) {
-            continue;
-        }
-        for (const Setting& setting : entry.settings) {
+    for (const MachineInfoEntry* entry : MachineEntries(capabilities, options, current)) {
+        for (const Setting& setting : entry->settings) {
             // A machine's keys may be numbered.
             const bool fits =
                 key == "EncryptionKey" ? StartsWithNoCase(setting.name, key) : EqualsNoCase(setting.name, key);
@@ -34,15 +48,44 @@ int FirstNumberOr(const std::vector<std::string_view>& values, int fallback) {
     return values.empty() ? fallback : LeadingInt(values.front());
 }
 
-int FirstRateUnitOr(const std::vector<std::string_view>& values, int fallback) {
+std::optional<int> RateUnitNamed(std::string_view value) {
     constexpr std::pair<std::string_view, int> kUnits[] = {
         {"PPM", PRINTRATEUNIT_PPM}, {"CPS", PRINTRATEUNIT_CPS}, {"LPM", PRINTRATEUNIT_LPM}, {"IPM", PRINTRATEUNIT_IPM}};
+    for (const auto& [name, unit] : kUnits) {
+        if (EqualsNoCase(value, name)) return unit;
+    }
+    return std::nullopt;
+}
+
+int FirstRateUnitOr(const std::vector<std::string_view>& values, int fallback) {
     for (const std::string_view value : values) {
-        for (const auto& [name, unit] : kUnits) {
-            if (EqualsNoCase(value, name)) return unit;
-        }
+        if (const auto unit = RateUnitNamed(value)) return *unit;
     }
     return fallback >= PRINTRATEUNIT_CPS && fallback <= PRINTRATEUNIT_IPM ? fallback : PRINTRATEUNIT_PPM;
+}
+
+/// The device library's reading: the rate and its unit come from one entry, the first that names either, and the
+/// unit's and the page rate's keys may be numbered.
+PrintSpeed SpeedOfFirstEntry(const std::vector<const MachineInfoEntry*>& entries, PrintSpeed speed) {
+    bool rateTaken = false;
+    std::optional<int> pagesPerMinute;
+    for (const MachineInfoEntry* entry : entries) {
+        for (const Setting& setting : entry->settings) {
+            if (!rateTaken && EqualsNoCase(setting.name, "PrintRate")) {
+                speed.rate = LeadingInt(setting.value);
+            } else if (!rateTaken && StartsWithNoCase(setting.name, "PrintRateUnit")) {
+                if (const auto unit = RateUnitNamed(setting.value)) speed.unit = *unit;
+            } else if (!pagesPerMinute && StartsWithNoCase(setting.name, "PrintRatePPM")) {
+                pagesPerMinute = LeadingInt(setting.value);
+            }
+        }
+        rateTaken =
+            rateTaken || std::ranges::any_of(entry->settings, [](const Setting& setting) {
+                return EqualsNoCase(setting.name, "PrintRate") || StartsWithNoCase(setting.name, "PrintRateUnit");
+            });
+    }
+    speed.pagesPerMinute = pagesPerMinute.value_or(speed.pagesPerMinute);
+    return speed;
 }
 
 double VersionNamed(std::string_view name) {
@@ -86,10 +129,14 @@ std::string_view GetEngineCodeName(const ModelCapabilities& capabilities, const 
 
 PrintSpeed GetPrintSpeed(const ModelCapabilities& capabilities, const DeviceOptionList& options,
                          const DevOption& current, MachineMatch match) {
+    const PrintSpeed defaults{capabilities.nPrintRate, FirstRateUnitOr({}, capabilities.nPrintRateUnit),
+                              capabilities.nPrintRatePPM};
+    if (match == MachineMatch::First) {
+        return SpeedOfFirstEntry(MachineEntries(capabilities, options, current), defaults);
+    }
     const auto values = [&](std::string_view key) { return MachineValues(capabilities, options, current, key, match); };
-    return {FirstNumberOr(values("PrintRate"), capabilities.nPrintRate),
-            FirstRateUnitOr(values("PrintRateUnit"), capabilities.nPrintRateUnit),
-            FirstNumberOr(values("PrintRatePPM"), capabilities.nPrintRatePPM)};
+    return {FirstNumberOr(values("PrintRate"), defaults.rate), FirstRateUnitOr(values("PrintRateUnit"), defaults.unit),
+            FirstNumberOr(values("PrintRatePPM"), defaults.pagesPerMinute)};
 }
 
 std::vector<OAPIVersionEntry> ListOAPIVersions(const ModelCapabilities& capabilities, const DeviceOptionList& options) {

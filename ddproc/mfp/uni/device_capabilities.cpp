@@ -7,7 +7,7 @@
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/capabilities/user_paper_limits.h"
 #include "common/model/model_registry.h"
-#include "common/paper/printer_papers.h"
+#include "common/paper/combined_papers.h"
 
 namespace orbelis::device {
 namespace {

@@ -19,6 +19,13 @@ BOOL Answer(BOOL answer) {
 
 extern "C" {
 
+/// The number of the device-communication library's groups of requests.
+int WINAPI DDProc_BdcGroupTableCnt() {
+    constexpr int kRequestGroups = 6;
+    return Answer(kRequestGroups);
+}
+
+// Also exported as DDProc_Chk_ChangeMessage_Punch: the two questions have one answer and one entry.
 BOOL WINAPI DDProc_Chk_AvailableStaple(int, HWND, int, const DocDMode*) {
     return Answer(TRUE);
 }
@@ -28,10 +35,6 @@ BOOL WINAPI DDProc_Chk_AvailablePunch(int, HWND, int, const DocDMode*, const Dev
 }
 
 BOOL WINAPI DDProc_Chk_ChangeMessage_Staple(HWND, int, const DocDMode*, const DevOption*, int) {
-    return Answer(TRUE);
-}
-
-BOOL WINAPI DDProc_Chk_ChangeMessage_Punch(HWND, int, const DocDMode*, const DevOption*) {
     return Answer(TRUE);
 }
 

@@ -1,6 +1,7 @@
 // The picture of the machine with its units and the chosen trays lit, from layers that tools/pictures draws. The
 // numbers are those of the bitmaps; 0 is none.
 #include <cstdlib>
+#include <optional>
 
 #include "base/guard.h"
 #include "base/owner.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr int kNoDiskBadge = 601;
 constexpr int kDiskBadge = 602;
 constexpr int kVersionPicture = 801;
+constexpr int kLogoPicture = 700, kLogoMask = 701;  // a brand's own: this family ships none, and so draws no logo
+
+// The controls of the about pages that the logo is laid out against.
+constexpr int kLogoAnchor = 1074;
+constexpr int kMovedWithLogo = 1301, kMovedBelow = 1007;
+constexpr int kPageWithMovedControl = 6;
+constexpr int kLogoGap = 8;
 constexpr DWORD kWhiteIsTransparent = 0;  // in place of a raster operation
 
 using GdiObject = Owner<HGDIOBJ, DeleteObject>;
@@ -31,6 +39,35 @@ void DrawBitmap(HDC dc, POINT center, int id, DWORD operation) {
     } else {
         BitBlt(dc, x, y, width, height, source.Get(), 0, 0, operation);
     }
+}
+
+/// A control's window rectangle in the client coordinates of its dialog.
+std::optional<RECT> ControlArea(HWND dialog, int id) {
+    RECT area;
+    const HWND control = GetDlgItem(dialog, id);
+    if (!control || !GetWindowRect(control, &area)) return std::nullopt;
+    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+void DrawLogo(HDC dc, HWND dialog, int pageKind) {
+    const GdiObject picture(LoadBitmapW(GetOwnModuleHandle(), MAKEINTRESOURCEW(kLogoPicture)));
+    const GdiObject mask(LoadBitmapW(GetOwnModuleHandle(), MAKEINTRESOURCEW(kLogoMask)));
+    BITMAP facts;
+    if (!picture || !mask || !GetObjectW(picture.Get(), sizeof facts, &facts)) return;
+    if (LOWORD(pageKind) == kPageWithMovedControl) {
+        const auto moved = ControlArea(dialog, kMovedWithLogo), below = ControlArea(dialog, kMovedBelow);
+        if (moved && below) {
+            SetWindowPos(GetDlgItem(dialog, kMovedWithLogo), nullptr, moved->left,
+                         below->top - (moved->bottom - moved->top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    const auto anchor = ControlArea(dialog, kLogoAnchor);
+    if (!anchor) return;
+    const POINT center{anchor->right - facts.bmWidth + facts.bmWidth / 2,
+                       anchor->top - kLogoGap - facts.bmHeight + facts.bmHeight / 2};
+    DrawBitmap(dc, center, kLogoMask, SRCPAINT);
+    DrawBitmap(dc, center, kLogoPicture, SRCAND);
 }
 
 /// The picture of the first choice that holds.
@@ -172,6 +209,14 @@ BOOL WINAPI DrawPrinterView(HDC dc, const RECT* area, const PrinterViewInfo* inf
         AttachModelContext();
         if (!area || !info || !info->options || !info->devOption) return FALSE;
         device::DrawBuffered(dc, *area, *info);
+        return TRUE;
+    });
+}
+
+BOOL WINAPI DrawLogoImage(HDC dc, HWND dialog, const RECT*, int pageKind) {
+    return Guard(FALSE, [&] {
+        AttachModelContext();
+        device::DrawLogo(dc, dialog, pageKind);
         return TRUE;
     });
 }

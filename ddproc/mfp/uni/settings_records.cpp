@@ -9,10 +9,11 @@
 #include "common/exports/device_exports.h"
 #include "common/model/capabilities/default_paper.h"
 #include "common/model/model_registry.h"
+#include "common/model/ui_variants.h"
 #include "common/paper/binding.h"
+#include "common/paper/combined_papers.h"
 #include "common/paper/page_order.h"
 #include "common/paper/paper_geometry.h"
-#include "common/paper/printer_papers.h"
 #include "common/stores/user_switches.h"
 #include "platform/spooler.h"
 
@@ -61,9 +62,15 @@ void MergePaper(const ModelContext& model, HANDLE printer, bool withForms, const
     }
 }
 
+/// The program is the one that the record names, since the caller need not be it.
+bool IsExcelRecord(HANDLE printer, const DocDMode& settings) {
+    return printer && IsUiVariantKey("OTHERTAB_ENABLE") && EqualsNoCase(TextOf(settings.szProcessName), L"EXCEL.EXE") &&
+           GetExcelJobCtrl(printer) != 0;
+}
+
 void MergeSides(const ModelCapabilities& capabilities, HANDLE printer, const DEVMODEW& input, DocDMode& settings) {
     const bool bound = IsBoundByDevice(capabilities, settings);
-    if (printer && IsExcelJob(printer)) {
+    if (IsExcelRecord(printer, settings)) {
         if (bound) AdjustNupAutoBinding(settings, settings.nOrientation);
     } else if (bound) {
         MergeBoundDuplex(input, settings);

@@ -1,5 +1,6 @@
-// The papers of a printer in the order in which the public DEVMODE and the device capabilities number them: its
-// model's, then its own user papers, then the spooler's forms if it offers those.
+// The papers of a printer as DeviceCapabilities and the public settings name them: its model's, then its own user
+// papers, then the spooler's forms if it offers those. Built anew on each call, since the printer's papers and the
+// spooler's forms may change in between.
 #pragma once
 
 #include <vector>

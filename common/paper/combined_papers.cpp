@@ -1,4 +1,4 @@
-#include "common/paper/printer_papers.h"
+#include "common/paper/combined_papers.h"
 
 #include "common/stores/custom_paper_store.h"
 

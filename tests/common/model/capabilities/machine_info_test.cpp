@@ -1,0 +1,63 @@
+#include "common/model/capabilities/machine_info.h"
+
+#include <gmock/gmock.h>
+
+namespace orbelis::test {
+namespace {
+
+struct SpeedCase {
+    const char* name;
+    const char* machine;
+    std::vector<MachineInfoEntry> entries;
+    MachineMatch match;
+    PrintSpeed speed;
+};
+
+TEST(MachineInfo, TheMachinesOwnEntryOutranksThoseThatBeginAsItDoes) {
+    const std::vector<MachineInfoEntry> numbered = {{"OpMachine10", {{"PrintRate", "10"}, {"PrintRateUnit", "LPM"}}},
+                                                    {"OpMachine1", {{"PrintRate", "1"}, {"PrintRatePPM", "11"}}},
+                                                    {"OpMachine11", {{"PrintRate", "11"}}}};
+    const SpeedCase cases[] = {
+        {"exact name, device", "OpMachine1", numbered, MachineMatch::First, {1, PRINTRATEUNIT_PPM, 11}},
+        {"exact name, plug-in", "OpMachine1", numbered, MachineMatch::Last, {1, PRINTRATEUNIT_PPM, 11}},
+        {"only a longer name", "OpMachine1", {numbered[0]}, MachineMatch::First, {10, PRINTRATEUNIT_LPM, 40}},
+        {"only a shorter name", "OpMachine12", {numbered[1]}, MachineMatch::First, {1, PRINTRATEUNIT_PPM, 11}},
+        {"not listed", "OpMachine2", numbered, MachineMatch::First, {30, PRINTRATEUNIT_PPM, 40}},
+        // The device library takes the rate and its unit from the first entry that names either, and the numbered
+        // keys; the plug-in lets the last whole key win.
+        {"rate and unit from one entry",
+         "OpMachine3",
+         {{"OpMachine3", {{"PrintRatePPM2", "55"}}},
+          {"OpMachine3", {{"PrintRateUnit2", "IPM"}}},
+          {"OpMachine3", {{"PrintRate", "70"}, {"PrintRateUnit", "CPS"}}}},
+         MachineMatch::First,
+         {30, PRINTRATEUNIT_IPM, 55}},
+        {"last whole key",
+         "OpMachine3",
+         {{"OpMachine3", {{"PrintRatePPM2", "55"}}},
+          {"OpMachine3", {{"PrintRateUnit2", "IPM"}}},
+          {"OpMachine3", {{"PrintRate", "70"}, {"PrintRateUnit", "CPS"}}}},
+         MachineMatch::Last,
+         {70, PRINTRATEUNIT_CPS, 40}},
+    };
+    for (const SpeedCase& test : cases) {
+        ModelCapabilities capabilities;
+        capabilities.nPrintRate = 30;
+        capabilities.nPrintRateUnit = 9;  // not a unit: pages
+        capabilities.nPrintRatePPM = 40;
+        capabilities.pMachineInfoList = test.entries;
+        DeviceOptionList options(1);
+        options[0].szKeyword = "OpMachine";
+        options[0].pValues = {{.szKeyword = "OpMachine0"}, {.szKeyword = test.machine}};
+        DevOption current{};
+        current.OptionCount = 1;
+        current.OptionIndex[0] = 1;
+        const PrintSpeed speed = GetPrintSpeed(capabilities, options, current, test.match);
+        EXPECT_EQ(speed.rate, test.speed.rate) << test.name;
+        EXPECT_EQ(speed.unit, test.speed.unit) << test.name;
+        EXPECT_EQ(speed.pagesPerMinute, test.speed.pagesPerMinute) << test.name;
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test
