@@ -291,6 +291,34 @@ TEST_F(Page, StopIconAndHintIconAreDrawnOnThePage) {
     }
 }
 
+TEST_F(Page, TheHintAreaKeepsItsTemplatePlaceWhileItIsHidden) {
+    model_->texts.HintStr.Set(900, L"Why");
+    const DialogUser user = Open();
+    const auto place = [&](int id) { return GetDlgItemClientRect(user.Window(), id); };
+    const auto show = [&](int pageId) { ShowPageHint(user.Window(), sheet_.Context(), pageId); };
+    const auto isShrunk = [&](int id) { return Width(place(id)) == 0 && Height(place(id)) == 0; };
+    const auto isAt = [&](int id, const RECT& where) {
+        const RECT now = place(id);
+        return EqualRect(&now, &where) != FALSE;
+    };
+    ASSERT_TRUE(isShrunk(IDC_HINT_TEXT)) << "nothing to say at first";
+
+    AddPageHint(IDD_LAYOUT, 900);
+    show(IDD_LAYOUT);
+    const RECT icon = place(IDC_HINT_ICON);
+    const RECT text = place(IDC_HINT_TEXT);
+    EXPECT_GT(Width(text), 0);
+    EXPECT_GE(Width(icon), 16);
+    EXPECT_GE(Height(icon), 16) << "the icon grows to its picture's size";
+
+    constexpr int kDialogWithoutHintArea = 9999;
+    show(kDialogWithoutHintArea);
+    EXPECT_TRUE(isAt(IDC_HINT_ICON, icon) && isAt(IDC_HINT_TEXT, text));
+    ClearPageHints();
+    show(IDD_LAYOUT);
+    EXPECT_TRUE(isShrunk(IDC_HINT_ICON) && isShrunk(IDC_HINT_TEXT));
+}
+
 TEST_F(Page, AnOpenListShowsWhyAnEntryIsMarkedAndForgetsAnAbandonedChoice) {
     checker_.optionTip = L"Needs the finisher";
     const DialogUser user = Open();
