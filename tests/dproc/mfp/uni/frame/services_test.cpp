@@ -163,6 +163,8 @@ TEST(Rotation, KeepsItsWholeNumberArithmetic) {
     EXPECT_EQ(SinTenthDegree(900), 999);
     EXPECT_EQ(CosTenthDegree(3700), CosTenthDegree(100));
     EXPECT_THAT(RotatePoint({10, 10}, 90, {20, 10}), testing::FieldsAre(10, 0));
+    EXPECT_EQ(ScaleHalfExtent(13, 1), 10);
+    EXPECT_EQ(ScaleHalfExtent(13, -1), 9);
 }
 
 }  // namespace
