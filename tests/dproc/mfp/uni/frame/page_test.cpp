@@ -319,6 +319,22 @@ TEST_F(Page, TheHintAreaKeepsItsTemplatePlaceWhileItIsHidden) {
     EXPECT_TRUE(isShrunk(IDC_HINT_ICON) && isShrunk(IDC_HINT_TEXT));
 }
 
+TEST_F(Page, MarksOfAnEarlierBindingGoWhenThePageComesBack) {
+    const auto isMarked = [this](const char* keyword) {
+        return FindOption(model_->pCapabilities->pStapleList, keyword)->bMarked;
+    };
+    model_->pCapabilities->bBindingEdge = false;
+    settings_.nBinding = kBindingTop;
+    const DialogUser user = Open();
+    ASSERT_TRUE(isMarked("TwoStaplesLeft"));
+    ASSERT_TRUE(sheet_.LeavePage());
+    settings_.nBinding = kBindingLeft;
+    PSHNOTIFY activation{.hdr = {GetParent(user.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+    SendMessageW(user.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&activation));
+    EXPECT_FALSE(isMarked("TwoStaplesLeft"));
+    EXPECT_TRUE(isMarked("TwoStaplesRight"));
+}
+
 TEST_F(Page, AnOpenListShowsWhyAnEntryIsMarkedAndForgetsAnAbandonedChoice) {
     checker_.optionTip = L"Needs the finisher";
     const DialogUser user = Open();
