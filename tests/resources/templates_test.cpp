@@ -6,6 +6,7 @@
 #include "base/owner.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/dialog_catalog.h"
+#include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
@@ -101,6 +102,18 @@ public:
         for (const std::wstring& line : std::span(report).subspan(1, report.size() - 2)) {
             const auto wraps = [&](int id) { return IsTall(id) && line.find(DlgItemText(live_, id)) != line.npos; };
             EXPECT_TRUE(std::ranges::any_of(ids_, wraps)) << ToUtf8(line);
+        }
+    }
+
+    // A stop icon is painted in its own size in the middle of its control, and would lose its edges.
+    void ExpectIconsHoldTheirPictures() const {
+        for (const int id : ids_) {
+            const BitmapPair picture = StopIconPicture(id);
+            if (picture == BitmapPair{}) continue;
+            const SIZE size = GetBitmapSize(picture.image);
+            ASSERT_GT(size.cx, 0) << "the picture of " << id << " is missing";
+            EXPECT_TRUE(Width(Place(id)) >= size.cx && Height(Place(id)) >= size.cy)
+                << id << " is " << Width(Place(id)) << " x " << Height(Place(id));
         }
     }
 
@@ -208,6 +221,7 @@ TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
         dialog.ExpectNothingOutsideOrOverlapping();
         dialog.ExpectTextsFit();
         dialog.ExpectDistinctMnemonics();
+        dialog.ExpectIconsHoldTheirPictures();
         if (descriptor->kind == DialogKind::DocumentPage) dialog.ExpectPageCanBeCloned();
     }
 }

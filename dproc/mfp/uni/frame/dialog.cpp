@@ -6,6 +6,7 @@
 #include "base/owner.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/hints.h"
+#include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/settings/default_settings.h"
 #include "resources/dialog_ids.h"
@@ -291,12 +292,16 @@ void Dialog::Open() {
 
 void Dialog::Load() {
     const Opening& opening = descriptor_.opening;
+    // Marks of staples and holes that conflict with the binding are only ever added; a page that comes to the front
+    // makes them anew for the present binding, or an old binding edge would go on marking them.
+    if (IsPage()) ClearFinisherOptionFlags(Capabilities());
     if (opening.check) Check(0);
     if (!loaded_) backup_ = CopyRecords();
     for (const Fit& fit : opening.fits) {
         if (fit(*this)) MarkChanged();
     }
     if (opening.checkAfterFits) Check(0);
+    if (IsPage()) UpdateFinisherOptionFlags(Capabilities(), Settings());
     if (opening.hint) ShowPageHint(window_, &context_, descriptor_.id);
     ShowAll();
     if (!loaded_ && opening.cancelKeepsFits) backup_ = CopyRecords();

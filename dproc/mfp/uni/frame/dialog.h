@@ -94,7 +94,7 @@ public:
     // Runs a popup, during which a page goes on showing the settings as they were. True after OK.
     bool OpenPopup(const Launcher& launcher);
 
-    // The opening sequence: pass, fits, hint and all controls anew.
+    // The opening sequence: pass, fits, the finisher marks of a page, hint and all controls anew.
     void Load();
 
     // Reads every row; at the first bad entry moves the focus there and answers false.

@@ -71,10 +71,10 @@ void WarnOfMissingUser(Dialog& page) {
 
 void PageStartup(Dialog& page) {
     SheetState& sheet = page.Sheet();
-    if (page.Capabilities().bCustomMediaType) ApplyCustomMediaNames(page.Model(), page.DeviceOptions());
     ShowPendingChangeNotices(page);
     if (!std::exchange(sheet.startupRepaintPosted, true)) PostMessageW(page.Window(), kRedrawSheetFrame, 0, 0);
     if (!std::exchange(sheet.authWarningDone, true)) WarnOfMissingUser(page);
+    if (page.Capabilities().bCustomMediaType) ApplyCustomMediaNames(page.Model(), page.DeviceOptions());
     page.Settings().dwApplyRequest1 = 0;
     page.Settings().dwApplyRequest2 = 0;
 }

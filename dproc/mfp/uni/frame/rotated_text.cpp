@@ -50,7 +50,8 @@ POINT RotatePoint(POINT centre, int degrees, POINT point) {
 }
 
 int ScaleHalfExtent(int extent, int margin) {
-    return (extent + margin / 2) * 3 / 4;
+    // The half of an odd margin counts.
+    return static_cast<int>((extent + margin / 2.0) * 0.75);
 }
 
 std::optional<int> GetCharAdvance(HDC dc, wchar_t character) {

@@ -67,6 +67,11 @@ bool IsStopIconId(int controlId) {
     return KindOf(controlId) != nullptr;
 }
 
+BitmapPair StopIconPicture(int controlId) {
+    const IconKind* kind = KindOf(controlId);
+    return kind ? kind->picture : BitmapPair{};
+}
+
 void StoreStopIconRects(HWND dialog) {
     auto& icons = WindowLocal<DialogStopIcons>(dialog);
     if (std::exchange(icons.stored, true)) return;
@@ -102,7 +107,7 @@ bool DrawStopIcon(HWND dialog, int controlId, const DRAWITEMSTRUCT* item) {
     Place(dialog, *icon);
     if (item && IsControlShown(item->hwndItem)) {
         EraseStatic(*item);
-        DrawBitmapPair(item->hDC, item->rcItem, KindOf(controlId)->picture, Placement::Centre);
+        DrawBitmapPair(item->hDC, item->rcItem, StopIconPicture(controlId), Placement::Centre);
     }
     return true;
 }

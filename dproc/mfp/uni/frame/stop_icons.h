@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "resources/bitmap_ids.h"
+
 namespace orbelis::ui {
 
 inline constexpr size_t kStopIconTextCapacity = 4096;
@@ -27,6 +29,9 @@ struct StopIconEntry {
 };
 
 bool IsStopIconId(int controlId);
+
+// What an icon of this id shows; none for another control.
+BitmapPair StopIconPicture(int controlId);
 
 // Finds the dialog's icons and notes their places. Only the first call for a window does anything.
 void StoreStopIconRects(HWND dialog);

@@ -76,6 +76,8 @@ void AddViewTipsTooltip(HWND page, HWND tooltip, UINT_PTR id, RECT area, std::sp
 }
 
 void TrackingTip::Show(HWND owner, POINT place, const std::wstring& text) {
+    // A drop-down list is watched ten times a second; a tip that stays as it is needs no message.
+    if (window_ && text == text_ && place.x == place_.x && place.y == place_.y) return;
     std::wstring lines = BreakLines(text);
     const TTTOOLINFOW tool{
         .uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT, .hwnd = owner, .lpszText = lines.data()};
@@ -86,6 +88,7 @@ void TrackingTip::Show(HWND owner, POINT place, const std::wstring& text) {
         SendTool(window_.Get(), TTM_UPDATETIPTEXTW, tool);
     }
     text_ = text;
+    place_ = place;
     SendMessageW(window_.Get(), TTM_TRACKPOSITION, 0, MAKELPARAM(place.x, place.y));
     SendTool(window_.Get(), TTM_TRACKACTIVATE, tool);
 }

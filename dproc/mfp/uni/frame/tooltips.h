@@ -34,6 +34,7 @@ public:
 private:
     UniqueWindow window_;
     std::wstring text_;
+    POINT place_{};
 };
 
 }  // namespace orbelis::ui

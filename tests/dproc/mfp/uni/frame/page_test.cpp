@@ -18,6 +18,7 @@
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/variants/variant_switch.h"
@@ -258,6 +259,80 @@ TEST_F(Page, StopIconsAndHintsComeAndGoWithThePasses) {
     settings_.nDuplex = kDuplexBooklet;
     EXPECT_EQ(ComposePageHint(user.Window(), sheet_.Context(), IDD_LAYOUT),
               model_->texts.HintStr[75] + L"\r\nOne\r\ntwo");
+}
+
+// The pictures come from the resource library, drawn through their masks onto the page.
+TEST_F(Page, StopIconAndHintIconAreDrawnOnThePage) {
+    model_->texts.HintStr.Set(900, L"Why");
+    const DialogUser user = Open();
+    checker_.duringPass = [](HWND page) {
+        FindStopIcon(page, IDC_STAPLE_STOP)->shown = true;
+        ClearPageHints();
+        AddPageHint(IDD_LAYOUT, 900);
+    };
+    user.Click(IDC_PUNCH);
+    const UniqueBitmap picture = CaptureClientArea(user.Window());
+    SavePicture(picture.Get(), L"page-stop-and-hint-icons");
+    const auto count = [&](int controlId, auto isOfColour) {
+        const RECT area = GetDlgItemClientRect(user.Window(), controlId);
+        int pixels = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) pixels += isOfColour(PixelOf(picture.Get(), x, y));
+        }
+        return pixels;
+    };
+    const auto isRed = [](COLORREF colour) { return GetRValue(colour) > 150 && GetGValue(colour) < 100; };
+    const auto isBlue = [](COLORREF colour) { return GetBValue(colour) > 150 && GetRValue(colour) < 120; };
+    const auto isBlack = [](COLORREF colour) { return colour == RGB(0, 0, 0); };
+    EXPECT_GT(count(IDC_STAPLE_STOP, isRed), 40);
+    EXPECT_GT(count(IDC_HINT_ICON, isBlue), 40);
+    for (const int id : {IDC_STAPLE_STOP, IDC_HINT_ICON}) {
+        EXPECT_EQ(count(id, isBlack), 0) << id << ": the mask must let the page show through";
+    }
+}
+
+TEST_F(Page, TheHintAreaKeepsItsTemplatePlaceWhileItIsHidden) {
+    model_->texts.HintStr.Set(900, L"Why");
+    const DialogUser user = Open();
+    const auto place = [&](int id) { return GetDlgItemClientRect(user.Window(), id); };
+    const auto show = [&](int pageId) { ShowPageHint(user.Window(), sheet_.Context(), pageId); };
+    const auto isShrunk = [&](int id) { return Width(place(id)) == 0 && Height(place(id)) == 0; };
+    const auto isAt = [&](int id, const RECT& where) {
+        const RECT now = place(id);
+        return EqualRect(&now, &where) != FALSE;
+    };
+    ASSERT_TRUE(isShrunk(IDC_HINT_TEXT)) << "nothing to say at first";
+
+    AddPageHint(IDD_LAYOUT, 900);
+    show(IDD_LAYOUT);
+    const RECT icon = place(IDC_HINT_ICON);
+    const RECT text = place(IDC_HINT_TEXT);
+    EXPECT_GT(Width(text), 0);
+    EXPECT_GE(Width(icon), 16);
+    EXPECT_GE(Height(icon), 16) << "the icon grows to its picture's size";
+
+    constexpr int kDialogWithoutHintArea = 9999;
+    show(kDialogWithoutHintArea);
+    EXPECT_TRUE(isAt(IDC_HINT_ICON, icon) && isAt(IDC_HINT_TEXT, text));
+    ClearPageHints();
+    show(IDD_LAYOUT);
+    EXPECT_TRUE(isShrunk(IDC_HINT_ICON) && isShrunk(IDC_HINT_TEXT));
+}
+
+TEST_F(Page, MarksOfAnEarlierBindingGoWhenThePageComesBack) {
+    const auto isMarked = [this](const char* keyword) {
+        return FindOption(model_->pCapabilities->pStapleList, keyword)->bMarked;
+    };
+    model_->pCapabilities->bBindingEdge = false;
+    settings_.nBinding = kBindingTop;
+    const DialogUser user = Open();
+    ASSERT_TRUE(isMarked("TwoStaplesLeft"));
+    ASSERT_TRUE(sheet_.LeavePage());
+    settings_.nBinding = kBindingLeft;
+    PSHNOTIFY activation{.hdr = {GetParent(user.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+    SendMessageW(user.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&activation));
+    EXPECT_FALSE(isMarked("TwoStaplesLeft"));
+    EXPECT_TRUE(isMarked("TwoStaplesRight"));
 }
 
 TEST_F(Page, AnOpenListShowsWhyAnEntryIsMarkedAndForgetsAnAbandonedChoice) {

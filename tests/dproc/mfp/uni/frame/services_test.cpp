@@ -7,6 +7,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/rotated_text.h"
+#include "dproc/mfp/uni/frame/sample_texts.h"
 #include "dproc/mfp/uni/frame/units.h"
 #include "dproc/mfp/uni/frame/versions.h"
 #include "platform/module.h"
@@ -62,6 +63,24 @@ TEST(Messages, AnUnfitFormatIsShownAsItStands) {
     ShowMessageBoxById(nullptr, kWarningCaption, 900, 0, MB_OK, {1, 2});
     EXPECT_FALSE(ShowMessageStrBox(nullptr, kWarningCaption, 1000, MB_OK));
     EXPECT_THAT(boxes.Take(), testing::ElementsAre(L"%s%n"));
+}
+
+TEST(SampleTexts, FollowTheStyleAndTakeNoForeignFormat) {
+    const AttachedModel model;
+    model->texts.szPageNumPreview = L"n";
+    DocDMode settings{};
+    settings.DateTimePageNo.nPN_ChapterNum = 2;
+    settings.DateTimePageNo.nPN_StartNum = 7;
+    const std::pair<int, const wchar_t*> styles[] = {{1, L"7/n"}, {2, L"7"}, {3, L"-7-"}, {4, L"2-7"}, {0, L"P7"}};
+    for (const auto& [style, text] : styles) {
+        settings.DateTimePageNo.bPN_PageNumFormat =
+            static_cast<decltype(settings.DateTimePageNo.bPN_PageNumFormat)>(style);
+        EXPECT_EQ(FormatPageNumberText(settings), text) << style;
+    }
+    EXPECT_EQ(FormatValueText(L"", 3, false), L"+3");
+    EXPECT_EQ(FormatValueText(L"", -3, true), L"-3");
+    EXPECT_EQ(FormatValueText(L"%d %%", 40, true), L"40 %");
+    EXPECT_EQ(FormatValueText(L"%s%n", 40, true), L"%s%n");
 }
 
 TEST(TextLimits, AreExportedByName) {
@@ -144,6 +163,8 @@ TEST(Rotation, KeepsItsWholeNumberArithmetic) {
     EXPECT_EQ(SinTenthDegree(900), 999);
     EXPECT_EQ(CosTenthDegree(3700), CosTenthDegree(100));
     EXPECT_THAT(RotatePoint({10, 10}, 90, {20, 10}), testing::FieldsAre(10, 0));
+    EXPECT_EQ(ScaleHalfExtent(13, 1), 10);
+    EXPECT_EQ(ScaleHalfExtent(13, -1), 9);
 }
 
 }  // namespace

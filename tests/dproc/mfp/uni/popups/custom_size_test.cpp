@@ -1,6 +1,9 @@
 #include "dproc/mfp/uni/popups/custom_size.h"
 
+#include <commctrl.h>
+
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/units.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/custom_size.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -10,6 +13,33 @@ namespace orbelis::test {
 namespace {
 
 using CustomSize = PopupTest<ui::OpenCustomSizeDlg>;
+
+std::wstring Inches(int thousandths) {
+    return ui::FormatValue(thousandths, ui::Unit::ThousandthInch);
+}
+
+// The longest paper, in thousandths of an inch, lies beyond what a 16-bit spinner range can hold.
+TEST_F(CustomSize, StepsALengthBeyondSixteenBits) {
+    settings_.byUnitInUserDefPaper = kUnitInch;
+    Run([](DialogUser user) {
+        const HWND spinner = GetDlgItem(user.Window(), IDC_LENGTH_SPINNER);
+        int lowest = 0;
+        int highest = 0;
+        SendMessageW(spinner, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lowest), reinterpret_cast<LPARAM>(&highest));
+        ASSERT_GT(highest, 0x7FFF);
+        const std::wstring top = Inches(highest);
+
+        user.Type(IDC_LENGTH, Inches(highest - 2));
+        user.Spin(IDC_LENGTH_SPINNER, 1);
+        EXPECT_EQ(user.Text(IDC_LENGTH), Inches(highest - 1));
+        user.Spin(IDC_LENGTH_SPINNER, 5);
+        EXPECT_EQ(user.Text(IDC_LENGTH), top) << "a step over the top stops there";
+        EXPECT_EQ(SendMessageW(spinner, UDM_GETPOS32, 0, 0), highest);
+        user.Spin(IDC_LENGTH_SPINNER, -1);
+        EXPECT_EQ(user.Text(IDC_LENGTH), Inches(highest - 1));
+        user.Click(IDOK);
+    });
+}
 
 // The size is all that the popup answers for, so what the rules changed meanwhile is not kept.
 TEST_F(CustomSize, OkKeepsTheSizeAndDropsWhatTheRulesChanged) {
