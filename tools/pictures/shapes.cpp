@@ -88,6 +88,14 @@ void Printer(Canvas& canvas, const Rect& body) {
     canvas.Fill({body.Right() - 4, body.y + 4, 2, 2}, Ink::Lit);
 }
 
+void Computer(Canvas& canvas, const Rect& monitor) {
+    canvas.Box(monitor, Ink::Case, Ink::Outline);
+    canvas.Box(monitor.Inset(2), Ink::Screen, Ink::Dark);
+    const int middle = monitor.x + monitor.width / 2;
+    canvas.Fill({middle - 2, monitor.Bottom(), 4, 3}, Ink::Outline);
+    canvas.Box({monitor.x + 3, monitor.Bottom() + 3, monitor.width - 6, 4}, Ink::Case, Ink::Outline);
+}
+
 void StopBadge(Canvas& canvas, double cx, double cy, double radius) {
     canvas.Disc(cx, cy, radius + 0.8, Ink::White);
     canvas.Disc(cx, cy, radius, Ink::Stop);

@@ -31,6 +31,9 @@ void Arrow(Canvas& canvas, Point from, Point to, double shaft, double head, Ink 
 /// A desktop printer with a sheet in its output tray.
 void Printer(Canvas& canvas, const Rect& body);
 
+/// A desktop computer: a monitor whose screen fills the rectangle, on a stand and a foot below it.
+void Computer(Canvas& canvas, const Rect& monitor);
+
 // Badges, drawn over a corner of another picture.
 void StopBadge(Canvas& canvas, double cx, double cy, double radius);
 void NoticeBadge(Canvas& canvas, const Rect& box);
