@@ -71,7 +71,7 @@ inline constexpr BitmapPair kTwoColors[] = {{9956, 9957}, {9964, 9965}, {9960, 9
 // The animations of VELDRW_R: 8-bit frames whose clear colour is the one of their top left pixel.
 namespace animations {
 
-// 64 x 64, looping: the wait window's while a query of the printer runs.
+// 72 x 72, the size of its place in the wait window; looping while a query of the printer runs.
 inline constexpr int kWaitAnimation = 11141;
 
 }  // namespace animations

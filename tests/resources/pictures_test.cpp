@@ -435,7 +435,7 @@ COLORREF ColourRefOf(Ink ink) {
 // The wait window's animation in real animation controls, as the window makes them: transparent, from the module's
 // resource. Four of them stand still at points of the loop for a picture; one plays.
 TEST(Pictures, TheWaitAnimationPlaysInAnAnimationControl) {
-    constexpr int kSize = 64, kFrames[] = {0, 4, 8, 12};
+    constexpr int kSize = 72, kFrames[] = {0, 4, 8, 12};
     const AnimationHeader header = ReadAnimationHeader(Images(), animations::kWaitAnimation);
     EXPECT_EQ(header.frames, 16u);
     EXPECT_EQ(header.width, uint32_t(kSize));
@@ -475,11 +475,11 @@ TEST(Pictures, TheWaitAnimationPlaysInAnAnimationControl) {
         SCOPED_TRACE(kFrames[frame]);
         EXPECT_EQ(pixel(frame, 0, 0), face) << "the window shows through the clear pixels";
         EXPECT_NE(pixel(frame, 0, 0), key);
-        EXPECT_EQ(pixel(frame, 5, 32), ColourRefOf(Ink::Screen)) << "the computer";
+        EXPECT_EQ(pixel(frame, 5, 36), ColourRefOf(Ink::Screen)) << "the computer";
     }
     // The printer's lamp lights only as the answer comes back.
-    EXPECT_EQ(pixel(0, 59, 42), ColourRefOf(Ink::Dark));
-    EXPECT_EQ(pixel(2, 59, 42), ColourRefOf(Ink::Lit));
+    EXPECT_EQ(pixel(0, 67, 46), ColourRefOf(Ink::Dark));
+    EXPECT_EQ(pixel(2, 67, 46), ColourRefOf(Ink::Lit));
 
     // Played as the window plays it: from the first frame to the last, without end. It moves on by itself.
     const HWND playing = controls.front();
@@ -490,7 +490,7 @@ TEST(Pictures, TheWaitAnimationPlaysInAnAnimationControl) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
         Sleep(20);
         const UniqueBitmap now = CaptureClientArea(parent.Get());
-        moved = PixelOf(now.Get(), 17, 19) != pixel(0, 17, 19);
+        moved = PixelOf(now.Get(), 19, 23) != pixel(0, 19, 23);
     }
     EXPECT_TRUE(moved) << "the question leaves the computer";
     EXPECT_TRUE(SendMessageW(playing, ACM_STOP, 0, 0));

@@ -1,5 +1,5 @@
 // A short animation in the one file form that the common animation control plays from a resource: an AVI with a
-// single stream of uncompressed 8-bit frames and no sound.
+// single stream of 8-bit frames in RLE8, and no sound.
 #pragma once
 
 #include <string>

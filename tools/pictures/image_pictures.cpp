@@ -638,13 +638,13 @@ void AddOrientationIcons(PictureSet& set) {
 // The wait window's: the computer asks the printer, whose lamp lights as the answer comes back. The question goes
 // out along an arc of dots in one colour and comes back in another, so the loop reads as a query, not as printing.
 void AddWaitAnimation(PictureSet& set) {
-    constexpr int kSize = 64, kSteps = 8, kPace = 90;
+    constexpr int kSize = 72, kSteps = 8, kPace = 90;
     // Whole pixels, so that every dot of the arc has the same shape.
     const auto stop = [](int step) {
         const double along = (step + 1.0) / (kSteps + 1);
-        return Point{std::round(13 + 38 * along), std::round(24 - 14 * std::sin(along * std::numbers::pi))};
+        return Point{std::round(14 + 43 * along), std::round(28 - 16 * std::sin(along * std::numbers::pi))};
     };
-    const Rect monitor{1, 28, 24, 19}, printer{39, 38, 24, 16};
+    const Rect monitor{1, 32, 27, 21}, printer{44, 42, 27, 18};
     std::vector<Drawing> frames;
     for (int frame = 0; frame < 2 * kSteps; ++frame) {
         frames.push_back([=](Canvas& canvas) {
