@@ -427,15 +427,20 @@ AnimationHeader ReadAnimationHeader(HMODULE module, int id) {
     return {word(32), word(48), word(64), word(68)};
 }
 
-COLORREF ColourRefOf(Ink ink) {
-    const pictures::Rgb colour = pictures::ColourOf(ink);
+COLORREF ColourRefOf(pictures::Rgb colour) {
     return RGB(colour.red, colour.green, colour.blue);
+}
+
+COLORREF ColourRefOf(Ink ink) {
+    return ColourRefOf(pictures::ColourOf(ink));
 }
 
 // The wait window's animation in real animation controls, as the window makes them: transparent, from the module's
 // resource. Four of them stand still at points of the loop for a picture; one plays.
 TEST(Pictures, TheWaitAnimationPlaysInAnAnimationControl) {
     constexpr int kSize = 72, kFrames[] = {0, 4, 8, 12};
+    // Places in the drawing: inside the computer's screen, the printer's lamp, and the first stop of the question.
+    constexpr POINT kScreen{5, 36}, kLamp{67, 46}, kFirstStop{19, 23};
     const AnimationHeader header = ReadAnimationHeader(Images(), animations::kWaitAnimation);
     EXPECT_EQ(header.frames, 16u);
     EXPECT_EQ(header.width, uint32_t(kSize));
@@ -467,19 +472,18 @@ TEST(Pictures, TheWaitAnimationPlaysInAnAnimationControl) {
 
     const UniqueBitmap still = CaptureClientArea(parent.Get());
     SavePicture(still.Get(), L"wait_animation");
-    const auto pixel = [&](int frame, int x, int y) { return PixelOf(still.Get(), frame * (kSize + 8) + x, y); };
+    const auto pixel = [&](int shown, POINT at) { return PixelOf(still.Get(), shown * (kSize + 8) + at.x, at.y); };
     const COLORREF face = PixelOf(still.Get(), kSize + 4, kSize / 2);
-    const COLORREF key = RGB(pictures::kAnimationBackground.red, pictures::kAnimationBackground.green,
-                             pictures::kAnimationBackground.blue);
-    for (int frame = 0; frame < 4; ++frame) {
-        SCOPED_TRACE(kFrames[frame]);
-        EXPECT_EQ(pixel(frame, 0, 0), face) << "the window shows through the clear pixels";
-        EXPECT_NE(pixel(frame, 0, 0), key);
-        EXPECT_EQ(pixel(frame, 5, 36), ColourRefOf(Ink::Screen)) << "the computer";
+    for (int shown = 0; shown < 4; ++shown) {
+        SCOPED_TRACE(kFrames[shown]);
+        EXPECT_EQ(pixel(shown, {0, 0}), face) << "the window shows through the clear pixels";
+        EXPECT_NE(pixel(shown, {0, 0}), ColourRefOf(pictures::kAnimationBackground));
+        EXPECT_EQ(pixel(shown, kScreen), ColourRefOf(Ink::Screen));
     }
+    EXPECT_EQ(pixel(0, kFirstStop), ColourRefOf(Ink::Info));
     // The printer's lamp lights only as the answer comes back.
-    EXPECT_EQ(pixel(0, 67, 46), ColourRefOf(Ink::Dark));
-    EXPECT_EQ(pixel(2, 67, 46), ColourRefOf(Ink::Lit));
+    EXPECT_EQ(pixel(0, kLamp), ColourRefOf(Ink::Dark));
+    EXPECT_EQ(pixel(2, kLamp), ColourRefOf(Ink::Lit));
 
     // Played as the window plays it: from the first frame to the last, without end. It moves on by itself.
     const HWND playing = controls.front();
@@ -490,7 +494,7 @@ TEST(Pictures, TheWaitAnimationPlaysInAnAnimationControl) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
         Sleep(20);
         const UniqueBitmap now = CaptureClientArea(parent.Get());
-        moved = PixelOf(now.Get(), 19, 23) != pixel(0, 19, 23);
+        moved = PixelOf(now.Get(), kFirstStop.x, kFirstStop.y) != pixel(0, kFirstStop);
     }
     EXPECT_TRUE(moved) << "the question leaves the computer";
     EXPECT_TRUE(SendMessageW(playing, ACM_STOP, 0, 0));

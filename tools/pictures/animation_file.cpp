@@ -12,7 +12,6 @@ namespace {
 
 static_assert(std::ranges::find(kInks, kAnimationBackground) == std::end(kInks));
 
-constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kHasIndex = 0x10, kKeyFrame = 0x10, kRle8 = 1;
 // Where BITMAPINFOHEADER keeps its compression and the size of the image.
 constexpr size_t kCompressionAt = 16, kImageSizeAt = 20;
@@ -108,8 +107,8 @@ std::string AnimationFile(const std::vector<Canvas>& frames, int millisecondsPer
     PutWord(format, kCompressionAt, kRle8);
     PutWord(format, kImageSizeAt, frameSize);
     const uint32_t count = frames.size(), microseconds = millisecondsPerFrame * 1000;
-    // The largest frame stands for them all in the sizes of the headers.
 
+    // The largest frame stands for them all in the sizes of the headers.
     Bytes main;
     for (const uint32_t word : {microseconds, uint32_t(uint64_t(frameSize) * 1'000'000 / microseconds), 0u, kHasIndex,
                                 count, 0u, 1u, frameSize, uint32_t(width), uint32_t(height), 0u, 0u, 0u, 0u}) {

@@ -7,8 +7,6 @@
 namespace orbelis::pictures {
 namespace {
 
-constexpr uint32_t kInfoHeaderSize = 40;
-
 uint32_t Stride(int width, int bits) {
     return (width * bits + 31) / 32 * 4;
 }

@@ -9,6 +9,9 @@
 
 namespace orbelis::pictures {
 
+/// The size of a BITMAPINFOHEADER, after which its colour table begins.
+inline constexpr uint32_t kInfoHeaderSize = 40;
+
 enum class Depth { Palette, TrueColour };
 enum class Tone { Colour, Grey };
 

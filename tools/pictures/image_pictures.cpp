@@ -650,8 +650,7 @@ void AddWaitAnimation(PictureSet& set) {
         frames.push_back([=](Canvas& canvas) {
             Computer(canvas, monitor);
             canvas.CentredText(monitor.x + monitor.width / 2.0, monitor.y + monitor.height / 2.0, "?", Ink::Black, 2);
-            Printer(canvas, printer);
-            if (frame < kSteps - 1) canvas.Fill({printer.Right() - 4, printer.y + 4, 2, 2}, Ink::Dark);
+            Printer(canvas, printer, frame >= kSteps - 1);
             for (int step = 0; step < kSteps; ++step) {
                 canvas.Fill({int(stop(step).x) - 1, int(stop(step).y) - 1, 2, 2}, Ink::Shadow);
             }
