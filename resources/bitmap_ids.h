@@ -67,4 +67,12 @@ inline constexpr BitmapPair kTwoColors[] = {{9956, 9957}, {9964, 9965}, {9960, 9
                                             {9966, 9967}, {9958, 9959}, {11156, 11157}};
 
 }  // namespace bitmaps
+
+// The animations of VELDRW_R: 8-bit frames whose clear colour is the one of their top left pixel.
+namespace animations {
+
+// 72 x 72, the size of its place in the wait window; looping while a query of the printer runs.
+inline constexpr int kWaitAnimation = 11141;
+
+}  // namespace animations
 }  // namespace orbelis

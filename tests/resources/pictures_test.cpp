@@ -1,12 +1,17 @@
 // Loads the pictures of the built resource libraries as the dialogs do, and checks each id that the code asks for.
+#include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "base/owner.h"
 #include "resources/icon_ids.h"
 #include "resources/list_bitmap_ids.h"
 #include "resources/pane_bitmap_ids.h"
 #include "resources/tab_bitmap_ids.h"
+#include "tests/support/dialogs/window_picture.h"
 #include "tests/support/files.h"
+#include "tools/pictures/animation_file.h"
 #include "tools/pictures/palette.h"
 
 namespace orbelis::test {
@@ -401,6 +406,98 @@ TEST(Pictures, IconsComeInBothSizes) {
           resource_icons::kInLeftColumn, resource_icons::kInRightColumn, resource_icons::kCustomise}) {
         ExpectIcon(Library(L"VELDRW_S.dll"), id);
     }
+}
+
+// The main header of an AVI resource, where the control reads it: after the file's and the header list's own.
+struct AnimationHeader {
+    uint32_t microsecondsPerFrame = 0, frames = 0, width = 0, height = 0;
+};
+
+AnimationHeader ReadAnimationHeader(HMODULE module, int id) {
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), L"AVI");
+    const auto* bytes = found ? static_cast<const char*>(LockResource(LoadResource(module, found))) : nullptr;
+    if (!bytes || SizeofResource(module, found) < 88) return {};
+    const auto word = [bytes](size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(word(4) + 8, SizeofResource(module, found));
+    EXPECT_EQ(std::string(bytes + 8, 4) + std::string(bytes + 20, 8), "AVI hdrlavih");
+    return {word(32), word(48), word(64), word(68)};
+}
+
+COLORREF ColourRefOf(pictures::Rgb colour) {
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+COLORREF ColourRefOf(Ink ink) {
+    return ColourRefOf(pictures::ColourOf(ink));
+}
+
+// The wait window's animation in real animation controls, as the window makes them: transparent, from the module's
+// resource. Four of them stand still at points of the loop for a picture; one plays.
+TEST(Pictures, TheWaitAnimationPlaysInAnAnimationControl) {
+    constexpr int kSize = 72, kFrames[] = {0, 4, 8, 12};
+    // Places in the drawing: inside the computer's screen, the printer's lamp, and the first stop of the question.
+    constexpr POINT kScreen{5, 36}, kLamp{67, 46}, kFirstStop{19, 23};
+    const AnimationHeader header = ReadAnimationHeader(Images(), animations::kWaitAnimation);
+    EXPECT_EQ(header.frames, 16u);
+    EXPECT_EQ(header.width, uint32_t(kSize));
+    EXPECT_EQ(header.height, uint32_t(kSize));
+    EXPECT_GT(header.microsecondsPerFrame, 40'000u) << "slow enough to follow";
+    EXPECT_LT(header.microsecondsPerFrame * header.frames, 3'000'000u) << "a loop short enough to read as waiting";
+
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_ANIMATE_CLASS};
+    ASSERT_TRUE(InitCommonControlsEx(&classes));
+    const UniqueWindow parent(CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 4 * (kSize + 8), kSize,
+                                              nullptr, nullptr, nullptr, nullptr));
+    std::vector<HWND> controls;
+    for (const int frame : kFrames) {
+        SCOPED_TRACE(frame);
+        // Made smaller than the frame: without ACS_CENTER the control takes the animation's size when it opens it.
+        const HWND control =
+            CreateWindowExW(0, ANIMATE_CLASSW, L"", WS_CHILD | WS_VISIBLE | ACS_TRANSPARENT,
+                            int(controls.size()) * (kSize + 8), 0, 8, 8, parent.Get(), nullptr, nullptr, nullptr);
+        ASSERT_TRUE(control);
+        controls.push_back(control);
+        ASSERT_TRUE(SendMessageW(control, ACM_OPENW, reinterpret_cast<WPARAM>(Images()),
+                                 reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(animations::kWaitAnimation))));
+        RECT area{};
+        GetClientRect(control, &area);
+        EXPECT_EQ(area.right, kSize);
+        EXPECT_EQ(area.bottom, kSize);
+        EXPECT_TRUE(SendMessageW(control, ACM_PLAY, 1, MAKELPARAM(frame, frame)));
+    }
+
+    const UniqueBitmap still = CaptureClientArea(parent.Get());
+    SavePicture(still.Get(), L"wait_animation");
+    const auto pixel = [&](int shown, POINT at) { return PixelOf(still.Get(), shown * (kSize + 8) + at.x, at.y); };
+    const COLORREF face = PixelOf(still.Get(), kSize + 4, kSize / 2);
+    for (int shown = 0; shown < 4; ++shown) {
+        SCOPED_TRACE(kFrames[shown]);
+        EXPECT_EQ(pixel(shown, {0, 0}), face) << "the window shows through the clear pixels";
+        EXPECT_NE(pixel(shown, {0, 0}), ColourRefOf(pictures::kAnimationBackground));
+        EXPECT_EQ(pixel(shown, kScreen), ColourRefOf(Ink::Screen));
+    }
+    EXPECT_EQ(pixel(0, kFirstStop), ColourRefOf(Ink::Info));
+    // The printer's lamp lights only as the answer comes back.
+    EXPECT_EQ(pixel(0, kLamp), ColourRefOf(Ink::Dark));
+    EXPECT_EQ(pixel(2, kLamp), ColourRefOf(Ink::Lit));
+
+    // Played as the window plays it: from the first frame to the last, without end. It moves on by itself.
+    const HWND playing = controls.front();
+    ASSERT_TRUE(SendMessageW(playing, ACM_PLAY, static_cast<WPARAM>(-1), MAKELPARAM(0, -1)));
+    bool moved = false;
+    for (const ULONGLONG deadline = GetTickCount64() + 5'000; !moved && GetTickCount64() < deadline;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(20);
+        const UniqueBitmap now = CaptureClientArea(parent.Get());
+        moved = PixelOf(now.Get(), kFirstStop.x, kFirstStop.y) != pixel(0, kFirstStop);
+    }
+    EXPECT_TRUE(moved) << "the question leaves the computer";
+    EXPECT_TRUE(SendMessageW(playing, ACM_STOP, 0, 0));
 }
 
 }  // namespace

@@ -2,29 +2,10 @@
 
 #include <span>
 
+#include "tools/pictures/bytes.h"
+
 namespace orbelis::pictures {
 namespace {
-
-constexpr uint32_t kInfoHeaderSize = 40;
-
-class Bytes {
-public:
-    void Word(uint32_t word) {
-        for (int shift = 0; shift < 32; shift += 8) bytes_ += static_cast<char>(word >> shift);
-    }
-    void Half(uint16_t half) {
-        bytes_ += static_cast<char>(half);
-        bytes_ += static_cast<char>(half >> 8);
-    }
-    void Byte(uint8_t byte) { bytes_ += static_cast<char>(byte); }
-    void Pad(size_t to) { bytes_.resize((bytes_.size() + to - 1) / to * to, '\0'); }
-    size_t Size() const { return bytes_.size(); }
-    std::string Take() { return std::move(bytes_); }
-    void Append(const std::string& more) { bytes_ += more; }
-
-private:
-    std::string bytes_;
-};
 
 uint32_t Stride(int width, int bits) {
     return (width * bits + 31) / 32 * 4;
@@ -103,6 +84,10 @@ std::string BitmapFile(const Canvas& canvas, Ink clear, Depth depth, Tone tone) 
     const std::string info =
         InfoAndRows(canvas, 8, palette, 1, [&](Ink ink) { return static_cast<uint32_t>(resolved(ink)); });
     return WithFileHeader(info, palette.size());
+}
+
+std::string PackedBitmap(const Canvas& canvas, std::span<const Rgb> palette) {
+    return InfoAndRows(canvas, 8, palette, 1, [](Ink ink) { return static_cast<uint32_t>(ink); });
 }
 
 std::string MaskFile(const Canvas& canvas) {

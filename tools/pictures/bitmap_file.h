@@ -1,6 +1,7 @@
 // The files that the resource compiler takes: bitmaps of 1, 8 and 24 bits a pixel, and icons with their masks.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,18 @@
 
 namespace orbelis::pictures {
 
+/// The size of a BITMAPINFOHEADER, after which its colour table begins.
+inline constexpr uint32_t kInfoHeaderSize = 40;
+
 enum class Depth { Palette, TrueColour };
 enum class Tone { Colour, Grey };
 
 /// The canvas with Ink::Clear as the given ink. In grey, every ink keeps its brightness.
 std::string BitmapFile(const Canvas& canvas, Ink clear, Depth depth, Tone tone = Tone::Colour);
+
+/// A bitmap of 8 bits a pixel as it lies in memory: its BITMAPINFOHEADER, the colour table and the rows. Each pixel
+/// is the index of its ink, so the table is the inks' own colours but for whatever stands in for Ink::Clear.
+std::string PackedBitmap(const Canvas& canvas, std::span<const Rgb> palette);
 
 /// A monochrome bitmap: white where the canvas is clear, black elsewhere.
 std::string MaskFile(const Canvas& canvas);

@@ -1,5 +1,6 @@
 // VELDRW_R: the pictures of the pages and popups, by the ids that the code asks for.
 #include <cmath>
+#include <numbers>
 
 #include "resources/list_bitmap_ids.h"
 #include "resources/tab_bitmap_ids.h"
@@ -634,6 +635,33 @@ void AddOrientationIcons(PictureSet& set) {
     set.Icon(kLandscapePaperIcon, [](Canvas& canvas) { NumberedPage(canvas, {0, 2, 16, 12}, "A", 2); });
 }
 
+// The wait window's: the computer asks the printer, whose lamp lights as the answer comes back. The question goes
+// out along an arc of dots in one colour and comes back in another, so the loop reads as a query, not as printing.
+void AddWaitAnimation(PictureSet& set) {
+    constexpr int kSize = 72, kSteps = 8, kPace = 90;
+    // Whole pixels, so that every dot of the arc has the same shape.
+    const auto stop = [](int step) {
+        const double along = (step + 1.0) / (kSteps + 1);
+        return Point{std::round(14 + 43 * along), std::round(28 - 16 * std::sin(along * std::numbers::pi))};
+    };
+    const Rect monitor{1, 32, 27, 21}, printer{44, 42, 27, 18};
+    std::vector<Drawing> frames;
+    for (int frame = 0; frame < 2 * kSteps; ++frame) {
+        frames.push_back([=](Canvas& canvas) {
+            Computer(canvas, monitor);
+            canvas.CentredText(monitor.x + monitor.width / 2.0, monitor.y + monitor.height / 2.0, "?", Ink::Black, 2);
+            Printer(canvas, printer, frame >= kSteps - 1);
+            for (int step = 0; step < kSteps; ++step) {
+                canvas.Fill({int(stop(step).x) - 1, int(stop(step).y) - 1, 2, 2}, Ink::Shadow);
+            }
+            const bool out = frame < kSteps;
+            const Point pulse = stop(out ? frame : 2 * kSteps - 1 - frame);
+            canvas.Disc(pulse.x, pulse.y, 3, out ? Ink::Info : Ink::Lit);
+        });
+    }
+    set.Animation(animations::kWaitAnimation, kSize, kSize, frames, kPace);
+}
+
 }  // namespace
 
 void AddImagePictures(PictureSet& set) {
@@ -649,6 +677,7 @@ void AddImagePictures(PictureSet& set) {
     AddOrientationIcons(set);
     AddPreviewPictures(set);
     AddFeatureIcons(set);
+    AddWaitAnimation(set);
 }
 
 }  // namespace orbelis::pictures

@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
+
+#include "tools/pictures/animation_file.h"
 
 namespace orbelis::pictures {
 namespace {
@@ -65,15 +68,24 @@ void PictureSet::Icon(int id, const Drawing& drawing) {
     Add(icons_, id, IconFile(sizes));
 }
 
+void PictureSet::Animation(int id, int width, int height, const std::vector<Drawing>& frames,
+                           int millisecondsPerFrame) {
+    std::vector<Canvas> canvases;
+    for (const Drawing& drawing : frames) Draw(canvases.emplace_back(width, height), drawing, id);
+    Add(animations_, id, AnimationFile(canvases, millisecondsPerFrame));
+}
+
 bool PictureSet::Write(const std::filesystem::path& directory, const std::string& name) const {
     std::filesystem::create_directories(directory / name);
     std::ofstream script(directory / (name + ".rc"));
-    for (const auto* files : {&bitmaps_, &icons_}) {
+    // The resource type of each kind, and the extension of its files.
+    const std::tuple<const Files*, const char*, const char*> kinds[] = {
+        {&bitmaps_, "BITMAP", ".bmp"}, {&icons_, "ICON", ".ico"}, {&animations_, "AVI", ".avi"}};
+    for (const auto& [files, type, extension] : kinds) {
         for (const auto& [id, file] : *files) {
-            const bool icon = files == &icons_;
-            const auto path = directory / name / (std::to_string(id) + (icon ? ".ico" : ".bmp"));
+            const auto path = directory / name / (std::to_string(id) + extension);
             if (!(std::ofstream(path, std::ios::binary) << file << std::flush)) return false;
-            script << id << (icon ? " ICON " : " BITMAP ") << path << '\n';
+            script << id << ' ' << type << ' ' << path << '\n';
         }
     }
     return static_cast<bool>(script.flush());

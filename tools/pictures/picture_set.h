@@ -1,4 +1,5 @@
-// What one library holds: its bitmaps, pairs, strips and icons by id, and the resource script that names them.
+// What one library holds: its bitmaps, pairs, strips, icons and animations by id, and the resource script that names
+// them.
 //
 // A pair's mask is derived from its image's drawing, never drawn on its own. A mask that several images share is
 // derived from each of them, and they must agree. No id may be given twice.
@@ -35,6 +36,9 @@ public:
     /// An icon of 16 and 32 pixels from one drawing of 16 units.
     void Icon(int id, const Drawing& drawing);
 
+    /// An animation that loops through the frames, each shown for the given time.
+    void Animation(int id, int width, int height, const std::vector<Drawing>& frames, int millisecondsPerFrame);
+
     bool Has(int bitmapId) const { return bitmaps_.contains(bitmapId); }
 
     /// Writes the files and the script NAME.rc into the directory.
@@ -45,7 +49,7 @@ private:
     static void Add(Files& files, int id, const std::string& bytes, bool shared = false);
     void AddPair(BitmapPair ids, const Canvas& canvas, PictureOptions options);
 
-    Files bitmaps_, icons_;
+    Files bitmaps_, icons_, animations_;
 };
 
 }  // namespace orbelis::pictures

@@ -77,7 +77,7 @@ void Arrow(Canvas& canvas, Point from, Point to, double shaft, double head, Ink 
     canvas.Polygon({{neck.x + nx * head, neck.y + ny * head}, to, {neck.x - nx * head, neck.y - ny * head}}, ink);
 }
 
-void Printer(Canvas& canvas, const Rect& body) {
+void Printer(Canvas& canvas, const Rect& body, bool lit) {
     // The sheet leaves the top; the body has a slot and a panel with a lamp.
     const int sheetWidth = body.width * 3 / 5;
     const Rect sheet{body.x + (body.width - sheetWidth) / 2, body.y - body.height / 2, sheetWidth, body.height / 2 + 2};
@@ -85,7 +85,15 @@ void Printer(Canvas& canvas, const Rect& body) {
     canvas.Box(body, Ink::Case, Ink::Outline);
     canvas.Fill({body.x + 2, body.y + 2, body.width - 4, 1}, Ink::Dark);
     canvas.Fill({body.x + body.width / 5, body.Bottom() - 4, body.width * 3 / 5, 2}, Ink::Dark);
-    canvas.Fill({body.Right() - 4, body.y + 4, 2, 2}, Ink::Lit);
+    canvas.Fill({body.Right() - 4, body.y + 4, 2, 2}, lit ? Ink::Lit : Ink::Dark);
+}
+
+void Computer(Canvas& canvas, const Rect& monitor) {
+    canvas.Box(monitor, Ink::Case, Ink::Outline);
+    canvas.Box(monitor.Inset(2), Ink::Screen, Ink::Dark);
+    const int middle = monitor.x + monitor.width / 2;
+    canvas.Fill({middle - 2, monitor.Bottom(), 4, 3}, Ink::Outline);
+    canvas.Box({monitor.x + 3, monitor.Bottom() + 3, monitor.width - 6, 4}, Ink::Case, Ink::Outline);
 }
 
 void StopBadge(Canvas& canvas, double cx, double cy, double radius) {

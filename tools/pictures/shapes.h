@@ -28,8 +28,11 @@ void PunchHole(Canvas& canvas, double cx, double cy, double radius = 1.5);
 /// A straight arrow from one point to the other, its head at the second.
 void Arrow(Canvas& canvas, Point from, Point to, double shaft, double head, Ink ink = Ink::Arrow);
 
-/// A desktop printer with a sheet in its output tray.
-void Printer(Canvas& canvas, const Rect& body);
+/// A desktop printer with a sheet in its output tray, and a lamp that is lit or dark.
+void Printer(Canvas& canvas, const Rect& body, bool lit = true);
+
+/// A desktop computer: a monitor whose screen fills the rectangle, on a stand and a foot below it.
+void Computer(Canvas& canvas, const Rect& monitor);
 
 // Badges, drawn over a corner of another picture.
 void StopBadge(Canvas& canvas, double cx, double cy, double radius);
