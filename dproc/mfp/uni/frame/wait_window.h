@@ -13,12 +13,13 @@
 #include <string>
 
 #include "base/owner.h"
+#include "resources/bitmap_ids.h"
 
 namespace orbelis::ui {
 
 // What every query of the printer shows: its MessageStr and its animation in VELDRW_R.
 inline constexpr int kWaitMessage = 543;
-inline constexpr int kWaitAnimation = 11141;
+inline constexpr int kWaitAnimation = animations::kWaitAnimation;
 
 class CWaitAnimation {
 public:
