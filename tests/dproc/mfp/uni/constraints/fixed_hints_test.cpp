@@ -41,15 +41,6 @@ std::ostream& operator<<(std::ostream& out, const HintCase& hint) {
     return out << hint.name;
 }
 
-const DialogDescriptor& HintsDescriptor() {
-    static const DialogDescriptor page{.kind = DialogKind::DocumentPage, .id = IDD_T_HINTS, .texts = "Property_2"};
-    return page;
-}
-
-INT_PTR CALLBACK HintsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return RunDialogMessage(HintsDescriptor, window, message, wParam, lParam);
-}
-
 EditedList List(size_t own, size_t shared, std::optional<EditedList::Selection> selection = {}) {
     return {.ownCount = own, .sharedCount = shared, .selection = selection};
 }
@@ -465,8 +456,7 @@ TEST_P(FixedHints, ExplainTheirControl) {
                 [this](std::string_view option, std::string_view value) { SetDeviceOption(option, value); }};
     hint.arrange(scene);
 
-    InstallConstraintEngine(*model_, std::array{&HintsDescriptor()});
-    window_ = sheet_.OpenPage(GetModuleHandleW(nullptr), IDD_T_HINTS, HintsProc);
+    OpenHints();
     Page().Local<DialogFacts>() = facts;
     RunConstraints(window_, 0, IndexOf(hint.editedOption));
 
