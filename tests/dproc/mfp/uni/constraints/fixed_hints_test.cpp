@@ -129,6 +129,11 @@ const HintCase kHintCases[] = {
      1192,
      [](Scene& s) { s.model.bPrinterOverlay_DLMgr = true, s.model.nOverlay_DlgType = 0; },
      {"not installed"}},
+    {"OverlayDownloadsWithTheManager", 1192,
+     [](Scene& s) {
+         s.model.bPrinterOverlay_DLMgr = true, s.model.nOverlay_DlgType = 0, s.host.downloadManager = true;
+     },
+     kOff},
     {"OneSidedHasNoBackMargin", 1399, [](Scene& s) { s.settings.nDuplex = kDuplexOneSided; }, {"no back"}},
     {"BackMarginAsTheFront",
      1399,
@@ -339,6 +344,8 @@ const HintCase kHintCases[] = {
      {"another process"},
      {{"_PRP_COVER_TYPE1", true}}},
     {"PreviewNeedsTheFramework", 3434, [](Scene& s) { s.model.bPrintPreview = true; }, {".NET Framework"}},
+    {"PreviewWithTheFramework", 3434, [](Scene& s) { s.model.bPrintPreview = true, s.host.netFramework3 = true; },
+     kOff},
     {"DeviceAddressUnknown",
      2222,
      [](Scene& s) { s.devOption.Lumeview = 0, s.sheet.deviceAddress[0] = 0; },
