@@ -125,6 +125,23 @@ const HintCase kHintCases[] = {
          s.settings.bFrontCover = 1, s.settings.bBackCover = 0;
      },
      kOff},
+    {"UncollatedTransparencies",
+     1154,
+     [](Scene& s) {
+         s.model.bOHPPrint = true, s.host.ownBlock = false;
+         s.settings.nDefaultSource = static_cast<int16_t>(s.model.inputTrays.AutoBin());
+         s.settings.nMediaType = kTransparency;
+         s.settings.bCollate = 0, s.settings.nCopies = 2;
+     },
+     {"only when they are collated"}},
+    {"CollatedTransparencies", 1154,
+     [](Scene& s) {
+         s.model.bOHPPrint = true, s.host.ownBlock = false;
+         s.settings.nDefaultSource = static_cast<int16_t>(s.model.inputTrays.AutoBin());
+         s.settings.nMediaType = kTransparency;
+         s.settings.bCollate = 1, s.settings.nCopies = 2;
+     },
+     kOff},
     {"OverlayDownloadsWithoutTheManager",
      1192,
      [](Scene& s) { s.model.bPrinterOverlay_DLMgr = true, s.model.nOverlay_DlgType = 0; },

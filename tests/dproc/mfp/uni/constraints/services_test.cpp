@@ -71,6 +71,9 @@ TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
     settings.byResolution = 3;
     EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO1", 1200));
     EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO2", 600));
+    EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO3", 0));
+    settings.byResolution = 1;
+    EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO3", 0));
 }
 
 TEST(DownloadManager, IsFoundWhereTheSystemSaysItIs) {
