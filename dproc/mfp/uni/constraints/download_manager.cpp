@@ -7,12 +7,17 @@
 #include "base/owner.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "platform/registry.h"
 
 namespace orbelis::ui {
 namespace {
 
 constexpr wchar_t kDefaultProgram[] = L"VLPROFDL.EXE";
+
+// Of MessageStr
+constexpr int kDLManagerCaption = 244;
+constexpr int kDLManagerDidNotStart = 241;
 constexpr wchar_t kAppPathsKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
 
 }  // namespace
@@ -44,6 +49,12 @@ bool StartDLManager() {
     }
     const UniqueHandle process(started.hProcess), thread(started.hThread);
     return true;
+}
+
+bool StartDLManagerOrWarn(HWND owner) {
+    if (StartDLManager()) return true;
+    ShowMessageStrBox(owner, kDLManagerCaption, kDLManagerDidNotStart, MB_ICONWARNING);
+    return false;
 }
 
 }  // namespace orbelis::ui

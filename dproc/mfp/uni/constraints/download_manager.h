@@ -2,6 +2,8 @@
 // All of it is for the thread's current model.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 namespace orbelis::ui {
@@ -13,5 +15,8 @@ bool IsDLManagerInstalled();
 
 /// False when it should have started and has not.
 bool StartDLManager();
+
+/// Starts it, and tells the user when that fails.
+bool StartDLManagerOrWarn(HWND owner);
 
 }  // namespace orbelis::ui

@@ -100,8 +100,10 @@ int GetPerPageStapleRefusal(const Pass& pass, const ISPerPage& entry) {
 
 void RefuseFinishingPosition(const Pass& pass, ConstraintMessage& refusal) {
     int reason = 0;
-    if (pass.IsChangeOf("Staple_op")) reason = StapleRule(pass).refusalMessage;
-    if (pass.IsChangeOf("HolePunch_op")) reason = PunchRule(pass).refusalMessage;
+    // Where the edges are named by their length, a position says nothing of the binding edge.
+    const bool followsBinding = !pass.roles.edgeLengthBinding;
+    if (pass.IsChangeOf("Staple_op") && followsBinding) reason = StapleRule(pass).refusalMessage;
+    if (pass.IsChangeOf("HolePunch_op") && followsBinding) reason = PunchRule(pass).refusalMessage;
     if (pass.IsChangeOf("PerPageListStaple") && pass.perPageRules && pass.facts.perPage) {
         reason = GetPerPageStapleRefusal(pass, pass.facts.perPage->workingCopy);
     }

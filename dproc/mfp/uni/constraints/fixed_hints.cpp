@@ -9,10 +9,8 @@
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
 #include "dproc/mfp/uni/constraints/control_ids.h"
-#include "dproc/mfp/uni/constraints/download_manager.h"
 #include "dproc/mfp/uni/constraints/icon_text.h"
 #include "dproc/mfp/uni/frame/folders.h"
-#include "platform/host_process.h"
 
 namespace orbelis::ui {
 namespace {
@@ -201,7 +199,7 @@ const FixedHint kFixedHints[] = {
     {{1995}, WhyNewFavoriteSharingIsSet},
 
     // Overlays
-    {{1192}, [](P p) { return If(p.roles.overlayDownloads && !p.roles.hostOverlays && !IsDLManagerInstalled(), 205); }},
+    {{1192}, [](P p) { return If(p.roles.overlayDownloads && !p.roles.hostOverlays && !p.host.downloadManager, 205); }},
     {{1219}, OfOverlayInGray},
     {{1219}, [](P p) { return If(HasNoForm(p), 158, If(p.roles.driverBooklet && IsBooklet(p), 157)); }},
     {{3105, 3294}, [](P p) { return If(CannotReachShare(p), 336); }},
@@ -283,7 +281,7 @@ const FixedHint kFixedHints[] = {
      [](P p) {
          return If(p.roles.driverSeparator && IsUiVariantKey("_PRP_COVER_TYPE1") && IsOldConnectionInShell(p), 311);
      }},
-    {{3434}, [](P p) { return If(p.roles.printPreview && !IsNetFramework3Installed(), 348); }},
+    {{3434}, [](P p) { return If(p.roles.printPreview && !p.host.netFramework3, 348); }},
     {{2222}, [](P p) { return If(!p.devOption.Lumeview && !p.sheet.deviceAddress[0], 282); }},
 
     // Jobs that are rendered on the server
@@ -375,7 +373,7 @@ void CheckInterleave(P pass, StopIconEntry& icon) {
 
 void CheckProfileDownloads(P pass, StopIconEntry& icon) {
     const bool colorPrinter = IsUiVariantKey("_PRP_QUALTY_PRN_C");
-    if ((colorPrinter && !pass.roles.profileDownloads) || IsDLManagerInstalled()) return;
+    if ((colorPrinter && !pass.roles.profileDownloads) || pass.host.downloadManager) return;
     if (!colorPrinter) icon.text.clear();
     Show(pass, icon, 205);
 }

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
+#include "dproc/mfp/uni/constraints/download_manager.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "platform/host_process.h"
 #include "platform/os_version.h"
@@ -21,6 +22,8 @@ HostEnvironment QueryEnvironment(const PageContext* context) {
         .splwow = IsHostProcess(L"SPLWOW64.EXE"),
         .explorer = IsHostProcess(L"Explorer.EXE"),
         .excel = IsHostProcess(L"EXCEL.EXE"),
+        .downloadManager = IsDLManagerInstalled(),
+        .netFramework3 = IsNetFramework3Installed(),
     };
     const HANDLE printer = GetPagePrinterHandle(context);
     if (!printer) return environment;

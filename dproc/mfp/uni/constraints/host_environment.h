@@ -16,6 +16,8 @@ struct HostEnvironment {
     bool splwow = false;  ///< the process that prints for 32-bit programs on a 64-bit system
     bool explorer = false;
     bool excel = false;
+    bool downloadManager = false;  ///< the program that loads forms and profiles into the device is installed
+    bool netFramework3 = false;    ///< which the preview needs
 
     /// Where jobs reach the driver without the settings that are kept outside the DEVMODE.
     bool IsOldConnection() const { return ownBlock && !vista && connection; }

@@ -1,6 +1,8 @@
 #include "dproc/mfp/uni/constraints/prohibitions.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "dproc/mfp/uni/constraints/custom_media.h"
@@ -39,16 +41,27 @@ struct Verdict {
     bool prohibited;
 };
 
-void RecordProhibition(std::vector<Verdict>& verdicts, const IndexedRule& rule, bool holds) {
-    const auto known = std::ranges::find_if(verdicts, [&](const Verdict& verdict) {
-        return verdict.feature == rule.target && verdict.option == rule.value;
-    });
-    if (known == verdicts.end()) {
-        verdicts.push_back({rule.target, rule.value, holds});
-    } else {
-        known->prohibited |= holds;
+/// In the order in which the rules first name them, and found without a search through the others.
+class Verdicts {
+public:
+    void Record(const IndexedRule& rule, bool holds) {
+        const Key key{rule.target, rule.value.kind, rule.value.value, rule.value.paper};
+        const auto [known, added] = positions_.try_emplace(key, verdicts_.size());
+        if (added) {
+            verdicts_.push_back({rule.target, rule.value, holds});
+        } else {
+            verdicts_[known->second].prohibited |= holds;
+        }
     }
-}
+
+    const std::vector<Verdict>& All() const { return verdicts_; }
+
+private:
+    using Key = std::tuple<const ConstraintFeature*, Rating::Kind, int, UserPaperKind>;
+
+    std::vector<Verdict> verdicts_;
+    std::map<Key, size_t> positions_;
+};
 
 void Mark(const Pass& pass, const Verdict& verdict) {
     ConstraintFeature& feature = *verdict.feature;
@@ -88,16 +101,16 @@ bool IsChangeProhibited(const Pass& pass, ConstraintMessage& refusal) {
 }
 
 OptionTips MarkProhibitedOptions(const Pass& pass) {
-    std::vector<Verdict> verdicts;
+    Verdicts verdicts;
     OptionTips tips;
     for (const IndexedRule& rule : pass.rules[RuleGroup::Prohibition]) {
         if (!pass.TargetOf(rule) || (!rule.value.HasValue() && rule.value.kind != Rating::Kind::UserPaper)) continue;
         const std::optional<bool> holds = EvaluateRuleRow(pass, rule);
         if (!holds) continue;
-        RecordProhibition(verdicts, rule, *holds);
+        verdicts.Record(rule, *holds);
         if (*holds) AddOptionTips(pass, rule, tips);
     }
-    for (const Verdict& verdict : verdicts) Mark(pass, verdict);
+    for (const Verdict& verdict : verdicts.All()) Mark(pass, verdict);
     return tips;
 }
 

@@ -20,6 +20,7 @@ ResolutionClass GetSelectedResolutionClass(const ModelCapabilities& capabilities
 /// By the tag of the form's header. The forms that this driver writes are vector graphics, and have no class.
 ResolutionClass GetFormResolutionClass(std::string_view formType, int dotsPerInch);
 
+/// A form without a class matches every resolution.
 bool IsFormResolutionMatching(const ModelCapabilities& capabilities, const DocDMode& settings,
                               std::string_view formType, int dotsPerInch);
 

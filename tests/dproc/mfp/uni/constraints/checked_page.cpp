@@ -47,6 +47,15 @@ INT_PTR CALLBACK CheckedPageProc(HWND window, UINT message, WPARAM wParam, LPARA
     return RunDialogMessage(CheckedPageDescriptor, window, message, wParam, lParam);
 }
 
+const DialogDescriptor& HintsPageDescriptor() {
+    static const DialogDescriptor page{.kind = DialogKind::DocumentPage, .id = IDD_T_HINTS, .texts = "Property_2"};
+    return page;
+}
+
+INT_PTR CALLBACK HintsPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(HintsPageDescriptor, window, message, wParam, lParam);
+}
+
 }  // namespace
 
 void CheckedPage::Install() {
@@ -57,6 +66,11 @@ DialogUser CheckedPage::Open() {
     Install();
     window_ = sheet_.OpenPage(GetModuleHandleW(nullptr), IDD_LAYOUT, CheckedPageProc);
     return DialogUser(window_);
+}
+
+void CheckedPage::OpenHints() {
+    InstallConstraintEngine(*model_, std::array{&HintsPageDescriptor()});
+    window_ = sheet_.OpenPage(GetModuleHandleW(nullptr), IDD_T_HINTS, HintsPageProc);
 }
 
 void CheckedPage::SetDeviceOption(std::string_view option, std::string_view value) {

@@ -38,6 +38,9 @@ protected:
     void Install();
     DialogUser Open();
 
+    /// A page of stop icons alone.
+    void OpenHints();
+
     void SetDeviceOption(std::string_view option, std::string_view value);
 
     /// The message boxes since the last call, in ASCII so that a failure can be read.

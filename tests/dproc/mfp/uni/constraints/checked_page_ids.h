@@ -1,6 +1,8 @@
 // The engine knows some controls by their ids, so this page borrows those of the real tabs.
 #pragma once
 
+#define IDD_T_HINTS 9001
+
 #define IDC_T_PAPER 1000
 #define IDC_T_MEDIA 1003
 #define IDC_T_TRAY 1006
@@ -13,6 +15,7 @@
 #define IDC_T_STAPLE_POSITION 1047
 #define IDC_T_TRAY_STOP 1108
 #define IDC_T_PER_PAGE 1159
+#define IDC_T_EMAIL_NOTIFY 1218
 #define IDC_T_ZOOM_AUTO 1227
 #define IDC_T_ZOOM_MANUAL 1228
 #define IDC_T_SIDES 1286

@@ -37,6 +37,15 @@ TEST_F(FixedChecks, StaplesMustSuitTheBindingPositionAndFollowIt) {
     EXPECT_EQ(user.Chosen(IDC_T_STAPLE_POSITION), kTwoStaplesRight);
 }
 
+TEST_F(FixedChecks, StaplesNeedNotSuitEdgesThatAreNamedByTheirLength) {
+    model_->pCapabilities->bBindingEdge = true;
+    settings_.nBinding = kBindingLeft;
+    settings_.bStaple = 1;
+    Open().Choose(IDC_T_STAPLE_POSITION, kTwoStaplesRight);
+    EXPECT_THAT(Boxes(), IsEmpty());
+    EXPECT_EQ(+settings_.nStapleMode, kTwoStaplesRight);
+}
+
 TEST_F(FixedChecks, BookletsAndPostersNeedASpooledJobAndAutomaticZoom) {
     settings_.bNup = 1;
     const DialogUser user = Open();

@@ -98,6 +98,22 @@ TEST_F(Rules, TheLastRuleDecidesAndTouchesItsOwnFieldOnly) {
     EXPECT_TRUE(settings_.bPrintPreview && settings_.bUserAuthSet);
 }
 
+TEST_F(Rules, AnOptionStaysProhibitedWhileAnyRuleForbidsIt) {
+    const auto forbidding = [](std::string_view option, RuleCondition condition) {
+        return ConstraintRule{RuleGroup::Prohibition,
+                              {condition},
+                              {0, kPostfixEnd},
+                              {"Nup_op", std::string(option)},
+                              {"Nup_op", std::string(option)},
+                              {{RuleActionCode::RefuseMessage, 1}}};
+    };
+    const auto& options = model_->options["NupOptionsNT4"];
+    Apply({forbidding("2x2", kAlways), forbidding("2x2", kNever), forbidding("3x3", kNever), forbidding("4x4", kNever),
+           forbidding("4x4", kAlways)});
+    EXPECT_TRUE(FindOption(options, "2x2")->bMarked && FindOption(options, "4x4")->bMarked);
+    EXPECT_FALSE(FindOption(options, "3x3")->bMarked);
+}
+
 TEST_F(Rules, AChangeFiresOnlyTheRulesThatAskAboutIt) {
     Apply({Forcing({"Rotate180", "Rotate180ON"}, {kAlways})});
     settings_.bRotate180 = 0;

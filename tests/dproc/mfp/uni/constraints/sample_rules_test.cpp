@@ -62,6 +62,21 @@ TEST_F(SampleRules, AForcedChangeAsksAndThenAppliesGreysOutAndExplains) {
     EXPECT_EQ(user.Text(IDC_HINT_TEXT), L"");
 }
 
+TEST_F(SampleRules, SheetsSmallerThanA5AreNeitherStapledNorMadeABooklet) {
+    constexpr int kA6 = 70;
+    settings_.bStaple = 1;
+    const DialogUser user = Open();
+    boxes_.answer = IDYES;
+    user.Choose(IDC_T_PAPER, kA6);
+    EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("cannot hold sheets this small")));
+    EXPECT_FALSE(settings_.bStaple || user.IsEnabled(IDC_T_STAPLE));
+    EXPECT_THAT(IconText(IDC_T_STAPLE_STOP), HasSubstr("smaller than A5 cannot be stapled"));
+
+    user.Choose(IDC_T_SIDES, kDuplexBooklet);
+    EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("cannot be folded")));
+    EXPECT_NE(+settings_.nDuplex, kDuplexBooklet);
+}
+
 TEST_F(SampleRules, NothingIsAskedWhenASheetOpensOrTheAdministratorSaysSo) {
     SetDeviceOption("OpOutTrayUnit", "DisOpOutTrayUnit");
     settings_.bStaple = settings_.bNup = 1;

@@ -71,6 +71,9 @@ TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
     settings.byResolution = 3;
     EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO1", 1200));
     EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO2", 600));
+    EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO3", 0));
+    settings.byResolution = 1;
+    EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO3", 0));
 }
 
 TEST(DownloadManager, IsFoundWhereTheSystemSaysItIs) {
@@ -79,6 +82,12 @@ TEST(DownloadManager, IsFoundWhereTheSystemSaysItIs) {
     const std::wstring appPaths = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths";
     const ScopeExit forget([&] { RegistryKey::Create(HKEY_LOCAL_MACHINE, appPaths).DeleteSubkey(L"hostname.exe"); });
     EXPECT_FALSE(IsDLManagerInstalled() || StartDLManager());
+    {
+        MessageBoxes boxes;
+        EXPECT_FALSE(StartDLManagerOrWarn(nullptr));
+        EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr(L"could not be started")));
+        EXPECT_EQ(boxes.lastCaption, L"Download Manager");
+    }
 
     for (const wchar_t* folder : {L"C:\\windows\\system32", L"C:\\windows\\system32\\"}) {
         RegistryKey::Create(HKEY_LOCAL_MACHINE, appPaths + L"\\hostname.exe").Write(L"Path", StoredValue::Text(folder));
