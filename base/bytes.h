@@ -49,7 +49,6 @@ public:
 
     std::size_t Size() const { return bytes_.size(); }
     std::size_t Position() const { return position_; }
-    std::size_t Remaining() const { return bytes_.size() - position_; }
 
     /// Offsets and counts are 64 bits wide, so that sums and products of a file's 32-bit words cannot wrap.
     bool Holds(std::uint64_t offset, std::uint64_t count) const { return offset <= Size() && count <= Size() - offset; }

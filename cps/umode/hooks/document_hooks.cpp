@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/guard.h"
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/records/option_values.h"
 #include "cps/umode/hooks/host_call.h"
@@ -67,8 +68,7 @@ bool CreatesOverlayForm(const ModelCapabilities& capabilities, const DocDMode& s
 
 void CloseOverlayForm(RenderJobState& state, const DocDMode& settings) {
     if (!CreatesOverlayForm(*CurrentModel().pCapabilities, settings)) return;
-    const HANDLE form = std::exchange(state.hOverlayForm, INVALID_HANDLE_VALUE);
-    if (form && form != INVALID_HANDLE_VALUE) CloseHandle(form);
+    const UniqueHandle form(std::exchange(state.hOverlayForm, INVALID_HANDLE_VALUE));
 }
 
 }  // namespace

@@ -25,14 +25,6 @@ SchemaName MediaSizeOption(const PaperSizeInfo& paper) {
 
 }  // namespace
 
-int PaperSizeInfo::RightMarginDot() const {
-    return Saturate(int64_t{WidthDot} - PrintableWidthDot - MarginDotX);
-}
-
-int PaperSizeInfo::BottomMarginDot() const {
-    return Saturate(int64_t{HeightDot} - PrintableHeightDot - MarginDotY);
-}
-
 PaperSize ToPaperSize(const PaperSizeInfo& paper) {
     return {Saturate(paper.Width * kMicrometresPerUnit), Saturate(paper.Height * kMicrometresPerUnit),
             MediaSizeOption(paper)};

@@ -29,8 +29,6 @@ struct PaperSizeInfo {
     int MarginDotX = 100;
     int MarginDotY = 100;
 
-    int RightMarginDot() const;
-    int BottomMarginDot() const;
     bool operator==(const PaperSizeInfo&) const = default;
 };
 

@@ -29,7 +29,6 @@ TEST(FilterTicket, ReadsThePapers) {
     EXPECT_EQ(WithOutput(Feature(output, "PaperSizeTwice")), (PagePaperInfo{letter, letter, false, true}));
     EXPECT_EQ(WithOutput(Feature(output, "A3")), nullopt);
     EXPECT_EQ(PrintableRect(letter, Resolution::Dpi1200), (Rect{8, 8, 392, 512}));
-    EXPECT_EQ(letter.RightMarginDot(), 100);
 }
 
 TEST(FilterTicket, ReadsBackThePapersThatItWrites) {
