@@ -1,9 +1,8 @@
-// The entry point of VELDRW_G and the two exports that it shares with its siblings. The others stand with their
-// features.
+// The entry point of VELDRW_G. Its exports stand with their features, and the two that it shares with its siblings
+// in common/exports/driver_name/.
 #include <windows.h>
 
 #include "base/guard.h"
-#include "common/exports/driver_name.h"
 #include "common/model/model_registry.h"
 #include "cps/umode/render_library.h"
 
@@ -17,13 +16,5 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEnding) {
         if (reason == DLL_PROCESS_DETACH && !processIsEnding) FreeModelRegistry();
     });
     return TRUE;
-}
-
-wchar_t* WINAPI CopyDriverName(wchar_t* name, int capacity) {
-    return Guard(name, [&] { return CopyCurrentModelName(name, capacity); });
-}
-
-int WINAPI SetChildInfo() {
-    return 0;
 }
 }

@@ -1,8 +1,8 @@
-// The entry point of VELDRW_C and its exports without a feature of their own. The others stand with their features.
+// The entry point of VELDRW_C and its exports without a feature of their own. The others stand with their features, and
+// the two that it shares with its siblings in common/exports/driver_name/.
 #include <windows.h>
 
 #include "base/guard.h"
-#include "common/exports/driver_name.h"
 #include "common/model/model_registry.h"
 #include "cpsui/normal/plugin/class_factory.h"
 #include "cpsui/normal/plugin/plugin_model.h"
@@ -25,14 +25,6 @@ HRESULT WINAPI DllGetClassObject(REFCLSID classId, REFIID interfaceId, void** ob
 
 HRESULT WINAPI DllCanUnloadNow() {
     return plugin::IsServerInUse() ? S_FALSE : S_OK;
-}
-
-wchar_t* WINAPI CopyDriverName(wchar_t* name, int capacity) {
-    return Guard(name, [&] { return CopyCurrentModelName(name, capacity); });
-}
-
-int WINAPI SetChildInfo() {
-    return 0;
 }
 
 // Companion programs still bind these two names.

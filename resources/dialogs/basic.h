@@ -1,3 +1,4 @@
+// The controls of the Basic page: orientation, paper and zoom, tray and media, output method, copies and collation.
 #pragma once
 
 #define IDC_ORIENTATION_LABEL 1063

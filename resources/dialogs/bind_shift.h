@@ -1,3 +1,4 @@
+// The controls of the binding shift popup: how the margin shifts, and the front and back margins.
 #pragma once
 
 #define IDC_SHIFT_MODE_GROUP 1410

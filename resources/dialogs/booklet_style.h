@@ -1,3 +1,4 @@
+// The controls of the booklet style popup: the binding of the booklet and its border.
 #pragma once
 
 #define IDC_BOOKLET_BINDING_LABEL 1586

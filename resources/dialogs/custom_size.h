@@ -1,3 +1,4 @@
+// The controls of the custom paper size popup: the width and length, each with its range.
 #pragma once
 
 #define IDC_WIDTH_LABEL 1379

@@ -1,3 +1,4 @@
+// The control of the device settings page that the driver reads.
 #pragma once
 
 // The installable options and device settings of the printer, each with its current value; the item data is the

@@ -1,3 +1,4 @@
+// The controls of the Layout page: pages per sheet, combination, duplex and booklet, binding and the shifts.
 #pragma once
 
 #include "resources/dialogs/nup_style.h"

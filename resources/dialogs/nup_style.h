@@ -1,3 +1,5 @@
+// The controls of the pages-per-sheet popup, which the Layout page also holds: count, order, borders and the poster
+// margin.
 #pragma once
 
 #define IDC_NUP_STOP 1112

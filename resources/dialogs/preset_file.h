@@ -1,3 +1,4 @@
+// The controls that the file dialog of a favourite setting adds to the system's: its name and comment.
 #pragma once
 
 // Below the controls of the system's file dialog.

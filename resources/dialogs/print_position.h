@@ -1,3 +1,4 @@
+// The controls of the print position popup: where the image lies along the feed direction.
 #pragma once
 
 #define IDC_POSITION_STOP 1891

@@ -1,3 +1,4 @@
+// The controls of the window shown while a query of the printer blocks the dialog that asked it.
 #pragma once
 
 // The place of the animation, which is made over it at run time.

@@ -1,8 +1,8 @@
-// The entry point of VELDRW_U and its exports without a feature of their own. The others stand with their features.
+// The entry point of VELDRW_U and its exports without a feature of their own. The others stand with their features, and
+// the two that it shares with its siblings in common/exports/driver_name/.
 #include <windows.h>
 
 #include "base/guard.h"
-#include "common/exports/driver_name.h"
 #include "common/model/model_registry.h"
 #include "dproc/mfp/uni/ui_library.h"
 
@@ -16,14 +16,6 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEnding) {
         if (reason == DLL_PROCESS_DETACH && !processIsEnding) FreeModelRegistry();
     });
     return TRUE;
-}
-
-wchar_t* WINAPI CopyDriverName(wchar_t* out, int count) {
-    return Guard(out, [&] { return CopyCurrentModelName(out, count); });
-}
-
-int WINAPI SetChildInfo() {
-    return 0;
 }
 
 // This printer line has no fax, but callers may still bind these names.

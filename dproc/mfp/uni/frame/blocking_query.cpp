@@ -9,22 +9,23 @@ namespace {
 
 struct Query {
     std::function<void()> ask;
-    HMODULE library;
+    UniqueModule library;  // the one that holds this code, which must stay loaded while the thread runs
 };
 
 DWORD WINAPI RunQuery(void* pointer) {
     std::unique_ptr<Query> query(static_cast<Query*>(pointer));
     Guard([&] { query->ask(); });
-    const HMODULE library = query->library;
+    const HMODULE library = query->library.Detach();
     query.reset();
     if (library) FreeLibraryAndExitThread(library, 0);
     return 0;
 }
 
 // The library that holds this code, counted once more.
-HMODULE PinOwnLibrary() {
-    HMODULE library = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunQuery), &library);
+UniqueModule PinOwnLibrary() {
+    UniqueModule library;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunQuery),
+                       library.Put());
     return library;
 }
 
@@ -62,11 +63,9 @@ bool RunBlockingQuery(HANDLE printer, HWND owner, std::function<void()> query, D
         wait.Hide();
     });
 
-    const HMODULE library = PinOwnLibrary();
-    auto task = std::make_unique<Query>(Query{std::move(query), library});
+    auto task = std::make_unique<Query>(Query{std::move(query), PinOwnLibrary()});
     const UniqueHandle thread(CreateThread(nullptr, 0, RunQuery, task.get(), 0, nullptr));
     if (!thread) {
-        if (library) FreeLibrary(library);
         task->ask();
         return true;
     }

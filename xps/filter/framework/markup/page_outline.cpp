@@ -1,35 +1,17 @@
 #include "xps/filter/framework/markup/page_outline.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "base/text.h"
+#include "xps/filter/framework/markup/xml_lexis.h"
 
 namespace orbelis::xps {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kResources = "FixedPage.Resources";
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool IsNameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool IsNameChar(char c) {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
-}
-
-bool IsXmlChar(uint32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
 
 struct QName {
     std::string_view prefix;  // empty when there is none
@@ -45,8 +27,9 @@ public:
     explicit PageScanner(std::string_view page) : page_(page) {}
 
     std::optional<PageOutline> Scan() {
-        if (page_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
-        if (page_.substr(at_).starts_with("<?xml") && !ReadDeclaration()) return std::nullopt;
+        const auto markup = SkipXmlDeclaration(page_);
+        if (!markup) return std::nullopt;
+        at_ = *markup;
         SkipBlanks();
         if (!ReadElements()) return std::nullopt;
         SkipBlanks();
@@ -73,33 +56,8 @@ private:
     // Whether there was any.
     bool SkipBlanks() {
         const size_t start = at_;
-        while (!AtEnd() && IsBlank(page_[at_])) ++at_;
+        while (!AtEnd() && IsXmlBlank(page_[at_])) ++at_;
         return at_ > start;
-    }
-
-    // version, then encoding and standalone, each optional, in that order. Only UTF-8 may be named.
-    bool ReadDeclaration() {
-        at_ += 5;
-        std::string_view name, value;
-        if (!SkipBlanks() || !ReadPseudoAttribute(name, value) || name != "version" || value != "1.0") return false;
-        for (const std::string_view next : {"encoding", "standalone"}) {
-            const size_t before = at_;
-            if (!SkipBlanks() || !ReadPseudoAttribute(name, value) || name != next) {
-                at_ = before;
-                continue;
-            }
-            if (name == "encoding" && !EqualsNoCase(value, "UTF-8")) return false;
-            if (name == "standalone" && value != "yes" && value != "no") return false;
-        }
-        SkipBlanks();
-        return Take("?>");
-    }
-
-    bool ReadPseudoAttribute(std::string_view& name, std::string_view& value) {
-        const size_t start = at_;
-        while (!AtEnd() && IsNameStart(page_[at_])) ++at_;
-        name = page_.substr(start, at_ - start);
-        return ReadValue(value);
     }
 
     // "=" and a quoted text, with blanks around the "=".
@@ -177,15 +135,15 @@ private:
     }
 
     bool ReadNcName() {
-        if (!IsNameStart(Peek())) return false;
-        while (!AtEnd() && IsNameChar(page_[at_])) ++at_;
+        if (!IsXmlNameStart(Peek())) return false;
+        while (!AtEnd() && IsXmlNameChar(page_[at_])) ++at_;
         return true;
     }
 
     bool ReadAttribute(size_t depth) {
         QName name;
         std::string_view value;
-        if (!ReadQName(name) || !ReadValue(value) || !IsSoundValue(value) || !IsNewAttribute(name)) return false;
+        if (!ReadQName(name) || !ReadValue(value) || !IsSoundXmlValue(value) || !IsNewAttribute(name)) return false;
         attributes_.push_back(name);
         if (name.whole == "xmlns") return IsSoundNamespace(value);
         if (name.prefix != "xmlns") return true;
@@ -206,7 +164,7 @@ private:
     // The parser wants a URI, and the reserved namespaces must not be bound. A reference could spell either.
     static bool IsSoundNamespace(std::string_view value) {
         const auto isUriChar = [](char c) {
-            return IsNameChar(c) || std::string_view(":/?#[]@!$'()*+,;=~%").find(c) != std::string_view::npos;
+            return IsXmlNameChar(c) || std::string_view(":/?#[]@!$'()*+,;=~%").find(c) != std::string_view::npos;
         };
         return std::ranges::all_of(value, isUriChar) && value != kXmlNamespace && value != kXmlnsNamespace;
     }
@@ -230,75 +188,6 @@ private:
     // Of the element at `depth`, once it has ended.
     void EndScope(size_t depth) {
         while (!bindings_.empty() && bindings_.back().depth >= depth) bindings_.pop_back();
-    }
-
-    // Characters of XML in well-formed UTF-8, no "<", and only references that need no document type.
-    static bool IsSoundValue(std::string_view value) {
-        for (size_t i = 0; i < value.size();) {
-            const auto byte = static_cast<unsigned char>(value[i]);
-            if (byte == '<') return false;
-            if (byte == '&') {
-                if (!SkipReference(value, i)) return false;
-            } else if (byte < 0x80) {
-                if (!IsXmlChar(byte)) return false;
-                ++i;
-            } else if (!SkipUtf8(value, i)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    static bool SkipReference(std::string_view value, size_t& i) {
-        const size_t end = value.find(';', i);
-        if (end == value.npos) return false;
-        const std::string_view name = value.substr(i + 1, end - i - 1);
-        i = end + 1;
-        if (!name.starts_with('#'))
-            return name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot";
-        const bool hex = name.starts_with("#x");
-        const std::string_view digits = name.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 8) return false;
-        uint32_t code = 0;
-        for (const char c : digits) {
-            uint32_t digit;
-            if (c >= '0' && c <= '9') {
-                digit = c - '0';
-            } else if (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
-                digit = (c | 0x20) - 'a' + 10;
-            } else {
-                return false;
-            }
-            code = code * (hex ? 16 : 10) + digit;
-            if (code > 0x10FFFF) return false;
-        }
-        return IsXmlChar(code);
-    }
-
-    // One character of two to four bytes: no overlong form, no surrogate, nothing above U+10FFFF.
-    static bool SkipUtf8(std::string_view value, size_t& i) {
-        const auto byte = [&](size_t at) { return at < value.size() ? static_cast<unsigned char>(value[at]) : 0u; };
-        const unsigned lead = byte(i);
-        size_t length;
-        uint32_t code;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, code = lead & 0x07;
-        } else {
-            return false;
-        }
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned next = byte(i + k);
-            if ((next & 0xC0) != 0x80) return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || !IsXmlChar(code)) return false;
-        i += length;
-        return true;
     }
 
     std::string_view page_;

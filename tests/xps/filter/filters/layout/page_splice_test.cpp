@@ -57,6 +57,8 @@ TEST(PageSplice, LeavesEveryOtherPageToTheParser) {
         PageOf("<?pi data?>"),
         "<!DOCTYPE FixedPage>" + PageOf(""),
         R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + std::string(kStart) + "</FixedPage>",
+        R"(<?xml version="1.1"?>)" + std::string(kStart) + "</FixedPage>",
+        R"(<?xml encoding="UTF-8" version="1.0"?>)" + std::string(kStart) + "</FixedPage>",
         std::string("<\0F\0i\0x\0", 8),
         PageOf("text" + path),
         PageOf("<Canvas>" + path),

@@ -2,105 +2,37 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <unordered_map>
 
 #include "base/encoding.h"
 #include "base/text.h"
 #include "xps/filter/framework/markup/markup_copier.h"
 #include "xps/filter/framework/markup/part_uri.h"
+#include "xps/filter/framework/markup/xml_lexis.h"
 
 namespace orbelis::xps {
 namespace {
 
 constexpr auto kNone = std::string_view::npos;
-constexpr std::string_view kBlanks = " \t\r\n";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kRoot = "FixedPage";
 constexpr std::string_view kPageResources = "FixedPage.Resources";
 constexpr std::string_view kCanvasResourcesTag = "Canvas.Resources";
 
-bool IsBlank(char c) {
-    return kBlanks.find(c) != kNone;
+// The names of page markup are ASCII, read whole with their prefix; a parser knows better which others are names.
+bool IsNameStart(char c) {
+    return IsXmlNameStart(c) || c == ':';
 }
 
-// The names of page markup are ASCII; a parser knows better which others are names.
-bool IsNameStart(unsigned char c) {
-    return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c == ':';
+bool IsNameChar(char c) {
+    return IsXmlNameChar(c) || c == ':';
 }
 
-bool IsNameChar(unsigned char c) {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
-}
-
-bool IsXmlCharacter(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// Well-formed UTF-8 of characters that XML allows.
-bool IsSoundText(std::string_view bytes) {
-    for (size_t at = 0; at < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-            if (!IsXmlCharacter(lead)) return false;
-            ++at;
-            continue;
-        }
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-        if (length == 0 || lead > 0xF4 || at + length > bytes.size()) return false;
-        char32_t c = lead & (0x7F >> length);
-        for (size_t next = 1; next < length; ++next) {
-            const auto byte = static_cast<unsigned char>(bytes[at + next]);
-            if ((byte & 0xC0) != 0x80) return false;
-            c = c << 6 | (byte & 0x3F);
-        }
-        constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-        if (c < kSmallest[length] || !IsXmlCharacter(c)) return false;
-        at += length;
-    }
-    return true;
-}
-
-bool IsSoundReference(std::string_view reference) {
-    for (const std::string_view named : {"amp", "lt", "gt", "quot", "apos"}) {
-        if (reference == named) return true;
-    }
-    if (!reference.starts_with('#')) return false;
-    const bool hex = reference.starts_with("#x");
-    const std::string_view digits = reference.substr(hex ? 2 : 1);
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
-    return !digits.empty() && digits.size() <= 8 && error == std::errc{} && end == digits.data() + digits.size() &&
-           IsXmlCharacter(value);
-}
-
-bool IsSoundValue(std::string_view value) {
-    if (value.find('<') != kNone) return false;
-    for (size_t at = value.find('&'); at != kNone; at = value.find('&', at + 1)) {
-        const size_t end = value.find(';', at);
-        if (end == kNone || !IsSoundReference(value.substr(at + 1, end - at - 1))) return false;
-    }
-    return true;
-}
-
-// Whether the declaration, if there is one, leaves the page in UTF-8; and where the root starts.
+// Where the root starts, after a declaration that leaves the page in UTF-8.
 std::optional<size_t> RootStart(std::string_view page) {
-    size_t at = page.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    if (page.substr(at).starts_with("<?xml") && at + 5 < page.size() && IsBlank(page[at + 5])) {
-        const size_t end = page.find("?>", at);
-        if (end == kNone) return std::nullopt;
-        const std::string_view declaration = page.substr(at, end - at);
-        if (const size_t encoding = declaration.find("encoding"); encoding != kNone) {
-            const size_t quote = declaration.find_first_of("\"'", encoding);
-            const size_t close = quote == kNone ? kNone : declaration.find(declaration[quote], quote + 1);
-            if (close == kNone || !EqualsNoCase(declaration.substr(quote + 1, close - quote - 1), "utf-8"))
-                return std::nullopt;
-        }
-        at = end + 2;
-    }
-    at = page.find_first_not_of(kBlanks, at);
-    return at != kNone && page[at] == '<' ? std::optional(at) : std::nullopt;
+    const auto at = SkipXmlDeclaration(page);
+    if (!at) return std::nullopt;
+    const size_t root = page.find_first_not_of(kXmlBlanks, *at);
+    return root != kNone && page[root] == '<' ? std::optional(root) : std::nullopt;
 }
 
 // Goes through the tags once, checking them as a parser would, and writes the content as it goes.
@@ -110,11 +42,12 @@ public:
 
     std::optional<SplicedPage> Run() {
         const auto root = RootStart(page_);
-        if (!root || !IsSoundText(page_)) return std::nullopt;
+        if (!root || !IsSoundXmlText(page_)) return std::nullopt;
         at_ = *root;
         while (at_ < page_.size()) {
             const size_t tag = page_.find('<', at_);
-            if (tag == kNone || page_.substr(at_, tag - at_).find_first_not_of(kBlanks) != kNone) return std::nullopt;
+            if (tag == kNone || page_.substr(at_, tag - at_).find_first_not_of(kXmlBlanks) != kNone)
+                return std::nullopt;
             at_ = tag + 1;
             if (!(page_.substr(at_).starts_with('/') ? EndTag() : StartTag())) return std::nullopt;
             if (open_.empty()) return IsBlankFrom(at_) ? std::optional(std::move(result_)) : std::nullopt;
@@ -129,7 +62,7 @@ private:
         size_t valueStart;
     };
 
-    bool IsBlankFrom(size_t at) const { return page_.find_first_not_of(kBlanks, at) == kNone; }
+    bool IsBlankFrom(size_t at) const { return page_.find_first_not_of(kXmlBlanks, at) == kNone; }
 
     std::string_view Name() {
         const size_t start = at_;
@@ -141,7 +74,7 @@ private:
     }
 
     void SkipBlanks() {
-        while (at_ < page_.size() && IsBlank(page_[at_])) ++at_;
+        while (at_ < page_.size() && IsXmlBlank(page_[at_])) ++at_;
     }
 
     bool StartTag() {
@@ -189,7 +122,7 @@ private:
         if (end == kNone) return false;
         const Attribute attribute{name, page_.substr(at_ + 1, end - at_ - 1), at_ + 1};
         at_ = end + 1;
-        if (!IsSoundValue(attribute.value) ||
+        if (!IsSoundXmlValue(attribute.value) ||
             std::ranges::find(attributes_, name, &Attribute::name) != attributes_.end())
             return false;
         attributes_.push_back(attribute);

@@ -1,0 +1,46 @@
+// The character-level rules of XML 1.0 for scanners that check UTF-8 page markup byte by byte, so that a page they let
+// through is one a parser would take. Names are ASCII only, and references only those that need no document type: a
+// scanner leaves anything else to the parser.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace orbelis::xps {
+
+inline constexpr std::string_view kXmlBlanks = " \t\r\n";
+
+inline bool IsXmlBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// Letters and "_"; a colon is the caller's to allow, where it reads qualified names whole.
+inline bool IsXmlNameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+inline bool IsXmlNameChar(char c) {
+    return IsXmlNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+inline bool IsXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+/// Well-formed UTF-8 of characters that XML allows: no overlong form, no surrogate, nothing above U+10FFFF.
+bool IsSoundXmlText(std::string_view bytes);
+
+/// Whether `name`, the text between "&" and ";", is a predefined entity or a character reference to an XML character.
+bool IsSoundXmlReference(std::string_view name);
+
+/// An attribute value between its quotes: sound text, no "<", and only references that `IsSoundXmlReference` takes.
+bool IsSoundXmlValue(std::string_view value);
+
+/// Where the markup after a byte order mark and the XML declaration starts, if either is there. Nothing when the
+/// declaration is not version 1.0 followed by an optional encoding, which must be UTF-8, and an optional standalone,
+/// in that order.
+std::optional<size_t> SkipXmlDeclaration(std::string_view page);
+
+}  // namespace orbelis::xps
