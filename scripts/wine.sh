@@ -12,7 +12,7 @@ start_display() {
     if ! display_is_running; then
         : >"$build/xvfb.display"
         setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -terminate $linger_seconds \
-            3>"$build/xvfb.display" </dev/null >"$build/xvfb.log" 2>&1 &
+            3>"$build/xvfb.display" </dev/null >"$build/xvfb.log" 2>&1 9>&- &
         echo $! >"$build/xvfb.pid"
         until [ -s "$build/xvfb.display" ]; do
             kill -0 $! 2>/dev/null || fail "Xvfb did not start; see $build/xvfb.log"
@@ -48,7 +48,7 @@ start_server() {
     {
         wineserver -p$linger_seconds || true
         wine wineboot && { [ -f "$WINEPREFIX/ready" ] || wine winecfg -v win7; }
-    } </dev/null >"$build/wine.log" 2>&1 || fail "Wine did not start; see $build/wine.log"
+    } </dev/null >"$build/wine.log" 2>&1 9>&- || fail "Wine did not start; see $build/wine.log"
     # The glyphs of the caption buttons, which Wine does not find by itself when it is emulated.
     ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     touch "$WINEPREFIX/ready"
@@ -59,7 +59,7 @@ expect_window_manager() {
     local managed=Y
     if display_is_running && [ "$DISPLAY" = ":$(<"$build/xvfb.display")" ]; then managed=N; fi
     if grep -qsx $managed "$WINEPREFIX/managed"; then return 0; fi
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f </dev/null >>"$build/wine.log" 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f </dev/null >>"$build/wine.log" 2>&1  9>&-
     echo $managed >"$WINEPREFIX/managed"
 }
 

@@ -1,7 +1,5 @@
 #include "host/package/archive_file.h"
 
-#include <algorithm>
-
 #include "base/guard.h"
 
 namespace orbelis::host {
@@ -9,7 +7,6 @@ namespace {
 
 // Reading jumps between the directory and the entries, so a large window would mostly be read in vain.
 constexpr std::size_t kReadWindow = 4 << 10;
-constexpr std::size_t kWriteWindow = 256 << 10;
 
 OVERLAPPED PositionAt(std::uint64_t offset) {
     OVERLAPPED position{};
@@ -49,18 +46,15 @@ zlib_filefunc64_def ArchiveFile::Functions() {
         .zread_file = [](void*, void* self, void* buffer, uLong size) -> uLong {
             return Guard(std::size_t{0}, [&] { return FileOf(self).Read({static_cast<char*>(buffer), size}); });
         },
-        .zwrite_file = [](void*, void* self, const void* bytes, uLong size) -> uLong {
-            return Guard(false, [&] { return FileOf(self).Write({static_cast<const char*>(bytes), size}); }) ? size : 0;
-        },
+        .zwrite_file = [](void*, void*, const void*, uLong) -> uLong { return 0; },
         .ztell64_file = [](void*, void* self) -> ZPOS64_T { return FileOf(self).position_; },
         .zseek64_file = [](void*, void* self, ZPOS64_T offset, int origin) -> long {
             FileOf(self).Seek(offset, origin);
             return 0;
         },
         .zclose_file = [](void*, void* self) -> int {
-            const bool flushed = FileOf(self).Flush();
             FileOf(self).file_.Reset();
-            return flushed ? 0 : EOF;
+            return 0;
         },
         // A short count must never pass for the end of the file.
         .zerror_file = [](void*, void*) { return 1; },
@@ -82,24 +76,6 @@ std::size_t ArchiveFile::Read(std::span<char> buffer) {
     }
     position_ += read;
     return read;
-}
-
-bool ArchiveFile::Write(std::string_view bytes) {
-    writing_ = true;
-    if (position_ < windowStart_ || position_ > windowStart_ + window_.size() || window_.size() > kWriteWindow) {
-        if (!Flush()) return false;
-        windowStart_ = position_;
-    }
-    window_.replace(position_ - windowStart_, bytes.size(), bytes);
-    position_ += bytes.size();
-    size_ = std::max(size_, position_);
-    return true;
-}
-
-bool ArchiveFile::Flush() {
-    if (writing_ && !WriteFileAt(file_.Get(), windowStart_, window_)) return false;
-    window_.clear();
-    return true;
 }
 
 void ArchiveFile::Seek(std::uint64_t offset, int origin) {

@@ -1,5 +1,5 @@
-// The file under a zip archive. minizip reads and writes a few bytes at a time and seeks back into every entry, which
-// would defeat the C library's buffer and cost a system call each time. A file is either read or written.
+// The file under a zip archive that minizip reads. It reads a few bytes at a time and seeks back into every entry,
+// which would defeat the C library's buffer and cost a system call each time.
 #pragma once
 
 #include <minizip/ioapi.h>
@@ -23,13 +23,11 @@ public:
     ArchiveFile(const ArchiveFile&) = delete;
     ArchiveFile& operator=(const ArchiveFile&) = delete;
 
-    /// For unzOpen2_64 and zipOpen2_64. Closing the archive flushes and closes the file.
+    /// For unzOpen2_64. Closing the archive closes the file.
     zlib_filefunc64_def Functions();
 
 private:
     std::size_t Read(std::span<char> buffer);
-    bool Write(std::string_view bytes);
-    bool Flush();
     void Seek(std::uint64_t offset, int origin);
 
     UniqueHandle file_;
@@ -37,7 +35,6 @@ private:
     std::uint64_t position_ = 0;
     std::string window_;
     std::uint64_t windowStart_ = 0;
-    bool writing_ = false;
 };
 
 }  // namespace orbelis::host

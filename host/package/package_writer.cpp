@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "base/xml_escape.h"
 #include "base/xml_namespaces.h"
+#include "host/package/package_error.h"
 #include "host/package/part_name.h"
 
 namespace orbelis::host {
@@ -34,7 +35,12 @@ std::string Document(std::string_view root, std::string_view namespaceUri, std::
 }  // namespace
 
 void PackageWriter::AddPart(std::string_view name, std::string_view contentType, const PackedBytes& content) {
+    Add(name, content);
     DeclareType(name, contentType);
+}
+
+void PackageWriter::Add(std::string_view name, const PackedBytes& content) {
+    if (!written_.insert(PartKey(name)).second) throw PackageError(name, "the part is written twice");
     zip_.Add(name, content);
 }
 
@@ -72,7 +78,7 @@ void PackageWriter::Commit() {
     for (const auto& [extension, type] : typesByExtension_) {
         AppendElement(defaults, "Default", {{"Extension", extension}, {"ContentType", type}});
     }
-    zip_.Add(kContentTypesPart, Pack(Document("Types", kContentTypesNamespace, overrides_.insert(0, defaults))));
+    Add(kContentTypesPart, Pack(Document("Types", kContentTypesNamespace, overrides_.insert(0, defaults))));
     zip_.Commit();
 }
 

@@ -1,11 +1,12 @@
-// Writes an XPS package part by part, keeping none of them. The caller sees to it that no name comes twice.
-// Nothing is at the path before Commit. Failures throw PackageError.
+// Writes an XPS package part by part, keeping none of them. A name is written once: a part whose name, in any
+// spelling, was written before fails the package. Nothing is at the path before Commit. Failures throw PackageError.
 #pragma once
 
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "host/package/xps_vocabulary.h"
 #include "host/package/zip_writer.h"
@@ -31,11 +32,13 @@ public:
 
 private:
     void DeclareType(std::string_view name, std::string_view contentType);
+    void Add(std::string_view name, const PackedBytes& content);
 
     ZipWriter zip_;
     Packer packer_;
     std::map<std::string, std::string> typesByExtension_;
-    std::string overrides_;  // as markup
+    std::string overrides_;                    // as markup
+    std::unordered_set<std::string> written_;  // keys
 };
 
 }  // namespace orbelis::host

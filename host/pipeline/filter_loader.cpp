@@ -42,6 +42,9 @@ std::vector<ConfiguredFilter> Choose(const std::vector<ConfiguredFilter>& config
         const auto filter =
             std::ranges::find_if(configured, [&](const auto& row) { return EndsWithNoCase(row.library, ending); });
         if (filter == configured.end()) throw std::runtime_error("there is no filter '" + ToUtf8(letter) + "'");
+        // A filter does its work on what it gets, which includes what it did itself: it would impose twice.
+        if (std::ranges::find(chosen, filter->library, &ConfiguredFilter::library) != chosen.end())
+            throw std::runtime_error("the filter '" + ToUtf8(Trim(letter)) + "' is named twice");
         chosen.push_back(*filter);
     }
     return chosen;

@@ -1,6 +1,7 @@
 #include "host/pipeline/job_reader.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "host/package/part_name.h"
 #include "host/pipeline/part.h"
@@ -39,7 +40,11 @@ private:
         std::vector<Relationship> relations;  // of a dictionary
     };
 
-    void Send(const ComPtr<Part>& part) { queue_.Push(part->AsUnknown()); }
+    // A part goes once, as what the relationships make it, whatever the content types claim.
+    void Send(const ComPtr<Part>& part) {
+        sent_.insert(part->Key());
+        queue_.Push(part->AsUnknown());
+    }
 
     std::size_t SendDocument(std::string name) {
         std::vector<std::string> pages = input_.ItemsOf(name, kPageList);
@@ -86,16 +91,23 @@ private:
         return shared;
     }
 
-    // Some producers forget to declare a page's resources. Its markup still finds them by name.
+    // Some producers forget to declare a page's resources. Its markup still finds them by name. A part that the
+    // relationships have given a role already, and the package's own parts, are no resource whatever their type.
     void SendLooseParts() {
         for (const auto& [type, target] : input_.RelationshipsOf(kPackageRoot)) {
             if (type != relationship::kCoreProperties || !input_.Find(target)) continue;
             Send(Share(target, PartKind::CoreProperties).part);
         }
         input_.ForEachPart([&](const std::string& name) {
+            const std::string key = PartKey(name);
+            if (sent_.contains(key) || shared_.contains(key) || IsPackagePart(key)) return;
             const PartKind kind = KindOfResource(input_.ContentTypeOf(name));
-            if (kind != PartKind::Other && !shared_.contains(PartKey(name))) Send(Part::OfInput(job_, kind, name));
+            if (kind != PartKind::Other) Send(Part::OfInput(job_, kind, name));
         });
+    }
+
+    static bool IsPackagePart(std::string_view key) {
+        return key == PartKey(kContentTypesPart) || (key.ends_with(".rels") && key.find("/_rels/") != key.npos);
     }
 
     std::string UnusedName(std::string_view wanted) const {
@@ -108,6 +120,7 @@ private:
     const PackageReader& input_;
     PartQueue& queue_;
     std::unordered_map<std::string, SharedPart> shared_;
+    std::unordered_set<std::string> sent_;  // keys
 };
 
 }  // namespace

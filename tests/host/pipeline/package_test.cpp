@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "host/package/font_obfuscation.h"
+#include "host/package/package_writer.h"
 #include "host/package/part_name.h"
 #include "host/package/zip_writer.h"
 #include "tests/support/outside_tool.h"
@@ -97,6 +98,57 @@ TEST_F(Package, KeepsAResourceThatNoPageDeclares) {
     Store(entries);
     ASSERT_EQ(Print().message, "");
     EXPECT_THAT(ReadText(folder / L"out.xps").at(0).Texts(), ElementsAre("PAGE-1"));
+}
+
+// Content types say what a resource is; the relationships say what the package, its documents and its pages are.
+TEST_F(Package, ContentTypesThatLieMoveNoPart) {
+    const Entries sound = EntriesOf(NumberedJob(2));
+    for (const std::string_view lies : {
+             R"(<Override PartName="/_rels/.rels" ContentType="image/png"/>)"
+             R"(<Override PartName="/Job.fdseq" ContentType="image/png"/>)"
+             R"(<Override PartName="/D/Doc1.fdoc" ContentType="image/png"/>)",
+             R"(<Default Extension="fpage" ContentType="image/png"/>)",
+         }) {
+        Entries entries = sound;
+        ReplaceAll(entries.at("/[Content_Types].xml"), "</Types>", std::string(lies) + "</Types>");
+        Store(entries);
+        ASSERT_EQ(Print().message, "") << lies;
+        std::vector<std::string> names;
+        ZipReader(folder / L"out.xps").ForEachPart([&](const std::string& name) { names.push_back(name); });
+        EXPECT_THAT(names, IsSupersetOf({"/_rels/.rels", "/Job.fdseq", "/D/Doc1.fdoc", "/D/Pages/1.fpage"}));
+        EXPECT_EQ(names.size(), sound.size()) << lies;
+        EXPECT_THAT(ReadText(folder / L"out.xps"), ElementsAre(Property(&PageText::Texts, ElementsAre("PAGE-1")),
+                                                               Property(&PageText::Texts, ElementsAre("PAGE-2"))));
+    }
+}
+
+TEST_F(Package, WritesANameOnce) {
+    PackageWriter output(folder / L"out.xps");
+    output.AddPart("/i.png", content_type::kPng, "one");
+    EXPECT_THAT([&] { output.AddPart("/I%2epng", content_type::kPng, "two"); },
+                ThrowsMessage<PackageError>(HasSubstr("/I%2epng: the part is written twice")));
+}
+
+// Past 65,535 entries the archive needs the zip64 records, which spool files of long jobs have.
+TEST_F(Package, PrintsAJobOfSeventyThousandParts) {
+    Entries entries = EntriesOf(NumberedJob(1));
+    ReplaceAll(entries.at("/[Content_Types].xml"), "</Types>",
+               R"(<Default Extension="png" ContentType="image/png"/></Types>)");
+    const std::string image = PngImage("/i.png", 0xFF0000).bytes;
+    for (int n = 0; n < 70'000; ++n) entries["/R/" + std::to_string(n) + ".png"] = image;
+    Store(entries);
+    ASSERT_EQ(Print().message, "");
+
+    const std::wstring output = folder / L"out.xps";
+    std::size_t count = 0;
+    ZipReader(output).ForEachPart([&](const std::string&) { ++count; });
+    EXPECT_EQ(count, entries.size());
+    EXPECT_THAT(ReadText(output).at(0).Texts(), ElementsAre("PAGE-1"));
+    EXPECT_EQ(ToolOutput({"python3", "-c",
+                          "import sys, zipfile\n"
+                          "with zipfile.ZipFile(sys.argv[1]) as z: print(len(z.namelist()), z.testzip())",
+                          UnixPath(output)}),
+              std::to_string(entries.size()) + " None\n");
 }
 
 TEST_F(Package, MayReplaceItsInput) {

@@ -209,5 +209,13 @@ TEST(Pipeline, CountsWhatAFilterLeaks) {
     EXPECT_THAT([&] { RunScript(BlankJob(1), keep); }, ThrowsMessage<std::runtime_error>(HasSubstr("1 objects")));
 }
 
+// Each would do its work again on what it had done: a job imposed twice, tab sheets inserted twice.
+TEST(Pipeline, RefusesAFilterNamedTwice) {
+    for (const std::wstring_view letters : {L"A,A", L"H, B,h"}) {
+        EXPECT_THAT([&] { host::LoadFilters(DistPath(L""), letters); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("is named twice")));
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test
