@@ -1,5 +1,7 @@
 #include "platform/msxml.h"
 
+#include "platform/xml_reader.h"
+
 namespace orbelis {
 namespace {
 
@@ -74,6 +76,8 @@ ComPtr<IXMLDOMDocument2> CreateDomDocument() {
     ThrowIfFailed(document->put_validateOnParse(VARIANT_FALSE));
     ThrowIfFailed(document->put_resolveExternals(VARIANT_FALSE));
     ThrowIfFailed(document->setProperty(AllocBstrOrThrow(L"SelectionLanguage").Get(), Variant(L"XPath")));
+    // Version 6's own default, said once for all readers; a version that does not know it keeps its own.
+    document->setProperty(AllocBstrOrThrow(L"MaxElementDepth").Get(), Variant(LONG{kMaxXmlDepth}));
     return document;  // version 6 prohibits DTDs unless told otherwise
 }
 

@@ -57,7 +57,7 @@ public:
     HRESULT STDMETHODCALLTYPE startElement(Text uri, int uriLength, Text local, int localLength, Text name,
                                            int nameLength, ISAXAttributes* attributes) override {
         return Deliver([&] {
-            ++depth_;
+            if (++depth_ > kMaxXmlDepth) throw CXDException(kXmlTooDeep);
             Collect(attributes);
             handler_.StartElement(
                 {View(uri, uriLength), View(local, localLength), View(name, nameLength), attributes_});

@@ -2,7 +2,8 @@
 // ever expanded or fetched.
 //
 // The thread must be in a COM apartment. ParseXml throws CXDException for a document that is not well-formed or cannot
-// be read, and with the result of whatever the handler throws. A handler may itself call ParseXml.
+// be read, kXmlTooDeep for one nested deeper than kMaxXmlDepth, and with the result of whatever the handler throws. A
+// handler may itself call ParseXml.
 #pragma once
 
 #include <span>
@@ -12,6 +13,15 @@
 #include "platform/msxml.h"
 
 namespace orbelis {
+
+/// How deep elements may nest in anything that we read: pages, resources, tickets, the package's own parts. MSXML 6
+/// gives its DOM the same bound, so that a job or ticket nested deeper is one that a system's own reader would refuse
+/// too, while the deepest real pages, from programs that nest a canvas for each group of a drawing, stay in the tens.
+/// Without a bound, the reader's time grows with the square of the depth.
+inline constexpr int kMaxXmlDepth = 256;
+
+/// HRESULT_FROM_WIN32(ERROR_STACK_OVERFLOW), for XML nested deeper than kMaxXmlDepth.
+inline constexpr HRESULT kXmlTooDeep = static_cast<HRESULT>(0x800703E9);
 
 /// The texts live until the handler returns. Namespace declarations are attributes like any other.
 struct XmlAttribute {

@@ -33,18 +33,24 @@ private:
 
 }  // namespace
 
-bool WalkElements(std::string_view xml, const ElementVisitor& visit) {
+namespace {
+const std::string kTooDeepText = "its elements are nested more than " + std::to_string(kMaxXmlDepth) + " deep";
+}  // namespace
+
+const XmlFault kTooDeepXml = kTooDeepText;
+
+XmlFault WalkElements(std::string_view xml, const ElementVisitor& visit) {
     Walker walker(visit);
     try {
         ParseXml(xml, walker);
-    } catch (const CXDException&) {
-        return false;
+    } catch (const CXDException& exception) {
+        return exception.Result() == kXmlTooDeep ? kTooDeepXml : kUnsoundXml;
     }
     if (walker.failure) std::rethrow_exception(walker.failure);
-    return true;
+    return {};
 }
 
-bool IsSoundXml(std::string_view xml) {
+XmlFault CheckXml(std::string_view xml) {
     return WalkElements(xml, [](const XmlElement&, int) {});
 }
 

@@ -9,14 +9,17 @@
 
 namespace orbelis::host {
 
-inline constexpr std::string_view kUnsoundXml = "not well-formed XML, or it has a DTD";
+/// Why XML cannot be read; empty when it can.
+using XmlFault = std::string_view;
+inline constexpr XmlFault kUnsoundXml = "not well-formed XML, or it has a DTD";
+extern const XmlFault kTooDeepXml;
 
 /// The root has depth 0.
 using ElementVisitor = std::function<void(const XmlElement& element, int depth)>;
 
-/// False when the XML is not well-formed or has a DTD. What `visit` throws is passed on.
-[[nodiscard]] bool WalkElements(std::string_view xml, const ElementVisitor& visit);
-[[nodiscard]] bool IsSoundXml(std::string_view xml);
+/// What `visit` throws is passed on.
+[[nodiscard]] XmlFault WalkElements(std::string_view xml, const ElementVisitor& visit);
+[[nodiscard]] XmlFault CheckXml(std::string_view xml);
 
 /// As UTF-8; empty when the element lacks it.
 std::string AttributeOf(const XmlElement& element, std::wstring_view name);

@@ -11,7 +11,7 @@ namespace {
 constexpr std::wstring_view kCompatibility = L"http://schemas.openxmlformats.org/markup-compatibility/2006";
 
 void WalkPart(const ZipReader& zip, std::string_view name, const ElementVisitor& visit) {
-    if (!WalkElements(zip.Read(name), visit)) zip.Fail(name, kUnsoundXml);
+    if (const XmlFault fault = WalkElements(zip.Read(name), visit); !fault.empty()) zip.Fail(name, fault);
 }
 
 }  // namespace

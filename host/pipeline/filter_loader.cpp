@@ -24,14 +24,14 @@ std::vector<ConfiguredFilter> ReadConfiguration(const std::wstring& path) {
     const auto xml = ReadWholeFile(path);
     if (!xml) ThrowFileError(path);
     std::vector<ConfiguredFilter> filters;
-    const bool sound = WalkElements(AsChars(*xml), [&](const XmlElement& element, int) {
+    const XmlFault fault = WalkElements(AsChars(*xml), [&](const XmlElement& element, int) {
         if (element.localName != L"Filter") return;
         ConfiguredFilter& filter = filters.emplace_back(FromUtf8(AttributeOf(element, L"dll")));
         if (FAILED(IIDFromString(FromUtf8(AttributeOf(element, L"clsid")).c_str(), &filter.classId))) {
             throw PackageError(ToUtf8(path), ToUtf8(filter.library) + " has no valid class id");
         }
     });
-    if (!sound) throw PackageError(ToUtf8(path), kUnsoundXml);
+    if (!fault.empty()) throw PackageError(ToUtf8(path), fault);
     return filters;
 }
 

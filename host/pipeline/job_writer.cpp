@@ -125,12 +125,12 @@ private:
         if (state.asInInput) {
             PackedBytes packed = input_.ReadPacked(part.Name());
             const std::string bytes = input_.UnpackPart(part.Name(), packed);
-            if (IsBroken(part, bytes)) input_.Fail(part.Name(), kUnsoundXml);
+            if (const XmlFault fault = FaultOf(part, bytes); !fault.empty()) input_.Fail(part.Name(), fault);
             return packed.deflated || !IsMarkup(part.Kind()) ? std::move(packed) : output_.Pack(bytes);
         }
         if (!state.content) throw PackageError(kSubject, part.Name() + " was never written");
         SharedBytes bytes = state.content();
-        if (IsBroken(part, *bytes)) throw PackageError(part.Name(), kUnsoundXml);
+        if (const XmlFault fault = FaultOf(part, *bytes); !fault.empty()) throw PackageError(part.Name(), fault);
         if (state.contentType == content_type::kObfuscatedFont) {
             const auto font = std::make_shared<std::string>(*bytes);
             ToggleFontObfuscation(part.Name(), *font);
@@ -139,8 +139,8 @@ private:
         return state.compression == Compression_NotCompressed ? StoreUnpacked(*bytes) : output_.Pack(*bytes);
     }
 
-    bool IsBroken(const Part& part, std::string_view bytes) const {
-        return checkMarkup_ && IsMarkup(part.Kind()) && !IsSoundXml(bytes);
+    XmlFault FaultOf(const Part& part, std::string_view bytes) const {
+        return checkMarkup_ && IsMarkup(part.Kind()) ? CheckXml(bytes) : XmlFault();
     }
 
     const PackageReader& input_;

@@ -14,7 +14,7 @@ namespace {
 std::string ReadTicket(const std::wstring& path) {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) ThrowFileError(path);
-    if (!IsSoundXml(AsChars(*bytes))) throw PackageError(ToUtf8(path), kUnsoundXml);
+    if (const XmlFault fault = CheckXml(AsChars(*bytes)); !fault.empty()) throw PackageError(ToUtf8(path), fault);
     return std::string(AsChars(*bytes));
 }
 

@@ -7,6 +7,7 @@
 #include "host/package/package_writer.h"
 #include "host/package/part_name.h"
 #include "host/package/zip_writer.h"
+#include "platform/xml_reader.h"
 #include "tests/support/outside_tool.h"
 #include "tests/support/xps/print_run.h"
 
@@ -149,6 +150,37 @@ TEST_F(Package, PrintsAJobOfSeventyThousandParts) {
                           "with zipfile.ZipFile(sys.argv[1]) as z: print(len(z.namelist()), z.testzip())",
                           UnixPath(output)}),
               std::to_string(entries.size()) + " None\n");
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int n = 0; n < times; ++n) repeated += text;
+    return repeated;
+}
+
+// Elements nested deeper than a real job's cost a time that grows with the square of the depth.
+TEST_F(Package, RefusesXmlNestedPastTheBound) {
+    const auto nested = [](int depth) {  // FixedPage and Path included
+        return Page(Repeated("<Canvas>", depth - 2) + Rectangle(0, 0, 99, 99) + Repeated("</Canvas>", depth - 2));
+    };
+    const PrintRun atBound(JobOf({nested(kMaxXmlDepth)}), L"B,A");
+    ASSERT_EQ(atBound.Result().message, "");
+    // mutool's own stack is too small to draw it.
+    std::string_view markup = atBound.Output().Page(1).markup;
+    int canvases = 0;
+    for (std::size_t at = 0; (at = markup.find("<Canvas", at)) != markup.npos; ++at) ++canvases;
+    EXPECT_EQ(canvases, kMaxXmlDepth - 2);
+
+    const std::string tooDeep = "its elements are nested more than " + std::to_string(kMaxXmlDepth) + " deep";
+    WriteJob(JobOf({nested(kMaxXmlDepth + 1)}), input);
+    EXPECT_THAT(Print().message, EndsWith("/D/Pages/1.fpage: " + tooDeep));
+
+    Entries entries = EntriesOf(NumberedJob(1));
+    ReplaceAll(entries.at("/[Content_Types].xml"), "</Types>",
+               Repeated("<Types>", 300'000) + Repeated("</Types>", 300'000) + "</Types>");
+    Store(entries);
+    EXPECT_THAT(Print().message, EndsWith("/[Content_Types].xml: " + tooDeep));
+    EXPECT_EQ(FileCount(), 1);
 }
 
 TEST_F(Package, MayReplaceItsInput) {

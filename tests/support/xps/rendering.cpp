@@ -113,12 +113,12 @@ Picture RenderPage(const std::wstring& path, int number, int dpi) {
 std::vector<PageText> ReadText(const std::wstring& path) {
     std::vector<PageText> pages;
     const std::string xml = RunWithoutComplaint({"mutool", "draw", "-q", "-F", "stext", "-o", "-", UnixPath(path)});
-    const bool sound = host::WalkElements(xml, [&](const XmlElement& element, int) {
+    const host::XmlFault fault = host::WalkElements(xml, [&](const XmlElement& element, int) {
         if (element.localName == L"page") pages.emplace_back();
         if (element.localName == L"line") pages.back().lines.push_back(BeginLine(element));
         if (element.localName == L"char") AddCharacter(pages.back().lines.back(), element);
     });
-    if (!sound) throw std::runtime_error("mutool's account of the text is not XML");
+    if (!fault.empty()) throw std::runtime_error("mutool's account of the text is not XML");
     return pages;
 }
 

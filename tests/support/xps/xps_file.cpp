@@ -36,12 +36,12 @@ XpsFile::XpsFile(const std::wstring& path)
 StoredPage XpsFile::Page(int number) const {
     const auto& [name, document] = pages_.at(number - 1);
     StoredPage page{name, document, package_.Read(name), 0, 0, TicketOf(name), ResourcesOf(name)};
-    const bool sound = WalkElements(page.markup, [&](const XmlElement& element, int depth) {
+    const XmlFault fault = WalkElements(page.markup, [&](const XmlElement& element, int depth) {
         if (depth > 0) return;
         page.width = ParseDouble(AttributeOf(element, L"Width")).value_or(0);
         page.height = ParseDouble(AttributeOf(element, L"Height")).value_or(0);
     });
-    if (!sound) package_.Fail(name, kUnsoundXml);
+    if (!fault.empty()) package_.Fail(name, fault);
     return page;
 }
 
@@ -94,14 +94,14 @@ std::vector<std::string> XpsFile::ResourcesOf(const std::string& page) const {
 
 std::vector<std::string> XpsFile::ReferencesIn(const std::string& part) const {
     std::vector<std::string> references;
-    const bool sound = WalkElements(package_.Read(part), [&](const XmlElement& element, int) {
+    const XmlFault fault = WalkElements(package_.Read(part), [&](const XmlElement& element, int) {
         for (const XmlAttribute& attribute : element.attributes) {
             const std::string value = ToUtf8(attribute.value);
             for (const auto uri : UrisInAttribute(attribute.name, value))
                 references.push_back(ResolvePartName(part, uri));
         }
     });
-    if (!sound) package_.Fail(part, kUnsoundXml);
+    if (!fault.empty()) package_.Fail(part, fault);
     return references;
 }
 
