@@ -3,6 +3,7 @@
 #include "base/encoding.h"
 #include "host/package/part_name.h"
 #include "host/pipeline/part.h"
+#include "platform/error_description.h"
 
 namespace orbelis::host {
 
@@ -34,8 +35,7 @@ HRESULT FilterStation::GetXpsPart(IUnknown** part) {
     return job_->Serve([&] {
         job_->Observe(PipelineCall::GetXpsPart, {});
         ComPtr<IUnknown> next = input_.Pop();
-        const ComPtr<Part> own = Part::From(next.Get());
-        lastPart_ = own ? std::string_view(own->Name()) : std::string_view();
+        lastPart_ = Part::From(next.Get());
         *part = next.Detach();
         return S_OK;
     });
@@ -71,7 +71,7 @@ HRESULT FilterStation::GetNewEmptyPart(const wchar_t* uri, REFIID iid, void** pa
 }
 
 HRESULT FilterStation::RequestShutdown(HRESULT reason, IImgErrorInfo*) {
-    return GuardResult([&] { onShutdown_(reason, lastPart_); });
+    return GuardResult([&] { onShutdown_(reason, TakeErrorDescription(), lastPart_.Get()); });
 }
 
 }  // namespace orbelis::host

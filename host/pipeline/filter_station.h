@@ -7,6 +7,7 @@
 
 #include "base/unknown_base.h"
 #include "host/pipeline/job_context.h"
+#include "host/pipeline/part.h"
 #include "host/pipeline/part_queue.h"
 #include "platform/filter_pipeline.h"
 
@@ -15,8 +16,9 @@ namespace orbelis::host {
 class FilterStation final : public CUnknownBase<IInterFilterCommunicator, IXpsDocumentProvider, IXpsDocumentConsumer,
                                                 IPrintPipelineManagerControl> {
 public:
-    /// Told why the filter wants the job to end, and the name of the last part that it took.
-    using ShutdownHandler = std::function<void(HRESULT reason, const std::string& part)>;
+    /// Told why the filter wants the job to end: the result, the filter's own words (often none), and the last part
+    /// that it took (null before the first).
+    using ShutdownHandler = std::function<void(HRESULT reason, const std::wstring& words, const Part* part)>;
 
     FilterStation(SharedContext job, PartQueue& input, PartQueue& output, ShutdownHandler onShutdown)
         : job_(std::move(job)), input_(input), output_(output), onShutdown_(std::move(onShutdown)) {}
@@ -51,7 +53,7 @@ private:
     PartQueue& input_;
     PartQueue& output_;
     ShutdownHandler onShutdown_;
-    std::string lastPart_;
+    ComPtr<Part> lastPart_;
 };
 
 }  // namespace orbelis::host

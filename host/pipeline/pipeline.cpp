@@ -2,11 +2,13 @@
 
 #include <thread>
 
+#include "base/encoding.h"
 #include "host/package/package_writer.h"
 #include "host/package/part_name.h"
 #include "host/pipeline/filter_station.h"
 #include "host/pipeline/job_reader.h"
 #include "host/pipeline/job_writer.h"
+#include "host/pipeline/part_fault.h"
 #include "host/pipeline/property_bag.h"
 #include "platform/module.h"
 #include "platform/xml_reader.h"
@@ -14,10 +16,14 @@
 namespace orbelis::host {
 namespace {
 
-std::string DescribeShutdown(const std::string& filter, HRESULT reason, const std::string& part) {
+// One line that names the filter, the part, what is wrong, and the result. What is wrong comes from the filter's own
+// words or else from the part itself.
+std::string DescribeShutdown(const std::string& filter, HRESULT reason, const std::wstring& words, const Part* part) {
     if (reason == kJobEndedByFilter) return filter + " ended the job; nothing is printed";
-    const bool atPart = !part.empty() && part != kPackageRoot;
-    return filter + (atPart ? " at " + part : "") + ": " + DescribeResult(reason);
+    const bool atPart = part && part->Name() != kPackageRoot;
+    const std::string fault = !words.empty() ? ToUtf8(words) : part ? FaultOfPart(*part) : std::string();
+    return filter + (atPart ? " at " + part->Name() : "") + ": " + (fault.empty() ? "" : fault + "; ") +
+           DescribeResult(reason);
 }
 
 }  // namespace
@@ -57,10 +63,10 @@ void Pipeline::RunStages(const SharedContext& job, const JobRequest& request, Pa
         threads.emplace_back([&] { Attempt(readInput); });
         for (std::size_t i = 0; i < filters_.size(); ++i) {
             const Filter& filter = filters_[i];
-            const auto station = MakeObject<FilterStation>(job, queues_[i], queues_[i + 1],
-                                                           [&](HRESULT reason, const std::string& part) {
-                                                               End(reason, DescribeShutdown(filter.name, reason, part));
-                                                           });
+            const auto station = MakeObject<FilterStation>(
+                job, queues_[i], queues_[i + 1], [&](HRESULT reason, const std::wstring& words, const Part* part) {
+                    End(reason, DescribeShutdown(filter.name, reason, words, part));
+                });
             if (!station->Initialize(*filter.object.Get(), *properties.Get())) return;
             threads.emplace_back([&, station] { station->Run(*filter.object.Get()); });
         }

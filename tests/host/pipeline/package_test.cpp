@@ -9,6 +9,7 @@
 #include "host/package/zip_writer.h"
 #include "platform/xml_reader.h"
 #include "tests/support/outside_tool.h"
+#include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
 
 namespace orbelis::test {
@@ -118,8 +119,9 @@ TEST_F(Package, ContentTypesThatLieMoveNoPart) {
         ZipReader(folder / L"out.xps").ForEachPart([&](const std::string& name) { names.push_back(name); });
         EXPECT_THAT(names, IsSupersetOf({"/_rels/.rels", "/Job.fdseq", "/D/Doc1.fdoc", "/D/Pages/1.fpage"}));
         EXPECT_EQ(names.size(), sound.size()) << lies;
-        EXPECT_THAT(ReadText(folder / L"out.xps"), ElementsAre(Property(&PageText::Texts, ElementsAre("PAGE-1")),
-                                                               Property(&PageText::Texts, ElementsAre("PAGE-2"))));
+        EXPECT_THAT(ReadText(folder / L"out.xps"),
+                    ElementsAre(testing::Property(&PageText::Texts, ElementsAre("PAGE-1")),
+                                testing::Property(&PageText::Texts, ElementsAre("PAGE-2"))));
     }
 }
 
@@ -181,6 +183,21 @@ TEST_F(Package, RefusesXmlNestedPastTheBound) {
     Store(entries);
     EXPECT_THAT(Print().message, EndsWith("/[Content_Types].xml: " + tooDeep));
     EXPECT_EQ(FileCount(), 1);
+}
+
+// A filter answers with a result alone; the line that the user reads also says what is wrong with the part.
+TEST_F(Package, AFilterThatFailsAtAPartIsToldWhatIsWrongWithIt) {
+    const std::string ticket = TicketBuilder::A4Job().Xml();
+    TestPage cut = NumberedPage(1);
+    cut.ticket = ticket.substr(0, ticket.size() / 2);
+    EXPECT_THAT(PrintRun(JobOf({cut}, ticket), L"A").Result().message,
+                StartsWith("VELDRX_A at /D/Pages/1.fpage: its PrintTicket /D/Pages/1.fpage.ticket.xml: not "
+                           "well-formed XML, or it has a DTD; "));
+
+    std::string capabilities = ticket;
+    ReplaceAll(capabilities, "PrintTicket", "PrintCapabilities");
+    EXPECT_THAT(PrintRun(JobOf({NumberedPage(1)}, capabilities), L"A").Result().message,
+                HasSubstr(": its root is PrintCapabilities, not a PrintTicket; "));
 }
 
 TEST_F(Package, MayReplaceItsInput) {

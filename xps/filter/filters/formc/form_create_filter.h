@@ -1,5 +1,6 @@
-// Turns the first page of a job into an overlay form, in place of printing it. Such a job ends as cancelled, whether or
-// not the form could be made, and nothing of it reaches the next filter. Every other job passes untouched.
+// Turns the first page of a job into an overlay form, in place of printing it. Such a job ends as cancelled once the
+// form is made, and as failed, with words that name the form, when it is not; nothing of it reaches the next filter.
+// Every other job passes untouched.
 #pragma once
 
 #include "xps/filter/framework/form/white_background.h"
@@ -23,6 +24,7 @@ private:
 
     void ReadCreateSettings(const CFilterTicket& ticket);
     void CreateForm(IFixedPage& page);
+    [[noreturn]] void Fail(HRESULT failure, std::wstring_view reason) const;
 
     ComPtr<IXpsDocument> heldDocument_;  // until the job's ticket tells whether anything is sent
     FormCreateSettings settings_;

@@ -19,6 +19,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr unsigned kRed = 0xFF0000;
 constexpr unsigned kGreen = 0x00FF00;
@@ -252,18 +253,37 @@ TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {
     }
 }
 
-TEST_F(Forms, FailedCaptureCancelsTheJobAndKeepsTheOldForm) {
+// Mends the cancelled job by which the filter said nothing of a form that it failed to make: nothing was printed, and
+// the user heard of no fault.
+TEST_F(Forms, FailedCaptureFailsTheJobNamingTheFormAndKeepsTheOldForm) {
+    const auto failedCapture = [](const TestPage& page, const TicketBuilder& ticket) {
+        const PrintRun run(JobOf({page, NumberedPage(2)}, ticket.Xml()), L"D");
+        EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+        return run.Result().message;
+    };
     WriteFileText(form, "old");
-    Capture(Page(ImageRectangle(0, 0, 9, 9, "/missing.png")), Creating());
-    Capture(NumberedPage(1), Creating().Remove("JobQVdmOverlayFileName"));
+    const std::string named = "VELDRX_D at /D/Pages/1.fpage: the form \"" + ToUtf8(form) + "\" is not made; ";
+    EXPECT_THAT(failedCapture(Page(ImageRectangle(0, 0, 9, 9, "/missing.png")), Creating()), StartsWith(named));
+    EXPECT_THAT(failedCapture(NumberedPage(1), Creating().Remove("JobQVdmOverlayFileName")),
+                HasSubstr("the form \"\" is not made: the form to be made has no file name"));
     EXPECT_EQ(
         PrintRun(NumberedJob(2, Creating().Set(Property("QVdmOverlay", "Printer")).Xml()), L"D").Output().PageCount(),
         2);
     EXPECT_EQ(ReadFileText(form), "old");
 
     const std::wstring nowhere = folder / L"missing\\form.QFO";
-    Capture(NumberedPage(1), Ticket("JobQVdmOverlayCreate", nowhere));
+    EXPECT_THAT(failedCapture(NumberedPage(1), Ticket("JobQVdmOverlayCreate", nowhere)),
+                HasSubstr("the form \"" + ToUtf8(nowhere) + "\" is not made; "));
     EXPECT_EQ(GetFileAttributesW(nowhere.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Where a part could not be passed on, the job fails: it would have printed without that page, as a success.
+TEST_F(Forms, WithoutACaptureAPartThatCannotBePassedOnFailsTheJob) {
+    const PrintRun run(NumberedJob(2), L"D", {.observer = [](host::PipelineCall call, std::string_view part) {
+                           return call == host::PipelineCall::SendPart && part.ends_with("/2.fpage") ? E_FAIL : S_OK;
+                       }});
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    EXPECT_THAT(run.Result().message, StartsWith("VELDRX_D at /D/Pages/2.fpage: "));
 }
 
 // The process could read and write the form itself, but it works for the user, and as no one else.
@@ -280,7 +300,7 @@ TEST_F(Forms, AreReadAndWrittenAsTheUserOrNotAtAll) {
     const std::wstring other = folder / L"other.QFO";
     for (const VARIANT* token : {&noToken, &text}) {
         const auto outcome = PrintWithToken(NumberedJob(1, Ticket("JobQVdmOverlayCreate", other).Xml()), L"D", *token);
-        EXPECT_EQ(outcome.Outcome(), JobOutcome::EndedByFilter);
+        EXPECT_EQ(outcome.Outcome(), JobOutcome::Failed);
         EXPECT_EQ(GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
     }
 }
