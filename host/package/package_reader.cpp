@@ -1,8 +1,11 @@
 #include "host/package/package_reader.h"
 
+#include <algorithm>
+
 #include "base/encoding.h"
 #include "base/text.h"
 #include "host/package/element_walk.h"
+#include "host/package/open_xps.h"
 #include "host/package/part_name.h"
 
 namespace orbelis::host {
@@ -25,6 +28,9 @@ PackageReader::PackageReader(const std::wstring& path) : ZipReader(path) {
             typesByKey_[PartKey(ResolvePartName(kPackageRoot, AttributeOf(element, L"PartName")))] = std::move(type);
         }
     });
+    openXps_ = std::ranges::any_of(StoredRelationshipsOf(kPackageRoot), [](const Relationship& relation) {
+        return relation.type == ToOpenXpsUri(relationship::kSequence);
+    });
 }
 
 std::string_view PackageReader::ContentTypeOf(std::string_view name) const {
@@ -35,6 +41,12 @@ std::string_view PackageReader::ContentTypeOf(std::string_view name) const {
 }
 
 std::vector<Relationship> PackageReader::RelationshipsOf(std::string_view source) const {
+    std::vector<Relationship> relationships = StoredRelationshipsOf(source);
+    for (Relationship& relation : relationships) relation.type = ToXpsUri(relation.type);
+    return relationships;
+}
+
+std::vector<Relationship> PackageReader::StoredRelationshipsOf(std::string_view source) const {
     std::vector<Relationship> relationships;
     const std::string name = RelationshipsPartOf(source);
     if (!Find(name)) return relationships;
@@ -74,6 +86,22 @@ std::string PackageReader::Require(std::string_view name) const {
     auto stored = Find(name);
     if (!stored) Fail(name, "the part is missing");
     return std::move(*stored);
+}
+
+std::string PackageReader::Content(std::string_view name) const {
+    std::string bytes = Read(name);
+    return IsTranslated(name) ? ToXpsMarkup(bytes) : bytes;
+}
+
+PackedBytes PackageReader::PackedContent(std::string_view name) const {
+    return IsTranslated(name) ? StoreUnpacked(Content(name)) : ReadPacked(name);
+}
+
+bool PackageReader::IsTranslated(std::string_view name) const {
+    if (!openXps_) return false;
+    const std::string_view type = ContentTypeOf(name);
+    return type == content_type::kSequence || type == content_type::kDocument || type == content_type::kPage ||
+           type == content_type::kDictionary;
 }
 
 }  // namespace orbelis::host

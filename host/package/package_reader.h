@@ -1,5 +1,7 @@
 // The parts of an XPS package with their content types and relationships. Parts are read when they are asked for.
-// Any thread in a COM apartment may use it. Failures throw a PackageError that names the file and the part.
+// An OpenXPS package is read as the XPS package that it stands for: its relationship types, and the namespaces in the
+// markup that `Content` gives, are translated. Any thread in a COM apartment may use it. Failures throw a
+// PackageError that names the file and the part.
 #pragma once
 
 #include <string>
@@ -31,7 +33,15 @@ public:
     /// As Find, for a part that must be there.
     std::string Require(std::string_view name) const;
 
+    /// A part as the filters get it, unlike Read and ReadPacked, which give what the archive holds.
+    std::string Content(std::string_view name) const;
+    PackedBytes PackedContent(std::string_view name) const;
+
 private:
+    std::vector<Relationship> StoredRelationshipsOf(std::string_view source) const;
+    bool IsTranslated(std::string_view name) const;
+
+    bool openXps_ = false;
     std::unordered_map<std::string, std::string> typesByExtension_;
     std::unordered_map<std::string, std::string> typesByKey_;
 };

@@ -123,7 +123,7 @@ private:
 
     PackedBytes StoredForm(const Part& part, const PartState& state) {
         if (state.asInInput) {
-            PackedBytes packed = input_.ReadPacked(part.Name());
+            PackedBytes packed = input_.PackedContent(part.Name());
             const std::string bytes = input_.UnpackPart(part.Name(), packed);
             if (const XmlFault fault = FaultOf(part, bytes); !fault.empty()) input_.Fail(part.Name(), fault);
             return packed.deflated || !IsMarkup(part.Kind()) ? std::move(packed) : output_.Pack(bytes);

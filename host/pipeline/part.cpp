@@ -102,7 +102,7 @@ ComPtr<Part> Part::OfInput(SharedContext job, PartKind kind, std::string name) {
     if (state.contentType.empty()) state.contentType = Intern(part->job_->input.ContentTypeOf(part->name_));
     state.asInInput = true;
     state.content = [self = part.Get(), obfuscated = state.contentType == content_type::kObfuscatedFont] {
-        std::string bytes = self->job_->input.Read(self->name_);
+        std::string bytes = self->job_->input.Content(self->name_);
         if (obfuscated) ToggleFontObfuscation(self->name_, bytes);
         return std::make_shared<const std::string>(std::move(bytes));
     };

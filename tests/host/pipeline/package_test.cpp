@@ -2,8 +2,11 @@
 #include <filesystem>
 #include <random>
 
+#include "base/encoding.h"
 #include "base/text.h"
+#include "base/xml_namespaces.h"
 #include "host/package/font_obfuscation.h"
+#include "host/package/open_xps.h"
 #include "host/package/package_writer.h"
 #include "host/package/part_name.h"
 #include "host/package/zip_writer.h"
@@ -85,6 +88,35 @@ TEST_F(Package, AJobAsOtherProgramsWriteItRendersAsBefore) {
     ReplaceAll(entries["/D/Pages/_rels/3.fpage.rels"], "/My%20Image.png", "../../MY IMAGE.PNG");
     Store(entries);
     ExpectSameRendering();
+}
+
+// The filters get, and the printer is sent, the XPS that an OpenXPS job stands for.
+TEST_F(Package, AnOpenXpsJobPrintsAsTheXpsJobThatItStandsFor) {
+    TestPage shared =
+        Page(R"(<FixedPage.Resources><ResourceDictionary Source="../shared.dict"/></FixedPage.Resources>)" +
+             Rectangle(0, 0, 99, 99, "{StaticResource ink}"));
+    shared.resources = {Dictionary("/D/shared.dict", R"(<SolidColorBrush x:Key="ink" Color="#00FF00"/>)")};
+    TestPage wide = NumberedPage(2);
+    wide.markup = AsUtf16(wide.markup);
+    Entries entries = EntriesOf(JobOf({shared, wide}));
+    for (auto& [name, bytes] : entries) {
+        const std::string xps = ToUtf8(xmlns::kPageMarkup);
+        ReplaceAll(bytes, xps, kOpenXpsNamespace);
+        ReplaceAll(bytes, AsUtf16(xps).substr(2), AsUtf16(std::string(kOpenXpsNamespace)).substr(2));
+    }
+    ASSERT_THAT(entries.at("/_rels/.rels"), HasSubstr("http://schemas.openxps.org/oxps/v1.0/fixedrepresentation"));
+    Store(entries);
+    ExpectSameRendering();
+
+    const PrintRun run(L"B,A", {.input = input});
+    for (const std::string_view name : {"/D/Pages/1.fpage", "/D/shared.dict", "/D/Pages/_rels/1.fpage.rels"}) {
+        const std::string bytes = ZipReader(run.OutputPath()).Read(name);
+        EXPECT_THAT(bytes, AllOf(HasSubstr("http://schemas.microsoft.com/xps/2005/06"), Not(HasSubstr("openxps"))));
+    }
+    EXPECT_THAT(
+        ZipReader(run.OutputPath()).Read("/D/Pages/2.fpage"),
+        AllOf(HasSubstr(AsUtf16(ToUtf8(xmlns::kPageMarkup)).substr(2)), Not(HasSubstr(AsUtf16("openxps").substr(2)))));
+    EXPECT_THAT(run.Text().at(1).Texts(), ElementsAre("PAGE-2"));
 }
 
 TEST_F(Package, GhostscriptsOutputRendersAsBefore) {
