@@ -174,6 +174,13 @@ int LeadingInt(std::wstring_view text) {
     return LeadingInt(ToUtf8(text));
 }
 
+int LeadingDigits(std::string_view text) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return 0;
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc::result_out_of_range ? INT_MAX : number;
+}
+
 bool CopyText(std::span<char> field, std::string_view text) {
     return FillField(field, text, std::min(text.size(), field.size() - 1));
 }

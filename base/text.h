@@ -52,6 +52,10 @@ std::optional<double> ParseDouble(std::wstring_view text);
 int LeadingInt(std::string_view text);
 int LeadingInt(std::wstring_view text);
 
+/// The decimal digits at the start of the text, as a number: no blank and no sign before them; 0 when there are none,
+/// INT_MAX when they are too many.
+int LeadingDigits(std::string_view text);
+
 /// The text of a record's fixed-size field, whether it is terminated or not.
 template <class Char, std::size_t N>
 constexpr std::basic_string_view<Char> TextOf(const Char (&field)[N]) {

@@ -83,14 +83,18 @@ bool WriteUserWatermarks(HANDLE printer, Watermarks watermarks) {
     return true;
 }
 
-std::vector<WatermarkOrderRecord> ReadWatermarkOrder(HANDLE printer, Watermarks publicOnes, Watermarks privateOnes) {
+std::vector<WatermarkOrderRecord> ReadStoredWatermarkOrder(HANDLE printer) {
     const RegistryKey key = OpenPrinterUserKey(printer, KeyMode::Read, kOrderKey);
     std::vector<WatermarkOrderRecord> stored;
     while (auto entry = key.Read(OrderName(stored.size())).AsPadded<WatermarkOrderRecord>()) {
         Terminate(entry->szKey, entry->szName);
         stored.push_back(*entry);
     }
-    return CompleteWatermarkOrder(stored, publicOnes, privateOnes);
+    return stored;
+}
+
+std::vector<WatermarkOrderRecord> ReadWatermarkOrder(HANDLE printer, Watermarks publicOnes, Watermarks privateOnes) {
+    return CompleteWatermarkOrder(ReadStoredWatermarkOrder(printer), publicOnes, privateOnes);
 }
 
 bool WriteWatermarkOrder(HANDLE printer, WatermarkOrder order) {

@@ -29,6 +29,8 @@ bool WriteDefaultWatermarks(HANDLE printer);
 std::vector<WatermarkRecord> ReadUserWatermarks(HANDLE printer);
 bool WriteUserWatermarks(HANDLE printer, Watermarks watermarks);
 
+/// The order as it is stored, up to the first entry that is missing.
+std::vector<WatermarkOrderRecord> ReadStoredWatermarkOrder(HANDLE printer);
 /// The stored order, completed as by CompleteWatermarkOrder.
 std::vector<WatermarkOrderRecord> ReadWatermarkOrder(HANDLE printer, Watermarks publicOnes, Watermarks privateOnes);
 bool WriteWatermarkOrder(HANDLE printer, WatermarkOrder order);

@@ -79,13 +79,20 @@ void ReadFaceName(const CPrintTicketDom& ticket, const FeatureInfo& feature, CPr
     if (face && face->size() < feature.field.size / sizeof(wchar_t)) converter.SetText(feature, *face);
 }
 
+// What the ticket itself says, not what the settings held before it.
+bool SelectsUserPaper(const CPrintTicketDom& ticket, const FeatureInfo& feature) {
+    const bool isMeasure =
+        feature.treatment == Treatment::UserPaperWidth || feature.treatment == Treatment::UserPaperLength;
+    return isMeasure && ticket.ReadSelectedOption("PageQVdmPaperSize") == kUserPaperKeyword;
+}
+
 void ReadParameter(const CPrintTicketDom& ticket, const FeatureInfo& feature, CPrintSchemaConverter& converter) {
     const auto text = ticket.ReadParameterValue(feature.name);
     if (!text) return;
     if (feature.kind == FeatureKind::Text) {
         converter.SetText(feature, *text);
     } else if (const auto number = ParseInt(Trim(*text))) {
-        converter.SetNumber(feature, *number);
+        converter.SetNumber(feature, *number, SelectsUserPaper(ticket, feature));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/encoding.h"
 #include "base/format.h"
+#include "base/guard.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
 #include "common/paper/binding.h"
@@ -49,7 +50,8 @@ constexpr std::string_view kBlackFeature = "JobQVdmPrintWithBlackForFilter";
 constexpr std::string_view kBlackTargetFeature = "JobQVdmPrintWithBlackTargetForFilter";
 constexpr std::string_view kBlackTargetSource = "JobQVdmPrintWithBlackTarget";
 
-// A feature that has the options of another.
+// A feature that has the options of another; the resolution has options of its own, and its value is in dots per inch,
+// 0 when it is neither of the two.
 struct FilterFeature {
     std::string_view name;
     std::string_view source;
@@ -71,10 +73,46 @@ std::vector<FilterFeature> ListFilterFeatures(const CPrintSchemaConverter& conve
         const bool blackens = settings.nColorMode == kColorModeGrayscale && settings.bPrintBlack == 1;
         features.push_back({kBlackFeature, "JobQVdmPrintWithBlack", blackens});
     }
+    features.push_back({kResolutionFeature, {}, converter.Papers().GetResolution().value_or(0)});
     if (OffersPreview(device)) {
         features.push_back({"JobQVdmPrintPreviewForFilter", "JobQVdmPrintPreview", IsPreviewedJob(device, settings)});
     }
     return features;
+}
+
+OptionEntry ResolutionOption(int dpi) {
+    return {Format("%ddpi", dpi)};
+}
+
+std::optional<SchemaElement> WriteTicketFeature(const CPrintSchemaConverter& converter, const FilterFeature& feature,
+                                                ElementWriter& ticket) {
+    const auto& [name, source, value] = feature;
+    if (name == kResolutionFeature) {
+        return value ? std::optional(ticket.WriteTicketFeature(name, ResolutionOption(value))) : std::nullopt;
+    }
+    const FeatureCatalog& catalog = converter.Catalog();
+    const OptionEntry* option = catalog[source].FindByValue(value);
+    if (!option) return std::nullopt;
+    SchemaElement element = ticket.WriteTicketFeature(name, {option->name});
+    const OptionEntry* target = catalog[kBlackTargetSource].FindByValue(converter.Settings().nPrintBlack);
+    if (name == kBlackFeature && value && target) {
+        element.Add(ticket.WriteTicketFeature(kBlackTargetFeature, {target->name}));
+    }
+    return element;
+}
+
+SchemaElement WriteCapabilitiesFeature(const FeatureCatalog& catalog, const FilterFeature& feature,
+                                       ElementWriter& capabilities) {
+    if (feature.name == kResolutionFeature) {
+        const OptionEntry resolutions[] = {ResolutionOption(96), ResolutionOption(kStandardDpi),
+                                           ResolutionOption(kHighDpi)};
+        return capabilities.WriteCapabilitiesOptions(feature.name, resolutions);
+    }
+    SchemaElement element = capabilities.WriteCapabilitiesOptions(feature.name, catalog[feature.source].entries);
+    if (feature.name == kBlackFeature) {
+        element.Add(capabilities.WriteCapabilitiesOptions(kBlackTargetFeature, catalog[kBlackTargetSource].entries));
+    }
+    return element;
 }
 
 constexpr std::pair<std::string_view, std::string_view> kTabPaperFeatures[] = {
@@ -82,26 +120,24 @@ constexpr std::pair<std::string_view, std::string_view> kTabPaperFeatures[] = {
     {"JobQVdmPerPageTabSize8PaperInfoForFilter", "TabSize8"},
 };
 
-void WriteTabPapers(const FeatureCatalog& catalog, ElementWriter& writer, bool isWanted) {
+}  // namespace
+
+void WriteTabPaperInfo(const FeatureCatalog& catalog, ElementWriter& writer) {
     const FeatureInfo& sizes = catalog["JobQVdmPerPageSettingTabPaperSizeIndex1"];
     for (const auto& [feature, keyword] : kTabPaperFeatures) {
-        writer.Document().RemoveFeature(feature);
         const OptionEntry* paper = FindBy(sizes.entries, &OptionEntry::keyword, keyword);
-        if (!isWanted || !paper) continue;
+        // Without the first, the filter is told of neither. That is no failure of the ticket, or the job would lose
+        // every private setting over a tab paper.
+        if (!paper) return;
         OptionEntry option{paper->name};
         if (const auto size = catalog.Device().GetTabPaperSize(keyword)) {
             const auto [width, height, tabStart] = *size;
             option.properties = {{"Width", width}, {"Height", height}, {"HorzTab", tabStart}};
         }
+        writer.Document().RemoveFeature(feature);
         writer.Document().AppendToRoot(writer.WriteTicketFeature(feature, option));
     }
 }
-
-OptionEntry ResolutionOption(int dpi) {
-    return {Format("%ddpi", dpi)};
-}
-
-}  // namespace
 
 void WriteFilterControls(const CDeviceDataModel& device, ElementWriter& ticket) {
     for (const FilterControlEntry& control : kFilterControls) {
@@ -110,44 +146,28 @@ void WriteFilterControls(const CDeviceDataModel& device, ElementWriter& ticket) 
     }
 }
 
-void WriteFilterFeatures(const CPrintSchemaConverter& converter, ElementWriter& ticket) {
-    const FeatureCatalog& catalog = converter.Catalog();
-    CPrintTicketDom& document = ticket.Document();
-    for (const auto& [name, source, value] : ListFilterFeatures(converter)) {
-        document.RemoveFeature(name);
-        const OptionEntry* option = catalog[source].FindByValue(value);
-        if (!option) continue;
-        SchemaElement element = ticket.WriteTicketFeature(name, {option->name});
-        const OptionEntry* target = catalog[kBlackTargetSource].FindByValue(converter.Settings().nPrintBlack);
-        if (name == kBlackFeature && value && target) {
-            element.Add(ticket.WriteTicketFeature(kBlackTargetFeature, {target->name}));
+HRESULT WriteFilterFeatures(const CPrintSchemaConverter& converter, ElementWriter& ticket) noexcept {
+    return GuardResult([&] {
+        CPrintTicketDom& document = ticket.Document();
+        for (const FilterFeature& feature : ListFilterFeatures(converter)) {
+            document.RemoveFeature(feature.name);
+            if (auto element = WriteTicketFeature(converter, feature, ticket))
+                document.AppendToRoot(std::move(*element));
         }
-        document.AppendToRoot(std::move(element));
-    }
-    document.RemoveFeature(kResolutionFeature);
-    if (const auto dpi = converter.Papers().GetResolution()) {
-        document.AppendToRoot(ticket.WriteTicketFeature(kResolutionFeature, ResolutionOption(*dpi)));
-    }
-    WriteTabPapers(catalog, ticket, converter.Settings().CoverMFP.bUsePerPageSet != 0);
+        // Without a per-page list, what an earlier conversion said of the tab papers stays: it is the model's.
+        if (converter.Settings().CoverMFP.bUsePerPageSet != 0) WriteTabPaperInfo(converter.Catalog(), ticket);
+    });
 }
 
-void WriteFilterFeatureCapabilities(const CPrintSchemaConverter& converter, ElementWriter& capabilities) {
-    const FeatureCatalog& catalog = converter.Catalog();
-    CPrintTicketDom& document = capabilities.Document();
-    for (const FilterFeature& feature : ListFilterFeatures(converter)) {
-        document.RemoveFeature(feature.name);
-        SchemaElement element = capabilities.WriteCapabilitiesOptions(feature.name, catalog[feature.source].entries);
-        if (feature.name == kBlackFeature) {
-            element.Add(
-                capabilities.WriteCapabilitiesOptions(kBlackTargetFeature, catalog[kBlackTargetSource].entries));
+HRESULT WriteFilterFeatureCapabilities(const CPrintSchemaConverter& converter, ElementWriter& capabilities) noexcept {
+    return GuardResult([&] {
+        CPrintTicketDom& document = capabilities.Document();
+        for (const FilterFeature& feature : ListFilterFeatures(converter)) {
+            document.RemoveFeature(feature.name);
+            document.AppendToRoot(WriteCapabilitiesFeature(converter.Catalog(), feature, capabilities));
         }
-        document.AppendToRoot(std::move(element));
-    }
-    document.RemoveFeature(kResolutionFeature);
-    const OptionEntry resolutions[] = {ResolutionOption(96), ResolutionOption(kStandardDpi),
-                                       ResolutionOption(kHighDpi)};
-    document.AppendToRoot(capabilities.WriteCapabilitiesOptions(kResolutionFeature, resolutions));
-    WriteTabPapers(catalog, capabilities, true);
+        WriteTabPaperInfo(converter.Catalog(), capabilities);
+    });
 }
 
 bool IsPreviewedJob(const CDeviceDataModel& device, const DocDMode& settings) {

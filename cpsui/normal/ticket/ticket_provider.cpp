@@ -70,8 +70,9 @@ public:
         const CPrintSchemaConverter converter(sources_, devMode, settings);
         WriteJobProperties(converter.Device(), provider_.printerName_, settings, writer);
         WriteFilterControls(converter.Device(), writer);
-        WriteFilterFeatures(converter, writer);
-        for (const CFeatureHandler& handler : handlers_) handler.ConvertDevModeToPrintTicket(converter, writer);
+        if (SUCCEEDED(WriteFilterFeatures(converter, writer))) {
+            for (const CFeatureHandler& handler : handlers_) handler.ConvertDevModeToPrintTicket(converter, writer);
+        }
         ticket.Save();
     }
 
@@ -90,16 +91,19 @@ public:
         Validate(ticket, model_.DocDModeDefault);
     }
 
-    void WriteCapabilities(IXMLDOMDocument2& document) {
+    HRESULT WriteCapabilities(IXMLDOMDocument2& document) {
         HandOffCapabilities(provider_.printer_, document);
         CPrintTicketDom capabilities(document);
         ElementWriter writer(capabilities);
         DEVMODEW devMode{};
         DocDMode settings = model_.DocDModeDefault;
         const CPrintSchemaConverter converter(sources_, devMode, settings);
-        WriteFilterFeatureCapabilities(converter, writer);
-        for (const CFeatureHandler& handler : handlers_) handler.CompletePrintCapabilities(converter, writer);
+        const HRESULT result = WriteFilterFeatureCapabilities(converter, writer);
+        if (SUCCEEDED(result)) {
+            for (const CFeatureHandler& handler : handlers_) handler.CompletePrintCapabilities(converter, writer);
+        }
         capabilities.Save();
+        return result;
     }
 
 private:
@@ -175,10 +179,7 @@ HRESULT CPrintTicketProvider::ConvertDevModeToPrintTicket(ULONG devModeSize, DEV
 
 HRESULT CPrintTicketProvider::CompletePrintCapabilities(IXMLDOMDocument2*, IXMLDOMDocument2* capabilities) noexcept {
     if (!capabilities) return E_POINTER;
-    return Guard(E_FAIL, [&] {
-        Conversion(*this).WriteCapabilities(*capabilities);
-        return S_OK;
-    });
+    return Guard(E_FAIL, [&] { return Conversion(*this).WriteCapabilities(*capabilities); });
 }
 
 HRESULT CPrintTicketProvider::ValidatePrintTicket(IXMLDOMDocument2* ticket) noexcept {

@@ -21,6 +21,11 @@ const std::vector<ListedWatermark>& CUserRegistrySource::GetWatermarks() {
     return *watermarks_;
 }
 
+int CUserRegistrySource::GetWatermarkOrderFlag(size_t index) {
+    if (!storedOrder_) storedOrder_ = ReadStoredWatermarkOrder(printer_);
+    return index < storedOrder_->size() ? (*storedOrder_)[index].bPublic : 0;
+}
+
 const InterSheetList& CUserRegistrySource::GetInterSheetList(int number) {
     const auto [list, isNew] = interSheetLists_.try_emplace(number);
     if (isNew && number > 0) list->second = LoadInterSheetList(printer_, number);

@@ -25,6 +25,10 @@ public:
     /// The printer's and the user's, in the order in which the user sees them.
     const std::vector<ListedWatermark>& GetWatermarks();
 
+    /// The flag of the entry at `index` of the stored order, 1 for a shared watermark; 0 where the order has no entry,
+    /// whatever the lists hold.
+    int GetWatermarkOrderFlag(size_t index);
+
     /// `number` counts from 1.
     const InterSheetList& GetInterSheetList(int number);
 
@@ -42,6 +46,7 @@ private:
     HANDLE printer_;
     std::optional<RegistryKey> key_;
     std::optional<std::vector<ListedWatermark>> watermarks_;
+    std::optional<std::vector<WatermarkOrderRecord>> storedOrder_;
     std::map<int, InterSheetList> interSheetLists_;
 };
 

@@ -32,10 +32,7 @@ std::wstring IcmProfileName(HANDLE printer) {
 std::optional<int> CPrintSchemaConverter::ComputeNumber(const FeatureInfo& feature) const {
     if (feature.treatment == Treatment::HalfPaper) return papers_.GetHalfOutputPaper();
     if (feature.name == "PageQVdmWatermarkTransparentPercent") return kWatermarkTransparency;
-    if (feature.name == "PageQVdmWatermarkSharing") {
-        const auto& watermarks = lists_.GetWatermarks();
-        return settings_.wWmkListPos < watermarks.size() && watermarks[settings_.wWmkListPos].shared;
-    }
+    if (feature.name == "PageQVdmWatermarkSharing") return lists_.GetWatermarkOrderFlag(settings_.wWmkListPos);
     for (const auto& [name, member] : kTabStockFeatures) {
         if (!feature.name.starts_with(name)) continue;
         return (settings_.CoverMFP.nPerPageList == 0 ? kStockWithoutList : SelectedPerPageList().TabPaper).*member;

@@ -1,6 +1,5 @@
 #include "cpsui/normal/ticket/converter/feature_catalog.h"
 
-#include "common/records/option_values.h"
 #include "cpsui/normal/ticket/converter/feature_availability.h"
 
 namespace orbelis::plugin {
@@ -71,7 +70,6 @@ void FeatureCatalog::RegisterOptions(FeatureInfo& feature) const {
     auto ofModel = picks ? MatchedEntries(feature.entries, items) : MergeTableOptions(feature.entries, items);
     if (!ofModel.empty()) feature.entries = std::move(ofModel);
 
-    PreferModelsValue(feature);
     for (OptionEntry& option : feature.entries) DescribeOption(feature, option);
 }
 
@@ -90,23 +88,6 @@ void FeatureCatalog::RegisterLimits(FeatureInfo& feature) const {
         limits.range = *length;
         limits.defaultText = kUndefinedText.substr(0, length->maximum);
     }
-}
-
-// Of two values that are written alike, the one that the model's dialogs store must be the one that is read back.
-void FeatureCatalog::PreferModelsValue(FeatureInfo& feature) const {
-    const auto isByDevice = [&](std::string_view key) {
-        return device_.GetValue(key) && !device_.IsValue(key, "Driver");
-    };
-    std::optional<int> preferred;
-    if (feature.deviceKey == "FrontCover" && isByDevice("FCoverPrint")) preferred = kCoverBlankByDevice;
-    if (feature.deviceKey == "BackCover" && isByDevice("BCoverPrint")) preferred = kCoverBlankByDevice;
-    if (feature.deviceKey == "Ovl_Pages" && device_.IsValue("SoftOverlay_DlgType", "TYPE2")) {
-        preferred = kOverlayOnFirstPageOnly;
-    }
-    const OptionEntry* option = preferred ? feature.FindByValue(*preferred) : nullptr;
-    if (!option) return;
-    std::swap(*FindBy(feature.entries, &OptionEntry::name, option->name),
-              *FindBy(feature.entries, &OptionEntry::value, *preferred));
 }
 
 void FeatureCatalog::DescribeOption(const FeatureInfo& feature, OptionEntry& option) const {

@@ -37,7 +37,6 @@ public:
 private:
     void RegisterOptions(FeatureInfo& feature) const;
     void RegisterLimits(FeatureInfo& feature) const;
-    void PreferModelsValue(FeatureInfo& feature) const;
     void DescribeOption(const FeatureInfo& feature, OptionEntry& option) const;
 
     const CDeviceDataModel& device_;

@@ -14,6 +14,8 @@ struct ShiftLength {
     DocField direction = {};
     DocField signedTenthMm = {};
     int signedFactor = 1;
+    // An offset is rounded as a signed number, the other lengths by their size.
+    bool isOffset = false;
 };
 
 constexpr ShiftLength kShiftLengths[] = {
@@ -22,13 +24,13 @@ constexpr ShiftLength kShiftLengths[] = {
     {DOC_FIELD(ImgShiftFronSide.nY_Inch), DOC_FIELD(ImgShiftFronSide.nY), DOC_FIELD(ImgShiftFronSide.byVShift),
      DOC_FIELD(nFrontImgShiftY), -10},
     {DOC_FIELD(ImgShiftFronSide.nInterval_Inch), DOC_FIELD(ImgShiftFronSide.nInterval)},
-    {DOC_FIELD(ImgShiftFronSide.nOffset_Inch), DOC_FIELD(ImgShiftFronSide.nOffset)},
+    {DOC_FIELD(ImgShiftFronSide.nOffset_Inch), DOC_FIELD(ImgShiftFronSide.nOffset), {}, {}, 1, true},
     {DOC_FIELD(ImgShiftBackSide.nX_Inch), DOC_FIELD(ImgShiftBackSide.nX), DOC_FIELD(ImgShiftBackSide.byHShift),
      DOC_FIELD(nBackImgShiftX), 10},
     {DOC_FIELD(ImgShiftBackSide.nY_Inch), DOC_FIELD(ImgShiftBackSide.nY), DOC_FIELD(ImgShiftBackSide.byVShift),
      DOC_FIELD(nBackImgShiftY), -10},
     {DOC_FIELD(ImgShiftBackSide.nInterval_Inch), DOC_FIELD(ImgShiftBackSide.nInterval)},
-    {DOC_FIELD(ImgShiftBackSide.nOffset_Inch), DOC_FIELD(ImgShiftBackSide.nOffset)},
+    {DOC_FIELD(ImgShiftBackSide.nOffset_Inch), DOC_FIELD(ImgShiftBackSide.nOffset), {}, {}, 1, true},
 };
 
 // That dialog has no directions: it keeps signed hundredths of an inch, and counts upwards.
@@ -60,7 +62,7 @@ void SetImageShift(DocDMode& settings, DocField inches, int mils) {
     const int sign = mils < 0 && !length.direction ? -1 : 1;
     length.direction.Set(settings, mils >= 0);
     inches.Set(settings, sign * std::abs(mils));
-    length.tenthMm.Set(settings, sign * MilToTenthMmRound(std::abs(mils)));
+    length.tenthMm.Set(settings, length.isOffset ? MilToTenthMmRound(mils) : sign * MilToTenthMmRound(std::abs(mils)));
 }
 
 }  // namespace orbelis::plugin

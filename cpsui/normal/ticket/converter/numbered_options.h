@@ -24,10 +24,11 @@ struct NumberedList {
                 .displayText = std::move(displayText)};
     }
 
-    /// Nothing for a name of another form.
+    /// Nothing for a name of another form. The number is the digits right after the prefix, as far as they go: "List",
+    /// "List 3" and "List+3" have none, which is the first entry.
     std::optional<int> ValueOf(std::string_view option) const {
-        if (!option.starts_with(kPrefix) || option == kPrefix) return std::nullopt;
-        const int number = std::clamp<int>(LeadingInt(option.substr(kPrefix.size())), firstNumber, INT16_MAX);
+        if (!option.starts_with(kPrefix) || (option == kPrefix && !profiles)) return std::nullopt;
+        const int number = std::clamp(LeadingDigits(option.substr(kPrefix.size())), firstNumber, INT16_MAX);
         return firstValue + number - firstNumber;
     }
 };

@@ -73,6 +73,9 @@ std::optional<OptionEntry> PaperOptions::GetOption(const FeatureInfo& feature, i
             (name || (followsInput && device_.Papers().GetFullBleedName(PaperList::Input, settings_.nPaperSize)))) {
             metrics = metrics->WithMargins({});
         }
+    } else if (measured && metrics && IsFullBleed() &&
+               device_.Papers().GetFullBleedName(PaperList::Input, measured->value)) {
+        metrics = metrics->WithMargins({});
     }
     option.properties = metrics ? PaperProperties(*metrics) : std::vector<ScoredProperty>();
     return option;
@@ -93,10 +96,9 @@ std::vector<OptionEntry> PaperOptions::ListUserPaperOptions(const FeatureInfo& f
 }
 
 std::optional<int> PaperOptions::ParseUserPaperOption(std::string_view option) {
-    if (!option.starts_with(kUserPaperKeyword)) return std::nullopt;
-    const int code = LeadingInt(option.substr(kUserPaperKeyword.size()));
-    if (code <= kPaperFormFlag || code >= 2 * kPaperFormFlag) return std::nullopt;
-    return code;
+    if (!option.starts_with(kUserPaperKeyword) || option == kUserPaperKeyword) return std::nullopt;
+    const int code = LeadingDigits(option.substr(kUserPaperKeyword.size()));
+    return IsServerFormCode(code) ? std::optional(code) : std::nullopt;
 }
 
 bool PaperOptions::ExceedsNormalPaperLimits(int code) const {

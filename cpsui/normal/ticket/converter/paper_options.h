@@ -24,7 +24,7 @@ public:
     /// The printer's own papers, for its capabilities.
     std::vector<OptionEntry> ListUserPaperOptions(const FeatureInfo& feature) const;
 
-    /// The code in the name of such an option.
+    /// The code in the name of such an option: any number with the flag of the user papers.
     static std::optional<int> ParseUserPaperOption(std::string_view option);
 
 private:

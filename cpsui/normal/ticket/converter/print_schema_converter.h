@@ -40,8 +40,9 @@ public:
     std::optional<int> GetOptionValue(const FeatureInfo& feature, std::string_view option) const;
     /// False, with nothing stored, for an option that the feature does not have.
     bool SetOptionValue(const FeatureInfo& feature, std::string_view option);
-    /// A value that makes no sense for the field is not stored.
-    void SetNumber(const FeatureInfo& feature, int value);
+    /// A value that makes no sense for the field is not stored. `isUserPaper` says that the ticket selects the custom
+    /// size, whose measures then become those of the public settings too.
+    void SetNumber(const FeatureInfo& feature, int value, bool isUserPaper = false);
     /// The text is cut to fit.
     void SetText(const FeatureInfo& feature, std::wstring_view text) { feature.field.SetText(settings_, text); }
 

@@ -48,7 +48,7 @@ bool CPrintSchemaConverter::SetStampText(const FeatureInfo& feature, std::string
     return true;
 }
 
-void CPrintSchemaConverter::SetNumber(const FeatureInfo& feature, int value) {
+void CPrintSchemaConverter::SetNumber(const FeatureInfo& feature, int value, bool isUserPaper) {
     const Treatment treatment = feature.treatment;
     if (treatment == Treatment::BindShift || (treatment == Treatment::UserPaperInches && KeepsHundredthsOfInch())) {
         value /= 10;
@@ -57,9 +57,8 @@ void CPrintSchemaConverter::SetNumber(const FeatureInfo& feature, int value) {
     if (treatment == Treatment::ImageShift) return SetImageShift(settings_, feature.field, value);
     feature.field.Set(settings_, value);
 
-    const bool isCustomSize = settings_.nPaperSize == kPaperUser;
-    if (treatment == Treatment::UserPaperWidth && isCustomSize) devMode_.dmPaperWidth = value;
-    if (treatment == Treatment::UserPaperLength && isCustomSize) devMode_.dmPaperLength = value;
+    if (treatment == Treatment::UserPaperWidth && isUserPaper) devMode_.dmPaperWidth = value;
+    if (treatment == Treatment::UserPaperLength && isUserPaper) devMode_.dmPaperLength = value;
     if (treatment == Treatment::InputTray) devMode_.dmDefaultSource = value;
     if (treatment == Treatment::BindShift) {
         // Hundredths of an inch, and whole millimetres.

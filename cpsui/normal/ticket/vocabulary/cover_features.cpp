@@ -4,6 +4,8 @@
 namespace orbelis::plugin {
 namespace {
 
+// Where the device makes the covers, the dialogs store the second "Blank"; a ticket names it alike, and so reads back
+// as the first.
 constexpr OptionRow kCoverModes[] = {
     {"Blank", 1}, {"PrintSimplex", 2}, {"PrintDuplex", 3}, {"Blank", 4}, {"Print", 5},
 };

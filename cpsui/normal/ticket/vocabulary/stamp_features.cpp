@@ -74,8 +74,10 @@ constexpr OptionRow kDateFormats[] = {
 };
 constexpr OptionRow kTimeFormats[] = {{"HMMI", 1}, {"HHMM", 2}};
 constexpr OptionRow kCopyProtectDistributionNumberStartNumberTypeOptions[] = {{"Fixed8digit", 0}, {"RequiredDigit", 1}};
+// The last row repeats the second, and so changes nothing: a name stands for its first value, a value for its first
+// name.
 constexpr OptionRow kOverlayPrintPagesOptions[] = {
-    {"AllPage", 2}, {"1stPageOnly", 3}, {"EvenPage", 4}, {"OddPage", 5}, {"1stPageOnly", 0},
+    {"AllPage", 2}, {"1stPageOnly", 3}, {"EvenPage", 4}, {"OddPage", 5}, {"1stPageOnly", 3},
 };
 constexpr OptionRow kOverlayPrintPlacementOptions[] = {{"Back", 0}, {"Front", 1}, {"FrontTransparent", 2}};
 constexpr OptionRow kOverlayModeOptions[] = {
@@ -142,6 +144,7 @@ constexpr FeatureRow kFeatures[] = {
         .Under("PageQVdmWatermarkTransparent"),
     Switch("PageQVdmWatermarkFirstPageOnly", DOC_FIELD(WmkInfo.bFstPg), "WM_FirstPage").Under("PageQVdmWatermark"),
     Switch("PageQVdmWatermarkRepeat", DOC_FIELD(WmkInfo.bMultiStamp), "WM_Repeat").Under("PageQVdmWatermark"),
+    // The flag of a shared watermark is 1, which the options name "OFF". Nothing reads the feature, and the names stay.
     Choice("PageQVdmWatermarkSharing", kComputed, "WM_Sharing", kPageEntryStates).Under("PageQVdmWatermark"),
     Switch("JobQVdmHeaderFooter", DOC_FIELD(bHeadFooter), "HeaderFooter"),
     Switch("JobQVdmNumbering", DOC_FIELD(bNumbering), "Numbering"),

@@ -101,6 +101,70 @@ TEST_F(ReadTicket, FieldsThatGoWithAValueFollowIt) {
     EXPECT_EQ(read.Public().dmDefaultSource, kTray3);
 }
 
+TEST_F(ReadTicket, ANumberInAnOptionNameIsTheDigitsRightAfterItsPrefix) {
+    const Reading unchanged{{}, DOC_FIELD(nPaperSize), Defaults().nPaperSize};
+    ExpectReadings(*this, {
+                              {Private("JobQVdmOverlayList", "List 3"), DOC_FIELD(nFormListPos), 0},
+                              {Private("JobQVdmOverlayList", "List+3"), DOC_FIELD(nFormListPos), 0},
+                              {Private("JobQVdmOverlayList", "List3rd"), DOC_FIELD(nFormListPos), 2},
+                              {Private("JobQVdmPrintQualityColoradjustRGBColorProfileModeForText", "List"),
+                               DOC_FIELD(nGraphicsRGBColor), 256},
+                              {Private("JobQVdmPrintQualityColoradjustDestinationProfileModeForText", "List"),
+                               DOC_FIELD(nCharDestColor), 128},
+                              {Private("PageQVdmPaperSize", "UserPaper 4098"), unchanged.field, unchanged.value},
+                              {Private("PageQVdmPaperSize", "UserPaper-4098"), unchanged.field, unchanged.value},
+                              {Private("PageQVdmPaperSize", "UserPaper4096"), DOC_FIELD(nPaperSize), 4096},
+                              {Private("PageQVdmPaperSize", "UserPaper12289"), DOC_FIELD(nPaperSize), 12289},
+                              {Private("PageQVdmPaperSize", "UserPaper8192"), unchanged.field, unchanged.value},
+                          });
+}
+
+TEST_F(ReadTicket, AUserPaperWrittenAsTheFirstCodeReadsBack) {
+    DocDMode settings = Defaults();
+    settings.nPaperSize = kPaperFormFlag;
+    const Document ticket = Write(settings);
+    EXPECT_EQ(plugin::CPrintTicketDom(*ticket.Get()).ReadSelectedOption("PageQVdmPaperSize"), "UserPaper4096");
+    EXPECT_EQ(Read(ticket).nPaperSize, kPaperFormFlag);
+}
+
+// The measures of the custom size are those of the public settings too only when the ticket selects that size, not
+// when the settings it is read into did.
+TEST_F(ReadTicket, TheCustomSizeIsTheTicketsChoice) {
+    DocDMode settings = Defaults();
+    settings.nPaperSize = kPaperUser;
+    const host::DevMode base = DevModeOf(settings);
+    const Document ticket = TicketOf(PrivateParameter("PageQVdmOrgUserPaperSettingWidthMM", "1234"));
+    host::DevMode read = provider.ToDevMode(ticket.Get(), base);
+    EXPECT_EQ(read.PluginRecord<DocDMode>().sizInUserDefPaperMM.cx, 1234);
+    EXPECT_EQ(read.Public().dmPaperWidth, base.Public().dmPaperWidth);
+    EXPECT_NE(base.Public().dmPaperWidth, 1234);
+}
+
+TEST_F(ReadTicket, AnOffsetOfTheImageShiftIsRoundedWithItsSign) {
+    ExpectReadings(
+        *this,
+        {
+            {PrivateParameter("PageQVdmImageShiftLengthFrontOffset", "-3"), DOC_FIELD(ImgShiftFronSide.nOffset), 0},
+            {PrivateParameter("PageQVdmImageShiftLengthBackOffset", "-3"), DOC_FIELD(ImgShiftBackSide.nOffset), 0},
+            {PrivateParameter("PageQVdmImageShiftLengthBackOffset", "-100"), DOC_FIELD(ImgShiftBackSide.nOffset), -24},
+            {PrivateParameter("PageQVdmImageShiftLengthFrontInterval", "-3"), DOC_FIELD(ImgShiftFronSide.nInterval),
+             -1},
+        });
+}
+
+// An option name that occurs twice stands for its first value, whatever the model's dialogs store.
+TEST(RepeatedOptionNames, StandForTheirFirstValue) {
+    const BoundProvider c450(host::kTarvosC450);
+    ExpectReadings(c450, {{Private("JobQVdmOverlayPrintPages", "1stPageOnly"), DOC_FIELD(nOverlay), 3}});
+    DocDMode settings = c450.Defaults();
+    settings.nOverlay = kOverlayOnFirstPageOnly;
+    const Document ticket = c450.Write(settings);
+    EXPECT_EQ(plugin::CPrintTicketDom(*ticket.Get()).ReadSelectedOption("JobQVdmOverlayPrintPages"), std::nullopt);
+
+    const BoundProvider c650(host::kTarvosC650);
+    ExpectReadings(c650, {{Private("JobQVdmFrontCoverMode", "Blank"), DOC_FIELD(nFrontCoverMode), kCoverBlank}});
+}
+
 TEST_F(ReadTicket, PrefixesDoNotMatter) {
     DocDMode settings = Defaults();
     settings.nOrientation = kOrientationLandscape;

@@ -120,6 +120,16 @@ TEST_P(EachModel, ATicketThatIsWrittenAgainKeepsNothingOfTheFirstSettings) {
 
     host::DevMode second = DevModeOf(Defaults());
     provider.WriteTicket(second, ticket.Get());
+    // What the tab papers measure is the model's, not the settings': without a per-page list it is left as it was.
+    ASSERT_TRUE(first.CoverMFP.bUsePerPageSet);
+    ASSERT_FALSE(Defaults().CoverMFP.bUsePerPageSet);
+    plugin::CPrintTicketDom rewritten(*ticket.Get());
+    for (const char* tabPaper :
+         {"JobQVdmPerPageTabSizeA4PaperInfoForFilter", "JobQVdmPerPageTabSize8PaperInfoForFilter"}) {
+        EXPECT_TRUE(rewritten.Find(plugin::ElementKind::Feature, rewritten.PrivateName(tabPaper))) << tabPaper;
+        rewritten.RemoveFeature(tabPaper);
+    }
+    rewritten.Save();
     EXPECT_EQ(NamesIn(ticket), NamesIn(Write(Defaults())));
 }
 

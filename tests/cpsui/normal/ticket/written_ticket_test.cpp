@@ -78,6 +78,40 @@ TEST_F(WrittenTicket, TheFiltersAreToldWhatFinallyApplies) {
     }
 }
 
+TEST_F(WrittenTicket, TheFilterFeaturesComeInTheirOrder) {
+    const std::string_view order[] = {
+        "JobQVdmCollateForFilter",
+        "PageQVdmBindingForFilter",
+        "JobQVdmPrintWithBlackForFilter",
+        "JobQVdmPrintQualityResolutionForFilter",
+        "JobQVdmPrintPreviewForFilter",
+        "JobQVdmPerPageTabSizeA4PaperInfoForFilter",
+        "JobQVdmPerPageTabSize8PaperInfoForFilter",
+    };
+    settings.CoverMFP.bUsePerPageSet = true;
+    for (const std::string& xml : {XmlOf(Write(settings)), XmlOf(provider.Capabilities())}) {
+        size_t previous = 0;
+        for (const std::string_view feature : order) {
+            const size_t place = xml.find(Format("name=\"ns0000:%s\"", feature));
+            ASSERT_NE(place, xml.npos) << feature;
+            EXPECT_GT(place, previous) << feature;
+            previous = place;
+        }
+    }
+}
+
+// The flag is the order's: a shared watermark that the user's order does not list is not called shared. The
+// vocabulary names the flag of a shared one "OFF"; nothing reads the feature.
+TEST_F(WrittenTicket, AWatermarkIsSharedWhereTheUsersOrderSaysSo) {
+    const auto shared = ReadPrinterWatermarks(printer.Handle());
+    ASSERT_FALSE(shared.empty());
+    settings.wWmkListPos = 0;
+    EXPECT_EQ(Written().ReadSelectedOption("PageQVdmWatermarkSharing"), "ON");
+    const WatermarkOrderRecord entry = InitNamedItem(shared[0], true);
+    ASSERT_TRUE(WriteWatermarkOrder(printer.Handle(), {&entry, 1}));
+    EXPECT_EQ(Written().ReadSelectedOption("PageQVdmWatermarkSharing"), "OFF");
+}
+
 TEST_F(WrittenTicket, ThePerPageListComesFromTheUsersStore) {
     InterSheetList list{.pages = std::vector<ISPerPage>(25)};
     InitInterSheetListRecord(list, 2);

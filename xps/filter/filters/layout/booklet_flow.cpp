@@ -38,6 +38,8 @@ void BookletFlow::ComposeBooklet() {
 
 void BookletFlow::PlaceGroup(CBookletSheetComposer& sheet, const BookletGroup& group, Side side) {
     auto half = group.nup ? ComposeNupSheet(group) : ComposeSinglePage(group.firstPage);
+    // Each half is turned by its own page's setting alone. Turned against the other half of the side instead, a page
+    // of a document that is not to be turned would come out upside down beside one that is.
     if (rotationDiffers_) ApplyRotate180(half->Placement(), *pages_[group.firstPage].settings);
     if (current_.nup.IsSidewaysNup() != jobLayout_.nup.IsSidewaysNup())
         half->Placement().Rotate90(jobLayout_.orientation);

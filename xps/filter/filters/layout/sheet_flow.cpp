@@ -96,7 +96,7 @@ void SheetFlow::HandleBackCover(PagePlan& plan, BackCoverRole role, const Shared
     if (role == BackCoverRole::LastOfBody) {
         MarkOneSidedBeforeCover(plan);
     } else if (role == BackCoverRole::Inside) {
-        if (latest) MatchOutsideOfCover(plan, *latest);
+        if (latest) MatchOutsideOfCover(plan, *latest, true);
         side_.StartSheet();
     } else if (role == BackCoverRole::Outside) {
         side_.TurnToBack();

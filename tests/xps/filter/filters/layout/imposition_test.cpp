@@ -189,7 +189,8 @@ TEST(Booklet, IsOneDocumentThatTurnsOnTheShortEdgeInsideItsCover) {
     EXPECT_EQ(file.Page(3).ticket, std::nullopt);
 }
 
-TEST(Booklet, EachPageKeepsTheSettingsOfItsOwnDocument) {
+// Rather than against the other half of its side, as if the side were one page.
+TEST(Booklet, EachHalfIsTurnedByItsOwnDocumentAloneNotAgainstItsSide) {
     TestJob job = NumberedJob(1, JobTicket({Booklet()}));
     job.documents[0].ticket = PartTicket({Feature("PageQVdmRotate180", "ON")});
     job.documents.push_back({{NumberedPage(2), NumberedPage(3), NumberedPage(4)}});
@@ -216,6 +217,57 @@ TEST(Booklet, KeepsPagesAndTheirBordersAwayFromTheFold) {
         EXPECT_EQ(sides[0].At(fold + 66, 400), kBlack);
         EXPECT_EQ(sides[0].At(fold + 50, 400), kWhite);
     }
+}
+
+// The sheet is the output paper as the job lies, turned for the halves, and not the paper as stored turned once more.
+TEST(Booklet, ALandscapeJobsHalvesAreFullSizeOnTheSheetThatItsTicketCallsPortrait) {
+    const TestPage black = Page(Rectangle(0, 0, kA4Height, kA4Width), kA4Height, kA4Width);
+    const PrintRun run(JobOf({black, black, black, black}, JobTicket({Booklet("Top"), Landscape()})), L"A");
+    const StoredPage sheet = run.Output().Page(1);
+    EXPECT_LT(sheet.width, sheet.height);
+    EXPECT_EQ(OptionOf(run.Output().JobTicket(), "ns0000:PageQVdmPaperOrientation"), "Portrait");
+    const auto lower = RenderPages(run.OutputPath())[0].Ink(Box{0, kA4Height / 2, kA4Width, kA4Height});
+    ASSERT_TRUE(lower);
+    // The content of A4 without its margins of 100 dots, at the scale that fits it into half of the sheet.
+    const double scale = (kA4Width - 32) / kA4Height;
+    EXPECT_NEAR(lower->Width(), (kA4Height - 32) * scale, 2);
+    EXPECT_NEAR(lower->Height(), (kA4Width - 32) * scale, 2);
+}
+
+// On paper whose margins differ, each way of a half is centred by that way's own margins.
+TEST(Booklet, CentresEachHalfByTheMarginsOfEachWay) {
+    const auto paper = [](std::string feature, std::string option) {
+        return Feature(feature, option)
+            .Scored(feature + "Width", 21000)
+            .Scored(feature + "Height", 29700)
+            .Scored(feature + "WidthDot", 4960)
+            .Scored(feature + "HeightDot", 7015)
+            .Scored(feature + "PrintableWidthDot", 4960 - 2 * 100)
+            .Scored(feature + "PrintableHeightDot", 7015 - 2 * 400)
+            .Scored(feature + "MarginDotX", 100)
+            .Scored(feature + "MarginDotY", 400)
+            .DeviceName("psk:ISOA4");
+    };
+    const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
+    const Settings settings{Booklet(), paper("PageQVdmPaperSize", "A4"),
+                            paper("PageQVdmOutputPaperSize", "UsePaperSize")};
+    const PrintRun run(JobOf({black, black, black, black}, JobTicket(settings)), L"A");
+    const Picture side = RenderPages(run.OutputPath())[0];
+    const double fold = kA4Height / 2, edge = 64;  // the larger margin, 400 dots
+    for (const double left : {edge, fold}) {
+        const double right = left == edge ? fold : kA4Height - edge;
+        const auto half = side.Ink(Box{left, 0, right, kA4Width});
+        ASSERT_TRUE(half) << left;
+        EXPECT_NEAR(half->left - left, right - half->right, 2) << left;
+        EXPECT_NEAR(half->top, kA4Width - half->bottom, 2) << left;
+    }
+}
+
+TEST(Covers, TheInsideOfABackCoverNamesItsWholeSheet) {
+    const PrintRun run(NumberedJob(4, JobTicket({Duplex(), Cover("Back", "PrintDuplex")})), L"A");
+    const auto inside = run.Output().Page(3).ticket;
+    for (const char* feature : {"psk:PageMediaType", "psk:PageOutputBin", "psk:PageMediaSize", "psk:PageInputBin"})
+        EXPECT_NE(OptionOf(inside, feature), "") << feature;
 }
 
 // Each sheet as its pages, followed by what its ticket says of tray, sides and blankness.

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "tests/xps/filter/filters/layout/layout_fixture.h"
 #include "xps/filter/filters/layout/plan/booklet_plan.h"
+#include "xps/filter/filters/layout/settings/ticket_changes.h"
 #include "xps/filter/framework/ticket/ticket_xml.h"
 
 namespace orbelis::test {
@@ -102,6 +103,31 @@ TEST(LayoutSettings, TheOutputPaperIsThePagesShareOfTheSheet) {
         const LayoutSettings read = Read(settings).value();
         EXPECT_EQ(read.paper.output.optionName, output) << settings[0].name;
         EXPECT_EQ(read.duplex.type, duplex) << settings[0].name;
+    }
+}
+
+TEST(TicketChanges, TheRemovalsTakeTheirItemsOut) {
+    const struct {
+        TicketFlags flags;
+        std::vector<std::string_view> removed;
+    } cases[] = {
+        {kRemoveOrientation, {"PageOrientation\"", "PageQVdmPaperOrientation\""}},
+        {kRemoveMediaSize, {"PageMediaSize\""}},
+        {kRemoveOutputPaper, {"PageQVdmOutputPaperSize\"", "PageQVdmOutputPaperSizeWidth\""}},
+    };
+    const std::string_view items[] = {
+        "PageOrientation\"",         "PageQVdmPaperOrientation\"",
+        "PageMediaSize\"",           "PageMediaSizeMediaSizeWidth\"",
+        "PageQVdmOutputPaperSize\"", "PageQVdmOutputPaperSizeWidth\"",
+    };
+    const CFilterTicket ticket = Parsed(
+        {Feature("psk:PageMediaSize", "psk:CustomMediaSize"), Parameter("psk:PageMediaSizeMediaSizeWidth", 100000)});
+    for (const auto& [flags, removed] : cases) {
+        const std::string xml = WithChanges(ticket, {flags}).Xml();
+        for (const std::string_view item : items) {
+            const bool isRemoved = std::ranges::find(removed, item) != removed.end();
+            EXPECT_EQ(xml.find(item) == xml.npos, isRemoved) << item << " with " << flags;
+        }
     }
 }
 

@@ -11,6 +11,9 @@ NupLayout HalvesLayout(BookletBinding binding, Side side) {
     return {NupType::Up2, boundAtStart == (side == Side::Back) ? NupOrder::LeftToRight : NupOrder::RightToLeft};
 }
 
+// The output paper as the job lies, turned for the halves. Taken as stored, the paper of a landscape job would be
+// turned once too often, and the halves would come out at a third of their size on a sheet that the ticket calls
+// portrait.
 PageFrame SheetFrame(const LayoutSettings& job, Resolution resolution) {
     const PageFrame paper = OutputFrame(job, resolution);
     return job.nup.IsSidewaysNup() ? paper : paper.Turned();
@@ -33,14 +36,16 @@ CBookletCellArranger::CBookletCellArranger(const LayoutSettings& job, Side side,
       resolution_(resolution),
       sheet_(grid_.Sheet().TurnedTo(Orientation::Landscape)) {}
 
+// The page's content is centred in the room of its half, each way by its own margins: on a turned sheet the margin
+// across the page is not the sheet's across.
 CellPlacement CBookletCellArranger::PlacementOf(size_t half, CellShift shift) const {
     const double scale = CellScale(Gutter(shift));
     const Size available = AvailableSize(sheet_.content, Gutter(shift));
-    const Size page = sheet_.Turned().size;
-    const double margins = 2 * grid_.Sheet().content.x;
-    const double start = IsBeforeFold(half) ? -Push(shift) : sheet_.content.width / 2 + shift.length;
-    const double x = start + (available.width - (page.width - margins) * scale) / 2;
-    const double y = (available.height - (page.height - margins) * scale) / 2;
+    const Rect content = sheet_.Turned().content;
+    const double edge = std::max(sheet_.content.x, sheet_.content.y);  // where the room of the halves begins
+    const double start = IsBeforeFold(half) ? -Push(shift) : sheet_.size.width / 2 - edge + shift.length;
+    const double x = start + edge - content.x + (available.width - content.width * scale) / 2;
+    const double y = edge - content.y + (available.height - content.height * scale) / 2;
     return {scale, IsStacked() ? Point{y, x} : Point{x, y}};
 }
 

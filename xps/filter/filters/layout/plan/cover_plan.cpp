@@ -37,11 +37,11 @@ void PutOnCover(PagePlan& plan, const CoverSettings& cover, TicketFlags duplexFl
     plan.flags |= kWriteInputBin | duplexFlag;
 }
 
-void MatchOutsideOfCover(PagePlan& plan, const LayoutSettings& outside) {
+void MatchOutsideOfCover(PagePlan& plan, const LayoutSettings& outside, bool sayAll) {
     LayoutSettings& inside = plan.settings;
-    if (inside.mediaType != outside.mediaType) plan.flags |= kWriteMediaType;
-    if (inside.outputTray != outside.outputTray) plan.flags |= kWriteOutputBin;
-    if (!SamePaper(inside.paper.output, outside.paper.output)) plan.flags |= kWriteMediaSize;
+    if (sayAll || inside.mediaType != outside.mediaType) plan.flags |= kWriteMediaType;
+    if (sayAll || inside.outputTray != outside.outputTray) plan.flags |= kWriteOutputBin;
+    if (sayAll || !SamePaper(inside.paper.output, outside.paper.output)) plan.flags |= kWriteMediaSize;
     inside.bindingForFilter = outside.bindingForFilter;
     inside.mediaType = outside.mediaType;
     inside.outputTray = outside.outputTray;

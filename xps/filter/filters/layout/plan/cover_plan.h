@@ -29,7 +29,8 @@ struct PagePlan {
 
 /// A page of a cover stands alone, on paper from the cover's tray.
 void PutOnCover(PagePlan& plan, const CoverSettings& cover, TicketFlags duplexFlag);
-/// The inside of a cover is the same sheet as its outside.
-void MatchOutsideOfCover(PagePlan& plan, const LayoutSettings& outside);
+/// The inside of a cover is the same sheet as its outside. The front cover's inside says what differs from the outside
+/// that went before it; the back cover's, which comes first, says it all.
+void MatchOutsideOfCover(PagePlan& plan, const LayoutSettings& outside, bool sayAll = false);
 
 }  // namespace orbelis::xps

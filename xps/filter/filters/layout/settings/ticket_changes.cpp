@@ -58,6 +58,13 @@ CFilterTicket WithChanges(CFilterTicket ticket, const TicketChanges& changes) {
         ticket.SetFeature(KeywordName(L"PageOutputBin"), ProductName(OutputBinOption(values.outputTray)));
     if (flags & kMarkBlankPage) ticket.SetInsertPageType(InsertPageType::BlankPage);
     if (flags & kWriteOutputPaper) ticket.WritePaperSizeInfo(kOutputPaperSizeFeature, values.outputPaper);
+    // So that the document's or the job's holds.
+    if (flags & kRemoveOrientation) {
+        ticket.RemoveFeatures(KeywordName(L"PageOrientation"));
+        ticket.RemoveFeatures(DevmodeName(kPaperOrientationFeature));
+    }
+    if (flags & kRemoveMediaSize) ticket.RemoveMediaSize();
+    if (flags & kRemoveOutputPaper) ticket.RemoveFeatures(DevmodeName(kOutputPaperSizeFeature));
     if (flags & kRemoveDuplex) {
         ticket.RemoveFeatures(ProductName(kPageDuplexFeature));
         ticket.RemoveFeatures(DevmodeName(kDuplexTypeFeature));

@@ -15,6 +15,9 @@ enum TicketFlag : unsigned {
     kMarkBlankPage = 0x40,
     kWriteOneSided = 0x80,
     kWriteOutputPaper = 0x400,
+    kRemoveMediaSize = 0x1000,
+    kRemoveOrientation = 0x2000,
+    kRemoveOutputPaper = 0x4000,
     kRemoveDuplex = 0x8000,  // so that the job's holds
 };
 using TicketFlags = unsigned;
