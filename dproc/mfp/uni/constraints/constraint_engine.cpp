@@ -22,14 +22,15 @@ namespace {
 constexpr int kInformationCaption = 8;
 constexpr int kPerPageEntriesConflict = 400;
 
+/// The warning names what the rules hold against the value as well as what the built-in checks do, whichever refuses.
 bool RefusesChange(const Pass& pass) {
-    const ConstraintMessage empty(pass.model.texts.CstMessageStr, true);
-    ConstraintMessage refusal = empty;
+    ConstraintMessage refusal(pass.model.texts.CstMessageStr, true);
     const bool byRule = IsChangeProhibited(pass, refusal);
-    ConstraintMessage reasons = byRule ? refusal : empty;
-    FixedRefusalChecks(pass, reasons);
-    if (reasons.HasReason()) reasons.ShowConstraintWarning();
-    return reasons.HasReason();
+    const std::size_t ruleReasons = refusal.Given();
+    FixedRefusalChecks(pass, refusal);
+    if (!byRule && refusal.Given() == ruleReasons) return false;
+    refusal.ShowConstraintWarning();
+    return true;
 }
 
 /// False, with nothing changed, when the user does not want them.

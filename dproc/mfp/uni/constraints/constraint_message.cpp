@@ -13,10 +13,12 @@ constexpr size_t kCapacity = 1024;
 }  // namespace
 
 void ConstraintMessage::Add(int reason, Header header) {
+    ++given_;
     if (!reasons_.contains(reason)) AddLine(reason, texts_[reason], header);
 }
 
 void ConstraintMessage::AddFormatted(int format, std::initializer_list<FormatArgument> arguments) {
+    ++given_;
     AddLine(format, FormatOrKeep(texts_[format], arguments), Header::Usual);
 }
 

@@ -29,6 +29,9 @@ public:
     /// Also when the model has no text for it.
     bool HasReason() const { return !reasons_.empty(); }
 
+    /// How many reasons have been given, counting those that were given before.
+    std::size_t Given() const { return given_; }
+
     void ShowConstraintWarning() const;
 
     /// False for No.
@@ -41,6 +44,7 @@ private:
     const MessageStrTable& texts_;
     bool wanted_;
     std::set<int> reasons_;
+    std::size_t given_ = 0;
     std::wstring text_;
 };
 

@@ -49,6 +49,8 @@ public:
     }
 
 private:
+    /// An icon that stands by several controls stays on while a rule holds for any of them, so that a later control
+    /// for which none holds cannot hide why an earlier one is restricted.
     void Explain(int iconId, int reason) {
         StopIconEntry* icon = FindStopIcon(pass_.window, iconId);
         if (!icon || !explained_.emplace(iconId, reason).second) return;

@@ -131,8 +131,10 @@ int WhyNoMoreWatermarks(P p) {
 
 int WhyWatermarkSharingIsSet(P p) {
     if (!p.host.administrator) return 20;
-    if (!HasSharedSelection(p)) return If(ListOf(p).sharedCount >= kMaxShared, 22);
-    return HasPredefinedSelection(p) ? 186 : If(ListOf(p).ownCount >= kMaxOwn, 21);
+    if (!HasSharedSelection(p) && ListOf(p).sharedCount >= kMaxShared) return 22;
+    if (HasPredefinedSelection(p)) return 186;
+    // A full list of one's own leaves only the shared one, whatever is selected.
+    return If(ListOf(p).ownCount >= kMaxOwn, 21);
 }
 
 int WhySelectionSharingIsSet(P p) {
@@ -206,7 +208,6 @@ const FixedHint kFixedHints[] = {
     {{3105}, [](P p) { return If(PrintsHostOverlay(p) && !p.roles.driverBooklet && ChoseGray(p), 155); }},
     {{3105}, [](P p) { return If(PrintsHostOverlay(p) && HasNoForm(p), 323); }},
     {{3286}, [](P p) { return If(CannotWriteShare(p), 334); }},
-    {{3289, 3562}, [](P p) { return If(CannotWriteShare(p) && HasSharedSelection(p), 335); }},
     {{3259},
      [](P p) {
          return If(PutsDeviceOverlayInFront(p, p.settings.DevOvlInfo.bDevOvlSurfacePrint,
@@ -267,7 +268,8 @@ const FixedHint kFixedHints[] = {
     {{2264}, [](P p) { return If(HasOtherTab(), If(p.host.explorer, 301, 300)); }},
     {{2501},
      [](P p) {
-         return If(HasOtherTab() && p.roles.emailNotify && IsWindowEnabled(GetDlgItem(p.window, control::kEmailNotify)),
+         // As this pass leaves it: the frame enables the control only after the pass.
+         return If(HasOtherTab() && p.roles.emailNotify && !p.table.IsRestricted(p.dialogId, control::kEmailNotify),
                    301);
      }},
     {{2523}, [](P p) { return If(IsOldConnectionInShell(p), 311); }},
@@ -389,6 +391,17 @@ void ExplainPrintWithBlack(P pass, StopIconEntry& icon) {
     }
 }
 
+/// Whatever a rule said of it: the icon is on exactly while the selected form lies in the shared folder. A model that
+/// has the form information dialog with its delete button lets the user manage such a form there, so it needs none.
+void TellFormIsShared(P pass, StopIconEntry& icon) {
+    icon.shown = false;
+    icon.headers = 0;
+    icon.text.clear();
+    if (!IsOverlayShareOn(pass.devOption) || pass.capabilities.bOverlayInfoDelButton || !HasSharedSelection(pass))
+        return;
+    Show(pass, icon, 335, kNoSection, {TextOf(pass.devOption.OverlaySharedFolder)});
+}
+
 void ListMachinesWithDriverUser(P pass, StopIconEntry& icon) {
     const DeviceOptionList& options = *pass.model.pDeviceOptions;
     if (!pass.roles.driverUserPassword ||
@@ -403,7 +416,8 @@ void ListMachinesWithDriverUser(P pass, StopIconEntry& icon) {
 
 constexpr std::pair<int, void (*)(P, StopIconEntry&)> kIconChecks[] = {
     {1154, CheckInterleave},       {1530, CheckProfileDownloads},      {2216, TellWatermarkLimit},
-    {2354, ExplainPrintWithBlack}, {3283, ListMachinesWithDriverUser},
+    {2354, ExplainPrintWithBlack}, {3283, ListMachinesWithDriverUser}, {3289, TellFormIsShared},
+    {3562, TellFormIsShared},
 };
 
 }  // namespace

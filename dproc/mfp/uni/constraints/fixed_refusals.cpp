@@ -141,8 +141,9 @@ void CheckSingleSignOn(const Pass& pass, ConstraintMessage& refusal) {
     if (!pass.deviceOption || pass.deviceOption->feature != "DevSingleSignOn") return;
     pass.deviceOption->MarkOption("DevSSO_Ena", !CanSignOnOnce(pass));
     if (!pass.HasDeviceOption("DevSingleSignOn", "DevSSO_Ena")) return;
+    const std::size_t given = refusal.Given();
     if (!HasSignOnVersion(pass)) ListMachinesThatSignOn(pass, refusal);
-    if (!refusal.HasReason() && !IsGeneralServerAuthOn(pass.devOption, *pass.model.pDeviceOptions))
+    if (refusal.Given() == given && !IsGeneralServerAuthOn(pass.devOption, *pass.model.pDeviceOptions))
         refusal.Add(kSignOnNeedsServer);
 }
 

@@ -28,10 +28,11 @@ bool HasForbiddenValue(const Pass& pass, const IndexedRule& rule) {
             AreBothCustomPapers(target, current, rule.value.value));
 }
 
-bool WasMarked(const IndexedRule& rule) {
+/// Whether the rule names the value that the target has now, and an earlier pass found it forbidden.
+bool ForbidsMarkedValue(const Pass& pass, const IndexedRule& rule) {
     const ConstraintFeature& target = *rule.target;
     if (rule.value.kind == Rating::Kind::UserPaper) return target.IsMarked(target.field.Read());
-    return rule.value.kind == Rating::Kind::Value && target.IsMarked(rule.value.value);
+    return rule.value.kind == Rating::Kind::Value && target.IsMarked(rule.value.value) && HasForbiddenValue(pass, rule);
 }
 
 /// What all the rules that name one option say of it.
@@ -90,14 +91,17 @@ void AddOptionTips(const Pass& pass, const IndexedRule& rule, OptionTips& tips) 
 }  // namespace
 
 bool IsChangeProhibited(const Pass& pass, ConstraintMessage& refusal) {
-    bool prohibited = false;
+    bool anyHolds = false;
     for (const IndexedRule& rule : pass.rules[RuleGroup::Prohibition]) {
         if (!rule.HasAction(RuleActionCode::RefuseMessage) || !TargetsChangedControl(pass, rule)) continue;
-        if (!HasForbiddenValue(pass, rule) || !Holds(pass, rule, Evaluation::OfRefusal)) continue;
-        refusal.AddReasons(*rule.source, RuleActionCode::RefuseMessage);
-        prohibited |= WasMarked(rule);
+        if (!Holds(pass, rule, Evaluation::OfRefusal)) continue;
+        anyHolds = true;
+        if (HasForbiddenValue(pass, rule)) refusal.AddReasons(*rule.source, RuleActionCode::RefuseMessage);
     }
-    return prohibited;
+    // While the control is ruled at all, a value that is marked is refused, by whichever rule marked it.
+    return anyHolds && std::ranges::any_of(pass.rules[RuleGroup::Prohibition], [&](const IndexedRule& rule) {
+               return TargetsChangedControl(pass, rule) && ForbidsMarkedValue(pass, rule);
+           });
 }
 
 OptionTips MarkProhibitedOptions(const Pass& pass) {

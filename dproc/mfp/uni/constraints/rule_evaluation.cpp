@@ -62,7 +62,11 @@ bool IsMet(const Pass& pass, const IndexedCondition& condition, Evaluation how, 
     const int current = feature.field.Read();
     if (condition.option.kind == Rating::Kind::UserPaper) {
         if (trial == PaperTrial::OwnSize && IsCustomPaperCode(current)) return false;
-        return IsUserPaperOfKind(pass, feature, current, condition.option.paper);
+        // A kind of paper is no number, so it is only ever equal or not.
+        const bool isOfKind = IsUserPaperOfKind(pass, feature, current, condition.option.paper);
+        return condition.comparison == RuleComparison::Equal      ? isOfKind
+               : condition.comparison == RuleComparison::NotEqual ? !isOfKind
+                                                                  : false;
     }
     if (how == Evaluation::OfRefusal && !condition.option.HasValue()) return false;
     if (trial == PaperTrial::RegisteredSize && IsUserPaperDimension(feature.feature)) {

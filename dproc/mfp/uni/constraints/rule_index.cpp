@@ -21,6 +21,14 @@ bool IsNumberText(std::string_view text) {
     return text.find_first_not_of("+-.0123456789") == std::string_view::npos;
 }
 
+/// A feature that a number field edits holds the number that a rule spells. One that no dialog shows can only be told
+/// by what it has: a number, when it has no options.
+bool IsNumeric(const ConstraintFeature& feature, std::string_view text) {
+    if (feature.controls.empty()) return feature.lists.empty() && IsNumberText(text);
+    return std::ranges::any_of(
+        feature.controls, [](const ConstraintControl* control) { return control->type == ControlType::NumericEdit; });
+}
+
 bool NamesUserPaper(std::string_view feature, std::string_view option) {
     return (feature == "PaperSize" && option == "UserPaper") || (feature == "OutPaperSize" && option == "OutUserPaper");
 }
@@ -55,7 +63,7 @@ IndexedRule IndexRule(const ModelContext& model, ConstraintTable& table, const C
 Rating RateRuleValue(const ModelContext& model, const ConstraintFeature& feature, std::string_view text) {
     using enum Rating::Kind;
     if (text.empty()) return {Empty, kNoValue};
-    if (feature.lists.empty() && IsNumberText(text)) return {Value, ParseSignedValueText(text)};
+    if (IsNumeric(feature, text)) return {Value, ParseSignedValueText(text)};
     if (text == "DefaultPaper") return {DefaultPaper, model.DocDModeDefault.nPaperSize};
     for (const auto& [name, kind] : kUserPaperNames) {
         if (text == name) return {UserPaper, kNoValue, kind};

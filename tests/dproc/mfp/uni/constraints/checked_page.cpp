@@ -33,7 +33,8 @@ const DialogDescriptor& CheckedPageDescriptor() {
                 Check(IDC_T_NUP, "Nup", DOC_FIELD(bNup)),
                 Combo(IDC_T_NUP_KIND, "Nup_op", DOC_FIELD(nNup), ModelOptions("NupOptionsNT4")),
                 Check(IDC_T_STAPLE, "Staple", DOC_FIELD(bStaple)).StopIcon(IDC_T_STAPLE_STOP),
-                Combo(IDC_T_STAPLE_POSITION, "Staple_op", DOC_FIELD(nStapleMode), CapabilityList(&Caps::pStapleList)),
+                Combo(IDC_T_STAPLE_POSITION, "Staple_op", DOC_FIELD(nStapleMode), CapabilityList(&Caps::pStapleList))
+                    .StopIcon(IDC_T_STAPLE_STOP),
                 Check(IDC_T_FOLDING, "Folding", DOC_FIELD(bFolding)).StopIcon(IDC_T_FOLDING_STOP),
                 Check(IDC_T_PER_PAGE, "PerPageSetting", DOC_FIELD(CoverMFP.bUsePerPageSet)),
             },
@@ -48,7 +49,11 @@ INT_PTR CALLBACK CheckedPageProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 const DialogDescriptor& HintsPageDescriptor() {
-    static const DialogDescriptor page{.kind = DialogKind::DocumentPage, .id = IDD_T_HINTS, .texts = "Property_2"};
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_T_HINTS,
+        .texts = "Property_2",
+        .rows = {Check(IDC_T_EMAIL_NOTIFY, "EmailNotify", DOC_FIELD(bEmailNotify)).StopIcon(3289)}};
     return page;
 }
 

@@ -37,6 +37,50 @@ TEST_F(FixedChecks, StaplesMustSuitTheBindingPositionAndFollowIt) {
     EXPECT_EQ(user.Chosen(IDC_T_STAPLE_POSITION), kTwoStaplesRight);
 }
 
+ConstraintRule Prohibiting(std::string_view feature, std::string_view option, RuleCondition condition,
+                           RuleAction action) {
+    return {RuleGroup::Prohibition,
+            {std::move(condition)},
+            {0, kPostfixEnd},
+            {std::string(feature), std::string(option)},
+            {std::string(feature), std::string(option)},
+            {action}};
+}
+
+TEST_F(FixedChecks, TheirRefusalAlsoGivesWhatTheRulesSayAgainstTheValue) {
+    settings_.nBinding = kBindingLeft;
+    settings_.bStaple = 1;
+    const std::string right = FindOptionByValue(model_->pCapabilities->pStapleList, kTwoStaplesRight)->szKeyword;
+    model_->constraints.rules = {Prohibiting("Staple_op", right, {{"Staple_op", right}, RuleComparison::Equal},
+                                             {RuleActionCode::RefuseMessage, 72})};
+    const DialogUser user = Open();
+    // The page greys it out for the binding; no rule has forbidden it so far.
+    FindOptionByValue(model_->pCapabilities->pStapleList, kTwoStaplesRight)->bMarked = false;
+    user.Choose(IDC_T_STAPLE_POSITION, kTwoStaplesRight);
+    EXPECT_THAT(Boxes(), ElementsAre(AllOf(HasSubstr("need binding on the right"), HasSubstr("Set Zoom to Auto"))));
+    EXPECT_EQ(+settings_.nStapleMode, kOneStapleLeft);
+}
+
+TEST_F(FixedChecks, AMarkedValueIsRefusedWhileAnyRuleOfItsControlHolds) {
+    settings_.bNup = 1;
+    settings_.nNup = kNup2;
+    const RuleCondition always{{"Copies", "0"}, RuleComparison::Greater};
+    model_->constraints.rules = {Prohibiting("Nup_op", "4up", always, {RuleActionCode::RefuseMessage, 72}),
+                                 Prohibiting("Nup_op", "6up", always, {RuleActionCode::StopIcon, 4})};
+    const DialogUser user = Open();
+    user.Choose(IDC_T_NUP_KIND, kNup6);
+    EXPECT_THAT(Boxes(), ElementsAre(Not(HasSubstr("Set Zoom to Auto"))));
+    EXPECT_EQ(+settings_.nNup, kNup2);
+
+    model_->constraints.rules.pop_back();
+    SetConstraintChecker(*model_, nullptr);
+    Install();
+    Page().Load();
+    user.Choose(IDC_T_NUP_KIND, kNup6);
+    EXPECT_THAT(Boxes(), IsEmpty());
+    EXPECT_EQ(+settings_.nNup, kNup6);
+}
+
 TEST_F(FixedChecks, StaplesNeedNotSuitEdgesThatAreNamedByTheirLength) {
     model_->pCapabilities->bBindingEdge = true;
     settings_.nBinding = kBindingLeft;

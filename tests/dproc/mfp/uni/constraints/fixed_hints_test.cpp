@@ -188,6 +188,10 @@ const HintCase kHintCases[] = {
      2219,
      [](Scene& s) { Administrator(s, List(0, 1, kSharedPredefined)); },
      {"always shared"}},
+    {"OwnWatermarksFullWithoutASharedSelection",
+     2219,
+     [](Scene& s) { Administrator(s, List(20, 0)); },
+     {"can only be shared"}},
     {"OwnWatermarksFullForASharedOne",
      2219,
      [](Scene& s) { Administrator(s, List(20, 1, kShared)); },
@@ -246,6 +250,16 @@ const HintCase kHintCases[] = {
          ShareOn(s), wcscpy_s(s.devOption.OverlaySharedFolder, L"Z:\\none"), s.facts.list = List(0, 1, kShared);
      },
      {"This form is in Z:\\none"}},
+    {"SharedFormInAWritableShare",
+     3562,
+     [](Scene& s) {
+         ShareOn(s), wcscpy_s(s.devOption.OverlaySharedFolder, L"Z:\\forms"), s.facts.list = List(0, 1, kShared);
+         s.devOption.OverlayFolderState = 0x11;
+     },
+     {"This form is in Z:\\forms"}},
+    {"SharedFormManagedInItsOwnDialog", 3289,
+     [](Scene& s) { ShareOn(s), s.model.bOverlayInfoDelButton = true, s.facts.list = List(0, 1, kShared); }, kOff},
+    {"OwnFormInTheShare", 3289, [](Scene& s) { ShareOn(s), s.facts.list = List(1, 1, kOwn); }, kOff},
     {"DeviceOverlayInFront",
      3259,
      [](Scene& s) {
@@ -491,6 +505,23 @@ TEST_P(FixedHints, ExplainTheirControl) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedHints, testing::ValuesIn(kHintCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// What a rule makes of the controls in this pass counts, and some icons say only what the check says.
+TEST_F(CheckedPage, FixedHintsSeeTheStatesOfTheirOwnPass) {
+    const VariantSwitch variants(kOtherTab);
+    model_->pCapabilities->bEmailNotify = true;
+    const RuleCondition always{{"Copies", "0"}, RuleComparison::Greater};
+    model_->constraints.rules = {{RuleGroup::ForcedChange,
+                                  {always},
+                                  {0, kPostfixEnd},
+                                  {"EmailNotify", ""},
+                                  {"EmailNotify", ""},
+                                  {{RuleActionCode::SetControlState}, {RuleActionCode::StopIcon, 4}}}};
+    OpenHints();
+    RunConstraints(window_, 0, std::nullopt);
+    EXPECT_FALSE(FindStopIcon(window_, 2501)->shown);
+    EXPECT_FALSE(FindStopIcon(window_, 3289)->shown);
+}
 
 }  // namespace
 }  // namespace orbelis::test

@@ -55,6 +55,7 @@ TEST_F(Rules, ConditionsCompareTheFieldThatTheFeatureHasNow) {
         {{{"Copies", "5"}, EqualOrLess}, true},
         {{{"Copies", "6"}, GreaterOrEqual}, false},
         {{{"Copies", "5"}, RuleComparison{1007}}, false},
+        {{{"Copies", "none"}, NotEqual}, true},  // a number field reads any text as a number, this one as 0
         {{{"Contrast", "-1"}, Equal}, true},
         {{{"BindShift_Front", "79"}, Equal}, true},
         {{{"ColAdj_Brightness", "3"}, Equal}, true},
@@ -132,6 +133,16 @@ TEST_F(Rules, ARuleAboutOneRadioButtonDisablesThatOneChosenOrNot) {
     EXPECT_FALSE(user_.IsEnabled(IDC_T_ZOOM_MANUAL));
 }
 
+TEST_F(Rules, AStopIconSharedByTwoControlsStaysOnWhileARuleHoldsForEither) {
+    const auto explaining = [](std::string_view feature, std::string_view value, RuleCondition condition) {
+        ConstraintRule rule = Forcing({std::string(feature), std::string(value)}, {condition});
+        rule.actions.push_back({RuleActionCode::StopIcon, 4});
+        return rule;
+    };
+    Apply({explaining("Staple", "StapleOFF", kAlways), explaining("Staple_op", "", kNever)});
+    EXPECT_THAT(IconText(IDC_T_STAPLE_STOP), HasSubstr("The list is full"));
+}
+
 TEST_F(Rules, RegisteredPapersAreJudgedByTheirOwnSize) {
     PaperSizeList& papers = SheetLocal<SheetPaperLists>(sheet_.Context()).papers;
     papers = {{{"", kPaperFirstCustom}, 1000, 1500}, {{"", kPaperFirstCustom + 1}, 2970, 9000}};
@@ -146,6 +157,19 @@ TEST_F(Rules, RegisteredPapersAreJudgedByTheirOwnSize) {
     noBanners.group = RuleGroup::Prohibition;
     Apply({noBanners});
     EXPECT_TRUE(!papers[0].bMarked && papers[1].bMarked);
+}
+
+TEST_F(Rules, AUserPaperConditionHonoursItsComparison) {
+    const RuleCondition isUser{{"PaperSize", "UserPaper"}, Equal};
+    const RuleCondition isNotUser{{"PaperSize", "UserPaper"}, NotEqual};
+    settings_.nPaperSize = kPaperUser;
+    settings_.sizInUserDefPaperMM = {2100, 2970};
+    EXPECT_TRUE(Fires({isUser}));
+    EXPECT_FALSE(Fires({isNotUser}));
+    EXPECT_FALSE(Fires({{{"PaperSize", "UserPaper"}, Less}}));
+    settings_.nPaperSize = kPaperA4;
+    EXPECT_FALSE(Fires({isUser}));
+    EXPECT_TRUE(Fires({isNotUser}));
 }
 
 TEST_F(Rules, ScrambledRulesDoNoHarm) {
