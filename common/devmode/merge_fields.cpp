@@ -76,7 +76,7 @@ void MergeResolution(const ModelCapabilities& capabilities, const DEVMODEW& inpu
     settings.nResoH = input.dmPrintQuality;
     settings.nResoV = input.dmYResolution;
     settings.nResoHV = matches.front().nThird;
-    settings.byResolution = matches.back().nValue;
+    settings.byResolution = matches.front().nValue;
 }
 
 std::vector<POINT> ListResolutions(const ModelCapabilities& capabilities) {

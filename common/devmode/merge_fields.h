@@ -16,7 +16,7 @@ void MergeOrientation(const DEVMODEW& input, DocDMode& settings);
 Size16 ClampUserPaperSize(const ModelCapabilities& capabilities, const DeviceOptionList& options,
                           const DEVMODEW& input);
 
-/// Nothing for a pair that the model does not have.
+/// Nothing for a pair that the model does not have. Of entries with the same pair, the first counts.
 void MergeResolution(const ModelCapabilities& capabilities, const DEVMODEW& input, DocDMode& settings);
 
 /// The distinct pairs, in the order of the model's list.

@@ -68,6 +68,11 @@ struct DocumentBlock : WorkAreaBlock {
     IPrintOemDriverUI* driverUi = nullptr;
     OEMUIPSPARAM* sheetParams = nullptr;  // of whichever sheet was built last
     DevOption devOption{};
+    // Read when the core's document sheet is built: printer data "HF_PsCompatible" and "HF_ImageMode" (0 when
+    // absent), and the name of the settings group. No page looks at them.
+    DWORD psCompatible = 0;
+    DWORD imageMode = 0;
+    wchar_t settingsGroupName[16]{};
 };
 
 struct PrinterBlock : HostSettingsBlock {

@@ -120,9 +120,15 @@ struct Saver {
     }
 };
 
-bool DefaultsToLogonName(const UserSettingInfo& info, bool externalServerAuth) {
+// A name that is stored but cannot be read is not missing: it fails the load, and the logon name does not stand in.
+bool IsUserNameMissing(const RegistryKey& key) {
+    if (key.Read(kUserName.name)) return kUserName.Read(key).has_value();
+    return key && GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+bool DefaultsToLogonName(const UserSettingInfo& info, const RegistryKey& key, bool externalServerAuth) {
     return info.szUserName[0] == 0 && !externalServerAuth && CurrentModel().pCapabilities->bUseDefaultLoginUserName &&
-           IsMfpVariant();
+           IsMfpVariant() && IsUserNameMissing(key);
 }
 
 void CopyBox(auto& to, const auto& from) {
@@ -139,6 +145,13 @@ std::wstring BoxEntryName(size_t index) {
 
 RegistryKey OpenAuthGroupKey(HANDLE printer, AuthGroup group) {
     return AuthKeys(printer).Open(group);
+}
+
+RegistryKey OpenAuthGroupKeyToWrite(HANDLE printer, AuthGroup group) {
+    const AuthKeys keys(printer);
+    RegistryKey key = keys.Open(group);
+    if (!key && group == MiddleServerSetting) key = keys.Open(group);
+    return key;
 }
 
 // Readers accept any registry type.
@@ -191,7 +204,7 @@ UserSettingsLoad LoadUserSettingInfo(HANDLE printer, DocDMode& settings, const D
 
     Loader loader{AuthKeys(printer)};
     VisitValues(loader, info);
-    const bool defaulted = DefaultsToLogonName(info, externalServerAuth);
+    const bool defaulted = DefaultsToLogonName(info, loader.keys[Authentication], externalServerAuth);
     if (defaulted) CopyText(info.szUserName, LogonUserName());
     if (!IsPublicUserAccessAllowed(options, *model.pDeviceOptions)) {
         info.nUserType = info.nMiddleServerUserType = kUserRegistered;

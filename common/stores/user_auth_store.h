@@ -40,6 +40,9 @@ enum class AuthGroup {
 /// Creates the key when it is missing.
 RegistryKey OpenAuthGroupKey(HANDLE printer, AuthGroup group);
 
+/// The same, except that the middle server's key is tried a second time when it does not open at once.
+RegistryKey OpenAuthGroupKeyToWrite(HANDLE printer, AuthGroup group);
+
 enum class AuthValueForm { Dword, Binary, Protected, Text };
 
 /// One value of the store, as in kUpdateCount.Read(printer) and kAuthType.Write(printer, type).
@@ -52,7 +55,7 @@ struct AuthValue {
     size_t maxLength = 0;  // of a text
 
     std::optional<T> Read(HANDLE printer) const { return Read(OpenAuthGroupKey(printer, group)); }
-    bool Write(HANDLE printer, const T& value) const { return Write(OpenAuthGroupKey(printer, group), value); }
+    bool Write(HANDLE printer, const T& value) const { return Write(OpenAuthGroupKeyToWrite(printer, group), value); }
     bool Delete(HANDLE printer) const { return OpenAuthGroupKey(printer, group).DeleteValue(name); }
 
     std::optional<T> Read(const RegistryKey& key) const;

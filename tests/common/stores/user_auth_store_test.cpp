@@ -71,6 +71,17 @@ TEST_F(UserAuthStore, AnEmptyNameBecomesTheLogonNameUnlessAServerAuthenticates) 
     EXPECT_STREQ(Load(true).szUserName, L"");
 }
 
+TEST_F(UserAuthStore, ANameThatCannotBeReadFailsTheLoadAndIsNotReplacedByTheLogonName) {
+    model->pCapabilities->bUseDefaultLoginUserName = true;
+    Key(L"Authentication").Write(L"UserName", StoredValue::Text(std::wstring(81, L'n')));
+    DocDMode settings = model->DocDModeDefault;
+    const UserSettingsLoad load = LoadUserSettingInfo(printer, settings, options, false);
+    EXPECT_STREQ(settings.szUserName, L"");
+    EXPECT_FALSE(load.complete || load.userNameDefaulted);
+    Key(L"Authentication").Write(L"UserName", StoredValue::Text(L""));
+    EXPECT_EQ(Load().szUserName, LogonUserName());
+}
+
 TEST_F(UserAuthStore, MiddleServerValuesMustHaveTheirExactSize) {
     const RegistryKey key = Key(L"Middle Server Setting");
     for (const size_t size : {4471, 4472, 4473}) {

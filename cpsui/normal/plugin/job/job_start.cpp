@@ -4,6 +4,7 @@
 #include "common/exports/render_exports.h"
 #include "common/model/ui_variants.h"
 #include "common/records/devmode.h"
+#include "common/stores/dev_option_store.h"
 #include "common/stores/form_list_store.h"
 #include "common/stores/job_values.h"
 #include "common/stores/user_key.h"
@@ -65,6 +66,7 @@ bool CreatesOverlay(const ModelCapabilities& capabilities, const DocDMode& setti
                                                             settings.nOverlay_Switch_op == kOverlayModeCreate);
 }
 
+// A job without settings of ours is left to the core before the notice is shown: it asks the user nothing.
 std::unique_ptr<JobStart> JobStart::Open(HANDLE printer, HDC dc, DWORD jobId) {
     auto job = QueryJob(printer, jobId);
     const DocDMode* settings = job ? FindJobDocDMode(job->pDevMode) : nullptr;
@@ -88,7 +90,10 @@ bool JobStart::Begin() {
     previewing_ = settings_.bPrintPreview && IsUiVariantKey("OTHERTAB_ENABLE") && printer_.capabilities.bPrintPreview &&
                   IsNetFramework3Installed();
     if (previewing_) StartPreview(printer_.handle, job_[0]);
-    return LoadSibling(Sibling::Ui) != nullptr;
+    if (!LoadSibling(Sibling::Ui)) return false;
+    // The notice and the preview may have taken a while, in which the administrator may have changed the options.
+    printer_.devOption = ReadDevOptionRecord(printer_.handle).value_or(DevOption{});
+    return true;
 }
 
 bool JobStart::CheckOverlayForm(bool always) {
@@ -105,14 +110,14 @@ bool JobStart::CheckDevice() {
     if (!IsPrinted()) return true;
     if (!SIBLING_EXPORT(Sibling::Device, Bidi_PrintStart_GetEncryptionKey)) return false;
     authentication_ = check.Run();
-    if (authentication_ == Answer::Accepted && IsEncryptionKeyInfoNeeded(printer_, settings_)) {
+    if (authentication_ == Answer::Accepted && IsUserAuthOrAccountTrackOn(printer_)) {
         WriteEncryptionKeyInfo(UserKey(), printer_.devOption);
     }
     return true;
 }
 
 void JobStart::AskForRelease() {
-    if (!IsUiVariantKey("_PRP_CONFIG_TYPE2") || !IsPrinted() || authentication_ == Answer::Refused) return;
+    if (!IsUiVariantKey("_PRP_CONFIG_TYPE2") || !IsPrinted()) return;
     securePrint_ = RunSecurePrintPopup(printer_, dc_, settings_);
     if (securePrint_ != Answer::Refused) box_ = RunBoxPopup(printer_, settings_, session_.Get());
 }

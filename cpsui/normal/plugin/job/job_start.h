@@ -37,7 +37,7 @@ public:
     /// Loads the user's values and authenticates. False when the device library has no print-start checks.
     bool CheckDevice();
 
-    /// The popups for secure print and for the box.
+    /// The popups for secure print and for the box, for a job that reaches the device.
     void AskForRelease();
 
     /// In place of Finish, for a job that creates an overlay form. Nothing when there is no file for it.
@@ -49,6 +49,7 @@ public:
     DocDMode& Settings() { return settings_; }
     const BoundPrinter& Printer() const { return printer_; }
     bool IsCreatingOverlay() const { return !previewing_ && CreatesOverlay(printer_.capabilities, settings_); }
+    bool IsPreviewing() const { return previewing_; }
     Answer Authentication() const { return authentication_; }
     Answer SecurePrint() const { return securePrint_; }
     Answer Box() const { return box_; }

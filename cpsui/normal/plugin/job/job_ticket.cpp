@@ -11,15 +11,18 @@ JobTicket::JobTicket(std::string_view lead, std::string_view markup)
 
 std::optional<JobTicket> JobTicket::FromBytes(std::string_view bytes) {
     constexpr std::string_view kEnd = ":PrintTicket>";
-    const std::size_t start = bytes.find('<');
+    const std::size_t start = bytes.find("<?");
     const std::size_t end = bytes.rfind(kEnd);
     if (end == bytes.npos || start > end) return std::nullopt;
     return Guard(std::optional<JobTicket>(),
                  [&] { return JobTicket(bytes.substr(0, start), bytes.substr(start, end + kEnd.size() - start)); });
 }
 
+// The document's text need not keep the declaration, without which the ticket would not be read again.
 std::string JobTicket::ToBytes() const {
-    return lead_ + ToUtf8(XmlTextOf(Document()));
+    std::string markup = ToUtf8(XmlTextOf(Document()));
+    if (!markup.starts_with("<?")) markup.insert(0, R"(<?xml version="1.0" encoding="UTF-8"?>)");
+    return lead_ + markup;
 }
 
 std::optional<bool> JobTicket::IsOn(std::string_view feature) const {

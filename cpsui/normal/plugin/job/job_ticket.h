@@ -14,7 +14,8 @@ namespace orbelis::plugin {
 
 class JobTicket {
 public:
-    /// From UTF-8; what stands before and behind the markup does not matter. Nothing for bytes that hold no ticket.
+    /// From UTF-8, from its XML declaration to the end of its root; what stands before and behind does not matter.
+    /// Nothing for bytes that hold no ticket, or one without a declaration.
     static std::optional<JobTicket> FromBytes(std::string_view bytes);
 
     /// With whatever stood before the markup, such as a byte-order mark.

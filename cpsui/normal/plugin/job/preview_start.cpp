@@ -94,7 +94,7 @@ void StartPreviewApplication(const std::wstring& program, const std::wstring& de
     std::wstring commandLine = Format(LR"("%s" "%s")", program, descriptionPath);
     STARTUPINFOW startup;
     GetStartupInfoW(&startup);
-    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.dwFlags |= STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNA;
     PROCESS_INFORMATION started{};
     CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,

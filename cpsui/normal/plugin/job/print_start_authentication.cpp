@@ -37,11 +37,6 @@ bool IsUserAuthOrAccountTrackOn(const BoundPrinter& printer) {
            IsAccountTrackOn(printer.capabilities, printer.devOption, printer.options);
 }
 
-bool IsEncryptionKeyInfoNeeded(const BoundPrinter& printer, const DocDMode& settings) {
-    return printer.capabilities.bEncryptionKey &&
-           (IsUserAuthOrAccountTrackOn(printer) || settings.nOutputMethod == kOutputSecurePrint);
-}
-
 PrintStartAuthentication::PrintStartAuthentication(BoundPrinter& printer, DocDMode& settings, void* oapiCom)
     : printer_(printer), settings_(settings), oapiCom_(oapiCom) {
     const bool usedMiddleServer = UsedMiddleServer(printer.handle);

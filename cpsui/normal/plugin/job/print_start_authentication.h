@@ -10,9 +10,6 @@ namespace orbelis::plugin {
 
 bool IsUserAuthOrAccountTrackOn(const BoundPrinter& printer);
 
-/// Whether the job carries secrets that are enciphered with the device's key.
-bool IsEncryptionKeyInfoNeeded(const BoundPrinter& printer, const DocDMode& settings);
-
 class PrintStartAuthentication {
 public:
     /// Brings the printer's options up to date with the device, and the user's types with how it authenticates now.

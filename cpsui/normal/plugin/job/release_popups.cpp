@@ -14,17 +14,25 @@ constexpr int kEscapeUpdateSettings = 0x40010;
 
 using Popup = decltype(Popup_UserSettingDlgT2);
 
+/// A popup that the UI library lacks asks nothing, and the job goes on as it is.
 Answer Ask(Popup* popup, BoundPrinter& printer, DocDMode& settings, void* oapiCom) {
+    if (!popup) return Answer::NotAsked;
     UserSettingPopupArgs arguments{&settings, &printer.devOption, &printer.handle, oapiCom};
-    switch (popup ? popup(&arguments) : IDCANCEL) {
+    switch (popup(&arguments)) {
         case IDOK: return Answer::Accepted;
         case IDCANCEL: return Answer::Refused;
         default: return Answer::NotAsked;
     }
 }
 
+bool IsSecurePrintPrinted(const BoundPrinter& printer, const DocDMode& settings) {
+    return settings.nOutputMethod == kOutputSecurePrint || printer.IsSecurePrintForced();
+}
+
+/// While the administrator has the popup shown at every job, the job's own ID and password are not looked at.
 bool IsSecurePrintPasswordMissing(const BoundPrinter& printer, const DocDMode& settings) {
     if (!FindOptionByValue(printer.capabilities.pOutputMethodList, kOutputSecurePrint)) return false;
+    if (printer.devOption.PopupUserSettingDlg || !IsSecurePrintPrinted(printer, settings)) return false;
     return !settings.SecurePrintId[0] || (printer.devOption.SecurePrintModeChoice &&
                                           TextCipher(printer.handle).GetPassword(settings.SecPassword).empty());
 }
@@ -42,13 +50,12 @@ bool IsBoxAcceptable(HANDLE printer, const DocDMode& settings) {
 }  // namespace
 
 bool NeedsSecurePrintInput(const BoundPrinter& printer, const DocDMode& settings) {
-    if (settings.nOutputMethod != kOutputSecurePrint && !printer.IsSecurePrintForced()) return false;
-    if (printer.devOption.PopupUserSettingDlg) return printer.devOption.PopupUserSettingDlg == TRUE;
-    return IsSecurePrintPasswordMissing(printer, settings);
+    return (printer.devOption.PopupUserSettingDlg == TRUE && IsSecurePrintPrinted(printer, settings)) ||
+           IsSecurePrintPasswordMissing(printer, settings);
 }
 
 Answer RunSecurePrintPopup(BoundPrinter& printer, HDC dc, DocDMode& settings) {
-    if (!NeedsSecurePrintInput(printer, settings)) return Answer::NotAsked;
+    if (!IsSecurePrintPasswordMissing(printer, settings)) return Answer::NotAsked;
     settings.nOutputMethod = kOutputSecurePrint;
     const Answer answer = Ask(SIBLING_EXPORT(Sibling::Ui, Popup_UserSettingSecurityDlg), printer, settings, nullptr);
     if (answer == Answer::Accepted) {

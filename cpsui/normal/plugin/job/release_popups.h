@@ -1,5 +1,5 @@
 // The popups for a job that waits in the device until it is released: a secure print, or one that goes into a box. A
-// popup that is due but that the UI library lacks counts as cancelled.
+// popup that is due but that the UI library lacks is not asked, and the job goes on as it is.
 #pragma once
 
 #include "cpsui/normal/plugin/job/answer.h"
@@ -7,10 +7,11 @@
 
 namespace orbelis::plugin {
 
-/// Whether the job is a secure print whose ID or password is missing, or is asked for every time.
+/// Whether the job is a secure print whose ID or password is missing, or whose printer asks for them at every job.
 bool NeedsSecurePrintInput(const BoundPrinter& printer, const DocDMode& settings);
 
-/// Sends the settings with what the user entered to the job's device context.
+/// Only for a secure print whose ID or password is missing. Sends the settings with what the user entered to the job's
+/// device context.
 Answer RunSecurePrintPopup(BoundPrinter& printer, HDC dc, DocDMode& settings);
 
 /// Asks when the box's file name or number will not do, and stores the answer for this job.

@@ -1,5 +1,6 @@
 #include "cpsui/normal/plugin/job/xps_job_start.h"
 
+#include <algorithm>
 #include <list>
 #include <mutex>
 #include <span>
@@ -10,9 +11,12 @@
 #include "cpsui/normal/plugin/job/job_start.h"
 #include "cpsui/normal/plugin/job/job_ticket.h"
 #include "cpsui/normal/plugin/job/job_user.h"
+#include "cpsui/normal/ticket/vocabulary/vocabulary.h"
 
 namespace orbelis::plugin {
 namespace {
+
+constexpr std::string_view kOutputMethodFeature = "JobQVdmOutputMethod";
 
 /// The properties that the system borrows from one event to the next.
 struct TicketAnswer {
@@ -59,10 +63,20 @@ void TakeSwitches(const JobTicket& ticket, DocDMode& settings) {
     settings.bCreateForm = ticket.IsOn("JobQVdmOverlayCreate").value_or(settings.bCreateForm);
 }
 
+/// By the converter's own table, which names an output method the same for every model.
+std::optional<int> OutputMethodOf(std::string_view option) {
+    for (const auto group : FeatureGroups()) {
+        const auto feature = std::ranges::find(group, kOutputMethodFeature, &FeatureRow::name);
+        if (feature == group.end()) continue;
+        const auto row = std::ranges::find(feature->options, option, &OptionRow::name);
+        return row == feature->options.end() ? std::nullopt : std::optional(row->value);
+    }
+    return std::nullopt;
+}
+
 void TakeOutputMethod(const JobTicket& ticket, JobStart& job) {
-    const auto keyword = ticket.OptionOf("JobQVdmOutputMethod");
-    const NamedOption* method = keyword ? FindOption(job.Printer().capabilities.pOutputMethodList, *keyword) : nullptr;
-    if (method) job.Settings().nOutputMethod = method->nValue;
+    const auto option = ticket.OptionOf(kOutputMethodFeature);
+    if (const auto method = option ? OutputMethodOf(*option) : std::nullopt) job.Settings().nOutputMethod = *method;
 }
 
 DWORD FlagsOf(const JobStart& job, bool singleSignOn) {
@@ -99,10 +113,13 @@ bool StartJob(JobStart& job, JobTicket& ticket) {
         ticket.SetParameter("JobQVdmOverlayOverlayName", form->formName);
         return true;
     }
-    // The user's stored output method has just been loaded; the job's own counts.
-    if (IsUiVariantKey("_PRP_CONFIG_TYPE2")) TakeOutputMethod(ticket, job);
-    job.AskForRelease();
-    if (job.SecurePrint() == Answer::Refused) job.Settings().nOutputMethod = kOutputPrint;
+    // The user's stored output method has just been loaded; the job's own counts. A job that the device refused, or
+    // that only goes to the preview, is not held in the device, so nobody is asked how to release it.
+    if (IsUiVariantKey("_PRP_CONFIG_TYPE2") && !job.IsPreviewing() && job.Authentication() != Answer::Refused) {
+        TakeOutputMethod(ticket, job);
+        job.AskForRelease();
+        if (job.SecurePrint() == Answer::Refused) job.Settings().nOutputMethod = kOutputPrint;
+    }
     if (!job.Finish()) return false;
     CallWpfDocEvent(job, ticket);
     return true;

@@ -16,17 +16,19 @@ namespace {
 
 constexpr wchar_t kInitializedValue[] = L"InitializeData";
 
-/// The model's default options, with what the device reports of itself. The model's own records serve every printer and
-/// user of the process, so the device library gets copies.
-DevOption InitializeDeviceAtInstall(const BoundPrinter& printer, const std::wstring& name) {
+/// The model's default options, with what the device reports of itself; with `store`, they become the printer's. The
+/// model's own records serve every printer and user of the process, so the device library gets copies.
+DevOption InitializeDeviceAtInstall(const BoundPrinter& printer, const std::wstring& name, bool store) {
     DevOption devOption = printer.model.DevOptionDefault;
     const auto ask = devOption.AutoAcquisition ? SIBLING_EXPORT(Sibling::Device, Bidi_PrnterEvent_Initialize) : nullptr;
     if (!ask) return devOption;
     DocDMode defaults = printer.model.DocDModeDefault;
     LoadCheckedUserSettings(printer, defaults);
     const DeviceSession session;
-    if (ask(printer.handle, name.c_str(), session.Get(), &defaults, &devOption) == 0) {
-        WriteDevOptionRecord(printer.handle, devOption);
+    if (ask(printer.handle, name.c_str(), session.Get(), &defaults, &devOption) != 0 || !store) return devOption;
+    // Writing printer data takes the right to administer the printer, which the set-up's own handle need not have.
+    if (const UniquePrinter administered = OpenPrinterByName(name, PRINTER_ACCESS_ADMINISTER)) {
+        WriteDevOptionRecord(administered.Get(), devOption);
     }
     return devOption;
 }
@@ -76,7 +78,7 @@ void InitializePrinter(const std::wstring& printerName) {
     const UniquePrinter handle = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
     if (!handle) return;
     const BoundPrinter printer(handle.Get());
-    const DevOption devOption = InitializeDeviceAtInstall(printer, printerName);
+    const DevOption devOption = InitializeDeviceAtInstall(printer, printerName, true);
     SetUpUiData(printer, printerName);
     UpdateDeviceCollates(printer.handle, devOption);
     WritePrinterData(printer.handle, L"SPLUserModePrinterDriver", StoredValue::Text(L"VELDR8_Y.dll"));

@@ -12,6 +12,7 @@
 #include "cpsui/normal/plugin/plugin_model.h"
 #include "cpsui/normal/plugin/sheets/account_data.h"
 #include "platform/os_version.h"
+#include "platform/spooler.h"
 #include "resources/string_ids.h"
 
 namespace orbelis::plugin {
@@ -100,6 +101,16 @@ void ApplyPrinterSheet(HANDLE printer, const CommonUiCallbackData* page) {
     SetPrinterW(printer, 7, reinterpret_cast<BYTE*>(&directory), 0);
 }
 
+void ReadCoreOptions(HANDLE printer, DocumentBlock& block) {
+    block.psCompatible = ReadPrinterData(printer, L"HF_PsCompatible").AsDword().value_or(0);
+    block.imageMode = ReadPrinterData(printer, L"HF_ImageMode").AsDword().value_or(0);
+    const HMODULE templates = GetDialogResourceModule();
+    block.settingsGroupName[0] = L'\0';
+    if (templates) {
+        LoadStringW(templates, IDS_SETTINGS_GROUP, block.settingsGroupName, std::size(block.settingsGroupName));
+    }
+}
+
 // The core's advanced dialog would let the user change settings behind the pages' back.
 void HideButtons(HWND dialog) {
     for (const int id : {IDOK, IDCANCEL}) MoveWindow(GetDlgItem(dialog, id), 0, 0, 0, 0, FALSE);
@@ -119,6 +130,7 @@ HRESULT HandleCommonUIProp(DWORD mode, OEMCUIPPARAM& param, DocumentBlock& block
     if (mode == OEMCUIP_PRNPROP) return S_OK;
 
     DescribePassThroughItem(item, param);
+    ReadCoreOptions(param.hPrinter, block);
     for (OPTITEM& coreItem : std::span(param.pDrvOptItems, param.pDrvOptItems ? param.cDrvOptItems : 0)) {
         if (IsReplacedByOwnPages(coreItem)) coreItem.Flags |= OPTIF_HIDE;
     }

@@ -1,5 +1,8 @@
 #include "dproc/mfp/uni/settings/list_sections.h"
 
+#include <array>
+#include <bit>
+
 #include "base/format.h"
 #include "common/model/model_context.h"
 #include "common/stores/inter_sheet_store.h"
@@ -90,13 +93,15 @@ void MapList(SectionMapper& mapper, std::wstring_view section, const ListFormat<
     if (list && !MapRecords(mapper, format, *list)) list.reset();
 }
 
+// A list that the text lacks is not carried, so that the one stored stays: a file without lists would otherwise wipe
+// the user's. A page entry takes from the text what it has, and is zero elsewhere.
 void MapInterSheetList(SectionMapper& mapper, int number, std::optional<InterSheetList>& list) {
     if (!mapper.Enter(Format(L"InterSheet%d", number))) return;
     if (mapper.Reading()) list.emplace();
     if (!list) return;
     mapper.Map(L"InterSheetListName", list->InterSheetListName);
-    MapRecords<ISPerPage>(mapper, {L"ISPerPageNum", L"ISPerPage", kPageKeys, kMaxPageEntries}, list->pages,
-                          CurrentModel().DefaultTabText);
+    static const auto zeroed = std::bit_cast<ISPerPage>(std::array<std::byte, sizeof(ISPerPage)>{});
+    MapRecords<ISPerPage>(mapper, {L"ISPerPageNum", L"ISPerPage", kPageKeys, kMaxPageEntries}, list->pages, zeroed);
     MapRecord(mapper, L"TabPaper", kTabPaperKeys, list->TabPaper);
     if (mapper.Reading()) NormalizeInterSheetList(*list);
 }

@@ -28,12 +28,13 @@ void MapSingle(SectionMapper& mapper, std::wstring_view name, auto& member) {
     mapper.Map(name, member);
 }
 
+// A value that does not decode clears what is stored, as an empty one does: the rest of the file is still good.
 void MapHex(SectionMapper& mapper, std::wstring_view key, std::optional<Bytes>& bytes, size_t capacity) {
     std::optional<std::wstring> digits = bytes ? std::optional(FromAnsi(ToHex(*bytes))) : std::nullopt;
     mapper.MapText(key, digits);
     if (!mapper.Reading() || !digits) return;
-    bytes = digits->size() <= 2 * capacity ? FromHex(ToUtf8(*digits)) : std::nullopt;
-    if (!bytes) mapper.Fail(ERROR_INVALID_DATA);
+    const auto decoded = digits->size() <= 2 * capacity ? FromHex(ToUtf8(*digits)) : std::nullopt;
+    bytes = decoded.value_or(Bytes());
 }
 
 void MapDeviceOption(SectionMapper& mapper, const DeviceOptionEntry& option, uint32_t& index) {

@@ -41,8 +41,19 @@ bool SettingsFileHeader::Complete(std::wstring_view fallbackName, std::wstring_v
     return takesName || takesComment;
 }
 
+PresetSectionSwitches ModelPresetSwitches() {
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    return {.paper = 1,
+            .copies = 1,
+            .paperTypes = 1,
+            .overlayForms = capabilities.bOverlay,
+            .interSheetLists = capabilities.bPerPageSetting,
+            .watermarks = 1,
+            .publicWatermarks = 1};
+}
+
 SettingsFileHeader MakeSettingsHeader(HANDLE printer, std::wstring_view name, std::wstring_view comment) {
-    SettingsFileHeader header{.versionnum = kSettingsFormatVersion};
+    SettingsFileHeader header{.versionnum = kSettingsFormatVersion, .switches = ModelPresetSwitches()};
     CopyText(header.name, name);
     CopyText(header.comment, comment);
     CopyText(header.model, DriverNameOf(printer));

@@ -29,7 +29,11 @@ struct SettingsFileHeader {
 };
 static_assert(sizeof(SettingsFileHeader) == 792 && offsetof(SettingsFileHeader, switches) == 770);
 
-/// For a text made for this printer, of the thread's current model.
+/// The sections that a preset made now carries: every one that the current model has. A preset's colour profiles are
+/// never taken, so it does not claim them.
+PresetSectionSwitches ModelPresetSwitches();
+
+/// For a text made for this printer, of the thread's current model, with the model's section switches.
 SettingsFileHeader MakeSettingsHeader(HANDLE printer, std::wstring_view name, std::wstring_view comment = {});
 
 void SerializeDriverInfoSection(SectionMapper& mapper, SettingsFileHeader& header);

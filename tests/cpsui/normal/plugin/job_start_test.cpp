@@ -189,6 +189,58 @@ TEST_F(JobStart, ASecurePrintWithoutAnIdAsksForOne) {
     EXPECT_THAT(doubles.escapes, ElementsAre(0x40010));
 }
 
+TEST_F(JobStart, TheSecurePrintPopupComesOnlyForAMissingIdWhileThePrinterLeavesItToTheJob) {
+    Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
+    ChangeOptions([](DevOption& options) { options.SecurePrintModeChoice = FALSE; });
+    DocDMode user = model->DocDModeDefault;
+    CopyText(user.SecurePrintId, L"4711");
+    SaveUserSettingInfo(printer.Handle(), user);
+    EXPECT_CALL(doubles.Popup_UserSettingSecurityDlg, Call).Times(0);
+    EXPECT_TRUE(PrintGdi());
+    ChangeOptions([](DevOption& options) { options.PopupUserSettingDlg = TRUE; });
+    EXPECT_TRUE(PrintGdi());
+    SaveUserSettingInfo(printer.Handle(), model->DocDModeDefault);
+    EXPECT_TRUE(PrintGdi());
+    EXPECT_EQ(Flag(L"UserSettingSet"), 0u);
+}
+
+TEST_F(JobStart, APopupThatTheUiLibraryLacksAsksNothingAndTheJobGoesOn) {
+    Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
+    doubles.absentExports = {"Popup_UserSettingSecurityDlg", "Popup_UserSettingDlgT2"};
+    ON_CALL(doubles.Prc_TBLimit_CheckMinMaxFromString, Call).WillByDefault(Return(FALSE));
+    EXPECT_TRUE(PrintGdi());
+    EXPECT_TRUE(PrintGdi([](DocDMode& settings) { settings.nOutputMethod = kOutputSaveInBox; }));
+    EXPECT_TRUE(doubles.escapes.empty());
+}
+
+TEST_F(JobStart, TheOptionsAreReadAgainAfterTheNotice) {
+    doubles.processName = L"splwow64.exe";
+    EXPECT_CALL(doubles.messageBox, Call).WillOnce([&](auto...) {
+        Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
+        return IDYES;
+    });
+    EXPECT_CALL(doubles.Popup_UserSettingSecurityDlg, Call).WillOnce(Return(IDCANCEL));
+    EXPECT_FALSE(PrintGdi());
+}
+
+TEST_F(JobStart, OnlyAnAuthenticatedUserLeavesTheDevicesKey) {
+    Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
+    capabilities.bEncryptionKey = true;
+    ON_CALL(doubles.Bidi_PrintStart_GetEncryptionKey, Call)
+        .WillByDefault([](auto, auto, auto, auto, DevOption* options, auto) { return options->EncryptionKey = 9; });
+    ChangeOptions([](DevOption& options) { options.SecurePrintModeChoice = FALSE; });
+    DocDMode user = model->DocDModeDefault;
+    CopyText(user.SecurePrintId, L"4711");
+    SaveUserSettingInfo(printer.Handle(), user);
+    EXPECT_TRUE(PrintGdi());
+    EXPECT_FALSE(UserKey().Read(L"EncryptionKeyChk"));
+
+    capabilities.bEncryptionKey = false;
+    RequireAuthentication(false);
+    EXPECT_TRUE(PrintGdi());
+    EXPECT_EQ(Flag(L"EncryptionKeyChk"), 9u);
+}
+
 TEST_F(JobStart, ABoxThatWillNotDoIsAskedForAndKeptForOneJob) {
     const auto intoBox = [](DocDMode& settings) { settings.nOutputMethod = kOutputSaveInBox; };
     const auto storedNumber = [&] {
@@ -257,8 +309,32 @@ TEST_F(JobStart, AnXpsJobGetsItsTicketBackWithTheRenderingLibrarysCommands) {
                            .Set(Feature("JobQVdmOutputMethod", "SecurePrint"))
                            .Set(Feature("JobQVdmSingleSignOn", "ON"))),
               0xFFFu);
-    for (const char* broken : {"", "<a></psf:PrintTicket>", ":PrintTicket><"})
+    std::string undeclared = TicketBuilder::A4Job().Xml();
+    undeclared.erase(0, undeclared.find("?>") + 2);
+    for (const std::string& broken :
+         {std::string(), std::string("<a></psf:PrintTicket>"), std::string(":PrintTicket><"), undeclared})
         EXPECT_EQ(THROWN(PrintXps(broken)), E_FAIL);
+}
+
+TEST_F(JobStart, AnXpsJobTakesItsOutputMethodByTheConvertersNamesAndOnlyWhenItIsPrinted) {
+    const std::string secure = TicketBuilder::A4Job().Set(Feature("JobQVdmOutputMethod", "SecurePrint")).Xml();
+    capabilities.pOutputMethodList.clear();
+    capabilities.pOutputMethodList.push_back({{"OutputMethodSecure", kOutputSecurePrint}});
+    EXPECT_CALL(doubles.Popup_UserSettingSecurityDlg, Call).WillOnce(Return(IDOK));
+    PrintXps(secure);
+
+    RequireAuthentication(false);
+    ON_CALL(doubles.Bidi_PrintStart_VerifyAndEncryptKey, Call).WillByDefault(RefusePassword);
+    EXPECT_CALL(doubles.Popup_UserSettingSecurityDlg, Call).Times(0);
+    PrintXps(secure);
+}
+
+TEST_F(JobStart, AGdiJobThatTheDeviceRefusedStillAsksHowToReleaseIt) {
+    RequireAuthentication(false);
+    ON_CALL(doubles.Bidi_PrintStart_VerifyAndEncryptKey, Call).WillByDefault(RefusePassword);
+    Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
+    EXPECT_CALL(doubles.Popup_UserSettingSecurityDlg, Call).WillOnce(Return(IDOK));
+    EXPECT_FALSE(PrintGdi());
 }
 
 TEST_F(JobStart, AJobThatCreatesAFormNamesItsFileInTheTicketAndTheStore) {

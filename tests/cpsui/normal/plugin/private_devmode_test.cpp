@@ -65,6 +65,16 @@ TEST_F(PrivateDevMode, PublicFieldsAreBroughtIntoRange) {
     EXPECT_EQ(fields.dmColor, DMCOLOR_MONOCHROME);
 }
 
+TEST_F(PrivateDevMode, OfTwoResolutionsWithTheSamePairTheFirstCounts) {
+    for (const auto& [value, third] : {std::pair(7, 5), {8, 6}}) {
+        ResolutionEntry& entry = capabilities.pResolutionList.emplace_back();
+        entry.nValue = value, entry.nThird = third, entry.nHorizontal = 2400, entry.nVertical = 600;
+    }
+    Merge([](DEVMODEW& input) { input.dmPrintQuality = 2400, input.dmYResolution = 600; });
+    EXPECT_EQ(std::tuple(record.nResoH, record.nResoV, record.nResoHV, record.byResolution),
+              std::tuple(2400, 600, 5, 7));
+}
+
 TEST_F(PrivateDevMode, ThePaperIsFoundByItsCodeOrItsSize) {
     const short kLeast = capabilities.nUserPaper_WidthMin;
     const struct {

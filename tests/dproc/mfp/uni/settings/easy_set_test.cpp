@@ -156,6 +156,29 @@ TEST_F(EasySets, ApplyOnlyTheGroupsThatTheirSwitchesName) {
     EXPECT_EQ(ReadUserWatermarks(printer).size(), 1u);
 }
 
+TEST_F(EasySets, TheDefaultPresetRestoresEverySectionThatTheModelHas) {
+    model->pCapabilities->bPerPageSetting = true;
+    model->pCapabilities->bOverlay = false;
+    DocDMode changed = settings;
+    changed.nOrientation = kOrientationLandscape;
+    changed.nCopies = 7;
+    changed.rcMargin.left += 50;
+    changed.PTInfoEach[0].nPaperType2 += 1;
+    Sheet sheet(printer, changed);
+    LoadSheetLists(&sheet.page).interSheetLists[0].pages.resize(2);
+
+    const EasySetPreset preset = LoadDefaultEasySet(printer);
+    EXPECT_EQ(preset.header.switches.interSheetLists, 1);
+    EXPECT_EQ(preset.header.switches.overlayForms, 0);
+    ASSERT_TRUE(ApplyEasySet(preset, &sheet.page));
+    EXPECT_EQ(std::tuple(sheet.settings.nOrientation, sheet.settings.nCopies, sheet.settings.rcMargin.left,
+                         sheet.settings.PTInfoEach[0].nPaperType2),
+              std::tuple(settings.nOrientation, settings.nCopies, settings.rcMargin.left,
+                         settings.PTInfoEach[0].nPaperType2));
+    EXPECT_EQ(sheet.settings.nFavoriteKind, kFavoriteOfModel);
+    EXPECT_TRUE(LoadSheetLists(&sheet.page).interSheetLists[0].pages.empty());
+}
+
 TEST_F(EasySets, NamedPresetIsCurrentOnlyWhileItGivesTheSettings) {
     const auto currentFor = [&](const DocDMode& start) {
         Sheet sheet(printer, start);

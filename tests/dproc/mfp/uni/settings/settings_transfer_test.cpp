@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/stores/inter_sheet_store.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_key.h"
 #include "dproc/mfp/uni/ui_library.h"
@@ -43,6 +44,34 @@ TEST_F(SettingsTransfer, WithoutACipherSecretsAreImportedButNeverExported) {
     EXPECT_THAT(Export(), testing::AllOf(Not(HasSubstr("ReadCommunityName")), Not(HasSubstr("OpenAPIDrvUserPass"))));
     Import(start + "\"\"");
     EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "public");
+}
+
+TEST_F(SettingsTransfer, SecretsThatArePlainOrEmptyOrUndecodableGoAsEmptyValues) {
+    model->cipher.dwEncryption = CipherMethod::Aes;
+    EXPECT_THAT(Export(), testing::AllOf(HasSubstr("\r\nReadCommunityName=\"\"\r\n"),
+                                         HasSubstr("\r\nOpenAPIDrvUserPass=\"\"\r\n")));
+    SetSNMPReadCommunityName(printer.Handle(), BytesOfText(std::string_view("ours")));
+    const std::string exported = Export();
+    const std::string start =
+        exported.substr(0, exported.find("[OEMDEV]")) + "[AcquistionSetting]\r\nReadCommunityName=";
+    Import(start + "\"0G\"\r\nOpenAPIDrvUserPass=\"" + std::string(148, '0') + "\"\r\n");
+    EXPECT_TRUE(GetSNMPReadCommunityName(printer.Handle()).empty());
+    const DrvUserPassRecord password = GetOpenAPIDrvUserPass(printer.Handle()).value();
+    EXPECT_TRUE(std::ranges::all_of(BytesOfRecord(password), [](auto byte) { return byte == decltype(byte){}; }));
+}
+
+TEST_F(SettingsTransfer, AnInterSheetListThatAFileLacksIsKeptNotCleared) {
+    InterSheetList kept{.pages = std::vector<ISPerPage>(2)};
+    CopyText(kept.InterSheetListName, L"Kept");
+    SaveInterSheetList(printer.Handle(), 2, kept);
+    const std::string exported = Export();
+    Import(exported.substr(0, exported.find("[OEMDEV]")) +
+           "[InterSheet1]\r\nISPerPageNum=1\r\nISPerPage1.szPageNumber=\"3\"\r\n");
+    const InterSheetList first = LoadInterSheetList(printer.Handle(), 1);
+    ASSERT_EQ(first.pages.size(), 1u);
+    EXPECT_STREQ(first.pages[0].szPageNumber, L"3");
+    EXPECT_EQ(std::tuple(first.pages[0].TabText.szFontName[0], first.pages[0].TabText.dwSize), std::tuple(L'\0', 0));
+    EXPECT_EQ(LoadInterSheetList(printer.Handle(), 2).pages.size(), 2u);
 }
 
 TEST_F(SettingsTransfer, CustomTabLayoutTravelsWithTheFile) {

@@ -200,8 +200,6 @@ TEST_F(SettingsExports, ForeignOrDamagedFileChangesNothing) {
         {Edited({{L"DriverInfo", L"model", L"\"Orbelis Tarvos C650\""}}), 10},
         {Edited({{L"DriverInfo", L"language", L"\"DE\""}}), 11},
         {Edited({{L"DriverInfo", L"versionnum", L"2"}}), 13},
-        {Edited({{L"AcquistionSetting", L"ReadCommunityName", L"\"0G\""}}), 7},
-        {Edited({{L"AcquistionSetting", L"OpenAPIDrvUserPass", std::wstring(148, L'0').c_str()}}), 7},
         {Edited({{L"Watermark_Private", L"WMInfoCnt", L"-1"}}), 7},
         {"not a settings file", 13},
         {"", 7},
