@@ -95,6 +95,28 @@ TEST_F(Forms, CapturedFormIsAnArchiveAndPrintsWithItsResources) {
     EXPECT_EQ(run.Output().PartsOfType("image/png").size(), 1u);
 }
 
+// The archive is copied into the form in pieces, whatever its size.
+TEST_F(Forms, HoldResourcesOfAnySize) {
+    std::string noise(300000, '\0');
+    uint32_t state = 1;
+    for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    TestPage page = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
+    page.resources = {PngImage("/Shared/Logo.png", kGreen), {"/Shared/Noise.png", "image/png", noise}};
+    Capture(page, Creating());
+
+    const std::string file = ReadFileText(form);
+    EXPECT_GT(file.size(), noise.size());
+    WriteFileText(folder / L"form.zip", file.substr(sizeof(FormFileHeader)));
+    const std::string zip = UnixPath(folder / L"form.zip");
+    EXPECT_THAT(ToolOutput({"unzip", "-tq", zip}), HasSubstr("No errors detected"));
+    const std::string entries = ToolOutput({"unzip", "-Z1", zip});
+    EXPECT_EQ(std::ranges::count(entries, '\n'), 4) << entries;
+    EXPECT_THAT(ToolOutput({"unzip", "-p", zip, "parts.txt"}), testing::StartsWith("Count=3\r\n"));
+
+    const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
+    EXPECT_EQ(run.Render(1).At(50, 50), kGreen);
+}
+
 TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
     TestPage page = Page(R"(<Path Fill="ContextColor ../Shared/Print.ICC 1,0.5,0.25,0" Data="M 0,0 L 9,0 9,9 Z"/>)");
     page.resources = {{"/D/Shared/Print.ICC", "application/vnd.ms-color.iccprofile", "profile"}};
