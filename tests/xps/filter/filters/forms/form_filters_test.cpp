@@ -262,6 +262,34 @@ TEST_F(Forms, AndWatermarksTakeEveryPageAsTheParserDoes) {
     }
 }
 
+TEST_F(Forms, StandAloneOnAPageWithoutContent) {
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    const std::string empty = Page("").markup;
+    for (const char* placement : {"Back", "Front"}) {
+        const PrintRun run(JobOf({{empty}, {AsUtf16(empty)}},
+                                 Printing().Set(Feature("JobQVdmOverlayPrintPlacement", placement)).Xml()),
+                           L"E");
+        for (const int page : {1, 2}) {
+            EXPECT_THAT(run.Output().Page(page).markup, Not(HasSubstr("<Canvas><Canvas"))) << placement << page;
+            EXPECT_EQ(run.Render(page).At(50, 50), kRed) << placement << page;
+        }
+    }
+}
+
+TEST_F(Forms, LeaveAPageAsItCameWhenTheirPartsCannotJoinTheJob) {
+    TestPage logo = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
+    logo.resources = {PngImage("/Shared/Logo.png", kGreen)};
+    Capture(logo, Creating());
+    const PrintRun run(NumberedJob(2, Printing().Xml()), L"E",
+                       {.observer = FailCall(1, PipelineCall::GetNewEmptyPart, E_FAIL)});
+    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+    EXPECT_EQ(run.Output().Page(1).markup, NumberedPage(1).markup);
+    EXPECT_EQ(run.Render(2).At(50, 50), kGreen);
+    const PrintRun failed(NumberedJob(2, Printing().Xml()), L"E",
+                          {.observer = FailCall(1, PipelineCall::GetNewEmptyPart)});
+    EXPECT_EQ(failed.Outcome(), JobOutcome::Failed);
+}
+
 TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {
     Capture(Page(Text("FORM", 50, 50)), Creating());
     const std::string good = ReadFileText(form);
