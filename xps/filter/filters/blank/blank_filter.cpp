@@ -10,6 +10,8 @@ void CBlankFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
             IsFunctionByDriver(job.GetDeviceFunction(L"QVdmSaveBlankPaper")) && job.GetFeatureOption(kFeature) == L"ON";
     }
     heldSequence_ = &sequence;
+    // A document still held belongs to the sequence before, and had no page that stayed.
+    heldDocument_.Reset();
     if (!enabled_) SendHeldParts();
 }
 

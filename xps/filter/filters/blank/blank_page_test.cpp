@@ -1,5 +1,7 @@
 #include "xps/filter/filters/blank/blank_page_test.h"
 
+#include <array>
+#include <cwchar>
 #include <cwctype>
 #include <list>
 #include <ranges>
@@ -36,9 +38,20 @@ bool IsInvisibleColor(std::wstring_view value) {
     return color && (color->IsWhite() || color->IsTransparent());
 }
 
+constexpr std::array<std::wstring_view, 8> kElementsWithOpacity{L"Canvas",
+                                                                L"Path",
+                                                                L"Glyphs",
+                                                                L"SolidColorBrush",
+                                                                L"ImageBrush",
+                                                                L"VisualBrush",
+                                                                L"LinearGradientBrush",
+                                                                L"RadialGradientBrush"};
+
+// Read as the C library reads a number: a value that is none reads as 0.
 bool IsZeroOpacity(const XmlElement& element) {
+    if (std::ranges::find(kElementsWithOpacity, element.name) == kElementsWithOpacity.end()) return false;
     const auto opacity = Attribute(element, L"Opacity");
-    return opacity && ParseDouble(Trim(*opacity)) == 0.0;
+    return opacity && !opacity->empty() && std::wcstod(std::wstring(*opacity).c_str(), nullptr) == 0.0;
 }
 
 // Reads a page, or, without `loadDictionary`, a dictionary part.
@@ -49,13 +62,15 @@ public:
     explicit CVisibilityHandler(DictionaryLoader loadDictionary = nullptr)
         : loadDictionary_(std::move(loadDictionary)) {}
 
-    bool FoundVisible() const { return IsStopped(); }
+    bool FoundVisible() const { return foundVisible_; }
     ResourceVisibilityMap OutermostKeys() const {
         return scopes_.empty() ? ResourceVisibilityMap() : scopes_.front().own;
     }
 
+    // Once something is found visible, the rest is only read: markup that is broken further on still fails.
     void StartElement(const XmlElement& element) override {
         ++depth_;
+        if (foundVisible_) return;
         if (element.name == L"ResourceDictionary") return OpenScope(element);
         if (const auto key = Attribute(element, L"x:Key"); key && !scopes_.empty() && !keyedAt_) {
             keyedAt_ = depth_;
@@ -67,11 +82,15 @@ public:
         if (keyedAt_) {
             resource_.visible = true;
         } else {
-            Stop();
+            foundVisible_ = true;
         }
     }
 
     void EndElement() override {
+        if (foundVisible_) {
+            --depth_;
+            return;
+        }
         if (keyedAt_ == depth_) resource_.dictionary->emplace(resource_.key, resource_.visible);
         for (int* mark : {&keyedAt_, &hiddenAt_, &maskAt_}) {
             if (*mark == depth_) *mark = 0;
@@ -134,6 +153,7 @@ private:
     int keyedAt_ = 0;
     int hiddenAt_ = 0;
     int maskAt_ = 0;
+    bool foundVisible_ = false;
 };
 
 Analysis AnalyseDictionary(IFixedPage& page, const std::wstring& uri) {

@@ -81,23 +81,29 @@ private:
 
 class CFormCapture {
 public:
-    std::vector<FormPart> CaptureResources(IFixedPage& page) {
-        std::vector<FormPart> parts;
-        std::map<std::wstring, ComPtr<IPartBase>> dictionaries;  // held until every part has its entry name
+    std::vector<CapturedPart> CaptureResources(IFixedPage& page) {
+        std::vector<CapturedPart> parts;
+        struct Held {
+            ComPtr<IPartBase> part;
+            bool listed;
+        };
+        std::map<std::wstring, Held> dictionaries;  // held until every part has its entry name
         for (const PageResource& resource : GetPageResources(page)) {
             auto entry = ClassifyPart(resource.part.Get());
             if (!entry) continue;
             const auto part = Query<IPartBase>(resource.part.Get());
             const std::wstring partName = MakeAbsolutePartUri(GetPartName(*part.Get()));
             entry->name = names_.MakeBarePartName(PartKind::General) + EntrySuffix(partName, entry->kind);
-            if (!entryNames_.emplace(partName, entry->name).second) continue;
+            // The names of a package's parts are alike whatever their case, and so are the references to them.
+            const bool listed = entryNames_.emplace(partName, entry->name).second;
             if (entry->kind == FormPartKind::Dictionary) {
-                dictionaries.emplace(entry->name, part);
+                dictionaries.emplace(entry->name, Held{part, listed});
             } else {
-                parts.push_back({*entry, ReadAllBytes(*OpenPart(*part.Get()).Get())});
+                parts.push_back({{*entry, ReadAllBytes(*OpenPart(*part.Get()).Get())}, listed});
             }
         }
-        for (const auto& [name, part] : dictionaries) parts.push_back(Rewrite(*part.Get(), name, {}));
+        for (const auto& [name, held] : dictionaries)
+            parts.push_back({Rewrite(*held.part.Get(), name, {}), held.listed});
         return parts;
     }
 

@@ -9,9 +9,14 @@
 
 namespace orbelis::xps {
 
+/// A part that the page names twice is written twice, but only its first copy is listed, and named by the markup.
+struct CapturedPart : FormPart {
+    bool listed = true;
+};
+
 struct CapturedForm {
     FormPart page;
-    std::vector<FormPart> resources;  // the dictionaries last
+    std::vector<CapturedPart> resources;  // the dictionaries last
 };
 
 CapturedForm CapturePage(IFixedPage& page, BackgroundRemoval removal);

@@ -9,6 +9,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "platform/impersonation.h"
+#include "xps/filter/framework/pipeline/part_streams.h"
 
 namespace orbelis::xps {
 namespace {
@@ -80,29 +81,35 @@ private:
 };
 
 // The archive is a file of its own first, since its offsets must not count the header.
-Bytes BuildArchive(const std::wstring& folder, const CapturedForm& form) {
-    const TemporaryFile file(folder);
-    CZipWriter zip(file.Path());
+void WriteArchive(const wchar_t* path, const CapturedForm& form) {
+    CZipWriter zip(path);
     std::vector<FormPartEntry> list{form.page.entry};
-    for (const auto& [entry, bytes] : form.resources) {
-        zip.AddEntry(entry.name, bytes);
-        list.push_back(entry);
+    for (const CapturedPart& part : form.resources) {
+        zip.AddEntry(part.entry.name, part.bytes);
+        if (part.listed) list.push_back(part.entry);
     }
     zip.AddEntry(form.page.entry.name, form.page.bytes);
     zip.AddEntry(kPartsListEntry, WritePartsList(list));
     zip.Close();
-    auto archive = ReadWholeFile(file.Path(), kMaxFormSize);
-    Require(archive.has_value());
-    return std::move(*archive);
 }
 
-void WritePieces(const wchar_t* path, std::initializer_list<ByteView> pieces) {
+// The header, then the archive in pieces, so that a form of any size is never held whole.
+void WriteFormPieces(const wchar_t* path, const FormFileHeader& header, const wchar_t* archivePath) {
     UniqueHandle file(
         CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     Require(static_cast<bool>(file));
-    for (const ByteView piece : pieces) {
+    const auto write = [&](ByteView piece) {
         DWORD written = 0;
         Require(WriteFile(file.Get(), piece.data(), piece.size(), &written, nullptr) && written == piece.size());
+    };
+    write(BytesOfRecord(header));
+    const UniqueHandle archive(
+        CreateFileW(archivePath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Require(static_cast<bool>(archive));
+    std::vector<uint8_t> piece(kStreamBlockSize);
+    for (DWORD read = kStreamBlockSize; read == kStreamBlockSize;) {
+        Require(ReadFile(archive.Get(), piece.data(), kStreamBlockSize, &read, nullptr));
+        write({piece.data(), read});
     }
     Require(CloseHandle(file.Detach()));
 }
@@ -137,8 +144,10 @@ FormFileHeader MakeHeader(const std::wstring& overlayName, const CFilterTicket& 
 void WriteFormFile(const std::wstring& path, HANDLE userToken, const FormFileHeader& header, const CapturedForm& form) {
     const Impersonation user(userToken);
     const std::wstring folder = GetUserTempFolder(userToken);
+    const TemporaryFile archive(folder);
+    WriteArchive(archive.Path(), form);
     TemporaryFile file(folder);
-    WritePieces(file.Path(), {BytesOfRecord(header), BuildArchive(folder, form)});
+    WriteFormPieces(file.Path(), header, archive.Path());
     file.MoveTo(path);
 }
 

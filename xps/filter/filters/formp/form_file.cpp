@@ -73,14 +73,25 @@ FormFileHeader ReadHeader(HANDLE file) {
     return header;
 }
 
+// A pipe of that name must not get the user's identity.
+UniqueHandle OpenFormFile(const std::wstring& path) {
+    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr));
+    Require(file && GetFileType(file.Get()) == FILE_TYPE_DISK);
+    return file;
+}
+
 }  // namespace
+
+FormFileHeader ReadFormHeader(const std::wstring& path, HANDLE userToken) {
+    const Impersonation user(userToken);
+    return ReadHeader(OpenFormFile(path).Get());
+}
 
 FormContents ReadFormFile(const std::wstring& path, HANDLE userToken) {
     const Impersonation user(userToken);
-    // It stays open so that nobody changes the form meanwhile. A pipe of that name must not get the user's identity.
-    const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                        SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr));
-    Require(file && GetFileType(file.Get()) == FILE_TYPE_DISK);
+    // It stays open so that nobody changes the form meanwhile.
+    const UniqueHandle file = OpenFormFile(path);
     FormContents form{ReadHeader(file.Get()), {}};
     CFormUnzip archive(path);
     for (const FormPartEntry& entry :

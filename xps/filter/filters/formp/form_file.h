@@ -14,4 +14,7 @@ struct FormContents {
 
 FormContents ReadFormFile(const std::wstring& path, HANDLE userToken);
 
+/// Only the header, for a first look.
+FormFileHeader ReadFormHeader(const std::wstring& path, HANDLE userToken);
+
 }  // namespace orbelis::xps

@@ -1,5 +1,6 @@
 #include "xps/filter/filters/formp/form_print_filter.h"
 
+#include "base/guard.h"
 #include "xps/filter/framework/markup/page_outline.h"
 
 namespace orbelis::xps {
@@ -16,7 +17,9 @@ bool SpliceForm(IFixedPage& page, std::string_view markup, std::string_view form
     const auto outline = form.empty() ? std::nullopt : FindPageOutline(markup);
     if (!outline) return false;
     std::string spliced(outline->head);
-    if (placement == OverlayPlacement::Back) {
+    const bool hasChildren =
+        !outline->content.empty() || outline->head.find("<FixedPage.Resources") != outline->head.npos;
+    if (placement == OverlayPlacement::Back && hasChildren) {
         spliced.append("<Canvas>").append(form).append(outline->content).append("</Canvas>");
     } else {
         spliced.append(outline->content).append(form);
@@ -48,7 +51,10 @@ void CFormPrintFilter::OnFixedPage(IFixedPage& page) {
 
 // The page is read once, whichever way the form goes in.
 void CFormPrintFilter::Overlay(IFixedPage& page, const CFormReader& form) {
-    form.AddFormResources(page, Resources());
+    // A form whose parts cannot be put into this job leaves the page as it came; other failures end the job.
+    const HRESULT attached = GuardResult([&] { form.AddFormResources(page, Resources()); });
+    if (attached == E_FAIL) return;
+    ThrowIfFailed(attached);
     const std::string markup = ReadAllBytes(*OpenPart(page).Get());
     if (settings_->removal == BackgroundRemoval::Off &&
         SpliceForm(page, markup, form.InlineCanvas(), settings_->placement))
@@ -64,6 +70,7 @@ void CFormPrintFilter::Overlay(IFixedPage& page, const CFormReader& form) {
     } else {
         hooks.contentEnd = [&](CMarkupWriter& out) { form.WriteFormMarkup(out, size); };
     }
+    hooks.noContent = [&](CMarkupWriter& out) { form.WriteFormMarkup(out, size); };
     ReplacePage(page, [&](IPrintWriteStream& out) {
         WriteMarkupPart(out, [&](CMarkupWriter& writer) { CopyMarkup(markup, writer, hooks); });
     });

@@ -62,6 +62,10 @@ void Attach(const FormPart& source, IFixedPage& page, CResourceCache& cache) {
 
 }  // namespace
 
+CFormReader::CFormReader(std::wstring path, HANDLE userToken) : path_(std::move(path)), userToken_(userToken) {
+    if (FAILED(GuardResult([this] { ReadFormHeader(path_, userToken_); }))) valid_ = false;
+}
+
 bool CFormReader::IsValid() {
     if (!valid_) valid_ = SUCCEEDED(GuardResult([this] { Load(); }));
     return *valid_;

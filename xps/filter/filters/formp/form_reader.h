@@ -10,7 +10,8 @@ namespace orbelis::xps {
 
 class CFormReader {
 public:
-    CFormReader(std::wstring path, HANDLE userToken) : path_(std::move(path)), userToken_(userToken) {}
+    /// Looks at the file's header at once; the rest waits for the first page that needs the form.
+    CFormReader(std::wstring path, HANDLE userToken);
 
     /// False for a form that is missing or damaged. The other operations need it to be true.
     bool IsValid();

@@ -2,7 +2,9 @@
 
 #include <numeric>
 
+#include "base/encoding.h"
 #include "base/format.h"
+#include "platform/msxml.h"
 #include "xps/filter/framework/markup/markup_copier.h"
 #include "xps/filter/framework/text/glyphs_writer.h"
 
@@ -16,11 +18,16 @@ std::wstring ItemName(const TabEntry& entry, size_t line) {
     return Format(L"TAB_%d_%d", entry.id, line);
 }
 
-std::wstring Outline(const Rect& rect) {
+// The page's content clip goes across first, the tab strip down its left edge first.
+enum class Winding { AcrossFirst, DownFirst };
+
+std::wstring Outline(const Rect& rect, Winding winding = Winding::AcrossFirst) {
     const auto corner = [&](int right, int bottom) {
         return ToString(Point{rect.x + right * rect.width, rect.y + bottom * rect.height});
     };
-    return Format(L"M %s L %s L %s L %s Z", corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+    return winding == Winding::AcrossFirst
+               ? Format(L"M %s L %s L %s L %s Z", corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1))
+               : Format(L"M %s L %s L %s L %s Z", corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
 }
 
 std::wstring BuildMarkup(const TabEntry& entry, const TabLayout& layout, CTextItemMap& texts,
@@ -38,9 +45,16 @@ std::wstring BuildMarkup(const TabEntry& entry, const TabLayout& layout, CTextIt
         glyphs += line.SetFill(entry.tab.color).Translate(block.origins[i].x, block.origins[i].y).GetMarkup();
     }
     const std::wstring strip = Format(LR"(<Canvas Clip="%s"><Canvas RenderTransform="%s">%s</Canvas></Canvas>)",
-                                      Outline(layout.strip), block.transform.ToString(), glyphs);
-    return layout.toSheet.IsIdentity() ? strip
-                                       : Format(L"<Canvas %s>%s</Canvas>", layout.toSheet.ToRenderTransform(), strip);
+                                      Outline(layout.strip, Winding::DownFirst), block.transform.ToString(), glyphs);
+    const std::wstring markup = layout.toSheet.IsIdentity()
+                                    ? strip
+                                    : Format(L"<Canvas %s>%s</Canvas>", layout.toSheet.ToRenderTransform(), strip);
+    // The tab goes onto the page as the XML services write it back, so that markup they cannot read fails the page
+    // instead of reaching the printer.
+    const auto document = LoadDomDocument(ToUtf8(markup));
+    ComPtr<IXMLDOMElement> root;
+    ThrowIfFailed(document->get_documentElement(&root));
+    return XmlTextOf(root.Get());
 }
 
 }  // namespace

@@ -37,8 +37,12 @@ TabLayout PlanTabLayout(const TabGroupSettings& group, int position, Orientation
     };
     if (orientation == Orientation::Landscape) {
         std::swap(layout.page.width, layout.page.height);
-        std::swap(layout.contentBox.width, layout.contentBox.height);
-        std::swap(layout.contentClip.width, layout.contentClip.height);
+        // The whole of each rectangle turns with the sheet: with unequal margins, a rectangle that kept its corner
+        // would reach over the tabs and past the paper's edge.
+        for (Rect* rect : {&layout.contentBox, &layout.contentClip}) {
+            std::swap(rect->x, rect->y);
+            std::swap(rect->width, rect->height);
+        }
         layout.toSheet.Rotate(90).Translate(paper.height, 0);
     }
     return layout;

@@ -26,6 +26,14 @@ std::optional<int> Within(std::optional<int> number, int least, int most) {
     return number >= least && number <= most ? number : std::nullopt;
 }
 
+// Tab counts and positions are the options "1" to "15", spelt as such: "01" or "+2" is none of them.
+std::optional<int> TabNumber(std::wstring_view option) {
+    for (int number = 1; number <= kMostTabs; ++number) {
+        if (option == std::to_wstring(number)) return number;
+    }
+    return std::nullopt;
+}
+
 // A paper without a size is as good as missing.
 PaperSizeInfo RequiredSize(std::optional<PaperSizeInfo> paper) {
     if (paper && (paper->WidthDot <= 0 || paper->HeightDot <= 0)) paper.reset();
@@ -36,8 +44,8 @@ std::optional<TabSizeRecord> FindTabSize(const CFilterTicket& job, const std::ws
     for (const std::wstring feature :
          {L"JobQVdmPerPageTabSizeA4PaperInfoForFilter", L"JobQVdmPerPageTabSize8PaperInfoForFilter"}) {
         const auto measure = [&](const wchar_t* name) { return job.GetScoredPropertyInt(feature, feature + name); };
-        const auto width = Within(measure(L"Width"), 0, SHRT_MAX);
-        const auto horzTab = Within(measure(L"HorzTab"), 0, SHRT_MAX);
+        const auto width = measure(L"Width");
+        const auto horzTab = measure(L"HorzTab");
         if (job.GetFeatureOption(feature) == paper && width && horzTab && measure(L"Height")) {
             return TabSizeRecord{*width, *horzTab};
         }
@@ -58,7 +66,7 @@ TabGroupSettings ReadTabGroup(const CFilterTicket& job, std::wstring_view group)
     const std::wstring paper = option(L"PaperSize");
     if (paper != L"FBA4TAB" && paper != L"FBLETTERTAB") throw CXDException(kNotFound);
     return {
-        .count = Required(Within(ParseInt(option(L"Count")), 1, kMostTabs)),
+        .count = Required(TabNumber(option(L"Count"))),
         .spaceAbove = length(L"AdjustSpaceAbove", 0, 50),
         .spaceBelow = length(L"AdjustSpaceBelow", 0, 50),
         .gap = length(L"AdjustGap", 0, 20),
@@ -72,6 +80,8 @@ std::vector<std::wstring> LinesOf(std::wstring_view text) {
     std::vector<std::wstring> lines;
     if (Trim(text).empty()) return lines;
     for (std::wstring_view line : Split(text, L'\n')) {
+        // A text typed with line ends of CR LF would otherwise give lines that end in a control character, and an
+        // empty line that counted as one.
         if (line.ends_with(L'\r')) line.remove_suffix(1);
         if (!line.empty() && lines.size() < kMostLines) lines.emplace_back(line);
     }
@@ -100,12 +110,19 @@ void ReadTextStyle(const CFilterTicket& job, int id, TabTextSettings& tab) {
     tab.color = Format(L"#%02X%02X%02X", rgb[0], rgb[1], rgb[2]);
 }
 
+// Nothing for a tray of the device that is none of ours. Throws kNotFound for an entry without a tray.
+std::optional<InputBinChoice> ReadTray(const CFilterTicket& job, int id) {
+    const auto trayOption = Required(job.GetSubFeatureOption(PerPageFeature(id), PerPageFeature(id, L"Tray")));
+    const InputBinChoice tray = Required(job.GetInputBin(PerPageFeature(id, L"Tray"), trayOption));
+    if (!MatchOption<InputBin>(trayOption, kInputBinOptions)) return std::nullopt;
+    return tray;
+}
+
 // Nothing for an entry that has no tab, or asks for a tray of the device that is none of ours.
 std::optional<TabEntry> ReadEntry(const CFilterTicket& job, const PerPageEntry& listed) {
     const auto name = [&](std::wstring_view suffix) { return PerPageFeature(listed.id, suffix); };
-    const auto trayOption = Required(job.GetSubFeatureOption(name(L""), name(L"Tray")));
-    const InputBinChoice tray = Required(job.GetInputBin(name(L"Tray"), trayOption));
-    if (!MatchOption<InputBin>(trayOption, kInputBinOptions)) return std::nullopt;
+    const auto tray = ReadTray(job, listed.id);
+    if (!tray) return std::nullopt;
     const auto group = MatchOption<size_t>(job.GetSubFeatureOption(name(L""), name(L"Tab")), kGroups);
     if (!group) return std::nullopt;
 
@@ -113,13 +130,14 @@ std::optional<TabEntry> ReadEntry(const CFilterTicket& job, const PerPageEntry& 
     tab.lines = LinesOf(job.GetScoredPropertyString(name(L"TabText"), L"Ref").value_or(L""));
     if (!tab.lines.empty()) ReadTextStyle(job, listed.id, tab);
     const std::wstring position = Required(job.GetSubFeatureOption(name(L"Tab"), name(L"TabPosition")));
-    tab.position = Within(ParseInt(position), 1, kMostTabs).value_or(kContinue);
-    return TabEntry{listed, tray, std::move(tab)};
+    tab.position = TabNumber(position).value_or(kContinue);
+    return TabEntry{listed, *tray, std::move(tab)};
 }
 
+// A position past the last tab would put the tab below the column, and off the paper.
 bool IsDrawable(const TabEntry& entry, const TabSettings& settings) {
-    return entry.mode != PerPageMode::PrintDuplex && ParseInt(Trim(entry.pageText)) &&
-           entry.tab.position <= settings.groups[entry.tab.group].count + 1;
+    return entry.mode != PerPageMode::PrintDuplex && CPerPageList::IsWholeNumber(entry.pageText) &&
+           entry.tab.position <= settings.groups[entry.tab.group].count;
 }
 
 }  // namespace
@@ -132,7 +150,8 @@ std::optional<TabSettings> ReadTabSettings(const CFilterTicket& job) {
     TabSettings settings;
     const HRESULT result = GuardResult([&] {
         settings.groups = {ReadTabGroup(job, kGroups[0]), ReadTabGroup(job, kGroups[1])};
-        for (const PerPageEntry& listed : CPerPageList::Read(job)) {
+        const auto hasOurTray = [&](int id) { return ReadTray(job, id).has_value(); };
+        for (const PerPageEntry& listed : CPerPageList::Read(job, hasOurTray)) {
             const auto entry = ReadEntry(job, listed);
             if (entry && IsDrawable(*entry, settings)) settings.entries.push_back(*entry);
         }

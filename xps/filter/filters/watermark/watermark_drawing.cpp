@@ -41,7 +41,8 @@ std::wstring CWatermarkDrawing::PreparePage(IFixedPage& page, CResourceCache& re
     const std::wstring fontUri = texts_.GetFontResource(name_).Embed(resources, page);
     // A later text in the same font makes a new font part, which the dictionary must then name.
     const std::wstring& dictionary = resources.GetOrCreateDictionary(
-        page, name_ + fontUri, [&](CMarkupWriter& out) { out.Write(BuildDictionaryMarkup(fontUri)); });
+        page, name_ + fontUri, [&](CMarkupWriter& out) { out.Write(BuildDictionaryMarkup(fontUri)); },
+        CResourceCache::Declaration::Omitted);
     const auto [width, height] = plan_.page;
     return Format(kPageCanvas, dictionary, height, width, height, width, kBrushKey);
 }

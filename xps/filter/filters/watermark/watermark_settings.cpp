@@ -23,12 +23,11 @@ public:
     explicit Reader(const CFilterTicket& ticket) : ticket_(ticket) {}
 
     WatermarkSettings Read() const {
-        return {
+        WatermarkSettings settings{
             .text = Required(ticket_.GetScoredPropertyString(Name(L"Text"), L"Ref")),
             .face = Required(ticket_.GetScoredPropertyString(Name(L"TextFontName"), Name(L"TextFontNameText"))),
             .size = Number(L"TextFontSizePoint"),
             .style = kStyles[MatchOption<size_t>(Required(Option(L"TextFontStyle")), kStyleOptions).value_or(0)],
-            .color = Color(),
             .transparency = IsOn(L"Transparent") ? std::clamp(Number(L"TransparentPercent"), 0, 100) : 0,
             .positionX = Number(L"PositionX"),
             .positionY = Number(L"PositionY"),
@@ -39,6 +38,8 @@ public:
             .paper = Required(ticket_.GetPagePaperInfo()).paper,
             .orientation = Required(ticket_.GetPaperOrientation()),
         };
+        ReadColor(settings);
+        return settings;
     }
 
 private:
@@ -59,15 +60,19 @@ private:
         return ticket_.GetScoredPropertyInt(Name(feature), property);
     }
 
-    std::wstring Color() const {
+    // A text without a colour of its own is grey, by its density.
+    void ReadColor(WatermarkSettings& settings) const {
         const auto byte = [](int value) { return std::clamp(value, 0, kFullByte); };
         const auto red = Component(L"TextFontColor", L"R");
         const auto green = Component(L"TextFontColor", L"G");
         const auto blue = Component(L"TextFontColor", L"B");
-        if (red && green && blue) return Format(L"#%02X%02X%02X", byte(*red), byte(*green), byte(*blue));
-        const int density = std::clamp(Required(Component(L"TextFontDensity", L"Percent")), 0, 100);
-        const int grey = kFullByte - static_cast<int>(density / 100.0 * kFullByte);
-        return Format(L"#%02X%02X%02X", grey, grey, grey);
+        if (red && green && blue) {
+            settings.color = Format(L"#%02X%02X%02X", byte(*red), byte(*green), byte(*blue));
+            return;
+        }
+        settings.density = Required(Component(L"TextFontDensity", L"Percent"));
+        const int grey = kFullByte - static_cast<int>(std::clamp(settings.density, 0, 100) / 100.0 * kFullByte);
+        settings.color = Format(L"#%02X%02X%02X", grey, grey, grey);
     }
 
     WatermarkBox Box() const {

@@ -19,6 +19,7 @@ struct WatermarkSettings {
     int size = 12;  ///< points
     FontStyle style = FontStyle::Regular;
     std::wstring color;    ///< "#RRGGBB"
+    int density = 0;       ///< percent, as read, for a grey text; 0 for a text in colour
     int transparency = 0;  ///< percent
     int positionX = 0;     ///< percent of half the printable area, from its centre to the right
     int positionY = 0;     ///< likewise, upwards
@@ -29,6 +30,8 @@ struct WatermarkSettings {
     PaperSizeInfo paper;
     Orientation orientation = Orientation::Portrait;
 
+    /// Pages whose settings are equal share one look of the watermark. Unlike a key of the paper's size alone, this
+    /// keeps pages with different printable areas from sharing a dictionary that is placed for another.
     bool operator==(const WatermarkSettings&) const = default;
 };
 

@@ -19,7 +19,7 @@ inline constexpr std::wstring_view kFormKey = L"QVFormKey";
 inline constexpr std::wstring_view kPartsListEntry = L"parts.txt";
 inline constexpr std::wstring_view kDictionaryContentType = L"application/vnd.ms-package.xps-resourcedictionary+xml";
 
-/// Of all that a form holds, inflated.
+/// Of all that a form to be printed holds, inflated: an archive that claims more is taken for a damaged one.
 inline constexpr size_t kMaxFormSize = 256 << 20;
 /// As many as a plain zip archive holds.
 inline constexpr size_t kMaxFormEntries = 65535;

@@ -18,7 +18,10 @@ public:
             return;
         }
         element_.Assign(source, written_.size());
-        if (element_.Depth() == 1) EnterChildOfRoot();
+        if (element_.Depth() == 1) {
+            hasChildren_ = true;
+            EnterChildOfRoot();
+        }
         if (hooks_.element) hooks_.element(element_);
         if (element_.GetFate() == MarkupElement::Fate::Drop) {
             droppedDepth_ = 1;
@@ -53,8 +56,12 @@ private:
     }
 
     void EndContent() {
-        StartContent();
-        if (hooks_.contentEnd) hooks_.contentEnd(out_);
+        if (!hasChildren_ && hooks_.noContent) {
+            hooks_.noContent(out_);
+        } else {
+            StartContent();
+            if (hooks_.contentEnd) hooks_.contentEnd(out_);
+        }
         if (written_.front()) out_.Write({});  // even an empty page gets an end tag
     }
 
@@ -69,6 +76,7 @@ private:
     std::vector<bool> written_;  // for each open element, whether it has tags in the output
     size_t droppedDepth_ = 0;
     bool contentStarted_ = false;
+    bool hasChildren_ = false;
 };
 
 }  // namespace

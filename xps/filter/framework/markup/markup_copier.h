@@ -71,6 +71,8 @@ struct MarkupHooks {
     std::function<void(CMarkupWriter&)> contentStart;
     /// Before the root's end tag.
     std::function<void(CMarkupWriter&)> contentEnd;
+    /// When given, in place of both the others on a page that has no children at all.
+    std::function<void(CMarkupWriter&)> noContent;
     /// Writes FixedPage.Resources as Canvas.Resources: for a rootStart that opens a Canvas around the whole page.
     bool resourcesToCanvas = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "base/encoding.h"
@@ -26,27 +27,20 @@ bool IsPlainAscii(wchar_t c, bool escape) {
     return c < kFirstNonAscii && (!escape || kNeedsNoEscape[c]);
 }
 
-size_t CopyPlainAscii(std::wstring_view text, bool escape, char* out) {
-    size_t count = 0;
-    for (const wchar_t c : text) {
-        if (!IsPlainAscii(c, escape)) break;
-        out[count++] = static_cast<char>(c);
-    }
-    return count;
-}
-
 }  // namespace
 
-CMarkupWriter::CMarkupWriter(Sink sink)
-    : sink_(std::move(sink)), buffer_(std::make_unique_for_overwrite<char[]>(kStreamBlockSize)) {}
+CMarkupWriter::CMarkupWriter(Sink sink) : sink_(std::move(sink)) {
+    buffer_.reserve(kStreamBlockSize);
+}
 
 CMarkupWriter::CMarkupWriter(IPrintWriteStream& stream)
     : CMarkupWriter([&stream](std::string_view bytes) { WriteBytes(stream, bytes); }) {}
 
 CMarkupWriter& CMarkupWriter::StartElement(std::wstring_view name) {
-    CloseStartTag();
-    Put('<');
+    const size_t start = StartPiece();
+    buffer_ += '<';
     Put(name, false);
+    EndPiece(start);
     openNameStarts_.push_back(openNames_.size());
     openNames_ += name;
     startTagOpen_ = true;
@@ -55,12 +49,13 @@ CMarkupWriter& CMarkupWriter::StartElement(std::wstring_view name) {
 
 CMarkupWriter& CMarkupWriter::Attribute(std::wstring_view name, std::wstring_view value) {
     if (!startTagOpen_) throw CXDException(E_UNEXPECTED);
-    Put(' ');
+    const size_t start = buffer_.size();
+    buffer_ += ' ';
     Put(name, false);
-    Put('=');
-    Put('"');
+    buffer_ += "=\"";
     Put(value, true);
-    Put('"');
+    buffer_ += '"';
+    EndPiece(start);
     return *this;
 }
 
@@ -69,80 +64,79 @@ CMarkupWriter& CMarkupWriter::Attribute(std::wstring_view name, double value) {
 }
 
 CMarkupWriter& CMarkupWriter::Text(std::wstring_view text) {
-    CloseStartTag();
+    const size_t start = StartPiece();
     Put(text, true);
+    EndPiece(start);
     return *this;
 }
 
 CMarkupWriter& CMarkupWriter::EndElement() {
     if (openNameStarts_.empty()) throw CXDException(E_UNEXPECTED);
     const size_t nameStart = openNameStarts_.back();
+    const size_t start = buffer_.size();
     if (std::exchange(startTagOpen_, false)) {
-        Put('/');
+        buffer_ += "/>";
     } else {
-        Put("</");
+        buffer_ += "</";
         Put(std::wstring_view(openNames_).substr(nameStart), false);
+        buffer_ += '>';
     }
-    Put('>');
+    EndPiece(start);
     openNames_.resize(nameStart);
     openNameStarts_.pop_back();
     return *this;
 }
 
 CMarkupWriter& CMarkupWriter::Write(std::wstring_view markup) {
-    CloseStartTag();
+    const size_t start = StartPiece();
     Put(markup, false);
+    EndPiece(start);
     return *this;
 }
 
 CMarkupWriter& CMarkupWriter::WriteUtf8(std::string_view markup) {
-    CloseStartTag();
-    Put(markup);
+    const size_t start = StartPiece();
+    buffer_ += markup;
+    EndPiece(start);
     return *this;
 }
 
 void CMarkupWriter::Flush() {
-    if (held_ != 0) sink_({buffer_.get(), std::exchange(held_, 0)});
+    if (buffer_.empty()) return;
+    sink_(buffer_);
+    buffer_.clear();
 }
 
-void CMarkupWriter::CloseStartTag() {
-    if (std::exchange(startTagOpen_, false)) Put('>');
+size_t CMarkupWriter::StartPiece() {
+    const size_t start = buffer_.size();
+    if (std::exchange(startTagOpen_, false)) buffer_ += '>';
+    return start;
 }
 
-size_t CMarkupWriter::MakeRoom() {
-    if (held_ == kStreamBlockSize) Flush();
-    return kStreamBlockSize - held_;
-}
-
-void CMarkupWriter::Put(char byte) {
-    MakeRoom();
-    buffer_[held_++] = byte;
-}
-
-void CMarkupWriter::Put(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const size_t room = MakeRoom();
-        const size_t copied = bytes.copy(&buffer_[held_], room);
-        held_ += copied;
-        bytes.remove_prefix(copied);
+void CMarkupWriter::EndPiece(size_t start) {
+    if (buffer_.size() <= kStreamBlockSize) return;
+    if (start > 0) {
+        sink_(std::string_view(buffer_).substr(0, start));
+        buffer_.erase(0, start);
     }
+    if (buffer_.size() > kStreamBlockSize) Flush();
 }
 
 void CMarkupWriter::Put(std::wstring_view text, bool escape) {
     while (!text.empty()) {
-        const size_t room = MakeRoom();
-        size_t taken = CopyPlainAscii(text.substr(0, room), escape, &buffer_[held_]);
-        held_ += taken;
-        if (taken == 0) taken = PutSpecial(text, escape);
-        text.remove_prefix(taken);
+        const auto plain = std::ranges::find_if_not(text, [escape](wchar_t c) { return IsPlainAscii(c, escape); });
+        const size_t taken = static_cast<size_t>(plain - text.begin());
+        if (taken != 0) {
+            std::ranges::transform(text.substr(0, taken), std::back_inserter(buffer_),
+                                   [](wchar_t c) { return static_cast<char>(c); });
+            text.remove_prefix(taken);
+            continue;
+        }
+        const std::wstring_view run(
+            text.begin(), std::ranges::find_if(text, [escape](wchar_t c) { return IsPlainAscii(c, escape); }));
+        buffer_ += escape ? ToUtf8(EscapeXmlText(run)) : ToUtf8(run);
+        text.remove_prefix(run.size());
     }
-}
-
-size_t CMarkupWriter::PutSpecial(std::wstring_view text, bool escape) {
-    const std::wstring_view run(text.begin(),
-                                std::ranges::find_if(text, [escape](wchar_t c) { return IsPlainAscii(c, escape); }));
-    Put(escape ? ToUtf8(EscapeXmlText(run)) : ToUtf8(run));
-    return run.size();
 }
 
 std::string BuildMarkup(const std::function<void(CMarkupWriter&)>& write) {

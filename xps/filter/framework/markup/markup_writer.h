@@ -1,4 +1,5 @@
-// Writes XML as UTF-8, in blocks of up to 64 KiB.
+// Writes XML as UTF-8, in blocks of up to 64 KiB. What one call adds is a piece, which is never split: a piece that
+// does not fit sends the block before it, and a piece larger than a block goes out by itself.
 //
 // A start tag stays open for attributes until something else is written; an element that ends right after it is closed
 // with "/>". Nothing reaches the destination for sure before Flush, which the destructor does not call: a failed write
@@ -40,17 +41,13 @@ public:
     void Flush();
 
 private:
-    void CloseStartTag();
-    size_t MakeRoom();
-    void Put(char byte);
-    void Put(std::string_view bytes);
+    /// The start of a piece, after the ">" of a start tag that it closes.
+    size_t StartPiece();
+    void EndPiece(size_t start);
     void Put(std::wstring_view text, bool escape);
-    /// The run of characters that need an escape or several bytes; returns its length.
-    size_t PutSpecial(std::wstring_view text, bool escape);
 
     Sink sink_;
-    std::unique_ptr<char[]> buffer_;
-    size_t held_ = 0;
+    std::string buffer_;
     std::wstring openNames_;  // of the elements not yet ended, one after another
     std::vector<size_t> openNameStarts_;
     bool startTagOpen_ = false;

@@ -5,10 +5,16 @@
 namespace orbelis::xps {
 
 const std::wstring& CResourceCache::GetOrCreateDictionary(IFixedPage& page, std::wstring_view key,
-                                                          const std::function<void(CMarkupWriter&)>& write) {
+                                                          const std::function<void(CMarkupWriter&)>& write,
+                                                          Declaration declaration) {
     return GetOrCreateResource<IPartResourceDictionary>(
         page, key, [this] { return L'/' + Names().MakeXmlPartName(PartKind::ResourceDictionary); },
-        [&write](IPartResourceDictionary&, IPrintWriteStream& stream) { WriteMarkupPart(stream, write); });
+        [&](IPartResourceDictionary&, IPrintWriteStream& stream) {
+            if (declaration == Declaration::Written) return WriteMarkupPart(stream, write);
+            CMarkupWriter out(stream);
+            write(out);
+            out.Flush();
+        });
 }
 
 std::optional<std::wstring> CResourceCache::GetResourceName(std::wstring_view key) const {

@@ -35,9 +35,13 @@ public:
         return entry->second.name;
     }
 
-    /// A resource dictionary under a new absolute name; `write` writes its root element.
+    enum class Declaration { Written, Omitted };
+
+    /// A resource dictionary under a new absolute name; `write` writes its root element, after the XML declaration
+    /// unless that is omitted.
     const std::wstring& GetOrCreateDictionary(IFixedPage& page, std::wstring_view key,
-                                              const std::function<void(CMarkupWriter&)>& write);
+                                              const std::function<void(CMarkupWriter&)>& write,
+                                              Declaration declaration = Declaration::Written);
 
     std::optional<std::wstring> GetResourceName(std::wstring_view key) const;
 

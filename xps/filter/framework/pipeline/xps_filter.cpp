@@ -105,9 +105,16 @@ HRESULT CXpsFilter::HandleFailure(HRESULT failure) {
     return failure;
 }
 
-// A job that stays in the spooler must not look like a success, so the manager is told whenever it was not deleted.
+// The manager is told of every failed job that is not deleted. A job that stays in the spooler would otherwise end as
+// if it had printed, with the pages that did not get through lost without an error.
 HRESULT CXpsFilter::AbortJob(HRESULT failure) {
-    if (IsOsVersion6PlusWithoutServicePack() && Guard(false, [this] { return DeleteJob(); })) return S_OK;
+    if (IsOsVersion6PlusWithoutServicePack()) {
+        std::optional<SpooledJob> job;
+        const HRESULT read = GuardResult([&] { job = FindSpooledJob(); });
+        if (job && Guard(false, [&] { return DeleteJob(*job); })) return S_OK;
+        ReportError(failure);
+        return FAILED(read) ? read : failure;
+    }
     ReportError(failure);
     return failure;
 }
@@ -118,13 +125,14 @@ void CXpsFilter::DrainParts() {
     }
 }
 
-bool CXpsFilter::DeleteJob() {
-    const auto token = Properties().FindUserSecurityToken();
-    const HANDLE printer = Properties().PrinterHandle();
-    const DWORD job = Properties().PrintJobId();
+CXpsFilter::SpooledJob CXpsFilter::FindSpooledJob() const {
+    return {Properties().FindUserSecurityToken(), Properties().PrinterHandle(), Properties().PrintJobId()};
+}
+
+bool CXpsFilter::DeleteJob(const SpooledJob& job) {
     std::optional<Impersonation> user;
-    if (token) user.emplace(*token);
-    return ControlJob(printer, job, JOB_CONTROL_DELETE);
+    if (job.user) user.emplace(*job.user);
+    return ControlJob(job.printer, job.id, JOB_CONTROL_DELETE);
 }
 
 }  // namespace orbelis::xps

@@ -66,7 +66,15 @@ private:
     HRESULT HandleFailure(HRESULT failure);
     HRESULT AbortJob(HRESULT failure);
     void DrainParts();
-    bool DeleteJob();
+
+    struct SpooledJob {
+        std::optional<HANDLE> user;
+        HANDLE printer;
+        DWORD id;
+    };
+    /// Throws the failure of a property that cannot be read.
+    SpooledJob FindSpooledJob() const;
+    static bool DeleteJob(const SpooledJob& job);
 
     std::wstring filterWord_;
     ComPtr<IXpsDocumentProvider> reader_;

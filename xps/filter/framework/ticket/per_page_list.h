@@ -37,8 +37,13 @@ class CPerPageList {
 public:
     /// The elements that are "ON", up to the first number that is missing, less those of an unknown mode. Throws
     /// CXDException: E_FAIL for an element that is not "ON", "OFF" or "Warn", kNotFound for one without its page text
-    /// or mode.
-    static std::vector<PerPageEntry> Read(const CFilterTicketDom& ticket);
+    /// or mode. `beforeMode` reads what a filter takes of an element between its page text and its mode: false leaves
+    /// the element out, and what it throws ends the reading.
+    static std::vector<PerPageEntry> Read(const CFilterTicketDom& ticket,
+                                          const std::function<bool(int id)>& beforeMode = {});
+
+    /// Whether the text is a base-10 number and nothing after it, as the page counter is compared with.
+    static bool IsWholeNumber(const std::wstring& text);
 
     /// Highest page first, then highest id. A blank front is kept only for page 1, or for a text that is more than a
     /// number.

@@ -20,9 +20,13 @@ CFilterTicket CPrintTicketScopes::GetTicket(TicketScope scope) {
 }
 
 bool CPrintTicketScopes::FindFeatureScope(std::wstring_view feature, TicketScope scope) {
+    if (feature.empty()) return false;
+    auto found = featureLevels_.find(feature);
+    if (found == featureLevels_.end()) found = featureLevels_.emplace(feature, 0).first;
+    const int level = static_cast<int>(scope) + 1;
     const auto& own = At(scope).lastOwn;
-    if (!featureFound_ && own && !feature.empty()) featureFound_ = own->HasFeatureOption(feature);
-    return featureFound_;
+    if (level >= found->second && own && own->HasFeatureOption(feature)) found->second = level;
+    return found->second != 0;
 }
 
 CFilterTicket CPrintTicketScopes::LoadDomFromPart(IPartPrintTicket& part) {

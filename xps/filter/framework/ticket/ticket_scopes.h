@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,8 @@ public:
     CFilterTicket GetTicket(TicketScope scope);
 
     /// Whether a feature was given by a part of the job, rather than by the user's defaults. Looks into the last own
-    /// ticket of a part of that scope, and answers true from then on, whatever is asked, once any call has found its
-    /// feature.
+    /// ticket of a part of that scope, unless a part of a wider scope gave the feature already, and answers true for
+    /// that feature from then on. Each feature is found on its own: one that was found says nothing of another.
     bool FindFeatureScope(std::wstring_view feature, TicketScope scope);
 
     /// The ticket of a sequence, document or page as the part carries it; nothing when it has none. No scope changes.
@@ -71,7 +72,8 @@ private:
 
     std::optional<CFilterTicket> base_;
     std::array<Scope, 3> scopes_;
-    bool featureFound_ = false;
+    /// For each feature asked for, the widest scope whose own ticket gave it, as 1 (page) to 3 (job).
+    std::map<std::wstring, int, std::less<>> featureLevels_;
 
     ComPtr<IPartPrintTicket> lastPart_;  // one part often hangs on many pages
     CFilterTicket lastPartTicket_;

@@ -23,6 +23,9 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         {Rectangle(0, 0, 9, 9, "#FFFFFF") + Rectangle(0, 0, 9, 9, "#00FF0000") + Text("  ", 9, 9), false},
         {R"(<Canvas Opacity="0"><Canvas/>)" + Rectangle(0, 0, 9, 9) + "</Canvas>", false},
         {R"(<Canvas Opacity="0"/>)" + Rectangle(0, 0, 9, 9), true},
+        // An opacity that is no number reads as 0.
+        {R"(<Canvas Opacity="none">)" + Rectangle(0, 0, 9, 9) + "</Canvas>", false},
+        {R"(<Canvas Opacity="0.5">)" + Rectangle(0, 0, 9, 9) + "</Canvas>", true},
         {Text("a", 9, 9), true},
         {WithResource(black, ""), false},
         {WithResource(black, brushed), true},
@@ -43,6 +46,11 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         EXPECT_EQ(PrintRun(JobOf({page, NumberedPage(2)}, kTicket), L"N").Output().PageCount(), stays ? 2 : 1)
             << content;
     }
+}
+
+TEST(BlankFilter, ReadsEachPageToItsEnd) {
+    const TestPage broken = Page(Rectangle(0, 0, 9, 9) + "<Canvas>");
+    EXPECT_EQ(PrintRun(JobOf({broken, NumberedPage(2)}, kTicket), L"N").Outcome(), JobOutcome::Failed);
 }
 
 TEST(BlankFilter, FollowsReferencesIntoDictionaryParts) {

@@ -96,6 +96,28 @@ TEST_F(Forms, CapturedFormIsAnArchiveAndPrintsWithItsResources) {
     EXPECT_EQ(run.Output().PartsOfType("image/png").size(), 1u);
 }
 
+// The archive is copied into the form in pieces, whatever its size.
+TEST_F(Forms, HoldResourcesOfAnySize) {
+    std::string noise(300000, '\0');
+    uint32_t state = 1;
+    for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    TestPage page = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
+    page.resources = {PngImage("/Shared/Logo.png", kGreen), {"/Shared/Noise.png", "image/png", noise}};
+    Capture(page, Creating());
+
+    const std::string file = ReadFileText(form);
+    EXPECT_GT(file.size(), noise.size());
+    WriteFileText(folder / L"form.zip", file.substr(sizeof(FormFileHeader)));
+    const std::string zip = UnixPath(folder / L"form.zip");
+    EXPECT_THAT(ToolOutput({"unzip", "-tq", zip}), HasSubstr("No errors detected"));
+    const std::string entries = ToolOutput({"unzip", "-Z1", zip});
+    EXPECT_EQ(std::ranges::count(entries, '\n'), 4) << entries;
+    EXPECT_THAT(ToolOutput({"unzip", "-p", zip, "parts.txt"}), testing::StartsWith("Count=3\r\n"));
+
+    const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
+    EXPECT_EQ(run.Render(1).At(50, 50), kGreen);
+}
+
 TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
     TestPage page = Page(R"(<Path Fill="ContextColor ../Shared/Print.ICC 1,0.5,0.25,0" Data="M 0,0 L 9,0 9,9 Z"/>)");
     page.resources = {{"/D/Shared/Print.ICC", "application/vnd.ms-color.iccprofile", "profile"}};
@@ -239,6 +261,34 @@ TEST_F(Forms, AndWatermarksTakeEveryPageAsTheParserDoes) {
             EXPECT_EQ(print(Page(content), filter).Outcome(), JobOutcome::Failed) << content;
         }
     }
+}
+
+TEST_F(Forms, StandAloneOnAPageWithoutContent) {
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    const std::string empty = Page("").markup;
+    for (const char* placement : {"Back", "Front"}) {
+        const PrintRun run(JobOf({{empty}, {AsUtf16(empty)}},
+                                 Printing().Set(Feature("JobQVdmOverlayPrintPlacement", placement)).Xml()),
+                           L"E");
+        for (const int page : {1, 2}) {
+            EXPECT_THAT(run.Output().Page(page).markup, Not(HasSubstr("<Canvas><Canvas"))) << placement << page;
+            EXPECT_EQ(run.Render(page).At(50, 50), kRed) << placement << page;
+        }
+    }
+}
+
+TEST_F(Forms, LeaveAPageAsItCameWhenTheirPartsCannotJoinTheJob) {
+    TestPage logo = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
+    logo.resources = {PngImage("/Shared/Logo.png", kGreen)};
+    Capture(logo, Creating());
+    const PrintRun run(NumberedJob(2, Printing().Xml()), L"E",
+                       {.observer = FailCall(1, PipelineCall::GetNewEmptyPart, E_FAIL)});
+    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+    EXPECT_EQ(run.Output().Page(1).markup, NumberedPage(1).markup);
+    EXPECT_EQ(run.Render(2).At(50, 50), kGreen);
+    const PrintRun failed(NumberedJob(2, Printing().Xml()), L"E",
+                          {.observer = FailCall(1, PipelineCall::GetNewEmptyPart)});
+    EXPECT_EQ(failed.Outcome(), JobOutcome::Failed);
 }
 
 TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {

@@ -24,6 +24,16 @@ TEST(LayoutFilter, LeavesAJobAloneThatDoesNotNameItsPaper) {
     EXPECT_EQ(run.Output().Page(2).markup, job.documents[0].pages[1].markup);
 }
 
+// Each of the three features must come from the parts themselves: one of them, named by an earlier page, says nothing
+// of the others.
+TEST(LayoutFilter, LeavesPagesAloneThatNameOnlySomeOfTheirPaper) {
+    TestJob job = NumberedJob(2, TicketBuilder::A4Job().Remove("PageQVdmPaperSize").Set(Nup("4in1")).Xml());
+    job.documents[0].pages[0].ticket = PartTicket({PaperFeature("PageQVdmPaperSize", kPaperA4)});
+    const PrintRun run(job, L"A", {.userTicket = JobTicket({})});
+    ASSERT_EQ(run.Output().PageCount(), 2);
+    for (const int page : {1, 2}) EXPECT_EQ(run.Output().Page(page).markup, job.documents[0].pages[page - 1].markup);
+}
+
 TEST(LayoutFilter, ScalesShiftsAndTurnsAPage) {
     const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
     const TicketSetting onA3 = PaperFeature("PageQVdmOutputPaperSize", kPaperA3);

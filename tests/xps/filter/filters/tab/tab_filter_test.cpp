@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "base/text.h"
 #include "tests/support/road/workplace.h"
 
@@ -134,7 +136,8 @@ TEST_F(TabSheets, GoInFrontOfThePageBehindItOrAreThePage) {
     EXPECT_LT(run.Render(3).Ink(Box{0, 0, kStripLeft, kA4Height}).value().right, kStripLeft);
 }
 
-TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLines) {
+// Lines typed with CR LF ends come out without the CR, and the empty line between them counts for none.
+TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLinesEndedByCrLfOrLf) {
     const PrintRun run = Print(NumberedJob(5), {
                                                    {L"1", kPageBlank, L"First\r\n\r\nSecond\r\nThird\r\nFourth"},
                                                    {L"2", kPageBlank, L"iiii", 1},
@@ -229,6 +232,85 @@ TEST_F(TabSheets, AreLeftOutOrFailTheJobForValuesThatCannotBeDrawn) {
             WithTicketValue(ticket, "JobQVdmPerPageSettingListElement1TabTextFontSizeRef", size);
         EXPECT_EQ(PrintRun(NumberedJob(2), L"H", {.ticket = changed}).Outcome(), JobOutcome::Failed) << size;
     }
+}
+
+// The ticket with every feature of that name renamed, so that it seems to be missing.
+std::string WithoutFeature(std::string ticket, const std::string& name) {
+    return std::regex_replace(ticket, std::regex(":" + name + "\""), ":" + name + "Gone\"");
+}
+
+// Counts and positions are the options "1" to "15" as they are spelt, and page numbers are whole numbers.
+TEST_F(TabSheets, TakeNoNumberThatTheListDoesNotSpell) {
+    const std::string ticket = workplace_.Ticket(Settings({{L"1", kPageBlank, L"One"}, {L"2", kPageBlank, L"Two"}}));
+    const auto pages = [](const std::string& changed) {
+        const PrintRun run(NumberedJob(2), L"H", {.ticket = changed});
+        return run.Outcome() == JobOutcome::Printed ? run.Output().PageCount() : -1;
+    };
+    ASSERT_EQ(pages(ticket), 4);
+    const std::string badMode = WithTicketOption(ticket, "JobQVdmPerPageSettingListElement1Mode", "Sideways");
+    const struct {
+        std::string ticket;
+        int pages;
+    } cases[] = {
+        // A column of "01" tabs, and the list is left out.
+        {WithTicketOption(ticket, "JobQVdmPerPageSettingTabCountIndex1", "01"), 2},
+        // The tray is read before the mode: the entry lacks a setting, which leaves the list out.
+        {WithoutFeature(badMode, "JobQVdmPerPageSettingListElement1Tray"), 2},
+        {badMode, 3},
+        // Page "2 " is no page of the job.
+        {WithTicketValue(ticket, "JobQVdmPerPageSettingListElement2PageNumberTextRef", "2 "), 3},
+        {WithTicketValue(ticket, "JobQVdmPerPageSettingListElement2PageNumberTextRef", " 2"), 4},
+    };
+    for (const auto& [changed, expected] : cases) EXPECT_EQ(pages(changed), expected);
+
+    // "+2" and "01" are no positions, so the tabs follow on from the top; and no tab goes below the last one.
+    const auto tabCentre = [](const std::string& changed) {
+        const PrintRun run(NumberedJob(2), L"H", {.ticket = changed});
+        return run.Render(2).Ink(Box{kStripLeft, 0, kTabPaperWidth, kTabPaperHeight}).value().CentreY();
+    };
+    for (const std::string_view position : {"+2", "01"}) {
+        const std::string changed = WithTicketOption(ticket, "JobQVdmPerPageSettingListElement1TabPosition", position);
+        EXPECT_NEAR(tabCentre(changed), TabCentre(1), kInkSlack) << position;
+    }
+    const std::string past = WithTicketOption(ticket, "JobQVdmPerPageSettingListElement1TabPosition", "6");
+    EXPECT_EQ(pages(past), 3);
+    EXPECT_EQ(pages(WithTicketOption(ticket, "JobQVdmPerPageSettingListElement1TabPosition", "5")), 4);
+}
+
+TEST_F(TabSheets, KeepATabSizeOfAnyWidth) {
+    const std::string ticket = workplace_.Ticket(Settings({{L"1", kPageBlank, L"Wide"}}));
+    // The strip from the paper's left edge on, with the text in its middle.
+    const std::string wide = WithTicketValue(ticket, "JobQVdmPerPageTabSizeA4PaperInfoForFilterHorzTab", "-1");
+    const PrintRun run(NumberedJob(1), L"H", {.ticket = wide});
+    EXPECT_NEAR(run.Render(2).Ink().value().CentreX(), kTabPaperWidth / 2, 4);
+}
+
+TEST_F(TabSheets, TurnTheWholeContentClipOfALandscapePageAndDrawTheStripDownItsEdge) {
+    Assignments settings = Settings({{L"1", kPageOneSided, L"Side"}});
+    std::string ticket = workplace_.Ticket(settings);
+    // The last clip is the strip's.
+    const std::string page = PrintRun(NumberedJob(1), L"H", {.ticket = ticket}).Output().Page(1).markup;
+    const std::regex clip(R"re(Clip="M ([-\d.]+),([-\d.]+) L ([-\d.]+),([-\d.]+) L )re");
+    std::vector<std::string> strip;
+    std::smatch found;
+    for (auto at = page.cbegin(); std::regex_search(at, page.cend(), found, clip); at = found[0].second)
+        strip.assign(found.begin(), found.end());
+    ASSERT_FALSE(strip.empty());
+    EXPECT_EQ(strip[1], strip[3]);
+    EXPECT_EQ(std::stod(strip[2]), 0);
+    EXPECT_NEAR(std::stod(strip[4]), kTabPaperHeight, 0.5);
+
+    settings.push_back(L"nOrientation=2");
+    ticket = workplace_.Ticket(settings);
+    ticket = WithTicketValue(ticket, "JobQVdmPerPageSettingTabPaperSizeIndex1MarginDotX", "100");
+    ticket = WithTicketValue(ticket, "JobQVdmPerPageSettingTabPaperSizeIndex1MarginDotY", "300");
+    const PrintRun turned(NumberedJob(1), L"H", {.ticket = ticket});
+    const std::string markup = turned.Output().Page(1).markup;
+    // 300 dots at 600 dpi are 48 units across the landscape sheet, and 100 dots 16 units down it.
+    EXPECT_THAT(markup, HasSubstr(R"(<Canvas Clip="M 48.000000,16.000000 L )"));
+    // The content stays above the strip, which runs along the bottom edge.
+    const Box content = turned.Render(1).Ink(Box{0, 0, kTabPaperHeight, kStripLeft - 1}).value();
+    EXPECT_LT(content.bottom, kStripLeft);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "base/text.h"
 #include "tests/support/road/workplace.h"
@@ -198,6 +199,37 @@ TEST_F(Watermark, LeavesThePageAloneForValuesThatCannotBeDrawn) {
     const PrintRun large(JobOf({Page("")}), L"B",
                          {.ticket = WithTicketValue(ticket, "PageQVdmWatermarkTextFontSizePointRef", "9000")});
     EXPECT_TRUE(large.Render(1).Ink());
+}
+
+// A look is shared by the pages whose settings are all alike, the printable area and the density included.
+TEST_F(Watermark, SharesOneDictionaryForEachLookAndWritesItWithoutADeclaration) {
+    std::string ticket = Ticket([](WatermarkRecord&) {});
+    ticket = std::regex_replace(
+        ticket,
+        std::regex(R"(<psf:Feature name="(\w+):PageQVdmWatermarkTextFontColor">.*?</psf:Option></psf:Feature>)"),
+        R"(<psf:Feature name="$1:PageQVdmWatermarkTextFontDensity"><psf:Option name="$1:Custom">)"
+        R"(<psf:ScoredProperty name="$1:PageQVdmWatermarkTextFontDensityPercentCustom">)"
+        R"(<psf:Value xsi:type="xsd:integer">100</psf:Value></psf:ScoredProperty></psf:Option></psf:Feature>)");
+    TicketPaper narrower = kPaperA4;
+    narrower.marginDot = 300;
+    TestJob job = JobOf({Page(""), Page(""), Page(""), Page("")});
+    job.documents[0].pages[2].ticket = TicketBuilder().Set(PaperFeature("PageQVdmPaperSize", narrower)).Xml();
+    // As black as density 100.
+    job.documents[0].pages[3].ticket =
+        TicketBuilder()
+            .Set(Feature("PageQVdmWatermark", "ON")
+                     .With(Feature("PageQVdmWatermarkTextFontDensity", "Custom")
+                               .Scored("PageQVdmWatermarkTextFontDensityPercentCustom", 150)))
+            .Xml();
+    const PrintRun run(job, L"B", {.ticket = ticket});
+    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+    EXPECT_EQ(run.Output().Page(1).resources, run.Output().Page(2).resources);
+    const auto dictionaries = run.Output().PartsOfType("application/vnd.ms-package.xps-resourcedictionary+xml");
+    EXPECT_EQ(dictionaries.size(), 3U);
+    for (const std::string& name : dictionaries)
+        EXPECT_THAT(run.Output().Part(name).bytes, StartsWith("<ResourceDictionary ")) << name;
+    // Black, half seen through.
+    for (const int page : {1, 3, 4}) EXPECT_NEAR(LeastRed(run.Render(page)), 0x80, 4) << page;
 }
 
 }  // namespace

@@ -60,18 +60,30 @@ TEST(MarkupCopier, TurnsAPageIntoACanvas) {
               "<Canvas xmlns:x='urn:x'><Canvas.Resources><R x:Key='k'/></Canvas.Resources><A/></Canvas>");
 }
 
-TEST(MarkupWriter, WritesFullBlocksAndSplitsNoCharacter) {
-    std::wstring text = L"x";
-    for (int i = 0; i < 30000; ++i) text += L"a\U0001F600";
-    std::vector<size_t> sizes;
-    std::string bytes;
-    CMarkupWriter out([&](std::string_view block) {
-        sizes.push_back(block.size());
-        bytes += block;
-    });
-    out.Write(text).Flush();
-    EXPECT_TRUE(bytes == ToUtf8(text));
-    EXPECT_THAT(sizes, testing::ElementsAre(65536, 65536, 18929));
+TEST(MarkupWriter, WritesBlocksOfUpTo64KiBAndNeverSplitsAPiece) {
+    const auto blocks = [](const std::vector<std::wstring>& pieces) {
+        std::vector<size_t> sizes;
+        std::string bytes;
+        CMarkupWriter out([&](std::string_view block) {
+            sizes.push_back(block.size());
+            bytes += block;
+        });
+        std::string expected;
+        for (const std::wstring& piece : pieces) {
+            out.Write(piece);
+            expected += ToUtf8(piece);
+        }
+        out.Flush();
+        EXPECT_TRUE(bytes == expected);
+        return sizes;
+    };
+    EXPECT_THAT(blocks(std::vector<std::wstring>(66, std::wstring(1000, L'a'))), testing::ElementsAre(65000, 1000));
+    EXPECT_THAT(blocks({std::wstring(65535, L'a'), L"b", L"c"}), testing::ElementsAre(65536, 1));
+    EXPECT_THAT(blocks({std::wstring(10, L'a'), std::wstring(70000, L'b'), L"c"}), testing::ElementsAre(10, 70000, 1));
+    // A character of several bytes counts by them.
+    std::wstring faces;
+    for (int i = 0; i < 30000; ++i) faces += L"a\U0001F600";
+    EXPECT_THAT(blocks({L"x", faces}), testing::ElementsAre(1, 150000));
 }
 
 TEST(PartUri, ResolvesAgainstThePartsFolder) {

@@ -16,6 +16,7 @@ namespace orbelis {
 namespace {
 
 constexpr HRESULT kHookFailure = STG_E_MEDIUMFULL;
+constexpr HRESULT kJobIdUnreadable = E_ACCESSDENIED;
 
 enum class Token { None, Valid, Invalid };
 
@@ -25,6 +26,7 @@ struct World {
     bool servicePack = true;
     bool spoolerDeletes = true;
     Token token = Token::None;
+    bool knowsJobId = true;
     bool speaksXps = true;
     std::wstring printerName = L"Printer";
     COINIT apartment = COINIT_APARTMENTTHREADED;
@@ -81,6 +83,7 @@ public:
         const std::wstring_view property = name;
         if (property == L"PerUserPrintTicket") return Give(Variant(static_cast<IPrintReadStreamFactory*>(this)), out);
         if (property == L"PrinterName") return Give(Variant(world.printerName), out);
+        if (property == L"PrintJobId" && !world.knowsJobId) return kJobIdUnreadable;
         if (property != L"UserSecurityToken") return Give(Variant(5), out);
         if (world.token == Token::None) return kNotFound;
         if (world.token == Token::Valid)
@@ -136,7 +139,8 @@ HRESULT RunFilter() {
     return result;
 }
 
-TEST(PartLoop, EndsEveryWayWithTheRightReports) {
+// A failed job that is not deleted is reported to the manager, so that it never ends as if it had printed.
+TEST(PartLoop, EndsEveryWayWithTheRightReportsAndNeverLeavesAFailedJobUnreported) {
     const struct {
         World world;
         HRESULT result;
@@ -159,6 +163,10 @@ TEST(PartLoop, EndsEveryWayWithTheRightReports) {
         {{.hookResult = kHookFailure, .servicePack = false, .spoolerDeletes = false},
          kHookFailure,
          "take early delete shutdown:80030070 close finished"},
+        // The job stays, and with it the failure, but it is told to the manager.
+        {{.hookResult = kHookFailure, .servicePack = false, .knowsJobId = false},
+         kJobIdUnreadable,
+         "take early shutdown:80030070 close finished"},
         {{.speaksXps = false}, E_FAIL, "shutdown:80004005 finished"},
         {{.servicePack = false, .speaksXps = false}, S_OK, "delete finished"},
         {{.printerName = L""}, E_INVALIDARG, "finished"},
