@@ -4,6 +4,7 @@
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
+#include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
@@ -13,10 +14,10 @@ namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
     return {
-        &BasicPage(),          &LayoutPage(),         &CustomSizePopup(),
-        &NupStylePopup(),      &BookletStylePopup(),  &BindShiftPopup(),
-        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(), &ImageShiftMfpBasicPopup(),
-        &PrintPositionPopup(),
+        &BasicPage(),          &LayoutPage(),           &CustomSizePopup(),
+        &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
+        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
+        &PrintPositionPopup(), &MonoImageAdjustPopup(),
     };
 }
 

@@ -32,6 +32,10 @@ public:
     /// Picks the entry with this option value.
     void Choose(int comboId, int value) const;
 
+    /// Drags a trackbar's thumb to `position` and lets it go.
+    void Slide(int trackbarId, int position) const;
+    int SliderPosition(int trackbarId) const;
+
     /// Tells the dialog that the edit has lost the focus.
     void Leave(int editId) const;
 

@@ -45,11 +45,6 @@ std::unique_ptr<RecordCopy> ScratchRecords(const PageContext& context, const Mod
     return std::make_unique<RecordCopy>(model.DocDModeDefault, model.DevOptionDefault);
 }
 
-bool AreSame(RecordView a, RecordView b) {
-    return std::memcmp(&a.settings, &b.settings, sizeof a.settings) == 0 &&
-           std::memcmp(&a.devOption, &b.devOption, sizeof a.devOption) == 0;
-}
-
 }  // namespace
 
 Fit Fitting(bool (*fit)(DocDMode&)) {
@@ -76,8 +71,10 @@ Dialog::Dialog(const DialogDescriptor& descriptor, HWND window, const PageContex
       model_(CurrentModel()),
       sheetUse_(context),
       scratch_(ScratchRecords(context, model_)),
-      records_(scratch_ ? scratch_->View() : RecordView{*GetSettingsRecord(&context), *GetDevOptionRecord(&context)}),
-      backup_(CopyRecords()) {
+      records_(scratch_ ? scratch_->View() : RecordView{*GetSettingsRecord(&context), *GetDevOptionRecord(&context)}) {
+    for (const RecordSource& source : descriptor.records) working_.push_back(source.locate(*this));
+    records_.working = working_;
+    backup_ = CopyRecords();
     for (const Row* row : descriptor.AllRows()) {
         if (row->id == 0 || Control(row->id)) rows_.push_back({row});
     }
@@ -94,8 +91,12 @@ Dialog& Dialog::Attach(const DialogDescriptor& descriptor, HWND window, const Pa
 }
 
 const RecordCopy& Dialog::Defaults() {
-    if (!defaults_)
-        defaults_ = std::make_unique<RecordCopy>(ReadDefaultSettings(Printer()), ReadDefaultDevOption(Printer()));
+    if (defaults_) return *defaults_;
+    defaults_ = std::make_unique<RecordCopy>(ReadDefaultSettings(Printer()), ReadDefaultDevOption(Printer()), working_);
+    const RecordView view = defaults_->View();
+    for (size_t index = 0; index < descriptor_.records.size(); ++index) {
+        if (const auto& fill = descriptor_.records[index].defaults) fill(*this, view.working[index].bytes);
+    }
     return *defaults_;
 }
 
@@ -121,12 +122,11 @@ Dialog::RowState* Dialog::FindState(int controlId) {
 }
 
 std::unique_ptr<RecordCopy> Dialog::CopyRecords() const {
-    return std::make_unique<RecordCopy>(records_.settings, records_.devOption);
+    return std::make_unique<RecordCopy>(records_);
 }
 
 void Dialog::Restore(const RecordCopy& copy) {
-    records_.settings = copy.settings;
-    records_.devOption = copy.devOption;
+    copy.CopyTo(records_);
 }
 
 bool Dialog::Differs(const Row& row, RecordCopy& other) const {
@@ -172,7 +172,7 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
     }
     ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.id);
     if (stands && Differs(row, before)) Run(row.onChanged, *this);
-    if (stands && !AreSame(records_, before.View())) MarkChanged();
+    if (stands && !before.IsSameAs(records_)) MarkChanged();
     Update();
     return stands;
 }
@@ -345,7 +345,7 @@ void Dialog::RestoreDefaults() {
     for (const RowState& state : rows_) TakeDefault(*state.row);
     Run(descriptor_.onDefaults, *this);
     if (descriptor_.checkAfterDefaults) Recheck();
-    if (!AreSame(records_, before->View())) MarkChanged();
+    if (!before->IsSameAs(records_)) MarkChanged();
     ShowAll();
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,25 @@ struct Pane {
     // Runs whenever the page is marked changed.
     Action onChanged = {};
 };
+
+// Where a dialog finds a working record of its own (see setting.h): in dialog.Local<T>(), in the sheet state, or in
+// the container of a child page. Asked once, when the dialog is made; the record must outlive the dialog.
+struct RecordSource {
+    std::function<WorkingRecord(Dialog&)> locate;
+    // Fills what Defaults gives the record; without it, Defaults leaves the record as it is.
+    std::function<void(Dialog&, std::span<uint8_t>)> defaults = {};
+};
+
+template <class Record>
+RecordSource Working(Record& (*locate)(Dialog&), void (*defaults)(Dialog&, Record&) = nullptr) {
+    RecordSource source{[locate](Dialog& dialog) { return WorkingRecordOf(locate(dialog)); }};
+    if (defaults) {
+        source.defaults = [defaults](Dialog& dialog, std::span<uint8_t> bytes) {
+            defaults(dialog, *reinterpret_cast<Record*>(bytes.data()));
+        };
+    }
+    return source;
+}
 
 // Brings the settings into line and answers whether it had to change them.
 using Fit = std::function<bool(Dialog&)>;
@@ -64,6 +84,9 @@ struct DialogDescriptor {
     // need no row.
     Rows rows;
     std::vector<const Pane*> panes = {};
+
+    // What the dialog edits besides the settings and the device options.
+    std::vector<RecordSource> records = {};
 
     Opening opening = {};
     bool extendedCombos = true;  // the extended keyboard interface, and tips for marked entries

@@ -110,6 +110,12 @@ bool OnNotify(Dialog& dialog, const NMHDR& header) {
     return row && row->OnNotify(dialog, header);
 }
 
+bool OnScroll(Dialog& dialog, WPARAM wParam, LPARAM lParam) {
+    const int controlId = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+    const Row* row = lParam ? ListeningRow(dialog, controlId) : nullptr;
+    return row && row->OnScroll(dialog, controlId, LOWORD(wParam));
+}
+
 bool OnDrawItem(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     if (item.CtlID == IDC_HINT_ICON) {
         DrawHintIcon(item);
@@ -141,6 +147,8 @@ bool Dispatch(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_INITDIALOG: dialog.Open(); return false;
         case WM_COMMAND: return OnCommand(dialog, wParam);
         case WM_NOTIFY: return OnNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam));
+        case WM_HSCROLL:
+        case WM_VSCROLL: return OnScroll(dialog, wParam, lParam);
         case WM_DRAWITEM: return OnDrawItem(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         case WM_PAINT:
             if (dialog.IsPage()) PaintLogo(dialog);
