@@ -101,7 +101,6 @@ std::optional<PaperSizeInfo> CFilterTicket::ReadPaperSizeInfo(std::wstring_view 
         if (!measure) return std::nullopt;
         paper.*field = *measure;
     }
-    RequirePossiblePaper(feature, paper);
     const auto option = GetFeatureOption(feature);
     if (!option) return std::nullopt;
     paper.optionName = *option;
@@ -109,9 +108,11 @@ std::optional<PaperSizeInfo> CFilterTicket::ReadPaperSizeInfo(std::wstring_view 
     return paper;
 }
 
+// The papers that pages are placed by have no fall-back: one that cannot be fails the job, and says why.
 std::optional<PagePaperInfo> CFilterTicket::GetPagePaperInfo() const {
     const auto paper = ReadPaperSizeInfo(kPaperSizeFeature);
     if (!paper) return std::nullopt;
+    RequirePossiblePaper(kPaperSizeFeature, *paper);
     const auto outputOption = GetFeatureOption(kOutputPaperSizeFeature);
     if (outputOption == L"PaperSizeTwice")
         return PagePaperInfo{.paper = *paper, .output = *paper, .paperSizeTwice = true};
@@ -119,6 +120,7 @@ std::optional<PagePaperInfo> CFilterTicket::GetPagePaperInfo() const {
     const auto output = ReadPaperSizeInfo(kOutputPaperSizeFeature);
     if (!output) return std::nullopt;
     if (outputOption == L"UsePaperSize") return PagePaperInfo{.paper = *paper, .output = *paper, .usePaperSize = true};
+    RequirePossiblePaper(kOutputPaperSizeFeature, *output);
     return PagePaperInfo{.paper = *paper, .output = *output};
 }
 
