@@ -1,6 +1,7 @@
 #include "host/settings/assignments.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -25,8 +26,9 @@ namespace {
     throw std::runtime_error(ToUtf8(Format(L"--set %s: %s", assignment, reason)));
 }
 
-// "3", "5-9" and "12", separated by commas: what the chapters' pages are written as.
+// "3", "5-9" and "12", separated by commas: what the chapters' pages are written as. None is none.
 bool IsPageList(std::wstring_view text) {
+    if (text.empty()) return true;
     for (const std::wstring_view item : Split(text, L',')) {
         const std::wstring_view range = Trim(item);
         const std::size_t dash = range.find(L'-');
@@ -146,17 +148,20 @@ void RequireAccepted(const TicketProvider& provider, std::span<const Assignment>
     }
 }
 
-// The ranges come from the printer's PrintCapabilities. A value out of range is blamed on the assignment that gives it
-// when it stands alone.
+// The ranges come from the printer's PrintCapabilities. A value out of range that the defaults have too is the model's
+// own; any other is blamed on the assignment that gives it when it stands alone.
 void RequireInRange(const TicketProvider& provider, std::span<const Assignment> assignments, IXMLDOMDocument2* ticket,
-                    const std::function<std::string(const Assignment&)>& ticketOfOne) {
+                    const DevMode& defaults, const std::function<std::string(const Assignment&)>& ticketOfOne) {
     const std::string capabilities = Serialize(provider.Capabilities(ticket).Get());
-    const auto faults = ParametersOutOfRange(Serialize(ticket), capabilities);
+    const auto ownFaults = ParametersOutOfRange(Serialize(provider.ToTicket(defaults).Get()), capabilities);
+    auto faults = ParametersOutOfRange(Serialize(ticket), capabilities);
+    std::erase_if(faults,
+                  [&](const RangeFault& fault) { return std::ranges::find(ownFaults, fault) != ownFaults.end(); });
     if (faults.empty()) return;
     for (const Assignment& assignment : assignments) {
-        for (const RangeFault& own : ParametersOutOfRange(ticketOfOne(assignment), capabilities)) {
-            if (std::ranges::find(faults, own.parameter, &RangeFault::parameter) != faults.end())
-                Refuse(assignment.text, L"the printer takes a value " + own.allowed);
+        for (const RangeFault& alone : ParametersOutOfRange(ticketOfOne(assignment), capabilities)) {
+            if (std::ranges::find(faults, alone) != faults.end())
+                Refuse(assignment.text, L"the printer takes a value " + alone.allowed);
         }
     }
     throw std::runtime_error(ToUtf8(Format(L"--set: the settings give %s a value that is not %s",
@@ -189,7 +194,7 @@ Conversion Convert(DriverCore& core, const TicketProvider& provider, const DevMo
     provider.WriteTicket(written, conversion.ticket.Get());
     if (!IsPublicDevModeValid(&written.Public())) throw std::runtime_error("--set: the values give no valid DEVMODE");
     RequireAccepted(provider, assignments, defaults, conversion.changed, conversion.ticket.Get());
-    RequireInRange(provider, assignments, conversion.ticket.Get(), [&](const Assignment& alone) {
+    RequireInRange(provider, assignments, conversion.ticket.Get(), defaults, [&](const Assignment& alone) {
         std::optional<CommandLineWatermark> itsWatermark;
         DevMode changed = ChangedDevMode(core, defaults, {&alone, 1}, itsWatermark);
         return Serialize(provider.ToTicket(changed).Get());

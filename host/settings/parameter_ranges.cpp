@@ -84,11 +84,11 @@ std::vector<RangeFault> ParametersOutOfRange(std::string_view ticket, std::strin
         if (least && greatest) {
             const auto number = ParseInt(text);
             if (!number || *number < *least || *number > *greatest)
-                faults.push_back({parameter, Format(L"from %d to %d", *least, *greatest)});
+                faults.push_back({parameter, text, Format(L"from %d to %d", *least, *greatest)});
         } else if (longest) {
             const auto length = static_cast<int>(text.size());
             if (length > *longest || length < shortest.value_or(0))
-                faults.push_back({parameter, Format(L"of at most %d characters", *longest)});
+                faults.push_back({parameter, text, Format(L"of at most %d characters", *longest)});
         }
     }
     return faults;

@@ -10,7 +10,10 @@ namespace orbelis::host {
 
 struct RangeFault {
     std::wstring parameter;  ///< its local name
-    std::wstring allowed;    ///< as the user reads it, such as "from 25 to 400"
+    std::wstring value;
+    std::wstring allowed;  ///< as the user reads it, such as "from 25 to 400"
+
+    bool operator==(const RangeFault&) const = default;
 };
 
 /// Both documents as text. The faults come in the order of the ticket.

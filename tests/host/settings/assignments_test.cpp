@@ -36,6 +36,7 @@ TEST(Assignments, TakeValuesOnlyInTheirRangeAndForm) {
         {{L"nScale=400"}, ""},
         {{L"bCollate=1", L"bStopBlankPaper=1"}, ""},
         {{L"bChapterMode=1", L"szChapterPage=3, 5-9,12"}, ""},
+        {{L"szChapterPage="}, ""},
     };
     for (const auto& [settings, refusal] : cases) {
         const std::string refused = RefusalOf(workplace, settings);
