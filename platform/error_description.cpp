@@ -7,23 +7,33 @@
 
 namespace orbelis {
 
-void SetErrorDescription(std::wstring_view text) noexcept {
+// The help context, which nobody here uses for help, holds the result.
+void SetErrorDescription(HRESULT result, std::wstring_view text) noexcept {
     Guard([&] {
         ComPtr<ICreateErrorInfo> created;
         ComPtr<IErrorInfo> info;
         const UniqueBstr description = AllocBstrOrThrow(text);
         if (SUCCEEDED(CreateErrorInfo(&created)) && SUCCEEDED(created->SetDescription(description.Get())) &&
-            SUCCEEDED(created.As(&info))) {
+            SUCCEEDED(created->SetHelpContext(static_cast<DWORD>(result))) && SUCCEEDED(created.As(&info))) {
             SetErrorInfo(0, info.Get());
         }
     });
 }
 
-std::wstring TakeErrorDescription() {
+std::wstring TakeErrorDescription(HRESULT result) {
     ComPtr<IErrorInfo> info;
     UniqueBstr text;
-    if (GetErrorInfo(0, &info) != S_OK || !info || FAILED(info->GetDescription(text.Put()))) return {};
+    DWORD context = 0;
+    if (GetErrorInfo(0, &info) != S_OK || !info || FAILED(info->GetHelpContext(&context)) ||
+        context != static_cast<DWORD>(result) || FAILED(info->GetDescription(text.Put()))) {
+        return {};
+    }
     return std::wstring(TextOf(text));
+}
+
+void ThrowDescribed(HRESULT result, std::wstring_view text) {
+    SetErrorDescription(result, text);
+    throw CXDException(result);
 }
 
 }  // namespace orbelis

@@ -71,7 +71,7 @@ HRESULT FilterStation::GetNewEmptyPart(const wchar_t* uri, REFIID iid, void** pa
 }
 
 HRESULT FilterStation::RequestShutdown(HRESULT reason, IImgErrorInfo*) {
-    return GuardResult([&] { onShutdown_(reason, TakeErrorDescription(), lastPart_.Get()); });
+    return GuardResult([&] { onShutdown_(reason, TakeErrorDescription(reason), lastPart_.Get()); });
 }
 
 }  // namespace orbelis::host

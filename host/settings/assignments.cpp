@@ -1,9 +1,14 @@
 #include "host/settings/assignments.h"
 
+#include <algorithm>
+#include <cwctype>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "base/encoding.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "common/devmode/public_devmode.h"
 #include "common/devmode/public_fields.h"
 #include "common/model/model_registry.h"
@@ -11,12 +16,29 @@
 #include "common/records/doc_keys.h"
 #include "common/settings/oem_dev_section.h"
 #include "host/core/ticket_provider.h"
+#include "host/settings/command_line_watermark.h"
+#include "host/settings/parameter_ranges.h"
 
 namespace orbelis::host {
 namespace {
 
 [[noreturn]] void Refuse(std::wstring_view assignment, std::wstring_view reason) {
     throw std::runtime_error(ToUtf8(Format(L"--set %s: %s", assignment, reason)));
+}
+
+// "3", "5-9" and "12", separated by commas: what the chapters' pages are written as. None is none.
+bool IsPageList(std::wstring_view text) {
+    if (text.empty()) return true;
+    for (const std::wstring_view item : Split(text, L',')) {
+        const std::wstring_view range = Trim(item);
+        const std::size_t dash = range.find(L'-');
+        const auto isPage = [](std::wstring_view page) {
+            return !page.empty() && page.size() <= 4 && std::ranges::all_of(page, iswdigit);
+        };
+        if (!isPage(Trim(range.substr(0, dash))) || (dash != range.npos && !isPage(Trim(range.substr(dash + 1)))))
+            return false;
+    }
+    return true;
 }
 
 // A settings file forgives a value that is no number or does not fit; a command line should not.
@@ -30,7 +52,11 @@ struct Assignment {
         if (!key) Refuse(text, L"there is no such key");
         field = key->field;
         if (field.IsNumber() && !ParseInt(value)) Refuse(text, L"the value must be a whole number");
+        if (field == DOC_FIELD(szChapterPage) && !IsPageList(value))
+            Refuse(text, L"the value must be pages and ranges of pages, such as 1,4-6");
     }
+
+    bool NamesWatermark() const { return name.starts_with(L"WmkInfo."); }
 
     void WriteTo(SettingsTextStore& store) const {
         if (field.IsNumber() || field.kind == FieldKind::Bytes) {
@@ -66,7 +92,20 @@ void AnnounceSettings(const ModelCapabilities& capabilities, HANDLE printer, Dev
     SetDocDModeChecksum(settings);
 }
 
-DevMode ChangedDevMode(DriverCore& core, DevMode devMode, std::span<const Assignment> assignments) {
+// Each key once: a second value would silently win over the first.
+std::vector<Assignment> ReadAssignments(const Assignments& texts) {
+    std::vector<Assignment> assignments;
+    for (const std::wstring& text : texts) {
+        const Assignment& assignment = assignments.emplace_back(text);
+        if (std::ranges::count(assignments, assignment.name, &Assignment::name) > 1)
+            Refuse(assignment.text, Format(L"%s is given more than once", assignment.name));
+    }
+    return assignments;
+}
+
+/// `watermark` holds the one that the assignments describe while the settings are converted.
+DevMode ChangedDevMode(DriverCore& core, DevMode devMode, std::span<const Assignment> assignments,
+                       std::optional<CommandLineWatermark>& watermark) {
     InitModelRegistry(core.PluginModule(), {.kind = LibraryKind::Plugin});
     if (!AttachModelByPrinterHandle(core.Printer())) throw std::runtime_error("the printer's model cannot be loaded");
     const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
@@ -75,6 +114,10 @@ DevMode ChangedDevMode(DriverCore& core, DevMode devMode, std::span<const Assign
     for (const Assignment& assignment : assignments) assignment.WriteTo(store);
     DocDMode& settings = devMode.PluginRecord<DocDMode>();
     if (!ReadOemDevOnly(store, settings, capabilities)) throw std::runtime_error("--set: a value cannot be read");
+    if (std::ranges::any_of(assignments, &Assignment::NamesWatermark)) {
+        watermark.emplace(core.Printer(), settings.WmkInfo);
+        settings.wWmkListPos = CommandLineWatermark::kPosition;
+    }
     AnnounceSettings(capabilities, core.Printer(), devMode);
     for (const Assignment& assignment : assignments) {
         if (assignment.field == DOC_FIELD(bCollate)) devMode.Public().dmCollate = settings.bCollate != 0;
@@ -82,21 +125,47 @@ DevMode ChangedDevMode(DriverCore& core, DevMode devMode, std::span<const Assign
     return core.Merge(devMode.Public(), devMode);
 }
 
+std::string Serialize(IXMLDOMDocument2* document);
+
 // Only the plug-in knows which values there are. It has refused one that it changed, and one for which the ticket has
-// no option: such a value does not come back from the ticket, although the field's default does.
+// no option: such a value does not come back from the ticket, although the field's default does. A value that the
+// ticket carries must come back as it was given: a switch of 2 is read back as 1.
 void RequireAccepted(const TicketProvider& provider, std::span<const Assignment> assignments, DevMode defaults,
                      DevMode changed, IXMLDOMDocument2* ticket) {
     const DocDMode before = defaults.PluginRecord<DocDMode>();
     const DocDMode readBack = provider.ToDevMode(ticket, defaults).PluginRecord<DocDMode>();
     const DocDMode undone = provider.ToDevMode(provider.ToTicket(defaults).Get(), changed).PluginRecord<DocDMode>();
     for (const Assignment& assignment : assignments) {
-        const auto isDefault = [&](const DocDMode& settings) {
-            return assignment.field.Get(settings) == assignment.field.Get(before);
-        };
+        const auto valueIn = [&](const DocDMode& settings) { return assignment.field.Get(settings); };
         const DocDMode& settings = changed.PluginRecord<DocDMode>();
-        const bool isLost = !isDefault(settings) && isDefault(readBack) && isDefault(undone);
-        if (isLost || !assignment.HoldsIn(settings)) Refuse(assignment.text, L"the printer does not take this value");
+        const bool isChange = valueIn(settings) != valueIn(before);
+        const bool isLost = isChange && valueIn(readBack) == valueIn(before) && valueIn(undone) == valueIn(before);
+        const bool isCarried = valueIn(undone) != valueIn(settings);
+        const bool isAltered =
+            assignment.field.IsNumber() && isChange && isCarried && valueIn(readBack) != valueIn(settings);
+        if (isLost || isAltered || !assignment.HoldsIn(settings))
+            Refuse(assignment.text, L"the printer does not take this value");
     }
+}
+
+// The ranges come from the printer's PrintCapabilities. A value out of range that the defaults have too is the model's
+// own; any other is blamed on the assignment that gives it when it stands alone.
+void RequireInRange(const TicketProvider& provider, std::span<const Assignment> assignments, IXMLDOMDocument2* ticket,
+                    const DevMode& defaults, const std::function<std::string(const Assignment&)>& ticketOfOne) {
+    const std::string capabilities = Serialize(provider.Capabilities(ticket).Get());
+    const auto ownFaults = ParametersOutOfRange(Serialize(provider.ToTicket(defaults).Get()), capabilities);
+    auto faults = ParametersOutOfRange(Serialize(ticket), capabilities);
+    std::erase_if(faults,
+                  [&](const RangeFault& fault) { return std::ranges::find(ownFaults, fault) != ownFaults.end(); });
+    if (faults.empty()) return;
+    for (const Assignment& assignment : assignments) {
+        for (const RangeFault& alone : ParametersOutOfRange(ticketOfOne(assignment), capabilities)) {
+            if (std::ranges::find(faults, alone) != faults.end())
+                Refuse(assignment.text, L"the printer takes a value " + alone.allowed);
+        }
+    }
+    throw std::runtime_error(ToUtf8(Format(L"--set: the settings give %s a value that is not %s",
+                                           faults.front().parameter, faults.front().allowed)));
 }
 
 std::string Serialize(IXMLDOMDocument2* document) {
@@ -109,30 +178,46 @@ std::string Serialize(IXMLDOMDocument2* document) {
 
 }  // namespace
 
+namespace {
+
+struct Conversion {
+    DevMode changed;
+    ComPtr<IXMLDOMDocument2> ticket;
+};
+
+// With every check, under the watermark that the assignments describe.
+Conversion Convert(DriverCore& core, const TicketProvider& provider, const DevMode& defaults,
+                   std::span<const Assignment> assignments) {
+    std::optional<CommandLineWatermark> watermark;
+    Conversion conversion{ChangedDevMode(core, defaults, assignments, watermark), provider.EmptyTicket()};
+    DevMode written = conversion.changed;
+    provider.WriteTicket(written, conversion.ticket.Get());
+    if (!IsPublicDevModeValid(&written.Public())) throw std::runtime_error("--set: the values give no valid DEVMODE");
+    RequireAccepted(provider, assignments, defaults, conversion.changed, conversion.ticket.Get());
+    RequireInRange(provider, assignments, conversion.ticket.Get(), defaults, [&](const Assignment& alone) {
+        std::optional<CommandLineWatermark> itsWatermark;
+        DevMode changed = ChangedDevMode(core, defaults, {&alone, 1}, itsWatermark);
+        return Serialize(provider.ToTicket(changed).Get());
+    });
+    return conversion;
+}
+
+}  // namespace
+
 DevMode DevModeWith(DriverCore& core, const Assignments& texts) {
-    const std::vector<Assignment> assignments(texts.begin(), texts.end());
+    const std::vector<Assignment> assignments = ReadAssignments(texts);
     const DevMode defaults = core.DocumentDevMode();
     if (assignments.empty()) return defaults;
     const TicketProvider provider(core);
-    DevMode changed = ChangedDevMode(core, defaults, assignments);
-    DevMode written = changed;
-    RequireAccepted(provider, assignments, defaults, changed, provider.ToTicket(written).Get());
-    return changed;
+    return Convert(core, provider, defaults, assignments).changed;
 }
 
 std::string TicketXmlWith(DriverCore& core, const Assignments& texts) {
-    const std::vector<Assignment> assignments(texts.begin(), texts.end());
+    const std::vector<Assignment> assignments = ReadAssignments(texts);
     const TicketProvider provider(core);
     const DevMode defaults = core.DocumentDevMode();
     if (assignments.empty()) return Serialize(provider.ToTicket(defaults).Get());
-
-    DevMode changed = ChangedDevMode(core, defaults, assignments);
-    const auto ticket = provider.EmptyTicket();
-    provider.WriteTicket(changed, ticket.Get());
-    if (!IsPublicDevModeValid(&changed.Public())) throw std::runtime_error("--set: the values give no valid DEVMODE");
-    std::string xml = Serialize(ticket.Get());
-    RequireAccepted(provider, assignments, defaults, changed, ticket.Get());
-    return xml;
+    return Serialize(Convert(core, provider, defaults, assignments).ticket.Get());
 }
 
 std::string CapabilitiesXmlOf(DriverCore& core) {

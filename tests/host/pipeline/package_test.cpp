@@ -232,6 +232,17 @@ TEST_F(Package, AFilterThatFailsAtAPartIsToldWhatIsWrongWithIt) {
                 HasSubstr(": its root is PrintCapabilities, not a PrintTicket; "));
 }
 
+// Mends the empty or blank sheets that a ticket's impossible paper gave, as a success.
+TEST_F(Package, AFilterThatPlacesByAnImpossiblePaperFailsTheJob) {
+    std::string ticket = TicketBuilder::A4Job().Xml();
+    ReplaceAll(ticket, "PrintableWidthDot\"><psf:Value xsi:type=\"xsd:integer\">4760<",
+               "PrintableWidthDot\"><psf:Value xsi:type=\"xsd:integer\">32768<");
+    const PrintRun run(NumberedJob(2, ticket), L"A");
+    EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
+    EXPECT_THAT(run.Result().message, HasSubstr("the ticket's PageQVdmPaperSize is impossible: a printable area of "
+                                                "32768 by 6815 dots at 100,100 on a paper of 4960 by 7015 dots"));
+}
+
 TEST_F(Package, MayReplaceItsInput) {
     WriteJob(NumberedJob(2), input);
     EXPECT_EQ(Pipeline({}).Run({.input = input, .output = input, .ticket = "<given/>"}).message, "");

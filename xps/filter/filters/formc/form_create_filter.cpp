@@ -40,8 +40,7 @@ void CFormCreateFilter::OnFixedPage(IFixedPage& page) {
 void CFormCreateFilter::Fail(HRESULT failure, std::wstring_view reason) const {
     std::wstring description = L"the form \"" + settings_.fileName + L"\" is not made";
     if (!reason.empty()) description.append(L": ").append(reason);
-    SetErrorDescription(description);
-    throw CXDException(failure);
+    ThrowDescribed(failure, description);
 }
 
 void CFormCreateFilter::ReadCreateSettings(const CFilterTicket& ticket) {

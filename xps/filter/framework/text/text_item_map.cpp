@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/guard.h"
 #include "base/text.h"
+#include "platform/error_description.h"
 
 namespace orbelis::xps {
 namespace {
@@ -34,7 +35,12 @@ CFontResource& CFontRegistry::SelectFont(const TextItem& item, bool searchFont) 
 
 CFontResource& CFontRegistry::GetResourceForItem(const TextItem& item) {
     const auto resource = resources_.find(FontKey(item.face, item.style));
-    if (resource == resources_.end()) throw CXDException(E_PENDING);
+    if (resource == resources_.end()) {
+        constexpr std::size_t kShownLength = 40;
+        const std::wstring_view face = item.face;
+        ThrowDescribed(E_PENDING, Format(L"the font \"%s%s\" is not found", face.substr(0, kShownLength),
+                                         face.size() > kShownLength ? L"..." : L""));
+    }
     return resource->second;
 }
 

@@ -1,7 +1,9 @@
 #include "xps/filter/framework/ticket/filter_ticket.h"
 
 #include "base/exception.h"
+#include "base/format.h"
 #include "base/text.h"
+#include "platform/error_description.h"
 
 namespace orbelis::xps {
 namespace {
@@ -73,6 +75,25 @@ DuplexSettings CFilterTicket::GetDuplexType(DuplexType preset) const {
     return duplex;
 }
 
+namespace {
+
+// Whatever places content by such a paper would put it off the sheet, or nowhere.
+void RequirePossiblePaper(std::wstring_view feature, const PaperSizeInfo& paper) {
+    const auto fits = [](int margin, int printable, int whole) {
+        return margin >= 0 && printable > 0 && whole > 0 && printable <= whole - margin;
+    };
+    if (paper.Width > 0 && paper.Height > 0 && fits(paper.MarginDotX, paper.PrintableWidthDot, paper.WidthDot) &&
+        fits(paper.MarginDotY, paper.PrintableHeightDot, paper.HeightDot)) {
+        return;
+    }
+    ThrowDescribed(E_INVALIDARG, Format(L"the ticket's %s is impossible: a printable area of %d by %d dots at %d,%d "
+                                        L"on a paper of %d by %d dots, %d by %d hundredths of a millimetre",
+                                        feature, paper.PrintableWidthDot, paper.PrintableHeightDot, paper.MarginDotX,
+                                        paper.MarginDotY, paper.WidthDot, paper.HeightDot, paper.Width, paper.Height));
+}
+
+}  // namespace
+
 std::optional<PaperSizeInfo> CFilterTicket::ReadPaperSizeInfo(std::wstring_view feature) const {
     PaperSizeInfo paper;
     for (const auto& [word, field] : kMeasures) {
@@ -87,9 +108,11 @@ std::optional<PaperSizeInfo> CFilterTicket::ReadPaperSizeInfo(std::wstring_view 
     return paper;
 }
 
+// The papers that pages are placed by have no fall-back: one that cannot be fails the job, and says why.
 std::optional<PagePaperInfo> CFilterTicket::GetPagePaperInfo() const {
     const auto paper = ReadPaperSizeInfo(kPaperSizeFeature);
     if (!paper) return std::nullopt;
+    RequirePossiblePaper(kPaperSizeFeature, *paper);
     const auto outputOption = GetFeatureOption(kOutputPaperSizeFeature);
     if (outputOption == L"PaperSizeTwice")
         return PagePaperInfo{.paper = *paper, .output = *paper, .paperSizeTwice = true};
@@ -97,6 +120,7 @@ std::optional<PagePaperInfo> CFilterTicket::GetPagePaperInfo() const {
     const auto output = ReadPaperSizeInfo(kOutputPaperSizeFeature);
     if (!output) return std::nullopt;
     if (outputOption == L"UsePaperSize") return PagePaperInfo{.paper = *paper, .output = *paper, .usePaperSize = true};
+    RequirePossiblePaper(kOutputPaperSizeFeature, *output);
     return PagePaperInfo{.paper = *paper, .output = *output};
 }
 

@@ -82,6 +82,7 @@ public:
 
     /// Any paper feature: its option, its device name and the eight measures named after it.
     std::optional<PaperSizeInfo> ReadPaperSizeInfo(std::wstring_view feature) const;
+    /// Throws E_INVALIDARG, with words for the user, for a paper whose printable area does not lie on it.
     std::optional<PagePaperInfo> GetPagePaperInfo() const;
     /// The name that the feature's option has in the print schema; its local name is empty when there is none.
     SchemaName GetDeviceName(std::wstring_view feature) const;

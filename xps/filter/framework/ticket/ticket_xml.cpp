@@ -67,8 +67,8 @@ TicketNode ParseTicketXml(std::string_view bytes) {
     TicketReader reader;
     try {
         ParseXml(bytes, reader);
-    } catch (const CXDException& exception) {
-        throw CXDException(exception.Result() == kXmlTooDeep ? kXmlTooDeep : E_FAIL);
+    } catch (const CXDException&) {
+        throw CXDException(E_FAIL);
     }
     return reader.TakeRoot();
 }

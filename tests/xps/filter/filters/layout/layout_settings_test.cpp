@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/guard.h"
 #include "tests/xps/filter/filters/layout/layout_fixture.h"
 #include "xps/filter/filters/layout/plan/booklet_plan.h"
 #include "xps/filter/filters/layout/settings/ticket_changes.h"
@@ -61,13 +62,12 @@ TEST(LayoutSettings, NeedAUsablePaperAndAKnownTray) {
     const auto paper = [](int widthDot, int marginDot) {
         return PaperFeature("PageQVdmPaperSize", {"A4", "psk:ISOA4", 21000, 29700, widthDot, 7015, marginDot});
     };
-    const Settings cases{paper(200, 100),
-                         paper(0, 0),
-                         paper(4960, -1),
-                         paper(2000000000, 100),
-                         Feature("PageQVdmOutputPaperSize", "A3"),
-                         Feature("PageQVdmInputTray", "LCT"),
-                         Duplex("BookletNoreduction")};
+    // A paper on which the printable area cannot lie fails the job, where it was taken for no layout at all.
+    for (const TicketSetting& impossible : {paper(200, 100), paper(0, 0), paper(4960, -1)}) {
+        EXPECT_EQ(GuardResult([&] { Read({impossible}); }), E_INVALIDARG) << impossible.name;
+    }
+    const Settings cases{paper(2000000000, 100), Feature("PageQVdmOutputPaperSize", "A3"),
+                         Feature("PageQVdmInputTray", "LCT"), Duplex("BookletNoreduction")};
     for (const TicketSetting& setting : cases) EXPECT_FALSE(Read({setting})) << &setting - cases.data();
     EXPECT_EQ(Read({Feature("PageQVdmInputTray", "LCT").DeviceName("qv:LCT")})->inputTray.deviceName.local, L"LCT");
 }

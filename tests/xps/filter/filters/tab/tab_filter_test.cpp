@@ -227,6 +227,11 @@ TEST_F(TabSheets, AreLeftOutOrFailTheJobForValuesThatCannotBeDrawn) {
     }
     // A tray of the device that is none of ours, and only its entry is.
     EXPECT_EQ(pages(WithTicketOption(ticket, "JobQVdmPerPageSettingListElement1Tray", "LargeCapacity")), 3);
+    const PrintRun noFont(NumberedJob(2), L"H",
+                          {.ticket = WithTicketValue(ticket, "JobQVdmPerPageSettingListElement1TabTextFontNameText",
+                                                     std::string(100'000, 'x'))});
+    EXPECT_THAT(noFont.Result().message,
+                HasSubstr(": the font \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not found; "));
     for (const std::string_view size : {"0", "2000000000"}) {
         const std::string changed =
             WithTicketValue(ticket, "JobQVdmPerPageSettingListElement1TabTextFontSizeRef", size);

@@ -31,9 +31,44 @@ TEST(FilterTicket, ReadsThePapers) {
     EXPECT_EQ(PrintableRect(letter, Resolution::Dpi1200), (Rect{8, 8, 392, 512}));
 }
 
+// A paper on which the printable area does not fit would put every page off the sheet, or nowhere.
+TEST(FilterTicket, RefusesAPaperThatCannotBe) {
+    const auto paper = [](int printableWidth, int marginX, int widthDot = 5100, int width = 21590) {
+        const std::string name = "PageQVdmPaperSize";
+        return TicketBuilder::JobOn(kPaperLetter)
+            .Set(Feature(name, "Letter")
+                     .Scored(name + "Width", width)
+                     .Scored(name + "Height", 27940)
+                     .Scored(name + "WidthDot", widthDot)
+                     .Scored(name + "HeightDot", 6600)
+                     .Scored(name + "PrintableWidthDot", printableWidth)
+                     .Scored(name + "PrintableHeightDot", 6400)
+                     .Scored(name + "MarginDotX", marginX)
+                     .Scored(name + "MarginDotY", 100))
+            .Xml();
+    };
+    for (const auto& [ticket, result] : {
+             std::pair(paper(4900, 100), S_OK),
+             std::pair(paper(5000, 100), S_OK),
+             std::pair(paper(1, 100), S_OK),
+             std::pair(paper(5100, 0), S_OK),
+             std::pair(paper(32768, 100), E_INVALIDARG),
+             std::pair(paper(6000, 100), E_INVALIDARG),
+             std::pair(paper(5001, 100), E_INVALIDARG),
+             std::pair(paper(0, 100), E_INVALIDARG),
+             std::pair(paper(-1, 100), E_INVALIDARG),
+             std::pair(paper(4900, -1), E_INVALIDARG),
+             std::pair(paper(4900, 5100), E_INVALIDARG),
+             std::pair(paper(4900, 100, 0), E_INVALIDARG),
+             std::pair(paper(4900, 100, 5100, 0), E_INVALIDARG),
+         }) {
+        EXPECT_EQ(THROWN(Parse(ticket).GetPagePaperInfo()), result) << ticket;
+    }
+}
+
 TEST(FilterTicket, ReadsBackThePapersThatItWrites) {
-    const PagePaperInfo info{{L"FBA4TAB", {}, 1, 2, 3, 4, 5, 6, 7, 8},
-                             {L"B5", ProductName(L"OwnB5"), 8, 7, 6, 5, 4, 3, 2, 1}};
+    const PagePaperInfo info{{L"FBA4TAB", {}, 1, 2, 300, 400, 250, 350, 20, 30},
+                             {L"B5", ProductName(L"OwnB5"), 8, 7, 600, 500, 400, 300, 20, 10}};
     CFilterTicket ticket = Parse(TicketBuilder::A4Job().Xml());
     ticket.SetPagePaperInfo(info);
     EXPECT_EQ(Parse(ticket.Xml()).GetPagePaperInfo(), info);
