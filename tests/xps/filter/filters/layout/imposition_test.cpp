@@ -101,6 +101,20 @@ TEST(Nup, TurnsPagesToTheSheetsOfTheRun) {
                 ElementsAre(0, 180, 270));
 }
 
+// Rather than a part of its own for each: written for every sheet, tickets would more than double what the filter adds
+// to a job whose pages carry them.
+TEST(Nup, SheetsThatGetTheSameTicketShareOnePart) {
+    TestJob job = NumberedJob(6, JobTicket({Nup("2in1")}));
+    for (TestPage& page : job.documents[0].pages) page.ticket = PartTicket({Feature("PageQVdmMediaType", "Thick1")});
+    job.documents[0].pages[4].ticket = PartTicket({Feature("PageQVdmMediaType", "Thick2")});
+    const PrintRun run(job, L"A");
+    ASSERT_EQ(run.Output().PageCount(), 4);  // the other medium takes a sheet of its own
+    EXPECT_EQ(run.Output().Page(1).ticket, run.Output().Page(2).ticket);
+    EXPECT_NE(run.Output().Page(2).ticket, run.Output().Page(3).ticket);
+    EXPECT_EQ(run.Output().Page(1).ticket, run.Output().Page(4).ticket);
+    EXPECT_EQ(run.Output().PartsOfType(host::content_type::kTicket).size(), 3u);  // the job's, and one for each medium
+}
+
 TEST(Nup, DrawsBordersAroundTheFilledCells) {
     for (const std::string type : {"Frame", "Line"}) {
         const auto border = Feature("PageQVdmNin1Border", "ON").With(Feature("PageQVdmNin1BorderType", type));
