@@ -317,6 +317,10 @@ TEST(Covers, ComeFromTheirTraysAndKeepToTheirOwnSheets) {
          {Duplex(), Cover("Front", "PrintDuplex"), Cover("Back", "PrintDuplex", "TRAY3")},
          {"1 TRAY2", "2 TRAY2", "3", "4", "5 OneSided", "6 TRAY3", "7 TRAY3"}},
         {2, {Duplex(), Cover("Front", "PrintDuplex"), Cover("Back", "PrintDuplex", "TRAY3")}, {"1 TRAY2", "2 TRAY2"}},
+        {2,
+         {Duplex("BookletNoreduction"), PaperFeature("PageQVdmOutputHalfPaperSize", kPaperA5),
+          Cover("Front", "PrintSimplex")},
+         {"1 TRAY2 OneSided", "2", "- TRAY2 OneSided BlankPage"}},
     };
     for (const auto& [pages, settings, sheets] : cases)
         EXPECT_EQ(SheetsWithTickets(PrintRun(NumberedJob(pages, JobTicket(settings)), L"A")), sheets);
