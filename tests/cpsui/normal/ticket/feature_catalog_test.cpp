@@ -39,6 +39,22 @@ TEST(FeatureCatalog, AModelsSettingsDecideWhichFeaturesItHas) {
     }
 }
 
+// Rather than taking the device's staples as its options, as a list of which no row names an item would.
+TEST(FeatureCatalog, ASwitchKeepsItsOwnOptionsBesideTheListThatItSwitches) {
+    const DataFileReader file =
+        DataFileBuilder().Options("Staple", {{"OneStapleLeftTop", L"", 3}, {"TwoStaplesLeft", L"", 5}}).Open();
+    const InputTrayTable trays;
+    const CDeviceDataModel device(&file, trays);
+    const plugin::FeatureCatalog catalog(device);
+    const auto names = [&](std::string_view feature) {
+        std::vector<std::string> names;
+        for (const plugin::OptionEntry& option : catalog[feature].entries) names.push_back(option.name);
+        return names;
+    };
+    EXPECT_EQ(names("PageQVdmStaple"), (std::vector<std::string>{"OFF", "ON"}));
+    EXPECT_EQ(names("PageQVdmStapleType"), (std::vector<std::string>{"1StapleLeftTop", "2StaplesLeft"}));
+}
+
 TEST(PaperOptions, ATabPaperLosesItsMarginsToFullBleedAsTheOtherPapersDo) {
     DataFileBuilder builder;
     const qpd::PaperItem tab{.head = {.key = builder.Text("A4Tab"), .value = kPaperA4, .width = 2225, .length = 2970},
