@@ -248,24 +248,46 @@ TEST(Booklet, ALandscapeJobsHalvesAreFullSizeOnTheSheetThatItsTicketCallsPortrai
     EXPECT_NEAR(lower->Height(), (kA4Width - 32) * scale, 2);
 }
 
+// A4 with margins of 100 dots at its sides and 400 at its top and bottom.
+TicketSetting A4WithUnequalMargins(const std::string& feature, const std::string& option) {
+    return Feature(feature, option)
+        .Scored(feature + "Width", 21000)
+        .Scored(feature + "Height", 29700)
+        .Scored(feature + "WidthDot", 4960)
+        .Scored(feature + "HeightDot", 7015)
+        .Scored(feature + "PrintableWidthDot", 4960 - 2 * 100)
+        .Scored(feature + "PrintableHeightDot", 7015 - 2 * 400)
+        .Scored(feature + "MarginDotX", 100)
+        .Scored(feature + "MarginDotY", 400)
+        .DeviceName("psk:ISOA4");
+}
+
+Settings OnUnequalMargins(Settings settings) {
+    settings.push_back(A4WithUnequalMargins("PageQVdmPaperSize", "A4"));
+    settings.push_back(A4WithUnequalMargins("PageQVdmOutputPaperSize", "UsePaperSize"));
+    return settings;
+}
+
+// On a turned sheet the page's content begins elsewhere than the sheet's: each half still lies in the middle of its
+// share of what can be printed.
+TEST(Nup, CentresTheCellsOfATurnedSheetWhoseMarginsDiffer) {
+    const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
+    const PrintRun run(JobOf({black, black}, JobTicket(OnUnequalMargins({Nup("2in1")}))), L"A");
+    const Picture sheet = RenderPages(run.OutputPath())[0];
+    const double fold = kA4Height / 2, edge = 64;  // the larger margin, 400 dots
+    for (const double left : {edge, fold}) {
+        const double right = left == edge ? fold : kA4Height - edge;
+        const auto cell = sheet.Ink(Box{left, 0, right, kA4Width});
+        ASSERT_TRUE(cell) << left;
+        EXPECT_NEAR(cell->left - left, right - cell->right, 2) << left;
+        EXPECT_NEAR(cell->top, kA4Width - cell->bottom, 2) << left;
+    }
+}
+
 // On paper whose margins differ, each way of a half is centred by that way's own margins.
 TEST(Booklet, CentresEachHalfByTheMarginsOfEachWay) {
-    const auto paper = [](std::string feature, std::string option) {
-        return Feature(feature, option)
-            .Scored(feature + "Width", 21000)
-            .Scored(feature + "Height", 29700)
-            .Scored(feature + "WidthDot", 4960)
-            .Scored(feature + "HeightDot", 7015)
-            .Scored(feature + "PrintableWidthDot", 4960 - 2 * 100)
-            .Scored(feature + "PrintableHeightDot", 7015 - 2 * 400)
-            .Scored(feature + "MarginDotX", 100)
-            .Scored(feature + "MarginDotY", 400)
-            .DeviceName("psk:ISOA4");
-    };
     const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
-    const Settings settings{Booklet(), paper("PageQVdmPaperSize", "A4"),
-                            paper("PageQVdmOutputPaperSize", "UsePaperSize")};
-    const PrintRun run(JobOf({black, black, black, black}, JobTicket(settings)), L"A");
+    const PrintRun run(JobOf({black, black, black, black}, JobTicket(OnUnequalMargins({Booklet()}))), L"A");
     const Picture side = RenderPages(run.OutputPath())[0];
     const double fold = kA4Height / 2, edge = 64;  // the larger margin, 400 dots
     for (const double left : {edge, fold}) {
