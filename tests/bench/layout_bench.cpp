@@ -19,6 +19,13 @@ TestJob TextJob(int pages, const TicketSetting& layout) {
     return LongTextJob(pages, TicketBuilder::A4Job().Set(layout).FullSize().Xml());
 }
 
+// Each page with a ticket of its own, as many applications write them.
+TestJob WithPageTickets(TestJob job) {
+    const std::string ticket = TicketBuilder::A4Job().Xml();
+    for (TestPage& page : job.documents.at(0).pages) page.ticket = ticket;
+    return job;
+}
+
 double AddedMilliseconds(const JobFile& job) {
     return PrintMilliseconds(job.path, L"A") - PrintMilliseconds(job.path, L"none");
 }
@@ -26,6 +33,7 @@ double AddedMilliseconds(const JobFile& job) {
 Rows MeasureLayout() {
     const TestJob plain = TextJob(kPages, kPlain);
     const JobFile fourUp(TextJob(kPages, kFourUp));
+    const JobFile ticketed(WithPageTickets(TextJob(kPages, kFourUp)));
     const double saxPass = SaxPassMilliseconds(plain);
     const double ours = AddedMilliseconds(fourUp);
     const double peer = PeerMilliseconds(
@@ -34,6 +42,7 @@ Rows MeasureLayout() {
         {"4-up, 1,000 pages", ours, "pdftopdf", peer, 1.5},
         {"4-up, 1,000 pages", ours, "a bare SAX pass", saxPass},
         {"One page on each sheet", AddedMilliseconds(JobFile(plain)), "a bare SAX pass", saxPass},
+        {"4-up, 1,000 pages with tickets", AddedMilliseconds(ticketed), "without", ours, 1.3},
     };
 }
 

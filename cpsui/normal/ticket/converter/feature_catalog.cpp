@@ -27,7 +27,8 @@ std::vector<OptionEntry> MatchedEntries(const std::vector<OptionEntry>& entries,
     return matched;
 }
 
-// A switch shares its key with the list that it switches, of which none of its rows names an item: it stays as it is.
+// A switch shares its key with the list that it switches, of which none of its rows names an item: it stays as it is,
+// rather than taking the items of that list for its own options.
 std::vector<OptionEntry> MergeTableOptions(const std::vector<OptionEntry>& entries, OptionItems items) {
     std::erase_if(items, [](const CTicketOptionItem& item) { return !item.value; });
     std::vector<OptionEntry> merged = MatchedEntries(entries, items);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/records/option_values.h"
+#include "cpsui/normal/ticket/converter/paper_options.h"
 #include "tests/support/data_file_builder.h"
 
 namespace orbelis::test {
@@ -34,6 +36,45 @@ TEST(FeatureCatalog, AModelsSettingsDecideWhichFeaturesItHas) {
         const InputTrayTable trays;
         const CDeviceDataModel device(&file, trays);
         EXPECT_EQ(plugin::FeatureCatalog(device)[feature].available, available) << feature << ", " << setting.value;
+    }
+}
+
+// Rather than taking the device's staples as its options, as a list of which no row names an item would.
+TEST(FeatureCatalog, ASwitchKeepsItsOwnOptionsBesideTheListThatItSwitches) {
+    const DataFileReader file =
+        DataFileBuilder().Options("Staple", {{"OneStapleLeftTop", L"", 3}, {"TwoStaplesLeft", L"", 5}}).Open();
+    const InputTrayTable trays;
+    const CDeviceDataModel device(&file, trays);
+    const plugin::FeatureCatalog catalog(device);
+    const auto names = [&](std::string_view feature) {
+        std::vector<std::string> names;
+        for (const plugin::OptionEntry& option : catalog[feature].entries) names.push_back(option.name);
+        return names;
+    };
+    EXPECT_EQ(names("PageQVdmStaple"), (std::vector<std::string>{"OFF", "ON"}));
+    EXPECT_EQ(names("PageQVdmStapleType"), (std::vector<std::string>{"1StapleLeftTop", "2StaplesLeft"}));
+}
+
+TEST(PaperOptions, ATabPaperLosesItsMarginsToFullBleedAsTheOtherPapersDo) {
+    DataFileBuilder builder;
+    const qpd::PaperItem tab{.head = {.key = builder.Text("A4Tab"), .value = kPaperA4, .width = 2225, .length = 2970},
+                             .names = "Plain,Bleeding"};
+    builder.Settings("FeatureSetting", {{"FullBleed", "Enable"}}).Items<qpd::PaperItem>("PaperSize", {tab});
+    const DataFileReader file = builder.Open();
+    const InputTrayTable trays;
+    const CDeviceDataModel device(&file, trays);
+    const plugin::FeatureCatalog catalog(device);
+    DocDMode settings{};
+    settings.byResolution = 5;  // 600 dpi
+    for (const bool fullBleed : {false, true}) {
+        settings.bFullBleed = fullBleed;
+        const plugin::PaperOptions papers(catalog, nullptr, settings, 0);
+        const auto option = papers.GetOption(catalog["JobQVdmPerPageSettingTabPaperSizeIndex1"], kPaperA4);
+        ASSERT_TRUE(option);
+        ASSERT_EQ(option->properties.size(), 8u);
+        const auto property = [&](size_t index) { return std::get<int>(option->properties[index].value); };
+        EXPECT_EQ(property(4) == 0, fullBleed) << "MarginDotX";
+        EXPECT_EQ(property(6) == property(2), fullBleed) << "PrintableWidthDot";
     }
 }
 

@@ -8,7 +8,7 @@ namespace orbelis::xps {
 SheetFlow::SheetFlow(const JobSettings& job, const std::optional<LayoutSettings>& jobLayout, PageSender sender)
     : job_(job),
       jobLayout_(jobLayout.value_or(LayoutSettings{})),
-      covers_(jobLayout ? ReconcileCovers(job.covers, jobLayout->duplex.type) : Covers{}),
+      covers_(jobLayout ? ReconcileCovers(job.covers, job.askedDuplex) : Covers{}),
       sender_(std::move(sender)),
       side_(job) {}
 

@@ -101,6 +101,20 @@ TEST(Nup, TurnsPagesToTheSheetsOfTheRun) {
                 ElementsAre(0, 180, 270));
 }
 
+// Rather than a part of its own for each: written for every sheet, tickets would more than double what the filter adds
+// to a job whose pages carry them.
+TEST(Nup, SheetsThatGetTheSameTicketShareOnePart) {
+    TestJob job = NumberedJob(6, JobTicket({Nup("2in1")}));
+    for (TestPage& page : job.documents[0].pages) page.ticket = PartTicket({Feature("PageQVdmMediaType", "Thick1")});
+    job.documents[0].pages[4].ticket = PartTicket({Feature("PageQVdmMediaType", "Thick2")});
+    const PrintRun run(job, L"A");
+    ASSERT_EQ(run.Output().PageCount(), 4);  // the other medium takes a sheet of its own
+    EXPECT_EQ(run.Output().Page(1).ticket, run.Output().Page(2).ticket);
+    EXPECT_NE(run.Output().Page(2).ticket, run.Output().Page(3).ticket);
+    EXPECT_EQ(run.Output().Page(1).ticket, run.Output().Page(4).ticket);
+    EXPECT_EQ(run.Output().PartsOfType(host::content_type::kTicket).size(), 3u);  // the job's, and one for each medium
+}
+
 TEST(Nup, DrawsBordersAroundTheFilledCells) {
     for (const std::string type : {"Frame", "Line"}) {
         const auto border = Feature("PageQVdmNin1Border", "ON").With(Feature("PageQVdmNin1BorderType", type));
@@ -234,24 +248,46 @@ TEST(Booklet, ALandscapeJobsHalvesAreFullSizeOnTheSheetThatItsTicketCallsPortrai
     EXPECT_NEAR(lower->Height(), (kA4Width - 32) * scale, 2);
 }
 
+// A4 with margins of 100 dots at its sides and 400 at its top and bottom.
+TicketSetting A4WithUnequalMargins(const std::string& feature, const std::string& option) {
+    return Feature(feature, option)
+        .Scored(feature + "Width", 21000)
+        .Scored(feature + "Height", 29700)
+        .Scored(feature + "WidthDot", 4960)
+        .Scored(feature + "HeightDot", 7015)
+        .Scored(feature + "PrintableWidthDot", 4960 - 2 * 100)
+        .Scored(feature + "PrintableHeightDot", 7015 - 2 * 400)
+        .Scored(feature + "MarginDotX", 100)
+        .Scored(feature + "MarginDotY", 400)
+        .DeviceName("psk:ISOA4");
+}
+
+Settings OnUnequalMargins(Settings settings) {
+    settings.push_back(A4WithUnequalMargins("PageQVdmPaperSize", "A4"));
+    settings.push_back(A4WithUnequalMargins("PageQVdmOutputPaperSize", "UsePaperSize"));
+    return settings;
+}
+
+// On a turned sheet the page's content begins elsewhere than the sheet's: each half still lies in the middle of its
+// share of what can be printed.
+TEST(Nup, CentresTheCellsOfATurnedSheetWhoseMarginsDiffer) {
+    const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
+    const PrintRun run(JobOf({black, black}, JobTicket(OnUnequalMargins({Nup("2in1")}))), L"A");
+    const Picture sheet = RenderPages(run.OutputPath())[0];
+    const double fold = kA4Height / 2, edge = 64;  // the larger margin, 400 dots
+    for (const double left : {edge, fold}) {
+        const double right = left == edge ? fold : kA4Height - edge;
+        const auto cell = sheet.Ink(Box{left, 0, right, kA4Width});
+        ASSERT_TRUE(cell) << left;
+        EXPECT_NEAR(cell->left - left, right - cell->right, 2) << left;
+        EXPECT_NEAR(cell->top, kA4Width - cell->bottom, 2) << left;
+    }
+}
+
 // On paper whose margins differ, each way of a half is centred by that way's own margins.
 TEST(Booklet, CentresEachHalfByTheMarginsOfEachWay) {
-    const auto paper = [](std::string feature, std::string option) {
-        return Feature(feature, option)
-            .Scored(feature + "Width", 21000)
-            .Scored(feature + "Height", 29700)
-            .Scored(feature + "WidthDot", 4960)
-            .Scored(feature + "HeightDot", 7015)
-            .Scored(feature + "PrintableWidthDot", 4960 - 2 * 100)
-            .Scored(feature + "PrintableHeightDot", 7015 - 2 * 400)
-            .Scored(feature + "MarginDotX", 100)
-            .Scored(feature + "MarginDotY", 400)
-            .DeviceName("psk:ISOA4");
-    };
     const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
-    const Settings settings{Booklet(), paper("PageQVdmPaperSize", "A4"),
-                            paper("PageQVdmOutputPaperSize", "UsePaperSize")};
-    const PrintRun run(JobOf({black, black, black, black}, JobTicket(settings)), L"A");
+    const PrintRun run(JobOf({black, black, black, black}, JobTicket(OnUnequalMargins({Booklet()}))), L"A");
     const Picture side = RenderPages(run.OutputPath())[0];
     const double fold = kA4Height / 2, edge = 64;  // the larger margin, 400 dots
     for (const double left : {edge, fold}) {
@@ -303,6 +339,10 @@ TEST(Covers, ComeFromTheirTraysAndKeepToTheirOwnSheets) {
          {Duplex(), Cover("Front", "PrintDuplex"), Cover("Back", "PrintDuplex", "TRAY3")},
          {"1 TRAY2", "2 TRAY2", "3", "4", "5 OneSided", "6 TRAY3", "7 TRAY3"}},
         {2, {Duplex(), Cover("Front", "PrintDuplex"), Cover("Back", "PrintDuplex", "TRAY3")}, {"1 TRAY2", "2 TRAY2"}},
+        {2,
+         {Duplex("BookletNoreduction"), PaperFeature("PageQVdmOutputHalfPaperSize", kPaperA5),
+          Cover("Front", "PrintSimplex")},
+         {"1 TRAY2 OneSided", "2", "- TRAY2 OneSided BlankPage"}},
     };
     for (const auto& [pages, settings, sheets] : cases)
         EXPECT_EQ(SheetsWithTickets(PrintRun(NumberedJob(pages, JobTicket(settings)), L"A")), sheets);

@@ -142,6 +142,14 @@ TEST(JobSettings, CoversAgreeWithTheDuplexType) {
               Covers{});
     EXPECT_EQ(covers({Cover("Back", "PrintSimplex")}, DuplexType::Booklet),
               (Covers{{{CoverMode::Blank, tray2}}, {{CoverMode::PrintSimplex, tray2}}}));
+    EXPECT_EQ(covers({Cover("Front", "PrintSimplex")}, DuplexType::BookletNoreduction),
+              (Covers{{{CoverMode::PrintSimplex, tray2}}, {{CoverMode::Blank, tray2}}}));
+    for (const auto& [booklet, asked] :
+         {std::pair{Duplex("BookletNoreduction"), DuplexType::BookletNoreduction},
+          {Duplex().With(Feature("PageQVdmNin1", "ON").With(Feature("PageQVdmNin1Type", "Booklet"))),
+           DuplexType::Booklet}}) {
+        EXPECT_EQ(ReadJobSettings(Parsed({booklet})).askedDuplex, asked);
+    }
 }
 
 TEST(JobSettings, ThePerPageListStartsChaptersAndForcesSides) {

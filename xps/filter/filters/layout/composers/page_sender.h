@@ -17,7 +17,8 @@ public:
 
     const CPartFactory& Parts() const { return parts_; }
 
-    /// The page gets `source` with the changes; no ticket when there is neither. Pages that get the same share a part.
+    /// The page gets `source` with the changes; no ticket when there is neither. Pages that get the same share a part:
+    /// a part for each would more than double what the filter adds to a job whose pages carry tickets.
     void Send(IFixedPage& page, const std::optional<CFilterTicket>& source, const TicketChanges& changes);
     void SendUnchanged(IFixedPage& page) const { send_(page); }
 

@@ -59,13 +59,16 @@ GridPoint NupGrid::CellOf(size_t page) const {
     }
 }
 
+// The page is scaled about the corner of its own content, which on a turned sheet is not where the sheet's content
+// begins unless the paper's margins are the same each way: the cells are counted from the sheet's.
 CellPlacement NupGrid::PlacementOf(size_t page) const {
     const double scale = CellFitScale(page_.size, sheet_, columns_, rows_);
     const Size cell{sheet_.content.width / columns_, sheet_.content.height / rows_};
+    const Point start{sheet_.content.x - page_.content.x, sheet_.content.y - page_.content.y};
     const auto [column, row] = CellOf(page);
     return {scale,
-            {column * cell.width + (cell.width - page_.content.width * scale) / 2,
-             row * cell.height + (cell.height - page_.content.height * scale) / 2}};
+            {start.x + column * cell.width + (cell.width - page_.content.width * scale) / 2,
+             start.y + row * cell.height + (cell.height - page_.content.height * scale) / 2}};
 }
 
 std::vector<Line> NupGrid::FrameLines(std::span<const std::optional<NupBorder>> borders, Resolution resolution) const {

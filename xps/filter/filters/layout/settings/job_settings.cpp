@@ -85,10 +85,13 @@ PageRules ReadPageRules(const CFilterTicket& job) {
     return rules;
 }
 
-bool AsksForBooklet(const CFilterTicket& job) {
+DuplexType AskedDuplex(const CFilterTicket& job) {
     const DuplexType duplex = job.GetDuplexType().type;
-    return duplex == DuplexType::Booklet || duplex == DuplexType::BookletNoreduction ||
-           (duplex == DuplexType::Duplex && ReadNupBooklet(job));
+    return duplex == DuplexType::Duplex && ReadNupBooklet(job) ? DuplexType::Booklet : duplex;
+}
+
+bool IsBooklet(DuplexType duplex) {
+    return duplex == DuplexType::Booklet || duplex == DuplexType::BookletNoreduction;
 }
 
 }  // namespace
@@ -102,7 +105,7 @@ Covers ReconcileCovers(Covers covers, DuplexType duplex) {
     if (duplex == DuplexType::Simplex) {
         if (HasMode(covers.front, CoverMode::PrintDuplex)) covers.front.reset();
         if (HasMode(covers.back, CoverMode::PrintDuplex)) covers.back.reset();
-    } else if (duplex == DuplexType::Booklet && (covers.front || covers.back)) {
+    } else if (IsBooklet(duplex) && (covers.front || covers.back)) {
         if (!covers.front) covers.front = {CoverMode::Blank, covers.back->tray};
         covers.back = {covers.back ? covers.back->mode : CoverMode::Blank, covers.front->tray};
     }
@@ -129,8 +132,9 @@ JobSettings ReadJobSettings(const CFilterTicket& job) {
         .combination = ReadCombination(job),
         .adhesiveBind = IsOn(job, L"PageQVdmAdhesiveBind"),
         .fullBleed = IsOn(job, kFullBleedFeature),
+        .askedDuplex = AskedDuplex(job),
         .bookletByDevice =
-            AsksForBooklet(job) && !IsFunctionByDriver(job.GetDeviceFunction(L"QVdmFeatureBookletPrint")),
+            IsBooklet(AskedDuplex(job)) && !IsFunctionByDriver(job.GetDeviceFunction(L"QVdmFeatureBookletPrint")),
         .imageShiftByDriver = IsFunctionByDriver(job.GetDeviceFunction(L"QVdmImageShiftPrint")),
         .threeSideBinding = IsThreeSideBinding(job.GetBindingEdge()),
     };

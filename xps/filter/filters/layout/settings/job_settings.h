@@ -31,7 +31,8 @@ inline bool HasMode(const std::optional<CoverSettings>& cover, CoverMode mode) {
 /// How many of the job's pages go on the cover.
 size_t PrintedPages(const std::optional<CoverSettings>& cover);
 
-/// A one-sided job has no two-sided cover, and the two covers of a booklet are one sheet.
+/// A one-sided job has no two-sided cover, and the two covers of a booklet are one sheet, whether the booklet is made
+/// here or by the device from the halves that it is sent. `duplex` is what the job's ticket asks for.
 Covers ReconcileCovers(Covers covers, DuplexType duplex);
 
 /// What the chapter text and the per-page list ask of the output pages, which count from 1.
@@ -63,7 +64,8 @@ struct JobSettings {
     std::optional<CombinationType> combination;
     bool adhesiveBind = false;
     bool fullBleed = false;
-    bool bookletByDevice = false;  // a booklet is asked for, and the device makes it
+    DuplexType askedDuplex = DuplexType::Simplex;  // an N-up booklet counts as a booklet
+    bool bookletByDevice = false;                  // a booklet is asked for, and the device makes it
     bool imageShiftByDriver = true;
     bool threeSideBinding = false;
 };
