@@ -125,6 +125,13 @@ TEST_F(CommandTemplateTest, PlaceholdersGiveTheSettings) {
     EXPECT_EQ(Value(StartJob({{F(ColorAdjustMFP.MatchAll.nBrightness), 5}}), "ColAdj_Brightness"), "+5");
 }
 
+TEST_F(CommandTemplateTest, APaperIsNamedByOneOfItsNames) {
+    FindOptionByValue(model.pCapabilities->pPaperSizeList, kPaperA3)->szName = "psk:ISOA3,qv:ISOA3Edge";
+    // This device prints to no edge.
+    EXPECT_EQ(Value(StartJob({{F(nPaperSize), kPaperA3}, {F(bFullBleed), 1}}), "OutPaperSize"), "psk:ISOA3");
+    FindOptionByValue(model.pCapabilities->pPaperSizeList, kPaperA3)->szName = "psk:ISOA3";
+}
+
 TEST_F(CommandTemplateTest, FinishingValuesSayWhatTheFinishingEntriesSay) {
     const std::map<std::string, std::string> holes = {
         {"HolePunchOFF", "OFF"}, {"TwoHoles", "2"}, {"ThreeHoles", "3"}, {"FourHoles", "4"}};
@@ -140,6 +147,33 @@ TEST_F(CommandTemplateTest, FinishingValuesSayWhatTheFinishingEntriesSay) {
         Job& stapled = StartJob({{F(bStaple), 1}, {F(nStapleMode), position}});
         EXPECT_EQ(Value(stapled, "Staple"), staples.at(FindGroupRule("Finish")->Join(stapled, " "))) << position;
     }
+}
+
+TEST_F(CommandTemplateTest, TheMachineChoosesTheKey) {
+    constexpr std::string_view kCommand = "%s{UI(SecPassword),99,UTF8,AES}";
+    SetOption("OpMachine", "TarvosC650");
+    Job& job = StartJob();
+    TextCipher(printer.Handle()).SetPassword(settings.SecPassword, L"secret");
+    const auto decrypted = [&](KeyIds key, const CipherKeyRecord& material = DefaultKeyMaterial()) -> std::string {
+        return std::string(AsChars(AesCbcDecrypt(FromHex(Fill(job, kCommand)).value(), material, key)));
+    };
+    std::vector<MachineInfoEntry>& machines = model.pCapabilities->pMachineInfoList;
+    const std::vector<MachineInfoEntry> kept = machines;
+    // Its own entry, not the one of a name that begins alike.
+    machines = {{"TarvosC65", {{"EncryptionKey", "Tarvos1"}}}, {"TarvosC650", {{"EncryptionKey", "Tarvos2"}}}};
+    EXPECT_EQ(decrypted({.keyId = 2}), "secret");
+    // An empty code name is the start of every name.
+    machines = {{"TarvosC650", {{"EncryptionKey", ""}}}};
+    EXPECT_EQ(decrypted({.keyId = 1, .modelId = 1}), "secret");
+    machines = kept;
+
+    // A user's key shorter than the material is filled with zeros.
+    DevOption withPassphrase{};
+    SetEncryptedKeyText(printer.Handle(), "short key", true, withPassphrase);
+    WriteEncryptionKeyInfo(job.userKey, withPassphrase);
+    CipherKeyRecord material{};
+    std::ranges::copy(std::string_view("short key"), material.begin());
+    EXPECT_EQ(decrypted({.keyId = 0}, material), "secret");
 }
 
 TEST_F(CommandTemplateTest, SecretsFollowTheModelsCipher) {
