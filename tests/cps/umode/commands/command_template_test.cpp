@@ -5,6 +5,7 @@
 #include "base/encoding.h"
 #include "common/cipher/padded_ciphers.h"
 #include "common/cipher/text_cipher.h"
+#include "common/model/capabilities/input_tray_table.h"
 #include "common/stores/job_values.h"
 #include "cps/umode/document/command_text.h"
 #include "cps/umode/rules/group_rules.h"
@@ -130,6 +131,19 @@ TEST_F(CommandTemplateTest, APaperIsNamedByOneOfItsNames) {
     // This device prints to no edge.
     EXPECT_EQ(Value(StartJob({{F(nPaperSize), kPaperA3}, {F(bFullBleed), 1}}), "OutPaperSize"), "psk:ISOA3");
     FindOptionByValue(model.pCapabilities->pPaperSizeList, kPaperA3)->szName = "psk:ISOA3";
+}
+
+TEST_F(CommandTemplateTest, ATrayOfTheDataFileSetsTheRowOfItsWholeName) {
+    InputTrayTable trays;
+    trays.SetInputTrayText("InTray10", 300, "qv:Tray10");
+    trays.SetInputTrayText("intray2", 302, "qv:Second");
+    const auto row = [&](std::string_view keyword) {
+        return *std::ranges::find(trays.Trays(), keyword, &InputTray::keyword);
+    };
+    EXPECT_EQ(row("InTray1").bin, kTray1);
+    EXPECT_EQ(row("InTray1").text, "");
+    EXPECT_EQ(row("InTray2").bin, 302);
+    EXPECT_EQ(row("InTray2").text, "qv:Second");
 }
 
 TEST_F(CommandTemplateTest, FinishingValuesSayWhatTheFinishingEntriesSay) {
