@@ -40,6 +40,9 @@ struct SheetState {
     bool registeredPaperMode;  // rules compare registered custom papers by their own sizes
     UserSettingReason userSettingReason;
     bool overlayHintSuppressed;
+    // The constraints have written a number into an edit of a window outside the dialog frame, whose change notice is
+    // then theirs and not the user's. Whoever handles that notice clears it.
+    bool numberEditForced;
 
     // What the first page does for the whole sheet.
     bool pendingChangeNotice;

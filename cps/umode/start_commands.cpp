@@ -1,11 +1,12 @@
 #include "cps/umode/start_commands.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/guard.h"
 #include "common/exports/render_exports.h"
 #include "common/model/ui_variants.h"
-#include "common/stores/inter_sheet_store.h"
 #include "cps/umode/document/command_elements.h"
 #include "cps/umode/document/command_text.h"
 #include "cps/umode/rules/group_rules.h"
@@ -22,38 +23,57 @@ bool IsPerPageGroup(std::string_view name) {
 }
 
 void PickPerPageSets(Job& job, const WordSink& sink) {
-    if (!job.settings.CoverMFP.bUsePerPageSet || IsUiVariantKey("_PRP_COVER_TYPE1")) return;
-    InterSheetList list = LoadInterSheetList(job.printer, job.settings.CoverMFP.nPerPageList);
-    std::erase_if(list.pages, [](const ISPerPage& page) { return page.fgConflict != 0; });
-    job.perPage = {.settings = BuildPerPageRangeTexts(list.pages, job.capabilities.nPPS_TabPaperSetting),
-                   .tabCount = list.TabPaper.nNumberOfTab};
+    job.UsePerPageList();
     for (std::size_t index = 0; index < job.perPage.settings.size(); ++index) {
         job.perPage.current = index;
         sink("PerPageSet");
     }
 }
 
-std::string WriteGroup(Job& job, const JobCommandGroup& group, const Choice& entries,
-                       const NamespacePrefixes& prefixes) {
-    std::string commands;
+using Commands = std::vector<std::string>;
+
+void WriteGroup(Job& job, const JobCommandGroup& group, const Choice& entries, const NamespacePrefixes& prefixes,
+                Commands& commands) {
     entries.Pick(job, [&](std::string_view entry) {
-        commands += FillCommandTemplate(job, JoinListedEntries(group, entry), prefixes);
+        if (std::string command = FillCommandTemplate(job, JoinListedEntries(group, entry), prefixes); !command.empty())
+            commands.push_back(std::move(command));
     });
+}
+
+Commands ListStartCommands(Job& job, const JobCommandTable& groups, const NamespacePrefixes& prefixes) {
+    static const Choice kPerPageRule = PickPerPageSets;
+    Commands commands;
+    for (const JobCommandGroup& group : groups) {
+        const Choice* rule = IsPerPageGroup(group.name) ? &kPerPageRule : FindGroupRule(group.name);
+        if (rule) WriteGroup(job, group, *rule, prefixes, commands);
+    }
     return commands;
+}
+
+/// A document that cannot be read takes no commands; the settings are completed all the same.
+std::optional<DocumentText> ReadDocument(IXMLDOMDocument2* ticket) {
+    try {
+        return std::optional<DocumentText>(std::in_place, ticket);
+    } catch (const CXDException&) {
+        return std::nullopt;
+    }
 }
 
 void WriteIntoTicket(const DEVOBJ* device, IXMLDOMDocument2* ticket) {
     Job job(device, Occasion::Conversion);
-    DocumentText text(ticket);
-    text.Append(WriteStartCommands(job, job.commands.startCommands, text.Prefixes()));
-    text.Store();
+    std::optional<DocumentText> text = ReadDocument(ticket);
+    const Commands commands =
+        ListStartCommands(job, job.commands.startCommands, text ? text->Prefixes() : NamespacePrefixes());
+    if (!text) throw CXDException(E_POINTER);
+    text->AppendEach(commands);
+    text->Store();
 }
 
 void RewriteAtDocumentEvent(const DEVOBJ* device, IXMLDOMDocument2* ticket, DWORD flags) {
     Job job(device, Occasion::DocumentEvent);
     DocumentText text(ticket);
     NamedElements outdated;
-    std::string commands;
+    Commands commands;
     for (const JobCommandGroup& group : job.commands.startCommands) {
         const auto rule = std::ranges::find(DocumentEventRules(), group.name, &DocumentEventRule::group);
         if (rule == DocumentEventRules().end()) continue;
@@ -61,23 +81,19 @@ void RewriteAtDocumentEvent(const DEVOBJ* device, IXMLDOMDocument2* ticket, DWOR
         // The job identifier shares its group with commands that stay, and has a flag of its own for going.
         if (rule->writeFlag != kWriteJobId && written) outdated.merge(ListTicketElements(group));
         if (rule->writeFlag == kWriteJobId && (flags & kRemoveJobId)) outdated.merge(ListJobIdElement(group));
-        if (written) commands += WriteGroup(job, group, rule->entries, text.Prefixes());
+        if (written) WriteGroup(job, group, rule->entries, text.Prefixes(), commands);
     }
     text.RemoveNamedElements(outdated);
-    text.Append(commands);
+    text.AppendEach(commands);
     text.Store();
 }
 
 }  // namespace
 
 std::string WriteStartCommands(Job& job, const JobCommandTable& groups, const NamespacePrefixes& prefixes) {
-    static const Choice kPerPageRule = PickPerPageSets;
-    std::string commands;
-    for (const JobCommandGroup& group : groups) {
-        const Choice* rule = IsPerPageGroup(group.name) ? &kPerPageRule : FindGroupRule(group.name);
-        if (rule) commands += WriteGroup(job, group, *rule, prefixes);
-    }
-    return commands;
+    std::string joined;
+    for (const std::string& command : ListStartCommands(job, groups, prefixes)) joined += command;
+    return joined;
 }
 
 extern "C" BOOL WINAPI OutputPJL_StartCommand(DEVOBJ* job, DWORD, IXMLDOMDocument2* ticket) {

@@ -42,6 +42,8 @@ InputTrayTable::InputTrayTable() {
 }
 
 void InputTrayTable::SetInputTrayText(std::string_view keyword, std::int16_t bin, std::string_view text) {
+    // The whole keyword must agree: one that only begins like a row's, as "InTray10" does "InTray1", would give that
+    // tray another's code and command text.
     for (InputTray& tray : trays_) {
         if (!EqualsNoCase(tray.keyword, keyword)) continue;
         tray.bin = bin;

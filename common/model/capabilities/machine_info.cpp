@@ -25,6 +25,8 @@ std::vector<const MachineInfoEntry*> MachineEntries(const ModelCapabilities& cap
             prefixed.push_back(&entry);
         }
     }
+    // The machine's own entries win over those that merely begin alike: of a family with a C65 and a C650, the C650
+    // would otherwise take the other's key and figures whenever the C65 is listed first.
     return exact.empty() ? prefixed : exact;
 }
 

@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::string_view kPlaceholderOpening = "%s{";
 
+// What a command file may ask of one command.
+constexpr std::size_t kMaxListLength = 511;
+constexpr std::size_t kMaxListedNames = 50;
+constexpr std::size_t kMaxJoinedSize = 2048;
+constexpr std::size_t kMaxCommandLength = 2047;
+
 char TakeCharacter(std::string_view& text) {
     const char c = text.front();
     text.remove_prefix(1);
@@ -46,7 +52,10 @@ const JobCommandEntry* FindEntryByStart(std::span<const JobCommandEntry> entries
 
 std::string JoinListedEntries(const JobCommandGroup& group, std::string_view listName) {
     std::string joined;
-    for (const std::string_view name : Split(group.Text(listName), ',')) joined += group.Text(name);
+    const auto names = Split(group.Text(listName).substr(0, kMaxListLength), ',');
+    for (const std::string_view name : std::span(names).first(std::min(names.size(), kMaxListedNames)))
+        joined += group.Text(name);
+    if (joined.size() > kMaxJoinedSize) joined.resize(kMaxJoinedSize);
     return joined;
 }
 
@@ -54,7 +63,7 @@ UnquotedCommand UnquoteCommandText(std::string_view text) {
     if (text.starts_with('"')) text.remove_prefix(1);
     std::string command;
     command.reserve(text.size());
-    while (!text.empty() && text.front() != '"') {
+    while (!text.empty() && text.front() != '"' && command.size() < kMaxCommandLength) {
         const char c = TakeCharacter(text);
         if (c != '\\') {
             command += c;
@@ -62,6 +71,10 @@ UnquotedCommand UnquoteCommandText(std::string_view text) {
             command += TakeEscaped(text);
         }
     }
+    // The marker is looked for behind the closing quote, where the grammar puts it, and not at a position reckoned from
+    // the length of the command: escapes are longer than what they give, and a template may lack its opening quote,
+    // so that reckoning lands inside the template or behind its marker.
+    text = text.substr(std::min(text.find('"'), text.size()));
     const std::size_t marker = text.find('/');
     return {std::move(command), marker != text.npos && text.substr(marker).starts_with("/OMIT")};
 }

@@ -62,7 +62,9 @@ void DocumentText::ChoosePrefixes() {
     prefixes_.keywords = PrefixFor(xmlns::kKeywords, L"psk:");
     prefixes_.schemaInstance = PrefixFor(xmlns::kSchemaInstance, L"xsi:");
     prefixes_.schema = PrefixFor(xmlns::kSchema, L"xsd:");
-    if (!IsDeclared(prefixes_.product)) Declare(prefixes_.product, xmlns::kProduct);
+    // Keywords under no prefix would be in no namespace at all, so the customary prefix is declared where the
+    // document lacks one.
+    prefixes_.product = PrefixFor(xmlns::kProduct, L"qv:");
 }
 
 std::wstring DocumentText::PrefixFor(std::wstring_view uri, std::wstring_view customary) {
@@ -122,6 +124,21 @@ void DocumentText::Append(std::string_view markup) {
     // A document that fails to load is emptied, so the new part is tried out by itself first.
     LoadDomDocument(ToUtf8(startTag_).append(">").append(markup).append(ToUtf8(endTag_)));
     content_ += FromUtf8(markup);
+}
+
+void DocumentText::AppendEach(std::span<const std::string> commands) {
+    std::string all;
+    for (const std::string& command : commands) all += command;
+    try {
+        return Append(all);
+    } catch (const CXDException&) {
+    }
+    for (const std::string& command : commands) {
+        try {
+            Append(command);
+        } catch (const CXDException&) {
+        }
+    }
 }
 
 void DocumentText::Store() const {

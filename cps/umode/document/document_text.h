@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,8 @@ class DocumentText {
 public:
     explicit DocumentText(IXMLDOMDocument2* document);
 
-    /// What appended markup must use. The product's prefix is always "qv:". Append declares it where the document does
-    /// not, and likewise the customary prefixes of the keywords and of XML Schema.
+    /// What appended markup must use: the document's own prefixes. Append declares the customary ones ("qv:", "psk:",
+    /// "xsi:", "xsd:") where the document has none for the product, the keywords or XML Schema.
     const NamespacePrefixes& Prefixes() const { return prefixes_; }
 
     /// At any depth, and under whichever prefix the root gives their vocabulary. Answers whether there were any.
@@ -43,6 +44,9 @@ public:
 
     /// Adds elements, in UTF-8, behind the root's last child. E_FAIL when they are not well-formed.
     void Append(std::string_view markup);
+
+    /// Appends those that are well-formed, each by itself: one that is not is left out alone.
+    void AppendEach(std::span<const std::string> markup);
 
     void Store() const;
 

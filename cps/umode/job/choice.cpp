@@ -95,6 +95,10 @@ Choice Affixed(std::string_view prefix, Choice choice, std::string_view suffix) 
     };
 }
 
+Choice UsingPerPageList() {
+    return [](Job& job, const WordSink&) { job.UsePerPageList(); };
+}
+
 Choice Assign(DocField field, Number value) {
     return [=](Job& job, const WordSink&) { field.Set(job.settings, value(job)); };
 }

@@ -106,6 +106,9 @@ Choice Affixed(std::string_view prefix, Choice choice, std::string_view suffix =
 /// Picks nothing, but stores a value in the settings.
 Choice Assign(DocField field, Number value);
 
+/// Picks nothing, but lets the per-page values that follow read the user's per-page list.
+Choice UsingPerPageList();
+
 // Choices that both rules and placeholders make.
 
 /// By a binding position, which must not be automatic.

@@ -10,6 +10,7 @@
 #include "common/paper/tray_media.h"
 #include "common/stores/dev_option_store.h"
 #include "common/stores/fix_setting_list.h"
+#include "common/stores/inter_sheet_store.h"
 #include "common/stores/job_values.h"
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_key.h"
@@ -133,6 +134,16 @@ Job::~Job() {
 
 bool Job::OptionIs(std::string_view option, std::string_view value) const {
     return IsDeviceOptionValue(devOption, *model.pDeviceOptions, option, value);
+}
+
+void Job::UsePerPageList() {
+    perPage.settings.clear();
+    perPage.tabCount = 0;
+    if (!settings.CoverMFP.bUsePerPageSet || IsUiVariantKey("_PRP_COVER_TYPE1")) return;
+    InterSheetList list = LoadInterSheetList(printer, settings.CoverMFP.nPerPageList);
+    std::erase_if(list.pages, [](const ISPerPage& page) { return page.fgConflict != 0; });
+    perPage.settings = BuildPerPageRangeTexts(list.pages, capabilities.nPPS_TabPaperSetting);
+    perPage.tabCount = list.TabPaper.nNumberOfTab;
 }
 
 }  // namespace orbelis::render

@@ -40,6 +40,10 @@ struct Job {
 
     const InterimUIEntry& CurrentControl() const { return middleServer.entries[controlIndex]; }
 
+    /// Makes the user's per-page list, without its conflicts, the one that per-page values read; empty while per-page
+    /// settings are off. The current entry stays where it was.
+    void UsePerPageList();
+
     ModelContext& model;
     const ModelCapabilities& capabilities;
     const CommandFile& commands;

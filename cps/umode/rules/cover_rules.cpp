@@ -47,7 +47,8 @@ GroupRules CoverRules() {
         {"CarbonCopy",
          If(DOC_FIELD(CarbonCopyTBL.bCarbonCopy),
             By(DOC_FIELD(CarbonCopyTBL.nCopyOrder), {{0, "CarbonCopyPage_PJL"}, {1, "CarbonCopyTray_PJL"}}))},
-        {"Chapter", OnOff(All({DOC_FIELD(bChapterMode), DOC_FIELD(szChapterPage)}), "Chapter")},
+        {"Chapter",
+         If(All({DOC_FIELD(bChapterMode), DOC_FIELD(szChapterPage)}), {UsingPerPageList(), "ChapterON"}, "ChapterOFF")},
     };
 }
 

@@ -17,6 +17,10 @@ bool HasCustomSize(const Job& job) {
     return code == kPaperUser || IsUserPaperCode(code);
 }
 
+bool HasServerForm(const Job& job) {
+    return IsServerFormCode(GetJobPaperCode(job));
+}
+
 std::string_view PrePunched(const Job& job) {
     const PaperTypeInfo* media = FindTrayMedia(job.capabilities, job.settings.nDefaultSource, job.settings);
     return !media ? "" : media->nPaperPrePunched ? "Punch_ON" : "Punch_OFF";
@@ -62,7 +66,8 @@ Choice ImageShift() {
 GroupRules PaperRules() {
     return {
         {"Orientation", If(Is(DOC_FIELD(nOrientation), kOrientationLandscape), "Landscape", "Portrait")},
-        {"OutPaperSize", If(HasCustomSize, "OutPaperCustomM", "OutPaperSize")},
+        {"OutPaperSize",
+         If(HasCustomSize, "OutPaperCustomM", {If(Not(HasServerForm), UsingPerPageList()), "OutPaperSize"})},
         {"PaperOption1", If(&Model::bPaperOption1, OnOff(DOC_FIELD(bPaperOption1), "PaperOption1"))},
         {"PrintPositionSetting",
          If(All({&Model::bPrintPosition, IsPrintPositionAllowed}),

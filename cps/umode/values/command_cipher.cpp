@@ -15,7 +15,8 @@ struct EngineKey {
     KeyIds ids;
 };
 
-/// The engines that have a key of their own, in the tables of both ciphers.
+/// The engines that have a key of their own. Both ciphers know the same engines by the same keys, so the tables of the
+/// two are this one.
 constexpr EngineKey kEngineKeys[] = {
     {"Tarvos1", {.keyId = 1, .modelId = 1}},
     {"Tarvos2", {.keyId = 2}},
@@ -24,12 +25,15 @@ constexpr EngineKey kEngineKeys[] = {
 /// The key id under which the cipher takes the material that it is given.
 constexpr KeyIds kOwnKey{.keyId = 0};
 
+/// A code name is compared over the length of the shorter one, so that an empty one takes the first row.
 KeyIds BuiltInKey(const Job& job) {
+    const KeyIds ofCommandFile{job.commands.keyId, job.commands.modelId};
+    if (!FindOption(*job.model.pDeviceOptions, "OpMachine")) return ofCommandFile;
     const std::string_view name = GetEngineCodeName(job.capabilities, *job.model.pDeviceOptions, job.devOption);
     for (const auto& [codeName, ids] : kEngineKeys) {
-        if (!name.empty() && (StartsWithNoCase(name, codeName) || StartsWithNoCase(codeName, name))) return ids;
+        if (StartsWithNoCase(name, codeName) || StartsWithNoCase(codeName, name)) return ids;
     }
-    return {job.commands.keyId, job.commands.modelId};
+    return ofCommandFile;
 }
 
 PlainText<char> Passphrase(const Job& job) {

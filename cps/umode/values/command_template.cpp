@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t kMaxCommandSize = 4096;
 constexpr std::size_t kMaxLengthDigits = 3;
 
+/// What a formatter may give, in bytes; of that, at most kMaxValueLength characters are used.
+constexpr std::size_t kMaxFormattedSize = 2048;
+
 /// The multifunction machines allow every value that is marked "DES" this length.
 constexpr std::size_t kDesFieldLength = 72;
 
@@ -41,12 +44,13 @@ std::optional<Request> ParseRequest(std::string_view placeholder) {
 
     const bool des = fields[kCipher].starts_with("DES");
     const bool fixedLength = des && !IsUiVariantKey("_PRP_QUALTY_PRN_C") && !IsUiVariantKey("_PRP_QUALTY_PRN_M");
-    return Request{
-        .name = call->name,
-        .source = StartsWithNoCase(call->source, "API") ? ValueSource::Api : ValueSource::Settings,
-        .length = fixedLength ? kDesFieldLength : std::clamp<int>(LeadingInt(fields[kLength]), 0, kMaxValueLength),
-        .utf8 = fields[kCode].starts_with("UTF8"),
-        .secret = des || fields[kCipher].starts_with("AES")};
+    return Request{.name = call->name,
+                   .source = StartsWithNoCase(call->source, "API") ? ValueSource::Api : ValueSource::Settings,
+                   .length = fixedLength ? kDesFieldLength
+                                         : static_cast<std::size_t>(
+                                               std::clamp<int>(LeadingInt(fields[kLength]), 0, kMaxFormattedSize)),
+                   .utf8 = fields[kCode].starts_with("UTF8"),
+                   .secret = des || fields[kCipher].starts_with("AES")};
 }
 
 Placeholder PageIndex(std::string_view name) {
@@ -63,14 +67,28 @@ std::string Encode(std::wstring_view text, bool utf8, std::size_t maxSize) {
     }
 }
 
-std::string ValueOf(Job& job, const Placeholder& placeholder, std::size_t maxSize) {
-    if (placeholder.form != ValueForm::List) return placeholder.value.Join(job);
-    std::string list = placeholder.value.Join(job, ",");
-    if (list.size() > maxSize) {
-        const std::size_t comma = list.rfind(',', maxSize);
-        list.resize(comma == list.npos ? 0 : comma);
+/// Nothing when the formatter fails, which it does by picking no word at all.
+std::optional<std::string> ValueOf(Job& job, const Placeholder& placeholder, std::size_t maxSize) {
+    const bool list = placeholder.form == ValueForm::List;
+    std::optional<std::string> value;
+    placeholder.value.Pick(job, [&](std::string_view word) {
+        if (value && list) *value += ',';
+        value.emplace(value.value_or(std::string())).append(word);
+    });
+    // A list is cut behind its last whole item: a page number or a stamp word cut short would be another one.
+    if (list && value && value->size() > maxSize) {
+        const std::size_t comma = value->rfind(',', maxSize);
+        value->resize(comma == value->npos ? 0 : comma);
     }
-    return list;
+    return value;
+}
+
+/// The interim values of the middle server are in the ANSI code page whatever the placeholder asks for, and some
+/// values are in UTF-8 whatever it asks for.
+bool IsUtf8(const Request& request, const Placeholder* placeholder) {
+    if (!placeholder || placeholder->form == ValueForm::Text || placeholder->form == ValueForm::List)
+        return request.utf8;
+    return placeholder->form == ValueForm::Utf8;
 }
 
 /// Nothing when the command must be dropped.
@@ -83,14 +101,20 @@ std::optional<std::wstring> ResolveCommandPlaceholder(Job& job, std::string_view
     const bool enciphered = request->secret && job.capabilities.nMachineEncryption != MachineEncryption::Unstated;
     if (placeholder && placeholder->source != request->source) return enciphered ? std::nullopt : std::optional(L"");
 
-    const bool utf8 = request->utf8 || (placeholder && placeholder->form == ValueForm::Utf8);
-    const std::string value =
-        placeholder ? Encode(FromUtf8(ValueOf(job, *placeholder, request->length)), utf8, request->length) : "";
+    const bool utf8 = IsUtf8(*request, placeholder);
+    const std::optional<std::string> formatted =
+        placeholder ? ValueOf(job, *placeholder, request->length) : std::optional<std::string>("");
+    // The cipher of nothing is not empty, so a value that could not be had would go out as if it were one.
+    if (!formatted && enciphered) return std::nullopt;
+    const std::string value = Encode(FromUtf8(formatted.value_or("")), utf8, request->length);
+    // Bytes in the ANSI code page are read as such, not as UTF-8, so that the text reaches the ticket as it was.
     if (!enciphered) return utf8 ? FromUtf8(value) : FromAnsi(value);
 
-    // A DES cipher has one length, which no field has room for in hexadecimal.
+    // XML cannot carry the bytes of a cipher, so it goes out in hexadecimal. An AES field is as long as its
+    // hexadecimal. A DES field counts the 72 bytes of the cipher itself, and the device gets the cipher whole: cut, it
+    // could not be deciphered at all.
     const bool cut = job.capabilities.nMachineEncryption == MachineEncryption::Aes;
-    return FromUtf8(ToHex(EncryptCommandValue(job, value)).substr(0, cut ? request->length : kMaxValueLength));
+    return FromUtf8(ToHex(EncryptCommandValue(job, value)).substr(0, cut ? request->length : std::string::npos));
 }
 
 }  // namespace
@@ -100,8 +124,12 @@ std::string FillCommandTemplate(Job& job, std::string_view text, const Namespace
     std::string filled;
     std::string_view rest = command;
     while (const auto piece = TakePlaceholder(rest)) {
-        const auto value = piece->closed ? ResolveCommandPlaceholder(job, piece->placeholder) : std::nullopt;
+        auto value = piece->closed ? ResolveCommandPlaceholder(job, piece->placeholder) : std::nullopt;
         if (!value) return {};
+        if (value->size() > kMaxValueLength)
+            value->resize(kMaxValueLength - IS_HIGH_SURROGATE((*value)[kMaxValueLength - 1]));
+        // Quotes and white space become references as well, so that the value stands in an attribute too and a
+        // parser gives back what it was, line breaks included.
         const std::wstring escaped = ReplaceNamespaceMacros(EscapeXmlText(*value), prefixes);
         if (escaped.empty() && (omitWhenEmpty || piece->placeholder.starts_with(kRequiredValue))) return {};
         AppendUtf8(filled.append(piece->before), escaped);

@@ -33,9 +33,17 @@ Choice InsertedSheets(DocField count) {
 Placeholders FinishingPlaceholders() {
     const DocField bound = DOC_FIELD(bPerfectBinding);
     return {
-        {"Staple", If(DOC_FIELD(bStaple), StaplePosition(DOC_FIELD(nStapleMode), "OFF"),
+        // Every position that the finishing entries name has its word: the saddle staple is the centre one, and the
+        // straight corner staple is a corner staple to any device.
+        {"Staple", If(DOC_FIELD(bStaple),
+                      StaplePosition(DOC_FIELD(nStapleMode),
+                                     By(DOC_FIELD(nStapleMode), {{8, "CENTER"}, {9, "LEFT1POINT"}}, "OFF")),
                       If(DOC_FIELD(bCenterStapleFold), "CENTER", "OFF"))},
-        {"HolePunch", If(DOC_FIELD(bPunch), By(DOC_FIELD(nPunchNum), {{1, "2"}, {2, "3"}, {3, "4"}}, "OFF"), "OFF")},
+        // As many holes as the hole-punch entries say, at whichever edge.
+        {"HolePunch",
+         If(DOC_FIELD(bPunch),
+            By(DOC_FIELD(nPunchNum), {{{1, 4, 5, 6}, "2"}, {{2, 7, 8, 9}, "3"}, {{3, 10, 11, 12}, "4"}}, "OFF"),
+            "OFF")},
         {"DivideFinish", Decimal(DOC_FIELD(nPageLoopNum))},
         {"FoldPageFinish", Decimal(DOC_FIELD(nFoldPageNum))},
         {"Chapter", ChapterPages, ValueForm::List},

@@ -81,13 +81,16 @@ Choice ControlType() {
 Placeholders MiddleServerPlaceholders() {
     const auto isToggleOn = [](const Job& job) { return ParseDecimalDigits(EnteredText<NumberValue>(job)) != 0; };
     return {
-        {"InterimScreenID", [](const Job& job) { return TextOf(job.middleServer.szTail); }, ValueForm::Utf8},
+        {"InterimScreenID", [](const Job& job) { return ToUtf8(FromAnsi(TextOf(job.middleServer.szTail))); },
+         ValueForm::Ansi},
         {"InpControlCount", Decimal(ControlCount)},
         {"InpControlNumber", Decimal([](const Job& job) { return job.controlIndex + 1; })},
-        {"InpControlID", [](const Job& job) { return TextOf(job.CurrentControl().szKey); }, ValueForm::Utf8},
+        {"InpControlID", [](const Job& job) { return ToUtf8(FromAnsi(TextOf(job.CurrentControl().szKey))); },
+         ValueForm::Ansi},
         {"InpControlType", ControlType()},
         {"InpStringValue", EnteredString, ValueForm::Utf8},
-        {"InpSelectionID", EnteredText<SelectionValue>, ValueForm::Utf8},
+        {"InpSelectionID", [](const Job& job) { return ToUtf8(FromAnsi(EnteredText<SelectionValue>(job))); },
+         ValueForm::Ansi},
         {"InpNumericValue", Decimal([](const Job& job) { return ParseDecimal(EnteredText<NumberValue>(job)); })},
         {"InpToggleValue", If(isToggleOn, "true", "false")},
         {"InpDateTimeYear", DateTimePart(&DateTimeValue::year, "%04d")},

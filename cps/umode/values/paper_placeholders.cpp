@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/commands/namespace_macros.h"
+#include "common/device_data/device_data_model.h"
 #include "common/paper/binding.h"
 #include "common/paper/length_units.h"
 #include "common/paper/output_paper.h"
@@ -60,10 +61,13 @@ Choice MediaSizeInMicrons(const Axis& axis) {
     });
 }
 
+/// A paper's text may give, behind a comma, the name of its full-bleed variant: one name is written, never both, and
+/// the variant only where the device prints to the edge.
 std::string PaperName(const Job& job) {
     if (const PaperSizeEntry* paper = GetJobPaperEntry(job)) {
         const auto names = Split(paper->szName, ',');
-        return WithLineBreaks(job.settings.bFullBleed ? names.back() : names.front());
+        const bool fullBleed = job.settings.bFullBleed && DeviceDataOf(job.model).IsValue("FullBleed", "Enable");
+        return WithLineBreaks(fullBleed ? names.back() : names.front());
     }
     const auto form = FindJobForm(job);
     return form ? FormatUserFormName(form->code) : std::string();

@@ -11,12 +11,13 @@
 
 namespace orbelis::render {
 
-/// A longer value is cut.
+/// Of a value's characters, no more are used.
 inline constexpr std::size_t kMaxValueLength = 511;
 
 enum class ValueForm {
     Text,  ///< in the encoding that the placeholder asks for
     Utf8,  ///< whatever it asks for
+    Ansi,  ///< in the ANSI code page, whatever it asks for
     List,  ///< its words have commas between them, and it is never cut inside an item
 };
 

@@ -152,7 +152,7 @@ private:
                 .sheet = *GetSheetState(context),
                 .lists = SheetLocal<SheetLists>(context),
                 .facts = WindowLocal<DialogFacts>(window),
-                .host = GetHostEnvironment(context),
+                .host = RefreshHostEnvironment(context),
                 .deviceSheet = deviceSheet,
                 .perPageRules = !deviceSheet && !IsUiVariantKey("_PRP_COVER_TYPE1"),
                 .changedId = LOWORD(changedControl)};

@@ -12,9 +12,11 @@ struct ListMessages {
 constexpr ListMessages kComboMessages{CB_GETCOUNT, CB_GETITEMDATA, CB_SETCURSEL};
 constexpr ListMessages kListBoxMessages{LB_GETCOUNT, LB_GETITEMDATA, LB_SETCURSEL};
 
-/// The item data is only compared, since nothing says that a foreign list holds what it should.
+/// The item data is only compared, since nothing says that a foreign list holds what it should. A list of the sides
+/// may hold the values themselves, as a list of a device option does.
 bool StandsFor(const ConstraintControl& control, LRESULT itemData, int value) {
     if (control.feature == kAnyDeviceOption) return itemData == value;
+    if (control.owner->feature == "DoubleSides" && itemData == value) return true;
     const auto isEntryOf = [&](const OptionList& list) {
         const OptionRecord* option = FindOptionByValue(list, value);
         return option && reinterpret_cast<LRESULT>(option) == itemData;

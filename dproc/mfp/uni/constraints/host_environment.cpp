@@ -22,19 +22,21 @@ HostEnvironment QueryEnvironment(const PageContext* context) {
         .splwow = IsHostProcess(L"SPLWOW64.EXE"),
         .explorer = IsHostProcess(L"Explorer.EXE"),
         .excel = IsHostProcess(L"EXCEL.EXE"),
-        .downloadManager = IsDLManagerInstalled(),
-        .netFramework3 = IsNetFramework3Installed(),
     };
     const HANDLE printer = GetPagePrinterHandle(context);
     if (!printer) return environment;
     const auto info = QueryPrinter(printer);
     if (!info) return environment;
 
-    environment.rawOnly = (info->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY) != 0;
     environment.administrator = static_cast<bool>(OpenPrinterByName(PrinterNameOf(printer), PRINTER_ACCESS_ADMINISTER));
     environment.connection = IsPrinterConnection(printer);
     environment.mono |= EndsWithNoCase(DriverNameOf(printer), L"Mono");
     return environment;
+}
+
+bool IsRawOnly(const PageContext* context) {
+    const HANDLE printer = GetPagePrinterHandle(context);
+    return printer && printer != INVALID_HANDLE_VALUE && IsPrinterRawOnly(printer);
 }
 
 }  // namespace
@@ -43,6 +45,14 @@ HostEnvironment& GetHostEnvironment(const PageContext* context) {
     auto& environment = SheetLocal<std::optional<HostEnvironment>>(context);
     if (!environment) environment = QueryEnvironment(context);
     return *environment;
+}
+
+const HostEnvironment& RefreshHostEnvironment(const PageContext* context) {
+    HostEnvironment& environment = GetHostEnvironment(context);
+    environment.rawOnly = IsRawOnly(context);
+    environment.downloadManager = IsDLManagerInstalled();
+    environment.netFramework3 = IsNetFramework3Installed();
+    return environment;
 }
 
 }  // namespace orbelis::ui

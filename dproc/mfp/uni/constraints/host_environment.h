@@ -1,5 +1,6 @@
-// What the built-in checks need to know of the printer, the user and the program that shows a sheet. None of it changes
-// while the sheet is open, so it is asked for once.
+// What the built-in checks need to know of the printer, the user and the program that shows a sheet. What cannot change
+// while the sheet is open is asked for once; whether the printer takes only raw data and which programs are installed
+// can, and are asked for at every pass. Asking everything costs about half a pass again.
 #pragma once
 
 #include "common/sheet/page_context.h"
@@ -25,5 +26,8 @@ struct HostEnvironment {
 
 /// For the thread's current model.
 HostEnvironment& GetHostEnvironment(const PageContext* context);
+
+/// The same, with what may have changed since the last pass asked again.
+const HostEnvironment& RefreshHostEnvironment(const PageContext* context);
 
 }  // namespace orbelis::ui

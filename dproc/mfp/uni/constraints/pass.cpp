@@ -29,7 +29,9 @@ void Pass::Force(const ConstraintFeature& feature, int value) const {
     feature.field.Write(value);
     if (dialogId != 0) return;
     for (const ConstraintControl* control : feature.controls) {
-        if (IsOnPage(*control) && (!deviceOption || deviceOption == &feature)) ShowForcedValue(window, *control, value);
+        if (!IsOnPage(*control) || (deviceOption && deviceOption != &feature)) continue;
+        if (control->type == ControlType::NumericEdit) GetSheetState(context)->numberEditForced = true;
+        ShowForcedValue(window, *control, value);
     }
 }
 

@@ -1,10 +1,17 @@
 #include "cps/umode/values/command_template.h"
 
+#include <map>
+
 #include "base/encoding.h"
 #include "common/cipher/padded_ciphers.h"
 #include "common/cipher/text_cipher.h"
+#include "common/model/capabilities/input_tray_table.h"
 #include "common/stores/job_values.h"
+#include "cps/umode/document/command_text.h"
+#include "cps/umode/rules/group_rules.h"
 #include "tests/cps/umode/commands/job_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/outside_tool.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -34,6 +41,8 @@ TEST_F(CommandTemplateTest, FollowsTheGrammar) {
         {"5% %s{UI(Copies),3,,}", "5% %s{UI(Copies),3,,}"},
         {"a%s{UI(Copies),3,,", ""},
         {R"("<a b=\"\" c=\"\">%s{UI(BoxNum),9,,}</a>"/OMIT)", ""},
+        {R"(x%s{UI(BoxNum),9,,}y"/OMIT)", ""},  // behind the quote, though the template has no opening one
+        {R"("x/OMIT%s{UI(BoxNum),9,,}")", "x/OMIT"},
         {"a%s{UI(DriverJobId_XPS),26,,}", ""},
         {"%s{UI(EmailAddress),20,UTF8,}", "a&quot;&lt;&amp;z"},
         {"%s{UI(BoxFileName),5,UTF8,}", "\xC3\xA4\xC3\xB6"},
@@ -41,6 +50,51 @@ TEST_F(CommandTemplateTest, FollowsTheGrammar) {
         {"%s{UI(Chapter),11,,}", "3,4,10,11"},
     };
     for (const auto& [text, command] : cases) EXPECT_EQ(Fill(job, text), command) << text;
+}
+
+TEST_F(CommandTemplateTest, EscapedValuesReadBackAsTheyWere) {
+    Job& job = StartJob();
+    CopyText(settings.szEmailAddress, L"a\r\n\"b'\t<&>");
+    const TemporaryFolder folder;
+    WriteFileText(folder / L"command.xml",
+                  Fill(job, R"(<a b=\"%s{UI(EmailAddress),20,UTF8,}\">%s{UI(EmailAddress),20,UTF8,}</a>)"));
+    const std::string file = UnixPath(folder / L"command.xml");
+    for (const char* text : {"string(/a)", "string(/a/@b)"})
+        EXPECT_EQ(ToolOutput({"xmllint", "--xpath", text, file}), "a\r\n\"b'\t<&>\n") << text;  // a line of its own
+}
+
+TEST_F(CommandTemplateTest, ValuesAreCutWhereTheirFieldsSay) {
+    Job& job = StartJob();
+    // A field may be as long as its three digits say.
+    const std::wstring cjk(200, L'\u4E2D');
+    CopyText(state.szDocName, cjk);
+    EXPECT_EQ(FromUtf8(Fill(job, "%s{API(JobName),999,UTF8,}")), cjk);
+    EXPECT_EQ(FromUtf8(Fill(job, "%s{API(JobName),10,UTF8,}")), cjk.substr(0, 3));
+    // Without UTF8 the field counts the bytes of the ANSI code page.
+    CopyText(settings.szEmailAddress, L"\u00E4\u00F6\u00FC");
+    EXPECT_EQ(Fill(job, "%s{UI(EmailAddress),2,,}"), "\xC3\xA4\xC3\xB6");
+}
+
+TEST_F(CommandTemplateTest, ACommaListIsCutAtAnItemNotInsideOne) {
+    Job& job = StartJob({{F(bCopyProtect), 1}, {F(bStamp), 1}, {F(nFixedStamp), 103}, {F(bTimeDate), 1}});
+    CopyText(settings.szChapterPage, L"10,3-4,3,11-12");
+    EXPECT_EQ(Fill(job, "%s{UI(Chapter),11,,}"), "3,4,10,11");
+    EXPECT_EQ(Fill(job, "%s{UI(Chapter),8,,}"), "3,4,10");
+    EXPECT_EQ(Fill(job, "%s{UI(CP_Pattern),17,,}"), "ARBITRARY,DATE");
+}
+
+TEST_F(CommandTemplateTest, OverlongTemplatesAreCut) {
+    Job& job = StartJob();
+    JobCommandGroup group{"Many", {{"List", ""}}};
+    for (int index = 0; index < 60; ++index) {
+        group.entries.push_back({"E" + std::to_string(index), std::to_string(index % 10)});
+        group.entries.front().text += (index ? ",E" : "E") + std::to_string(index);
+    }
+    EXPECT_EQ(JoinListedEntries(group, "List"), "01234567890123456789012345678901234567890123456789");
+    group.entries.front().text = "E1,E2";
+    group.entries[2].text = std::string(3000, 'x');
+    EXPECT_EQ(JoinListedEntries(group, "List").size(), 2048u);
+    EXPECT_EQ(Fill(job, JoinListedEntries(group, "List")).size(), 2047u);
 }
 
 TEST_F(CommandTemplateTest, PlaceholdersGiveTheSettings) {
@@ -72,6 +126,70 @@ TEST_F(CommandTemplateTest, PlaceholdersGiveTheSettings) {
     EXPECT_EQ(Value(StartJob({{F(ColorAdjustMFP.MatchAll.nBrightness), 5}}), "ColAdj_Brightness"), "+5");
 }
 
+TEST_F(CommandTemplateTest, APaperIsNamedByOneOfItsNames) {
+    FindOptionByValue(model.pCapabilities->pPaperSizeList, kPaperA3)->szName = "psk:ISOA3,qv:ISOA3Edge";
+    // This device prints to no edge.
+    EXPECT_EQ(Value(StartJob({{F(nPaperSize), kPaperA3}, {F(bFullBleed), 1}}), "OutPaperSize"), "psk:ISOA3");
+    FindOptionByValue(model.pCapabilities->pPaperSizeList, kPaperA3)->szName = "psk:ISOA3";
+}
+
+TEST_F(CommandTemplateTest, ATrayOfTheDataFileSetsTheRowOfItsWholeName) {
+    InputTrayTable trays;
+    trays.SetInputTrayText("InTray10", 300, "qv:Tray10");
+    trays.SetInputTrayText("intray2", 302, "qv:Second");
+    const auto row = [&](std::string_view keyword) {
+        return *std::ranges::find(trays.Trays(), keyword, &InputTray::keyword);
+    };
+    EXPECT_EQ(row("InTray1").bin, kTray1);
+    EXPECT_EQ(row("InTray1").text, "");
+    EXPECT_EQ(row("InTray2").bin, 302);
+    EXPECT_EQ(row("InTray2").text, "qv:Second");
+}
+
+TEST_F(CommandTemplateTest, FinishingValuesSayWhatTheFinishingEntriesSay) {
+    const std::map<std::string, std::string> holes = {
+        {"HolePunchOFF", "OFF"}, {"TwoHoles", "2"}, {"ThreeHoles", "3"}, {"FourHoles", "4"}};
+    const std::map<std::string, std::string> staples = {{"FinishNone", "OFF"},
+                                                        {"FinishLeft1Point", "LEFT1POINT"},
+                                                        {"FinishRight1Point", "RIGHT1POINT"},
+                                                        {"FinishAny2Point", "ANY2POINT"},
+                                                        {"CenterStaple", "CENTER"},
+                                                        {"FinishLeft1PointZero", "LEFT1POINT"}};
+    for (int position = 0; position <= 13; ++position) {
+        Job& punched = StartJob({{F(bPunch), 1}, {F(nPunchNum), position}});
+        EXPECT_EQ(Value(punched, "HolePunch"), holes.at(FindGroupRule("HolePunch")->Join(punched, " "))) << position;
+        Job& stapled = StartJob({{F(bStaple), 1}, {F(nStapleMode), position}});
+        EXPECT_EQ(Value(stapled, "Staple"), staples.at(FindGroupRule("Finish")->Join(stapled, " "))) << position;
+    }
+}
+
+TEST_F(CommandTemplateTest, TheMachineChoosesTheKey) {
+    constexpr std::string_view kCommand = "%s{UI(SecPassword),99,UTF8,AES}";
+    SetOption("OpMachine", "TarvosC650");
+    Job& job = StartJob();
+    TextCipher(printer.Handle()).SetPassword(settings.SecPassword, L"secret");
+    const auto decrypted = [&](KeyIds key, const CipherKeyRecord& material = DefaultKeyMaterial()) -> std::string {
+        return std::string(AsChars(AesCbcDecrypt(FromHex(Fill(job, kCommand)).value(), material, key)));
+    };
+    std::vector<MachineInfoEntry>& machines = model.pCapabilities->pMachineInfoList;
+    const std::vector<MachineInfoEntry> kept = machines;
+    // Its own entry, not the one of a name that begins alike.
+    machines = {{"TarvosC65", {{"EncryptionKey", "Tarvos1"}}}, {"TarvosC650", {{"EncryptionKey", "Tarvos2"}}}};
+    EXPECT_EQ(decrypted({.keyId = 2}), "secret");
+    // An empty code name is the start of every name.
+    machines = {{"TarvosC650", {{"EncryptionKey", ""}}}};
+    EXPECT_EQ(decrypted({.keyId = 1, .modelId = 1}), "secret");
+    machines = kept;
+
+    // A user's key shorter than the material is filled with zeros.
+    DevOption withPassphrase{};
+    SetEncryptedKeyText(printer.Handle(), "short key", true, withPassphrase);
+    WriteEncryptionKeyInfo(job.userKey, withPassphrase);
+    CipherKeyRecord material{};
+    std::ranges::copy(std::string_view("short key"), material.begin());
+    EXPECT_EQ(decrypted({.keyId = 0}, material), "secret");
+}
+
 TEST_F(CommandTemplateTest, SecretsFollowTheModelsCipher) {
     constexpr std::string_view kCommand = "%s{UI(SecPassword),99,UTF8,AES}";
     Job& job = StartJob();
@@ -87,6 +205,17 @@ TEST_F(CommandTemplateTest, SecretsFollowTheModelsCipher) {
 
     model.pCapabilities->nMachineEncryption = MachineEncryption::Other;
     EXPECT_EQ(AsChars(DesDecrypt(cipher(), Padding::Add, {.keyId = 2})), R"(a\\b)" + std::string(60, '+'));
+    {
+        // The device gets the whole cipher, whose 72 bytes no field of a printer has room for.
+        const VariantSwitch printerLine({{"_PRP_QUALTY_PRN_C", true}});
+        const std::string hex = Fill(job, "%s{UI(SecPassword),16,UTF8,DES}");
+        EXPECT_EQ(hex.size(), 144u);
+        EXPECT_EQ(AsChars(DesDecrypt(FromHex(hex).value(), Padding::Add, {.keyId = 2})),
+                  R"(a\\b)" + std::string(60, '+'));
+    }
+    // A value that cannot be had goes out neither plain nor enciphered.
+    EXPECT_EQ(Fill(job, "a%s{UI(PPSInsertPages),99,UTF8,DES}"), "");
+    EXPECT_EQ(Fill(job, "a%s{UI(PPSInsertPages),99,UTF8,}"), "a");
 
     model.pCapabilities->nMachineEncryption = MachineEncryption::Unstated;
     settings.SecPassword.length = INT16_MAX;

@@ -128,6 +128,22 @@ TEST_F(GroupRulesTest, ThePerPageListIsWrittenWithoutItsConflicts) {
               "4=BLANK,LEFT,OFF,AutoSelect,TAB,NORMAL,NONE,OFF,TAB3,OFF,OFF,END,7;");
 }
 
+TEST_F(GroupRulesTest, ThePaperAndChapterGroupsReadTheUsersPerPageList) {
+    const InterSheetList list{.pages = {{.szPageNumber = L"2", .nPrintType = kPageTwoSided, .nPaperSource = kTray2}}};
+    ASSERT_TRUE(SaveInterSheetList(printer.Handle(), 2, list));
+    const auto group = [](const char* name, const char* entry) {
+        return JobCommandGroup{name, {{entry, "T"}, {"T", "[%s{UI(PPSParam),99,,}]"}}};
+    };
+    Job& job = StartJob({{F(CoverMFP.bUsePerPageSet), 1},
+                         {F(CoverMFP.nPerPageList), 2},
+                         {F(bChapterMode), 1},
+                         {F(nPaperSize), kPaperA4}});
+    CopyText(settings.szChapterPage, L"3");
+    const std::string pages =
+        WriteStartCommands(job, {group("OutPaperSize", "OutPaperSize"), group("Chapter", "ChapterON")}, prefixes);
+    EXPECT_THAT(pages, testing::MatchesRegex(R"(\[PRINT,.*,2\]\[PRINT,.*,2\])"));
+}
+
 TEST_F(GroupRulesTest, AnImpossibleCustomMediumIsResetInItsOwnTraySlot) {
     devOption.CustomMediaList[0].media = FindOption(model.pCapabilities->pMediaTypeList, "OHP")->nValue;
     WriteDevOptionRecord(printer.Handle(), devOption);

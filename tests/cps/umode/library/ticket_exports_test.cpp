@@ -74,11 +74,12 @@ TEST_F(TicketExports, TheDevicesFunctionsBecomeCommandsOnce) {
 
     EXPECT_EQ(Duplicates(ticket), "0");
     EXPECT_EQ(Option(ticket, "psk:PageOrientation"), "psk:Portrait");
-    EXPECT_EQ(Option(ticket, "qv:JobLayout"), "qv:Booklet");
-    EXPECT_EQ(Option(ticket, "qv:JobFrontCover"), "qv:Blank");
-    EXPECT_EQ(Option(ticket, "p:JobLayout"), "");
+    // Under the ticket's own prefix of the product.
+    EXPECT_EQ(Option(ticket, "p:JobLayout"), "p:Booklet");
+    EXPECT_EQ(Option(ticket, "p:JobFrontCover"), "p:Blank");
+    EXPECT_EQ(Option(ticket, "qv:JobLayout"), "");
     EXPECT_EQ(Option(ticket, "p:Foreign"), "a>b");
-    EXPECT_EQ(Value(ticket, "qv:JobEmailAddress"), "\xC3\x84</f:Value><x/>");
+    EXPECT_EQ(Value(ticket, "p:JobEmailAddress"), "\xC3\x84</f:Value><x/>");
     EXPECT_TRUE(VerifyDocDModeChecksum(settings));
 }
 
@@ -129,6 +130,22 @@ TEST_F(TicketExports, CapabilitiesListTheModelsOptionsOnce) {
     EXPECT_EQ(Query(capabilities, "count(/*/*[starts-with(@name, 'qv:JobPageSetting')])"), "21");
     EXPECT_EQ(Query(capabilities, "normalize-space(//*[@name='qv:Tray2'])"), "Tray 2");
     EXPECT_EQ(Query(capabilities, "//*[@name='psk:ExtentWidth'] > 200000"), "true");
+}
+
+TEST_F(TicketExports, TheProductGetsAPrefixOfItsOwn) {
+    const Document ticket = Make("PrintTicket", R"(xmlns:qv="urn:another")", R"(<qv:kept/>)");
+    Convert(ticket);
+    EXPECT_EQ(Query(ticket, "count(/*/*[starts-with(@name, 'qv:')])"), "0");
+    EXPECT_NE(Query(ticket, "count(/*/*[starts-with(@name, '_qv:')])"), "0");
+    EXPECT_EQ(Query(ticket, "count(/*/*[local-name() = 'kept'])"), "1");
+}
+
+TEST_F(TicketExports, WithoutATicketTheSettingsAreStillCompleted) {
+    settings.bCopyProtect = settings.bStamp = 1;
+    settings.nFixedStamp = 103;
+    settings.nStampType = 0;
+    EXPECT_FALSE(RENDER_EXPORT(OutputPJL_StartCommand)(&device, 0, nullptr));
+    EXPECT_EQ(+settings.nStampType, 1);
 }
 
 TEST_F(TicketExports, BadArgumentsLeaveTheDocumentAlone) {

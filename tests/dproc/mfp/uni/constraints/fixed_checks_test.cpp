@@ -1,6 +1,7 @@
 // The checks that are built in.
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "tests/dproc/mfp/uni/constraints/checked_page.h"
+#include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
 namespace {
@@ -90,11 +91,26 @@ TEST_F(FixedChecks, StaplesNeedNotSuitEdgesThatAreNamedByTheirLength) {
     EXPECT_EQ(+settings_.nStapleMode, kTwoStaplesRight);
 }
 
+/// As the printer's properties would while the sheet is open.
+void SetRawOnly(HANDLE printer, bool rawOnly) {
+    DWORD size = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &size);
+    std::vector<BYTE> buffer(size);
+    ASSERT_TRUE(GetPrinterW(printer, 2, buffer.data(), size, &size));
+    auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
+    info->Attributes =
+        rawOnly ? info->Attributes | PRINTER_ATTRIBUTE_RAW_ONLY : info->Attributes & ~PRINTER_ATTRIBUTE_RAW_ONLY;
+    info->pSecurityDescriptor = nullptr;
+    ASSERT_TRUE(SetPrinterW(printer, 2, buffer.data(), 0));
+}
+
 TEST_F(FixedChecks, BookletsAndPostersNeedASpooledJobAndAutomaticZoom) {
+    const TestPrinter printer;
+    sheet_.params.hPrinter = printer.Handle();
     settings_.bNup = 1;
     const DialogUser user = Open();
     for (const bool rawOnly : {true, false}) {
-        host_.rawOnly = rawOnly;
+        SetRawOnly(printer.Handle(), rawOnly);
         settings_.bScaleAuto = rawOnly;
         Page().Load();
         EXPECT_TRUE(FindOption(model_->options["NupOptionsNT4"], "3x3")->bMarked);

@@ -6,7 +6,9 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
+#include "platform/registry.h"
 #include "tests/dproc/mfp/uni/constraints/checked_page.h"
+#include "tests/support/files.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -146,11 +148,6 @@ const HintCase kHintCases[] = {
      1192,
      [](Scene& s) { s.model.bPrinterOverlay_DLMgr = true, s.model.nOverlay_DlgType = 0; },
      {"not installed"}},
-    {"OverlayDownloadsWithTheManager", 1192,
-     [](Scene& s) {
-         s.model.bPrinterOverlay_DLMgr = true, s.model.nOverlay_DlgType = 0, s.host.downloadManager = true;
-     },
-     kOff},
     {"OneSidedHasNoBackMargin", 1399, [](Scene& s) { s.settings.nDuplex = kDuplexOneSided; }, {"no back"}},
     {"BackMarginAsTheFront",
      1399,
@@ -375,8 +372,6 @@ const HintCase kHintCases[] = {
      {"another process"},
      {{"_PRP_COVER_TYPE1", true}}},
     {"PreviewNeedsTheFramework", 3434, [](Scene& s) { s.model.bPrintPreview = true; }, {".NET Framework"}},
-    {"PreviewWithTheFramework", 3434, [](Scene& s) { s.model.bPrintPreview = true, s.host.netFramework3 = true; },
-     kOff},
     {"DeviceAddressUnknown",
      2222,
      [](Scene& s) { s.devOption.Lumeview = 0, s.sheet.deviceAddress[0] = 0; },
@@ -505,6 +500,30 @@ TEST_P(FixedHints, ExplainTheirControl) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedHints, testing::ValuesIn(kHintCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Installed while the sheet is open: each pass asks anew.
+TEST_F(CheckedPage, InstalledProgramsCountFromTheNextPass) {
+    ModelCapabilities& model = *model_->pCapabilities;
+    model.bPrinterOverlay_DLMgr = model.bPrintPreview = true;
+    model.nOverlay_DlgType = 0;
+    OpenHints();
+    RunConstraints(window_, 0, std::nullopt);
+    ASSERT_TRUE(FindStopIcon(window_, 1192)->shown && FindStopIcon(window_, 3434)->shown);
+
+    const TemporaryFolder folder;
+    WriteFileText(folder / L"VLPROFDL.EXE", "");
+    const std::wstring programs = LR"(Software\Microsoft\Windows\CurrentVersion\App Paths\VLPROFDL.EXE)";
+    const std::wstring framework = LR"(SOFTWARE\Microsoft\NET Framework Setup\NDP\v3.5)";
+    const ScopeExit uninstall([&] {
+        for (const std::wstring& path : {programs, framework})
+            RegistryKey::Open(HKEY_LOCAL_MACHINE, L"", KEY_ALL_ACCESS).DeleteSubkey(path);
+    });
+    RegistryKey::Create(HKEY_LOCAL_MACHINE, programs).Write(L"Path", StoredValue::Text(folder.Path()));
+    RegistryKey::Create(HKEY_LOCAL_MACHINE, framework).Write(L"Install", StoredValue::Dword(1));
+    RunConstraints(window_, 0, std::nullopt);
+    EXPECT_FALSE(FindStopIcon(window_, 1192)->shown);
+    EXPECT_FALSE(FindStopIcon(window_, 3434)->shown);
+}
 
 /// What a rule makes of the controls in this pass counts, and some icons say only what the check says.
 TEST_F(CheckedPage, FixedHintsSeeTheStatesOfTheirOwnPass) {

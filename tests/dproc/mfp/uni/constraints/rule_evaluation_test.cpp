@@ -238,6 +238,26 @@ TEST_F(ForeignWindow, IsShownWhatWasForced) {
     EXPECT_EQ(DoConstraints(0, window_, nullptr, 0, -1, 0), 0);
 }
 
+TEST_F(ForeignWindow, IsShownTheSidesByTheirValuesAndToldOfForcedNumbers) {
+    settings_.nMediaType = kTransparency;
+    settings_.nDuplex = kDuplexTwoSided;
+    settings_.bStaple = 1;
+    std::vector<ConstraintRule>& rules = model_->constraints.rules;
+    ASSERT_EQ(rules.front().group, RuleGroup::ForcedChange);
+    rules.insert(rules.begin(), Forcing({"Copies", "7"}, {kAlways}));
+    const DialogUser user = OpenWith(sheet_.Context());
+    for (const OptionRecord& option : model_->pCapabilities->pDoubleSidesList) {
+        const LRESULT index = SendDlgItemMessageW(window_, IDC_T_SIDES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+        SendDlgItemMessageW(window_, IDC_T_SIDES, CB_SETITEMDATA, index, option.nValue);
+    }
+    EXPECT_EQ(DoConstraints(0, window_, nullptr, 0, -1, 0), 199);
+    EXPECT_EQ(+settings_.nDuplex, kDuplexOneSided);
+    const LRESULT chosen = SendDlgItemMessageW(window_, IDC_T_SIDES, CB_GETCURSEL, 0, 0);
+    EXPECT_EQ(SendDlgItemMessageW(window_, IDC_T_SIDES, CB_GETITEMDATA, chosen, 0), kDuplexOneSided);
+    EXPECT_EQ(user.Text(IDC_T_COPIES), L"7");
+    EXPECT_TRUE(GetSheetState(sheet_.Context())->numberEditForced);
+}
+
 TEST_F(ForeignWindow, OnThePrinterSheetOnlyPrinterSettingsChange) {
     const RuleCondition noFinisher{{"OpOutTrayUnit", "DisOpOutTrayUnit"}, Equal};
     model_->constraints.rules = {Forcing({"OpPunchKit", "DisOpPunchKit"}, {noFinisher}),
