@@ -77,12 +77,11 @@ DataFileReader::DataFileReader(Bytes image, std::size_t modelOffset, std::size_t
 
 template <class Header, class Descriptor>
 void DataFileReader::IndexSections() {
-    const ByteReader data(ModelData());
-    const std::uint32_t end = data.At<qpd::BlockHead>(0).value_or(qpd::BlockHead{}).length;
+    const std::uint32_t end = ReaderAt(0).At<qpd::BlockHead>(0).value_or(qpd::BlockHead{}).length;
     qpd::Offset offset = qpd::kFirstSection;
     // No more steps than headers fit, in case the chain loops.
-    for (std::size_t steps = data.Size() / sizeof(Header); steps > 0; --steps) {
-        const auto header = data.At<Header>(offset);
+    for (std::size_t steps = ReaderAt(0).Size() / sizeof(Header) + 1; steps > 0; --steps) {
+        const auto header = ReaderAt(offset).At<Header>(0);
         if (offset == 0 || offset >= end || !header) return;
         const qpd::Offset descriptor = offset + sizeof(Header);
         DataFileSection section = Describe(*header, Read<Descriptor>(descriptor).value_or(Descriptor{}));
@@ -114,14 +113,18 @@ const DataFileSection* DataFileReader::FindDataSection(std::string_view name) co
     return found == sections_.end() ? nullptr : &found->second;
 }
 
+// A read starts inside the model's data, and may run on to the end of the file.
+ByteView DataFileReader::FromModel(qpd::Offset offset) const {
+    return offset < modelSize_ ? ByteView(image_).subspan(modelOffset_ + offset) : ByteView();
+}
+
 ByteView DataFileReader::ReadDataFileAt(qpd::Offset offset, std::size_t size) const {
-    if (offset >= modelSize_) return {};
-    const ByteView rest = ByteView(image_).subspan(modelOffset_ + offset);
+    const ByteView rest = FromModel(offset);
     return rest.first(std::min(size, rest.size()));
 }
 
 ByteReader DataFileReader::ReaderAt(qpd::Offset offset) const {
-    return ByteReader(ModelData().subspan(std::min<std::size_t>(offset, modelSize_)));
+    return ByteReader(FromModel(offset));
 }
 
 std::string DataFileReader::ReadDataStringA(qpd::Offset offset) const {

@@ -48,10 +48,11 @@ public:
     /// The first section of that name, whatever its case; null when there is none.
     [[nodiscard]] const DataFileSection* FindDataSection(std::string_view name) const;
 
-    /// Up to `size` bytes: fewer when the file ends first, none from outside the model's data.
+    /// Up to `size` bytes: fewer when the file ends first, none that start outside the model's data. A read may run
+    /// on past the model's end.
     [[nodiscard]] ByteView ReadDataFileAt(qpd::Offset offset, std::size_t size) const;
 
-    /// A reader of the model's data from `offset` to its end.
+    /// A reader from `offset` in the model's data to the end of the file; empty from outside the model's data.
     [[nodiscard]] ByteReader ReaderAt(qpd::Offset offset) const;
 
     /// The record at `offset`, zero where the file ends inside it. Nothing for offset 0 ("none") and
@@ -65,7 +66,7 @@ public:
         return record;
     }
 
-    /// `count` records that follow one another; none when the model's data cannot hold them.
+    /// `count` records that follow one another; none when the file cannot hold them.
     template <PlainRecord Record>
     [[nodiscard]] std::vector<Record> ReadArray(qpd::Offset first, std::uint32_t count) const {
         if (first == 0) return {};
@@ -87,6 +88,8 @@ private:
 
     template <class Header, class Descriptor>
     void IndexSections();
+
+    [[nodiscard]] ByteView FromModel(qpd::Offset offset) const;
 
     Bytes image_;
     std::size_t modelOffset_;

@@ -176,7 +176,7 @@ OptionTable ReadMediaTypeListTray(const DataFileReader& file, const Caps& caps) 
     if (!file.FindDataSection(kSection)) return {};
     OptionTable trays;
     for (const NamedOption& tray : caps.pInTrayList) trays.push_back({tray.szKeyword, tray.nValue});
-    for (const SectionText& item : ReadTextChain(file, kSection)) {
+    for (const SectionText& item : ReadKeyedTextChain(file, kSection)) {
         const auto tray = std::ranges::find_if(trays, [&](const OptionRecord& candidate) {
             return item.key.size() > candidate.szKeyword.size() && EndsWithNoCase(item.key, candidate.szKeyword);
         });

@@ -72,8 +72,8 @@ void ReadDevInfo(const DataFileReader& file, ModelCapabilities& caps) {
     caps.bDevInfoStaple = is("Staple", "TRUE");
     caps.bColorDevice = is("ColorDevice", "TRUE");
     const auto language = ParseTwoNumbers(text("PDLType"));
-    caps.nPDLType1 = language[0];
-    caps.nPDLType2 = language[1];
+    caps.nPDLType1 = language[0].value_or(caps.nPDLType1);
+    caps.nPDLType2 = language[1].value_or(caps.nPDLType2);
     if (is("dmColor", "UI_SelectColor")) caps.nColorType = ColorType::Selectable;
     if (is("dmColor", "DMCOLOR_MONOCHROME")) caps.nColorType = ColorType::Monochrome;
     if (const auto unit = FindSetting(info, "PrintRateUnit")) {

@@ -112,6 +112,19 @@ TEST(ModelCapabilities, MediaDialogTraysTakeTheKeysThatEndInTheirKeyword) {
     EXPECT_EQ(trays[1].szText, L"Lower");
 }
 
+TEST(ModelCapabilities, AMediaDialogTrayWithoutAKeyEndsTheChain) {
+    DataFileBuilder builder;
+    builder.Items("InTray", std::vector{qpd::TrayItem{.head = builder.Head({"InTray1", L"", 257}), .present = 1},
+                                        qpd::TrayItem{.head = builder.Head({"InTray2", L"", 258}), .present = 1}});
+    const auto item = [&](const char* key, qpd::Offset next) {
+        return builder.Store(
+            BytesOfRecord(qpd::TextItem{.key = key ? builder.Text(key) : 0, .text = builder.Text(L"T"), .next = next}));
+    };
+    const qpd::Offset first = item("List_InTray1", item(nullptr, item("List_InTray2", 0)));
+    builder.Section("MediaTypeList_Tray", {.count = 3}, {}, first);
+    EXPECT_EQ(Listed(Build(builder).pMediaTypeList_TrayList), "List_InTray1=257 InTray2=258");
+}
+
 TEST(ModelCapabilities, ColorLists) {
     DataFileBuilder builder;
     builder.Options("SelectColor", {{"2Color"}})
