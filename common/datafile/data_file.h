@@ -1,8 +1,11 @@
 // The one reader of the driver data files. Opening reads the file whole, selects one model's data
 // and indexes its sections; nothing touches the disk afterwards and nothing changes, so a reader may
-// be shared between threads. Every read is bounds-checked: a damaged file gives empty answers.
+// be shared between threads. A file that cannot be read whole at once is read in pieces, and only
+// from the selected model's start on. Every read is bounds-checked: a damaged file gives empty answers.
 // sections.h reads whole sections; prefer it to the offset-level calls here.
 #pragma once
+
+#include <windows.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +45,11 @@ public:
     /// the frame is damaged.
     static std::optional<DataFileReader> FromImage(Bytes image, std::wstring_view modelName,
                                                    SectionFormat format = SectionFormat::Device);
+
+    /// The same, reading an open file of `size` bytes piece by piece; it keeps only the model's data and what
+    /// follows it. The handle is not kept.
+    static std::optional<DataFileReader> FromFile(HANDLE file, std::uint64_t size, std::wstring_view modelName,
+                                                  SectionFormat format = SectionFormat::Device);
 
     [[nodiscard]] ByteView ModelData() const;
 
@@ -85,6 +93,8 @@ public:
 
 private:
     DataFileReader(Bytes image, std::size_t modelOffset, std::size_t modelSize);
+
+    DataFileReader Indexed(SectionFormat format) &&;
 
     template <class Header, class Descriptor>
     void IndexSections();

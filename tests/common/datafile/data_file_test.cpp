@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/owner.h"
 #include "common/datafile/sections.h"
 #include "tests/support/data_file_builder.h"
 #include "tests/support/files.h"
@@ -65,10 +66,21 @@ TEST(DataFile, SelectsTheModelsData) {
         {"cut record", directory.substr(0, 300), L"Second", std::nullopt},
         {"looping directory", fallback + ModelRecord(1, 0, L"A"), L"B", std::nullopt},
     };
+    const TemporaryFolder folder;
     for (const auto& test : cases) {
         const auto file = Open(test.image, test.model);
         const auto data = file ? std::optional<std::string>(AsChars(file->ModelData())) : std::nullopt;
         EXPECT_EQ(data, test.data) << test.what;
+
+        // Read in pieces, the file gives the same model and the same reads past its end.
+        WriteFileText(folder / L"f.qpd", test.image);
+        const UniqueHandle handle(
+            CreateFileW((folder / L"f.qpd").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const auto pieces = DataFileReader::FromFile(handle.Get(), test.image.size(), test.model);
+        ASSERT_EQ(pieces.has_value(), file.has_value()) << test.what;
+        if (!file) continue;
+        EXPECT_EQ(AsChars(pieces->ModelData()), AsChars(file->ModelData())) << test.what;
+        EXPECT_EQ(AsChars(pieces->ReadDataFileAt(0, 1000)), AsChars(file->ReadDataFileAt(0, 1000))) << test.what;
     }
 }
 
