@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
 #include <utility>
 
+#include "base/file.h"
+#include "base/guard.h"
 #include "base/owner.h"
 
 namespace orbelis {
@@ -154,7 +155,7 @@ std::optional<DataFileReader> DataFileReader::FromFile(HANDLE file, std::uint64_
     const FileSource source(file, size);
     const auto model = SelectModelData(source, modelName);
     if (!model) return std::nullopt;
-    auto rest = source.BytesAt(model->offset, size - model->offset);
+    auto rest = Guard(std::optional<Bytes>(), [&] { return source.BytesAt(model->offset, size - model->offset); });
     if (!rest) return std::nullopt;
     return DataFileReader(std::move(*rest), 0, model->size).Indexed(format);
 }
@@ -204,12 +205,10 @@ std::optional<DataFileReader> OpenDataFile(const std::wstring& path, std::wstrin
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size;
     if (!file || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
+    // A file larger than any we ship is not held whole.
     const FileSource source(file.Get(), size.QuadPart);
-    std::optional<Bytes> image;
-    try {
-        image = source.BytesAt(0, size.QuadPart);
-    } catch (const std::bad_alloc&) {
-    }
+    const bool fits = size.QuadPart <= static_cast<LONGLONG>(kDefaultFileLimit);
+    auto image = fits ? Guard(std::optional<Bytes>(), [&] { return source.BytesAt(0, size.QuadPart); }) : std::nullopt;
     if (image) return DataFileReader::FromImage(std::move(*image), modelName, format);
     return DataFileReader::FromFile(file.Get(), size.QuadPart, modelName, format);
 }
