@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "base/file.h"
+#include "base/guard.h"
+#include "base/owner.h"
 
 namespace orbelis {
 namespace {
@@ -14,9 +16,45 @@ struct Extent {
     std::size_t size;
 };
 
-bool HasWholeFileMark(const ByteReader& file) {
+// Reads that go to the disk each time: for a file whose image cannot be had whole. It answers as ByteReader does.
+class FileSource {
+public:
+    FileSource(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
+
+    std::size_t Size() const { return static_cast<std::size_t>(size_); }
+
+    std::optional<Bytes> BytesAt(std::uint64_t offset, std::uint64_t count) const {
+        if (offset > size_ || count > size_ - offset) return std::nullopt;
+        Bytes bytes(static_cast<std::size_t>(count));
+        LARGE_INTEGER position{.QuadPart = static_cast<LONGLONG>(offset)};
+        if (!SetFilePointerEx(file_, position, nullptr, FILE_BEGIN)) return std::nullopt;
+        for (std::size_t done = 0; done < bytes.size();) {
+            DWORD read = 0;
+            const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+            if (!ReadFile(file_, bytes.data() + done, wanted, &read, nullptr) || read == 0) return std::nullopt;
+            done += read;
+        }
+        return bytes;
+    }
+
+    template <PlainRecord Record>
+    std::optional<Record> At(std::uint64_t offset) const {
+        const auto bytes = BytesAt(offset, sizeof(Record));
+        if (!bytes) return std::nullopt;
+        Record record;
+        std::memcpy(static_cast<void*>(&record), bytes->data(), sizeof record);
+        return record;
+    }
+
+private:
+    HANDLE file_;
+    std::uint64_t size_;
+};
+
+template <class Source>
+bool HasWholeFileMark(const Source& file) {
     using Mark = std::array<char, sizeof qpd::kWholeFileMark>;
-    return file.At<Mark>(qpd::kWholeFileMarkOffset) == std::to_array(qpd::kWholeFileMark);
+    return file.template At<Mark>(qpd::kWholeFileMarkOffset) == std::to_array(qpd::kWholeFileMark);
 }
 
 bool NamesModel(const qpd::ModelRecord& record, std::wstring_view modelName) {
@@ -24,20 +62,22 @@ bool NamesModel(const qpd::ModelRecord& record, std::wstring_view modelName) {
     return EqualsNoCase(hardwareId, modelName);
 }
 
-Extent ModelExtent(const ByteReader& file, std::size_t blockOffset, qpd::BlockHead head) {
+template <class Source>
+Extent ModelExtent(const Source& file, std::size_t blockOffset, qpd::BlockHead head) {
     const std::size_t size = std::min<std::size_t>(head.length, file.Size() - blockOffset);
     const std::size_t wrapper = head.tag == qpd::kWrapperTag ? std::min(sizeof head, size) : 0;
     return {blockOffset + wrapper, size - wrapper};
 }
 
-std::optional<Extent> SelectFromDirectory(const ByteReader& file, Extent defaultBlock, std::wstring_view modelName) {
+template <class Source>
+std::optional<Extent> SelectFromDirectory(const Source& file, Extent defaultBlock, std::wstring_view modelName) {
     std::uint64_t position = defaultBlock.size;
-    if (file.At<std::uint32_t>(position) != qpd::kModelRecordMark) return std::nullopt;
+    if (file.template At<std::uint32_t>(position) != qpd::kModelRecordMark) return std::nullopt;
     while (!modelName.empty() && position < file.Size()) {
-        const auto record = file.At<qpd::ModelRecord>(position);
+        const auto record = file.template At<qpd::ModelRecord>(position);
         if (!record) return std::nullopt;
         if (record->blockOffset >= file.Size()) break;
-        const auto head = file.At<qpd::BlockHead>(record->blockOffset);
+        const auto head = file.template At<qpd::BlockHead>(record->blockOffset);
         if (!head) return std::nullopt;
         if (NamesModel(*record, modelName)) return ModelExtent(file, record->blockOffset, *head);
 
@@ -48,9 +88,10 @@ std::optional<Extent> SelectFromDirectory(const ByteReader& file, Extent default
     return defaultBlock;
 }
 
-std::optional<Extent> SelectModelData(const ByteReader& file, std::wstring_view modelName) {
+template <class Source>
+std::optional<Extent> SelectModelData(const Source& file, std::wstring_view modelName) {
     if (HasWholeFileMark(file)) return Extent{0, file.Size()};
-    const auto head = file.At<qpd::BlockHead>(0);
+    const auto head = file.template At<qpd::BlockHead>(0);
     if (!head) return std::nullopt;
     const Extent firstBlock{0, head->length};
     if (firstBlock.size == file.Size() || firstBlock.size == file.Size() - qpd::kTrailerSize) {
@@ -77,12 +118,11 @@ DataFileReader::DataFileReader(Bytes image, std::size_t modelOffset, std::size_t
 
 template <class Header, class Descriptor>
 void DataFileReader::IndexSections() {
-    const ByteReader data(ModelData());
-    const std::uint32_t end = data.At<qpd::BlockHead>(0).value_or(qpd::BlockHead{}).length;
+    const std::uint32_t end = ReaderAt(0).At<qpd::BlockHead>(0).value_or(qpd::BlockHead{}).length;
     qpd::Offset offset = qpd::kFirstSection;
     // No more steps than headers fit, in case the chain loops.
-    for (std::size_t steps = data.Size() / sizeof(Header); steps > 0; --steps) {
-        const auto header = data.At<Header>(offset);
+    for (std::size_t steps = ReaderAt(0).Size() / sizeof(Header) + 1; steps > 0; --steps) {
+        const auto header = ReaderAt(offset).At<Header>(0);
         if (offset == 0 || offset >= end || !header) return;
         const qpd::Offset descriptor = offset + sizeof(Header);
         DataFileSection section = Describe(*header, Read<Descriptor>(descriptor).value_or(Descriptor{}));
@@ -96,13 +136,28 @@ std::optional<DataFileReader> DataFileReader::FromImage(Bytes image, std::wstrin
                                                         SectionFormat format) {
     const auto model = SelectModelData(ByteReader(image), modelName);
     if (!model) return std::nullopt;
-    DataFileReader reader(std::move(image), model->offset, model->size);
+    return DataFileReader(std::move(image), model->offset, model->size).Indexed(format);
+}
+
+DataFileReader DataFileReader::Indexed(SectionFormat format) && {
     if (format == SectionFormat::Device) {
-        reader.IndexSections<qpd::SectionHeader, qpd::SectionDescriptor>();
+        IndexSections<qpd::SectionHeader, qpd::SectionDescriptor>();
     } else if (format == SectionFormat::Command) {
-        reader.IndexSections<qpd::CommandSectionHeader, qpd::CommandDescriptor>();
+        IndexSections<qpd::CommandSectionHeader, qpd::CommandDescriptor>();
     }
-    return reader;
+    return std::move(*this);
+}
+
+// Without room for the whole file, or when it cannot be read at once, the model is chosen by reading the file piece by
+// piece; then what lies from the model's start to the file's end is all that any read can reach.
+std::optional<DataFileReader> DataFileReader::FromFile(HANDLE file, std::uint64_t size, std::wstring_view modelName,
+                                                       SectionFormat format) {
+    const FileSource source(file, size);
+    const auto model = SelectModelData(source, modelName);
+    if (!model) return std::nullopt;
+    auto rest = Guard(std::optional<Bytes>(), [&] { return source.BytesAt(model->offset, size - model->offset); });
+    if (!rest) return std::nullopt;
+    return DataFileReader(std::move(*rest), 0, model->size).Indexed(format);
 }
 
 ByteView DataFileReader::ModelData() const {
@@ -114,14 +169,18 @@ const DataFileSection* DataFileReader::FindDataSection(std::string_view name) co
     return found == sections_.end() ? nullptr : &found->second;
 }
 
+// A read starts inside the model's data, and may run on to the end of the file.
+ByteView DataFileReader::FromModel(qpd::Offset offset) const {
+    return offset < modelSize_ ? ByteView(image_).subspan(modelOffset_ + offset) : ByteView();
+}
+
 ByteView DataFileReader::ReadDataFileAt(qpd::Offset offset, std::size_t size) const {
-    if (offset >= modelSize_) return {};
-    const ByteView rest = ByteView(image_).subspan(modelOffset_ + offset);
+    const ByteView rest = FromModel(offset);
     return rest.first(std::min(size, rest.size()));
 }
 
 ByteReader DataFileReader::ReaderAt(qpd::Offset offset) const {
-    return ByteReader(ModelData().subspan(std::min<std::size_t>(offset, modelSize_)));
+    return ByteReader(FromModel(offset));
 }
 
 std::string DataFileReader::ReadDataStringA(qpd::Offset offset) const {
@@ -142,9 +201,16 @@ std::wstring DataFileReader::ReadDataStringW(qpd::Offset offset) const {
 
 std::optional<DataFileReader> OpenDataFile(const std::wstring& path, std::wstring_view modelName,
                                            SectionFormat format) {
-    auto image = ReadWholeFile(path);
-    if (!image) return std::nullopt;
-    return DataFileReader::FromImage(std::move(*image), modelName, format);
+    const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!file || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
+    // A file larger than any we ship is not held whole.
+    const FileSource source(file.Get(), size.QuadPart);
+    const bool fits = size.QuadPart <= static_cast<LONGLONG>(kDefaultFileLimit);
+    auto image = fits ? Guard(std::optional<Bytes>(), [&] { return source.BytesAt(0, size.QuadPart); }) : std::nullopt;
+    if (image) return DataFileReader::FromImage(std::move(*image), modelName, format);
+    return DataFileReader::FromFile(file.Get(), size.QuadPart, modelName, format);
 }
 
 }  // namespace orbelis

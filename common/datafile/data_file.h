@@ -1,8 +1,11 @@
 // The one reader of the driver data files. Opening reads the file whole, selects one model's data
 // and indexes its sections; nothing touches the disk afterwards and nothing changes, so a reader may
-// be shared between threads. Every read is bounds-checked: a damaged file gives empty answers.
+// be shared between threads. A file that cannot be read whole at once is read in pieces, and only
+// from the selected model's start on. Every read is bounds-checked: a damaged file gives empty answers.
 // sections.h reads whole sections; prefer it to the offset-level calls here.
 #pragma once
+
+#include <windows.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -43,15 +46,21 @@ public:
     static std::optional<DataFileReader> FromImage(Bytes image, std::wstring_view modelName,
                                                    SectionFormat format = SectionFormat::Device);
 
+    /// The same, reading an open file of `size` bytes piece by piece; it keeps only the model's data and what
+    /// follows it. The handle is not kept.
+    static std::optional<DataFileReader> FromFile(HANDLE file, std::uint64_t size, std::wstring_view modelName,
+                                                  SectionFormat format = SectionFormat::Device);
+
     [[nodiscard]] ByteView ModelData() const;
 
     /// The first section of that name, whatever its case; null when there is none.
     [[nodiscard]] const DataFileSection* FindDataSection(std::string_view name) const;
 
-    /// Up to `size` bytes: fewer when the file ends first, none from outside the model's data.
+    /// Up to `size` bytes: fewer when the file ends first, none that start outside the model's data. A read may run
+    /// on past the model's end.
     [[nodiscard]] ByteView ReadDataFileAt(qpd::Offset offset, std::size_t size) const;
 
-    /// A reader of the model's data from `offset` to its end.
+    /// A reader from `offset` in the model's data to the end of the file; empty from outside the model's data.
     [[nodiscard]] ByteReader ReaderAt(qpd::Offset offset) const;
 
     /// The record at `offset`, zero where the file ends inside it. Nothing for offset 0 ("none") and
@@ -65,7 +74,7 @@ public:
         return record;
     }
 
-    /// `count` records that follow one another; none when the model's data cannot hold them.
+    /// `count` records that follow one another; none when the file cannot hold them.
     template <PlainRecord Record>
     [[nodiscard]] std::vector<Record> ReadArray(qpd::Offset first, std::uint32_t count) const {
         if (first == 0) return {};
@@ -85,8 +94,12 @@ public:
 private:
     DataFileReader(Bytes image, std::size_t modelOffset, std::size_t modelSize);
 
+    DataFileReader Indexed(SectionFormat format) &&;
+
     template <class Header, class Descriptor>
     void IndexSections();
+
+    [[nodiscard]] ByteView FromModel(qpd::Offset offset) const;
 
     Bytes image_;
     std::size_t modelOffset_;

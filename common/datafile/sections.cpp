@@ -11,12 +11,16 @@ SectionText ReadTexts(const DataFileReader& file, const qpd::TextItem& item) {
     return {file.ReadDataStringA(item.key), file.ReadDataStringA(item.label), file.ReadDataStringW(item.text)};
 }
 
-std::vector<qpd::TextItem> ReadChainedItems(const DataFileReader& file, std::string_view name) {
+enum class ChainEnd { AtCount, AtKeylessItem };
+
+std::vector<qpd::TextItem> ReadChainedItems(const DataFileReader& file, std::string_view name,
+                                            ChainEnd end = ChainEnd::AtCount) {
     const DataFileSection* section = file.FindDataSection(name);
     if (!section || !file.CanHold<qpd::TextItem>(section->count)) return {};
     std::vector<qpd::TextItem> items;
     auto item = file.Read<qpd::TextItem>(section->firstItem);
     for (; item && items.size() < section->count; item = file.Read<qpd::TextItem>(item->next)) {
+        if (end == ChainEnd::AtKeylessItem && item->key == 0) break;
         items.push_back(*item);
     }
     return items;
@@ -59,10 +63,12 @@ std::optional<CharacterRule> NextCharacterRule(ByteReader& reader, qpd::Characte
 }  // namespace
 
 std::optional<std::string> ReadSectionString(const DataFileReader& file, std::string_view name) {
+    constexpr std::size_t kMaxLength = 126;
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return std::nullopt;
     const auto item = file.Read<qpd::TextItem>(section->defaultItem);
-    return item ? file.ReadDataStringA(item->key) : std::string();
+    std::string key = item ? file.ReadDataStringA(item->key) : std::string();
+    return key.size() <= kMaxLength ? std::optional(std::move(key)) : std::nullopt;
 }
 
 std::optional<std::int32_t> ReadDefaultValue(const DataFileReader& file, std::string_view section) {
@@ -72,6 +78,10 @@ std::optional<std::int32_t> ReadDefaultValue(const DataFileReader& file, std::st
 
 std::vector<SectionText> ReadTextChain(const DataFileReader& file, std::string_view section) {
     return ReadTexts(file, ReadChainedItems(file, section));
+}
+
+std::vector<SectionText> ReadKeyedTextChain(const DataFileReader& file, std::string_view section) {
+    return ReadTexts(file, ReadChainedItems(file, section, ChainEnd::AtKeylessItem));
 }
 
 std::vector<SectionText> ReadTextTable(const DataFileReader& file, std::string_view section) {

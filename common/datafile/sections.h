@@ -35,7 +35,8 @@ std::optional<Item> ReadDefaultItem(const DataFileReader& file, std::string_view
     return section ? file.Read<Item>(section->defaultItem) : std::nullopt;
 }
 
-/// The key of the section's default item (empty when it has none); nothing without the section.
+/// The key of the section's default item (empty when it has none); nothing without the section, or for a key of
+/// more than 126 characters.
 std::optional<std::string> ReadSectionString(const DataFileReader& file, std::string_view section);
 
 /// The value of the section's default item. Not for papers, which keep theirs elsewhere.
@@ -49,6 +50,9 @@ struct SectionText {
 
 /// The section's texts along the chain that starts in its header.
 std::vector<SectionText> ReadTextChain(const DataFileReader& file, std::string_view section);
+
+/// The same, up to the first item whose key offset is 0.
+std::vector<SectionText> ReadKeyedTextChain(const DataFileReader& file, std::string_view section);
 
 /// The section's texts through its offset table.
 std::vector<SectionText> ReadTextTable(const DataFileReader& file, std::string_view section);

@@ -29,10 +29,13 @@ std::int32_t ParseFirstNumber(std::string_view text) {
     return ParseDecimal(FromFirstDigit(text));
 }
 
-std::array<std::uint16_t, 2> ParseTwoNumbers(std::string_view text) {
+std::array<std::optional<std::uint16_t>, 2> ParseTwoNumbers(std::string_view text) {
+    const auto number = [](std::string_view digits) {
+        return digits.empty() ? std::nullopt : std::optional(static_cast<std::uint16_t>(ParseDecimal(digits)));
+    };
     const std::string_view first = FromFirstDigit(text);
     const std::string_view rest = From(first, first.find_first_not_of(kDigits));
-    return {static_cast<std::uint16_t>(ParseDecimal(first)), static_cast<std::uint16_t>(ParseFirstNumber(rest))};
+    return {number(first), number(FromFirstDigit(rest))};
 }
 
 std::int32_t ParseTypeNumber(std::string_view text) {

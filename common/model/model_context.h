@@ -73,10 +73,10 @@ struct ModelContext {
     std::vector<std::wstring> FontFaceList;
 
     std::vector<OptionListRecord> PerPageListItems;
-    int nPerPageListStapleDefault = 0;
+    std::int16_t nPerPageListStapleDefault = 0;
     int nPerPageListPaperSrcDefault = 0;
     int nPerPageListPrintTypeDefault = 0;
-    int nPPSInsertPageDefault = 0;
+    std::int16_t nPPSInsertPageDefault = 0;
 
     /// What a new entry and a new list of per-page settings start with.
     ISPerPage DefaultTabText;

@@ -65,11 +65,11 @@ struct EasySetIconEntry : OptionRecord {
     std::int16_t nItemNumber = 0;
 };
 
-/// Its value is the paper code.
+/// Its value is the paper code. The file's copies of the two texts are the texts themselves, and are not kept twice.
 struct OutPaperSizeEntry : OptionRecord {
     std::wstring szText2;
     int nFeedDirection = 0;
-    bool bPrintPosition = false;
+    int bPrintPosition = 0;  ///< Not 0 when the print position can be chosen; kept as the file gives it.
 };
 
 /// The paper that a sheet folded once gives.
@@ -80,18 +80,26 @@ struct HalfPaperSize {
     int nWidth = 0;
     int nLength = 0;
     std::string szName;
+    int hasDotSizes = 0;
+    std::array<qpd::DotSize, qpd::kDotSets> dotSizes{};  ///< Only while hasDotSizes is set.
 };
 
-/// Metrics that the data file does not give are zero.
+/// Each group of metrics comes with the flag that says whether the file gives it; a group that it does not give is
+/// zero, and its flag is kept as the file has it.
 struct PaperSizeEntry : OutPaperSizeEntry {
     std::string szName;  ///< The print-schema name; after a comma, the one for full bleed.
     int nWidth = 0;      ///< For "UserPaper" the least width, and so for the length.
     int nLength = 0;
-    bool hasMargins = false;
-    qpd::Margins margins{};
-    qpd::Margins pointMargins{};
+    int hasDotSizes = 0;
     std::array<qpd::DotSize, qpd::kDotSets> dotSizes{};
+    int hasAltSize = 0;
+    std::array<int, 2> altSize{};
+    int hasMargins = 0;
+    qpd::Margins margins{};
+    int hasDotMargins = 0;
     std::array<qpd::DotMargins, qpd::kDotSets> dotMargins{};
+    int hasPointMargins = 0;
+    qpd::Margins pointMargins{};
     HalfPaperSize half;
     std::vector<int> countries;  ///< Where this paper is the default.
 };

@@ -97,41 +97,52 @@ void FillOutPaper(const DataFileReader& file, const qpd::PaperHead& head, const 
                   OutPaperSizeEntry& entry) {
     entry.szText2 = file.ReadDataStringW(head.secondText).substr(0, kMaxOptionTextLength);
     entry.nFeedDirection = feed.feedDirection;
-    entry.bPrintPosition = feed.printPosition != 0;
+    entry.bPrintPosition = feed.printPosition;
 }
 
 HalfPaperSize HalfPaperOf(const qpd::HalfPaper& half) {
-    return {.complete = half.key[0] != '\0' && half.value != 0 && half.names[0] != '\0',
-            .szKeyword = std::string(TextOf(half.key).substr(0, kMaxKeywordLength)),
-            .nValue = half.value,
-            .nWidth = half.width,
-            .nLength = half.length,
-            .szName = std::string(TextOf(half.names))};
+    HalfPaperSize paper{.complete = half.key[0] != '\0' && half.value != 0 && half.names[0] != '\0',
+                        .szKeyword = std::string(TextOf(half.key).substr(0, kMaxKeywordLength)),
+                        .nValue = half.value,
+                        .nWidth = half.width,
+                        .nLength = half.length,
+                        .szName = std::string(TextOf(half.names)),
+                        .hasDotSizes = half.hasDotSizes};
+    if (half.hasDotSizes) paper.dotSizes = std::to_array(half.dotSizes);
+    return paper;
 }
 
 void FillPaperMetrics(const qpd::PaperHead& head, PaperSizeEntry& entry) {
     entry.nWidth = head.width;
     entry.nLength = head.length;
-    entry.hasMargins = head.hasMargins != 0;
-    if (head.hasMargins) entry.margins = head.margins;
-    if (head.hasPointMargins) entry.pointMargins = head.pointMargins;
+    entry.hasDotSizes = head.hasDotSizes;
+    entry.hasAltSize = head.hasAltSize;
+    entry.hasMargins = head.hasMargins;
+    entry.hasDotMargins = head.hasDotMargins;
+    entry.hasPointMargins = head.hasPointMargins;
     if (head.hasDotSizes) entry.dotSizes = std::to_array(head.dotSizes);
+    if (head.hasAltSize) entry.altSize = std::to_array(head.altSize);
+    if (head.hasMargins) entry.margins = head.margins;
     if (head.hasDotMargins) entry.dotMargins = std::to_array(head.dotMargins);
+    if (head.hasPointMargins) entry.pointMargins = head.pointMargins;
 }
 
+// Each group of margins only when the file gives it; the others keep what the model has so far.
 void SetUserPaperLimits(const qpd::PaperHead& head, const PaperSizeEntry& entry, Caps& caps) {
     caps.nUserPaperMinWidth = head.width;
     caps.nUserPaperMaxWidth = head.maxWidth;
     caps.nUserPaperMinLength = head.length;
     caps.nUserPaperMaxLength = head.maxLength;
-    caps.rcUserPaperArea = entry.margins;
-    caps.abUserPaperBlock = entry.dotMargins;
-    caps.anUserPaperExtra = entry.pointMargins;
+    if (entry.hasMargins) caps.rcUserPaperArea = entry.margins;
+    if (entry.hasDotMargins) caps.abUserPaperBlock = entry.dotMargins;
+    if (entry.hasPointMargins) caps.anUserPaperExtra = entry.pointMargins;
 }
 
 void ReadPaperLists(const DataFileReader& file, Caps& caps) {
+    // Every item is read, the user paper's limits too, though the list ends at an empty keyword for all that read it.
     caps.pPaperSizeList = ReadOptionList<PaperSizeEntry, qpd::PaperItem>(
-        file, "PaperSize", kMaxOptionTextLength, [&](PaperSizeEntry& entry, const qpd::PaperItem& item) {
+        file, "PaperSize", kMaxOptionTextLength, ListEnd::AfterLastItem,
+        [&](PaperSizeEntry& entry, const qpd::PaperItem& item) {
             FillOutPaper(file, item.head, item.feed, entry);
             FillPaperMetrics(item.head, entry);
             entry.szName = TextOf(item.names);
@@ -176,7 +187,7 @@ OptionTable ReadMediaTypeListTray(const DataFileReader& file, const Caps& caps) 
     if (!file.FindDataSection(kSection)) return {};
     OptionTable trays;
     for (const NamedOption& tray : caps.pInTrayList) trays.push_back({tray.szKeyword, tray.nValue});
-    for (const SectionText& item : ReadTextChain(file, kSection)) {
+    for (const SectionText& item : ReadKeyedTextChain(file, kSection)) {
         const auto tray = std::ranges::find_if(trays, [&](const OptionRecord& candidate) {
             return item.key.size() > candidate.szKeyword.size() && EndsWithNoCase(item.key, candidate.szKeyword);
         });

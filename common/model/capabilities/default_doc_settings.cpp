@@ -62,6 +62,7 @@ public:
 
     void SetPaper(std::string_view keyword);
     void SetTabPaper(int paper);
+    void SetResolution();
     void SetMedia();
     void SetJob();
     void SetBinding();
@@ -313,10 +314,10 @@ void DefaultsLoader::SetCovers() {
 }
 
 void DefaultsLoader::SetPerPage() {
-    model_.nPerPageListStapleDefault = Value("PerPageListStaple").value_or(0);
+    model_.nPerPageListStapleDefault = static_cast<std::int16_t>(Value("PerPageListStaple").value_or(0));
     model_.nPerPageListPaperSrcDefault = Tray("PerPageListPaperSrc").value_or(0);
     model_.nPerPageListPrintTypeDefault = Value("PerPageListPrintType").value_or(0);
-    model_.nPPSInsertPageDefault = Range("PPSInsertPage").value_or(0);
+    model_.nPPSInsertPageDefault = static_cast<std::int16_t>(Range("PPSInsertPage").value_or(0));
 }
 
 /// The job takes a preset's texts and look, but neither its key nor its three switches.
@@ -392,14 +393,26 @@ void DefaultsLoader::SetCopyProtection() {
     Set(DOC_FIELD(nHFE_FooterPos), Key("HFE_FooterPosition"));
 }
 
+// By the file's own items, in their order: the model's list cuts long keywords and ends at an empty one.
+void DefaultsLoader::SetResolution() {
+    constexpr std::string_view kSection = "Resolution";
+    const auto key = ReadSectionString(file_, kSection);
+    if (!key) return;
+    const auto items = ReadSectionItems<qpd::ResolutionItem>(file_, kSection);
+    const auto found = std::ranges::find_if(items, [&](const qpd::ResolutionItem& item) {
+        return EqualsNoCase(file_.ReadDataStringA(item.head.key), *key);
+    });
+    if (found == items.end()) return;
+    const auto low16 = [](std::int32_t word) { return static_cast<std::uint16_t>(word); };
+    Set(DOC_FIELD(byResolution), static_cast<int>(found - items.begin()));
+    Set(DOC_FIELD(nResoH), low16(found->horizontal));
+    Set(DOC_FIELD(nResoV), low16(found->vertical));
+    Set(DOC_FIELD(nResoHV), low16(found->third));
+    Set(DOC_FIELD(nBitsPixel), found->colorDepth == 1 || found->colorDepth == 24 ? found->colorDepth : 24);
+}
+
 void DefaultsLoader::SetQuality() {
-    if (const ResolutionEntry* resolution = DefaultOption("Resolution", caps_.pResolutionList)) {
-        Set(DOC_FIELD(byResolution), resolution->nValue);
-        Set(DOC_FIELD(nResoH), resolution->nHorizontal);
-        Set(DOC_FIELD(nResoV), resolution->nVertical);
-        Set(DOC_FIELD(nResoHV), resolution->nThird);
-        Set(DOC_FIELD(nBitsPixel), resolution->nColorDepth);
-    }
+    SetResolution();
     Set(DOC_FIELD(nSmoothing), Key("Smoothing_op", caps_.pSmoothing_opList));
     Set(DOC_FIELD(nThinning), Key("Thinning_op", caps_.pThinning_opList));
     Set(DOC_FIELD(bEdgeType), Value("EdgeType"));

@@ -72,8 +72,8 @@ void ReadDevInfo(const DataFileReader& file, ModelCapabilities& caps) {
     caps.bDevInfoStaple = is("Staple", "TRUE");
     caps.bColorDevice = is("ColorDevice", "TRUE");
     const auto language = ParseTwoNumbers(text("PDLType"));
-    caps.nPDLType1 = language[0];
-    caps.nPDLType2 = language[1];
+    caps.nPDLType1 = language[0].value_or(caps.nPDLType1);
+    caps.nPDLType2 = language[1].value_or(caps.nPDLType2);
     if (is("dmColor", "UI_SelectColor")) caps.nColorType = ColorType::Selectable;
     if (is("dmColor", "DMCOLOR_MONOCHROME")) caps.nColorType = ColorType::Monochrome;
     if (const auto unit = FindSetting(info, "PrintRateUnit")) {
@@ -90,9 +90,27 @@ bool HasMfpPaperFigure(const DataFileReader& file) {
     });
 }
 
+// The first slot of the offset table names the item, whatever the count says. An offset of 0 names no item, here as
+// everywhere in the file, so the model's data is not read from its start as a country.
 int ReadCountry(const DataFileReader& file) {
-    const auto items = ReadSectionItems<qpd::CountryItem>(file, "Country");
-    return items.empty() ? 0 : items.front().languageId;
+    const DataFileSection* section = file.FindDataSection("Country");
+    const auto first = section ? file.Read<qpd::Offset>(section->table) : std::nullopt;
+    const auto item = first ? file.Read<qpd::CountryItem>(*first) : std::nullopt;
+    return item ? item->languageId : 0;
+}
+
+// Names and keys of at most 31 characters, values of at most 127.
+std::vector<MachineInfoEntry> ReadMachineInfo(const DataFileReader& file) {
+    constexpr std::size_t kMaxName = 31, kMaxValue = 127;
+    std::vector<MachineInfoEntry> machines = ReadSettingGroups<qpd::MachineRowItem>(file, "MachineInfo");
+    for (MachineInfoEntry& machine : machines) {
+        machine.name.resize(std::min(machine.name.size(), kMaxName));
+        for (Setting& row : machine.settings) {
+            row.name.resize(std::min(row.name.size(), kMaxName));
+            row.value.resize(std::min(row.value.size(), kMaxValue));
+        }
+    }
+    return machines;
 }
 
 void ApplyAllInTrayTexts(const DataFileReader& file, InputTrayTable& trays) {
@@ -109,7 +127,7 @@ ModelCapabilities BuildModelCapabilities(const DataFileReader& file, const UiCap
     ApplyFeatureSettings(caps, ReadSettings(file, "FeatureSetting"), ui.userCountry == CTRY_JAPAN);
     ReadRanges(file, caps);
     ReadDevInfo(file, caps);
-    caps.pMachineInfoList = ReadSettingGroups<qpd::MachineRowItem>(file, "MachineInfo");
+    caps.pMachineInfoList = ReadMachineInfo(file);
     caps.bPaperFigureMFP = HasMfpPaperFigure(file);
     caps.nCountry = ReadCountry(file);
     ApplyAllInTrayTexts(file, caps.inputTrays);

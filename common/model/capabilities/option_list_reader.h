@@ -19,22 +19,36 @@ struct PlainItem {
     qpd::OptionHead head;
 };
 
+/// The list always ends before the first entry that is left without a keyword.
+enum class ListEnd {
+    AtEmptyKeyword,  ///< and no item after it is read
+    AfterLastItem,   ///< but every item is read, for what `finish` takes from it
+};
+
 /// Makes an entry with keyword, text and value of each item, and lets `finish(entry, item)` do the
-/// rest. The list ends before the first entry that is left without a keyword.
+/// rest.
 template <class Entry, class Item>
 std::vector<Entry> ReadOptionList(const DataFileReader& file, std::string_view section, std::size_t maxTextLength,
-                                  auto finish) {
+                                  ListEnd end, auto finish) {
     std::vector<Entry> list;
+    bool ended = false;
     for (const Item& item : ReadSectionItems<Item>(file, section)) {
         Entry entry;
         entry.szKeyword = file.ReadDataStringA(item.head.key).substr(0, kMaxKeywordLength);
         entry.szText = file.ReadDataStringW(item.head.text).substr(0, maxTextLength);
         entry.nValue = item.head.value;
         finish(entry, item);
-        if (entry.szKeyword.empty()) break;
-        list.push_back(std::move(entry));
+        ended |= entry.szKeyword.empty();
+        if (ended && end == ListEnd::AtEmptyKeyword) break;
+        if (!ended) list.push_back(std::move(entry));
     }
     return list;
+}
+
+template <class Entry, class Item>
+std::vector<Entry> ReadOptionList(const DataFileReader& file, std::string_view section, std::size_t maxTextLength,
+                                  auto finish) {
+    return ReadOptionList<Entry, Item>(file, section, maxTextLength, ListEnd::AtEmptyKeyword, finish);
 }
 
 /// A list of nothing but keywords, texts and values.

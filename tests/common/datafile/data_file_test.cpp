@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/owner.h"
 #include "common/datafile/sections.h"
 #include "tests/support/data_file_builder.h"
 #include "tests/support/files.h"
@@ -65,10 +66,21 @@ TEST(DataFile, SelectsTheModelsData) {
         {"cut record", directory.substr(0, 300), L"Second", std::nullopt},
         {"looping directory", fallback + ModelRecord(1, 0, L"A"), L"B", std::nullopt},
     };
+    const TemporaryFolder folder;
     for (const auto& test : cases) {
         const auto file = Open(test.image, test.model);
         const auto data = file ? std::optional<std::string>(AsChars(file->ModelData())) : std::nullopt;
         EXPECT_EQ(data, test.data) << test.what;
+
+        // Read in pieces, the file gives the same model and the same reads past its end.
+        WriteFileText(folder / L"f.qpd", test.image);
+        const UniqueHandle handle(
+            CreateFileW((folder / L"f.qpd").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const auto pieces = DataFileReader::FromFile(handle.Get(), test.image.size(), test.model);
+        ASSERT_EQ(pieces.has_value(), file.has_value()) << test.what;
+        if (!file) continue;
+        EXPECT_EQ(AsChars(pieces->ModelData()), AsChars(file->ModelData())) << test.what;
+        EXPECT_EQ(AsChars(pieces->ReadDataFileAt(0, 1000)), AsChars(file->ReadDataFileAt(0, 1000))) << test.what;
     }
 }
 
@@ -97,6 +109,18 @@ TEST(DataFile, AReadMayEndButNotStartOutsideTheModel) {
     EXPECT_EQ(file->Read<std::uint64_t>(9), 0x676665646362u);
     EXPECT_FALSE(file->Read<std::uint32_t>(~0u));
     EXPECT_TRUE(file->ReadArray<std::uint32_t>(8, 0x40000001).empty());
+    EXPECT_THAT(file->ReadArray<std::uint16_t>(9, 3), testing::ElementsAre(0x6362, 0x6564, 0x6766));
+    EXPECT_EQ(file->ReaderAt(9).Size(), 6u);
+    EXPECT_EQ(file->ReaderAt(10).Size(), 0u);
+}
+
+TEST(DataFile, ASectionHeaderMayRunOnPastTheModel) {
+    const std::string image =
+        Words({0, 12}) + "dflt" + ModelRecord(1, 212, L"A") + Words({7, 28}) + Header("Copies", 0);
+    const auto file = Open(image, L"A");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->ModelData().size(), 28u);
+    EXPECT_TRUE(file->FindDataSection("Copies"));
 }
 
 TEST(DataFile, StringsEndWithin290Characters) {
@@ -169,6 +193,14 @@ TEST(Sections, TextsComeAlongTheChainOrThroughTheTable) {
     EXPECT_EQ(ReadSectionString(file, "Texts"), "Two");
     EXPECT_EQ(ReadSectionString(file, "Looping"), "");
     EXPECT_EQ(ReadDefaultValue(file, "Looping"), std::nullopt);
+}
+
+TEST(Sections, ASectionStringHasAtMost126Characters) {
+    DataFileBuilder builder;
+    builder.Options("Longest", {{std::string(126, 'k')}}).Options("TooLong", {{std::string(127, 'k')}});
+    const DataFileReader file = builder.Open();
+    EXPECT_EQ(ReadSectionString(file, "Longest").value_or("").size(), 126u);
+    EXPECT_EQ(ReadSectionString(file, "TooLong"), std::nullopt);
 }
 
 TEST(Sections, TheLastSettingOfANameHolds) {

@@ -29,7 +29,8 @@ bool IsSecurePrintPrinted(const BoundPrinter& printer, const DocDMode& settings)
     return settings.nOutputMethod == kOutputSecurePrint || printer.IsSecurePrintForced();
 }
 
-/// While the administrator has the popup shown at every job, the job's own ID and password are not looked at.
+/// Only while the printer does not ask for the popup at every job; with that option, the job's ID and password are not
+/// checked here.
 bool IsSecurePrintPasswordMissing(const BoundPrinter& printer, const DocDMode& settings) {
     if (!FindOptionByValue(printer.capabilities.pOutputMethodList, kOutputSecurePrint)) return false;
     if (printer.devOption.PopupUserSettingDlg || !IsSecurePrintPrinted(printer, settings)) return false;

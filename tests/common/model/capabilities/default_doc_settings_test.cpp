@@ -154,5 +154,20 @@ TEST_F(DefaultDocSettings, TheWatermarkIsGreyOnAMonochromeModel) {
     EXPECT_EQ(TextOf(doc.WmkInfo.szWmkStr).size(), 128u);
 }
 
+TEST_F(DefaultDocSettings, TheResolutionIsFoundAmongTheFilesItemsAndPerPageDefaultsAreShort) {
+    const std::string longKey(40, 'r');
+    builder
+        .Items<qpd::ResolutionItem>("Resolution",
+                                    {{builder.Head({"600"})},
+                                     {builder.Head({""})},
+                                     {.head = builder.Head({longKey}), .horizontal = 0x10000 + 2400, .colorDepth = 8}},
+                                    2)
+        .Range("PPSInsertPage", 0, 0x20000, 0x10000 + 7)
+        .Value("PerPageListStaple", 0x10000 + 3);
+    const DocDMode& doc = Load();
+    EXPECT_EQ(std::tuple(int{doc.byResolution}, int{doc.nResoH}, int{doc.nBitsPixel}), std::tuple(2, 2400, 24));
+    EXPECT_EQ(std::tuple(model->nPPSInsertPageDefault, model->nPerPageListStapleDefault), std::tuple(7, 3));
+}
+
 }  // namespace
 }  // namespace orbelis::test

@@ -52,6 +52,29 @@ TEST(ModelCapabilities, RangesAndDeviceFacts) {
     EXPECT_TRUE(caps.pMachineInfoList[1].settings.empty());
 }
 
+TEST(ModelCapabilities, TheCountryIsTheFirstItemWhateverTheCountAndMachineTextsAreCut) {
+    DataFileBuilder builder;
+    const qpd::Offset country = builder.Store(BytesOfRecord(qpd::CountryItem{17}));
+    qpd::MachineRowItem row{};
+    std::ranges::fill(row.name, 'k');
+    std::ranges::fill(row.value, 'v');
+    qpd::GroupItem machine{.count = 1, .first = builder.Store(BytesOfRecord(row))};
+    std::ranges::fill(machine.name, 'm');
+    builder.Section("Country", {.count = 0, .table = builder.Store(BytesOfRecord(country))}, {})
+        .Items<qpd::GroupItem>("MachineInfo", {machine});
+    const ModelCapabilities caps = Build(builder);
+    EXPECT_EQ(caps.nCountry, 17);
+    ASSERT_EQ(caps.pMachineInfoList.size(), 1u);
+    EXPECT_EQ(caps.pMachineInfoList[0].name.size(), 31u);
+    ASSERT_EQ(caps.pMachineInfoList[0].settings.size(), 1u);
+    EXPECT_EQ(caps.pMachineInfoList[0].settings[0].name.size(), 31u);
+    EXPECT_EQ(caps.pMachineInfoList[0].settings[0].value.size(), 127u);
+
+    DataFileBuilder none;
+    none.Section("Country", {.count = 1, .table = none.Store(BytesOfRecord(qpd::Offset{0}))}, {});
+    EXPECT_EQ(Build(none).nCountry, 0) << "an offset of 0 names no item";
+}
+
 TEST(ModelCapabilities, ListsCutTheirTextsAndEndAtAnEmptyKeyword) {
     const std::vector<DataFileBuilder::Option> options = {
         {std::string(40, 'k'), std::wstring(60, L't'), 5, "psk:Name"}, {""}, {"Hidden"}};
@@ -112,6 +135,19 @@ TEST(ModelCapabilities, MediaDialogTraysTakeTheKeysThatEndInTheirKeyword) {
     EXPECT_EQ(trays[1].szText, L"Lower");
 }
 
+TEST(ModelCapabilities, AMediaDialogTrayWithoutAKeyEndsTheChain) {
+    DataFileBuilder builder;
+    builder.Items("InTray", std::vector{qpd::TrayItem{.head = builder.Head({"InTray1", L"", 257}), .present = 1},
+                                        qpd::TrayItem{.head = builder.Head({"InTray2", L"", 258}), .present = 1}});
+    const auto item = [&](const char* key, qpd::Offset next) {
+        return builder.Store(
+            BytesOfRecord(qpd::TextItem{.key = key ? builder.Text(key) : 0, .text = builder.Text(L"T"), .next = next}));
+    };
+    const qpd::Offset first = item("List_InTray1", item(nullptr, item("List_InTray2", 0)));
+    builder.Section("MediaTypeList_Tray", {.count = 3}, {}, first);
+    EXPECT_EQ(Listed(Build(builder).pMediaTypeList_TrayList), "List_InTray1=257 InTray2=258");
+}
+
 TEST(ModelCapabilities, ColorLists) {
     DataFileBuilder builder;
     builder.Options("SelectColor", {{"2Color"}})
@@ -154,6 +190,35 @@ TEST(ModelCapabilities, PapersAndTheDefaultOfACountry) {
     EXPECT_EQ(GetDefaultPaperNameForCountry(caps, file, 0), "A4");
     EXPECT_EQ(FindPaperSizeRecord(file, "letter").value().value, 1);
     EXPECT_EQ(FindPaperSizeRecord(file, "Tabloid").value().value, 9);
+}
+
+TEST(ModelCapabilities, APaperKeepsEachFlagAndOnlyTheGroupsThatItsFlagsGive) {
+    DataFileBuilder builder;
+    std::vector<qpd::PaperItem> papers(4);
+    papers[0].head = {.key = builder.Text("A4"), .value = 9, .hasAltSize = 3, .altSize = {11, 12}};
+    papers[0].head.dotSizes[0] = {600, 1, 2};
+    papers[0].feed.printPosition = 2;
+    papers[0].half = {.key = "A5", .value = 11, .names = "psk:ISOA5", .hasDotSizes = 1};
+    papers[0].half.dotSizes[1] = {1200, 3, 4};
+    papers[1].head = {.key = builder.Text("USERPAPER"), .value = 256, .length = 1400, .hasMargins = 1};
+    papers[1].head.margins = {1, 2, 3, 4};
+    papers[1].head.pointMargins = {5, 6, 7, 8};
+    papers[2].head = {.key = builder.Store(BytesOfText(std::string_view("\0", 1))), .value = 1};
+    papers[3].head = {.key = builder.Text("UserPaper"), .value = 256, .length = 1500, .hasPointMargins = 1};
+    papers[3].head.margins = {9, 9, 9, 9};
+    papers[3].head.pointMargins = {5, 6, 7, 8};
+    const ModelCapabilities caps = Build(builder.Items("PaperSize", papers));
+
+    ASSERT_EQ(Listed(caps.pPaperSizeList), "A4=9 USERPAPER=256") << "an empty keyword ends the list";
+    const PaperSizeEntry& a4 = caps.pPaperSizeList[0];
+    EXPECT_EQ(std::tuple(a4.hasDotSizes, a4.hasAltSize, a4.altSize[1], a4.bPrintPosition), std::tuple(0, 3, 12, 2));
+    EXPECT_EQ(a4.dotSizes[0].resolution, 0);
+    EXPECT_EQ(std::tuple(a4.half.hasDotSizes, a4.half.dotSizes[1].width), std::tuple(1, 3));
+    EXPECT_EQ(caps.pPaperSizeList[1].pointMargins.left, 0);
+
+    // The user paper after the end still gives its limits, and only the margins that it has.
+    EXPECT_EQ(caps.nUserPaperMinLength, 1500);
+    EXPECT_EQ(std::tuple(caps.rcUserPaperArea.left, caps.anUserPaperExtra.left), std::tuple(1, 5));
 }
 
 TEST(MediaTypeLists, CopyTheModelsListsAndAddWhatHasAText) {

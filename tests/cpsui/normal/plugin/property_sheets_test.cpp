@@ -45,6 +45,17 @@ TEST_F(PropertySheets, ThePagesDependOnTheVariantsAndOnMyTab) {
     EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc"));
 }
 
+TEST_F(PropertySheets, TheDocumentSheetReadsTheCoresPostScriptOptions) {
+    WritePrinterData(printer.Handle(), L"HF_PsCompatible", StoredValue::Dword(1));
+    ErasePrinterData(printer.Handle(), L"HF_ImageMode");
+    host::PluginSheet sheet(core, Settings());
+    sheet.Open();
+    ASSERT_TRUE(page);
+    const DocumentBlock& block = *GetDocumentBlock(page);
+    EXPECT_EQ(std::tuple(block.psCompatible, block.imageMode), std::tuple(1u, 0u));
+    EXPECT_STREQ(block.settingsGroupName, L"Settings");
+}
+
 TEST_F(PropertySheets, OnlyASheetThatMayChangeSettingsStartsAtOurPages) {
     EXPECT_TRUE(host::PluginSheet(core, Settings()).HasStartPage());
     const host::PluginSheet sheet(core, Settings(), DM_NOPERMISSION);
