@@ -1,6 +1,5 @@
 #include "xps/filter/filters/formp/form_print_filter.h"
 
-#include "base/guard.h"
 #include "xps/filter/framework/markup/page_outline.h"
 
 namespace orbelis::xps {
@@ -51,10 +50,9 @@ void CFormPrintFilter::OnFixedPage(IFixedPage& page) {
 
 // The page is read once, whichever way the form goes in.
 void CFormPrintFilter::Overlay(IFixedPage& page, const CFormReader& form) {
-    // A form whose parts cannot be put into this job leaves the page as it came; other failures end the job.
-    const HRESULT attached = GuardResult([&] { form.AddFormResources(page, Resources()); });
-    if (attached == E_FAIL) return;
-    ThrowIfFailed(attached);
+    // A damaged form was found before, and leaves the pages as they came. A part of the form that cannot be written
+    // ends the job, whatever the failure: the page would otherwise print without its form as if it had it.
+    form.AddFormResources(page, Resources());
     const std::string markup = ReadAllBytes(*OpenPart(page).Get());
     if (settings_->removal == BackgroundRemoval::Off &&
         SpliceForm(page, markup, form.InlineCanvas(), settings_->placement))

@@ -13,6 +13,9 @@
 
 namespace orbelis::xps {
 
+/// The library's own module, kept when the process attaches it.
+inline HMODULE filterModule = nullptr;
+
 using FilterMaker = ComPtr<IPrintPipelineFilter> (*)();
 
 HRESULT CreateFilterObject(FilterMaker make, REFCLSID served, REFCLSID requested, REFIID iid, void** out) noexcept;

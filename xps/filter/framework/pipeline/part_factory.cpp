@@ -1,5 +1,7 @@
 #include "xps/filter/framework/pipeline/part_factory.h"
 
+#include <cmath>
+#include <cwchar>
 #include <utility>
 
 #include "base/text.h"
@@ -10,23 +12,28 @@
 namespace orbelis::xps {
 namespace {
 
+// As the C library reads a number. A length of 0, or one too large to be a number, is no page's.
 double ParsePageLength(std::wstring_view text) {
-    const double length = ParseDouble(Trim(text)).value_or(0);
-    if (length == 0) throw CXDException(E_FAIL);
+    const double length = std::wcstod(std::wstring(text).c_str(), nullptr);
+    if (length == 0 || std::isinf(length)) throw CXDException(E_FAIL);
     return length;
 }
 
-// The sizes keep their own text, and come last: Height, then Width.
+// The sizes keep their own text, and come last: Height, then Width. A size that is missing stays empty.
 void ReshapePage(MarkupElement& page, PageShape shape) {
-    std::wstring width(page.Find(L"Width").value_or(L""));
-    std::wstring height(page.Find(L"Height").value_or(L""));
-    const double excess = ParsePageLength(height) - ParsePageLength(width);
+    // A part without its root element would be no page at all.
+    if (page.Name() != kFixedPage) throw CXDException(E_FAIL);
+    const auto width = page.Find(L"Width");
+    const auto height = page.Find(L"Height");
+    std::wstring widthText(width.value_or(L""));
+    std::wstring heightText(height.value_or(L""));
+    const double excess = (height ? ParsePageLength(*height) : 0) - (width ? ParsePageLength(*width) : 0);
     if ((shape == PageShape::Landscape && excess > 0) || (shape == PageShape::Portrait && excess < 0))
-        std::swap(width, height);
+        std::swap(widthText, heightText);
     page.Remove(L"Width");
     page.Remove(L"Height");
-    page.Set(L"Height", std::move(height));
-    page.Set(L"Width", std::move(width));
+    page.Set(L"Height", std::move(heightText));
+    page.Set(L"Width", std::move(widthText));
 }
 
 }  // namespace

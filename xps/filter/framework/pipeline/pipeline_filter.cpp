@@ -33,10 +33,13 @@ const PipelineProperties& CPipelineFilter::Properties() const {
     return *properties_;
 }
 
+// Both properties are read before the ticket's stream is asked for.
 void CPipelineFilter::LoadBaseTicket() {
-    const auto ticket = Properties().OpenPerUserPrintTicket();
-    if (Properties().PrinterName().empty()) throw CXDException(E_INVALIDARG);
-    tickets_.SetBaseTicket(*ticket.Get());
+    const ComPtr<IUnknown> ticket = Properties().PerUserPrintTicket();
+    const std::wstring printer = Properties().PrinterName();
+    const auto stream = PipelineProperties::OpenPerUserPrintTicket(*ticket.Get());
+    if (printer.empty()) throw CXDException(E_INVALIDARG);
+    tickets_.SetBaseTicket(*stream.Get());
 }
 
 void CPipelineFilter::ReportFinished() {

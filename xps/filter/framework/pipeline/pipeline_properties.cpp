@@ -29,11 +29,15 @@ struct Property : Variant {
 
 }  // namespace
 
-ComPtr<IPrintReadStream> PipelineProperties::OpenPerUserPrintTicket() const {
+ComPtr<IUnknown> PipelineProperties::PerUserPrintTicket() const {
     const Property ticket(*bag_.Get(), L"PerUserPrintTicket");
-    ticket.Require(ticket.vt == VT_UNKNOWN || ticket.vt == VT_DISPATCH);
+    ticket.Require((ticket.vt == VT_UNKNOWN || ticket.vt == VT_DISPATCH) && ticket.punkVal);
+    return ticket.punkVal;
+}
+
+ComPtr<IPrintReadStream> PipelineProperties::OpenPerUserPrintTicket(IUnknown& ticket) {
     ComPtr<IPrintReadStream> stream;
-    ThrowIfFailed(Query<IPrintReadStreamFactory>(ticket.punkVal)->GetStream(&stream));
+    ThrowIfFailed(Query<IPrintReadStreamFactory>(&ticket)->GetStream(&stream));
     if (!stream) throw CXDException(E_POINTER);
     return stream;
 }

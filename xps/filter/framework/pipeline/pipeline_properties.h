@@ -15,7 +15,9 @@ class PipelineProperties {
 public:
     explicit PipelineProperties(IPrintPipelinePropertyBag& bag) : bag_(&bag) {}
 
-    ComPtr<IPrintReadStream> OpenPerUserPrintTicket() const;
+    /// The stream comes from the object that the pipeline gives.
+    ComPtr<IUnknown> PerUserPrintTicket() const;
+    static ComPtr<IPrintReadStream> OpenPerUserPrintTicket(IUnknown& ticket);
     std::wstring PrinterName() const;
     HANDLE PrinterHandle() const;
     DWORD PrintJobId() const;

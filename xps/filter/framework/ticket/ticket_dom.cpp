@@ -41,8 +41,15 @@ TicketNode EmptyRoot() {
             .attributes = {{L"xmlns:psf", std::wstring(xmlns::kFramework)},
                            {L"xmlns:xsi", std::wstring(xmlns::kSchemaInstance)},
                            {L"xmlns:xsd", std::wstring(xmlns::kSchema)},
-                           {L"version", L"1"}}};
+                           {L"version", L"1"},
+                           {L"xmlns:psk", std::wstring(xmlns::kKeywords)},
+                           {L"xmlns:qvdm", std::wstring(xmlns::kDevmode)},
+                           {L"xmlns:qv", std::wstring(xmlns::kProduct)}}};
 }
+
+// The namespaces that a ticket need not declare until something is written into it.
+constexpr std::array kDeclaredWhenWritten{NamespaceKind::Keywords, NamespaceKind::SchemaInstance,
+                                          NamespaceKind::Schema};
 
 }  // namespace
 
@@ -56,10 +63,11 @@ struct CFilterTicketDom::Data {
 CFilterTicketDom::CFilterTicketDom() : CFilterTicketDom(EmptyRoot()) {}
 
 CFilterTicketDom::CFilterTicketDom(TicketNode root) {
-    DeclareKnownNamespaces(root);
+    DeclarePrivateNamespaces(root);
+    if (!FindNamespacePrefix(root, NamespaceKind::Framework)) throw CXDException(E_FAIL);
     Prefixes prefixes;
     for (size_t kind = 0; kind < prefixes.size(); ++kind) {
-        prefixes[kind] = FindNamespacePrefix(root, static_cast<NamespaceKind>(kind)).value() + L':';
+        prefixes[kind] = ChooseNamespacePrefix(root, static_cast<NamespaceKind>(kind)) + L':';
     }
     data_ = std::make_shared<Data>(Data{Share(std::move(root)), std::move(prefixes)});
 }
@@ -165,6 +173,10 @@ NodePtr CFilterTicketDom::CreateValue(int number) const {
 
 void CFilterTicketDom::AppendToRoot(NodePtr node) {
     TicketNode root = *Root();
+    for (const NamespaceKind kind : kDeclaredWhenWritten) {
+        const std::wstring& prefix = GetNamespacePrefix(kind);
+        DeclareNamespace(root, kind, std::wstring_view(prefix).substr(0, prefix.size() - 1));
+    }
     root.children.push_back(std::move(node));
     ReplaceRoot(Share(std::move(root)));
 }

@@ -40,7 +40,8 @@ class CFilterTicketDom {
 public:
     /// A ticket without settings.
     CFilterTicketDom();
-    /// Every NamespaceKind is declared on the ticket, whether or not `root` did.
+    /// The product and Devmode namespaces are declared on the ticket, whether or not `root` did; the others that it
+    /// lacks when something is appended to it. A root without a prefix for the framework throws CXDException(E_FAIL).
     explicit CFilterTicketDom(TicketNode root);
 
     const NodePtr& Root() const;

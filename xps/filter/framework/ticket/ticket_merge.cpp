@@ -22,6 +22,14 @@ bool IsForeign(const TicketNode& node) {
     return node.kind == NodeKind::Foreign;
 }
 
+// A Value is its text and its type; its other attributes do not make it another.
+std::optional<std::wstring_view> TypeOf(const TicketNode& value) {
+    const auto type = std::ranges::find_if(value.attributes, [](const TicketAttribute& attribute) {
+        return attribute.name.find(L':') != std::wstring::npos && StripNamespacePrefix(attribute.name) == L"type";
+    });
+    return type == value.attributes.end() ? std::nullopt : std::optional<std::wstring_view>(type->value);
+}
+
 void RequireNames(const TicketNode& parent) {
     for (const NodePtr& node : parent.children) {
         if (!IsNamed(*node) && !IsChoice(node->kind)) throw CXDException(E_INVALIDARG);
@@ -56,7 +64,7 @@ private:
             return old.kind == node->kind && (!IsNamed(*node) || old.name == node->name);
         });
         if (same && node->kind != NodeKind::Value) return MergeInto(*same, *node);
-        if (same && (*same)->text == node->text && (*same)->attributes == node->attributes) return;
+        if (same && (*same)->text == node->text && TypeOf(**same) == TypeOf(*node)) return;
 
         const bool isOption = node->kind == NodeKind::Option;
         NodePtr* const old = FindChild([&](const TicketNode& child) {

@@ -100,13 +100,28 @@ std::optional<std::wstring> FindNamespacePrefix(const TicketNode& root, Namespac
     return prefix;
 }
 
-void DeclareKnownNamespaces(TicketNode& root) {
-    for (size_t kind = 0; kind < kNamespaceKindCount; ++kind) {
-        if (FindNamespacePrefix(root, static_cast<NamespaceKind>(kind))) continue;
-        const auto& [uri, usualPrefix] = kKnownNamespaces[kind];
+std::wstring_view NamespaceUri(NamespaceKind kind) {
+    return kKnownNamespaces.at(static_cast<size_t>(kind)).uri;
+}
+
+void DeclarePrivateNamespaces(TicketNode& root) {
+    for (const auto kind : {NamespaceKind::Product, NamespaceKind::Devmode}) {
+        if (FindNamespacePrefix(root, kind)) continue;
+        const auto& [uri, usualPrefix] = kKnownNamespaces[static_cast<size_t>(kind)];
         VacatePrefix(root, usualPrefix);
         root.attributes.push_back({DeclarationOf(usualPrefix), std::wstring(uri)});
     }
+}
+
+std::wstring ChooseNamespacePrefix(const TicketNode& root, NamespaceKind kind) {
+    if (auto prefix = FindNamespacePrefix(root, kind)) return std::move(*prefix);
+    const std::wstring_view usualPrefix = kKnownNamespaces.at(static_cast<size_t>(kind)).usualPrefix;
+    return Declares(root, usualPrefix) ? MakeUniquePrefix(root, root) : std::wstring(usualPrefix);
+}
+
+void DeclareNamespace(TicketNode& root, NamespaceKind kind, std::wstring_view prefix) {
+    if (!FindNamespacePrefix(root, kind))
+        root.attributes.push_back({DeclarationOf(prefix), std::wstring(NamespaceUri(kind))});
 }
 
 CPrefixMap AdoptNamespaces(TicketNode& target, const TicketNode& source) {

@@ -21,9 +21,17 @@ using CPrefixMap = std::map<std::wstring, std::wstring, std::less<>>;
 /// A namespace that is the root's default namespace has none to build names with: that throws CXDException(E_FAIL).
 std::optional<std::wstring> FindNamespacePrefix(const TicketNode& root, NamespaceKind kind);
 
-/// Declares each NamespaceKind that the root lacks under its usual prefix. Another namespace that has this prefix moves
-/// to a fresh one.
-void DeclareKnownNamespaces(TicketNode& root);
+std::wstring_view NamespaceUri(NamespaceKind kind);
+
+/// Declares the product and the Devmode namespace, when the root lacks them, under their usual prefixes. Another
+/// namespace that has such a prefix moves to a fresh one.
+void DeclarePrivateNamespaces(TicketNode& root);
+
+/// The prefix under which the root declares the namespace, or would declare it: the usual one when that is free.
+std::wstring ChooseNamespacePrefix(const TicketNode& root, NamespaceKind kind);
+
+/// Declares the namespace under `prefix` unless the root declares it already.
+void DeclareNamespace(TicketNode& root, NamespaceKind kind, std::wstring_view prefix);
 
 /// Declares the namespaces of `source` on `target`, and tells how the names of `source` are to be spelt there.
 CPrefixMap AdoptNamespaces(TicketNode& target, const TicketNode& source);

@@ -1,5 +1,9 @@
 #include "xps/filter/framework/ticket/ticket_xml.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "base/encoding.h"
 #include "base/exception.h"
 #include "base/text.h"
 #include "base/xml_namespaces.h"
@@ -61,6 +65,38 @@ void WriteNode(CMarkupWriter& out, const TicketNode& node, std::wstring_view fra
     out.EndElement();
 }
 
+void WriteRoot(CMarkupWriter& out, const TicketNode& root, std::wstring_view frameworkPrefix) {
+    std::wstring tag;
+    out.StartElement(root.foreignTag);
+    if (root.name) out.Attribute(L"name", *root.name);
+    for (const auto& [name, value] : root.attributes) out.Attribute(name, value);
+    out.Write({});  // an empty ticket, too, has an end tag
+    for (const NodePtr& child : root.children) WriteNode(out, *child, frameworkPrefix, tag);
+    out.EndElement();
+}
+
+// The reader may give the namespace declarations after the other attributes; the root keeps them as they were written.
+// Only a UTF-8 ticket is looked at, which is what tickets are.
+void OrderAsWritten(std::vector<TicketAttribute>& attributes, std::string_view bytes) {
+    size_t start = 0;
+    while ((start = bytes.find('<', start)) != bytes.npos && start + 1 < bytes.size() &&
+           (bytes[start + 1] == '?' || bytes[start + 1] == '!')) {
+        ++start;
+    }
+    if (start == bytes.npos) return;
+    const std::string_view tag = bytes.substr(start, bytes.find('>', start) - start);
+    const auto position = [&](const TicketAttribute& attribute) {
+        const std::string name = ToUtf8(attribute.name);
+        for (size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+            const size_t after = tag.find_first_not_of(" \t\r\n", at + name.size());
+            if (std::isspace(static_cast<unsigned char>(tag[at - 1])) && after != tag.npos && tag[after] == '=')
+                return at;
+        }
+        return tag.size();
+    };
+    std::ranges::stable_sort(attributes, {}, position);
+}
+
 }  // namespace
 
 TicketNode ParseTicketXml(std::string_view bytes) {
@@ -70,12 +106,13 @@ TicketNode ParseTicketXml(std::string_view bytes) {
     } catch (const CXDException&) {
         throw CXDException(E_FAIL);
     }
-    return reader.TakeRoot();
+    TicketNode root = reader.TakeRoot();
+    OrderAsWritten(root.attributes, bytes);
+    return root;
 }
 
 std::string WriteTicketXml(const TicketNode& root, std::wstring_view frameworkPrefix) {
-    std::wstring tag;
-    return BuildMarkup([&](CMarkupWriter& out) { WriteNode(out.Write(kXmlDeclaration), root, frameworkPrefix, tag); });
+    return BuildMarkup([&](CMarkupWriter& out) { WriteRoot(out.Write(kXmlDeclaration), root, frameworkPrefix); });
 }
 
 }  // namespace orbelis::xps

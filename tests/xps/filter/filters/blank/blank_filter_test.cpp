@@ -2,6 +2,8 @@
 
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
+#include "xps/filter/framework/pipeline/xps_filter.h"
+#include "xps/filter/framework/ticket/ticket_xml.h"
 
 namespace orbelis::test {
 namespace {
@@ -84,6 +86,61 @@ TEST(BlankFilter, ABlankDocumentVanishesAndOnlyABlankJobIsCancelled) {
     job.documents.push_back({{Page("")}});
     EXPECT_EQ(PrintRun(job, L"N").Output().DocumentCount(), 1);
     EXPECT_EQ(PrintRun(JobOf({Page("")}, kTicket), L"N").Outcome(), JobOutcome::EndedByFilter);
+}
+
+// Sends the sequence again before the second document, now with a ticket that switches the filter off.
+class SecondSequence final : public xps::CXpsFilter {
+    void OnFixedDocumentSequence(IFixedDocumentSequence& sequence) override {
+        sequence_ = &sequence;
+        Send(sequence);
+    }
+    void OnFixedDocument(IFixedDocument& document) override {
+        if (++documents_ == 2) {
+            const std::string off = TicketBuilder::A4Job().Set(Feature("JobQVdmDeleteBlankPaper", "OFF")).Xml();
+            SetPartPrintTicket(*sequence_.Get(), xps::CFilterTicketDom(xps::ParseTicketXml(off)));
+            Send(*sequence_.Get());
+        }
+        Send(document);
+    }
+
+    ComPtr<IFixedDocumentSequence> sequence_;
+    int documents_ = 0;
+};
+
+// Writes down the parts that reach it, and passes on the first sequence only, as a package holds one.
+class PartLog final : public xps::CXpsFilter {
+public:
+    explicit PartLog(std::string& log) : log_(log) {}
+
+private:
+    void OnFixedDocumentSequence(IFixedDocumentSequence& sequence) override {
+        log_ += 'S';
+        if (!std::exchange(sentSequence_, true)) Send(sequence);
+    }
+    void OnFixedDocument(IFixedDocument& document) override {
+        log_ += 'D';
+        Send(document);
+    }
+    void OnFixedPage(IFixedPage& page) override {
+        log_ += 'P';
+        Send(page);
+    }
+
+    std::string& log_;
+    bool sentSequence_ = false;
+};
+
+// A document of blank pages stays with its sequence: it never follows the next one.
+TEST(BlankFilter, DropsABlankDocumentWhenAnotherSequenceBegins) {
+    std::string log;
+    std::vector<host::Filter> filters;
+    filters.push_back({.name = "second sequence", .object = MakeObject<SecondSequence>()});
+    for (host::Filter& filter : BuiltFilters(L"N")) filters.push_back(std::move(filter));
+    filters.push_back({.name = "log", .object = MakeObject<PartLog>(log)});
+    host::Pipeline pipeline(std::move(filters));
+    const TestJob job{.documents = {{{Page("")}}, {{NumberedPage(1)}}}, .ticket = kTicket};
+    EXPECT_EQ(PrintRun(job, pipeline).Outcome(), JobOutcome::Printed);
+    EXPECT_EQ(log, "SDP");
 }
 
 }  // namespace

@@ -277,18 +277,16 @@ TEST_F(Forms, StandAloneOnAPageWithoutContent) {
     }
 }
 
-TEST_F(Forms, LeaveAPageAsItCameWhenTheirPartsCannotJoinTheJob) {
+// Even with E_FAIL, which a damaged form would give: the page must not print without its form as if it had it.
+TEST_F(Forms, ThatCannotJoinTheJobFailItWhateverTheFailure) {
     TestPage logo = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
     logo.resources = {PngImage("/Shared/Logo.png", kGreen)};
     Capture(logo, Creating());
-    const PrintRun run(NumberedJob(2, Printing().Xml()), L"E",
-                       {.observer = FailCall(1, PipelineCall::GetNewEmptyPart, E_FAIL)});
-    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
-    EXPECT_EQ(run.Output().Page(1).markup, NumberedPage(1).markup);
-    EXPECT_EQ(run.Render(2).At(50, 50), kGreen);
-    const PrintRun failed(NumberedJob(2, Printing().Xml()), L"E",
-                          {.observer = FailCall(1, PipelineCall::GetNewEmptyPart)});
-    EXPECT_EQ(failed.Outcome(), JobOutcome::Failed);
+    for (const HRESULT failure : {E_FAIL, STG_E_MEDIUMFULL}) {
+        const PrintRun run(NumberedJob(2, Printing().Xml()), L"E",
+                           {.observer = FailCall(1, PipelineCall::GetNewEmptyPart, failure)});
+        EXPECT_EQ(run.Outcome(), JobOutcome::Failed) << failure;
+    }
 }
 
 TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {

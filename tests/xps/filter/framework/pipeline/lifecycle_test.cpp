@@ -30,6 +30,8 @@ struct World {
     bool speaksXps = true;
     std::wstring printerName = L"Printer";
     COINIT apartment = COINIT_APARTMENTTHREADED;
+    bool hasPrinterName = true;
+    int ticketStreams = 0;
     std::string log;
 } world;
 
@@ -82,7 +84,7 @@ public:
     STDMETHODIMP GetProperty(const wchar_t* name, VARIANT* out) override {
         const std::wstring_view property = name;
         if (property == L"PerUserPrintTicket") return Give(Variant(static_cast<IPrintReadStreamFactory*>(this)), out);
-        if (property == L"PrinterName") return Give(Variant(world.printerName), out);
+        if (property == L"PrinterName") return world.hasPrinterName ? Give(Variant(world.printerName), out) : kNotFound;
         if (property == L"PrintJobId" && !world.knowsJobId) return kJobIdUnreadable;
         if (property != L"UserSecurityToken") return Give(Variant(5), out);
         if (world.token == Token::None) return kNotFound;
@@ -91,7 +93,10 @@ public:
         return Give(Variant(HandleToLong(token_.Get())), out);
     }
 
-    STDMETHODIMP GetStream(IPrintReadStream** stream) override { return QueryInterface(IID_PPV_ARGS(stream)); }
+    STDMETHODIMP GetStream(IPrintReadStream** stream) override {
+        ++world.ticketStreams;
+        return QueryInterface(IID_PPV_ARGS(stream));
+    }
     STDMETHODIMP ReadBytes(void* buffer, ULONG size, ULONG* read, BOOL*) override {
         *read = std::exchange(ticket_, {}).copy(static_cast<char*>(buffer), size);
         return S_OK;
@@ -178,6 +183,15 @@ TEST(PartLoop, EndsEveryWayWithTheRightReportsAndNeverLeavesAFailedJobUnreported
         EXPECT_EQ(world.log, row.log);
         EXPECT_EQ(liveComObjects, 0) << row.log;
     }
+}
+
+TEST(PartLoop, ReadsBothPropertiesOfTheTicketBeforeItsStream) {
+    world = {.hasPrinterName = false};
+    EXPECT_EQ(RunFilter(), kNotFound);
+    EXPECT_EQ(world.ticketStreams, 0);
+    world = {};
+    EXPECT_EQ(RunFilter(), S_OK);
+    EXPECT_EQ(world.ticketStreams, 1);
 }
 
 TEST(PartLoop, AFilterThatNeverRanStillReports) {

@@ -2,6 +2,7 @@
 #include <gdiplus.h>
 #include <gmock/gmock.h>
 
+#include "base/guard.h"
 #include "host/package/xps_vocabulary.h"
 #include "platform/gdiplus_session.h"
 #include "tests/support/ticket_builder.h"
@@ -108,6 +109,24 @@ TEST(PartFactory, MakesPages) {
     EXPECT_TRUE(file.Page(4).markup == source.markup);
     EXPECT_EQ(file.Page(4).ticket, std::nullopt);
     EXPECT_THAT(run.Text()[3].Texts(), ElementsAre("Copy me"));
+}
+
+// A part without a FixedPage would be no page at all.
+TEST(PartFactory, CopiesTheMarkupOfAFixedPageOnlyAndKeepsAMissingSizeEmpty) {
+    const TestJob job = JobOf({{R"(<FixedPage xmlns="http://schemas.microsoft.com/xps/2005/06" Width="816"/>)"},
+                               {R"(<Canvas xmlns="http://schemas.microsoft.com/xps/2005/06"/>)"}});
+    std::vector<std::string> copies;
+    std::vector<HRESULT> results;
+    Print(job,
+          [&](HookFilter& filter, IFixedPage& page) {
+              results.push_back(GuardResult([&] {
+                  const auto copy = filter.Parts().CopyPageMarkup(page, PageShape::Portrait);
+                  copies.push_back(ReadAllBytes(*OpenPart(*copy.Get()).Get()));
+              }));
+          },
+          {.checkMarkup = false});
+    EXPECT_THAT(results, ElementsAre(S_OK, E_FAIL));
+    EXPECT_THAT(copies, ElementsAre(EndsWith(R"( Height="816" Width=""></FixedPage>)")));
 }
 
 TEST(PageRewrite, NoFailedOrShortTransferPassesForAPage) {

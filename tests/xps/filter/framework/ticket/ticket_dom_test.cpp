@@ -63,6 +63,27 @@ TEST(TicketDom, WritesInTheTicketsOwnPrefixesAndKeepsForeignElements) {
     EXPECT_NE(Parse(ticket.Xml()).FindNode(NodeKind::ParameterInit, KeywordName(L"N")), nullptr);
 }
 
+TEST(TicketDom, DeclaresTheOtherNamespacesOnlyWhenItIsWritten) {
+    const std::string head =
+        Format("<f:PrintTicket xmlns:f=\"%s\" version=\"1\" xmlns:k=\"%s\"", xmlns::kFramework, xmlns::kKeywords);
+    CFilterTicket ticket = Parse(head + "/>");
+    const std::string privateNamespaces =
+        Format(" xmlns:qv=\"%s\" xmlns:qvdm=\"%s\"", xmlns::kProduct, xmlns::kDevmode);
+    EXPECT_THAT(ticket.Xml(), testing::HasSubstr(head + privateNamespaces + "></f:PrintTicket>"));
+    ticket.AppendToRoot(ticket.CreateNamed(NodeKind::ParameterInit, KeywordName(L"N"), ticket.CreateValue(5)));
+    EXPECT_THAT(ticket.Xml(),
+                testing::HasSubstr(head + privateNamespaces +
+                                   Format(" xmlns:xsi=\"%s\" xmlns:xsd=\"%s\"><f:ParameterInit name=\"k:N\">",
+                                          xmlns::kSchemaInstance, xmlns::kSchema)));
+
+    // As the pipeline expects a new ticket part.
+    EXPECT_EQ(CFilterTicketDom().Xml(),
+              Format(R"(<?xml version="1.0" encoding="utf-8"?><psf:PrintTicket xmlns:psf="%s" xmlns:xsi="%s" )"
+                     R"(xmlns:xsd="%s" version="1" xmlns:psk="%s" xmlns:qvdm="%s" xmlns:qv="%s"></psf:PrintTicket>)",
+                     xmlns::kFramework, xmlns::kSchemaInstance, xmlns::kSchema, xmlns::kKeywords, xmlns::kDevmode,
+                     xmlns::kProduct));
+}
+
 TEST(TicketDom, EditingACopyLeavesTheOriginal) {
     const CFilterTicket original = Ticket("F(d:A O(d:x)) F(k:B F(d:A)) F(d:A) P(d:A)");
     CFilterTicket copy = original;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/format.h"
+#include "base/xml_namespaces.h"
 #include "tests/support/thrown.h"
 #include "tests/xps/filter/framework/ticket/ticket_text.h"
 
@@ -43,6 +45,18 @@ TEST(TicketMerge, TheDeltaWins) {
         EXPECT_EQ(ShortForm(MergeAndValidatePrintTicket(base, Ticket(deltaText), TicketScope::Job)), merged) << what;
         EXPECT_EQ(ShortForm(base), baseText) << what;
     }
+}
+
+TEST(TicketMerge, AValueIsItsTextAndItsType) {
+    const std::string base = Format(R"(<psf:PrintTicket xmlns:psf="%s" xmlns:xsi="%s" xmlns:xsd="%s" xmlns:k="%s">)"
+                                    R"(<psf:ParameterInit name="k:A"><psf:Value xsi:type="xsd:string" extra="kept">1)"
+                                    R"(</psf:Value></psf:ParameterInit></psf:PrintTicket>)",
+                                    xmlns::kFramework, xmlns::kSchemaInstance, xmlns::kSchema, xmlns::kKeywords);
+    const auto merged = [&](const char* delta) {
+        return MergeAndValidatePrintTicket(Parse(base), Ticket(delta), TicketScope::Job).Xml();
+    };
+    EXPECT_THAT(merged("I(k:A V(1))"), HasSubstr(R"(extra="kept")"));
+    EXPECT_THAT(merged("I(k:A V(2))"), testing::Not(HasSubstr(R"(extra="kept")")));
 }
 
 TEST(TicketMerge, PrunesWhatBelongsToOuterScopes) {
