@@ -183,6 +183,14 @@ TEST_F(UserPaperList, AnEmptyListOffersOnlyAdd) {
     });
 }
 
+TEST_F(UserPaperList, IsPhotographed) {
+    Store({Paper(L"Letterhead", 210000, 297000, 512), Paper(L"Postcard", 100000, 148000, 513)});
+    Run([](DialogUser user) {
+        user.Pick(IDC_PAPER_LIST, 1);
+        Photograph(user, L"user-paper-list");
+    });
+}
+
 TEST_F(UserPaperList, LeaksNoHandles) {
     Store({Paper(L"A", 210000, 297000, 512)});
     const auto use = [](DialogUser user) {
