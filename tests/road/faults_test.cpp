@@ -47,16 +47,6 @@ bool PreparesAWatermark(const Call& call) {
     }
 }
 
-// A page whose form cannot bring its parts into the job prints as it came.
-bool AddsTheFormsParts(const Call& call) {
-    switch (call.kind) {
-        case PipelineCall::GetNewEmptyPart:
-        case PipelineCall::SetPagePart: return true;
-        case PipelineCall::WriteBytes: return !call.part.ends_with(".fpage");
-        default: return false;
-    }
-}
-
 auto Fixed(Assignments settings) {
     return [=](Workplace&) { return settings; };
 }
@@ -318,8 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values(Work{L"D", &Workplace::AskForNewForm}, Work{L"N", Fixed({L"bStopBlankPaper=1"})},
            Work{L"P", Fixed({L"nColorPattern=0"}), ReadsAnImage},
            Work{L"M", Fixed({L"bPrintBlack=1", L"nColorMode=1"})},
-           Work{L"E", [](Workplace& workplace) { return workplace.CaptureForm(Page(Text("FORM", 100, 100))); },
-                AddsTheFormsParts},
+           Work{L"E", [](Workplace& workplace) { return workplace.CaptureForm(Page(Text("FORM", 100, 100))); }},
            Work{L"B", Fixed({L"bWmk=1"}), PreparesAWatermark}, Work{L"A", Fixed({L"bNup=1", L"nNup=1"})},
            Work{L"H", [](Workplace& workplace) { return workplace.PutTabSheetAt(L"1", L"Annex"); }},
            Work{L"V", &Workplace::AskForPreview}, Work{L"C", Fixed({})}, Work{L"F", Fixed({})}),
