@@ -1,5 +1,7 @@
 #include "host/settings/command_line_watermark.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -8,13 +10,15 @@
 namespace orbelis::host {
 
 CommandLineWatermark::CommandLineWatermark(HANDLE printer, WatermarkRecord watermark)
-    : lock_(L"OrbelisHostCommandLineWatermark"), printer_(printer), own_(ReadUserWatermarks(printer)) {
-    order_ = ReadWatermarkOrder(printer, ReadPrinterWatermarks(printer), own_);
-    CopyText(watermark.szKey, "");  // one that a user made
+    : lock_(L"OrbelisHostCommandLineWatermark"),
+      printer_(printer),
+      own_(ReadUserWatermarks(printer)),
+      order_(ReadStoredWatermarkOrder(printer)) {  // as stored: a printer without an order gets none back
+    CopyText(watermark.szKey, "");                 // one that a user made
     std::vector<WatermarkRecord> own{watermark};
     own.insert(own.end(), own_.begin(), own_.end());
     std::vector<WatermarkOrderRecord> order{InitNamedItem(watermark, false)};
-    order.insert(order.end(), order_.begin(), order_.end());
+    std::ranges::copy(CompleteWatermarkOrder(order_, ReadPrinterWatermarks(printer), own_), std::back_inserter(order));
     if (!WriteUserWatermarks(printer, own) || !WriteWatermarkOrder(printer, order)) {
         WriteUserWatermarks(printer, own_);
         WriteWatermarkOrder(printer, order_);

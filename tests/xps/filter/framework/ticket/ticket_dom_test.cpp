@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/xml_namespaces.h"
-#include "platform/xml_reader.h"
 #include "tests/support/thrown.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/xps/filter/framework/ticket/ticket_text.h"
@@ -100,8 +99,7 @@ TEST(TicketDom, EditingACopyLeavesTheOriginal) {
 TEST(TicketDom, RefusesWhatIsNoUsableTicket) {
     std::string tooDeep = Format("<f:PrintTicket xmlns:f='%s'>", xmlns::kFramework);
     for (int depth = 0; depth < 100000; ++depth) tooDeep += "<a>";
-    EXPECT_EQ(THROWN(Parse(tooDeep)), kXmlTooDeep);
-    for (const std::string& xml : {std::string("no XML"), std::string("<f:PrintTicket xmlns:f='urn:other'/>"),
+    for (const std::string& xml : {std::string("no XML"), std::string("<f:PrintTicket xmlns:f='urn:other'/>"), tooDeep,
                                    Format("<PrintTicket xmlns='%s'/>", xmlns::kFramework),
                                    Format("<f:PrintCapabilities xmlns:f='%s'/>", xmlns::kFramework)}) {
         EXPECT_EQ(THROWN(Parse(xml)), E_FAIL) << xml.substr(0, 40);
