@@ -4,6 +4,8 @@
 
 #include "common/records/option_values.h"
 #include "cpsui/normal/ticket/converter/paper_options.h"
+#include "cpsui/normal/ticket/filter_features.h"
+#include "tests/cpsui/normal/ticket/bound_provider.h"
 #include "tests/support/data_file_builder.h"
 
 namespace orbelis::test {
@@ -53,6 +55,27 @@ TEST(FeatureCatalog, ASwitchKeepsItsOwnOptionsBesideTheListThatItSwitches) {
     };
     EXPECT_EQ(names("PageQVdmStaple"), (std::vector<std::string>{"OFF", "ON"}));
     EXPECT_EQ(names("PageQVdmStapleType"), (std::vector<std::string>{"1StapleLeftTop", "2StaplesLeft"}));
+}
+
+// Without its A4 tab paper a model tells the filters of neither; that fails nothing else of the ticket.
+TEST(FilterFeatures, TheLetterTabPaperIsToldOnlyAfterTheA4One) {
+    for (const bool hasA4 : {true, false}) {
+        std::vector<DataFileBuilder::Option> tabs{{"TabSize8", L"", 1}};
+        if (hasA4) tabs.insert(tabs.begin(), {"TabSizeA4", L"", kPaperA4});
+        const DataFileReader file = DataFileBuilder().Options("TabPaperPaperSize", tabs).Open();
+        const InputTrayTable trays;
+        const CDeviceDataModel device(&file, trays);
+        const plugin::FeatureCatalog catalog(device);
+        const ComApartment apartment;
+        const Document document = TicketOf("");
+        plugin::CPrintTicketDom ticket(*document.Get());
+        plugin::ElementWriter writer(ticket);
+        plugin::WriteTabPaperInfo(catalog, writer);
+        for (const char* feature :
+             {"JobQVdmPerPageTabSizeA4PaperInfoForFilter", "JobQVdmPerPageTabSize8PaperInfoForFilter"}) {
+            EXPECT_EQ(ticket.ReadSelectedOption(feature).has_value(), hasA4) << feature;
+        }
+    }
 }
 
 TEST(PaperOptions, ATabPaperLosesItsMarginsToFullBleedAsTheOtherPapersDo) {

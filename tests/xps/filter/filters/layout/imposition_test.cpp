@@ -1,6 +1,7 @@
 // Which page lands where, as an outside reader sees it.
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "tests/xps/filter/filters/layout/layout_fixture.h"
 
 namespace orbelis::test {
@@ -248,23 +249,24 @@ TEST(Booklet, ALandscapeJobsHalvesAreFullSizeOnTheSheetThatItsTicketCallsPortrai
     EXPECT_NEAR(lower->Height(), (kA4Width - 32) * scale, 2);
 }
 
-// A4 with margins of 100 dots at its sides and 400 at its top and bottom.
-TicketSetting A4WithUnequalMargins(const std::string& feature, const std::string& option) {
+// A4 with margins of 100 dots at its sides and 400 at its top and bottom, or the other way round.
+TicketSetting A4WithUnequalMargins(const std::string& feature, const std::string& option, bool wideSides) {
+    const int x = wideSides ? 400 : 100, y = wideSides ? 100 : 400;
     return Feature(feature, option)
         .Scored(feature + "Width", 21000)
         .Scored(feature + "Height", 29700)
         .Scored(feature + "WidthDot", 4960)
         .Scored(feature + "HeightDot", 7015)
-        .Scored(feature + "PrintableWidthDot", 4960 - 2 * 100)
-        .Scored(feature + "PrintableHeightDot", 7015 - 2 * 400)
-        .Scored(feature + "MarginDotX", 100)
-        .Scored(feature + "MarginDotY", 400)
+        .Scored(feature + "PrintableWidthDot", 4960 - 2 * x)
+        .Scored(feature + "PrintableHeightDot", 7015 - 2 * y)
+        .Scored(feature + "MarginDotX", x)
+        .Scored(feature + "MarginDotY", y)
         .DeviceName("psk:ISOA4");
 }
 
-Settings OnUnequalMargins(Settings settings) {
-    settings.push_back(A4WithUnequalMargins("PageQVdmPaperSize", "A4"));
-    settings.push_back(A4WithUnequalMargins("PageQVdmOutputPaperSize", "UsePaperSize"));
+Settings OnUnequalMargins(Settings settings, bool wideSides = false) {
+    settings.push_back(A4WithUnequalMargins("PageQVdmPaperSize", "A4", wideSides));
+    settings.push_back(A4WithUnequalMargins("PageQVdmOutputPaperSize", "UsePaperSize", wideSides));
     return settings;
 }
 
@@ -284,18 +286,27 @@ TEST(Nup, CentresTheCellsOfATurnedSheetWhoseMarginsDiffer) {
     }
 }
 
-// On paper whose margins differ, each way of a half is centred by that way's own margins.
+// On paper whose margins differ, each way of a half is centred by that way's own margins, and so is its border.
 TEST(Booklet, CentresEachHalfByTheMarginsOfEachWay) {
     const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
-    const PrintRun run(JobOf({black, black, black, black}, JobTicket(OnUnequalMargins({Booklet()}))), L"A");
-    const Picture side = RenderPages(run.OutputPath())[0];
-    const double fold = kA4Height / 2, edge = 64;  // the larger margin, 400 dots
-    for (const double left : {edge, fold}) {
-        const double right = left == edge ? fold : kA4Height - edge;
-        const auto half = side.Ink(Box{left, 0, right, kA4Width});
-        ASSERT_TRUE(half) << left;
-        EXPECT_NEAR(half->left - left, right - half->right, 2) << left;
-        EXPECT_NEAR(half->top, kA4Width - half->bottom, 2) << left;
+    const TestPage white = Page("");
+    for (const bool wideSides : {false, true}) {
+        for (const bool framed : {false, true}) {
+            const TestPage& page = framed ? white : black;
+            const Settings settings = OnUnequalMargins({Booklet("Left", framed ? "ON" : "OFF")}, wideSides);
+            const PrintRun run(JobOf({page, page, page, page}, JobTicket(settings)), L"A");
+            const Picture side = RenderPages(run.OutputPath())[0];
+            const double fold = kA4Height / 2, edge = 64;  // the larger margin, 400 dots
+            for (const double left : {edge, fold}) {
+                SCOPED_TRACE(Format("%s margins, %s, the half from %.0f", wideSides ? "wide side" : "wide top",
+                                    framed ? "its border" : "its page", left));
+                const double right = left == edge ? fold : kA4Height - edge;
+                const auto half = side.Ink(Box{left - 2, 0, right + 2, kA4Width});
+                ASSERT_TRUE(half);
+                EXPECT_NEAR(half->left - left, right - half->right, 2);
+                EXPECT_NEAR(half->top, kA4Width - half->bottom, 2);
+            }
+        }
     }
 }
 

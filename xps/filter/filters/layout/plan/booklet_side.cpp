@@ -54,7 +54,8 @@ Rect CBookletCellArranger::FrameOf(size_t half, CellShift shift) const {
     const double available = AvailableSize(area, Gutter(shift)).width;
     const double width = shift.mode == BindShiftMode::Auto ? available : area.width / 2;
     const double height = area.height * CellScale(Gutter(shift)) / CellScale(0);
-    const double x = area.x + (IsBeforeFold(half) ? -Push(shift) : area.width - available + Push(shift));
+    const double edge = std::max(area.x, area.y);  // where the room of the halves begins, as for the pages
+    const double x = IsBeforeFold(half) ? edge - Push(shift) : sheet_.size.width - edge - available + Push(shift);
     const double y = area.y + (area.height - height) / 2;
     return IsStacked() ? Rect{y, x, height, width} : Rect{x, y, width, height};
 }
