@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/view/preset_pane.h"
 
 namespace orbelis::ui {
 namespace {
@@ -124,6 +125,10 @@ public:
         pass.Bind();
         const ScopeExit unbind([this] { table_.Unbind(); });
 
+        // Whatever the outcome, on a sheet of the plug-in.
+        const ScopeExit presets([&] {
+            if (!pass.host.ownBlock && !pass.deviceSheet) RefreshPresetPane(window);
+        });
         const CheckResult result = SettleSettings(pass);
         if (IsRefusal(result) || result == CheckResult::PerPageDeclined) return result;
         const bool entriesConflict = pass.perPageRules && EvaluatePerPageRules(pass);

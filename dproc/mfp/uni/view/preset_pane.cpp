@@ -156,6 +156,17 @@ void MarkEasySetModified(Dialog& page) {
     SelectCurrentEasySet(page);
 }
 
+Dialog* PageWithPresets(HWND window) {
+    Dialog* page = Dialog::Of(window);
+    return page && page->Control(IDC_EASYSET) ? page : nullptr;
+}
+
+BOOL CALLBACK FindShownPageWithPresets(HWND window, LPARAM found) {
+    if (!IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<Dialog**>(found) = PageWithPresets(window);
+    return *reinterpret_cast<Dialog**>(found) == nullptr;
+}
+
 }  // namespace
 
 int EasySetKindOf(const EasySetPreset& preset) {
@@ -204,6 +215,16 @@ void SyncCoreDriverItems(Dialog& page) {
     PublishCollate(page);
     PublishNup(page);
     PublishDuplex(page);
+}
+
+void RefreshPresetPane(HWND window) {
+    // A window over a page is owned by the sheet, which shows the page.
+    for (HWND shown = window; shown;
+         shown = GetWindow(shown, GW_OWNER) ? GetWindow(shown, GW_OWNER) : GetParent(shown)) {
+        Dialog* page = PageWithPresets(shown);
+        if (!page) EnumChildWindows(shown, FindShownPageWithPresets, reinterpret_cast<LPARAM>(&page));
+        if (page) return SelectCurrentEasySet(*page);
+    }
 }
 
 const Pane& PresetPane() {

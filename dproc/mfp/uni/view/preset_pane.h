@@ -24,4 +24,8 @@ void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, st
 // The core driver's own items, after the settings have changed under them.
 void SyncCoreDriverItems(Dialog& page);
 
+// Shows the preset pane of the page that `window` is, or is opened over, as the sheet's presets now stand: after a
+// constraint pass, which a window outside the frame may have run.
+void RefreshPresetPane(HWND window);
+
 }  // namespace orbelis::ui

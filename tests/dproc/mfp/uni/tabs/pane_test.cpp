@@ -2,6 +2,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "common/exports/ui_dialog_exports.h"
+#include "platform/module.h"
 #include "resources/dialog_ids.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
@@ -47,6 +49,21 @@ TEST_F(Sheet, SwitchesEveryTabBetweenPreviewAndPrinter) {
     layout.Click(IDC_SWITCH_VIEW);
     EXPECT_EQ(PaintedPixel(GetDlgItem(layout.Window(), IDC_PREVIEW), side), preview);
     EXPECT_EQ(GoTo(kBasicTab).Text(IDC_SWITCH_VIEW), L"Printer View");
+}
+
+TEST_F(Sheet, AWindowOverThePageBringsItsPresetsUpToDate) {
+    const DialogUser layout = Open(kLayoutTab);
+    const HWND presets = GetDlgItem(layout.Window(), IDC_EASYSET);
+    ComboBox_ResetContent(presets);
+    // As the device library opens its dialogs: owned by the page, with the page's context.
+    const UniqueWindow dialog(
+        CreateWindowW(WC_DIALOG, L"", WS_POPUP, 0, 0, 100, 100, layout.Window(), nullptr, nullptr, nullptr));
+    SetWindowLongPtrW(dialog.Get(), DWLP_USER, GetWindowLongPtrW(layout.Window(), DWLP_USER));
+    const UniqueModule library(LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str()));
+    const auto check = FindExport<decltype(DoConstraints)>(library.Get(), "DoConstraints");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check(0, dialog.Get(), nullptr, 0, -1, 0), 199);
+    EXPECT_NE(ComboBox_GetCurSel(presets), CB_ERR);
 }
 
 TEST_F(Sheet, RepaintsThePaneAfterEveryChange) {
