@@ -187,12 +187,14 @@ OptionTable ReadMediaTypeListTray(const DataFileReader& file, const Caps& caps) 
     if (!file.FindDataSection(kSection)) return {};
     OptionTable trays;
     for (const NamedOption& tray : caps.pInTrayList) trays.push_back({tray.szKeyword, tray.nValue});
+    constexpr std::size_t kMaxKeyLength = 127;
     for (const SectionText& item : ReadKeyedTextChain(file, kSection)) {
+        const std::string key = item.key.substr(0, kMaxKeyLength);
         const auto tray = std::ranges::find_if(trays, [&](const OptionRecord& candidate) {
-            return item.key.size() > candidate.szKeyword.size() && EndsWithNoCase(item.key, candidate.szKeyword);
+            return key.size() > candidate.szKeyword.size() && EndsWithNoCase(key, candidate.szKeyword);
         });
         if (tray == trays.end()) continue;
-        tray->szKeyword = item.key.substr(0, kMaxKeywordLength);
+        tray->szKeyword = key.substr(0, kMaxKeywordLength);
         tray->szText = item.text.substr(0, kShortOptionTextLength);
     }
     return trays;

@@ -143,9 +143,18 @@ TEST(ModelCapabilities, AMediaDialogTrayWithoutAKeyEndsTheChain) {
         return builder.Store(
             BytesOfRecord(qpd::TextItem{.key = key ? builder.Text(key) : 0, .text = builder.Text(L"T"), .next = next}));
     };
+    DataFileBuilder longKeys = builder;
     const qpd::Offset first = item("List_InTray1", item(nullptr, item("List_InTray2", 0)));
     builder.Section("MediaTypeList_Tray", {.count = 3}, {}, first);
     EXPECT_EQ(Listed(Build(builder).pMediaTypeList_TrayList), "List_InTray1=257 InTray2=258");
+
+    // A key is read to 127 characters, and matches by what is left of it.
+    const qpd::Offset second = longKeys.Store(BytesOfRecord(
+        qpd::TextItem{.key = longKeys.Text(std::string(121, 'x') + "InTray2"), .text = longKeys.Text(L"T")}));
+    const qpd::Offset head = longKeys.Store(BytesOfRecord(qpd::TextItem{
+        .key = longKeys.Text(std::string(120, 'x') + "InTray1zz"), .text = longKeys.Text(L"T"), .next = second}));
+    longKeys.Section("MediaTypeList_Tray", {.count = 2}, {}, head);
+    EXPECT_EQ(Listed(Build(longKeys).pMediaTypeList_TrayList), std::string(31, 'x') + "=257 InTray2=258");
 }
 
 TEST(ModelCapabilities, ColorLists) {
