@@ -62,9 +62,12 @@ void DocumentText::ChoosePrefixes() {
     prefixes_.keywords = PrefixFor(xmlns::kKeywords, L"psk:");
     prefixes_.schemaInstance = PrefixFor(xmlns::kSchemaInstance, L"xsi:");
     prefixes_.schema = PrefixFor(xmlns::kSchema, L"xsd:");
-    // Keywords under no prefix would be in no namespace at all, so the customary prefix is declared where the
-    // document lacks one.
-    prefixes_.product = PrefixFor(xmlns::kProduct, L"qv:");
+    // The product's elements go under "qv:", declared where the document does not declare it, also beside another
+    // prefix of the product's. Only where the document binds "qv" to another namespace do they take another prefix.
+    prefixes_.product = L"qv:";
+    while (IsDeclared(prefixes_.product) && NamespaceOf(prefixes_.product) != xmlns::kProduct)
+        prefixes_.product.insert(0, L"_");
+    if (!IsDeclared(prefixes_.product)) Declare(prefixes_.product, xmlns::kProduct);
 }
 
 std::wstring DocumentText::PrefixFor(std::wstring_view uri, std::wstring_view customary) {

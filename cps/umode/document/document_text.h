@@ -35,8 +35,9 @@ class DocumentText {
 public:
     explicit DocumentText(IXMLDOMDocument2* document);
 
-    /// What appended markup must use: the document's own prefixes. Append declares the customary ones ("qv:", "psk:",
-    /// "xsi:", "xsd:") where the document has none for the product, the keywords or XML Schema.
+    /// What appended markup must use. The product's prefix is "qv:" unless the document binds that to another
+    /// namespace. Append declares it where the document does not, and likewise the customary prefixes of the keywords
+    /// and of XML Schema where the document has none: a keyword under no prefix would be in no namespace at all.
     const NamespacePrefixes& Prefixes() const { return prefixes_; }
 
     /// At any depth, and under whichever prefix the root gives their vocabulary. Answers whether there were any.

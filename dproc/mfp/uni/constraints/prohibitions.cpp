@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "dproc/mfp/uni/constraints/control_ids.h"
 #include "dproc/mfp/uni/constraints/custom_media.h"
 #include "dproc/mfp/uni/constraints/rule_evaluation.h"
 #include "dproc/mfp/uni/constraints/user_papers.h"
@@ -91,6 +92,8 @@ void AddOptionTips(const Pass& pass, const IndexedRule& rule, OptionTips& tips) 
 }  // namespace
 
 bool IsChangeProhibited(const Pass& pass, ConstraintMessage& refusal) {
+    // The per-page list judges its entries by itself.
+    if (pass.changedId == control::kPerPageList) return false;
     bool anyHolds = false;
     for (const IndexedRule& rule : pass.rules[RuleGroup::Prohibition]) {
         if (!rule.HasAction(RuleActionCode::RefuseMessage) || !TargetsChangedControl(pass, rule)) continue;

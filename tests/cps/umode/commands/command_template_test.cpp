@@ -8,6 +8,7 @@
 #include "common/model/capabilities/input_tray_table.h"
 #include "common/stores/job_values.h"
 #include "cps/umode/document/command_text.h"
+#include "cps/umode/document/document_text.h"
 #include "cps/umode/rules/group_rules.h"
 #include "tests/cps/umode/commands/job_fixture.h"
 #include "tests/support/files.h"
@@ -131,6 +132,18 @@ TEST_F(CommandTemplateTest, APaperIsNamedByOneOfItsNames) {
     // This device prints to no edge.
     EXPECT_EQ(Value(StartJob({{F(nPaperSize), kPaperA3}, {F(bFullBleed), 1}}), "OutPaperSize"), "psk:ISOA3");
     FindOptionByValue(model.pCapabilities->pPaperSizeList, kPaperA3)->szName = "psk:ISOA3";
+}
+
+TEST_F(CommandTemplateTest, AnIllFormedCommandIsLeftOutAlone) {
+    const auto ticket = LoadDomDocument(R"(<f:PrintTicket xmlns:f="urn:f"><f:Feature name="kept"/></f:PrintTicket>)");
+    DocumentText text(ticket.Get());
+    const std::string commands[] = {"<f:Feature name=\"a\"/>", "<f:Feature name=\"b\">", "<f:Feature name=\"c\"/>"};
+    text.AppendEach(commands);
+    text.Store();
+    const std::wstring stored = XmlTextOf(ticket.Get());
+    for (const wchar_t* name : {L"\"kept\"", L"\"a\"", L"\"c\""})
+        EXPECT_NE(stored.find(name), stored.npos) << ToAnsi(name);
+    EXPECT_EQ(stored.find(L"\"b\""), stored.npos);
 }
 
 TEST_F(CommandTemplateTest, ATrayOfTheDataFileSetsTheRowOfItsWholeName) {

@@ -89,7 +89,8 @@ TEST_F(GroupRulesTest, AuthenticationFollowsTheDeviceAndTheUser) {
 TEST_F(GroupRulesTest, TheMiddleServersControlsAreWrittenOneByOne) {
     model.pCapabilities->bInterimAuthenticSetting = true;
     SetOption("DevUserAuthentication", std::string(kByMiddleServer));
-    InterimUIFields form{.entryCount = 2, .entries = {{"Name", kControlText}, {"Zone", kControlDateTime}}};
+    // The middle server's texts are in the ANSI code page, and their fields count its bytes.
+    InterimUIFields form{.entryCount = 2, .entries = {{"N\xE4me", kControlText}, {"Zone", kControlDateTime}}};
     const auto enter = [&](std::string_view text, std::uint8_t* field, void* length) {
         const Bytes cipher = TextCipher(printer.Handle()).EncryptUITextAes(text, 17).value();
         std::ranges::copy(cipher, field);
@@ -107,10 +108,10 @@ TEST_F(GroupRulesTest, TheMiddleServersControlsAreWrittenOneByOne) {
                                 {{"Interim_ControlID", "A"},
                                  {"Interim_String", "B"},
                                  {"Interim_TimeZoneMinute", "C"},
-                                 {"A", "[%s{UI(InpControlNumber),2,,}%s{UI(InpControlID),9,,}]"},
+                                 {"A", "[%s{UI(InpControlNumber),2,,}%s{UI(InpControlID),3,UTF8,}]"},
                                  {"B", "%s{UI(InpStringValue),9,,}"},
                                  {"C", "%s{UI(InpDateTimeTZHour),3,,}:%s{UI(InpDateTimeTZMinute),3,,}"}}};
-    EXPECT_EQ(WriteStartCommands(StartJob(), {group}, prefixes), "[1Name]ann[2Zone]-05:-30");
+    EXPECT_EQ(WriteStartCommands(StartJob(), {group}, prefixes), "[1N\xC3\xA4m]ann[2Zon]-05:-30");
 }
 
 TEST_F(GroupRulesTest, ThePerPageListIsWrittenWithoutItsConflicts) {

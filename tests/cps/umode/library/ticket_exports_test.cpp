@@ -74,12 +74,11 @@ TEST_F(TicketExports, TheDevicesFunctionsBecomeCommandsOnce) {
 
     EXPECT_EQ(Duplicates(ticket), "0");
     EXPECT_EQ(Option(ticket, "psk:PageOrientation"), "psk:Portrait");
-    // Under the ticket's own prefix of the product.
-    EXPECT_EQ(Option(ticket, "p:JobLayout"), "p:Booklet");
-    EXPECT_EQ(Option(ticket, "p:JobFrontCover"), "p:Blank");
-    EXPECT_EQ(Option(ticket, "qv:JobLayout"), "");
+    EXPECT_EQ(Option(ticket, "qv:JobLayout"), "qv:Booklet");
+    EXPECT_EQ(Option(ticket, "qv:JobFrontCover"), "qv:Blank");
+    EXPECT_EQ(Option(ticket, "p:JobLayout"), "");
     EXPECT_EQ(Option(ticket, "p:Foreign"), "a>b");
-    EXPECT_EQ(Value(ticket, "p:JobEmailAddress"), "\xC3\x84</f:Value><x/>");
+    EXPECT_EQ(Value(ticket, "qv:JobEmailAddress"), "\xC3\x84</f:Value><x/>");
     EXPECT_TRUE(VerifyDocDModeChecksum(settings));
 }
 
@@ -132,7 +131,7 @@ TEST_F(TicketExports, CapabilitiesListTheModelsOptionsOnce) {
     EXPECT_EQ(Query(capabilities, "//*[@name='psk:ExtentWidth'] > 200000"), "true");
 }
 
-TEST_F(TicketExports, TheProductGetsAPrefixOfItsOwn) {
+TEST_F(TicketExports, TheProductTakesAnotherPrefixOnlyWhereQvIsTaken) {
     const Document ticket = Make("PrintTicket", R"(xmlns:qv="urn:another")", R"(<qv:kept/>)");
     Convert(ticket);
     EXPECT_EQ(Query(ticket, "count(/*/*[starts-with(@name, 'qv:')])"), "0");
