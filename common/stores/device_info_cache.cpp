@@ -43,8 +43,9 @@ bool IsCurrent(ByteView stored, ByteView current, int itemKey) {
 
 bool IsRenewalRequired(int itemKey, const RenewalStates* states) {
     if (!states) return true;
+    // A key that no row names is asked of the device.
     const auto row = std::ranges::find(kKeyRows, itemKey, &KeyRow::itemKey);
-    return row != std::end(kKeyRows) && (*states)[row->group] == kAskDevice;
+    return row == std::end(kKeyRows) || (*states)[row->group] == kAskDevice;
 }
 
 DeviceInfoCache::DeviceInfoCache(std::wstring_view driverName, std::wstring_view printerName)

@@ -29,7 +29,7 @@ inline constexpr std::array<std::string_view, kRenewalGroupCount> kRenewalGroups
 using RenewalStates = std::array<uint32_t, kRenewalGroupCount>;
 inline constexpr uint32_t kAskDevice = 2;
 
-/// Whether an item must be asked of the device: always without states.
+/// Whether an item must be asked of the device: always without states, and for a key that no group names.
 bool IsRenewalRequired(int itemKey, const RenewalStates* states);
 
 /// How a cached value's payload is laid out.

@@ -77,6 +77,29 @@ void PrintOverlays(const DeviceLibrary& library, const MibOverlayList& forms, co
     }
 }
 
+/// The trays as the device-communication library reports them, when it is installed; SNMP tells nothing of them.
+void PrintTrays(const DeviceLibrary& library, const std::string& address, const std::string& community) {
+    if (!DEVICE_EXPORT(library, DDProc_IsEnableBdcLib)()) {
+        std::printf("\nTrays: not reported over SNMP, and no device-communication library is installed\n");
+        return;
+    }
+    constexpr DWORD kTrayRequest = 0x1 | 0x2 | 0x4 | 0x40;
+    std::vector<TrayMediaStatus> trays(6);
+    for (std::size_t index = 0;
+         const char* tray : {"InTray1", "InTray2", "InTray3", "InTray4", "InTrayLCT", "InTrayManual"})
+        CopyText(trays[index++].tray, tray);
+    DWORD supported = 0;
+    const BOOL answered = DEVICE_EXPORT(library, DDProc_GetPrinterInfo_MIB2)(
+        kTrayRequest, FALSE, address.c_str(), &supported, 0, nullptr, trays.size(), trays.data(), community.c_str(),
+        nullptr, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!answered || !supported) {
+        std::printf("\nTrays: the device-communication library has no answer\n");
+        return;
+    }
+    std::printf("\n%-16s %-20s %s   (device-communication library)\n", "Tray", "Paper", "Media");
+    for (const TrayMediaStatus& tray : trays) std::printf("%-16s %-20s %s\n", tray.tray, tray.size, tray.mediaType);
+}
+
 void PrintProfiles(const DeviceLibrary& library, const std::string& address, const std::string& community) {
     MibProfileLists* lists = DEVICE_EXPORT(library, MIB_ProfileRequest)(address.c_str(), community.c_str());
     if (!lists) {
@@ -118,7 +141,7 @@ void Device(CommandLine& commandLine) {
     std::printf("%-16s %s\n", "Model check",
                 DEVICE_EXPORT(library, MIB_IsModelOK)(address.c_str(), community.c_str()) ? "passed" : "failed");
     PrintOptions(library, address, community);
-    std::printf("\nTrays: SNMP reports no paper or media of the trays\n");
+    PrintTrays(library, address, community);
     PrintSupplies(library, address, community);
     PrintOverlays(library, *forms, *overlays);
     PrintProfiles(library, address, community);

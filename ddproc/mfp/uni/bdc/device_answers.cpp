@@ -14,6 +14,7 @@
 #include "common/model/model_registry.h"
 #include "common/stores/printer_secrets.h"
 #include "ddproc/mfp/uni/device_series.h"
+#include "ddproc/mfp/uni/tray_media_preset.h"
 
 namespace orbelis::bdc {
 namespace {
@@ -565,14 +566,7 @@ void FillSimpleAuthOption(std::span<OptionQuery> entries, const BdcLink& link) {
 void FillTrayMedia(std::span<TrayMediaStatus> entries, const BdcLink& link) {
     const bool merge = IsMibMerge();
     for (TrayMediaStatus& entry : entries) {
-        std::memset(reinterpret_cast<BYTE*>(&entry) + sizeof entry.tray, 0, sizeof entry - sizeof entry.tray);
-        CopyText(entry.size, "MediaTypeList_Size_Unknown");
-        CopyText(entry.orientation, "MediaTypeList_Orient_Unknown");
-        CopyText(entry.mediaType, "MediaTypeList_Type_Unknown");
-        CopyText(entry.weight, "MediaTypeList_Weight_Unknown");
-        CopyText(entry.color, "MediaTypeList_Color_Unknown");
-        CopyText(entry.hole, "MediaTypeList_Hole_Unknown");
-        Terminate(entry.tray);
+        PresetTrayMedia(entry);
         for (std::size_t index = 0; index < link.EntryCount(BdcItem::InputTrays); ++index) {
             const ByteView tray = link.EntryAt(BdcItem::InputTrays, index);
             const auto row = std::ranges::find_if(kTrays, [&](const TrayRow& candidate) {

@@ -13,6 +13,7 @@
 #include "common/exports/device_queries.h"
 #include "common/model/model_registry.h"
 #include "ddproc/mfp/uni/device_series.h"
+#include "ddproc/mfp/uni/tray_media_preset.h"
 #include "ddproc/mfp/uni/usb/usb_status_tables.h"
 #include "platform/spooler.h"
 
@@ -138,15 +139,8 @@ std::optional<std::string_view> MapType(const UsbStatusList& list, const TrayKey
 }
 
 void FillTray(const UsbStatusList& list, TrayMediaStatus& entry, bool series) {
-    std::memset(reinterpret_cast<BYTE*>(&entry) + sizeof entry.tray, 0, sizeof entry - sizeof entry.tray);
-    CopyText(entry.size, "MediaTypeList_Size_Unknown");
-    CopyText(entry.orientation, "MediaTypeList_Orient_Unknown");
-    CopyText(entry.mediaType, "MediaTypeList_Type_Unknown");
-    CopyText(entry.weight, "MediaTypeList_Weight_Unknown");
-    CopyText(entry.color, "MediaTypeList_Color_Unknown");
-    CopyText(entry.hole, "MediaTypeList_Hole_Unknown");
-    entry.status = 1;
-    Terminate(entry.tray);
+    PresetTrayMedia(entry);
+    entry.status = 1;  // "filled", whatever the tray holds
 
     for (const UsbStatusPair& pair : Pairs(list)) {
         const std::string_view key = TextOf(pair.key);
@@ -202,11 +196,9 @@ UsbStatusList* ReadUsbStatusReply(const char* file) {
 void CancelUsbStatusJob(HANDLE printer, DWORD jobId) {
     const auto facts = QueryPrinter(printer);
     if (!facts) return;
-    DWORD needed = 0, returned = 0;
-    // The call may leave the error as it was when it fails, so the error is cleared first.
+    // The listing may leave the error as it was when it fails, so the error is cleared first.
     SetLastError(ERROR_SUCCESS);
-    if (EnumJobsW(printer, 0, 1, 2, nullptr, 0, &needed, &returned) || GetLastError() != ERROR_INSUFFICIENT_BUFFER)
-        return;
+    if (!QueryJobs(printer)) return;
     const int attempts = (facts->Attributes & PRINTER_ATTRIBUTE_KEEPPRINTEDJOBS) ? kCancelAttempts : 1;
     for (int attempt = 1; !ControlJob(printer, jobId, JOB_CONTROL_CANCEL) && attempt < attempts; ++attempt)
         Sleep(kCancelPauseMilliseconds);

@@ -7,6 +7,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/exports/device_queries.h"
 #include "common/stores/printer_secrets.h"
+#include "common/stores/user_key.h"
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
@@ -210,6 +211,29 @@ TEST_F(BdcQueries, AsksOnlyWhatTheStampsSayChanged) {
     ASSERT_TRUE(Ask(kCached, {"OpMachine"}, {"InTray1"}, states).result);
     EXPECT_THAT(devicesCalls(), testing::ElementsAre("BdcGetDevInputTrayInfoEx2", "BdcGetDevRenewalInfo"));
     EXPECT_THAT(states, testing::ElementsAre(1, 1, 0, 2, 2, 2));
+}
+
+TEST_F(BdcQueries, DistrustsACachedCountThatDoesNotFitItsValue) {
+    ScriptDevice();
+    device_.Answer(kAddress, "BdcGetDevRenewalInfo", *Renewal("Equipment", "202601010000000"));
+    constexpr DWORD kCached = 0x1 | 0x4 | 0x10 | 0x400;
+    DWORD states[6] = {};
+    ASSERT_TRUE(Ask(kCached, {}, {}, states).result);
+    // A count that would wrap the length of the value: 4 + 0x40000000 x 12 is 4 in 32 bits.
+    {
+        const AttachedModel model(kDriverModel);
+        const RegistryKey cache = UserKeyPath(printer_.Handle()).Open(KeyMode::Change, L"DeviceInfo");
+        ASSERT_TRUE(cache);
+        const StoredValue stored = cache.Read(L"MemoryCapacity");
+        ASSERT_GE(stored.bytes.size(), 4u);
+        StoredValue planted = stored;
+        const uint32_t count = 0x40000000;
+        std::memcpy(planted.bytes.data(), &count, 4);
+        ASSERT_TRUE(cache.Write(L"MemoryCapacity", planted));
+    }
+    device_.ForgetCalls();
+    ASSERT_TRUE(Ask(kCached, {"OpHDD"}, {}, states).result);
+    EXPECT_THAT(device_.Calls("BdcGetDevMemoryCapacity2"), testing::SizeIs(2)) << "asked again, not read";
 }
 
 TEST_F(BdcQueries, CapsTheEntryPapersAtWhatTheCallerHolds) {
