@@ -257,5 +257,14 @@ TEST_F(BdcQueries, CapsTheEntryPapersAtWhatTheCallerHolds) {
     EXPECT_STREQ(results[kMaxEntryPapers].number, "") << "beyond the caller's block";
 }
 
+TEST(BdcLibrary, IsNotTakenFromTheApplicationsFolder) {
+    const TestPrinter printer;
+    const HMODULE library = LoadLibraryW(InstalledPath(L"VELDRW_D.dll").c_str());
+    // The stand-in lies beside this program, where the search order would find it first.
+    ASSERT_NE(GetFileAttributesW(DistPath(L"../bin/VELDRW_B.dll").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(reinterpret_cast<decltype(&DDProc_IsEnableBdcLib)>(
+        reinterpret_cast<void*>(GetProcAddress(library, "DDProc_IsEnableBdcLib")))());
+}
+
 }  // namespace
 }  // namespace orbelis::test
