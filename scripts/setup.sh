@@ -20,6 +20,8 @@ install_packages() {
     as_root apt-get update -qq >&2 || say "some package lists could not be updated"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         -o DPkg::Lock::Timeout=300 "${packages[@]}" >/dev/null || fail "the packages could not be installed"
+    # The tests start agents of their own; the system's, which its package starts, would hold port 161.
+    as_root invoke-rc.d snmpd stop >/dev/null 2>&1 || true
 }
 
 # The machine's own Debian archives, as "URI suite component".

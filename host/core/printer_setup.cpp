@@ -65,12 +65,11 @@ void AddDriver(std::wstring name, const std::vector<std::wstring>& dependentFile
 UniquePrinter AddQueue(PrinterSetup setup) {
     if (setup.driverName.empty()) setup.driverName = setup.model.name;
     AddDriver(setup.driverName, setup.dependentFiles);
-    std::wstring processor = L"WinPrint";
     std::wstring dataType = L"RAW";
     PRINTER_INFO_2W queue{.pPrinterName = setup.name.data(),
                           .pPortName = setup.portName.data(),
                           .pDriverName = setup.driverName.data(),
-                          .pPrintProcessor = processor.data(),
+                          .pPrintProcessor = setup.printProcessor.data(),
                           .pDatatype = dataType.data()};
     UniquePrinter printer(AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&queue)));
     if (!printer ||

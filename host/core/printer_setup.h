@@ -26,6 +26,7 @@ struct PrinterSetup {
     PrinterModel model = kTarvosC450;
     std::wstring driverName;  ///< the model's name when empty
     std::wstring portName = L"NUL:";
+    std::wstring printProcessor = L"WinPrint";
     std::vector<std::wstring> dependentFiles;
 };
 

@@ -20,4 +20,7 @@ void Capabilities(CommandLine& commandLine);
 /// printer's defaults; or writes a picture of each page and popup and changes nothing.
 void Preferences(CommandLine& commandLine);
 
+/// --address A [--community C] [--printer NAME]: prints what the device library reads from that device.
+void Device(CommandLine& commandLine);
+
 }  // namespace orbelis::host

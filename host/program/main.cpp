@@ -16,6 +16,7 @@ namespace {
 
 const std::map<std::wstring_view, void (*)(CommandLine&)> kCommands = {
     {L"capabilities", Capabilities},
+    {L"device", Device},
     {L"preferences", Preferences},
     {L"print", Print},
     {L"ticket", Ticket},

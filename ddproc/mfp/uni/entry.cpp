@@ -4,6 +4,7 @@
 
 #include "base/guard.h"
 #include "common/model/model_registry.h"
+#include "ddproc/mfp/uni/snmp/snmp_functions.h"
 
 using namespace orbelis;
 
@@ -11,8 +12,15 @@ extern "C" {
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEnding) {
     Guard([&] {
-        if (reason == DLL_PROCESS_ATTACH) InitModelRegistry(module, {.kind = LibraryKind::Device});
-        if (reason == DLL_PROCESS_DETACH && !processIsEnding) FreeModelRegistry();
+        if (reason == DLL_PROCESS_ATTACH) {
+            InitModelRegistry(module, {.kind = LibraryKind::Device});
+            // Without SNMP the MIB requests fail; the library loads all the same.
+            snmp::BindSnmpManagerApi();
+        }
+        if (reason == DLL_PROCESS_DETACH && !processIsEnding) {
+            snmp::UnbindSnmpManagerApi();
+            FreeModelRegistry();
+        }
     });
     return TRUE;
 }

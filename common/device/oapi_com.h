@@ -1,0 +1,37 @@
+// The record that one conversation with a device carries from one entry point to the next: what the device's web
+// interface has already answered, and a session that one print-start check hands to the next. It crosses libraries,
+// so its layout is fixed; only the library that made it frees it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace orbelis {
+
+#pragma pack(push, 1)
+struct OAPICom {
+    uint32_t size;  ///< 2948
+    uint32_t configurationCached;
+    uint8_t* configuration;  ///< at `configurationArea`
+    uint32_t capabilityCached;
+    uint8_t* capability;  ///< at `capabilityArea`
+    void* session;        ///< a kept session while `sessionKept`, else `sessionArea`
+    uint32_t sessionKept;
+    uint8_t configurationArea[344];
+    uint8_t capabilityArea[0x328];
+    uint8_t sessionArea[1768];
+};
+#pragma pack(pop)
+static_assert(sizeof(OAPICom) == 2948);
+static_assert(offsetof(OAPICom, configurationArea) == 28 && offsetof(OAPICom, capabilityArea) == 372 &&
+              offsetof(OAPICom, sessionArea) == 1180);
+
+/// Zeroed, with its pointers on its own areas; null when memory is short. Locked until it is deleted.
+OAPICom* CreateOAPICom();
+
+/// 0 for null, else 1. A kept session is not closed here.
+int DeleteOAPICom(OAPICom* record);
+
+}  // namespace orbelis

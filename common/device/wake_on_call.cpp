@@ -1,0 +1,72 @@
+#include "common/device/wake_on_call.h"
+
+#include <mmsystem.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "platform/spooler.h"
+
+namespace orbelis {
+namespace {
+
+constexpr wchar_t kValueName[] = L"WakeOnCall";
+
+struct ProcessTimes {
+    std::mutex lock;
+    std::map<std::wstring, DWORD> last;
+};
+
+ProcessTimes& Times() {
+    static ProcessTimes times;
+    return times;
+}
+
+UniquePrinter OpenForTime(const std::wstring& name) {
+    UniquePrinter printer = OpenPrinterByName(name, PRINTER_ALL_ACCESS);
+    return printer ? std::move(printer) : OpenPrinterByName(name);
+}
+
+}  // namespace
+
+std::optional<DWORD> WakeElapsed(DWORD now, DWORD last) {
+    if (now == last) return std::nullopt;
+    return now > last ? now - last : 0xFFFFFFFF - last + now;
+}
+
+DWORD ReadWakeOnCallTime(const std::wstring& printerName) {
+    const UniquePrinter printer = OpenForTime(printerName);
+    if (!printer) return 0;
+    const StoredValue value = ReadPrinterData(printer.Get(), kValueName);
+    if (!value && GetLastError() == ERROR_FILE_NOT_FOUND) {
+        WriteWakeOnCallTime(printerName, 0);
+        return ReadPrinterData(printer.Get(), kValueName).AsDword().value_or(0);
+    }
+    return value.AsDword().value_or(0);
+}
+
+bool WriteWakeOnCallTime(const std::wstring& printerName, DWORD time) {
+    const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
+    return printer && WritePrinterData(printer.Get(), kValueName, StoredValue::Dword(time));
+}
+
+bool TakeWakeOnCallTurn(const wchar_t* printerName) {
+    if (!printerName) return false;
+    const std::wstring name = printerName;
+    const DWORD now = timeGetTime();
+    const std::optional<DWORD> stored = WakeElapsed(now, ReadWakeOnCallTime(name));
+    ProcessTimes& times = Times();
+    const std::lock_guard guard(times.lock);
+    // The later of the two calls counts: the one of least elapsed time.
+    std::optional<DWORD> elapsed = stored;
+    if (const auto own = times.last.find(name); own != times.last.end()) {
+        const std::optional<DWORD> ours = WakeElapsed(now, own->second);
+        if (!ours || (elapsed && *ours < *elapsed)) elapsed = ours;
+    }
+    times.last[name] = now;
+    WriteWakeOnCallTime(name, now);
+    return elapsed && *elapsed >= kWakeInterval;
+}
+
+}  // namespace orbelis

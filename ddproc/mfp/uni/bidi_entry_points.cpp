@@ -1,0 +1,36 @@
+// The bidirectional entry points through which the plug-in reaches the device at printer events and job start, and
+// the record that the entry points of one conversation share.
+#include "base/guard.h"
+#include "common/device/oapi_com.h"
+#include "common/device/wake_device.h"
+#include "common/device/wake_on_call.h"
+#include "common/exports/device_link.h"
+#include "common/model/model_registry.h"
+
+using namespace orbelis;
+
+extern "C" {
+
+void* WINAPI OAPICom_Create() {
+    return Guard<void*>(nullptr, [] { return CreateOAPICom(); });
+}
+
+int WINAPI OAPICom_Delete(void* oapiCom) {
+    return Guard(0, [&] { return DeleteOAPICom(static_cast<OAPICom*>(oapiCom)); });
+}
+
+int WINAPI Bidi_DevicePropertySheets_Init(HANDLE printer, const wchar_t*, void*, DevOption*, SheetState*, DocDMode*,
+                                          BOOL*, BOOL*, BOOL*) {
+    Guard([&] { AttachModelByPrinterHandle(printer); });
+    return 0;
+}
+
+// Every call moves the printer's time, so a device is woken only by a call 3,000 ms after the one before it.
+int WINAPI Bidi_WakeOnCall(HANDLE printer, const wchar_t* printerName, DevOption* devOption) {
+    return Guard(0, [&] {
+        const bool due = TakeWakeOnCallTurn(printerName);
+        AttachModelByPrinterHandle(printer);
+        return due && GetOwnModuleHandle() ? WakeDeviceForCall(printer, devOption) : 0;
+    });
+}
+}

@@ -1,0 +1,150 @@
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/encoding.h"
+#include "base/file.h"
+#include "base/owner.h"
+#include "base/text.h"
+#include "common/exports/device_queries.h"
+#include "host/program/commands.h"
+#include "host/program/job_settings.h"
+#include "platform/module.h"
+#include "platform/spooler.h"
+
+namespace orbelis::host {
+namespace {
+
+/// The exports of the installed device library, bound by name as its siblings bind them.
+class DeviceLibrary {
+public:
+    DeviceLibrary() : module_(LoadLibraryW(JoinPath(DriverFilesDirectory(), L"VELDRW_D.DLL").c_str())) {
+        if (!module_.Get()) throw std::runtime_error("the device library does not load");
+    }
+
+    template <class Function>
+    Function* Export(const char* name) const {
+        Function* function = FindExport<Function>(module_.Get(), name);
+        if (!function) throw std::runtime_error(std::string("the device library lacks ") + name);
+        return function;
+    }
+
+private:
+    UniqueModule module_;
+};
+
+#define DEVICE_EXPORT(library, name) (library).Export<decltype(::name)>(#name)
+
+const char* SupplyState(int level) {
+    constexpr const char* kStates[] = {"unknown", "empty", "near empty", "near full", "full", "ready"};
+    return level >= 0 && level < int(std::size(kStates)) ? kStates[level] : "unknown";
+}
+
+void PrintOptions(const DeviceLibrary& library, const std::string& address, const std::string& community) {
+    const MibOptionTable* table = DEVICE_EXPORT(library, MIB_OptionReqInfo)();
+    std::vector<OptionQuery> entries(table->count);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        CopyText(entries[index].feature, TextOf(table->rows[index].feature));
+    DEVICE_EXPORT(library, MIB_OptionRequest)(address.c_str(), entries.size(), entries.data(), community.c_str());
+    std::printf("\n%-16s %s\n", "Feature", "Option");
+    for (const OptionQuery& entry : entries)
+        std::printf("%-16s %s\n", entry.feature, entry.option[0] ? entry.option : "(no answer)");
+}
+
+void PrintSupplies(const DeviceLibrary& library, const std::string& address, const std::string& community) {
+    std::vector<MibSupplyStatus> entries;
+    for (const MibSupplyRow* row = DEVICE_EXPORT(library, GET_MrkSupItemList)(); row->name[0]; ++row)
+        if (row->shown || row->kind == 1 || row->kind == 2) CopyText(entries.emplace_back().name, TextOf(row->name));
+    DEVICE_EXPORT(library, MIB_MrkSupRequest)(address.c_str(), entries.size(), entries.data(), community.c_str());
+    std::printf("\n%-16s %s\n", "Supply", "Level");
+    for (const MibSupplyStatus& entry : entries) {
+        if (entry.kind == 1)
+            std::printf("%-16s %d %%\n", entry.name, entry.level);
+        else if (entry.kind == 2)
+            std::printf("%-16s %s\n", entry.name, SupplyState(entry.level));
+        else
+            std::printf("%-16s %s\n", entry.name, "(not reported)");
+    }
+}
+
+void PrintOverlays(const DeviceLibrary& library, const MibOverlayList& forms, const MibOverlayList& overlays) {
+    std::printf("\n%-24s %-28s %s\n", "Overlay", "Text", "Kind");
+    for (const auto& [list, kind] : {std::pair{&forms, "form"}, std::pair{&overlays, "overlay"}}) {
+        for (const MibOverlayEntry& entry : std::span(list->entries, list->count))
+            std::printf("%-24s %-28s %s\n", entry.name, entry.text, kind);
+        DEVICE_EXPORT(library, MIB_FreeOverlayInfo)(const_cast<MibOverlayList*>(list));
+    }
+}
+
+/// The trays as the device-communication library reports them, when it is installed; SNMP tells nothing of them.
+void PrintTrays(const DeviceLibrary& library, const std::string& address, const std::string& community) {
+    if (!DEVICE_EXPORT(library, DDProc_IsEnableBdcLib)()) {
+        std::printf("\nTrays: not reported over SNMP, and no device-communication library is installed\n");
+        return;
+    }
+    constexpr DWORD kTrayRequest = 0x1 | 0x2 | 0x4 | 0x40;
+    std::vector<TrayMediaStatus> trays(6);
+    for (std::size_t index = 0;
+         const char* tray : {"InTray1", "InTray2", "InTray3", "InTray4", "InTrayLCT", "InTrayManual"})
+        CopyText(trays[index++].tray, tray);
+    DWORD supported = 0;
+    const BOOL answered = DEVICE_EXPORT(library, DDProc_GetPrinterInfo_MIB2)(
+        kTrayRequest, FALSE, address.c_str(), &supported, 0, nullptr, trays.size(), trays.data(), community.c_str(),
+        nullptr, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!answered || !supported) {
+        std::printf("\nTrays: the device-communication library has no answer\n");
+        return;
+    }
+    std::printf("\n%-16s %-20s %s   (device-communication library)\n", "Tray", "Paper", "Media");
+    for (const TrayMediaStatus& tray : trays) std::printf("%-16s %-20s %s\n", tray.tray, tray.size, tray.mediaType);
+}
+
+void PrintProfiles(const DeviceLibrary& library, const std::string& address, const std::string& community) {
+    MibProfileLists* lists = DEVICE_EXPORT(library, MIB_ProfileRequest)(address.c_str(), community.c_str());
+    if (!lists) {
+        std::printf("\nProfiles: the device did not list them\n");
+        return;
+    }
+    std::printf("\n%-24s %-20s %-18s %s\n", "Profile", "File", "Place", "List");
+    const std::pair<const MibProfileEntry*, uint32_t> kinds[] = {
+        {lists->list0, lists->count0}, {lists->list1, lists->count1}, {lists->list2, lists->count2}};
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind)
+        for (const MibProfileEntry& entry : std::span(kinds[kind].first, kinds[kind].second))
+            std::printf("%-24s %-20s %-18s %zu (%s)\n", entry.column4, entry.column3, entry.location, kind,
+                        entry.colorSpace == 10 ? "CMYK" : "RGB");
+    DEVICE_EXPORT(library, MIB_FreeProfileInfo)(lists);
+}
+
+}  // namespace
+
+void Device(CommandLine& commandLine) {
+    const std::string address = ToUtf8(commandLine.TakeOption(L"--address").value_or(L""));
+    const std::string community = ToUtf8(commandLine.TakeOption(L"--community").value_or(L"public"));
+    const JobSettings job(commandLine);
+    commandLine.Finish();
+    if (address.empty()) throw std::runtime_error("give the device's address with --address");
+    job.InstallPrinter();
+    const DeviceLibrary library;
+
+    // The overlay list fails as a whole when any request goes unanswered, so it tells first whether anyone is there.
+    MibOverlayList* forms = DEVICE_EXPORT(library, MIB_OverlayRequest)(address.c_str(), 0, community.c_str());
+    MibOverlayList* overlays =
+        forms ? DEVICE_EXPORT(library, MIB_OverlayRequest)(address.c_str(), 1, community.c_str()) : nullptr;
+    if (!overlays) {
+        DEVICE_EXPORT(library, MIB_FreeOverlayInfo)(forms);
+        std::printf("The device at %s does not answer over SNMP (community '%s').\n", address.c_str(),
+                    community.c_str());
+        return;
+    }
+    std::printf("Device %s, community '%s', asked over SNMP\n", address.c_str(), community.c_str());
+    std::printf("%-16s %s\n", "Model check",
+                DEVICE_EXPORT(library, MIB_IsModelOK)(address.c_str(), community.c_str()) ? "passed" : "failed");
+    PrintOptions(library, address, community);
+    PrintTrays(library, address, community);
+    PrintSupplies(library, address, community);
+    PrintOverlays(library, *forms, *overlays);
+    PrintProfiles(library, address, community);
+}
+
+}  // namespace orbelis::host

@@ -1,0 +1,106 @@
+// The series-filtered tables of models in MIB-merge mode, through the device library's code linked into this program,
+// whose own model registry can be switched into that mode.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "common/exports/device_queries.h"
+#include "tests/support/device/simulated_device_library.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+constexpr wchar_t kSeriesB[] = L"USBPRINT\\OrbelisR14Ser3E9B";
+
+class SeriesTables : public testing::Test {
+protected:
+    SeriesTables() {
+        model_->pCapabilities->bDDPROC_MIBMerge = true;
+        WritePrinterData(printer_.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(kSeriesB));
+    }
+
+    std::vector<std::string> UsbOptions(const std::vector<std::pair<std::string, std::string>>& reply,
+                                        std::initializer_list<const char*> features) {
+        std::vector<Bytes> memory(1, Bytes(sizeof(UsbStatusList) + reply.size() * sizeof(UsbStatusPair)));
+        auto* list = reinterpret_cast<UsbStatusList*>(memory[0].data());
+        list->pairs = reinterpret_cast<UsbStatusPair*>(list + 1);
+        list->count = reply.size();
+        for (std::size_t index = 0; index < reply.size(); ++index) {
+            std::snprintf(list->pairs[index].key, 256, "%s", reply[index].first.c_str());
+            std::snprintf(list->pairs[index].value, 256, "%s", reply[index].second.c_str());
+        }
+        std::vector<OptionQuery> entries(features.size());
+        std::size_t index = 0;
+        for (const char* feature : features) std::snprintf(entries[index++].feature, 32, "%s", feature);
+        if (!DDProc_OptionRequest_USB(printer_.Handle(), list, entries.size(), entries.data())) return {"(refused)"};
+        std::vector<std::string> options;
+        for (const OptionQuery& entry : entries) options.emplace_back(entry.option);
+        return options;
+    }
+
+    TestPrinter printer_;
+    AttachedModel model_{kDriverModel};
+};
+
+TEST_F(SeriesTables, KeepTheUsbRowsOfTheSeries) {
+    const auto options = UsbOptions({{"MODEL", "R05"},
+                                     {"FWVERSION", "ULMAR4TH"},
+                                     {"OUTTRAY", "RN-874"},
+                                     {"PUNCHKIT", "NX-366(3H)"},
+                                     {"STAMP", "ENABLE"}},
+                                    {"OpMachine", "OpMachinePhase", "OpOutTrayUnit", "OpPunchKit", "OpMemoryResource"});
+    EXPECT_THAT(options, testing::ElementsAre("OpMachine2", "OpMPhase4", "DisOpOutTrayUnit", "OpPunchKit2",
+                                              "EnaOpMemoryResource"));
+    EXPECT_THAT(UsbOptions({{"MODEL", "T41"}}, {"OpMachine"}), testing::ElementsAre("(refused)"))
+        << "a model of the other series";
+}
+
+TEST_F(SeriesTables, KeepTheDeviceLibraryRowsOfTheSeries) {
+    const SimulatedDeviceLibrary device;
+    constexpr char kAddress[] = "192.0.2.77";
+    Bytes identity(836);
+    const uint16_t arcs[] = {1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 122, 3, 2};
+    std::memcpy(identity.data() + 324, arcs, sizeof arcs);
+    device.Answer(kAddress, "BdcGetDevNameEx2", identity);
+    Bytes units(2 * 76);
+    const auto unit = [&](std::size_t index, uint32_t kind, const char* name) {
+        std::memcpy(units.data() + index * 76 + 4, &kind, 4);
+        std::memcpy(units.data() + index * 76 + 8, name, std::strlen(name));
+    };
+    unit(0, 5, "RN-871");
+    unit(1, 3, "HB-719");
+    device.Answer(kAddress, "BdcGetDevOptionInfo2", units);
+    Bytes tray(108);
+    const uint32_t id = 5;
+    std::memcpy(tray.data() + 4, &id, 4);
+    device.Answer(kAddress, "BdcGetDevInputTrayInfoEx2", tray);
+
+    std::vector<OptionQuery> options(3);
+    for (std::size_t index = 0; const char* feature : {"OpMachine", "OpOutTrayUnit", "OpInTrayUnit"})
+        std::snprintf(options[index++].feature, 32, "%s", feature);
+    std::vector<TrayMediaStatus> trays(2);
+    std::snprintf(trays[0].tray, 32, "InTrayManual");
+    std::snprintf(trays[1].tray, 32, "InTrayLCT");
+    DWORD supported = 0;
+    ASSERT_TRUE(DDProc_GetPrinterInfo_MIB2(0x1 | 0x4 | 0x20 | 0x40, FALSE, kAddress, &supported, options.size(),
+                                           options.data(), trays.size(), trays.data(), "public", nullptr,
+                                           printer_.Handle(), nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr));
+    EXPECT_EQ(supported, 1u);
+    EXPECT_STREQ(options[0].option, "OpMachine1");
+    EXPECT_STREQ(options[1].option, "OpOutTrayUnit1");
+    EXPECT_STREQ(options[2].option, "DisOpInTrayUnit") << "a unit of the other series";
+    EXPECT_STREQ(trays[0].mediaType, "") << "tray 5 is the manual tray of this series";
+    EXPECT_STREQ(trays[1].size, "MediaTypeList_Size_Unknown");
+
+    WritePrinterData(printer_.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(L"USBPRINT\\OrbelisT41Ser52A7"));
+    ASSERT_TRUE(DDProc_GetPrinterInfo_MIB2(0x1 | 0x4, FALSE, kAddress, &supported, 0, nullptr, 0, nullptr, "public",
+                                           nullptr, printer_.Handle(), nullptr, 0, 0, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr));
+    EXPECT_EQ(supported, 0u) << "the printer is of the other series";
+}
+
+}  // namespace
+}  // namespace orbelis::test

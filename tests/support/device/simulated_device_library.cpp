@@ -1,0 +1,65 @@
+#include "tests/support/device/simulated_device_library.h"
+
+#include <windows.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "base/file.h"
+#include "platform/spooler.h"
+
+namespace orbelis::test {
+namespace {
+
+std::wstring Wide(std::string_view text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+}  // namespace
+
+SimulatedDeviceLibrary::SimulatedDeviceLibrary(uint32_t major)
+    : installed_(JoinPath(DriverFilesDirectory(), L"VELDRW_B.DLL")) {
+    if (!CopyFileW(DistPath(L"../bin/VELDRW_B.dll").c_str(), installed_.c_str(), FALSE))
+        throw std::runtime_error("the stand-in device library cannot be installed");
+    SetEnvironmentVariableW(L"SIMULATED_DEVICE_LIBRARY", folder_.Path().c_str());
+    const uint32_t version[4] = {major, 0, 0, 0};
+    WriteFileText(folder_ / L"BdcGetLibVersion.bin", AsChars(BytesOfRecord(version)));
+    WriteFileText(folder_ / L"calls.log", "");
+}
+
+SimulatedDeviceLibrary::~SimulatedDeviceLibrary() {
+    SetEnvironmentVariableW(L"SIMULATED_DEVICE_LIBRARY", nullptr);
+    DeleteFileW(installed_.c_str());
+}
+
+void SimulatedDeviceLibrary::Answer(std::string_view address, std::string_view name, ByteView bytes) const {
+    const std::wstring device = folder_ / Wide(address);
+    CreateDirectoryW(device.c_str(), nullptr);
+    WriteFileText(JoinPath(device, Wide(name) + L".bin"), AsChars(bytes));
+}
+
+void SimulatedDeviceLibrary::SecondCount(std::string_view address, std::string_view name, uint32_t count) const {
+    const std::wstring device = folder_ / Wide(address);
+    CreateDirectoryW(device.c_str(), nullptr);
+    WriteFileText(JoinPath(device, Wide(name) + L".count"), std::to_string(count));
+}
+
+std::vector<std::string> SimulatedDeviceLibrary::Calls() const {
+    std::istringstream lines(ReadFileText(folder_ / L"calls.log"));
+    std::vector<std::string> calls;
+    for (std::string line; std::getline(lines, line);) calls.push_back(line);
+    return calls;
+}
+
+std::vector<std::string> SimulatedDeviceLibrary::Calls(std::string_view name) const {
+    std::vector<std::string> calls;
+    for (std::string& call : Calls())
+        if (call.starts_with(std::string(name) + " ")) calls.push_back(std::move(call));
+    return calls;
+}
+
+void SimulatedDeviceLibrary::ForgetCalls() const {
+    WriteFileText(folder_ / L"calls.log", "");
+}
+
+}  // namespace orbelis::test

@@ -1,0 +1,39 @@
+// The stand-in of the device-communication library, installed beside the device library for as long as the object
+// lives, with a script of its own: host/device_library/entry.cpp says what the files mean. Needs the target VELDRW_B.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bytes.h"
+#include "tests/support/files.h"
+
+namespace orbelis::test {
+
+class SimulatedDeviceLibrary {
+public:
+    /// `major` is the library's version: 1 or 2.
+    explicit SimulatedDeviceLibrary(uint32_t major = 2);
+    SimulatedDeviceLibrary(const SimulatedDeviceLibrary&) = delete;
+    SimulatedDeviceLibrary& operator=(const SimulatedDeviceLibrary&) = delete;
+    ~SimulatedDeviceLibrary();
+
+    /// What the device at `address` answers to the entry point `name`.
+    void Answer(std::string_view address, std::string_view name, ByteView bytes) const;
+    /// The count that a list's second call reports.
+    void SecondCount(std::string_view address, std::string_view name, uint32_t count) const;
+
+    /// Each call so far, as "NAME address=A community=C word72=W ...".
+    std::vector<std::string> Calls() const;
+    /// Those of one entry point.
+    std::vector<std::string> Calls(std::string_view name) const;
+    void ForgetCalls() const;
+
+private:
+    TemporaryFolder folder_;
+    std::wstring installed_;
+};
+
+}  // namespace orbelis::test
