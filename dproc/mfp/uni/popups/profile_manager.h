@@ -1,0 +1,25 @@
+// The colour-profile manager: per user and printer, the lists of the colour profiles that the device holds and that
+// the colour settings may name. A popup with a tab control that holds one page: the device page, which also shows what
+// the device reports, or the local page.
+#pragma once
+
+#include <windows.h>
+
+#include "dproc/mfp/uni/frame/dialog_descriptor.h"
+
+namespace orbelis::ui {
+
+const DialogDescriptor& ProfileManagerPopup();
+const DialogDescriptor& ProfileManagerLocalPopup();
+const DialogDescriptor& ProfileDevicePage();
+const DialogDescriptor& ProfileLocalPage();
+
+INT_PTR CALLBACK ProfileManagerDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ProfileManagerLocalDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ProfileDevicePageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ProfileLocalPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// After OK the sheet takes the lists from where they were written.
+INT_PTR OpenColorProfileDlg(HWND parent, const PageContext* context);
+
+}  // namespace orbelis::ui
