@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/encoding.h"
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/exports/device_profiles.h"
 #include "common/exports/sibling.h"
@@ -291,41 +292,58 @@ void ForgetSelections(Dialog& page) {
     LoadEntry(page);
 }
 
+class DeviceLibrary : public DeviceProfileSource {
+public:
+    std::vector<std::pair<ProfileKind, MibProfileItem>> Ask(const std::string& address,
+                                                            const std::string& community) override {
+        std::vector<std::pair<ProfileKind, MibProfileItem>> items;
+        const auto isModel = SIBLING_EXPORT(Sibling::Device, MIB_IsModelOK);
+        const auto request = SIBLING_EXPORT(Sibling::Device, MIB_ProfileRequest);
+        const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeProfileInfo);
+        if (address.empty() || !isModel || !request || !release) return items;
+        if (!isModel(address.c_str(), community.c_str())) return items;
+        MibProfileLists* lists = request(address.c_str(), community.c_str());
+        if (!lists) return items;
+        for (uint32_t index = 0; lists->rgb && index < lists->rgbCount; ++index) {
+            items.emplace_back(ProfileKind::RgbSource, lists->rgb[index]);
+        }
+        for (uint32_t index = 0; lists->destination && index < lists->destinationCount; ++index) {
+            items.emplace_back(ProfileKind::Destination, lists->destination[index]);
+        }
+        release(lists);
+        return items;
+    }
+};
+
+// Where the launcher leaves the source for the page of the popup that it opens.
+struct PendingDeviceSource {
+    DeviceProfileSource* device = &DeviceLibraryProfiles();
+};
+
+std::wstring DeviceText(const char* bytes, size_t size) {
+    return FromAnsi(std::string_view(bytes, strnlen(bytes, size))).substr(0, kNameLength);
+}
+
 // The device list is what the device answers now; a record keeps the device's value behind its location.
 void AskDevice(Dialog& page, ProfileWork& work) {
-    const auto isModel = SIBLING_EXPORT(Sibling::Device, MIB_IsModelOK);
-    const auto request = SIBLING_EXPORT(Sibling::Device, MIB_ProfileRequest);
-    const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeProfileInfo);
     const std::string address = GetPrinterDeviceAddress(page.Printer());
-    if (!isModel || !request || !release || address.empty()) return;
+    DeviceProfileSource* device = SheetLocal<PendingDeviceSource>(page.Context()).device;
     const std::string community(GetSnmpReadCommunity(page.Printer()).View());
+    using Items = std::vector<std::pair<ProfileKind, MibProfileItem>>;
     const auto answer =
-        AskWhileWaiting<std::vector<std::pair<ProfileKind, MibProfileItem>>>(page.Printer(), page.Window(), [=] {
-            std::vector<std::pair<ProfileKind, MibProfileItem>> items;
-            if (!isModel(address.c_str(), community.c_str())) return items;
-            MibProfileLists* lists = request(address.c_str(), community.c_str());
-            if (!lists) return items;
-            for (uint32_t index = 0; lists->rgb && index < lists->rgbCount; ++index)
-                items.emplace_back(ProfileKind::RgbSource, lists->rgb[index]);
-            for (uint32_t index = 0; lists->destination && index < lists->destinationCount; ++index)
-                items.emplace_back(ProfileKind::Destination, lists->destination[index]);
-            release(lists);
-            return items;
-        });
-    for (const auto& [kind, item] : answer.value_or(std::vector<std::pair<ProfileKind, MibProfileItem>>{})) {
+        AskWhileWaiting<Items>(page.Printer(), page.Window(), [=] { return device->Ask(address, community); });
+    const auto& locations = page.Capabilities().pProf_LocationList;
+    for (const auto& [kind, item] : answer.value_or(Items{})) {
         ProfileList& list = work.device[Index(kind)];
         const std::string_view keyword(item.szLocation, strnlen(item.szLocation, sizeof item.szLocation));
-        const auto& locations = page.Capabilities().pProf_LocationList;
         const auto location =
             std::ranges::find_if(locations, [&](const auto& option) { return option.szKeyword == keyword; });
         if (location == locations.end() || list.count >= static_cast<int>(kMaxResidentProfiles)) continue;
         ResidentProfileRecord& record = list.items[list.count++];
-        const auto text = [](const char* bytes, size_t size) {
-            std::wstring wide = FromAnsi(std::string_view(bytes, strnlen(bytes, size)));
-            return wide.substr(0, kNameLength);
-        };
-        RECORD_FIELD(ResidentProfileRecord, szProfileName).SetText(record, text(item.szProfileName, 128));
-        RECORD_FIELD(ResidentProfileRecord, szDownloadName).SetText(record, text(item.szFileName, 128));
+        RECORD_FIELD(ResidentProfileRecord, szProfileName)
+            .SetText(record, DeviceText(item.szProfileName, sizeof item.szProfileName));
+        RECORD_FIELD(ResidentProfileRecord, szDownloadName)
+            .SetText(record, DeviceText(item.szFileName, sizeof item.szFileName));
         record.dwSrcType = location->nValue;
         std::memcpy(reinterpret_cast<uint8_t*>(&record) + kDeviceValueOffset, &item.dwValue, sizeof item.dwValue);
     }
@@ -419,8 +437,8 @@ void PaintProfileRow(Dialog& page, const DRAWITEMSTRUCT& item) {
         RECT cell{};
         ListView_GetSubItemRect(list, item.itemID, column, LVIR_BOUNDS, &cell);
         if (column == 0) {
-            cell.right = cell.left + ListView_GetColumnWidth(list, 0);
-            cell.left += kMarkSize;
+            cell.left = item.rcItem.left + kMarkSize;
+            cell.right = item.rcItem.left + ListView_GetColumnWidth(list, 0);
         }
         cell.left += inset;
         const std::wstring text = ListViewText(list, item.itemID, column);
@@ -569,7 +587,17 @@ INT_PTR CALLBACK ProfileLocalPageProc(HWND window, UINT message, WPARAM wParam, 
     return RunDialogMessage(ProfileLocalPage, window, message, wParam, lParam);
 }
 
-INT_PTR OpenColorProfileDlg(HWND parent, const PageContext* context) {
+DeviceProfileSource& DeviceLibraryProfiles() {
+    static DeviceLibrary library;
+    return library;
+}
+
+INT_PTR OpenColorProfileDlg(HWND parent, const PageContext* context, DeviceProfileSource& device) {
+    // Keeps the sheet's locals, and so the pending source, beyond the popup's life.
+    const SheetUse use(*context);
+    DeviceProfileSource*& pending = SheetLocal<PendingDeviceSource>(context).device;
+    const auto previous = std::exchange(pending, &device);
+    const ScopeExit restore([&] { pending = previous; });
     const bool local =
         IsColorPrinterVariant() && static_cast<int>(CurrentModel().pCapabilities->nColorType) == kLocalColorType;
     const INT_PTR result = RunPopup(parent, local ? IDD_PROFILE_MANAGER_LOCAL : IDD_PROFILE_MANAGER,

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 #include "common/stores/profile_store.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -32,6 +34,25 @@ std::vector<std::wstring> Files(const std::vector<ResidentProfileRecord>& profil
     return files;
 }
 
+MibProfileItem DeviceItem(const char* file, const char* name, const char* location = "Prof_HDD") {
+    MibProfileItem item{};
+    std::strncpy(item.szFileName, file, sizeof item.szFileName - 1);
+    std::strncpy(item.szProfileName, name, sizeof item.szProfileName - 1);
+    std::strncpy(item.szLocation, location, sizeof item.szLocation - 1);
+    item.dwValue = 0x1234;
+    return item;
+}
+
+// Plays the device's library.
+class StoredProfiles : public ui::DeviceProfileSource {
+public:
+    std::vector<std::pair<ProfileKind, MibProfileItem>> Ask(const std::string&, const std::string&) override {
+        return items;
+    }
+
+    std::vector<std::pair<ProfileKind, MibProfileItem>> items;
+};
+
 class ProfileManager : public testing::Test {
 protected:
     void SetUp() override {
@@ -45,7 +66,7 @@ protected:
     void TearDown() override { model_->pCapabilities->pProf_LocationList.pop_back(); }
 
     INT_PTR Run(const std::function<void(DialogUser)>& script) {
-        return InPopup([this] { return ui::OpenColorProfileDlg(nullptr, sheet_.Context()); }, script);
+        return InPopup([this] { return ui::OpenColorProfileDlg(nullptr, sheet_.Context(), device_); }, script);
     }
 
     std::vector<std::wstring> Stored(ProfileKind kind) const {
@@ -55,6 +76,7 @@ protected:
     AttachedModel model_{kDriverModel, ui::kUiLibrary};
     TestPrinter printer_;
     TestSheet sheet_{printer_.Handle()};
+    StoredProfiles device_;
     MessageBoxes boxes_{IDYES};
 };
 
@@ -125,6 +147,45 @@ TEST_F(ProfileManager, CancelLeavesTheListsAndKeepsTheNewEntryPlace) {
     EXPECT_EQ(sheet_.settings.dwProfSrcType, model_->DocDModeDefault.dwProfSrcType);
 }
 
+// A device profile that the list has is not offered again; it is marked, and its file and place cannot be changed.
+TEST_F(ProfileManager, MovesTheDeviceProfilesIntoTheList) {
+    device_.items = {{ProfileKind::RgbSource, DeviceItem("office.icc", "Office")},
+                     {ProfileKind::RgbSource, DeviceItem("vivid.icc", "Vivid")},
+                     {ProfileKind::RgbSource, DeviceItem("proof.icc", "Proof")},
+                     {ProfileKind::RgbSource, DeviceItem("lost.icc", "Lost", "Prof_Nowhere")},
+                     {ProfileKind::Destination, DeviceItem("coated.icc", "Coated")}};
+    Run([](DialogUser user) {
+        DialogUser page = user.ShownPage();
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), ElementsAre(L"vivid.icc", L"proof.icc"));
+        ASSERT_TRUE(page.PickItem(IDC_PROFILES, 0));
+        EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_FILE)) << "a profile of the device";
+        EXPECT_TRUE(page.IsEnabled(IDC_PROFILE_NAME));
+
+        ASSERT_TRUE(page.PickItem(IDC_DEVICE_PROFILES, 1));
+        page.Click(IDC_PROFILE_MOVE);
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), ElementsAre(L"vivid.icc"));
+        EXPECT_THAT(page.ItemTexts(IDC_PROFILES), ElementsAre(L"office.icc", L"proof.icc"));
+        EXPECT_EQ(page.PickedItem(IDC_DEVICE_PROFILES), 0);
+
+        // Removing a profile of the device offers it again.
+        page.PickItem(IDC_PROFILES, 0);
+        page.Click(IDC_PROFILE_REMOVE);
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), ElementsAre(L"office.icc", L"vivid.icc"));
+        page.Click(IDC_PROFILE_MOVE_ALL);
+        EXPECT_TRUE(page.ItemTexts(IDC_DEVICE_PROFILES).empty());
+        EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_MOVE_ALL));
+
+        ASSERT_TRUE(user.SwitchTab(IDC_PROFILE_TABS, kDestinationTab));
+        EXPECT_TRUE(page.ItemTexts(IDC_DEVICE_PROFILES).empty()) << "coated.icc is in the list already";
+        user.Click(IDOK);
+    });
+    const auto stored = ReadResidentProfiles(printer_.Handle(), ProfileKind::RgbSource);
+    EXPECT_THAT(Files(stored), ElementsAre(L"proof.icc", L"office.icc", L"vivid.icc"));
+    uint32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&stored.at(0)) + 168, sizeof value);
+    EXPECT_EQ(value, 0x1234u) << "the device's value stays behind the location";
+}
+
 TEST_F(ProfileManager, IsPhotographedAndLeaksNoHandles) {
     const auto use = [](DialogUser user) {
         DialogUser page = user.ShownPage();
@@ -132,9 +193,12 @@ TEST_F(ProfileManager, IsPhotographedAndLeaksNoHandles) {
         RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         user.SwitchTab(IDC_PROFILE_TABS, kDestinationTab);
     };
+    device_.items = {{ProfileKind::RgbSource, DeviceItem("vivid.icc", "Vivid")},
+                     {ProfileKind::RgbSource, DeviceItem("office.icc", "Office")}};
     Run([&](DialogUser user) {
         use(user);
         user.SwitchTab(IDC_PROFILE_TABS, kRgbTab);
+        user.ShownPage().PickItem(IDC_PROFILES, 0);
         Photograph(user, L"color-profile-manager");
     });
     const auto before = HandlesInUse();
