@@ -402,6 +402,14 @@ void EnableContainer(Dialog& page) {
     if (Dialog::Of(container)) EnableWindow(GetDlgItem(container, IDOK), valid);
 }
 
+// The selection of a list with the focus is drawn otherwise.
+void RepaintFocusedList(Dialog& page) {
+    const HWND focus = GetFocus();
+    if (focus == page.Control(IDC_PROFILES) || focus == page.Control(IDC_DEVICE_PROFILES)) {
+        InvalidateRect(focus, nullptr, TRUE);
+    }
+}
+
 bool StoreProfiles(Dialog& page) {
     if (!IsEntryValid(page)) return false;
     const HANDLE printer = page.Printer();
@@ -520,7 +528,7 @@ DialogDescriptor PageOf(int id) {
                                        ShowPageHint(page.Window(), page.Context(), IDH_PROFILE_LIST);
                                        return false;
                                    }}},
-        .pageAnswers = {.mayLeave = IsEntryValid, .onTabChanged = ForgetSelections},
+        .pageAnswers = {.mayLeave = IsEntryValid, .onTabChanged = ForgetSelections, .onActivated = RepaintFocusedList},
         .onOpen = OpenPage,
         .onUpdate = EnableContainer,
         .onAccept = StoreProfiles,
