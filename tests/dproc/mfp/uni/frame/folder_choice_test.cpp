@@ -1,0 +1,92 @@
+#include "dproc/mfp/uni/frame/rows/folder_choice.h"
+
+#include <shlobj.h>
+
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "platform/own_manifest.h"
+#include "tests/dproc/mfp/uni/frame/test_page.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/files.h"
+#include "tests/support/model/sample_models.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace ui;
+
+const DialogDescriptor& FolderPopup() {
+    static const DialogDescriptor popup{
+        .id = IDD_TEST_FOLDER_POPUP,
+        .texts = "Dlg_Overlay_SharedFolder",
+        .rows =
+            {
+                TextEdit(IDC_TEST_FOLDER, "OSF_Folder", DEV_OPTION_FIELD(OverlaySharedFolder)),
+                FolderChoice(IDC_TEST_BROWSE, "OSF_Browse", DEV_OPTION_FIELD(OverlaySharedFolder),
+                             "OSFF_Folder_Select"),
+            },
+    };
+    return popup;
+}
+
+INT_PTR CALLBACK FolderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(FolderPopup, window, message, wParam, lParam);
+}
+
+class FolderChoiceTest : public testing::Test {
+protected:
+    FolderChoiceTest() {
+        wchar_t temporary[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temporary);
+        longFolder_ = std::wstring(temporary) + UniqueName(L"Forms of the whole office");
+        CreateDirectoryW(longFolder_.c_str(), nullptr);
+        wcscpy(sheet_.block.devOption.OverlaySharedFolder, L"\\\\server\\forms");
+    }
+    ~FolderChoiceTest() override { RemoveDirectoryW(longFolder_.c_str()); }
+
+    // Opens the popup, has the browser choose `folder` (or cancels it), and then does `then`.
+    INT_PTR Browse(const std::wstring& folder, int browserButton, const std::function<void(DialogUser)>& then) {
+        return InPopup(
+            [&] {
+                const OwnManifestScope manifest;
+                return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TEST_FOLDER_POPUP), nullptr,
+                                       FolderProc, reinterpret_cast<LPARAM>(sheet_.Context()));
+            },
+            [&](DialogUser user) {
+                InPopup([&] { return user.Click(IDC_TEST_BROWSE), 0; },
+                        [&](DialogUser browser) {
+                            SendMessageW(browser.Window(), BFFM_SETSELECTIONW, TRUE,
+                                         reinterpret_cast<LPARAM>(folder.c_str()));
+                            browser.Click(browserButton);
+                        });
+                then(user);
+            });
+    }
+
+    AttachedModel model_{kDriverModel, kUiLibrary};
+    TestSheet sheet_;
+    // On the system's drive, which the browser shows.
+    std::wstring longFolder_;
+};
+
+TEST_F(FolderChoiceTest, StoresTheChosenFolder) {
+    const INT_PTR result = Browse(longFolder_, IDOK, [&](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_TEST_FOLDER), longFolder_);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_STREQ(sheet_.block.devOption.OverlaySharedFolder, longFolder_.c_str());
+}
+
+TEST_F(FolderChoiceTest, ACancelledBrowseAndCancelKeepTheFolder) {
+    Browse(longFolder_, IDCANCEL, [](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_TEST_FOLDER), L"\\\\server\\forms");
+        user.Click(IDOK);
+    });
+    Browse(longFolder_, IDOK, [](DialogUser user) { user.Click(IDCANCEL); });
+    EXPECT_STREQ(sheet_.block.devOption.OverlaySharedFolder, L"\\\\server\\forms");
+}
+
+}  // namespace
+}  // namespace orbelis::test
