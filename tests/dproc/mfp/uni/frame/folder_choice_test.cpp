@@ -2,12 +2,14 @@
 
 #include <shlobj.h>
 
+#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/own_manifest.h"
 #include "tests/dproc/mfp/uni/frame/test_page.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
 #include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
 
@@ -15,6 +17,8 @@ namespace orbelis::test {
 namespace {
 
 using namespace ui;
+
+std::vector<OptionRecord> colors{{"Black", 1, L"Black"}, {"Magenta", 6, L"Magenta"}, {"None", 9, L"None"}};
 
 const DialogDescriptor& FolderPopup() {
     static const DialogDescriptor popup{
@@ -25,6 +29,9 @@ const DialogDescriptor& FolderPopup() {
                 TextEdit(IDC_TEST_FOLDER, "OSF_Folder", DEV_OPTION_FIELD(OverlaySharedFolder)),
                 FolderChoice(IDC_TEST_BROWSE, "OSF_Browse", DEV_OPTION_FIELD(OverlaySharedFolder),
                              "OSFF_Folder_Select"),
+                Combo(IDC_TEST_COLOR, "TestSwatch", DOC_FIELD(WmkInfo.crColor),
+                      [](Dialog&) { return OptionList(colors); })
+                    .SwatchItems({{1, bitmaps::kBlackChip}, {6, bitmaps::kMagentaChip}}),
             },
     };
     return popup;
@@ -86,6 +93,35 @@ TEST_F(FolderChoiceTest, ACancelledBrowseAndCancelKeepTheFolder) {
     });
     Browse(longFolder_, IDOK, [](DialogUser user) { user.Click(IDCANCEL); });
     EXPECT_STREQ(sheet_.block.devOption.OverlaySharedFolder, L"\\\\server\\forms");
+}
+
+// The chip stands in front of the text, in the colour of the option; an option without one has none.
+TEST(ColorSwatches, PaintTheChipOfTheOption) {
+    const AttachedModel model{kDriverModel, kUiLibrary};
+    TestSheet sheet;
+    std::vector<COLORREF> chips;
+    InPopup(
+        [&] {
+            const OwnManifestScope manifest;
+            return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TEST_FOLDER_POPUP), nullptr,
+                                   FolderProc, reinterpret_cast<LPARAM>(sheet.Context()));
+        },
+        [&](DialogUser user) {
+            const RECT combo = GetDlgItemClientRect(user.Window(), IDC_TEST_COLOR);
+            const int x = combo.left + LOWORD(GetDialogBaseUnits()) / 2 + 8;
+            const int y = (combo.top + combo.bottom) / 2;
+            ASSERT_EQ(user.Entries(IDC_TEST_COLOR).size(), 3u);
+            for (const int value : {1, 6, 9}) {
+                user.Choose(IDC_TEST_COLOR, value);
+                chips.push_back(PixelOf(CaptureClientArea(user.Window()).Get(), x, y));
+            }
+            user.Click(IDCANCEL);
+        });
+    ASSERT_EQ(chips.size(), 3u);
+    EXPECT_EQ(chips[0], RGB(0, 0, 0));
+    EXPECT_GT(GetRValue(chips[1]), 128);
+    EXPECT_LT(GetGValue(chips[1]), 128);
+    EXPECT_GT(GetGValue(chips[2]), 128) << "no chip: the background shows";
 }
 
 }  // namespace
