@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/frame/rows/folder_choice.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include "dproc/mfp/uni/frame/controls.h"
@@ -41,6 +42,20 @@ INT_PTR CALLBACK FolderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return RunDialogMessage(FolderPopup, window, message, wParam, lParam);
 }
 
+bool SelectsFolder(HWND browser, const std::wstring& name) {
+    const HWND tree = FindWindowExW(browser, nullptr, WC_TREEVIEWW, nullptr);
+    wchar_t text[MAX_PATH] = {};
+    TVITEMW item{.mask = TVIF_TEXT, .hItem = TreeView_GetSelection(tree), .pszText = text, .cchTextMax = MAX_PATH};
+    return tree && item.hItem && TreeView_GetItem(tree, &item) && name == text;
+}
+
+bool StatusNames(HWND browser, const std::wstring& name) {
+    for (HWND child = GetWindow(browser, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowOfClass(child, L"static") && WindowText(child).ends_with(name)) return true;
+    }
+    return false;
+}
+
 class FolderChoiceTest : public testing::Test {
 protected:
     FolderChoiceTest() {
@@ -49,6 +64,7 @@ protected:
         longFolder_ = std::wstring(temporary) + UniqueName(L"Forms of the whole office");
         CreateDirectoryW(longFolder_.c_str(), nullptr);
         wcscpy(sheet_.block.devOption.OverlaySharedFolder, L"\\\\server\\forms");
+        sheet_.settings.WmkInfo.crColor = 1;  // a colour that the list offers, so that OK can read it
     }
     ~FolderChoiceTest() override { RemoveDirectoryW(longFolder_.c_str()); }
 
@@ -63,8 +79,15 @@ protected:
             [&](DialogUser user) {
                 InPopup([&] { return user.Click(IDC_TEST_BROWSE), 0; },
                         [&](DialogUser browser) {
-                            SendMessageW(browser.Window(), BFFM_SETSELECTIONW, TRUE,
-                                         reinterpret_cast<LPARAM>(folder.c_str()));
+                            // The browser fills its tree meanwhile, and may select its root again.
+                            const std::wstring name = folder.substr(folder.rfind(L'\\') + 1);
+                            for (int wait = 0; wait < 250 && !SelectsFolder(browser.Window(), name); ++wait) {
+                                SendMessageW(browser.Window(), BFFM_SETSELECTIONW, TRUE,
+                                             reinterpret_cast<LPARAM>(folder.c_str()));
+                                PumpMessages();
+                                Sleep(20);
+                            }
+                            EXPECT_TRUE(StatusNames(browser.Window(), name));
                             browser.Click(browserButton);
                         });
                 then(user);
@@ -77,7 +100,7 @@ protected:
     std::wstring longFolder_;
 };
 
-TEST_F(FolderChoiceTest, StoresTheChosenFolder) {
+TEST_F(FolderChoiceTest, StoresTheChosenFolderAndShowsItInTheStatusLine) {
     const INT_PTR result = Browse(longFolder_, IDOK, [&](DialogUser user) {
         EXPECT_EQ(user.Text(IDC_TEST_FOLDER), longFolder_);
         user.Click(IDOK);
