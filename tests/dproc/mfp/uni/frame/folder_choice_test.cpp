@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <shlobj.h>
+#include <windowsx.h>
 
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -33,6 +34,13 @@ const DialogDescriptor& FolderPopup() {
                 Combo(IDC_TEST_COLOR, "TestSwatch", DOC_FIELD(WmkInfo.crColor),
                       [](Dialog&) { return OptionList(colors); })
                     .SwatchItems({{1, bitmaps::kBlackChip}, {6, bitmaps::kMagentaChip}}),
+                ListBox(IDC_TEST_OPTIONS, "TestOptions", DOC_FIELD(nPrintPosition),
+                        [](Dialog&) {
+                            return std::vector<ListLine>{{L"Authentication\tBy the user name and a password", 0},
+                                                         {L"Tray\tBy the user and the account", 1},
+                                                         {L"Finisher\tNone", 2}};
+                        })
+                    .TwoColumns([](Dialog&, int key) { return key == 0; }),
             },
     };
     return popup;
@@ -145,6 +153,53 @@ TEST(ColorSwatches, PaintTheChipOfTheOption) {
     EXPECT_GT(GetRValue(chips[1]), 128);
     EXPECT_LT(GetGValue(chips[1]), 128);
     EXPECT_GT(GetGValue(chips[2]), 128) << "no chip: the background shows";
+}
+
+HWND ShownTip() {
+    HWND shown = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) WINAPI {
+            if (IsWindowOfClass(window, TOOLTIPS_CLASSW) && IsWindowVisible(window)) {
+                *reinterpret_cast<HWND*>(found) = window;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
+// A value that its column cuts shows whole while the mouse is over it, for the lines that allow it.
+TEST(TwoColumnList, ShowsAValueTooWideForItsColumnInATip) {
+    const AttachedModel model{kDriverModel, kUiLibrary};
+    TestSheet sheet;
+    sheet.settings.WmkInfo.crColor = 1;
+    InPopup(
+        [&] {
+            const OwnManifestScope manifest;
+            return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TEST_FOLDER_POPUP), nullptr,
+                                   FolderProc, reinterpret_cast<LPARAM>(sheet.Context()));
+        },
+        [&](DialogUser user) {
+            const HWND list = GetDlgItem(user.Window(), IDC_TEST_OPTIONS);
+            const int column = ValueColumnOf(user.Window(), IDC_TEST_OPTIONS);
+            EXPECT_GT(column, 20);
+            RECT line{};
+            const auto hover = [&](int index, int x) {
+                ListBox_GetItemRect(list, index, &line);
+                SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(x, line.top + 2));
+                return ShownTip();
+            };
+            const HWND tip = hover(0, column + 4);
+            ASSERT_NE(tip, nullptr);
+            EXPECT_EQ(WindowText(tip), L"By the user name and a password");
+            EXPECT_EQ(hover(0, 4), nullptr) << "over the name";
+            EXPECT_EQ(hover(1, column + 4), nullptr) << "a line that has no tip";
+            EXPECT_EQ(hover(2, column + 4), nullptr) << "a value that fits";
+            user.Pick(IDC_TEST_OPTIONS, 2);
+            user.Click(IDOK);
+        });
+    EXPECT_EQ(sheet.settings.nPrintPosition, 2);
 }
 
 }  // namespace
