@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
+#include "dproc/mfp/uni/tabs/watermarks_page.h"
 
 namespace orbelis::ui {
 
@@ -19,6 +20,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
         &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
         &PrintPositionPopup(), &MonoImageAdjustPopup(), &UserPaperListPopup(),
+        &WatermarksPage(),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 
 #include "dproc/mfp/uni/frame/option_marks.h"
+#include "dproc/mfp/uni/frame/watermark_fit.h"
 #include "resources/dialogs/shared_controls.h"
 
 namespace orbelis::ui {
@@ -133,6 +134,7 @@ Rows QualityRows(const Action& tellCore) {
         Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
             .OnStored([tellCore](Dialog& page) {
                 StoreResolution(page);
+                if (!IsKind0Page(page.Context())) FitPageWatermark(page, true);
                 tellCore(page);
             }),
         Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)),
