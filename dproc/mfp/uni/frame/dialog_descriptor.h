@@ -81,7 +81,8 @@ struct Opening {
 
 struct DialogDescriptor {
     DialogKind kind = DialogKind::Popup;
-    int id = 0;  // of the template, the hints and the device library's hook
+    int id = 0;      // of the template, the hints and the device library's hook
+    int hookId = 0;  // for the device library's hook, where it is not `id`
 
     std::string_view texts;         // section of the data file
     std::string_view caption = {};  // its key there, where that is not the section's name

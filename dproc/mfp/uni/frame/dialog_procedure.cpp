@@ -220,7 +220,8 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
     for (const Pane* pane : descriptor.panes) {
         if (pane->hook) pane->hook(*dialog, message, wParam, lParam);
     }
-    if (const auto result = AskDeviceLibrary(descriptor.id, window, message, wParam, lParam)) return *result;
+    const int hookId = descriptor.hookId ? descriptor.hookId : descriptor.id;
+    if (const auto result = AskDeviceLibrary(hookId, window, message, wParam, lParam)) return *result;
     if (descriptor.extendedCombos) ComboExtendedUiHook(window, message, wParam, lParam);
     if (dialog->IsPage()) CommonPageHook(*dialog, message);
     if (descriptor.onMessage) {
