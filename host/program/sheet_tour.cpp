@@ -15,7 +15,7 @@ namespace orbelis::host {
 namespace {
 
 // By its template, which is where it stands whichever pages come before it.
-enum Page { kBasic = IDD_BASIC, kLayout = IDD_LAYOUT, kWatermarks = IDD_WATERMARKS };
+enum Page { kBasic = IDD_BASIC, kLayout = IDD_LAYOUT, kWatermarks = IDD_WATERMARKS, kQuality = IDD_QUALITY };
 
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
@@ -44,6 +44,7 @@ const Stop kStops[] = {
     {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
     {L"watermarks", kWatermarks, {}},
+    {L"quality", kQuality, {}},
 };
 
 void Take(HWND page, const Step& step) {

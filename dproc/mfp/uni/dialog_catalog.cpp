@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
+#include "dproc/mfp/uni/tabs/quality_page.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 
 namespace orbelis::ui {
@@ -34,6 +35,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ProfileDevicePage(),
         &ProfileLocalPage(),
         &WatermarksPage(),
+        &QualityPage(),
     };
 }
 
