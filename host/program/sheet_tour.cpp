@@ -14,7 +14,8 @@
 namespace orbelis::host {
 namespace {
 
-enum Page { kBasic, kLayout };
+// By its template, which is where it stands whichever pages come before it.
+enum Page { kBasic = IDD_BASIC, kLayout = IDD_LAYOUT, kWatermarks = IDD_WATERMARKS, kQuality = IDD_QUALITY };
 
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
@@ -42,6 +43,8 @@ const Stop kStops[] = {
     {L"binding-margin", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_BIND_SHIFT}, {IDC_BIND_SHIFT_DETAILS}}},
     {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
+    {L"watermarks", kWatermarks, {}},
+    {L"quality", kQuality, {}},
 };
 
 void Take(HWND page, const Step& step) {
@@ -102,7 +105,7 @@ private:
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
     const Photographer photographer(sheet, path);
-    PropSheet_SetCurSel(sheet, nullptr, stop.page);
+    PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);
     for (const Step& step : stop.steps) Take(PropSheet_GetCurrentPageHwnd(sheet), step);

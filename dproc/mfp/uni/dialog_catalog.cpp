@@ -11,6 +11,8 @@
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
+#include "dproc/mfp/uni/tabs/quality_page.h"
+#include "dproc/mfp/uni/tabs/watermarks_page.h"
 
 namespace orbelis::ui {
 
@@ -32,6 +34,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ProfileManagerLocalPopup(),
         &ProfileDevicePage(),
         &ProfileLocalPage(),
+        &WatermarksPage(),
+        &QualityPage(),
     };
 }
 

@@ -1,7 +1,10 @@
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/resolution_classes.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
-#include "resources/dialogs/shared_controls.h"
+#include "dproc/mfp/uni/frame/watermark_fit.h"
+#include "resources/dialogs/quality.h"
 
 namespace orbelis::ui {
 namespace {
@@ -28,6 +31,30 @@ void StoreResolution(Dialog& dialog) {
         devMode->dmPrintQuality = resolution->nHorizontal;
         devMode->dmYResolution = resolution->nVertical;
     }
+}
+
+bool IsGrayscale(Dialog& page) {
+    return page.Settings().nColorMode == kColorModeGrayscale;
+}
+
+// A model that compresses only in colour offers no compression for grayscale on the own block.
+bool CompressesImages(Dialog& page) {
+    const int type = page.Capabilities().nImageCompression;
+    return !IsKind0Page(page.Context()) || (type != 1 && type != 2) || !IsGrayscale(page);
+}
+
+// An overlay form prints only at a resolution of its own class, so a change of class lets go of the chosen forms.
+// With a watermark on the plug-in's pages the fit decides instead.
+void OnResolutionChosen(Dialog& page) {
+    const ResolutionClass before = GetSelectedResolutionClass(page.Capabilities(), page.Settings());
+    if (!page.Change(IDC_RESOLUTION)) return;
+    DocDMode& settings = page.Settings();
+    if (!IsKind0Page(page.Context()) && settings.bWmk) return;
+    const int overlays = page.Capabilities().nOverlay_DlgType;
+    if (overlays != kSoftOverlay && overlays != kSoftAndPrinter2Overlay) return;
+    if (GetSelectedResolutionClass(page.Capabilities(), settings) == before) return;
+    settings.nFormListPos = kNoForm;
+    settings.nFormListPos2p = kNoForm;
 }
 
 bool IsReportedSlot(const OptionRecord& option) {
@@ -131,15 +158,37 @@ bool ResetUnusedCarbonCopy(Dialog& page) {
 Rows QualityRows(const Action& tellCore) {
     return {
         Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
+            .IconItems()
+            .Label(IDC_RESOLUTION_LABEL)
+            .StopIcon(IDC_RESOLUTION_STOP)
+            .OnEdit(OnResolutionChosen)
             .OnStored([tellCore](Dialog& page) {
                 StoreResolution(page);
+                if (!IsKind0Page(page.Context())) FitPageWatermark(page, true);
                 tellCore(page);
-            }),
-        Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)),
-        Combo(IDC_COMPRESSION, "ImageCompression", DOC_FIELD(nCompressMode), ModelOptions("ImageCompression")),
-        Combo(IDC_PATTERN, "Pattern", DOC_FIELD(nColorPattern), ModelOptions("Pattern")),
-        Check(IDC_PRINT_BLACK, "PrintWithBlack", DOC_FIELD(bPrintBlack)),
-        Combo(IDC_PRINT_BLACK_MODE, "PrintWithBlack_op", DOC_FIELD(nPrintBlack), ModelOptions("PrintWithBlack_op")),
+            })
+            .Help(6050),
+        Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)).StopIcon(IDC_TONER_SAVE_STOP).Help(6060),
+        Combo(IDC_COMPRESSION, "ImageCompression", DOC_FIELD(nCompressMode), ModelOptions("ImageCompression"))
+            .IconItems()
+            .Also(DOC_FIELD(nJpegCompressRatio))
+            .Also(DOC_FIELD(nJpegSamplingRate))
+            .Label(IDC_COMPRESSION_LABEL)
+            .StopIcon(IDC_COMPRESSION_STOP)
+            .EnabledIf(CompressesImages)
+            .Help(6080),
+        Combo(IDC_PATTERN, "Pattern", DOC_FIELD(nColorPattern), ModelOptions("Pattern"))
+            .IconItems()
+            .Label(IDC_PATTERN_LABEL)
+            .Help(6110),
+        Check(IDC_PRINT_BLACK, "PrintWithBlack", DOC_FIELD(bPrintBlack))
+            .StopIcon(IDC_PRINT_BLACK_STOP)
+            .EnabledIf(IsGrayscale)
+            .Help(6081),
+        Combo(IDC_PRINT_BLACK_MODE, "PrintWithBlack_op", DOC_FIELD(nPrintBlack), ModelOptions("PrintWithBlack_op"))
+            .IconItems()
+            .EnabledIf([](Dialog& page) { return IsGrayscale(page) && page.Settings().bPrintBlack; })
+            .Help(6081),
     };
 }
 

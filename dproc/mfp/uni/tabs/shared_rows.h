@@ -19,7 +19,8 @@ Rows InserterRows();
 bool DropOhpUnlessCollated(Dialog& page);
 bool ResetUnusedCarbonCopy(Dialog& page);
 
-// `tellCore` selects the resolution in the driver core's own item.
+// Resolution, toner save, compression, pattern and print with black of the quality pages. `tellCore` selects the
+// resolution in the driver core's own item.
 Rows QualityRows(const Action& tellCore);
 
 // Of the copy-protection popups. What the device keeps is listed behind an asterisk, once its name is known.

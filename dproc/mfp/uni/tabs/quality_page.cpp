@@ -1,0 +1,240 @@
+#include "dproc/mfp/uni/tabs/quality_page.h"
+
+#include "common/devmode/mono_driver.h"
+#include "common/devmode/public_fields.h"
+#include "common/model/ui_variants.h"
+#include "common/records/option_values.h"
+#include "common/stores/fix_setting_list.h"
+#include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/core_items.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/quality.h"
+
+namespace orbelis::ui {
+namespace {
+
+using Capabilities = ModelCapabilities;
+
+// Of MessageStr
+constexpr int kForcedFullColorNotice = 446;
+
+// ColorICM.nMethod
+constexpr int kIcmMethodNone = 1;
+constexpr int kIcmMethodSystem = 2;
+constexpr int kLastIcmMethod = 4;
+
+// Taken when the page opens: a printer whose driver is the monochrome one prints no colour, whatever the rules allow.
+struct QualityState {
+    bool monoDriver = false;
+};
+
+bool ChoosesColorFromList(Dialog& page) {
+    const bool listed = page.Capabilities().nSelectColorUI == kSelectColorComboBox;
+    return IsUiVariantKey("_PRP_QUALTY_PRN_C") ? listed : listed || IsKind0Page(page.Context());
+}
+
+bool ChoosesColor(Dialog& page) {
+    return !page.Local<QualityState>().monoDriver;
+}
+
+bool ChoosesTwoColors(Dialog& page) {
+    return ChoosesColor(page) && page.Capabilities().b2ColorSelectable &&
+           page.Settings().nColorMode == kColorModeTwoColors;
+}
+
+bool PrintsInColor(Dialog& page) {
+    return page.Settings().nColorMode != kColorModeGrayscale;
+}
+
+bool KeepsFixedColorMode(Dialog& page) {
+    return !IsInFixSettingList(LoadSheetLists(page.Context()).fixed, "SelectColor");
+}
+
+void PublishColorMode(Dialog& page) {
+    if (DEVMODEW* devMode = GetPagePublicDevMode(page.Context())) {
+        SyncDevModeColor(page.Capabilities(), page.Settings(), *devMode);
+    }
+}
+
+void WarnOfForcedFullColor(Dialog& page) {
+    if (page.Settings().nColorMode == kColorModeForcedFull) {
+        ShowMessageStrBox(page.Window(), kWarningCaption, kForcedFullColorNotice, MB_ICONWARNING);
+    }
+}
+
+// On the plug-in's pages the colour setting decides whether the system matches colours: the setting for that keeps a
+// system method, or makes one, and every other setting ends matching. The driver core's own item follows.
+void FollowColorSetting(Dialog& page) {
+    if (IsKind0Page(page.Context())) return;
+    DocDMode& settings = page.Settings();
+    uint8_t& method = settings.ColorICM.nMethod;
+    if (settings.nColorMatch != kColorMatchIcm) {
+        method = kIcmMethodNone;
+    } else if (method == kIcmMethodNone) {
+        method = kIcmMethodSystem;
+    }
+    if (method >= kIcmMethodNone && method <= kLastIcmMethod) {
+        SetOptItemSelByPubId(page.Context(), DMPUB_ICMMETHOD, method - 1);
+    }
+}
+
+std::vector<ListLine> ColorSettingLines(Dialog& page) {
+    std::vector<ListLine> lines;
+    for (const OptionRecord& option : page.Model().options["ColorSetting"]) {
+        lines.push_back({option.szText, option.nValue});
+    }
+    return lines;
+}
+
+Rows ColorRows() {
+    return {
+        Radios("SelectColor_RB", DOC_FIELD(nColorMode),
+               {{IDC_FULL_COLOR, kColorModeFull, "FullColor"}, {IDC_GRAYSCALE, kColorModeGrayscale, "Grayscale"}})
+            .Label(IDC_COLOR_MODE_GROUP)
+            .StopIcon(IDC_COLOR_MODE_STOP)
+            .EnabledIf(ChoosesColor)
+            .DefaultsIf(KeepsFixedColorMode)
+            .OnStored(PublishColorMode)
+            .Help(6010),
+        Combo(IDC_COLOR_MODE, "SelectColor", DOC_FIELD(nColorMode), CapabilityList(&Capabilities::pSelectColorList))
+            .IconItems()
+            .Label(IDC_COLOR_MODE_LABEL)
+            .StopIcon(IDC_COLOR_MODE_STOP)
+            .EnabledIf(ChoosesColor)
+            .DefaultsIf(KeepsFixedColorMode)
+            .OnStored(PublishColorMode)
+            .OnChanged(WarnOfForcedFullColor)
+            .Help(6500),
+        Combo(IDC_TWO_COLORS, "TwoColors", DOC_FIELD(nSelectTwoColors), CapabilityList(&Capabilities::pTwoColorsList))
+            .IconItems()
+            .Label(IDC_TWO_COLORS_LABEL)
+            .StopIcon(IDC_TWO_COLORS_STOP)
+            .EnabledIf(ChoosesTwoColors)
+            .Help(6510),
+        ListBox(IDC_COLOR_SETTING, "ColorSetting", DOC_FIELD(nColorMatch), ColorSettingLines)
+            .Label(IDC_COLOR_SETTING_LABEL)
+            .StopIcon(IDC_COLOR_SETTING_STOP)
+            .OnStored(FollowColorSetting)
+            .Help(6030),
+    };
+}
+
+Rows SwitchRows() {
+    return {
+        Check(IDC_GLOSSY, "GlossyMode", DOC_FIELD(bGlossyMode)).StopIcon(IDC_GLOSSY_STOP).Help(6120),
+        Check(IDC_SMALL_TEXT, "Point4Character", DOC_FIELD(bPoint4Char)).StopIcon(IDC_SMALL_TEXT_STOP).Help(6061),
+        Check(IDC_BARCODE, "DiminBarcode", DOC_FIELD(bDiminBarcode)).StopIcon(IDC_BARCODE_STOP).Help(6062),
+        Check(IDC_COLOR_SEPARATION, "ColorSeparation", DOC_FIELD(bColorSeparation))
+            .StopIcon(IDC_COLOR_SEPARATION_STOP)
+            .Help(6070),
+        Check(IDC_EDGE, "EdgeType", DOC_FIELD(bEdgeType)).StopIcon(IDC_EDGE_STOP).Help(6086),
+        Combo(IDC_EDGE_MODE, "EdgeType_op", DOC_FIELD(nEdgeType), ModelOptions("EdgeOptions"))
+            .EnabledIf(IsOn(DOC_FIELD(bEdgeType)))
+            .Help(6086),
+        Check(IDC_TRAPPING, "AutoTrapping", DOC_FIELD(bAutoTrapping))
+            .StopIcon(IDC_TRAPPING_STOP)
+            .EnabledIf(PrintsInColor)
+            .Help(6087),
+        Check(IDC_OVERPRINT, "BlackOverPrint", DOC_FIELD(bBlackOverPrint))
+            .StopIcon(IDC_OVERPRINT_STOP)
+            .EnabledIf(PrintsInColor)
+            .Help(6088),
+        Combo(IDC_OVERPRINT_MODE, "BlackOverPrint_op", DOC_FIELD(nBlackOverPrint), ModelOptions("BlackOverPrint_op"))
+            .IconItems()
+            .EnabledIf([](Dialog& page) { return PrintsInColor(page) && page.Settings().bBlackOverPrint; })
+            .Help(6088),
+    };
+}
+
+// Moves a control and its stop icon by `offset` pixels down.
+void MoveDown(Dialog& page, int controlId, LONG offset) {
+    RECT place = GetDlgItemClientRect(page.Window(), controlId);
+    OffsetRect(&place, 0, offset);
+    MoveDlgItem(page.Window(), controlId, place);
+}
+
+// The colour mode takes the radio buttons' place or the lists' place; print with black follows right under it.
+void CompactLayout(Dialog& page) {
+    RECT gap{0, 0, 0, 3};
+    MapDialogRect(page.Window(), &gap);
+    const bool underLists = ChoosesColorFromList(page) && page.Capabilities().b2ColorSelectable;
+    const LONG next =
+        GetDlgItemClientRect(page.Window(), underLists ? IDC_TWO_COLORS : IDC_COLOR_MODE_GROUP).bottom + gap.bottom;
+    if (!page.Capabilities().bPrintWithBlack) return;
+    const LONG offset = next - GetDlgItemClientRect(page.Window(), IDC_PRINT_BLACK).top;
+    for (const int id : {IDC_PRINT_BLACK, IDC_PRINT_BLACK_STOP, IDC_PRINT_BLACK_MODE}) MoveDown(page, id, offset);
+}
+
+void OnOpen(Dialog& page) {
+    page.Local<QualityState>().monoDriver = IsMonoDriver(page.Printer());
+    CompactLayout(page);
+}
+
+// Colour matching and the profiles are the colour popups' business: the page only puts them back.
+void ResetColorManagement(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    const DocDMode& defaults = page.Defaults().settings;
+    settings.ColorImage = defaults.ColorImage;
+    settings.ColorChar = defaults.ColorChar;
+    settings.ColorGraphics = defaults.ColorGraphics;
+    settings.nColorGraphics = defaults.nColorGraphics;
+    settings.ColorICM = defaults.ColorICM;
+    settings.nCommonRGBColor = defaults.nCommonRGBColor;
+    settings.nImageRGBColor = defaults.nImageRGBColor;
+    settings.nCharRGBColor = defaults.nCharRGBColor;
+    settings.nGraphicsRGBColor = defaults.nGraphicsRGBColor;
+    settings.CharRGBSc = defaults.CharRGBSc;
+    settings.ImageRGBSc = defaults.ImageRGBSc;
+    settings.GraphRGBSc = defaults.GraphRGBSc;
+    settings.CharDestSc = defaults.CharDestSc;
+    settings.ImageDestSc = defaults.ImageDestSc;
+    settings.GraphDestSc = defaults.GraphDestSc;
+    settings.nCharDestColor = defaults.nCharDestColor;
+    settings.nImageDestColor = defaults.nImageDestColor;
+    settings.nGraphDestColor = defaults.nGraphDestColor;
+    settings.nSimProfileMode = defaults.nSimProfileMode;
+    settings.SimProfile = defaults.SimProfile;
+    settings.nDestProfileMode = defaults.nDestProfileMode;
+    settings.DestProfile = defaults.DestProfile;
+    settings.bMatchPaperColor = defaults.bMatchPaperColor;
+    settings.nSimCMYKGray = defaults.nSimCMYKGray;
+}
+
+bool IsAvailable(Dialog& page, int controlId) {
+    return IsTabControlAvailable(page, controlId);
+}
+
+}  // namespace
+
+const DialogDescriptor& QualityPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_QUALITY,
+        .texts = "Property_6",
+        .caption = "Prop_Quality",
+        .helpTopic = 6000,
+        .diagnosticName = L"Quality Tab",
+        .logo = 6,
+        .rows = ColorRows() + QualityRows([](Dialog&) {}) + SwitchRows(),
+        .panes = DocumentPanes(),
+        .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
+        .isAvailable = IsAvailable,
+        .onOpen = OnOpen,
+        .onDefaults = ResetColorManagement,
+    };
+    return page;
+}
+
+}  // namespace orbelis::ui
+
+// A monochrome model has a Quality page of its own.
+extern "C" INT_PTR CALLBACK Prc_DocQualityProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (orbelis::IsUiVariantKey("_PRP_QUALTY_MFP_M")) return 0;
+    return RunDialogMessage(orbelis::ui::QualityPage, window, message, wParam, lParam);
+}

@@ -1,0 +1,135 @@
+#include "dproc/mfp/uni/tabs/watermarks_page.h"
+
+#include "base/text.h"
+#include "dproc/mfp/uni/frame/bitmaps.h"
+#include "dproc/mfp/uni/frame/item_painting.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/watermark_fit.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "dproc/mfp/uni/tabs/document_page.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/watermarks.h"
+#include "resources/pane_bitmap_ids.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr int kKindIconSize = 16;
+
+const WatermarkOrderRecord* EntryAt(Dialog& page, size_t position) {
+    const SheetLists& lists = LoadSheetLists(page.Context());
+    return position < lists.watermarkOrder.size() ? &lists.watermarkOrder[position] : nullptr;
+}
+
+// The definition that the list shows at `position`.
+const WatermarkRecord* DefinitionAt(Dialog& page, size_t position) {
+    const SheetLists& lists = LoadSheetLists(page.Context());
+    const WatermarkOrderRecord* entry = EntryAt(page, position);
+    return entry ? FindWatermark(*entry, lists.publicWatermarks, lists.privateWatermarks) : nullptr;
+}
+
+std::vector<ListLine> WatermarkLines(Dialog& page) {
+    std::vector<ListLine> lines;
+    const auto& order = LoadSheetLists(page.Context()).watermarkOrder;
+    for (size_t index = 0; index < order.size(); ++index) {
+        lines.push_back({std::wstring(TextOf(order[index].szName)), static_cast<int>(index)});
+    }
+    return lines;
+}
+
+// A public watermark has the upper icon of the pair, a private one the lower.
+void PaintWatermarkLine(Dialog& page, const DRAWITEMSTRUCT& item, const ListLine& line) {
+    const int unit = LOWORD(GetDialogBaseUnits());
+    const WatermarkOrderRecord* entry = EntryAt(page, static_cast<size_t>(line.key));
+    LONG x = item.rcItem.left + unit / 2;
+    const LONG top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - kKindIconSize) / 2;
+    const POINT cell{0, entry && entry->bPublic ? 0 : kKindIconSize};
+    DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
+    x += kKindIconSize + unit / 2;
+    const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+    SetBkMode(item.hDC, TRANSPARENT);
+    RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
+    DrawTextW(item.hDC, line.text.c_str(), static_cast<int>(line.text.size()), &place,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+// The chosen line's definition goes into the settings whole; a line without one gives way to the first.
+void TakeChosenWatermark(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    const WatermarkRecord* chosen = DefinitionAt(page, settings.wWmkListPos);
+    if (!chosen) {
+        settings.wWmkListPos = 0;
+        chosen = DefinitionAt(page, 0);
+    }
+    if (chosen) settings.WmkInfo = *chosen;
+}
+
+void TakeSwitchedWatermark(Dialog& page) {
+    if (page.Settings().bWmk) TakeChosenWatermark(page);
+}
+
+void RefitWatermark(Dialog& page) {
+    if (!IsKind0Page(page.Context())) FitPageWatermark(page, false);
+}
+
+// A position past the list falls back to the first; a definition that was edited elsewhere is taken again.
+bool FitWatermarkChoice(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    bool changed = false;
+    if (settings.wWmkListPos != 0 && settings.wWmkListPos >= LoadSheetLists(page.Context()).watermarkOrder.size()) {
+        settings.wWmkListPos = 0;
+        changed = true;
+    }
+    const WatermarkRecord* chosen = DefinitionAt(page, settings.wWmkListPos);
+    if (chosen && (TextOf(chosen->szWmkTitle) != TextOf(settings.WmkInfo.szWmkTitle) ||
+                   TextOf(chosen->szWmkStr) != TextOf(settings.WmkInfo.szWmkStr))) {
+        settings.WmkInfo = *chosen;
+        changed = true;
+    }
+    return changed;
+}
+
+bool FitOnActivation(Dialog& page) {
+    RefitWatermark(page);
+    return FitOpeningSettings(page);
+}
+
+}  // namespace
+
+const DialogDescriptor& WatermarksPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_WATERMARKS,
+        .texts = "Property_4",
+        .caption = "Prop_WatermarksForms",
+        .helpTopic = 4000,
+        .diagnosticName = L"Stamp/Composition Tab",
+        .logo = 4,
+        .rows =
+            {
+                Check(IDC_WATERMARK, "Watermark", DOC_FIELD(bWmk))
+                    .StopIcon(IDC_WATERMARK_STOP)
+                    .OnStored(TakeSwitchedWatermark)
+                    .OnChanged(RefitWatermark)
+                    .Help(5010),
+                ListBox(IDC_WATERMARK_LIST, "WatermarkList", DOC_FIELD(wWmkListPos), WatermarkLines)
+                    .PaintedLines(kIconItemHeight, PaintWatermarkLine)
+                    .Also(DOC_FIELD(WmkInfo))
+                    .StopIcon(IDC_WATERMARK_FIT_STOP)
+                    .OnStored(TakeChosenWatermark)
+                    .OnChanged(RefitWatermark)
+                    .EnabledIf(IsOn(DOC_FIELD(bWmk)))
+                    .Help(5010),
+            },
+        .panes = DocumentPanes(),
+        .opening = {.fits = {FitWatermarkChoice, FitOnActivation}},
+    };
+    return page;
+}
+
+}  // namespace orbelis::ui
+
+extern "C" INT_PTR CALLBACK Prc_DocWOProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(orbelis::ui::WatermarksPage, window, message, wParam, lParam);
+}

@@ -1,0 +1,94 @@
+#include "resources/dialogs/quality.h"
+#include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::SizeIs;
+
+template <const host::PrinterModel& kModel>
+class QualityTabOf : public SheetTest<kModel> {
+protected:
+    DialogUser OpenQuality() {
+        this->Open(kBasicTab);
+        PropSheet_SetCurSelByID(this->window_, IDD_QUALITY);
+        PumpMessages();
+        return DialogUser(PropSheet_GetCurrentPageHwnd(this->window_));
+    }
+};
+
+using QualityTab = QualityTabOf<host::kTarvosC450>;
+// Traps and overprints black.
+using QualityTabOfLargeModel = QualityTabOf<host::kTarvosC650>;
+
+TEST_F(QualityTab, ChoosingFullColorWarnsEachTimeAndTheJobFollowsTheMode) {
+    const DialogUser page = OpenQuality();
+    ASSERT_TRUE(page.IsShown(IDC_COLOR_MODE));
+    EXPECT_FALSE(page.IsShown(IDC_FULL_COLOR));
+    for (int round = 0; round < 2; ++round) {
+        page.Choose(IDC_COLOR_MODE, kColorModeForcedFull);
+        EXPECT_THAT(boxes_.Take(), SizeIs(1));
+        page.Choose(IDC_COLOR_MODE, kColorModeFull);
+        EXPECT_THAT(boxes_.Take(), SizeIs(0));
+    }
+    page.Choose(IDC_COLOR_MODE, kColorModeGrayscale);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().nColorMode, kColorModeGrayscale);
+    EXPECT_EQ(Public().dmColor, DMCOLOR_MONOCHROME);
+}
+
+TEST_F(QualityTab, GrayscaleOffersPrintWithBlackAndItsModeOnlyWhileItIsOn) {
+    const DialogUser page = OpenQuality();
+    page.Choose(IDC_COLOR_MODE, kColorModeFull);
+    EXPECT_FALSE(page.IsEnabled(IDC_PRINT_BLACK) || page.IsEnabled(IDC_PRINT_BLACK_MODE));
+    EXPECT_FALSE(page.IsEnabled(IDC_TWO_COLORS));
+
+    page.Choose(IDC_COLOR_MODE, kColorModeGrayscale);
+    EXPECT_TRUE(page.IsEnabled(IDC_PRINT_BLACK));
+    if (page.IsChecked(IDC_PRINT_BLACK)) page.Click(IDC_PRINT_BLACK);
+    EXPECT_FALSE(page.IsEnabled(IDC_PRINT_BLACK_MODE));
+    page.Click(IDC_PRINT_BLACK);
+    EXPECT_TRUE(page.IsEnabled(IDC_PRINT_BLACK_MODE));
+
+    page.Choose(IDC_COLOR_MODE, kColorModeTwoColors);
+    EXPECT_TRUE(page.IsEnabled(IDC_TWO_COLORS));
+    EXPECT_FALSE(page.IsEnabled(IDC_PRINT_BLACK));
+}
+
+TEST_F(QualityTabOfLargeModel, GrayscaleTakesAwayTrappingAndOverprint) {
+    const DialogUser page = OpenQuality();
+    page.Choose(IDC_COLOR_MODE, kColorModeFull);
+    EXPECT_TRUE(page.IsEnabled(IDC_TRAPPING) && page.IsEnabled(IDC_OVERPRINT));
+    page.Choose(IDC_COLOR_MODE, kColorModeGrayscale);
+    EXPECT_FALSE(page.IsEnabled(IDC_TRAPPING) || page.IsEnabled(IDC_OVERPRINT));
+}
+
+// The system matches colours only for the setting that asks for it, and the driver core's own item says the same.
+TEST_F(QualityTab, AColourSettingEndsSystemMatching) {
+    Input().ColorICM.nMethod = 3;
+    const DialogUser page = OpenQuality();
+    const std::vector<std::wstring> lines = page.Lines(IDC_COLOR_SETTING);
+    ASSERT_THAT(lines, SizeIs(testing::Gt(1)));
+    page.Pick(IDC_COLOR_SETTING, 1);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().ColorICM.nMethod, 1);
+    EXPECT_EQ(CoreItem(DMPUB_ICMMETHOD).Sel, 0);
+}
+
+TEST_F(QualityTab, DefaultsPutBackTheColourManagementOfThePopups) {
+    Input().nCharRGBColor = 5;
+    Input().nSimCMYKGray = 2;
+    Input().ColorICM.nIntent = 3;
+    Input().bTonerSave = 1;
+    const DialogUser page = OpenQuality();
+    page.Click(IDC_DEFAULTS);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    const DocDMode defaults = core_.DocumentDevMode().PluginRecord<DocDMode>();
+    EXPECT_EQ(
+        std::tuple(Settings().nCharRGBColor, Settings().nSimCMYKGray, Settings().ColorICM.nIntent,
+                   Settings().bTonerSave),
+        std::tuple(defaults.nCharRGBColor, defaults.nSimCMYKGray, defaults.ColorICM.nIntent, defaults.bTonerSave));
+}
+
+}  // namespace
+}  // namespace orbelis::test

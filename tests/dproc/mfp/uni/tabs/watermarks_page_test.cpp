@@ -1,0 +1,75 @@
+#include <cstring>
+
+#include "base/text.h"
+#include "common/stores/watermark_store.h"
+#include "resources/dialogs/watermarks.h"
+#include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+
+class WatermarksTab : public SheetTest<host::kTarvosC450> {
+protected:
+    DialogUser OpenWatermarks() {
+        Open(kBasicTab);
+        PropSheet_SetCurSelByID(window_, IDD_WATERMARKS);
+        PumpMessages();
+        return DialogUser(PropSheet_GetCurrentPageHwnd(window_));
+    }
+
+    bool IsApplyEnabled() const {
+        constexpr int kApplyButton = 0x3021;
+        return IsWindowEnabled(GetDlgItem(window_, kApplyButton));
+    }
+};
+
+// Every field differs from the model's defaults, so that a field left behind shows.
+WatermarkRecord StoredWatermark(std::wstring_view title) {
+    WatermarkRecord watermark{};
+    CopyText(watermark.szWmkTitle, title);
+    CopyText(watermark.szWmkStr, L"PROOF ONLY");
+    CopyText(watermark.szFontName, L"Arial");
+    watermark.nStyle = 4;
+    watermark.wSize = 33;
+    watermark.crColor = static_cast<int32_t>(0xFF123456);
+    watermark.nAngle = -37;
+    watermark.ptWmkPos = {12, -34};
+    watermark.ptStrPOS = {56, 78};
+    watermark.wFrame = 2;
+    watermark.bBkGrnd = 1;
+    watermark.bFstPg = 1;
+    watermark.bMultiStamp = 1;
+    return watermark;
+}
+
+TEST_F(WatermarksTab, PickingAWatermarkCopiesAllOfIt) {
+    const WatermarkRecord stored[] = {StoredWatermark(L"Proof"), StoredWatermark(L"Second")};
+    ASSERT_TRUE(WriteUserWatermarks(printer_.Handle(), stored));
+    const DialogUser page = OpenWatermarks();
+    EXPECT_FALSE(page.IsEnabled(IDC_WATERMARK_LIST));
+    page.Click(IDC_WATERMARK);
+    const std::vector<std::wstring> lines = page.Lines(IDC_WATERMARK_LIST);
+    const auto proof = std::ranges::find(lines, L"Proof");
+    ASSERT_NE(proof, lines.end());
+    page.Pick(IDC_WATERMARK_LIST, static_cast<int>(proof - lines.begin()));
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().bWmk, 1);
+    EXPECT_EQ(Settings().wWmkListPos, proof - lines.begin());
+    EXPECT_EQ(std::memcmp(&Settings().WmkInfo, &stored[0], sizeof stored[0]), 0);
+}
+
+TEST_F(WatermarksTab, APlacePastTheListBecomesTheFirstAndMarksThePageChanged) {
+    Input().wWmkListPos = 400;
+    const DialogUser page = OpenWatermarks();
+    EXPECT_EQ(page.PickedLine(IDC_WATERMARK_LIST), 0);
+    EXPECT_TRUE(IsApplyEnabled());
+    const std::wstring first = page.Lines(IDC_WATERMARK_LIST).front();
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().wWmkListPos, 0);
+    EXPECT_EQ(TextOf(Settings().WmkInfo.szWmkTitle), first);
+}
+
+}  // namespace
+}  // namespace orbelis::test
