@@ -9,12 +9,13 @@
 #include "host/program/screenshot.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
+#include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 
 namespace orbelis::host {
 namespace {
 
-enum Page { kBasic, kLayout };
+enum Page { kBasic, kLayout, kFinishing };
 
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
@@ -42,6 +43,8 @@ const Stop kStops[] = {
     {L"binding-margin", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_BIND_SHIFT}, {IDC_BIND_SHIFT_DETAILS}}},
     {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
+    {L"finishing", kFinishing},
+    {L"perfect-binding", kFinishing, {{IDC_PERFECT_BINDING}, {IDC_PERFECT_BINDING_DETAILS}}},
 };
 
 void Take(HWND page, const Step& step) {

@@ -6,8 +6,11 @@
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
+#include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
+#include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 
 namespace orbelis::ui {
@@ -17,7 +20,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &BasicPage(),          &LayoutPage(),           &CustomSizePopup(),
         &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
         &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
-        &PrintPositionPopup(), &MonoImageAdjustPopup(),
+        &PrintPositionPopup(), &MonoImageAdjustPopup(), &FinishingPage(),
+        &FinishingPageType1(), &PerfectBindingPopup(),  &TabImageShiftPopup(),
     };
 }
 

@@ -48,9 +48,12 @@ OfOption<ItemPicture> PictureOf(ItemPicture (*picture)(const OptionRecord&)) {
 
 }  // namespace
 
-Rows FinishingRows() {
+Rows FinishingRows(const Action& onStapleChanged) {
     return {
-        Check(IDC_STAPLE, "Staple", DOC_FIELD(bStaple)).StopIcon(IDC_STAPLE_STOP).Help(12190),
+        Check(IDC_STAPLE, "Staple", DOC_FIELD(bStaple))
+            .StopIcon(IDC_STAPLE_STOP)
+            .OnChanged(onStapleChanged)
+            .Help(12190),
         Combo(IDC_STAPLE_MODE, "Staple_op", DOC_FIELD(nStapleMode), CapabilityList(&Capabilities::pStapleList))
             .IconItems()
             .EnabledIf(IsOn(DOC_FIELD(bStaple)))

@@ -5,8 +5,9 @@
 
 namespace orbelis::ui {
 
-// Stapling, punching and output. Give the page MarkFinisherConflicts as its onChecked.
-Rows FinishingRows();
+// Stapling, punching and output. Give the page MarkFinisherConflicts as its onChecked. `onStapleChanged` runs when
+// a change of the staple switch stands.
+Rows FinishingRows(const Action& onStapleChanged = {});
 void MarkFinisherConflicts(Dialog& page);
 
 // Covers, interleaves and carbon copies. The three lists of modes show a picture of each mode.
