@@ -65,6 +65,7 @@
 #define IDD_BLANK_RATIO 3229
 #define IDD_SECURE_PRINT 3309
 #define IDD_FIXED_AUTHENTICATION 3315
+#define IDD_CARBON_COPY 3328
 #define IDD_WAKE_ON_LAN 3501
 
 // Not templates: the hints of one part of a popup

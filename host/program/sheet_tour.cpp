@@ -9,13 +9,14 @@
 #include "host/program/screenshot.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
+#include "resources/dialogs/cover.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 
 namespace orbelis::host {
 namespace {
 
-enum Page { kBasic, kLayout, kFinishing };
+enum Page { kBasic, kLayout, kFinishing, kCover };
 
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
@@ -45,6 +46,8 @@ const Stop kStops[] = {
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
     {L"finishing", kFinishing},
     {L"perfect-binding", kFinishing, {{IDC_PERFECT_BINDING}, {IDC_PERFECT_BINDING_DETAILS}}},
+    {L"cover", kCover},
+    {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
 };
 
 void Take(HWND page, const Step& step) {

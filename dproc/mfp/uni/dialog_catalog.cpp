@@ -2,6 +2,7 @@
 
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
+#include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
@@ -10,6 +11,7 @@
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
+#include "dproc/mfp/uni/tabs/cover_page.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 
@@ -22,6 +24,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
         &PrintPositionPopup(), &MonoImageAdjustPopup(), &FinishingPage(),
         &FinishingPageType1(), &PerfectBindingPopup(),  &TabImageShiftPopup(),
+        &CoverPage(),          &CarbonCopyPopup(),
     };
 }
 

@@ -54,10 +54,7 @@ void OnDuplexStored(Dialog& page) {
 void OnDuplexChanged(Dialog& page) {
     page.Recheck();
     FitToOrientation(page);
-    // The cover of a booklet is one sheet.
-    DocDMode& settings = page.Settings();
-    const bool hasCovers = page.Capabilities().bFCoverPrint && page.Capabilities().bBCoverPrint;
-    if (IsBooklet(page) && hasCovers && settings.bFrontCover) settings.nBackCoverTray = settings.nFrontCoverTray;
+    GiveBookletBackCoverTheFrontTray(page);
 }
 
 void OnAdhesiveBindingChanged(Dialog& page) {

@@ -13,12 +13,22 @@ void MarkFinisherConflicts(Dialog& page);
 // Covers, interleaves and carbon copies. The three lists of modes show a picture of each mode.
 Rows CoverRows();
 
+// For Opening::fits: gives a cover that is on a mode that its list offers.
+bool FitCoverModes(Dialog& page);
+
+// The back cover of a booklet that the device makes comes from the front cover's tray.
+bool SharesBookletCoverTray(Dialog& page);
+void GiveBookletBackCoverTheFrontTray(Dialog& page);
+
 // Covers from the post inserter.
 Rows InserterRows();
 
 // Fits for the opening of a Cover page.
 bool DropOhpUnlessCollated(Dialog& page);
 bool ResetUnusedCarbonCopy(Dialog& page);
+
+// Carbon copy is switched off, with a warning, when a change has left it without a tray for the copies.
+void EndCarbonCopyWithoutTrays(Dialog& page);
 
 // `tellCore` selects the resolution in the driver core's own item.
 Rows QualityRows(const Action& tellCore);

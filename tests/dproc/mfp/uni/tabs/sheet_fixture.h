@@ -17,7 +17,7 @@
 
 namespace orbelis::test {
 
-enum Tab { kBasicTab, kLayoutTab, kFinishingTab };
+enum Tab { kBasicTab, kLayoutTab, kFinishingTab, kCoverTab };
 
 template <const host::PrinterModel& kModel>
 class SheetTest : public testing::Test {

@@ -27,7 +27,7 @@ bool IsOfClass(HWND control, const wchar_t* name) {
 
 TEST_F(Sheet, ShowsOnlyTheTabsThatExist) {
     Open(kBasicTab);
-    EXPECT_EQ(TabCtrl_GetItemCount(PropSheet_GetTabControl(window_)), 3);
+    EXPECT_EQ(TabCtrl_GetItemCount(PropSheet_GetTabControl(window_)), 4);
     EXPECT_THAT(boxes_.Take(), SizeIs(0));
 }
 
@@ -92,7 +92,7 @@ TEST_F(Sheet, CancelRestoresEveryByte) {
 }
 
 TEST_F(Sheet, WithoutPermissionNothingCanBeChanged) {
-    for (const Tab tab : {kBasicTab, kLayoutTab, kFinishingTab}) {
+    for (const Tab tab : {kBasicTab, kLayoutTab, kFinishingTab, kCoverTab}) {
         const HWND page = Open(tab, DM_IN_PROMPT | DM_NOPERMISSION).Window();
         const DocDMode before = Settings();
         for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {

@@ -1,0 +1,111 @@
+// The Cover Page page on a sheet of its own, for what no sample model has.
+#include "common/model/resource_libraries.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/tabs/cover_page.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/carbon_copy.h"
+#include "resources/dialogs/cover.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/model/sample_models.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+
+INT_PTR CALLBACK CoverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ui::RunDialogMessage(ui::CoverPage, window, message, wParam, lParam);
+}
+
+class CoverPage : public testing::Test {
+protected:
+    DialogUser Open() { return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_COVER, CoverProc)); }
+
+    AttachedModel model_{kDeviceModel, ui::kUiLibrary};
+    ModelCapabilities& capabilities_ = *model_->pCapabilities;
+    MessageBoxes boxes_;
+    TestSheet sheet_;
+    DocDMode& settings_ = sheet_.settings;
+};
+
+TEST_F(CoverPage, CarbonCopyWithoutATrayAsksForOneAndIsUndoneWholeWhenRefused) {
+    const DocDMode before = settings_;
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsEnabled(IDC_CARBON_COPY_DETAILS));
+    InPopup([&] { return page.Click(IDC_CARBON_COPY), 0; }, [](DialogUser popup) { popup.Click(IDCANCEL); });
+    EXPECT_THAT(boxes_.Take(), ElementsAre(L"No tray is left for the carbon copies, so they have been turned off."));
+    EXPECT_FALSE(page.IsChecked(IDC_CARBON_COPY));
+    EXPECT_TRUE(AreSame(settings_, before));
+
+    InPopup([&] { return page.Click(IDC_CARBON_COPY), 0; },
+            [](DialogUser popup) {
+                popup.Click(IDC_CC_TRAY2);
+                popup.Click(IDC_CC_ORDER_TRAY);
+                popup.Click(IDOK);
+            });
+    EXPECT_EQ(std::tuple(settings_.CarbonCopyTBL.bCarbonCopy, settings_.CarbonCopyTBL.bCopyTray2), std::tuple(1, 1));
+    EXPECT_TRUE(page.IsEnabled(IDC_CARBON_COPY_DETAILS));
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+
+    page.Click(IDC_CARBON_COPY);
+    const CarbonCopySettings& defaults = model_->DocDModeDefault.CarbonCopyTBL;
+    EXPECT_EQ(std::tuple(settings_.CarbonCopyTBL.bCopyTray2, settings_.CarbonCopyTBL.nCopyOrder),
+              std::tuple(defaults.bCopyTray2, defaults.nCopyOrder));
+}
+
+TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
+    capabilities_.bBookletPrint = capabilities_.bFCoverPrint = capabilities_.bBCoverPrint = true;
+    ASSERT_GE(capabilities_.pFCoverTrayList.size(), 2u);
+    settings_.nDuplex = kDuplexBooklet;
+    settings_.bBackCover = 1;
+    const DialogUser page = Open();
+    EXPECT_TRUE(page.IsEnabled(IDC_BACK_COVER_TRAY));
+    page.Click(IDC_FRONT_COVER);
+    EXPECT_FALSE(page.IsEnabled(IDC_BACK_COVER_TRAY));
+    const int tray = capabilities_.pFCoverTrayList[1].nValue;
+    page.Choose(IDC_FRONT_COVER_TRAY, tray);
+    EXPECT_EQ(std::tuple(settings_.nFrontCoverTray, settings_.nBackCoverTray), std::tuple(tray, tray));
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
+TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
+    const DialogUser page = Open();
+    ui::SheetLocal<ui::PerPageListNames>(sheet_.Context()).names[1] = L"Chapters";
+    page.Click(IDC_PER_PAGE);
+    PSHNOTIFY notice{{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+    SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    EXPECT_THAT(page.Entries(IDC_PER_PAGE_LIST), testing::Contains(L"Chapters"));
+    EXPECT_EQ(page.Entries(IDC_PER_PAGE_LIST)[0], L"List 1");
+    page.Choose(IDC_PER_PAGE_LIST, 2);
+    EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
+}
+
+TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
+    capabilities_.bOHP_Interleave_op = false;
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsShown(IDC_OHP_MODE));
+    EXPECT_TRUE(page.IsShown(IDC_OHP_TRAY));
+    const RECT label = ui::GetDlgItemClientRect(page.Window(), IDC_OHP_TRAY_LABEL);
+    const RECT mode = ui::GetDlgItemClientRect(page.Window(), IDC_OHP_MODE);
+    EXPECT_NEAR(label.top, mode.top, 3) << "the icon before the label takes the top of the modes";
+}
+
+TEST_F(CoverPage, EachCoverShowsAModeOfItsList) {
+    settings_.nFrontCoverMode = kCoverBlank;  // of the driver's covers, while this model's device makes them
+    settings_.bBackCover = 1;
+    settings_.nBackCoverMode = kCoverBlank;
+    const DialogUser page = Open();
+    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), kCoverBlankByDevice);
+    EXPECT_EQ(page.Chosen(IDC_BACK_COVER_MODE), kCoverBlankByDevice);
+    EXPECT_TRUE(sheet_.IsApplyEnabled()) << "a cover that is printed has changed";
+    page.Click(IDC_FRONT_COVER);
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
+}  // namespace
+}  // namespace orbelis::test
