@@ -1,37 +1,20 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
-#include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
-#include "dproc/mfp/uni/ui_library.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/carbon_copy.h"
 #include "resources/dialogs/cover.h"
-#include "tests/support/dialogs/dialog_user.h"
-#include "tests/support/dialogs/test_sheet.h"
-#include "tests/support/model/sample_models.h"
+#include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
 
 namespace orbelis::test {
 namespace {
 
 using testing::ElementsAre;
 
-INT_PTR CALLBACK CoverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return ui::RunDialogMessage(ui::CoverPage, window, message, wParam, lParam);
-}
-
-class CoverPage : public testing::Test {
-protected:
-    DialogUser Open() { return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_COVER, CoverProc)); }
-
-    AttachedModel model_{kDeviceModel, ui::kUiLibrary};
-    ModelCapabilities& capabilities_ = *model_->pCapabilities;
-    MessageBoxes boxes_;
-    TestSheet sheet_;
-    DocDMode& settings_ = sheet_.settings;
-};
+using CoverPage = PageTest<ui::CoverPage, IDD_COVER>;
 
 TEST_F(CoverPage, CarbonCopyWithoutATrayAsksForOneAndIsUndoneWholeWhenRefused) {
     const DocDMode before = settings_;

@@ -1,14 +1,10 @@
 // The Finishing page on a sheet of its own, for the finishers that no sample model has.
-#include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
-#include "dproc/mfp/uni/ui_library.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/perfect_binding.h"
-#include "tests/support/dialogs/dialog_user.h"
-#include "tests/support/dialogs/test_sheet.h"
-#include "tests/support/model/sample_models.h"
+#include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
 
 namespace orbelis::test {
 namespace {
@@ -16,29 +12,17 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-INT_PTR CALLBACK FinishingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return ui::RunDialogMessage(ui::FinishingPage, window, message, wParam, lParam);
-}
-
 // Folding in half and in three, several sheets at once, and one that folds a single sheet.
 constexpr int kFoldSheetsInHalf = 19;
 constexpr int kFoldSheetsInThree = 21;
 constexpr int kHalfFold = 3;
 
-class FinishingPage : public testing::Test {
+class FinishingPage : public PageTest<ui::FinishingPage, IDD_FINISHING> {
 protected:
-    DialogUser Open() { return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_FINISHING, FinishingProc)); }
-
     void AddFoldMode(int value, const wchar_t* text) {
         model_->pCapabilities->pFoldingList.push_back(
             {{.szKeyword = "Fold" + std::to_string(value), .nValue = value, .szText = text}});
     }
-
-    AttachedModel model_{kDeviceModel, ui::kUiLibrary};
-    ModelCapabilities& capabilities_ = *model_->pCapabilities;
-    MessageBoxes boxes_;
-    TestSheet sheet_;
-    DocDMode& settings_ = sheet_.settings;
 };
 
 TEST_F(FinishingPage, APageCountOutOfRangeKeepsTheUserOnThePage) {
