@@ -58,11 +58,14 @@ TEST_F(Sheet, FourUpWithABindingMarginReachesTheJob) {
     EXPECT_THAT(sheets[1].Texts(), testing::UnorderedElementsAre("PAGE-5", "PAGE-6", "PAGE-7", "PAGE-8"));
 }
 
-TEST_F(Sheet, StaplesAndTheOutputOrderReachTheTicket) {
+TEST_F(Sheet, StaplesAndCoversReachThePaper) {
     const DialogUser finishing = Open(kFinishingTab);
     EXPECT_FALSE(finishing.IsEnabled(IDC_STAPLE_MODE));
     finishing.Click(IDC_STAPLE);
     finishing.Choose(IDC_STAPLE_MODE, kTwoStaplesLeft);
+    const DialogUser cover = GoTo(kCoverTab);
+    cover.Click(IDC_FRONT_COVER);
+    cover.Click(IDC_BACK_COVER);
     ASSERT_TRUE(Press(PSBTN_OK));
 
     host::DevMode applied = core_.DocumentDevMode(&sheet_->Applied()->Public());
@@ -70,7 +73,12 @@ TEST_F(Sheet, StaplesAndTheOutputOrderReachTheTicket) {
     EXPECT_EQ(std::tuple(settings.bStaple, settings.nStapleMode), std::tuple(1, kTwoStaplesLeft));
     ComPtr<IXMLDOMElement> ticket;
     host::TicketProvider(core_).ToTicket(applied)->get_documentElement(&ticket);
-    EXPECT_THAT(ToUtf8(XmlTextOf(ticket.Get())), testing::HasSubstr("psk:StapleDualLeft"));
+    host::Pipeline pipeline(BuiltFilters());
+    const PrintRun run(NumberedJob(2, ToUtf8(XmlTextOf(ticket.Get()))), pipeline);
+    std::vector<std::string> sheets;
+    for (const PageText& sheet : run.Text()) sheets.push_back(sheet.Texts().empty() ? "" : sheet.Texts()[0]);
+    EXPECT_THAT(sheets, testing::ElementsAre("", "PAGE-1", "PAGE-2", ""));
+    EXPECT_THAT(run.Output().JobTicket().value_or(""), testing::HasSubstr("psk:StapleDualLeft"));
 }
 
 TEST_F(Sheet, CancelRestoresEveryByte) {
