@@ -24,7 +24,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
         &PrintPositionPopup(), &MonoImageAdjustPopup(), &FinishingPage(),
         &FinishingPageType1(), &PerfectBindingPopup(),  &TabImageShiftPopup(),
-        &CoverPage(),          &CarbonCopyPopup(),
+        &CoverPage(),          &CoverPageType3(),       &CarbonCopyPopup(),
     };
 }
 

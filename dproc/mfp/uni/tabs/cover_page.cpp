@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 #include "platform/spooler.h"
@@ -85,6 +86,64 @@ bool DropInterleaveWithoutModes(Dialog& page) {
     return std::exchange(page.Settings().bOHP, 0) != 0;
 }
 
+// Of MessageStr
+constexpr int kInsertPageRangeMessage = 54;
+
+// An inserted cover that is switched off must not keep the user on the page for its page number.
+template <uint8_t InsertSettings::*kOn, int16_t InsertSettings::*kPage, ValueRange ModelRanges::*kRange>
+void DropUnusableInsertPage(Dialog& page) {
+    InsertSettings& inserts = page.Settings().CoverMFP;
+    const ValueRange range = ModelRange<kRange>();
+    if (inserts.*kOn || (inserts.*kPage >= range.min && inserts.*kPage <= range.max)) return;
+    inserts.*kPage = page.Defaults().settings.CoverMFP.*kPage;
+    page.Check(0);
+}
+
+Number InsertPageRow(int editId, std::string_view feature, Setting setting, RangeSource range, Setting cover,
+                     int help) {
+    return Number(editId, feature, setting, std::move(range))
+        .Label(editId - 1)
+        .Spinner(editId + 1)
+        .RangeLabel(editId + 2)
+        .RangeMessage(kInsertPageRangeMessage)
+        .Commits(Commit::CheckedOnLeave)
+        .EnabledIf(IsOn(cover))
+        .Help(help);
+}
+
+// The inserter's covers and the pages that they go with.
+Rows InsertedAtPageRows() {
+    using I = InsertSettings;
+    return {
+        Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover))
+            .StopIcon(IDC_INSERT_FRONT_STOP)
+            .OnChanged(DropUnusableInsertPage<&I::bPIFCover, &I::nPIFCoverNum, &ModelRanges::PIFInsertPage>)
+            .Help(3120),
+        Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray),
+              CapabilityList(&ModelCapabilities::pPIFrontCoverList))
+            .IconItems()
+            .EnabledIf(IsOn(DOC_FIELD(CoverMFP.bPIFCover)))
+            .Help(3120),
+        InsertPageRow(IDC_INSERT_FRONT_PAGE, "PIFInsertPage", DOC_FIELD(CoverMFP.nPIFCoverNum),
+                      ModelRange<&ModelRanges::PIFInsertPage>, DOC_FIELD(CoverMFP.bPIFCover), 3140),
+        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover))
+            .StopIcon(IDC_INSERT_BACK_STOP)
+            .OnChanged(DropUnusableInsertPage<&I::bPIBCover, &I::nPIBCoverNum, &ModelRanges::PIBInsertPage>)
+            .Help(3130),
+        Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray),
+              CapabilityList(&ModelCapabilities::pPIBackCoverList))
+            .IconItems()
+            .EnabledIf(IsOn(DOC_FIELD(CoverMFP.bPIBCover)))
+            .Help(3130),
+        InsertPageRow(IDC_INSERT_BACK_PAGE, "PIBInsertPage", DOC_FIELD(CoverMFP.nPIBCoverNum),
+                      ModelRange<&ModelRanges::PIBInsertPage>, DOC_FIELD(CoverMFP.bPIBCover), 3150),
+    };
+}
+
+Opening CoverOpening() {
+    return {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true};
+}
+
 }  // namespace
 
 const DialogDescriptor& CoverPage() {
@@ -98,7 +157,26 @@ const DialogDescriptor& CoverPage() {
         .logo = 3,
         .rows = CoverRows() + PerPageRows() + InserterRows(),
         .panes = DocumentPanes(),
-        .opening = {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true},
+        .opening = CoverOpening(),
+        .checkAfterDefaults = false,
+        .isAvailable = IsTabControlAvailable,
+        .onOpen = RaiseInterleaveTray,
+        .onDefaults = SettleDefaults,
+    };
+    return page;
+}
+
+const DialogDescriptor& CoverPageType3() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_COVER_POD,
+        .texts = "Property_3",
+        .caption = "Prop_CoverPage",
+        .helpTopic = 3002,
+        .logo = 3,
+        .rows = CoverRows() + PerPageRows() + InsertedAtPageRows(),
+        .panes = DocumentPanes(),
+        .opening = CoverOpening(),
         .checkAfterDefaults = false,
         .isAvailable = IsTabControlAvailable,
         .onOpen = RaiseInterleaveTray,
@@ -113,4 +191,9 @@ const DialogDescriptor& CoverPage() {
 extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T2(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!orbelis::IsUiVariantKey("_PRP_COVER_TYPE2")) return 0;
     return RunDialogMessage(orbelis::ui::CoverPage, window, message, wParam, lParam);
+}
+
+extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T3(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!orbelis::IsUiVariantKey("_PRP_COVER_TYPE3")) return 0;
+    return RunDialogMessage(orbelis::ui::CoverPageType3, window, message, wParam, lParam);
 }

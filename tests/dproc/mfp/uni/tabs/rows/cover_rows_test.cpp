@@ -8,6 +8,7 @@
 #include "resources/dialogs/carbon_copy.h"
 #include "resources/dialogs/cover.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -88,6 +89,50 @@ TEST_F(CoverPage, EachCoverShowsAModeOfItsList) {
     EXPECT_TRUE(sheet_.IsApplyEnabled()) << "a cover that is printed has changed";
     page.Click(IDC_FRONT_COVER);
     EXPECT_TRUE(sheet_.LeavePage());
+}
+
+extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T3(HWND, UINT, WPARAM, LPARAM);
+
+// The page of the third type, which this build does not show: only its procedure tells its variant.
+class CoverPageType3 : public PageTest<ui::CoverPageType3, IDD_COVER_POD> {
+protected:
+    CoverPageType3() { capabilities_.bPICover_InsertPage = true; }
+
+    DialogUser OpenByExport() {
+        return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_COVER_POD, Prc_DocCoverPageProc_T3));
+    }
+};
+
+TEST_F(CoverPageType3, AnswersNothingUnlessItsVariantIsOn) {
+    EXPECT_EQ(Prc_DocCoverPageProc_T3(nullptr, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(sheet_.Context())), 0);
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
+    const DialogUser page = OpenByExport();
+    EXPECT_TRUE(page.IsShown(IDC_INSERT_FRONT_PAGE));
+    EXPECT_NE(ui::Dialog::Of(page.Window()), nullptr);
+}
+
+TEST_F(CoverPageType3, AnInsertPageOutOfRangeKeepsTheUserOnThePageWhileItsCoverIsOn) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
+    const DialogUser page = OpenByExport();
+    EXPECT_FALSE(page.IsEnabled(IDC_INSERT_FRONT_PAGE));
+    page.Click(IDC_INSERT_FRONT);
+    page.Click(IDC_INSERT_BACK);
+    EXPECT_EQ(page.Text(IDC_INSERT_FRONT_PAGE_RANGE), L"[1...20]");
+    page.Type(IDC_INSERT_FRONT_PAGE, L"21");
+    page.Type(IDC_INSERT_BACK_PAGE, L"0");
+    EXPECT_FALSE(sheet_.LeavePage());
+    EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"Enter a page from 1 to 20.")));
+    EXPECT_EQ(page.FocusedControl(), IDC_INSERT_FRONT_PAGE) << "the front comes first";
+    page.Type(IDC_INSERT_FRONT_PAGE, L"5");
+    EXPECT_FALSE(sheet_.LeavePage());
+    EXPECT_EQ(page.FocusedControl(), IDC_INSERT_BACK_PAGE);
+    boxes_.Take();
+
+    settings_.CoverMFP.nPIBCoverNum = 0;
+    page.Click(IDC_INSERT_BACK);
+    EXPECT_EQ(settings_.CoverMFP.nPIBCoverNum, model_->DocDModeDefault.CoverMFP.nPIBCoverNum);
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(settings_.CoverMFP.nPIFCoverNum, 5);
 }
 
 }  // namespace
