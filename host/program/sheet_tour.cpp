@@ -9,13 +9,22 @@
 #include "host/program/screenshot.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
+#include "resources/dialogs/cover.h"
+#include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 
 namespace orbelis::host {
 namespace {
 
 // By its template, which is where it stands whichever pages come before it.
-enum Page { kBasic = IDD_BASIC, kLayout = IDD_LAYOUT, kWatermarks = IDD_WATERMARKS, kQuality = IDD_QUALITY };
+enum Page {
+    kBasic = IDD_BASIC,
+    kLayout = IDD_LAYOUT,
+    kFinishing = IDD_FINISHING,
+    kCover = IDD_COVER,
+    kWatermarks = IDD_WATERMARKS,
+    kQuality = IDD_QUALITY,
+};
 
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
@@ -43,6 +52,10 @@ const Stop kStops[] = {
     {L"binding-margin", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_BIND_SHIFT}, {IDC_BIND_SHIFT_DETAILS}}},
     {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
+    {L"finishing", kFinishing},
+    {L"perfect-binding", kFinishing, {{IDC_PERFECT_BINDING}, {IDC_PERFECT_BINDING_DETAILS}}},
+    {L"cover", kCover},
+    {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
     {L"watermarks", kWatermarks, {}},
     {L"quality", kQuality, {}},
 };

@@ -2,14 +2,19 @@
 
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
+#include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
+#include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
+#include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
+#include "dproc/mfp/uni/tabs/cover_page.h"
+#include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
@@ -36,6 +41,13 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ProfileLocalPage(),
         &WatermarksPage(),
         &QualityPage(),
+        &FinishingPage(),
+        &FinishingPageType1(),
+        &PerfectBindingPopup(),
+        &TabImageShiftPopup(),
+        &CoverPage(),
+        &CoverPageType3(),
+        &CarbonCopyPopup(),
     };
 }
 

@@ -65,12 +65,6 @@ std::wstring UnitName(const NumberScale& scale) {
     return IsInch(scale.unit) ? L"inch" : L"mm";
 }
 
-std::wstring RangeText(const NumberScale& scale) {
-    if (scale.range == ValueRange{}) return {};
-    return UnitName(scale) + L"[" + FormatValue(scale.range.min, scale.unit) + L"..." +
-           FormatValue(scale.range.max, scale.unit) + L"]";
-}
-
 bool IsTwoSided(Dialog& dialog) {
     return dialog.Settings().nDuplex != kDuplexOneSided;
 }
@@ -291,6 +285,12 @@ DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
 }
 
 }  // namespace
+
+std::wstring RangeText(const NumberScale& scale) {
+    if (scale.range == ValueRange{}) return {};
+    return UnitName(scale) + L"[" + FormatValue(scale.range.min, scale.unit) + L"..." +
+           FormatValue(scale.range.max, scale.unit) + L"]";
+}
 
 const DialogDescriptor& ImageShiftPrnPopup() {
     const auto isOneSided = std::not_fn(IsTwoSided);

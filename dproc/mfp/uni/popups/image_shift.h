@@ -3,9 +3,15 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
+#include "dproc/mfp/uni/frame/rows/numbers.h"
 
 namespace orbelis::ui {
+
+// The range label of a length: its unit and its bounds, such as "mm[1.0...30.0]"; nothing for an empty range.
+std::wstring RangeText(const NumberScale& scale);
 
 // Type 1: signed amounts.
 const DialogDescriptor& ImageShiftPrnPopup();

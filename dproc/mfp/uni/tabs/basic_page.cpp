@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/tabs/core_choices.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/paper_rows.h"
+#include "dproc/mfp/uni/tabs/shared_rows.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "resources/tab_bitmap_ids.h"
@@ -24,7 +25,6 @@ namespace {
 // Of MessageStr
 constexpr int kZoomRangeMessage = 10;
 constexpr int kCopiesRangeMessage = 11;
-constexpr int kNoCopyTrayMessage = 288;
 
 // Of ChgMessageStr
 constexpr int kBookletEndsQuestion = 72;
@@ -100,16 +100,6 @@ bool DropUnusableMediaType(Dialog& page) {
         return false;
     page.Check(0);
     return true;
-}
-
-void EndCarbonCopyWithoutTrays(Dialog& page) {
-    CarbonCopySettings& copies = page.Settings().CarbonCopyTBL;
-    const bool hasTray = copies.bCopyTray1 || copies.bCopyTray2 || copies.bCopyTray3 || copies.bCopyTray4 ||
-                         copies.bCopyTray5 || copies.bCopyTrayLCT || copies.bCopyTrayManual;
-    if (!copies.bCarbonCopy || hasTray) return;
-    ShowMessageStrBox(page.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
-    copies = page.Defaults().settings.CarbonCopyTBL;
-    copies.bCarbonCopy = 0;
 }
 
 void OnTrayChosen(Dialog& page) {

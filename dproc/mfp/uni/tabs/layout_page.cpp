@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/tabs/chapter_rows.h"
 #include "dproc/mfp/uni/tabs/core_choices.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
@@ -53,10 +54,7 @@ void OnDuplexStored(Dialog& page) {
 void OnDuplexChanged(Dialog& page) {
     page.Recheck();
     FitToOrientation(page);
-    // The cover of a booklet is one sheet.
-    DocDMode& settings = page.Settings();
-    const bool hasCovers = page.Capabilities().bFCoverPrint && page.Capabilities().bBCoverPrint;
-    if (IsBooklet(page) && hasCovers && settings.bFrontCover) settings.nBackCoverTray = settings.nFrontCoverTray;
+    GiveBookletBackCoverTheFrontTray(page);
 }
 
 void OnAdhesiveBindingChanged(Dialog& page) {
@@ -207,6 +205,9 @@ Rows ShiftRows() {
             .HintPage(IDD_FINISHING)
             .OnChanged(MarkFinisherConflicts)
             .Help(12350),
+        PopupButton(IDC_TAB_IMAGE_SHIFT_DETAILS, "SetTABImageShift", OpenTabImageShiftDlg)
+            .EnabledIf(IsOn(DOC_FIELD(bTABImageShift)))
+            .Help(12360),
         PopupButton(IDC_PRINT_POSITION, "PrintPositionSetting", OpenPrintPositionDlg)
             .StopIcon(IDC_PRINT_POSITION_STOP)
             .Help(2550),

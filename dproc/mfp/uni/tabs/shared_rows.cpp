@@ -1,10 +1,15 @@
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/fixed_hints.h"
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
+#include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "resources/dialogs/quality.h"
+#include "resources/dialogs/shared_controls.h"
 
 namespace orbelis::ui {
 namespace {
@@ -18,6 +23,59 @@ OptionSource FeatureOptions(std::string_view feature) {
 
 bool CanInterleave(Dialog& dialog) {
     return IsKind0Page(dialog.Context()) || dialog.Settings().nCopies <= 1 || dialog.Settings().bCollate;
+}
+
+// Of MessageStr
+constexpr int kNoCopyTrayMessage = 288;
+
+bool HasBackCover(Dialog& page) {
+    return page.Settings().bBackCover && IsWindowEnabled(page.Control(IDC_BACK_COVER));
+}
+
+Condition IsUsableAndOn(int checkId, Setting setting) {
+    return [checkId, on = IsOn(setting)](Dialog& page) { return on(page) && IsWindowEnabled(page.Control(checkId)); };
+}
+
+// Where the driver interleaves the transparencies, the last pass of the rules decides.
+bool MayInterleave(Dialog& page) {
+    return !page.Capabilities().bOHPPrint || IsInterleavePermitted(page.Model());
+}
+
+// A cover's mode is one of its list, which may differ from that of the defaults: a mode that the list lacks would show
+// nothing, and keep the user on the page once the cover is on. Only the mode of a cover that is on is printed.
+bool FitCoverMode(Dialog& page, std::string_view feature, uint8_t DocDMode::*on, uint8_t DocDMode::*mode) {
+    DocDMode& settings = page.Settings();
+    const OptionList modes = FeatureOptions(feature)(page);
+    if (modes.empty() || FindOptionByValue(modes, settings.*mode)) return false;
+    settings.*mode = static_cast<uint8_t>(modes[0].nValue);
+    return settings.*on != 0;
+}
+
+void OnFrontCoverChanged(Dialog& page) {
+    FitCoverMode(page, "FrontCover_op", &DocDMode::bFrontCover, &DocDMode::nFrontCoverMode);
+    GiveBookletBackCoverTheFrontTray(page);
+}
+
+void OnBackCoverChanged(Dialog& page) {
+    FitCoverMode(page, "BackCover_op", &DocDMode::bBackCover, &DocDMode::nBackCoverMode);
+}
+
+// A booklet's covers are one sheet, which comes from one tray.
+void FollowFrontTrayInBooklet(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    if (IsBookletDuplex(settings.nDuplex)) settings.nBackCoverTray = settings.nFrontCoverTray;
+}
+
+// Copies need a tray to come from: without one the popup asks for it, and leaving it undoes the switch whole, with
+// whatever the rules have made of it.
+void OnCarbonCopySwitched(Dialog& page) {
+    page.Change(IDC_CARBON_COPY, [](Dialog& dialog) {
+        CarbonCopySettings& copies = dialog.Settings().CarbonCopyTBL;
+        copies.bCarbonCopy = IsDlgChecked(dialog.Window(), IDC_CARBON_COPY);
+        if (!copies.bCarbonCopy || HasCopyTray(copies) || dialog.OpenPopup(OpenCarbonCopyDlg)) return true;
+        ShowMessageStrBox(dialog.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
+        return false;
+    });
 }
 
 void StoreResolution(Dialog& dialog) {
@@ -75,9 +133,12 @@ OfOption<ItemPicture> PictureOf(ItemPicture (*picture)(const OptionRecord&)) {
 
 }  // namespace
 
-Rows FinishingRows() {
+Rows FinishingRows(const Action& onStapleChanged) {
     return {
-        Check(IDC_STAPLE, "Staple", DOC_FIELD(bStaple)).StopIcon(IDC_STAPLE_STOP).Help(12190),
+        Check(IDC_STAPLE, "Staple", DOC_FIELD(bStaple))
+            .StopIcon(IDC_STAPLE_STOP)
+            .OnChanged(onStapleChanged)
+            .Help(12190),
         Combo(IDC_STAPLE_MODE, "Staple_op", DOC_FIELD(nStapleMode), CapabilityList(&Capabilities::pStapleList))
             .IconItems()
             .EnabledIf(IsOn(DOC_FIELD(bStaple)))
@@ -110,41 +171,102 @@ void MarkFinisherConflicts(Dialog& page) {
 
 Rows CoverRows() {
     return {
-        Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover)),
+        Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover))
+            .StopIcon(IDC_FRONT_COVER_STOP)
+            .OnChanged(OnFrontCoverChanged)
+            .Help(3010),
         Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op"))
-            .PictureItems(PictureOf(FrontCoverModePicture)),
+            .PictureItems(PictureOf(FrontCoverModePicture))
+            .EnabledIf(IsOn(DOC_FIELD(bFrontCover)))
+            .Help(3010),
         Combo(IDC_FRONT_COVER_TRAY, "FCoverTray", DOC_FIELD(nFrontCoverTray),
-              CapabilityList(&Capabilities::pFCoverTrayList)),
-        Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover)),
+              CapabilityList(&Capabilities::pFCoverTrayList))
+            .IconItems()
+            .Label(IDC_FRONT_COVER_TRAY_LABEL)
+            .StopIcon(IDC_FRONT_COVER_TRAY_STOP)
+            .EnabledIf(IsOn(DOC_FIELD(bFrontCover)))
+            .OnChanged(FollowFrontTrayInBooklet)
+            .Help(3020),
+        Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover))
+            .StopIcon(IDC_BACK_COVER_STOP)
+            .OnChanged(OnBackCoverChanged)
+            .Help(3030),
         Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op"))
-            .PictureItems(PictureOf(BackCoverModePicture)),
+            .PictureItems(PictureOf(BackCoverModePicture))
+            .EnabledIf(HasBackCover)
+            .Help(3030),
         Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray),
-              CapabilityList(&Capabilities::pBCoverTrayList)),
-        Check(IDC_OHP, "OHP_Interleave", DOC_FIELD(bOHP)),
+              CapabilityList(&Capabilities::pBCoverTrayList))
+            .IconItems()
+            .Label(IDC_BACK_COVER_TRAY_LABEL)
+            .StopIcon(IDC_BACK_COVER_TRAY_STOP)
+            .EnabledIf([](Dialog& page) { return HasBackCover(page) && !SharesBookletCoverTray(page); })
+            .Help(3040),
+        Check(IDC_OHP, "OHP_Interleave", DOC_FIELD(bOHP)).StopIcon(IDC_OHP_STOP).EnabledIf(MayInterleave).Help(3070),
         Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode),
               CapabilityList(&Capabilities::pOHP_InterleaveList))
             .PictureItems(PictureOf(OhpModePicture))
-            .EnabledIf(CanInterleave),
-        Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList)),
-        Check(IDC_CARBON_COPY, "CarbonCopy", DOC_FIELD(CarbonCopyTBL.bCarbonCopy)).OnChanged(ResetUnusedCarbonCopy),
+            .EnabledIf([](Dialog& page) { return page.Settings().bOHP && CanInterleave(page); })
+            .Help(3070),
+        Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList))
+            .IconItems()
+            .Label(IDC_OHP_TRAY_LABEL)
+            .StopIcon(IDC_OHP_TRAY_STOP)
+            .EnabledIf(IsOn(DOC_FIELD(bOHP)))
+            .Help(3080),
+        Check(IDC_CARBON_COPY, "CarbonCopy", DOC_FIELD(CarbonCopyTBL.bCarbonCopy))
+            .StopIcon(IDC_CARBON_COPY_STOP)
+            .OnEdit(OnCarbonCopySwitched)
+            .OnChanged(ResetUnusedCarbonCopy)
+            .Help(3420),
+        PopupButton(IDC_CARBON_COPY_DETAILS, "CarbonCopyDetail", OpenCarbonCopyDlg)
+            .EnabledIf(IsOn(DOC_FIELD(CarbonCopyTBL.bCarbonCopy)))
+            .Help(3421),
     };
 }
 
 Rows InserterRows() {
     return {
-        Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover)),
+        Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover))
+            .StopIcon(IDC_INSERT_FRONT_STOP)
+            .Help(3120),
         Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray),
               CapabilityList(&Capabilities::pPIFrontCoverList))
-            .IconItems(),
-        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover)),
+            .IconItems()
+            .EnabledIf(IsUsableAndOn(IDC_INSERT_FRONT, DOC_FIELD(CoverMFP.bPIFCover)))
+            .Help(3120),
+        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover)).StopIcon(IDC_INSERT_BACK_STOP).Help(3130),
         Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray),
               CapabilityList(&Capabilities::pPIBackCoverList))
-            .IconItems(),
+            .IconItems()
+            .EnabledIf(IsUsableAndOn(IDC_INSERT_BACK, DOC_FIELD(CoverMFP.bPIBCover)))
+            .Help(3130),
     };
 }
 
 bool DropOhpUnlessCollated(Dialog& page) {
     return !CanInterleave(page) && std::exchange(page.Settings().bOHP, 0) != 0;
+}
+
+bool FitCoverModes(Dialog& page) {
+    const bool front = FitCoverMode(page, "FrontCover_op", &DocDMode::bFrontCover, &DocDMode::nFrontCoverMode);
+    return FitCoverMode(page, "BackCover_op", &DocDMode::bBackCover, &DocDMode::nBackCoverMode) || front;
+}
+
+bool SharesBookletCoverTray(Dialog& page) {
+    const ModelCapabilities& model = page.Capabilities();
+    const DocDMode& settings = page.Settings();
+    return model.bBookletPrint && model.bFCoverPrint && model.bBCoverPrint && IsBookletDuplex(settings.nDuplex) &&
+           settings.bFrontCover && settings.bBackCover;
+}
+
+void GiveBookletBackCoverTheFrontTray(Dialog& page) {
+    const ModelCapabilities& model = page.Capabilities();
+    DocDMode& settings = page.Settings();
+    if (model.bBookletPrint && model.bFCoverPrint && model.bBCoverPrint && IsBookletDuplex(settings.nDuplex) &&
+        settings.bFrontCover) {
+        settings.nBackCoverTray = settings.nFrontCoverTray;
+    }
 }
 
 bool ResetUnusedCarbonCopy(Dialog& page) {
@@ -153,6 +275,14 @@ bool ResetUnusedCarbonCopy(Dialog& page) {
     copies = page.Defaults().settings.CarbonCopyTBL;
     copies.bCarbonCopy = 0;
     return false;  // nothing that is printed has changed
+}
+
+void EndCarbonCopyWithoutTrays(Dialog& page) {
+    CarbonCopySettings& copies = page.Settings().CarbonCopyTBL;
+    if (!copies.bCarbonCopy || HasCopyTray(copies)) return;
+    ShowMessageStrBox(page.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
+    copies.bCarbonCopy = 0;
+    ResetUnusedCarbonCopy(page);
 }
 
 Rows QualityRows(const Action& tellCore) {

@@ -5,12 +5,20 @@
 
 namespace orbelis::ui {
 
-// Stapling, punching and output. Give the page MarkFinisherConflicts as its onChecked.
-Rows FinishingRows();
+// Stapling, punching and output. Give the page MarkFinisherConflicts as its onChecked. `onStapleChanged` runs when
+// a change of the staple switch stands.
+Rows FinishingRows(const Action& onStapleChanged = {});
 void MarkFinisherConflicts(Dialog& page);
 
 // Covers, interleaves and carbon copies. The three lists of modes show a picture of each mode.
 Rows CoverRows();
+
+// For Opening::fits: gives a cover that is on a mode that its list offers.
+bool FitCoverModes(Dialog& page);
+
+// The back cover of a booklet that the device makes comes from the front cover's tray.
+bool SharesBookletCoverTray(Dialog& page);
+void GiveBookletBackCoverTheFrontTray(Dialog& page);
 
 // Covers from the post inserter.
 Rows InserterRows();
@@ -18,6 +26,9 @@ Rows InserterRows();
 // Fits for the opening of a Cover page.
 bool DropOhpUnlessCollated(Dialog& page);
 bool ResetUnusedCarbonCopy(Dialog& page);
+
+// Carbon copy is switched off, with a warning, when a change has left it without a tray for the copies.
+void EndCarbonCopyWithoutTrays(Dialog& page);
 
 // Resolution, toner save, compression, pattern and print with black of the quality pages. `tellCore` selects the
 // resolution in the driver core's own item.

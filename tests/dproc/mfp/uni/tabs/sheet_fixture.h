@@ -10,13 +10,14 @@
 #include "host/core/plugin_sheet.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
+#include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
 
-enum Tab { kBasicTab, kLayoutTab };
+enum Tab { kBasicTab, kLayoutTab, kFinishingTab, kCoverTab };
 
 template <const host::PrinterModel& kModel>
 class SheetTest : public testing::Test {

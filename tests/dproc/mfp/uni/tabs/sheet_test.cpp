@@ -16,6 +16,9 @@ namespace {
 using testing::SizeIs;
 using Sheet = SheetTest<host::kTarvosC450>;
 
+// Of the model's staple positions
+constexpr int kTwoStaplesLeft = 5;
+
 bool IsOfClass(HWND control, const wchar_t* name) {
     wchar_t found[32]{};
     GetClassNameW(control, found, std::size(found));
@@ -55,6 +58,29 @@ TEST_F(Sheet, FourUpWithABindingMarginReachesTheJob) {
     EXPECT_THAT(sheets[1].Texts(), testing::UnorderedElementsAre("PAGE-5", "PAGE-6", "PAGE-7", "PAGE-8"));
 }
 
+TEST_F(Sheet, StaplesAndCoversReachThePaper) {
+    const DialogUser finishing = Open(kFinishingTab);
+    EXPECT_FALSE(finishing.IsEnabled(IDC_STAPLE_MODE));
+    finishing.Click(IDC_STAPLE);
+    finishing.Choose(IDC_STAPLE_MODE, kTwoStaplesLeft);
+    const DialogUser cover = GoTo(kCoverTab);
+    cover.Click(IDC_FRONT_COVER);
+    cover.Click(IDC_BACK_COVER);
+    ASSERT_TRUE(Press(PSBTN_OK));
+
+    host::DevMode applied = core_.DocumentDevMode(&sheet_->Applied()->Public());
+    const DocDMode settings = applied.PluginRecord<DocDMode>();
+    EXPECT_EQ(std::tuple(settings.bStaple, settings.nStapleMode), std::tuple(1, kTwoStaplesLeft));
+    ComPtr<IXMLDOMElement> ticket;
+    host::TicketProvider(core_).ToTicket(applied)->get_documentElement(&ticket);
+    host::Pipeline pipeline(BuiltFilters());
+    const PrintRun run(NumberedJob(2, ToUtf8(XmlTextOf(ticket.Get()))), pipeline);
+    std::vector<std::string> sheets;
+    for (const PageText& sheet : run.Text()) sheets.push_back(sheet.Texts().empty() ? "" : sheet.Texts()[0]);
+    EXPECT_THAT(sheets, testing::ElementsAre("", "PAGE-1", "PAGE-2", ""));
+    EXPECT_THAT(run.Output().JobTicket().value_or(""), testing::HasSubstr("psk:StapleDualLeft"));
+}
+
 TEST_F(Sheet, CancelRestoresEveryByte) {
     const DocDMode stored = Input();
     const DialogUser layout = Open(kLayoutTab);
@@ -74,7 +100,7 @@ TEST_F(Sheet, CancelRestoresEveryByte) {
 }
 
 TEST_F(Sheet, WithoutPermissionNothingCanBeChanged) {
-    for (const Tab tab : {kBasicTab, kLayoutTab}) {
+    for (const Tab tab : {kBasicTab, kLayoutTab, kFinishingTab, kCoverTab}) {
         const HWND page = Open(tab, DM_IN_PROMPT | DM_NOPERMISSION).Window();
         const DocDMode before = Settings();
         for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {

@@ -1,0 +1,73 @@
+#include "dproc/mfp/uni/popups/perfect_binding.h"
+
+#include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
+#include "dproc/mfp/uni/popups/image_shift.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/perfect_binding.h"
+
+namespace orbelis::ui {
+namespace {
+
+// Of MessageStr
+constexpr int kSpineRangeMessage = 57;
+
+// The printed covers that wrap round the spine, and so need its width, come after this one.
+constexpr int kLastFlatCover = 2;
+
+bool WrapsSpine(Dialog& dialog) {
+    return dialog.Settings().nCoverMode > kLastFlatCover;
+}
+
+}  // namespace
+
+Number TenthMmWidth(int editId, std::string_view feature, Setting setting, RangeSource range, int rangeMessage) {
+    return Number(editId, feature, setting, std::move(range), Unit::TenthMm)
+        .Label(editId - 1)
+        .Spinner(editId + 1)
+        .RangeLabel(editId + 2, RangeText)
+        .OnOutOfRange([rangeMessage](Dialog& dialog, const NumberScale& scale) {
+            ShowLengthRangeMessage(dialog.Window(), rangeMessage, {scale.range.min / 10, scale.range.max / 10});
+        })
+        .Commits(Commit::Unchecked);
+}
+
+const DialogDescriptor& PerfectBindingPopup() {
+    static const DialogDescriptor popup{
+        .id = IDD_PERFECT_BINDING,
+        .texts = "Dlg_PerfectBinding",
+        .helpTopic = 12370,
+        .rows =
+            {
+                Combo(IDC_PB_COVER_MODE, "PBCoverMode", DOC_FIELD(nCoverMode), ModelOptions("PBCoverMode"))
+                    .IconItems()
+                    .Label(IDC_PB_COVER_MODE_LABEL)
+                    .Help(12380),
+                Combo(IDC_PB_COVER_TRAY, "PBCoverTray", DOC_FIELD(nCoverTray), ModelOptions("PBCoverTray"))
+                    .IconItems()
+                    .Label(IDC_PB_COVER_TRAY_LABEL)
+                    .Help(12390),
+                Check(IDC_PB_COVER_DUPLEX, "PBCoverDuplex", DOC_FIELD(bCoverDuplex)).Help(12400),
+                Check(IDC_PB_COVER_TRIM, "PBCoverTriming", DOC_FIELD(bCoverTrim)).Help(12410),
+                // A disabled width is not read, so a stored one out of range never keeps the popup open.
+                TenthMmWidth(IDC_PB_SPINE, "PBSpinWidth", DOC_FIELD(nSpinWidth_mm),
+                             ModelRange<&ModelRanges::PBSpinWidth>, kSpineRangeMessage)
+                    .StopIcon(IDC_PB_SPINE_STOP)
+                    .EnabledIf(WrapsSpine)
+                    .Help(12420),
+            },
+        .opening = {.hint = false},
+    };
+    return popup;
+}
+
+INT_PTR CALLBACK PerfectBindingDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(PerfectBindingPopup, window, message, wParam, lParam);
+}
+
+INT_PTR OpenPerfectBindingDlg(HWND parent, const PageContext* context) {
+    return RunPopup(parent, IDD_PERFECT_BINDING, PerfectBindingDlgProc, context);
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,199 @@
+#include "dproc/mfp/uni/tabs/cover_page.h"
+
+#include <algorithm>
+
+#include "common/model/ui_variants.h"
+#include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
+#include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "platform/spooler.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/cover.h"
+
+namespace orbelis::ui {
+namespace {
+
+bool IsPrinterKeyMissing(HANDLE printer) {
+    const std::wstring path = L"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\" + PrinterNameOf(printer);
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return true;
+    RegCloseKey(key);
+    return false;
+}
+
+// Before Vista, the print host of 32-bit programs cannot spool a job with per-page settings as metafiles for a
+// printer that it does not know.
+bool IsPerPageSpoolingBlocked(Dialog& page) {
+    const HostEnvironment& host = GetHostEnvironment(page.Context());
+    return page.Capabilities().bEMFSpool && !host.vista && IsKind0Page(page.Context()) && host.splwow &&
+           page.DeviceOptions().EMFSpool && IsPrinterKeyMissing(page.Printer());
+}
+
+bool UsesPerPageList(Dialog& page) {
+    return page.Settings().CoverMFP.bUsePerPageSet && !IsPerPageSpoolingBlocked(page);
+}
+
+std::wstring PerPageListText(Dialog& page, const OptionRecord& list) {
+    const auto& names = SheetLocal<PerPageListNames>(page.Context()).names;
+    const size_t slot = list.nValue - 1;
+    return slot < names.size() && !names[slot].empty() ? names[slot] : list.szText;
+}
+
+Rows PerPageRows() {
+    return {
+        Check(IDC_PER_PAGE, "PerPageSetting", DOC_FIELD(CoverMFP.bUsePerPageSet))
+            .StopIcon(IDC_PER_PAGE_STOP)
+            .EnabledIf(std::not_fn(IsPerPageSpoolingBlocked))
+            .Help(3100),
+        Combo(IDC_PER_PAGE_LIST, "PerPageSetting_op", DOC_FIELD(CoverMFP.nPerPageList),
+              ModelOptions("PerPageListSlots"))
+            .ItemText(PerPageListText)
+            .IconItems()
+            .EnabledIf(UsesPerPageList)
+            .Help(3100),
+    };
+}
+
+// Without a choice of modes, the tray of the interleaves takes the place of the modes.
+void RaiseInterleaveTray(Dialog& page) {
+    const ModelCapabilities& model = page.Capabilities();
+    if (!model.bOHP_Interleave || model.bOHP_Interleave_op) return;
+    const HWND window = page.Window();
+    StopIconEntry* icon = FindStopIcon(window, IDC_OHP_TRAY_STOP);
+    const RECT label = GetDlgItemClientRect(window, IDC_OHP_TRAY_LABEL);
+    const RECT tray = GetDlgItemClientRect(window, IDC_OHP_TRAY);
+    // The icon is placed where the template has it; one of no height counts as starting with the label.
+    LONG top = std::min(label.top, tray.top);
+    if (icon && Height(icon->place) > 0) top = std::min(top, icon->place.top);
+    const int distance = top - GetDlgItemClientRect(window, IDC_OHP_MODE).top;
+    for (const int id : {IDC_OHP_TRAY_LABEL, IDC_OHP_TRAY}) {
+        RECT place = GetDlgItemClientRect(window, id);
+        OffsetRect(&place, 0, -distance);
+        MoveDlgItem(window, id, place);
+    }
+    if (icon) OffsetRect(&icon->place, 0, -distance);
+}
+
+// A list of interleave modes that the model leaves empty offers no interleave.
+bool DropInterleaveWithoutModes(Dialog& page) {
+    const ModelCapabilities& model = page.Capabilities();
+    if (!model.bOHP_Interleave || !model.bOHP_Interleave_op || !model.pOHP_InterleaveList.empty()) return false;
+    return std::exchange(page.Settings().bOHP, 0) != 0;
+}
+
+// Of MessageStr
+constexpr int kInsertPageRangeMessage = 54;
+
+// An inserted cover that is switched off must not keep the user on the page for its page number.
+template <uint8_t InsertSettings::*kOn, int16_t InsertSettings::*kPage, ValueRange ModelRanges::*kRange>
+void DropUnusableInsertPage(Dialog& page) {
+    InsertSettings& inserts = page.Settings().CoverMFP;
+    const ValueRange range = ModelRange<kRange>();
+    if (inserts.*kOn || (inserts.*kPage >= range.min && inserts.*kPage <= range.max)) return;
+    inserts.*kPage = page.Defaults().settings.CoverMFP.*kPage;
+    page.Check(0);
+}
+
+Number InsertPageRow(int editId, std::string_view feature, Setting setting, RangeSource range, Setting cover,
+                     int help) {
+    return Number(editId, feature, setting, std::move(range))
+        .Label(editId - 1)
+        .Spinner(editId + 1)
+        .RangeLabel(editId + 2)
+        .RangeMessage(kInsertPageRangeMessage)
+        .Commits(Commit::CheckedOnLeave)
+        .EnabledIf(IsOn(cover))
+        .Help(help);
+}
+
+// The inserter's covers and the pages that they go with.
+Rows InsertedAtPageRows() {
+    using I = InsertSettings;
+    return {
+        Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover))
+            .StopIcon(IDC_INSERT_FRONT_STOP)
+            .OnChanged(DropUnusableInsertPage<&I::bPIFCover, &I::nPIFCoverNum, &ModelRanges::PIFInsertPage>)
+            .Help(3120),
+        Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray),
+              CapabilityList(&ModelCapabilities::pPIFrontCoverList))
+            .IconItems()
+            .EnabledIf(IsOn(DOC_FIELD(CoverMFP.bPIFCover)))
+            .Help(3120),
+        InsertPageRow(IDC_INSERT_FRONT_PAGE, "PIFInsertPage", DOC_FIELD(CoverMFP.nPIFCoverNum),
+                      ModelRange<&ModelRanges::PIFInsertPage>, DOC_FIELD(CoverMFP.bPIFCover), 3140),
+        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover))
+            .StopIcon(IDC_INSERT_BACK_STOP)
+            .OnChanged(DropUnusableInsertPage<&I::bPIBCover, &I::nPIBCoverNum, &ModelRanges::PIBInsertPage>)
+            .Help(3130),
+        Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray),
+              CapabilityList(&ModelCapabilities::pPIBackCoverList))
+            .IconItems()
+            .EnabledIf(IsOn(DOC_FIELD(CoverMFP.bPIBCover)))
+            .Help(3130),
+        InsertPageRow(IDC_INSERT_BACK_PAGE, "PIBInsertPage", DOC_FIELD(CoverMFP.nPIBCoverNum),
+                      ModelRange<&ModelRanges::PIBInsertPage>, DOC_FIELD(CoverMFP.bPIBCover), 3150),
+    };
+}
+
+Opening CoverOpening() {
+    return {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true};
+}
+
+}  // namespace
+
+const DialogDescriptor& CoverPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_COVER,
+        .texts = "Property_3",
+        .caption = "Prop_CoverPage",
+        .helpTopic = 3001,
+        .diagnosticName = L"Cover Page Tab",
+        .logo = 3,
+        .rows = CoverRows() + PerPageRows() + InserterRows(),
+        .panes = DocumentPanes(),
+        .opening = CoverOpening(),
+        .checkAfterDefaults = false,
+        .isAvailable = IsTabControlAvailable,
+        .onOpen = RaiseInterleaveTray,
+        .onDefaults = SettleDefaults,
+    };
+    return page;
+}
+
+const DialogDescriptor& CoverPageType3() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_COVER_POD,
+        .texts = "Property_3",
+        .caption = "Prop_CoverPage",
+        .helpTopic = 3002,
+        .logo = 3,
+        .rows = CoverRows() + PerPageRows() + InsertedAtPageRows(),
+        .panes = DocumentPanes(),
+        .opening = CoverOpening(),
+        .checkAfterDefaults = false,
+        .isAvailable = IsTabControlAvailable,
+        .onOpen = RaiseInterleaveTray,
+        .onDefaults = SettleDefaults,
+    };
+    return page;
+}
+
+}  // namespace orbelis::ui
+
+// A procedure whose type the build does not show answers nothing.
+extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T2(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!orbelis::IsUiVariantKey("_PRP_COVER_TYPE2")) return 0;
+    return RunDialogMessage(orbelis::ui::CoverPage, window, message, wParam, lParam);
+}
+
+extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T3(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!orbelis::IsUiVariantKey("_PRP_COVER_TYPE3")) return 0;
+    return RunDialogMessage(orbelis::ui::CoverPageType3, window, message, wParam, lParam);
+}

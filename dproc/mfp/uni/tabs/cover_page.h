@@ -1,0 +1,23 @@
+// The Cover Page page: covers, interleaved transparencies, carbon copies, the per-page lists and the inserter's covers.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "dproc/mfp/uni/frame/dialog_descriptor.h"
+
+namespace orbelis::ui {
+
+const DialogDescriptor& CoverPage();
+
+// Type 3: the inserter's covers go with pages of their own.
+const DialogDescriptor& CoverPageType3();
+
+// The names that the user has given the ten per-page lists while the sheet is open; an empty one is not set.
+struct PerPageListNames {
+    std::array<std::wstring, 10> names;
+};
+
+}  // namespace orbelis::ui

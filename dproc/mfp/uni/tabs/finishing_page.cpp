@@ -1,0 +1,190 @@
+#include "dproc/mfp/uni/tabs/finishing_page.h"
+
+#include "common/model/ui_variants.h"
+#include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
+#include "dproc/mfp/uni/popups/perfect_binding.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
+#include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/finishing.h"
+#include "resources/pane_bitmap_ids.h"
+
+namespace orbelis::ui {
+namespace {
+
+using Capabilities = ModelCapabilities;
+
+// Of MessageStr
+constexpr int kDivisionRangeMessage = 50;
+constexpr int kFoldSheetsRangeMessage = 550;
+
+// The two modes that fold several sheets together, in two and in three.
+constexpr int kFoldSheetsInHalf = 19;
+constexpr int kFoldSheetsInThree = 21;
+
+ItemPicture FoldModePicture(Dialog&, const OptionRecord& mode) {
+    namespace i = bitmaps::icons;
+    switch (mode.nValue) {
+        case 1:
+        case 2: return {i::kFoldZ};
+        case 4:
+        case 18:
+        case 19: return {i::kFoldLetterOut};
+        case 5:
+        case 20:
+        case 21: return {i::kFoldTri};
+        case 6: return {i::kFoldMode6};
+        case 7: return {i::kFoldMode7};
+        case 8: return {i::kFoldMode8};
+        case 9: return {i::kFoldMode9};
+        case 10: return {i::kFoldMode10};
+        case 11: return {i::kFoldMode11};
+        case 12: return {i::kFoldMode12};
+        case 13: return {i::kFoldMode13};
+        case 14: return {i::kFoldMode14};
+        case 15: return {i::kFoldMode15};
+        default: return {i::kFoldOther};
+    }
+}
+
+bool FoldsSheetsTogether(Dialog& page) {
+    const DocDMode& settings = page.Settings();
+    return settings.bFolding &&
+           (settings.nFoldingMode == kFoldSheetsInHalf || settings.nFoldingMode == kFoldSheetsInThree);
+}
+
+// The count is kept in a byte.
+void KeepFoldSheetsInByte(Dialog& page) {
+    int16_t& sheets = page.Settings().nFoldPageNum;
+    sheets = static_cast<int16_t>(sheets & 0xFF);
+}
+
+// Without stapling or dividing, a page count that the model does not allow would hold the user on the page with no
+// way to mend it, so it goes back to the printer's own.
+void DropUnusableDivision(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    const ValueRange range = ModelRange<&ModelRanges::DivideFinish>();
+    if (settings.bStaple || settings.bPageLoop) return;
+    if (settings.nPageLoopNum >= range.min && settings.nPageLoopNum <= range.max) return;
+    settings.nPageLoopNum = page.Defaults().settings.nPageLoopNum;
+    page.Check(0);
+}
+
+Rows FoldingRows() {
+    return {
+        Check(IDC_FOLDING, "Folding", DOC_FIELD(bFolding)).StopIcon(IDC_FOLDING_STOP).Help(12220),
+        Combo(IDC_FOLDING_MODE, "Folding_op", DOC_FIELD(nFoldingMode), CapabilityList(&Capabilities::pFoldingList))
+            .PictureItems(FoldModePicture)
+            .EnabledIf(IsOn(DOC_FIELD(bFolding)))
+            .Help(12220),
+        Check(IDC_TRIM, "Trim", DOC_FIELD(bTrim)).StopIcon(IDC_TRIM_STOP).Help(12240),
+        Check(IDC_DIVIDE, "DivideOutput", DOC_FIELD(bPageLoop))
+            .StopIcon(IDC_DIVIDE_STOP)
+            .OnChanged(DropUnusableDivision)
+            .Help(12250),
+        Number(IDC_DIVIDE_PAGES, "DivideFinish", DOC_FIELD(nPageLoopNum), ModelRange<&ModelRanges::DivideFinish>)
+            .Label(IDC_DIVIDE_PAGES_LABEL)
+            .Spinner(IDC_DIVIDE_PAGES_SPINNER)
+            .RangeLabel(IDC_DIVIDE_PAGES_RANGE, "DivideFinishRange")
+            .RangeMessage(kDivisionRangeMessage)
+            .Commits(Commit::CheckedOnLeave)
+            .EnabledIf(IsOn(DOC_FIELD(bPageLoop)))
+            .Help(12260),
+        Number(IDC_FOLD_SHEETS, "FoldPageFinish", DOC_FIELD(nFoldPageNum), GetFoldPageRange)
+            .Label(IDC_FOLD_SHEETS_LABEL)
+            .Spinner(IDC_FOLD_SHEETS_SPINNER)
+            .RangeLabel(IDC_FOLD_SHEETS_RANGE, "FoldPageFinishRange")
+            .RangeMessage(kFoldSheetsRangeMessage)
+            .Commits(Commit::Unchecked)
+            .EnabledIf(FoldsSheetsTogether)
+            .OnStored(KeepFoldSheetsInByte)
+            .Help(12221),
+    };
+}
+
+Rows DeliveryRows() {
+    return {
+        Check(IDC_PILE, "PileMode", DOC_FIELD(bPileMode)).StopIcon(IDC_PILE_STOP).Help(12300),
+        Check(IDC_TANDEM, "Tandem", DOC_FIELD(bTandem)).StopIcon(IDC_TANDEM_STOP).Help(12310),
+        Check(IDC_PERFECT_BINDING, "PerfectBinding", DOC_FIELD(bPerfectBinding))
+            .StopIcon(IDC_PERFECT_BINDING_STOP)
+            .Help(12330),
+        PopupButton(IDC_PERFECT_BINDING_DETAILS, "SetPerfectBinding", OpenPerfectBindingDlg)
+            .EnabledIf(IsOn(DOC_FIELD(bPerfectBinding)))
+            .Help(12340),
+        Combo(IDC_ARRANGEMENT, "PaperArrangement", DOC_FIELD(bPaperArrangement),
+              CapabilityList(&Capabilities::pPaperArrangementList))
+            .IconItems()
+            .Label(IDC_ARRANGEMENT_LABEL)
+            .StopIcon(IDC_ARRANGEMENT_STOP)
+            .Help(12320),
+    };
+}
+
+// The spinner and the range of the fold count go with its edit.
+bool IsAvailable(Dialog& page, int controlId) {
+    const bool ofFoldSheets = controlId == IDC_FOLD_SHEETS_SPINNER || controlId == IDC_FOLD_SHEETS_RANGE;
+    return IsTabControlAvailable(page, ofFoldSheets ? IDC_FOLD_SHEETS : controlId);
+}
+
+Opening FinishingOpening() {
+    return {.fits = {FitOpeningSettings, Fitting(FitStapleModeToBinding), Fitting(FitPunchNumToBinding)},
+            .checkAfterFits = true};
+}
+
+}  // namespace
+
+const DialogDescriptor& FinishingPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_FINISHING,
+        .texts = "Property_12",
+        .caption = "Prop_Finisher",
+        .helpTopic = 12001,
+        .diagnosticName = L"Finish Tab",
+        .logo = 2,
+        .rows = FinishingRows(DropUnusableDivision) + FoldingRows() + DeliveryRows(),
+        .panes = DocumentPanes(),
+        .opening = FinishingOpening(),
+        .checkAfterDefaults = false,
+        .isAvailable = IsAvailable,
+        .onChecked = MarkFinisherConflicts,
+        .onDefaults = SettleDefaults,
+    };
+    return page;
+}
+
+const DialogDescriptor& FinishingPageType1() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_FINISHING_T1,
+        .texts = "Property_12",
+        .caption = "Prop_Finisher",
+        .helpTopic = 12000,
+        .logo = 2,
+        .rows = FinishingRows(),
+        .panes = DocumentPanes(),
+        .opening = FinishingOpening(),
+        .checkAfterDefaults = false,
+        .isAvailable = IsTabControlAvailable,
+        .onChecked = MarkFinisherConflicts,
+        .onDefaults = SettleDefaults,
+    };
+    return page;
+}
+
+}  // namespace orbelis::ui
+
+// A procedure whose type the build does not show answers nothing.
+extern "C" INT_PTR CALLBACK Prc_DocFinishingProc_T2(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!orbelis::IsUiVariantKey("_PRP_FINISHER_TYPE2")) return 0;
+    return RunDialogMessage(orbelis::ui::FinishingPage, window, message, wParam, lParam);
+}
+
+extern "C" INT_PTR CALLBACK Prc_DocFinishingProc_T1(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!orbelis::IsUiVariantKey("_PRP_FINISHER_TYPE1")) return 0;
+    return RunDialogMessage(orbelis::ui::FinishingPageType1, window, message, wParam, lParam);
+}

@@ -1,0 +1,18 @@
+// The controls of the Cover Page page. Those that its types share are in shared_controls.h.
+#pragma once
+
+#include "resources/dialogs/shared_controls.h"
+
+#define IDC_PER_PAGE_STOP 2214
+#define IDC_PER_PAGE 1159
+#define IDC_PER_PAGE_LIST 1222
+
+// Type 3: the page that each inserted cover goes before or after
+#define IDC_INSERT_FRONT_PAGE_LABEL 2289
+#define IDC_INSERT_FRONT_PAGE 2290
+#define IDC_INSERT_FRONT_PAGE_SPINNER 2291
+#define IDC_INSERT_FRONT_PAGE_RANGE 2292
+#define IDC_INSERT_BACK_PAGE_LABEL 2293
+#define IDC_INSERT_BACK_PAGE 2294
+#define IDC_INSERT_BACK_PAGE_SPINNER 2295
+#define IDC_INSERT_BACK_PAGE_RANGE 2296

@@ -1,0 +1,94 @@
+#include "dproc/mfp/uni/popups/perfect_binding.h"
+
+#include <commctrl.h>
+
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/perfect_binding.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+
+// Blank and printed on the front only; the others wrap round the spine.
+constexpr int kFlatCover = 2;
+constexpr int kWrappingCover = 3;
+
+class PerfectBinding : public PopupTest<ui::OpenPerfectBindingDlg> {
+protected:
+    PerfectBinding() {
+        settings_.nCoverMode = kFlatCover;
+        settings_.nSpinWidth_mm = 100;
+    }
+};
+
+TEST_F(PerfectBinding, TheSpineWidthCountsOnlyForACoverThatWrapsRoundIt) {
+    const INT_PTR result = Run([](DialogUser user) {
+        for (const int id : {IDC_PB_SPINE_LABEL, IDC_PB_SPINE, IDC_PB_SPINE_SPINNER, IDC_PB_SPINE_RANGE}) {
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        EXPECT_TRUE(user.IsEnabled(IDC_PB_COVER_TRAY) && user.IsEnabled(IDC_PB_COVER_DUPLEX));
+        user.Choose(IDC_PB_COVER_MODE, kWrappingCover);
+        EXPECT_EQ(user.Text(IDC_PB_SPINE_RANGE), L"mm[1.0...30.0]");
+        EXPECT_EQ(user.Text(IDC_PB_SPINE), L"10.0");
+        user.Type(IDC_PB_SPINE, L"12.5");
+        user.Click(IDC_PB_COVER_TRIM);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nCoverMode, settings_.nSpinWidth_mm, settings_.bCoverTrim),
+              std::tuple(kWrappingCover, 125, 1));
+}
+
+TEST_F(PerfectBinding, RefusesAWidthOutOfRangeAndSpinsNoFurtherThanItsBounds) {
+    settings_.nCoverMode = kWrappingCover;
+    const INT_PTR result = Run([this](DialogUser user) {
+        user.Type(IDC_PB_SPINE, L"30.1");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(L"The value is out of range.\n\nEnter a spine width from 1 to 30 mm."));
+        EXPECT_EQ(user.FocusedControl(), IDC_PB_SPINE);
+        EXPECT_EQ(settings_.nSpinWidth_mm, 100);
+        user.Type(IDC_PB_SPINE, L"29.9");
+        user.Spin(IDC_PB_SPINE_SPINNER, 3);
+        EXPECT_EQ(user.Text(IDC_PB_SPINE), L"30.0");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nSpinWidth_mm, 300);
+}
+
+// A disabled width cannot be mended, so it must not hold the popup open.
+TEST_F(PerfectBinding, AStoredWidthOutOfRangeIsKeptWhileTheCoverDoesNotWrap) {
+    settings_.nSpinWidth_mm = 500;
+    EXPECT_EQ(Run([](DialogUser user) { user.Click(IDOK); }), IDOK);
+    EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+    EXPECT_EQ(settings_.nSpinWidth_mm, 500);
+}
+
+TEST_F(PerfectBinding, CancelAndDefaultsPutTheCoverBack) {
+    const DocDMode before = settings_;
+    Run([](DialogUser user) {
+        user.Choose(IDC_PB_COVER_MODE, kWrappingCover);
+        user.Click(IDC_PB_COVER_DUPLEX);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(AreSame(settings_, before));
+
+    Run([](DialogUser user) {
+        user.Choose(IDC_PB_COVER_MODE, kWrappingCover);
+        user.Type(IDC_PB_SPINE, L"20");
+        user.Click(IDC_DEFAULTS);
+        user.Click(IDOK);
+    });
+    const DocDMode& defaults = model_->DocDModeDefault;
+    EXPECT_EQ(std::tuple(settings_.nCoverMode, settings_.nSpinWidth_mm, settings_.bCoverDuplex),
+              std::tuple(defaults.nCoverMode, defaults.nSpinWidth_mm, defaults.bCoverDuplex));
+}
+
+TEST_F(PerfectBinding, LeaksNoWindowsOrDrawingObjects) {
+    ExpectNoLeaks(3, [](DialogUser user) { user.Choose(IDC_PB_COVER_MODE, kWrappingCover); });
+}
+
+}  // namespace
+}  // namespace orbelis::test

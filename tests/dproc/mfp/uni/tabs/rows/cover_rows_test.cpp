@@ -1,0 +1,139 @@
+// The Cover Page page on a sheet of its own, for what no sample model has.
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/tabs/cover_page.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/carbon_copy.h"
+#include "resources/dialogs/cover.h"
+#include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+
+using CoverPage = PageTest<ui::CoverPage, IDD_COVER>;
+
+TEST_F(CoverPage, CarbonCopyWithoutATrayAsksForOneAndIsUndoneWholeWhenRefused) {
+    const DocDMode before = settings_;
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsEnabled(IDC_CARBON_COPY_DETAILS));
+    InPopup([&] { return page.Click(IDC_CARBON_COPY), 0; }, [](DialogUser popup) { popup.Click(IDCANCEL); });
+    EXPECT_THAT(boxes_.Take(), ElementsAre(L"No tray is left for the carbon copies, so they have been turned off."));
+    EXPECT_FALSE(page.IsChecked(IDC_CARBON_COPY));
+    EXPECT_TRUE(AreSame(settings_, before));
+
+    InPopup([&] { return page.Click(IDC_CARBON_COPY), 0; },
+            [](DialogUser popup) {
+                popup.Click(IDC_CC_TRAY2);
+                popup.Click(IDC_CC_ORDER_TRAY);
+                popup.Click(IDOK);
+            });
+    EXPECT_EQ(std::tuple(settings_.CarbonCopyTBL.bCarbonCopy, settings_.CarbonCopyTBL.bCopyTray2), std::tuple(1, 1));
+    EXPECT_TRUE(page.IsEnabled(IDC_CARBON_COPY_DETAILS));
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+
+    page.Click(IDC_CARBON_COPY);
+    const CarbonCopySettings& defaults = model_->DocDModeDefault.CarbonCopyTBL;
+    EXPECT_EQ(std::tuple(settings_.CarbonCopyTBL.bCopyTray2, settings_.CarbonCopyTBL.nCopyOrder),
+              std::tuple(defaults.bCopyTray2, defaults.nCopyOrder));
+}
+
+TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
+    capabilities_.bBookletPrint = capabilities_.bFCoverPrint = capabilities_.bBCoverPrint = true;
+    ASSERT_GE(capabilities_.pFCoverTrayList.size(), 2u);
+    settings_.nDuplex = kDuplexBooklet;
+    settings_.bBackCover = 1;
+    const DialogUser page = Open();
+    EXPECT_TRUE(page.IsEnabled(IDC_BACK_COVER_TRAY));
+    page.Click(IDC_FRONT_COVER);
+    EXPECT_FALSE(page.IsEnabled(IDC_BACK_COVER_TRAY));
+    const int tray = capabilities_.pFCoverTrayList[1].nValue;
+    page.Choose(IDC_FRONT_COVER_TRAY, tray);
+    EXPECT_EQ(std::tuple(settings_.nFrontCoverTray, settings_.nBackCoverTray), std::tuple(tray, tray));
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
+TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
+    const DialogUser page = Open();
+    ui::SheetLocal<ui::PerPageListNames>(sheet_.Context()).names[1] = L"Chapters";
+    page.Click(IDC_PER_PAGE);
+    PSHNOTIFY notice{{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+    SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    EXPECT_THAT(page.Entries(IDC_PER_PAGE_LIST), testing::Contains(L"Chapters"));
+    EXPECT_EQ(page.Entries(IDC_PER_PAGE_LIST)[0], L"List 1");
+    page.Choose(IDC_PER_PAGE_LIST, 2);
+    EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
+}
+
+TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
+    capabilities_.bOHP_Interleave_op = false;
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsShown(IDC_OHP_MODE));
+    EXPECT_TRUE(page.IsShown(IDC_OHP_TRAY));
+    const RECT label = ui::GetDlgItemClientRect(page.Window(), IDC_OHP_TRAY_LABEL);
+    const RECT mode = ui::GetDlgItemClientRect(page.Window(), IDC_OHP_MODE);
+    EXPECT_NEAR(label.top, mode.top, 3) << "the icon before the label takes the top of the modes";
+}
+
+TEST_F(CoverPage, EachCoverShowsAModeOfItsList) {
+    settings_.nFrontCoverMode = kCoverBlank;  // of the driver's covers, while this model's device makes them
+    settings_.bBackCover = 1;
+    settings_.nBackCoverMode = kCoverBlank;
+    const DialogUser page = Open();
+    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), kCoverBlankByDevice);
+    EXPECT_EQ(page.Chosen(IDC_BACK_COVER_MODE), kCoverBlankByDevice);
+    EXPECT_TRUE(sheet_.IsApplyEnabled()) << "a cover that is printed has changed";
+    page.Click(IDC_FRONT_COVER);
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
+extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T3(HWND, UINT, WPARAM, LPARAM);
+
+// The page of the third type, which this build does not show: only its procedure tells its variant.
+class CoverPageType3 : public PageTest<ui::CoverPageType3, IDD_COVER_POD> {
+protected:
+    CoverPageType3() { capabilities_.bPICover_InsertPage = true; }
+
+    DialogUser OpenByExport() {
+        return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_COVER_POD, Prc_DocCoverPageProc_T3));
+    }
+};
+
+TEST_F(CoverPageType3, AnswersNothingUnlessItsVariantIsOn) {
+    EXPECT_EQ(Prc_DocCoverPageProc_T3(nullptr, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(sheet_.Context())), 0);
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
+    const DialogUser page = OpenByExport();
+    EXPECT_TRUE(page.IsShown(IDC_INSERT_FRONT_PAGE));
+    EXPECT_NE(ui::Dialog::Of(page.Window()), nullptr);
+}
+
+TEST_F(CoverPageType3, AnInsertPageOutOfRangeKeepsTheUserOnThePageWhileItsCoverIsOn) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
+    const DialogUser page = OpenByExport();
+    EXPECT_FALSE(page.IsEnabled(IDC_INSERT_FRONT_PAGE));
+    page.Click(IDC_INSERT_FRONT);
+    page.Click(IDC_INSERT_BACK);
+    EXPECT_EQ(page.Text(IDC_INSERT_FRONT_PAGE_RANGE), L"[1...20]");
+    page.Type(IDC_INSERT_FRONT_PAGE, L"21");
+    page.Type(IDC_INSERT_BACK_PAGE, L"0");
+    EXPECT_FALSE(sheet_.LeavePage());
+    EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"Enter a page from 1 to 20.")));
+    EXPECT_EQ(page.FocusedControl(), IDC_INSERT_FRONT_PAGE) << "the front comes first";
+    page.Type(IDC_INSERT_FRONT_PAGE, L"5");
+    EXPECT_FALSE(sheet_.LeavePage());
+    EXPECT_EQ(page.FocusedControl(), IDC_INSERT_BACK_PAGE);
+    boxes_.Take();
+
+    settings_.CoverMFP.nPIBCoverNum = 0;
+    page.Click(IDC_INSERT_BACK);
+    EXPECT_EQ(settings_.CoverMFP.nPIBCoverNum, model_->DocDModeDefault.CoverMFP.nPIBCoverNum);
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(settings_.CoverMFP.nPIFCoverNum, 5);
+}
+
+}  // namespace
+}  // namespace orbelis::test

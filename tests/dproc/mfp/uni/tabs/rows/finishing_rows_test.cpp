@@ -1,0 +1,114 @@
+// The Finishing page on a sheet of its own, for the finishers that no sample model has.
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/tabs/finishing_page.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/finishing.h"
+#include "resources/dialogs/perfect_binding.h"
+#include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Folding in half and in three, several sheets at once, and one that folds a single sheet.
+constexpr int kFoldSheetsInHalf = 19;
+constexpr int kFoldSheetsInThree = 21;
+constexpr int kHalfFold = 3;
+
+class FinishingPage : public PageTest<ui::FinishingPage, IDD_FINISHING> {
+protected:
+    void AddFoldMode(int value, const wchar_t* text) {
+        model_->pCapabilities->pFoldingList.push_back(
+            {{.szKeyword = "Fold" + std::to_string(value), .nValue = value, .szText = text}});
+    }
+};
+
+TEST_F(FinishingPage, APageCountOutOfRangeKeepsTheUserOnThePage) {
+    capabilities_.bDivideOutput = true;
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsShown(IDC_FOLD_SHEETS) || page.IsShown(IDC_FOLD_SHEETS_RANGE));
+    EXPECT_FALSE(page.IsEnabled(IDC_DIVIDE_PAGES));
+    page.Click(IDC_DIVIDE);
+    EXPECT_EQ(page.Text(IDC_DIVIDE_PAGES_RANGE), L"[1...9999]");
+    for (const wchar_t* typed : {L"0", L"10000"}) {
+        page.Type(IDC_DIVIDE_PAGES, typed);
+        EXPECT_FALSE(sheet_.LeavePage()) << typed;
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"Enter from 1 to 9999 pages per set.")));
+        EXPECT_EQ(page.FocusedControl(), IDC_DIVIDE_PAGES);
+    }
+    page.Type(IDC_DIVIDE_PAGES, L"12");
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(settings_.nPageLoopNum, 12);
+}
+
+TEST_F(FinishingPage, EndingStaplesAndDivisionsDropsAPageCountThatCannotBeUsed) {
+    capabilities_.bDivideOutput = true;
+    settings_.bStaple = 1;
+    settings_.nPageLoopNum = 0;
+    const DialogUser page = Open();
+    page.Click(IDC_STAPLE);
+    EXPECT_EQ(settings_.nPageLoopNum, model_->DocDModeDefault.nPageLoopNum);
+    EXPECT_EQ(page.Text(IDC_DIVIDE_PAGES), std::to_wstring(model_->DocDModeDefault.nPageLoopNum));
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
+TEST_F(FinishingPage, SheetsAreCountedOnlyForTheFoldsThatTakeSeveral) {
+    capabilities_.bFoldPageFinish = true;
+    AddFoldMode(kFoldSheetsInHalf, L"Half-Fold, Several Sheets");
+    AddFoldMode(kFoldSheetsInThree, L"Tri-Fold, Several Sheets");
+    settings_.nFoldPageNum = 4;
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsShown(IDC_DIVIDE_PAGES));
+    EXPECT_EQ(page.Text(IDC_FOLD_SHEETS_RANGE), L"[1...6]");
+    EXPECT_EQ(page.Text(IDC_FOLD_SHEETS), L"4");
+    EXPECT_FALSE(page.IsEnabled(IDC_FOLD_SHEETS));
+    page.Click(IDC_FOLDING);
+    for (const auto& [mode, counted] :
+         {std::pair(kFoldSheetsInHalf, true), std::pair(kHalfFold, false), std::pair(kFoldSheetsInThree, true)}) {
+        page.Choose(IDC_FOLDING_MODE, mode);
+        EXPECT_EQ(page.IsEnabled(IDC_FOLD_SHEETS) && page.IsEnabled(IDC_FOLD_SHEETS_SPINNER), counted) << mode;
+    }
+    page.Type(IDC_FOLD_SHEETS, L"7");
+    EXPECT_FALSE(sheet_.LeavePage());
+    EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"Enter from 1 to 6 sheets to fold together.")));
+    EXPECT_EQ(page.FocusedControl(), IDC_FOLD_SHEETS);
+    page.Spin(IDC_FOLD_SHEETS_SPINNER, -1);
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(std::tuple(settings_.nFoldingMode, settings_.nFoldPageNum), std::tuple(kFoldSheetsInThree, 6));
+}
+
+TEST_F(FinishingPage, ThePerfectBindingPopupChangesThePageOnlyThroughOk) {
+    capabilities_.bPerfectBinding = true;
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsEnabled(IDC_PERFECT_BINDING_DETAILS));
+    page.Click(IDC_PERFECT_BINDING);
+    const DocDMode before = settings_;
+    InPopup([&] { return page.Click(IDC_PERFECT_BINDING_DETAILS), 0; },
+            [](DialogUser popup) {
+                popup.Click(IDC_PB_COVER_DUPLEX);
+                popup.Click(IDCANCEL);
+            });
+    EXPECT_TRUE(AreSame(settings_, before));
+    InPopup([&] { return page.Click(IDC_PERFECT_BINDING_DETAILS), 0; },
+            [](DialogUser popup) {
+                popup.Click(IDC_PB_COVER_DUPLEX);
+                popup.Click(IDOK);
+            });
+    EXPECT_NE(settings_.bCoverDuplex, before.bCoverDuplex);
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
+TEST_F(FinishingPage, DefaultsChangeNothingWhenAllIsAtItsDefault) {
+    settings_ = model_->DocDModeDefault;
+    const DialogUser page = Open();
+    const DocDMode before = settings_;
+    page.Click(IDC_DEFAULTS);
+    EXPECT_TRUE(AreSame(settings_, before));
+    EXPECT_FALSE(sheet_.IsApplyEnabled());
+}
+
+}  // namespace
+}  // namespace orbelis::test
