@@ -10,11 +10,13 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "resources/dialogs/layout.h"
+#include "resources/dialogs/other.h"
 
 namespace orbelis::host {
 namespace {
 
-enum Page { kBasic, kLayout };
+/// By its template.
+enum Page { kBasic = IDD_BASIC, kLayout = IDD_LAYOUT, kOther = IDD_OTHER };
 
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
@@ -42,6 +44,8 @@ const Stop kStops[] = {
     {L"binding-margin", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_BIND_SHIFT}, {IDC_BIND_SHIFT_DETAILS}}},
     {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
+    {L"other", kOther},
+    {L"version-information", kOther, {{IDC_VERSION_INFO}}},
 };
 
 void Take(HWND page, const Step& step) {
@@ -79,7 +83,8 @@ private:
     BOOL Visit(HWND window) noexcept {
         if (window == sheet_ || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
         if (GetClassWord(window, GCW_ATOM) != GetClassWord(sheet_, GCW_ATOM)) return TRUE;
-        if (!GetDlgItem(window, IDC_DEFAULTS)) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        // Every popup has a line above its buttons, and no message box has one.
+        if (!GetDlgItem(window, IDC_SEPARATOR)) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
         try {
             SaveScreenshot(window, path_);
             hasPicture_ = true;
@@ -102,7 +107,7 @@ private:
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
     const Photographer photographer(sheet, path);
-    PropSheet_SetCurSel(sheet, nullptr, stop.page);
+    PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);
     for (const Step& step : stop.steps) Take(PropSheet_GetCurrentPageHwnd(sheet), step);

@@ -7,17 +7,30 @@
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
+#include "dproc/mfp/uni/tabs/other_page.h"
+#include "dproc/mfp/uni/tabs/version_page.h"
 
 namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
     return {
-        &BasicPage(),          &LayoutPage(),           &CustomSizePopup(),
-        &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
-        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
-        &PrintPositionPopup(), &MonoImageAdjustPopup(),
+        &BasicPage(),
+        &LayoutPage(),
+        &OtherPage(),
+        &VersionPage(),
+        &CustomSizePopup(),
+        &NupStylePopup(),
+        &BookletStylePopup(),
+        &BindShiftPopup(),
+        &ImageShiftPrnPopup(),
+        &ImageShiftMfpPopup(),
+        &ImageShiftMfpBasicPopup(),
+        &PrintPositionPopup(),
+        &MonoImageAdjustPopup(),
+        &VersionInfoPopup(),
     };
 }
 

@@ -16,7 +16,8 @@
 
 namespace orbelis::test {
 
-enum Tab { kBasicTab, kLayoutTab };
+/// By its template.
+enum Tab { kBasicTab = IDD_BASIC, kLayoutTab = IDD_LAYOUT, kOtherTab = IDD_OTHER };
 
 template <const host::PrinterModel& kModel>
 class SheetTest : public testing::Test {
@@ -28,7 +29,7 @@ protected:
     }
 
     DialogUser GoTo(Tab tab) {
-        PropSheet_SetCurSel(window_, nullptr, tab);
+        PropSheet_SetCurSelByID(window_, tab);
         PumpMessages();
         return DialogUser(PropSheet_GetCurrentPageHwnd(window_));
     }
