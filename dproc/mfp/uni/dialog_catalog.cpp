@@ -7,8 +7,10 @@
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
+#include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
 #include "dproc/mfp/uni/tabs/version_page.h"
@@ -21,6 +23,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &LayoutPage(),
         &OtherPage(),
         &VersionPage(),
+        &InitializePage(),
         &CustomSizePopup(),
         &NupStylePopup(),
         &BookletStylePopup(),
@@ -31,6 +34,9 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &PrintPositionPopup(),
         &MonoImageAdjustPopup(),
         &VersionInfoPopup(),
+        &UserAuthSettingPopup(),
+        &AccountTrackSettingPopup(),
+        &EmailAddressSettingPopup(),
     };
 }
 

@@ -7,9 +7,8 @@
 #include "common/stores/user_switches.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
 #include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
-#include "dproc/mfp/uni/popups/ansi_fields.h"
+#include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "platform/host_process.h"
@@ -20,9 +19,6 @@ namespace orbelis::ui {
 namespace {
 
 // Of MessageStr
-constexpr int kEntryUnusable = 3;
-constexpr int kAddressMissing = 110;
-constexpr int kAddressInvalid = 221;
 constexpr int kThresholdRange = 546;
 
 // The threshold's bounds when the data file gives none that is positive.
@@ -100,19 +96,6 @@ bool MayPreview(Dialog& page) {
     return page.Capabilities().bPrintPreview && IsNetFramework3Installed();
 }
 
-bool IsAddressComplete(Dialog& page) {
-    const DocDMode& settings = page.Settings();
-    if (settings.bEmailNotify && !settings.szEmailAddress[0]) {
-        ShowMessageBoxById(page.Window(), kInputErrorCaption, kEntryUnusable, kAddressMissing, MB_ICONWARNING);
-        return false;
-    }
-    if (!IsValidEmailAddress(TextOf(settings.szEmailAddress))) {
-        ShowMessageBoxById(page.Window(), kInputErrorCaption, kAddressInvalid, 0, MB_ICONWARNING);
-        return false;
-    }
-    return true;
-}
-
 // Without e-mail notification, what stands below its block closes the gap.
 void CloseEmailGap(Dialog& page) {
     const HWND window = page.Window();
@@ -125,14 +108,10 @@ void CloseEmailGap(Dialog& page) {
     }
 }
 
-std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM) {
+std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
     // Before the frame records where the stop icons stand.
     if (message == WM_INITDIALOG && !page.Capabilities().bEmailNotify) CloseEmailGap(page);
-    if (message == WM_COMMAND && LOWORD(wParam) == IDC_EMAIL_ADDRESS && HIWORD(wParam) == EN_UPDATE &&
-        LimitEditToAnsiBytes(page.Window(), IDC_EMAIL_ADDRESS, kMaxEmailAddressBytes)) {
-        page.MarkChanged();
-    }
-    return std::nullopt;
+    return LimitAddressBytes(page, message, wParam, lParam);
 }
 
 Rows SwitchRows() {
