@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "platform/host_process.h"
 #include "resources/dialog_ids.h"
@@ -65,6 +66,13 @@ bool ChoosesAuthenticator(Dialog& page) {
     return page.Capabilities().nUserAuthentic_UseEngine != 2 ||
            AuthenticatesAt(page, "DevUserAuthentic_EngineandGSV") ||
            AuthenticatesAt(page, "DevUserAuthentic_EngineandISV");
+}
+
+// Whether the device or the server tells who prints decides which of the user's stored values apply.
+void ReloadUserSettings(Dialog& page) {
+    if (!page.Sheet().authUseEngine || !AuthenticatesAt(page, "DevUserAuthentic_EngineandISV")) return;
+    SheetLocal<SheetLists>(page.Context()).userSettingsLoaded = false;
+    LoadSheetUserSettingInfo(page.Context());
 }
 
 bool SpoolsMetafiles(Dialog& page) {
@@ -136,6 +144,7 @@ Rows SwitchRows() {
             .StopIcon(IDC_DEVICE_SIGN_IN_STOP)
             .Commits(Commit::Unchecked)
             .EnabledIf(ChoosesAuthenticator)
+            .OnChanged(ReloadUserSettings)
             .Help(9290),
         Check(IDC_RECTANGLES, "RectOutMode", DOC_FIELD(bRectOutMode)).StopIcon(IDC_RECTANGLES_STOP).Help(9240),
         Check(IDC_TWO_COLOR_GRADATION, "2ColorGradation", DOC_FIELD(b2ColorGradation))
