@@ -12,6 +12,7 @@
 #include "resources/dialogs/cover.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
+#include "resources/dialogs/other.h"
 
 namespace orbelis::host {
 namespace {
@@ -24,6 +25,7 @@ enum Page {
     kCover = IDD_COVER,
     kWatermarks = IDD_WATERMARKS,
     kQuality = IDD_QUALITY,
+    kOther = IDD_OTHER,
 };
 
 constexpr int kLastEntry = -1;
@@ -58,6 +60,8 @@ const Stop kStops[] = {
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
     {L"watermarks", kWatermarks, {}},
     {L"quality", kQuality, {}},
+    {L"other", kOther},
+    {L"version-information", kOther, {{IDC_VERSION_INFO}}},
 };
 
 void Take(HWND page, const Step& step) {
@@ -95,7 +99,8 @@ private:
     BOOL Visit(HWND window) noexcept {
         if (window == sheet_ || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
         if (GetClassWord(window, GCW_ATOM) != GetClassWord(sheet_, GCW_ATOM)) return TRUE;
-        if (!GetDlgItem(window, IDC_DEFAULTS)) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        // Every popup has a line above its buttons, and no message box has one.
+        if (!GetDlgItem(window, IDC_SEPARATOR)) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
         try {
             SaveScreenshot(window, path_);
             hasPicture_ = true;

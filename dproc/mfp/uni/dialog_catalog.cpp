@@ -10,13 +10,18 @@
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
+#include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
+#include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
+#include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
+#include "dproc/mfp/uni/tabs/other_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
+#include "dproc/mfp/uni/tabs/version_page.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 
 namespace orbelis::ui {
@@ -48,6 +53,13 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &CoverPage(),
         &CoverPageType3(),
         &CarbonCopyPopup(),
+        &OtherPage(),
+        &VersionPage(),
+        &InitializePage(),
+        &VersionInfoPopup(),
+        &UserAuthSettingPopup(),
+        &AccountTrackSettingPopup(),
+        &EmailAddressSettingPopup(),
     };
 }
 

@@ -73,6 +73,7 @@ bool HasColorModeNotice(H h) {
 constexpr Need kAlways[] = {
     {{1003, 1005}, [](H h) { return !h.model.bMediaTypeDetail; }},
     {{1898}, &Caps::bMediaTypeDetail},
+    {{1866, 1867}, &Caps::bUserAuthentication},
     {{1014, 1111, 1203}, &Caps::bCollate},
     {{1018, 1145, 2242}, &Caps::bJobOffset},
     {{1031, 1296, 2210}, &Caps::bEngine2in1},

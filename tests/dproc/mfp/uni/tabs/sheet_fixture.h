@@ -17,7 +17,14 @@
 
 namespace orbelis::test {
 
-enum Tab { kBasicTab, kLayoutTab, kFinishingTab, kCoverTab };
+/// By its template.
+enum Tab {
+    kBasicTab = IDD_BASIC,
+    kLayoutTab = IDD_LAYOUT,
+    kFinishingTab = IDD_FINISHING,
+    kCoverTab = IDD_COVER,
+    kOtherTab = IDD_OTHER,
+};
 
 template <const host::PrinterModel& kModel>
 class SheetTest : public testing::Test {
@@ -29,7 +36,7 @@ protected:
     }
 
     DialogUser GoTo(Tab tab) {
-        PropSheet_SetCurSel(window_, nullptr, tab);
+        PropSheet_SetCurSelByID(window_, tab);
         PumpMessages();
         return DialogUser(PropSheet_GetCurrentPageHwnd(window_));
     }

@@ -1,0 +1,220 @@
+#include "dproc/mfp/uni/tabs/other_page.h"
+
+#include <algorithm>
+
+#include "common/model/capabilities/device_options.h"
+#include "common/model/ui_variants.h"
+#include "common/stores/user_switches.h"
+#include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/sender_settings.h"
+#include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "dproc/mfp/uni/tabs/document_page.h"
+#include "platform/host_process.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/other.h"
+
+namespace orbelis::ui {
+namespace {
+
+// Of MessageStr
+constexpr int kThresholdRange = 546;
+
+// The threshold's bounds when the data file gives none that is positive.
+constexpr int kLeastThreshold = 1;
+constexpr int kGreatestThreshold = 20;
+
+// The e-mail block, and what stands below it in its column.
+constexpr int kBelowEmailBlock[] = {IDC_DEVICE_SIGN_IN_STOP, IDC_DEVICE_SIGN_IN,           IDC_RECTANGLES_STOP,
+                                    IDC_RECTANGLES,          IDC_TWO_COLOR_GRADATION_STOP, IDC_TWO_COLOR_GRADATION};
+
+// They stand and fall with the switch.
+constexpr int kRoundOffCompanions[] = {IDC_ROUND_OFF_STOP, IDC_ROUND_OFF_LABEL, IDC_ROUND_OFF_THRESHOLD,
+                                       IDC_ROUND_OFF_SPINNER, IDC_ROUND_OFF_RANGE};
+
+bool IsAvailable(Dialog& page, int controlId) {
+    return IsTabControlAvailable(page, std::ranges::count(kRoundOffCompanions, controlId) ? IDC_ROUND_OFF : controlId);
+}
+
+// The two switches are the user's, not the document's, and live in the sheet until it is applied.
+SheetState& SwitchesOf(Dialog& page) {
+    return page.Sheet();
+}
+
+void FillSwitchDefaults(Dialog& page, SheetState& defaults) {
+    defaults.excelJobCtrl = GetDefaultExcelJobCtrl(page.Printer());
+    defaults.authUseEngine = GetDefaultAuthUseEngine(page.Printer());
+}
+
+// Only the shell prints a whole workbook, so only there can the switch be changed.
+bool IsExplorerProcess(Dialog&) {
+    return IsHostProcess(L"explorer.exe");
+}
+
+bool IsOutsidePrintingHost(Dialog&) {
+    return !IsHostProcess(L"splwow64.exe");
+}
+
+bool AuthenticatesAt(Dialog& page, std::string_view how) {
+    return IsDeviceOptionValue(page.DeviceOptions(), *page.Model().pDeviceOptions, "DevUserAuthentication", how);
+}
+
+// Where both the device and a server can tell who prints, the user chooses.
+bool ChoosesAuthenticator(Dialog& page) {
+    return page.Capabilities().nUserAuthentic_UseEngine != 2 ||
+           AuthenticatesAt(page, "DevUserAuthentic_EngineandGSV") ||
+           AuthenticatesAt(page, "DevUserAuthentic_EngineandISV");
+}
+
+// Whether the device or the server tells who prints decides which of the user's stored values apply.
+void ReloadUserSettings(Dialog& page) {
+    if (!page.Sheet().authUseEngine || !AuthenticatesAt(page, "DevUserAuthentic_EngineandISV")) return;
+    SheetLocal<SheetLists>(page.Context()).userSettingsLoaded = false;
+    LoadSheetUserSettingInfo(page.Context());
+}
+
+bool SpoolsMetafiles(Dialog& page) {
+    return page.DeviceOptions().EMFSpool != 0;
+}
+
+bool DropBlankCheckOfMetafiles(Dialog& page) {
+    if (!SpoolsMetafiles(page) || !page.Settings().bChkBlankRatio) return false;
+    page.Settings().bChkBlankRatio = 0;
+    return true;
+}
+
+bool ChecksBlankPages(Dialog& page) {
+    return page.Capabilities().bChkBlankRatio && !SpoolsMetafiles(page);
+}
+
+bool RoundsOffColours(Dialog& page) {
+    return page.Capabilities().bRoundOffColorValue && page.Settings().nColorMode == 0;
+}
+
+ValueRange ThresholdRange() {
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    const int least = capabilities.nRoundOffCol_ThresholdValMin;
+    const int greatest = capabilities.nRoundOffCol_ThresholdValMax;
+    return {least > 0 ? least : kLeastThreshold, greatest > 0 ? greatest : kGreatestThreshold};
+}
+
+bool MayPreview(Dialog& page) {
+    return page.Capabilities().bPrintPreview && IsNetFramework3Installed();
+}
+
+// Without e-mail notification, what stands below its block closes the gap.
+void CloseEmailGap(Dialog& page) {
+    const HWND window = page.Window();
+    const int gap =
+        GetDlgItemClientRect(window, IDC_DEVICE_SIGN_IN).top - GetDlgItemClientRect(window, IDC_EMAIL_NOTIFY).top;
+    for (const int id : kBelowEmailBlock) {
+        RECT place = GetDlgItemClientRect(window, id);
+        OffsetRect(&place, 0, -gap);
+        MoveDlgItem(window, id, place);
+    }
+}
+
+std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Before the frame records where the stop icons stand.
+    if (message == WM_INITDIALOG && !page.Capabilities().bEmailNotify) CloseEmailGap(page);
+    return LimitAddressBytes(page, message, wParam, lParam);
+}
+
+Rows SwitchRows() {
+    return {
+        Check(IDC_EXCEL_JOB, "ExcelJobCtrl", RECORD_FIELD(SheetState, excelJobCtrl))
+            .StopIcon(IDC_EXCEL_JOB_STOP)
+            .Commits(Commit::Unchecked)
+            .EnabledIf(IsExplorerProcess)
+            .DefaultsIf(IsExplorerProcess)
+            .Help(9210),
+        Check(IDC_SLIDE_BACKGROUND, "OverlayForPPT", DOC_FIELD(bPPTRmvWhiteBkg))
+            .Text("RemoveWhiteBackground")
+            .StopIcon(IDC_SLIDE_BACKGROUND_STOP)
+            .EnabledIf(IsOutsidePrintingHost)
+            .Help(9220),
+        Check(IDC_EMAIL_NOTIFY, "EmailNotify", DOC_FIELD(bEmailNotify)).StopIcon(IDC_EMAIL_NOTIFY_STOP).Help(13060),
+        TextEdit(IDC_EMAIL_ADDRESS, "EmailAddress", DOC_FIELD(szEmailAddress))
+            .EnabledIf(IsOn(DOC_FIELD(bEmailNotify)))
+            .Validate(IsAddressComplete)
+            .Help(1330),
+        Check(IDC_DEVICE_SIGN_IN, "AuthUseEngine", RECORD_FIELD(SheetState, authUseEngine))
+            .StopIcon(IDC_DEVICE_SIGN_IN_STOP)
+            .Commits(Commit::Unchecked)
+            .EnabledIf(ChoosesAuthenticator)
+            .OnChanged(ReloadUserSettings)
+            .Help(9290),
+        Check(IDC_RECTANGLES, "RectOutMode", DOC_FIELD(bRectOutMode)).StopIcon(IDC_RECTANGLES_STOP).Help(9240),
+        Check(IDC_TWO_COLOR_GRADATION, "2ColorGradation", DOC_FIELD(b2ColorGradation))
+            .StopIcon(IDC_TWO_COLOR_GRADATION_STOP)
+            .Help(9250),
+    };
+}
+
+Rows OutputRows() {
+    return {
+        Check(IDC_PRINT_PREVIEW, "PrintPreview", DOC_FIELD(bPrintPreview))
+            .StopIcon(IDC_PRINT_PREVIEW_STOP)
+            .EnabledIf(MayPreview)
+            .Help(9270),
+        Check(IDC_BLANK_CHECK, "ChkBlankRatio", DOC_FIELD(bChkBlankRatio))
+            .StopIcon(IDC_BLANK_CHECK_STOP)
+            .EnabledIf(ChecksBlankPages)
+            .Help(1331),
+        Combo(IDC_BLANK_RATIO, "ChkBlankRatio_op", DOC_FIELD(nChkBlankRatio), ModelOptions("ChkBlankRatio"))
+            .IconItems()
+            .EnabledIf([](Dialog& page) { return ChecksBlankPages(page) && page.Settings().bChkBlankRatio; }),
+        Check(IDC_ROUND_OFF, "RoundOffColorValue", DOC_FIELD(bRoundOffColorValue))
+            .StopIcon(IDC_ROUND_OFF_STOP)
+            .EnabledIf(RoundsOffColours)
+            .Help(9280),
+        Number(IDC_ROUND_OFF_THRESHOLD, "RoundOffCol_ThresholdVal", DOC_FIELD(nRoundOffCol_ThresholdVal),
+               ThresholdRange)
+            .Label(IDC_ROUND_OFF_LABEL, "RoundOffThreshold")
+            .Spinner(IDC_ROUND_OFF_SPINNER)
+            .RangeLabel(IDC_ROUND_OFF_RANGE, "RoundOffRange")
+            .RangeMessage(kThresholdRange)
+            .Commits(Commit::Unchecked)
+            .EnabledIf([](Dialog& page) { return RoundsOffColours(page) && page.Settings().bRoundOffColorValue; })
+            .Help(9281),
+        Button(IDC_VERSION_INFO, "VersionInfo", [](Dialog& page) { page.OpenPopup(OpenVersionInfoDlg); })
+            .NeverLocked()
+            .Help(9230),
+    };
+}
+
+}  // namespace
+
+const DialogDescriptor& OtherPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_OTHER,
+        .texts = "Property_Other",
+        .caption = "Prop_Other",
+        .helpTopic = 9200,
+        .diagnosticName = L"Other Tab",
+        .logo = 7,
+        .rows = SwitchRows() + OutputRows(),
+        .panes = DocumentPanes(),
+        .records = {Working(SwitchesOf, FillSwitchDefaults)},
+        .opening = {.fits = {FitOpeningSettings, DropBlankCheckOfMetafiles}},
+        .isAvailable = IsAvailable,
+        .onApply =
+            [](Dialog& page) {
+                SetExcelJobCtrl(page.Printer(), page.Sheet().excelJobCtrl);
+                SetAuthUseEngine(page.Printer(), page.Sheet().authUseEngine);
+            },
+        .onMessage = OnMessage,
+    };
+    return page;
+}
+
+}  // namespace orbelis::ui
+
+// Its place in the sheet is the Version page's in builds without it.
+extern "C" INT_PTR CALLBACK Prc_DocOtherProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!orbelis::IsUiVariantKey("OTHERTAB_ENABLE")) return 0;
+    return RunDialogMessage(orbelis::ui::OtherPage, window, message, wParam, lParam);
+}

@@ -1,0 +1,34 @@
+#include "dproc/mfp/uni/tabs/version_page.h"
+
+#include "common/model/ui_variants.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/version_info.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/version_info.h"
+
+namespace orbelis::ui {
+
+// No pane, no preset and nothing that changes a setting.
+const DialogDescriptor& VersionPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_VERSION,
+        .texts = "Property_7",
+        .caption = "Prop_Version",
+        .helpTopic = 9000,
+        .rows = VersionRows("Version") + Rows{Caption(IDC_VERSION_DRIVER_INFO, "DriverInfo").NeverLocked()},
+        .opening = {.check = false, .hint = false},
+        .extendedCombos = false,
+        .onOpen = OpenVersionInfo,
+        .onMessage = PaintVersionInfo,
+    };
+    return page;
+}
+
+}  // namespace orbelis::ui
+
+// The page that the Other page replaces; in such a build it answers nothing.
+extern "C" INT_PTR CALLBACK Prc_DocVersionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (orbelis::IsUiVariantKey("OTHERTAB_ENABLE")) return 0;
+    return RunDialogMessage(orbelis::ui::VersionPage, window, message, wParam, lParam);
+}

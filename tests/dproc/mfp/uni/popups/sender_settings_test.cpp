@@ -1,0 +1,104 @@
+#include "dproc/mfp/uni/popups/sender_settings.h"
+
+#include "common/cipher/text_cipher.h"
+#include "common/records/option_values.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/sender_settings.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using UserAuthentication = PopupTest<ui::OpenUserAuthenticationDlg>;
+using AccountTrack = PopupTest<ui::OpenAccountTrackDlg>;
+using EmailAddress = PopupTest<ui::OpenEmailAddressDlg>;
+
+std::wstring PasswordOf(const SecretText<162>& field) {
+    return std::wstring(TextCipher(nullptr).GetPassword(field).View());
+}
+
+TEST_F(UserAuthentication, KeepsTheNameAndPasswordOfANamedUser) {
+    settings_.nUserType = kUserRegistered;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  user.Type(IDC_SENDER_USER_NAME, L"Ada");
+                  user.Type(IDC_SENDER_USER_PASSWORD, L"s3cret");
+                  user.Click(IDC_SENDER_PUBLIC_USER);
+                  EXPECT_FALSE(user.IsEnabled(IDC_SENDER_USER_NAME) || user.IsEnabled(IDC_SENDER_USER_PASSWORD));
+                  EXPECT_EQ(user.Text(IDC_SENDER_USER_NAME), L"Ada");
+                  user.Click(IDC_SENDER_NAMED_USER);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.nUserType, kUserRegistered);
+    EXPECT_STREQ(settings_.szUserName, L"Ada");
+    EXPECT_EQ(PasswordOf(settings_.UserPassword), L"s3cret");
+    Run([](DialogUser user) { EXPECT_EQ(user.Text(IDC_SENDER_USER_PASSWORD), L"s3cret"); });
+}
+
+TEST_F(UserAuthentication, CancelKeepsWhatWasStored) {
+    settings_.nUserType = kUserRegistered;
+    CopyText(settings_.szUserName, L"Ada");
+    ASSERT_TRUE(TextCipher(nullptr).SetPassword(settings_.UserPassword, L"old"));
+    const DocDMode before = settings_;
+    Run([](DialogUser user) {
+        user.Type(IDC_SENDER_USER_NAME, L"Bob");
+        user.Type(IDC_SENDER_USER_PASSWORD, L"new");
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(UserAuthentication, WithoutPermissionNothingCanBeTypedEvenForANamedUser) {
+    settings_.nUserType = kUserRegistered;
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_SENDER_USER_NAME) || user.IsEnabled(IDC_SENDER_USER_PASSWORD) ||
+                     user.IsEnabled(IDC_SENDER_NAMED_USER));
+    });
+}
+
+// The model's rule may allow fewer.
+TEST_F(AccountTrack, KeepsAtMostTwelveCharactersOfTheName) {
+    Run([](DialogUser user) {
+        user.Type(IDC_SENDER_ACCOUNT_NAME, L"ABCDEFGHIJKLM");
+        user.Click(IDOK);
+    });
+    const std::wstring_view kept = TextOf(settings_.szDepartmentName);
+    EXPECT_TRUE(!kept.empty() && kept.size() <= 12 && std::wstring_view(L"ABCDEFGHIJKLM").starts_with(kept));
+}
+
+TEST_F(AccountTrack, AStoredLengthBeyondTheFieldIsNotBelieved) {
+    ASSERT_TRUE(TextCipher(nullptr).SetPassword(settings_.DepartmentPassword, L"secret"));
+    settings_.DepartmentPassword.length = 500;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_LE(user.Text(IDC_SENDER_ACCOUNT_PASSWORD).size(), 81u);
+                  user.Type(IDC_SENDER_ACCOUNT_PASSWORD, L"fresh");
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_LE(settings_.DepartmentPassword.length, 162);
+    EXPECT_EQ(PasswordOf(settings_.DepartmentPassword), L"fresh");
+}
+
+TEST_F(EmailAddress, StaysOpenUntilTheAddressCanBeUsed) {
+    settings_.bEmailNotify = 1;
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  user.Click(IDOK);
+                  EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"Enter the e-mail address")));
+                  user.Type(IDC_SENDER_EMAIL_ADDRESS, L"name@@example.com");
+                  user.Click(IDOK);
+                  EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"one at sign")));
+                  EXPECT_EQ(user.FocusedControl(), IDC_SENDER_EMAIL_ADDRESS);
+                  user.Type(IDC_SENDER_EMAIL_ADDRESS, L"name@example.com");
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_STREQ(settings_.szEmailAddress, L"name@example.com");
+    EXPECT_THAT(boxes_.Take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,66 @@
+// The options of the Other page that no sample model offers.
+#include "common/model/resource_libraries.h"
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/tabs/other_page.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/other.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/model/sample_models.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+INT_PTR CALLBACK OtherProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ui::RunDialogMessage(ui::OtherPage, window, message, wParam, lParam);
+}
+
+class OtherPageOptions : public testing::Test {
+protected:
+    DialogUser Open() { return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_OTHER, OtherProc)); }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestSheet sheet_;
+    MessageBoxes boxes_;
+};
+
+TEST_F(OtherPageOptions, TheRoundingThresholdFollowsItsSwitchAndKeepsItsRange) {
+    model_->pCapabilities->bRoundOffColorValue = true;
+    model_->pCapabilities->nRoundOffCol_ThresholdValMin = 0;  // not positive: 1
+    model_->pCapabilities->nRoundOffCol_ThresholdValMax = 12;
+    sheet_.settings.nColorMode = 0;
+    sheet_.settings.bRoundOffColorValue = 0;
+    sheet_.settings.nRoundOffCol_ThresholdVal = 5;
+    const DialogUser page = Open();
+    EXPECT_EQ(page.Text(IDC_ROUND_OFF_RANGE), L"[1...12]");
+    EXPECT_FALSE(page.IsEnabled(IDC_ROUND_OFF_THRESHOLD));
+    page.Click(IDC_ROUND_OFF);
+    page.Type(IDC_ROUND_OFF_THRESHOLD, L"13");
+    EXPECT_FALSE(sheet_.LeavePage());
+    EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"from 1 to 12")));
+    page.Type(IDC_ROUND_OFF_THRESHOLD, L"12");
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(std::tuple(sheet_.settings.bRoundOffColorValue, sheet_.settings.nRoundOffCol_ThresholdVal),
+              std::tuple(1, 12));
+}
+
+TEST_F(OtherPageOptions, WithoutTheOptionItsThresholdIsNotShown) {
+    model_->pCapabilities->bRoundOffColorValue = false;
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsShown(IDC_ROUND_OFF) || page.IsShown(IDC_ROUND_OFF_THRESHOLD) ||
+                 page.IsShown(IDC_ROUND_OFF_LABEL) || page.IsShown(IDC_ROUND_OFF_RANGE));
+}
+
+TEST_F(OtherPageOptions, MetafileSpoolingEndsTheBlankPageCheck) {
+    sheet_.block.devOption.EMFSpool = 1;
+    sheet_.settings.bChkBlankRatio = 1;
+    Open();
+    EXPECT_EQ(sheet_.settings.bChkBlankRatio, 0);
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,53 @@
+// The Version page, which only a build without the Other page shows.
+#include "dproc/mfp/uni/tabs/version_page.h"
+
+#include "common/model/resource_libraries.h"
+#include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/version_info.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(VersionPage, ShowsTheVersionsUnderTheirLabels) {
+    const VariantSwitch variants({{"OTHERTAB_ENABLE", false}});
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    TestSheet sheet;
+    const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_VERSION, Prc_DocVersionProc));
+    EXPECT_THAT(page.Text(IDC_VERSION_LIST), testing::StartsWith(L"Core\t: 2.06.30-0.12\r\nSub-module\t: 1.0.0\r\n"
+                                                                 L"Data files\t: "));
+    EXPECT_THAT(page.Text(IDC_VERSION_DRIVER), testing::StartsWith(L"Version "));
+    EXPECT_EQ(page.Text(IDC_VERSION_DRIVER_INFO), L"Driver Information");
+    EXPECT_TRUE(sheet.LeavePage());
+    EXPECT_FALSE(sheet.IsApplyEnabled());
+}
+
+TEST(VersionPage, AnswersNothingWhereTheOtherPageTakesItsPlace) {
+    const VariantSwitch variants({{"OTHERTAB_ENABLE", true}});
+    EXPECT_EQ(Prc_DocVersionProc(nullptr, WM_INITDIALOG, 0, 0), 0);
+}
+
+TEST(VersionList, HasALineForEachLabelThatTheTableGives) {
+    const ui::DataFileVersions versions{
+        .basic = L"6", .uiSetup = L"6", .localize = L"6", .commands = L"6", .rules = L"5"};
+    DialogTexts all;
+    all.Set("Version_Core", L"Core");
+    all.Set("Version_Sub", L"Sub");
+    all.Set("Version_QPD", L"Files");
+    EXPECT_EQ(ui::VersionList(all, versions), L"Core\t: 2.06.30-0.12\r\nSub\t: 1.0.0\r\nFiles\t: 6.6.6.6.5");
+    DialogTexts withoutSub;
+    withoutSub.Set("Version_Core", L"Core");
+    withoutSub.Set("Version_QPD", L"Files");
+    EXPECT_EQ(ui::VersionList(withoutSub, versions), L"Core\t: 2.06.30-0.12\r\nFiles\t: 6.6.6.6.5");
+    EXPECT_EQ(ui::VersionList(DialogTexts(), versions), L"");
+}
+
+}  // namespace
+}  // namespace orbelis::test
