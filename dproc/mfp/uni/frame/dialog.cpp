@@ -245,7 +245,8 @@ void Dialog::ShowAll() {
 }
 
 void Dialog::MarkChanged() {
-    if (descriptor_.kind == DialogKind::Popup || !MayChange()) return;
+    const DialogKind kind = descriptor_.kind;
+    if (kind == DialogKind::Popup || kind == DialogKind::ChildPage || !MayChange()) return;
     PropSheet_Changed(GetParent(window_), window_);
     for (const Pane* pane : descriptor_.panes) Run(pane->onChanged, *this);
 }
@@ -359,7 +360,7 @@ void Dialog::Accept() {
 void Dialog::Cancel() {
     // An edit that loses the focus to the closing must not store anything more.
     busy_ = true;
-    Restore(*backup_);
+    if (descriptor_.cancelRestores) Restore(*backup_);
     EndDialog(window_, IDCANCEL);
 }
 

@@ -21,6 +21,15 @@ enum class DialogKind {
     Popup,         // edits the job's settings
     DevicePopup,   // edits the device options, and marks its owner changed
     DocumentPage,  // a tab of the printing preferences
+    ChildPage,     // a modeless page in a popup's tab control; the popup has OK, Cancel and the backup
+};
+
+// What a child page answers its container (child_pages.h); each answer is the page's message result.
+struct PageAnswers {
+    Condition mayLeave = {};  // whether the container may show another tab; false refuses
+    Action onTabChanged = {};
+    Action onActivated = {};  // the container has come to the front
+    // OK of the container asks the page's Validate, and with it the descriptor's onAccept.
 };
 
 // Something that several pages share, such as the printer view or the favourites.
@@ -89,7 +98,9 @@ struct DialogDescriptor {
     std::vector<RecordSource> records = {};
 
     Opening opening = {};
-    bool extendedCombos = true;  // the extended keyboard interface, and tips for marked entries
+    PageAnswers pageAnswers = {};  // of a child page
+    bool cancelRestores = true;    // false: Cancel only ends the popup, and what it changed stays
+    bool extendedCombos = true;    // the extended keyboard interface, and tips for marked entries
     bool checkAfterDefaults = true;
 
     // Asked once for each control of the rows; one that the model does not offer stays hidden.

@@ -115,6 +115,16 @@ TEST_F(MonoImageAdjust, DefaultsTakeTheThreeSteps) {
     EXPECT_EQ(settings_.nMonoBrightness, 0);
 }
 
+TEST_F(MonoImageAdjust, IsPhotographed) {
+    for (const int type : {kAllGroups, kWithoutDensity}) {
+        SetType(type);
+        Run([&](DialogUser user) {
+            user.Slide(IDC_CONTRAST_TRACKBAR, 3);
+            Photograph(user, type == kAllGroups ? L"mono-image-adjustment" : L"mono-image-adjustment-two");
+        });
+    }
+}
+
 TEST_F(MonoImageAdjust, LeaksNoHandles) {
     SetType(kAllGroups);
     ExpectNoLeaks(200, [](DialogUser user) { user.Slide(IDC_CONTRAST_TRACKBAR, 3); });

@@ -7,6 +7,7 @@
 #include "dproc/mfp/uni/ui_library.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
 #include "tests/support/model/sample_models.h"
 
 namespace orbelis::test {
@@ -19,6 +20,11 @@ inline std::tuple<int, DWORD, DWORD> HandlesInUse() {
         reinterpret_cast<LPARAM>(&windows));
     return {windows, GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
             GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS)};
+}
+
+/// build/pictures/NAME.png, to be looked at.
+inline void Photograph(DialogUser user, std::wstring_view name) {
+    SavePicture(CaptureClientArea(user.Window()).Get(), name);
 }
 
 template <auto kLauncher>
