@@ -42,6 +42,7 @@ const Stop kStops[] = {
     {L"binding-margin", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_BIND_SHIFT}, {IDC_BIND_SHIFT_DETAILS}}},
     {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
+    {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
 };
 
 void Take(HWND page, const Step& step) {
@@ -79,7 +80,8 @@ private:
     BOOL Visit(HWND window) noexcept {
         if (window == sheet_ || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
         if (GetClassWord(window, GCW_ATOM) != GetClassWord(sheet_, GCW_ATOM)) return TRUE;
-        if (!GetDlgItem(window, IDC_DEFAULTS)) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        if (!GetDlgItem(window, IDC_DEFAULTS) && !GetDlgItem(window, IDHELP))
+            return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
         try {
             SaveScreenshot(window, path_);
             hasPicture_ = true;

@@ -7,6 +7,7 @@
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/save_easy_set.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
@@ -15,10 +16,20 @@ namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
     return {
-        &BasicPage(),          &LayoutPage(),           &CustomSizePopup(),
-        &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
-        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
-        &PrintPositionPopup(), &MonoImageAdjustPopup(), &UserPaperListPopup(),
+        &BasicPage(),
+        &LayoutPage(),
+        &CustomSizePopup(),
+        &NupStylePopup(),
+        &BookletStylePopup(),
+        &BindShiftPopup(),
+        &ImageShiftPrnPopup(),
+        &ImageShiftMfpPopup(),
+        &ImageShiftMfpBasicPopup(),
+        &PrintPositionPopup(),
+        &MonoImageAdjustPopup(),
+        &UserPaperListPopup(),
+        &SaveEasySetPopup(),
+        &SaveEasySetOptionsPopup(),
     };
 }
 
