@@ -11,7 +11,14 @@
 #include "common/model/model_context.h"
 #include "common/model/model_registry.h"
 #include "common/model/ui_variants.h"
+#include "common/paper/paper_geometry.h"
+#include "common/paper/tray_media.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/sheet_papers.h"
 #include "dproc/mfp/uni/frame/bitmaps.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
 
 namespace orbelis::ui {
 namespace {
@@ -72,7 +79,104 @@ private:
     HWND list_;
 };
 
+constexpr int kPaperFormBit = 0x1000;
+constexpr int kFirstUserPaper = 512;
+constexpr int kLastUserPaper = 522;
+
+// Whether the summary shows the size with the name.
+bool IsSizedPaper(int code) {
+    const bool mfp = IsUiVariantKey("_PRP_QUALTY_MFP_C") || IsUiVariantKey("_PRP_QUALTY_MFP_M");
+    return code == kPaperUser || (code & kPaperFormBit) ||
+           (code >= kFirstUserPaper && code <= (mfp ? kLastUserPaper - 1 : kLastUserPaper));
+}
+
+struct PaperName {
+    std::wstring name;
+    bool inch = false;
+};
+
+// A paper of the sheet's own list by its name there, the others by the model's.
+PaperName NameOf(const PageContext* context, const DocDMode& settings, int code, PaperRole role) {
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    if (IsCustomPaperCode(code)) {
+        const SheetPaperLists& lists = SheetLocal<SheetPaperLists>(context);
+        const PaperSizeList& papers = role == PaperRole::Input ? lists.papers : lists.outPapers;
+        const PaperSizeItem* paper = FindOptionByValue(papers, code);
+        return paper ? PaperName{paper->szText, paper->nUnit != kUnitMillimetre} : PaperName{};
+    }
+    const bool inch = (role == PaperRole::Input ? settings.byUnitInUserDefPaper : settings.byUnitOutUserDefPaper) != 0;
+    if (role == PaperRole::Input) {
+        const PaperSizeEntry* paper = FindOptionByValue(capabilities.pPaperSizeList, code);
+        if (!paper) return {{}, inch};
+        return {paper->szText2.empty() ? paper->szText : paper->szText2, inch};
+    }
+    const OutPaperSizeEntry* paper = FindOptionByValue(capabilities.pOutPaperSizeList, code);
+    if (!paper) return {{}, inch};
+    return {paper->szText2.empty() ? paper->szText : paper->szText2, inch};
+}
+
+std::wstring PaperText(const PageContext* context, const DocDMode& settings, int code, PaperRole role,
+                       std::optional<SIZE> size) {
+    const PaperName paper = NameOf(context, settings, code, role);
+    if (!IsSizedPaper(code) || !size) return paper.name;
+    if (!paper.inch) {
+        return Format(L"%s (%sx%smm)", paper.name, FormatFraction((size->cx + 50) / 100, 10),
+                      FormatFraction((size->cy + 50) / 100, 10));
+    }
+    const bool thousandths = CurrentModel().pCapabilities->bPaperFigureMFP;
+    const int divisor = thousandths ? 1000 : 100;
+    const auto inches = [&](int micrometres) {
+        return thousandths ? (micrometres * 10 + 127) / 254 : (micrometres + 127) / 254;
+    };
+    Size32 shown{inches(size->cx), inches(size->cy)};
+    if (code == kPaperUser)
+        shown = role == PaperRole::Input ? settings.sizInUserDefPaperIN : settings.sizOutUserDefPaperIN;
+    return Format(L"%s (%sx%s\")", paper.name, FormatFraction(shown.cx, divisor), FormatFraction(shown.cy, divisor));
+}
+
+// The entry of the tray that decides the paper's media, or null when the settings' media type alone does.
+const PaperTypeInfo* MediaEntryOf(const DocDMode& settings) {
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    if (settings.nDefaultSource == kTrayAuto && capabilities.bMediaTypeDetail) return &settings.PTInfoAuto;
+    if (!capabilities.bPaperSourceTraySetting) return nullptr;
+    const size_t slot = FindCustomPaperSlot(capabilities, settings.nDefaultSource, settings);
+    return slot < kTrayCount ? &settings.PTInfoEach[slot] : nullptr;
+}
+
 }  // namespace
+
+std::wstring FormatFraction(int value, int divisor) {
+    if (divisor < 2) return std::to_wstring(value);
+    int digits = 0;
+    for (int rest = divisor; rest > 1; rest /= 10) ++digits;
+    std::wstring text = std::to_wstring(value / divisor);
+    std::wstring fraction = std::to_wstring(std::abs(value % divisor));
+    fraction.insert(0, digits - std::min<int>(digits, fraction.size()), L'0');
+    while (!fraction.empty() && fraction.back() == L'0') fraction.pop_back();
+    if (value < 0 && value / divisor == 0) text.insert(0, 1, L'-');
+    return fraction.empty() ? text : text + L"." + fraction;
+}
+
+std::pair<std::wstring, std::wstring> FormatSummaryPaperSizes(const PageContext* context, const DocDMode& settings) {
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    const SheetPaperLists& lists = SheetLocal<SheetPaperLists>(context);
+    const int paper = settings.nPaperSize, output = settings.nOutPaperSize;
+    const auto paperSize = GetPaperDimensions(capabilities, lists.papers, settings, paper, PaperRole::Input);
+    std::wstring paperText = PaperText(context, settings, paper, PaperRole::Input, paperSize);
+    std::wstring outputText;
+    if (output == kOutPaperAuto || output == kOutPaperSameAsOriginal) {
+        const OutPaperSizeEntry* entry = FindOptionByValue(capabilities.pOutPaperSizeList, output);
+        outputText = entry ? NameOf(context, settings, output, PaperRole::Output).name : paperText;
+    } else {
+        const auto outputSize = output == kOutPaperTwice ? std::nullopt
+                                                         : GetPaperDimensions(capabilities, lists.outPapers, settings,
+                                                                              output, PaperRole::Output);
+        outputText = PaperText(context, settings, output, PaperRole::Output, outputSize);
+    }
+    paperText.resize(std::min<size_t>(paperText.size(), kMaxLabelLength));
+    outputText.resize(std::min<size_t>(outputText.size(), kMaxLabelLength));
+    return {paperText, outputText};
+}
 
 SummaryLabels SummaryLabels::Load() {
     const auto file = OpenDataFile(DriverFilePath(kDeviceDataFileName), CurrentModel().wszModelName);
@@ -195,6 +299,46 @@ void SummaryRows::Finish(bool dashes) {
 std::wstring OptionText(OptionList options, int value) {
     const OptionRecord* option = FindOptionByValue(options, value);
     return option ? option->szText : std::wstring();
+}
+
+void ShowBasicTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
+                         const SettingsBundle& summary) {
+    const Redrawing redrawing(list);
+    const DocDMode& settings = summary.settings;
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    const auto text = [&](std::string_view key) { return std::wstring(labels.Of(key)); };
+    const auto [paper, output] = FormatSummaryPaperSizes(context, settings);
+    const ValueRange zoom = GetZoomRange();
+    SummaryRows rows(list, labels);
+    rows.Row("ES_Orientation")
+        .Value(text(settings.nOrientation == kOrientationPortrait ? "ES_Portrait" : "ES_Landscape"));
+    rows.Row("ES_PaperSize").Value(paper);
+    rows.Row("ES_OutPaperSize").Value(output);
+    // The label is the model's format of the range; a text from the data file is never trusted as one.
+    rows.Row("ES_Zoom")
+        .Label(FormatOrKeep(text("ES_Zoom"), {zoom.min, zoom.max}))
+        .Value(settings.bScaleAuto ? text("ES_ZoomAuto") : FormatOrKeep(text("ES_ZoomManual"), {settings.nScale}));
+    rows.Row("ES_InTray").Value(OptionText(OptionList(capabilities.pInTrayList), settings.nDefaultSource));
+    const PaperTypeInfo* media = MediaEntryOf(settings);
+    rows.Row("ES_MediaType")
+        .Value(OptionText(OptionList(capabilities.pMediaTypeList), media ? media->nPaperType2 : settings.nMediaType));
+    if (media) {
+        if (capabilities.bMediaWeight)
+            rows.Row("ES_MediaWeight")
+                .Value(OptionText(OptionList(capabilities.pMediaWeightList), media->nPaperWeight));
+        if (capabilities.bMediaColor)
+            rows.Row("ES_MediaColor").Value(OptionText(OptionList(capabilities.pMediaColorList), media->nPaperColor));
+        if (capabilities.bMediaPrePunched) {
+            rows.Row("ES_MediaPrePunched")
+                .Value(OptionText(OptionList(capabilities.pMediaPrePunchedList), media->nPaperPrePunched));
+        }
+    }
+    rows.Row("ES_Copies").Value(std::to_wstring(settings.nCopies));
+    if (capabilities.bCollate) rows.Check("ES_Collate", settings.bCollate);
+    if (capabilities.bJobOffset) rows.Check("ES_JobOffset", settings.bJobOffset);
+    if (capabilities.bPaperOption1) rows.Check("ES_PaperOption1", settings.bPaperOption1);
+    if (capabilities.bPaperOption2) rows.Check("ES_PaperOption2", settings.bPaperOption2);
+    rows.Finish(false);
 }
 
 void ShowOtherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/datafile/sections.h"
+#include "common/sheet/page_context.h"
 #include "dproc/mfp/uni/settings/easy_set.h"
 
 namespace orbelis::ui {
@@ -60,6 +61,7 @@ public:
 
     // Of the row added last.
     SummaryRows& Value(std::wstring_view text, int column = 1);
+    SummaryRows& Label(std::wstring_view text) { return Value(text, 0); }
 
     SummaryRows& Separator();
 
@@ -75,7 +77,17 @@ private:
 // The text of the option of this value in a list; empty when none has it.
 std::wstring OptionText(OptionList options, int value);
 
+// value / divisor with as many decimals as the divisor has zeros, less the trailing zeros; no point for a whole number.
+// A divisor below 2 gives the whole part alone.
+std::wstring FormatFraction(int value, int divisor);
+
+// The paper and output paper of the settings, with their sizes where they are the user's. `context` gives the sheet's
+// lists of papers.
+std::pair<std::wstring, std::wstring> FormatSummaryPaperSizes(const PageContext* context, const DocDMode& settings);
+
 // Each clears the list and shows the rows of its tab.
+void ShowBasicTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
+                         const SettingsBundle& summary);
 void ShowOtherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
 
 }  // namespace orbelis::ui

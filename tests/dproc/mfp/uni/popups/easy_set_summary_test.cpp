@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/model/ui_variants.h"
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/rows/list_view.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/printer/test_printer.h"
@@ -58,6 +59,13 @@ TEST(SummaryTabTitles, LoseTheirMnemonicsOnly) {
     for (const auto& [title, shown] : cases) EXPECT_EQ(WithoutMnemonics(title), shown) << std::wstring(title);
 }
 
+TEST(SummaryFractions, DropTrailingZerosAndABarePoint) {
+    const std::tuple<int, int, std::wstring_view> cases[] = {
+        {2159, 10, L"215.9"},   {2100, 10, L"210"},  {850, 100, L"8.5"}, {1100, 100, L"11"},
+        {8505, 1000, L"8.505"}, {50, 1000, L"0.05"}, {7, 1, L"7"},       {-5, 10, L"-0.5"}};
+    for (const auto& [value, divisor, text] : cases) EXPECT_EQ(FormatFraction(value, divisor), text) << value;
+}
+
 class Summary : public testing::Test {
 protected:
     AttachedModel model_{kDriverModel, kUiLibrary};
@@ -95,6 +103,40 @@ TEST_F(Summary, TheOtherTabShowsWhatTheModelHas) {
     const auto rows = list_.Rows();
     ASSERT_EQ(rows.size(), expected);
     EXPECT_EQ(rows.front(), L"2|0|Remove the white background of slides||");
+}
+
+TEST_F(Summary, AFormatInADataFileTextIsShownAsItStands) {
+    const SummaryLabels labels({{"ES_Zoom", "", L"Zoom %s %n"}, {"ES_ZoomManual", "", L"%s"}});
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.bScaleAuto = 0;
+    ShowBasicTabSummary(TestSheet().Context(), list_.Window(), labels, summary);
+    const auto rows = list_.Rows();
+    EXPECT_THAT(rows, testing::Contains(L"0|0|Zoom %s %n|%s|"));
+}
+
+TEST_F(Summary, APaperOfTheUsersOwnSizeShowsItsSize) {
+    DocDMode settings = CurrentModel().DocDModeDefault;
+    settings.nPaperSize = kPaperUser;
+    settings.byUnitInUserDefPaper = 0;
+    settings.sizInUserDefPaperMM = {2159, 2970};
+    settings.sizInUserDefPaperIN = {850, 1100};
+    settings.nOutPaperSize = kOutPaperSameAsOriginal;
+    const TestSheet sheet;
+    const auto [paper, output] = FormatSummaryPaperSizes(sheet.Context(), settings);
+    EXPECT_THAT(paper, testing::EndsWith(L" (215.9x297mm)"));
+    const auto* sameAsOriginal =
+        FindOptionByValue(CurrentModel().pCapabilities->pOutPaperSizeList, kOutPaperSameAsOriginal);
+    if (!sameAsOriginal) {
+        EXPECT_EQ(output, paper);
+    }
+    settings.byUnitInUserDefPaper = 1;
+    const auto inches = FormatSummaryPaperSizes(sheet.Context(), settings).first;
+    EXPECT_THAT(inches,
+                testing::EndsWith(CurrentModel().pCapabilities->bPaperFigureMFP ? L" (0.85x1.1\")" : L" (8.5x11\")"));
+    // A size of the model's own shows its name alone.
+    settings.nPaperSize = static_cast<int16_t>(CurrentModel().pCapabilities->pPaperSizeList.front().nValue);
+    EXPECT_THAT(FormatSummaryPaperSizes(sheet.Context(), settings).first, testing::Not(testing::HasSubstr(L"(")));
 }
 
 // The summary takes every group of the favourite, on a copy: the favourite keeps its own switches.
