@@ -11,6 +11,7 @@
 #include "common/model/model_context.h"
 #include "common/model/model_registry.h"
 #include "common/model/ui_variants.h"
+#include "common/paper/orientation.h"
 #include "common/paper/paper_geometry.h"
 #include "common/paper/tray_media.h"
 #include "common/records/option_values.h"
@@ -18,6 +19,8 @@
 #include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/option_marks.h"
+#include "dproc/mfp/uni/frame/units.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 
 namespace orbelis::ui {
@@ -141,6 +144,74 @@ const PaperTypeInfo* MediaEntryOf(const DocDMode& settings) {
     if (!capabilities.bPaperSourceTraySetting) return nullptr;
     const size_t slot = FindCustomPaperSlot(capabilities, settings.nDefaultSource, settings);
     return slot < kTrayCount ? &settings.PTInfoEach[slot] : nullptr;
+}
+
+constexpr size_t kChapterLineLength = 259;
+constexpr size_t kChapterRestLength = 252;
+
+// A length in 0.1 mm, or in the inch unit of its twin.
+std::wstring Length(bool inch, int tenths, int inches, Unit inchUnit) {
+    return inch ? FormatValue(inches, inchUnit) : FormatValue(tenths, Unit::TenthMm);
+}
+
+// One side of the image shift of the device's kind; `front` chooses the keys and the model's features.
+void AddImageShiftSide(SummaryRows& rows, const ImageShiftSide& side, bool front, bool inch) {
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    const auto key = [&](std::string_view part) {
+        return std::string(front ? "ES_ImgShiftMFP_Front" : "ES_ImgShiftMFP_Back") + std::string(part);
+    };
+    const auto value = [&](int16_t tenths, int16_t inches) {
+        return Length(inch, tenths, inches, Unit::ThousandthInch);
+    };
+    rows.Row(key(side.byHShift == 1 ? "R" : "L"), 2).Value(value(side.nX, side.nX_Inch));
+    rows.Row(key(side.byVShift == 1 ? "B" : "T"), 2).Value(value(side.nY, side.nY_Inch));
+    if (!IsUiVariantKey("_DLG_IMGSHIFT_TYPE2")) return;
+    if (front || capabilities.bImgShiftMFP_BackI)
+        rows.Row(key("I"), 2).Value(value(side.nInterval, side.nInterval_Inch));
+    if (front ? capabilities.bImgShiftMFP_FrontO : capabilities.bImgShiftMFP_BackO)
+        rows.Row(key("O"), 2).Value(value(side.nOffset, side.nOffset_Inch));
+}
+
+void AddImageShiftRows(SummaryRows& rows, const SummaryLabels& labels, const DocDMode& settings) {
+    const auto text = [&](std::string_view key) { return std::wstring(labels.Of(key)); };
+    const bool inch = settings.byImageShiftUnit != 0;
+    if (IsUiVariantKey("_DLG_IMGSHIFT_TYPE1")) {
+        const auto value = [&](int16_t tenths, int16_t inches) {
+            return Length(inch, tenths, inches, Unit::HundredthInch);
+        };
+        rows.Row("ES_ImgShiftPrn_Unit", 1).Value(text(inch ? "ES_ImgShiftPrn_Inch" : "ES_ImgShiftPrn_MM"));
+        rows.Row("ES_ImgShiftPrn_Front", 1);
+        rows.Row("ES_ImgShiftPrn_FrontH", 2).Value(value(settings.nFrontImgShiftX, settings.nFrontImgShiftX_Inch));
+        rows.Row("ES_ImgShiftPrn_FrontV", 2).Value(value(settings.nFrontImgShiftY, settings.nFrontImgShiftY_Inch));
+        rows.Row("ES_ImgShiftPrn_Back", 1);
+        rows.Row("ES_ImgShiftPrn_BackH", 2).Value(value(settings.nBackImgShiftX, settings.nBackImgShiftX_Inch));
+        rows.Row("ES_ImgShiftPrn_BackV", 2).Value(value(settings.nBackImgShiftY, settings.nBackImgShiftY_Inch));
+    }
+    if (!IsUiVariantKey("_DLG_IMGSHIFT_TYPE2") && !IsUiVariantKey("_DLG_IMGSHIFT_TYPE3")) return;
+    if (CurrentModel().pCapabilities->bImageShift_SwitchSetup) {
+        rows.Row("ES_ImgShiftMFP_Setup", 1)
+            .Value(text(settings.nImgShiftSetting ? "ES_ImgShiftMFP_Printer" : "ES_ImgShiftMFP_Driver"));
+    }
+    if (settings.nImgShiftSetting) return;
+    rows.Row("ES_ImgShiftMFP_Unit", 1).Value(text(inch ? "ES_ImgShiftMFP_Inch" : "ES_ImgShiftMFP_MM"));
+    rows.Row("ES_ImgShiftMFP_Front", 1);
+    AddImageShiftSide(rows, settings.ImgShiftFronSide, true, inch);
+    if (!settings.bImgShiftBackAuto) {
+        rows.Row("ES_ImgShiftMFP_Back", 1);
+        AddImageShiftSide(rows, settings.ImgShiftBackSide, false, inch);
+    }
+    rows.Check("ES_ImgShiftMFP_Auto", settings.bImgShiftBackAuto, 1);
+}
+
+// The list of binding positions that the settings choose from; none when the sheet's way has none.
+OptionList BindingPositionsOf(const DocDMode& settings) {
+    ModelContext& model = CurrentModel();
+    if (!model.pCapabilities->bBindingEdge) return model.pCapabilities->pBindingEdge_MFPList;
+    switch (GetSheetOrientationClassCore(settings)) {
+        case SheetOrientation::Portrait: return model.options["BindingEdgePortraitOptions"];
+        case SheetOrientation::Landscape: return model.options["BindingEdgeLandscapeOptions"];
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -338,6 +409,81 @@ void ShowBasicTabSummary(const PageContext* context, HWND list, const SummaryLab
     if (capabilities.bJobOffset) rows.Check("ES_JobOffset", settings.bJobOffset);
     if (capabilities.bPaperOption1) rows.Check("ES_PaperOption1", settings.bPaperOption1);
     if (capabilities.bPaperOption2) rows.Check("ES_PaperOption2", settings.bPaperOption2);
+    rows.Finish(false);
+}
+
+void ShowLayoutTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
+                          const SettingsBundle& summary) {
+    const Redrawing redrawing(list);
+    const DocDMode& settings = summary.settings;
+    ModelContext& model = CurrentModel();
+    ModelCapabilities& capabilities = *model.pCapabilities;
+    const auto text = [&](std::string_view key) { return std::wstring(labels.Of(key)); };
+    SummaryRows rows(list, labels);
+
+    const bool poster = IsPosterNup(settings.nNup);
+    const bool nupListed = !poster || capabilities.bPoster;
+    rows.Check("ES_Nup", settings.bNup)
+        .Value(nupListed ? OptionText(GetNupOptionList(context), settings.nNup) : std::wstring());
+    if (poster) {
+        rows.Check("ES_PosterMarginLine", settings.nPosterMarginLine, 1);
+    } else {
+        rows.Row("ES_NupStyle", 1).Value(OptionText(model.options["NupStyle"], settings.nPageLayout));
+        rows.Check("ES_BorderLine", settings.bNupBorder_ui, 1)
+            .Value(OptionText(model.options["BorderLine_op"], settings.bPageBorder));
+    }
+    if (capabilities.bEngine2in1) {
+        rows.Check("ES_Combination", settings.bLayout)
+            .Value(OptionText(capabilities.pCombinationList, settings.nLayoutMode));
+    }
+    rows.Check("ES_Rotate180", settings.bRotate180);
+    if (capabilities.nSaveBlankPaper) rows.Check("ES_SaveBlankPaper", settings.bStopBlankPaper);
+    if (capabilities.bChapter) {
+        const std::wstring_view chapters = TextOf(settings.szChapterPage);
+        rows.Check("ES_Chapter", settings.bChapterMode);
+        rows.Row("ES_ChapterText", 1).Value(chapters.substr(0, kChapterLineLength));
+        if (chapters.size() > kChapterLineLength)
+            rows.Row({}, 1).Value(chapters.substr(kChapterLineLength, kChapterRestLength));
+    }
+    rows.Row("ES_DoubleSides").Value(OptionText(capabilities.pDoubleSidesList, settings.nDuplex));
+    if (capabilities.bAdhesiveBind) rows.Check("ES_AdhesiveBind", settings.bMusenToji);
+    const bool booklet = capabilities.bBookletPrint && IsBookletDuplex(settings.nDuplex);
+    if (booklet) {
+        const OptionList orders = settings.nOrientation == kOrientationPortrait
+                                      ? model.options["BookletSideOptions"]
+                                      : model.options["BookletTopBottomOptions"];
+        rows.Row("ES_BookletBinding", 1).Value(OptionText(orders, settings.nBookletOrder));
+        rows.Check("ES_BookletBorder", settings.bBookletBorder, 1);
+    }
+    if (const OptionList positions = BindingPositionsOf(settings); positions.begin() != positions.end())
+        rows.Row("ES_BindingEdge").Value(OptionText(positions, settings.nBinding));
+    if (capabilities.bBindingShift) {
+        const bool inch = settings.byBindingUnit != 0;
+        rows.Check("ES_BindingShift", settings.bBinding);
+        rows.Row("ES_BindShift_Mode", 1)
+            .Value(text(settings.nBindingMode ? "ES_BindShift_Auto" : "ES_BindShift_Parallel"));
+        rows.Row("ES_BindShift_Unit", 1).Value(text(inch ? "ES_BindShift_Inch" : "ES_BindShift_MM"));
+        rows.Row("ES_BindShift_Front", 1)
+            .Value(inch ? FormatValue(settings.nBindingUp_Inch, Unit::HundredthInch)
+                        : std::to_wstring(settings.nBindingUp));
+        rows.Row("ES_BindShift_Back", 1)
+            .Value(inch ? FormatValue(settings.nBindingDown_Inch, Unit::HundredthInch)
+                        : std::to_wstring(settings.nBindingDown));
+        rows.Check("ES_BindShift_Same", settings.bBindingSame, 1);
+    }
+    if (capabilities.bImageShift) {
+        rows.Check("ES_ImageShift", settings.bImgShift);
+        AddImageShiftRows(rows, labels, settings);
+    }
+    if (capabilities.bTABImageShift) {
+        rows.Check("ES_TABImageShift", settings.bTABImageShift);
+        rows.Row("ES_TABImageShiftValue", 1).Value(FormatValue(settings.nTABWidth_mm, Unit::TenthMm));
+    }
+    if (capabilities.bPrintPosition) {
+        constexpr std::string_view kPositions[] = {"ES_PrnPos_TopEdge", "ES_PrnPos_Center", "ES_PrnPos_BackEdge"};
+        const bool known = settings.nPrintPosition < std::size(kPositions);
+        rows.Row("ES_PrintPositionSetting").Value(known ? text(kPositions[settings.nPrintPosition]) : std::wstring());
+    }
     rows.Finish(false);
 }
 

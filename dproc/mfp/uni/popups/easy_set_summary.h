@@ -88,6 +88,8 @@ std::pair<std::wstring, std::wstring> FormatSummaryPaperSizes(const PageContext*
 // Each clears the list and shows the rows of its tab.
 void ShowBasicTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
                          const SettingsBundle& summary);
+void ShowLayoutTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
+                          const SettingsBundle& summary);
 void ShowOtherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
 
 }  // namespace orbelis::ui

@@ -139,6 +139,26 @@ TEST_F(Summary, APaperOfTheUsersOwnSizeShowsItsSize) {
     EXPECT_THAT(FormatSummaryPaperSizes(sheet.Context(), settings).first, testing::Not(testing::HasSubstr(L"(")));
 }
 
+TEST_F(Summary, TheLayoutTabSplitsALongChapterTextAndShowsPostersTheirOwnRow) {
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    DocDMode& settings = summary.settings;
+    std::wstring chapters(259, L'1');
+    chapters += L'9';
+    std::ranges::copy(chapters, settings.szChapterPage);
+    settings.bNup = 1;
+    settings.nNup = kNupPoster3x3;
+    const TestSheet sheet;
+    ShowLayoutTabSummary(sheet.Context(), list_.Window(), SummaryLabels::Load(), summary);
+    const auto rows = list_.Rows();
+    EXPECT_THAT(rows, testing::Contains(testing::StartsWith(L"1|1|Overlap lines")));
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::StartsWith(L"0|1|Page order"))));
+    if (CurrentModel().pCapabilities->bChapter) {
+        EXPECT_THAT(rows, testing::Contains(L"0|1|Chapter pages|" + chapters.substr(0, 259) + L"|"));
+        EXPECT_THAT(rows, testing::Contains(L"0|1||9|"));
+    }
+}
+
 // The summary takes every group of the favourite, on a copy: the favourite keeps its own switches.
 TEST_F(Summary, IsBuiltWithoutChangingTheFavourite) {
     const DocDMode& defaults = CurrentModel().DocDModeDefault;
