@@ -62,6 +62,7 @@ const Stop kStops[] = {
     {L"quality", kQuality, {}},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
+    {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
 };
 
 void Take(HWND page, const Step& step) {
@@ -99,8 +100,10 @@ private:
     BOOL Visit(HWND window) noexcept {
         if (window == sheet_ || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
         if (GetClassWord(window, GCW_ATOM) != GetClassWord(sheet_, GCW_ATOM)) return TRUE;
-        // Every popup has a line above its buttons, and no message box has one.
-        if (!GetDlgItem(window, IDC_SEPARATOR)) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        // Every popup has a line above its buttons, or a Defaults or Help button, and no message box has one.
+        if (!GetDlgItem(window, IDC_SEPARATOR) && !GetDlgItem(window, IDC_DEFAULTS) && !GetDlgItem(window, IDHELP)) {
+            return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        }
         try {
             SaveScreenshot(window, path_);
             hasPicture_ = true;

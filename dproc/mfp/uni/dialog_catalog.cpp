@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
+#include "dproc/mfp/uni/popups/save_easy_set.h"
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
@@ -60,6 +61,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &UserAuthSettingPopup(),
         &AccountTrackSettingPopup(),
         &EmailAddressSettingPopup(),
+        &SaveEasySetPopup(),
+        &SaveEasySetOptionsPopup(),
     };
 }
 

@@ -62,6 +62,15 @@ bool ShowMessageStrBox(HWND owner, int captionId, int textId, UINT style) {
     return true;
 }
 
+void ShowSystemErrorBox(HWND owner, int captionId, DWORD error) {
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const std::wstring message = text ? text : std::to_wstring(error);
+    LocalFree(text);
+    MessageBoxW(owner, message.c_str(), GetMessageStr(captionId).c_str(), MB_ICONWARNING);
+}
+
 void ShowChangeInformation(const std::wstring& text) {
     MessageBoxW(GetActiveWindow(), BreakLines(text).c_str(),
                 BreakLines(CurrentModel().texts.ChgMessageStr[kChangeCaption]).c_str(), MB_ICONINFORMATION);

@@ -45,6 +45,9 @@ int ShowMessageBoxById(HWND owner, int captionId, int textId, int tailId, UINT s
 // Shows nothing, and answers false, when the caption or the text is empty.
 bool ShowMessageStrBox(HWND owner, int captionId, int textId, UINT style);
 
+// The system's text for `error`, under the caption of MessageStr `captionId`: for what could not be written.
+void ShowSystemErrorBox(HWND owner, int captionId, DWORD error);
+
 // Tells of settings that have been changed without asking.
 void ShowChangeInformation(const std::wstring& text);
 

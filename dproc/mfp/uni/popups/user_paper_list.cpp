@@ -421,15 +421,6 @@ void ShowFirstHint(Dialog& dialog) {
     ShowPageHint(dialog.Window(), dialog.Context(), IDH_CUSTOM_PAPER_LIST);
 }
 
-void ShowWriteFailure(Dialog& dialog, DWORD error) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const std::wstring message = text ? text : std::to_wstring(error);
-    LocalFree(text);
-    MessageBoxW(dialog.Window(), message.c_str(), GetMessageStr(kInputErrorCaption).c_str(), MB_ICONWARNING);
-}
-
 // The list is written first; only then are the forms of the old entries replaced by those of the new ones.
 bool StorePapers(Dialog& dialog) {
     PaperListWork& work = Work(dialog);
@@ -440,7 +431,7 @@ bool StorePapers(Dialog& dialog) {
     block.PaperCount = static_cast<int16_t>(lines.size());
     const HANDLE printer = dialog.Printer();
     if (!WriteCustomPaperData(printer, block)) {
-        ShowWriteFailure(dialog, GetLastError());
+        ShowSystemErrorBox(dialog.Window(), kInputErrorCaption, GetLastError());
         return false;
     }
     ModelCapabilities& model = dialog.Capabilities();

@@ -110,6 +110,11 @@ size_t EasySetList::CountEasySets(bool perUser) const {
     return std::ranges::count(presets, perUser, &EasySetPreset::perUser);
 }
 
+size_t EasySetList::CountStoredEasySets(bool perUser) const {
+    return std::ranges::count_if(presets,
+                                 [&](const EasySetPreset& each) { return !each.isDefault && each.perUser == perUser; });
+}
+
 // Each preset is its header followed by its text. The first bad one ends the blob.
 void EasySetList::AppendStored(ByteView blob, bool perUser) {
     ByteReader reader(blob);

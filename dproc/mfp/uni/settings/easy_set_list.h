@@ -8,6 +8,10 @@
 
 namespace orbelis::ui {
 
+// How many presets each store keeps, the default one not counted.
+inline constexpr size_t kMaxPrinterEasySets = 30;
+inline constexpr size_t kMaxUserEasySets = 20;
+
 class EasySetList {
 public:
     EasySetList() = default;
@@ -31,6 +35,8 @@ public:
 
     /// The printer's include the default one.
     size_t CountEasySets(bool perUser) const;
+    /// Those of a store, which never holds the default one.
+    size_t CountStoredEasySets(bool perUser) const;
 
     /// Presets keep their addresses, however the list is changed or moved.
     std::list<EasySetPreset> presets;

@@ -20,14 +20,17 @@ struct SettingsFileHeader {
     wchar_t language[8] = {};
     PresetSectionSwitches switches;
     uint16_t defaultPreset = 0;
-    uint8_t reserved[8] = {};
+    uint16_t showsIcon = 0;
+    uint16_t iconNumber = 0;  // in the presets' icon strip
+    uint8_t reserved[4] = {};
     uint32_t textSize = 0;  // in bytes; only while it is stored
 
     bool IsOurs() const;
     /// Fills in a name or a comment that is empty, and answers whether it did.
     bool Complete(std::wstring_view fallbackName, std::wstring_view fallbackComment);
 };
-static_assert(sizeof(SettingsFileHeader) == 792 && offsetof(SettingsFileHeader, switches) == 770);
+static_assert(sizeof(SettingsFileHeader) == 792 && offsetof(SettingsFileHeader, switches) == 770 &&
+              offsetof(SettingsFileHeader, iconNumber) == 782);
 
 /// The sections that a preset made now carries: every one that the current model has. A preset's colour profiles are
 /// never taken, so it does not claim them.

@@ -4,14 +4,17 @@
 
 #include <optional>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "common/paper/paper_geometry.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/save_easy_set.h"
 #include "dproc/mfp/uni/settings/easy_set_selection.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/tabs/core_choices.h"
@@ -35,6 +38,16 @@ struct SheetPresets {
 
 SheetPresets& PresetsOf(Dialog& page) {
     return SheetLocal<SheetPresets>(page.Context());
+}
+
+// A text in front of a picture of this size.
+void DrawTextBehind(const DRAWITEMSTRUCT& item, LONG x, std::wstring_view text) {
+    const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+    SetBkMode(item.hDC, TRANSPARENT);
+    RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
+    DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &place,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 HWND Combo(Dialog& page) {
@@ -110,7 +123,7 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
     SheetPresets& presets = PresetsOf(page);
     switch (message) {
         case WM_INITDIALOG:
-            if (!presets.list) presets.list = LoadEasySetList(page.Context());
+            SheetEasySetList(page.Context());
             if (const HWND combo = Combo(page)) {
                 ComboBox_SetItemHeight(combo, -1, kItemHeight);
                 ComboBox_SetItemHeight(combo, 0, kItemHeight);
@@ -145,6 +158,23 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Room for one more: in either store for an administrator, else in the user's own.
+bool MaySaveEasySet(Dialog& page) {
+    const EasySetList& list = SheetEasySetList(page.Context());
+    if (list.current) return false;
+    const size_t own = list.CountStoredEasySets(true);
+    return IsPrinterAdministrator(page.Context())
+               ? own + list.CountStoredEasySets(false) < kMaxUserEasySets + kMaxPrinterEasySets
+               : own < kMaxUserEasySets;
+}
+
+// As when the page is left, its entries are checked first. The new preset is the current one.
+void SaveCurrentSettings(Dialog& page) {
+    if (!page.Validate() || !page.OpenPopup(OpenSaveEasySetDlg)) return;
+    SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+    ShowPresets(page);
+}
+
 // After a change that was not the choice of a preset: the settings are a preset no longer.
 void MarkEasySetModified(Dialog& page) {
     SheetPresets& presets = PresetsOf(page);
@@ -168,6 +198,46 @@ BOOL CALLBACK FindShownPageWithPresets(HWND window, LPARAM found) {
 }
 
 }  // namespace
+
+EasySetList& SheetEasySetList(const PageContext* context) {
+    std::optional<EasySetList>& list = SheetLocal<SheetPresets>(context).list;
+    if (!list) list = LoadEasySetList(context);
+    return *list;
+}
+
+bool IsPrinterAdministrator(const PageContext* context) {
+    return GetHostEnvironment(context).administrator;
+}
+
+std::vector<OptionRecord> EasySetIconChoices(const ModelCapabilities& capabilities) {
+    const int count = GetEasySetIconCount();
+    std::vector<OptionRecord> choices;
+    const auto add = [&](std::string keyword, int number) {
+        if (number >= 0 && number < count) choices.push_back({std::move(keyword), number, Format(L"%03d", number)});
+    };
+    if (capabilities.pEasySet_Icon_CBList.empty()) {
+        for (int number = 0; number < count; ++number) add({}, number);
+    }
+    for (const EasySetIconEntry& icon : capabilities.pEasySet_Icon_CBList) add(icon.szKeyword, icon.nItemNumber);
+    return choices;
+}
+
+size_t DefaultEasySetIconChoice(const ModelCapabilities& capabilities, size_t choices) {
+    constexpr size_t kWithoutList = 56;
+    const size_t wanted = capabilities.pEasySet_Icon_CBList.empty()
+                              ? kWithoutList
+                              : static_cast<size_t>(std::max(capabilities.nEasySet_Icon_CBDefault - 1, 0));
+    return wanted < choices ? wanted : 0;
+}
+
+void DrawEasySetIcon(const DRAWITEMSTRUCT& item, int iconNumber, std::wstring_view text) {
+    const int unit = LOWORD(GetDialogBaseUnits());
+    const LONG x = item.rcItem.left + unit / 2;
+    const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
+    DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetIconStrip,
+                   POINT{0, iconNumber * kKindIconSize});
+    DrawTextBehind(item, x + kKindIconSize + unit / 2, text);
+}
 
 int EasySetKindOf(const EasySetPreset& preset) {
     if (preset.isDefault) return kFavoriteOfModel;
@@ -195,14 +265,13 @@ void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, st
             DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
         }
         if (preset || !field) x += kKindIconSize + unit / 2;
-        const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
-        SetTextColor(item.hDC, GetSysColor(selected   ? COLOR_HIGHLIGHTTEXT
-                                           : disabled ? COLOR_GRAYTEXT
-                                                      : COLOR_WINDOWTEXT));
-        SetBkMode(item.hDC, TRANSPARENT);
-        RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
-        DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &place,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        if (preset && preset->header.showsIcon) {
+            const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
+            DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetIconStrip,
+                           POINT{0, preset->header.iconNumber * kKindIconSize});
+            x += kKindIconSize + unit / 2;
+        }
+        DrawTextBehind(item, x, text);
     });
 }
 
@@ -229,7 +298,8 @@ void RefreshPresetPane(HWND window) {
 
 const Pane& PresetPane() {
     static const Pane pane{
-        .rows = {Caption(IDC_EASYSET_LABEL, "EasySet")},
+        .rows = {Caption(IDC_EASYSET_LABEL, "EasySet"),
+                 Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet)},
         .hook = PresetHook,
         .onChanged = MarkEasySetModified,
     };

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "common/model/option_table.h"
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
 #include "dproc/mfp/uni/settings/easy_set_list.h"
 
@@ -17,6 +20,22 @@ int EasySetKindOf(const EasySetPreset& preset);
 
 // Stores the current preset's kind and name in the settings, and answers whether they were different.
 bool SyncEasySetSelection(DocDMode& settings, const EasySetList& list);
+
+// The presets of the page's sheet, which its first page or popup loads.
+EasySetList& SheetEasySetList(const PageContext* context);
+
+// Whether the sheet's user may change the presets that all users of the printer share.
+bool IsPrinterAdministrator(const PageContext* context);
+
+// The icons that a preset may show, one option for each, whose value is the icon's number and whose text is "%03d"
+// of it: the model's choice, or else every icon of the strip. None when the strip has none.
+std::vector<OptionRecord> EasySetIconChoices(const ModelCapabilities& capabilities);
+
+// The place of the model's default one among them.
+size_t DefaultEasySetIconChoice(const ModelCapabilities& capabilities, size_t choices);
+
+// The foreground of an entry of a list of icons: the icon of that number, then the text.
+void DrawEasySetIcon(const DRAWITEMSTRUCT& item, int iconNumber, std::wstring_view text);
 
 // One entry of a list of presets: the icon of its kind, then its name. `preset` is null for the current settings.
 void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text);
