@@ -89,8 +89,9 @@ TEST_F(CommandTemplateTest, SecretsFollowTheModelsCipher) {
     EXPECT_EQ(AsChars(DesDecrypt(cipher(), Padding::Add, {.keyId = 2})), R"(a\\b)" + std::string(60, '+'));
 
     model.pCapabilities->nMachineEncryption = MachineEncryption::Unstated;
-    settings.SecPassword.length = INT16_MAX;
     EXPECT_EQ(Fill(job, kCommand), R"(a\\b)");
+    settings.SecPassword.length = INT16_MAX;  // a cipher that the field cannot hold gives no password
+    EXPECT_EQ(Fill(job, kCommand), "");
 }
 
 }  // namespace
