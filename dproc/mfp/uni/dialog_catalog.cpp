@@ -1,11 +1,13 @@
 #include "dproc/mfp/uni/dialog_catalog.h"
 
+#include "dproc/mfp/uni/popups/authentication_settings.h"
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/secure_print_settings.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 
@@ -13,10 +15,18 @@ namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
     return {
-        &BasicPage(),          &LayoutPage(),         &CustomSizePopup(),
-        &NupStylePopup(),      &BookletStylePopup(),  &BindShiftPopup(),
-        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(), &ImageShiftMfpBasicPopup(),
+        &BasicPage(),
+        &LayoutPage(),
+        &CustomSizePopup(),
+        &NupStylePopup(),
+        &BookletStylePopup(),
+        &BindShiftPopup(),
+        &ImageShiftPrnPopup(),
+        &ImageShiftMfpPopup(),
+        &ImageShiftMfpBasicPopup(),
         &PrintPositionPopup(),
+        &SecurePrintSettingPopup(),
+        &AuthenticSettingPopup(),
     };
 }
 

@@ -99,14 +99,17 @@ const RecordCopy& Dialog::Defaults() {
     return *defaults_;
 }
 
+int Dialog::HookId() {
+    return descriptor_.hookId ? descriptor_.hookId(*this) : descriptor_.id;
+}
+
 const std::wstring& Dialog::Text(std::string_view key) const {
     const std::wstring& own = model_.texts.dialogs[descriptor_.texts][key];
     return own.empty() ? model_.texts.dialogs[kCommonTexts][key] : own;
 }
 
 bool Dialog::MayChange() const {
-    return descriptor_.kind == DialogKind::DevicePopup ? CanChangePrinterSettings(&context_)
-                                                       : CanChangeSettings(&context_);
+    return EditsPrinter(descriptor_.kind) ? CanChangePrinterSettings(&context_) : CanChangeSettings(&context_);
 }
 
 const Row* Dialog::FindRow(int controlId) const {
@@ -170,7 +173,7 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
         Run(row.onStored, *this);
         state.shown.reset();
     }
-    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.id);
+    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : HookId());
     if (stands && Differs(row, before)) Run(row.onChanged, *this);
     if (stands && !AreSame(records_, before.View())) MarkChanged();
     Update();
@@ -188,7 +191,7 @@ CheckResult Dialog::Check(int controlId) {
 
 void Dialog::Recheck() {
     Check(0);
-    ShowPageHint(window_, &context_, descriptor_.id);
+    ShowPageHint(window_, &context_, HookId());
 }
 
 void Dialog::Update() {
@@ -219,7 +222,7 @@ void Dialog::UpdateState(RowState& state) {
     const bool enabled = shown && (MayChange() || !row.locked) && Holds(row.enabledIf, *this);
     const auto isFree = [&](const RowControl& input) {
         return input.role == RowControl::Role::Input && !unavailable_.contains(input.id) &&
-               !GetConstraintChecker(model_).IsRestricted(descriptor_.id, input.id);
+               !GetConstraintChecker(model_).IsRestricted(HookId(), input.id);
     };
     state.usable = enabled && std::ranges::any_of(row.controls, isFree);
 
@@ -251,7 +254,7 @@ void Dialog::MarkChanged() {
 }
 
 bool Dialog::OpenPopup(const Launcher& launcher) {
-    if (!IsPage()) return launcher(window_, &context_) == IDOK;
+    if (!descriptor_.bracketsPopups.value_or(IsPage())) return launcher(window_, &context_) == IDOK;
     SetPopupOpen(&context_, true);
     const ScopeExit close([this] { SetPopupOpen(&context_, false); });
     return launcher(window_, &context_) == IDOK;
@@ -286,7 +289,7 @@ void Dialog::Open() {
     }
     if (!IsPage()) return Load();
     // The sheet activates a page before it shows it; the values wait for that.
-    ShowPageHint(window_, &context_, descriptor_.id);
+    ShowPageHint(window_, &context_, HookId());
     UpdateStates();
 }
 
@@ -302,7 +305,7 @@ void Dialog::Load() {
     }
     if (opening.checkAfterFits) Check(0);
     if (IsPage()) UpdateFinisherOptionFlags(Capabilities(), Settings());
-    if (opening.hint) ShowPageHint(window_, &context_, descriptor_.id);
+    if (opening.hint) ShowPageHint(window_, &context_, HookId());
     ShowAll();
     if (!loaded_ && opening.cancelKeepsFits) backup_ = CopyRecords();
     loaded_ = true;

@@ -61,7 +61,10 @@ public:
     // From the dialog's own table, or else from the common one.
     const std::wstring& Text(std::string_view key) const;
 
-    bool IsPage() const { return descriptor_.kind == DialogKind::DocumentPage; }
+    bool IsPage() const { return IsPageKind(descriptor_.kind); }
+
+    // The id under which the hints and the device library's hook know the dialog.
+    int HookId();
     bool MayChange() const;
 
     // The row that has this control, or null.

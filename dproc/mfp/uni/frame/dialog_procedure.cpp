@@ -93,7 +93,8 @@ bool OnSheetNotice(Dialog& page, UINT code) {
             PostMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(PropSheet_GetTabControl(sheet)), TRUE);
             page.Load();
             return false;
-        case PSN_KILLACTIVE: return !page.Validate() && SetMessageResult(page.Window(), TRUE);
+        case PSN_KILLACTIVE:
+            return page.Descriptor().page.validatesOnLeave && !page.Validate() && SetMessageResult(page.Window(), TRUE);
         case PSN_APPLY:
             if (page.Descriptor().onApply) page.Descriptor().onApply(page);
             CallCommonUiCallback(page.Context(), CPSUICB_REASON_APPLYNOW);
@@ -180,15 +181,16 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
     BindModel(dialog->Model());
 
     if (dialog->IsPage() && message == WM_INITDIALOG) {
-        AutoApplyOnInit(*dialog);
+        if (descriptor.page.appliesAtInit) AutoApplyOnInit(*dialog);
         InitSheetTabTooltips(window);
     }
     for (const Pane* pane : descriptor.panes) {
         if (pane->hook) pane->hook(*dialog, message, wParam, lParam);
     }
-    if (const auto result = AskDeviceLibrary(descriptor.id, window, message, wParam, lParam)) return *result;
+    if (const auto result = AskDeviceLibrary(dialog->HookId(), window, message, wParam, lParam)) return *result;
     if (descriptor.extendedCombos) ComboExtendedUiHook(window, message, wParam, lParam);
-    if (dialog->IsPage()) CommonPageHook(*dialog, message);
+    if (dialog->IsPage() && descriptor.page.commonHook) CommonPageHook(*dialog, message);
+    if (message == WM_DESTROY && descriptor.onDestroy) descriptor.onDestroy(*dialog);
     if (descriptor.onMessage) {
         if (const auto result = descriptor.onMessage(*dialog, message, wParam, lParam)) return *result;
     }
