@@ -37,6 +37,19 @@ struct InterimUIEntry {
     bool IsText() const { return kind == 1 || kind == 9 || kind == 10; }
 };
 
+/// What InterimUIEntry::value holds for a number or a yes/no choice: its decimal text, enciphered.
+struct InterimNumberValue {
+    uint8_t text[18];
+    int16_t length;
+};
+
+/// What InterimUIEntry::value holds for a list: the chosen entry's 32-byte key and a byte, enciphered.
+struct InterimSelectionValue {
+    uint8_t key[34];
+    int16_t length;
+    uint8_t found;  // the current key was among the entries
+};
+
 /// InterimUIEntry::role
 inline constexpr int kInterimRoleUserName = 2;
 inline constexpr int kInterimRolePassword = 3;
@@ -53,6 +66,8 @@ struct InterimUIFields {
 #pragma pack(pop)
 static_assert(sizeof(UserAuth) == 1146 && offsetof(UserAuth, nMiddleServerUserType) == 847);
 static_assert(sizeof(InterimUIEntry) == 440 && sizeof(InterimUIFields) == 4472);
+static_assert(offsetof(InterimUIEntry, value) + offsetof(InterimNumberValue, length) == 54);
+static_assert(offsetof(InterimUIEntry, value) + offsetof(InterimSelectionValue, found) == 72);
 
 /// Who prints, as the settings say.
 UserAuth UserAuthOf(const DocDMode& settings);

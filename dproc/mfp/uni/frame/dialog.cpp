@@ -40,8 +40,8 @@ void Run(const Action& action, Dialog& dialog) {
     if (action) action(dialog);
 }
 
-std::unique_ptr<RecordCopy> ScratchRecords(const PageContext& context, const ModelContext& model) {
-    if (GetSettingsRecord(&context) && GetDevOptionRecord(&context)) return nullptr;
+std::unique_ptr<RecordCopy> ScratchRecords(const PageContext& context, const ModelContext& model, bool jobTime) {
+    if (jobTime || (GetSettingsRecord(&context) && GetDevOptionRecord(&context))) return nullptr;
     return std::make_unique<RecordCopy>(model.DocDModeDefault, model.DevOptionDefault);
 }
 
@@ -69,14 +69,22 @@ std::vector<const Row*> DialogDescriptor::AllRows() const {
     return all;
 }
 
-Dialog::Dialog(const DialogDescriptor& descriptor, HWND window, const PageContext& context)
+RecordView Dialog::RecordsOf(const PageContext& context, const std::optional<JobTimeHost>& jobTime,
+                             RecordCopy* scratch) {
+    if (jobTime) return {*jobTime->settings, *jobTime->devOption};
+    return scratch ? scratch->View() : RecordView{*GetSettingsRecord(&context), *GetDevOptionRecord(&context)};
+}
+
+Dialog::Dialog(const DialogDescriptor& descriptor, HWND window, const PageContext& context,
+               std::optional<JobTimeHost> jobTime)
     : descriptor_(descriptor),
       window_(window),
       context_(context),
+      jobTime_(std::move(jobTime)),
       model_(CurrentModel()),
       sheetUse_(context),
-      scratch_(ScratchRecords(context, model_)),
-      records_(scratch_ ? scratch_->View() : RecordView{*GetSettingsRecord(&context), *GetDevOptionRecord(&context)}),
+      scratch_(ScratchRecords(context, model_, jobTime_.has_value())),
+      records_(RecordsOf(context, jobTime_, scratch_.get())),
       backup_(CopyRecords()) {
     for (const Row* row : descriptor.AllRows()) {
         if (row->id == 0 || Control(row->id)) rows_.push_back({row});
@@ -87,9 +95,10 @@ Dialog* Dialog::Of(HWND window) {
     return HasWindowLocals(window) ? WindowLocal<AttachedDialog>(window).dialog.get() : nullptr;
 }
 
-Dialog& Dialog::Attach(const DialogDescriptor& descriptor, HWND window, const PageContext& context) {
+Dialog& Dialog::Attach(const DialogDescriptor& descriptor, HWND window, const PageContext& context,
+                       std::optional<JobTimeHost> jobTime) {
     auto& attached = WindowLocal<AttachedDialog>(window).dialog;
-    attached = std::make_unique<Dialog>(descriptor, window, context);
+    attached = std::make_unique<Dialog>(descriptor, window, context, std::move(jobTime));
     return *attached;
 }
 
@@ -109,6 +118,7 @@ const std::wstring& Dialog::Text(std::string_view key) const {
 }
 
 bool Dialog::MayChange() const {
+    if (jobTime_) return true;  // the user who prints
     return EditsPrinter(descriptor_.kind) ? CanChangePrinterSettings(&context_) : CanChangeSettings(&context_);
 }
 
@@ -362,6 +372,7 @@ void Dialog::Accept() {
 void Dialog::Cancel() {
     // An edit that loses the focus to the closing must not store anything more.
     busy_ = true;
+    Run(descriptor_.onCancel, *this);
     Restore(*backup_);
     EndDialog(window_, IDCANCEL);
 }

@@ -102,6 +102,7 @@ struct DialogDescriptor {
     Action onUpdate = {};     // whenever the controls are about to follow the settings
     Action onDefaults = {};   // after the rows have taken their defaults
     Condition onAccept = {};  // after all rows are read; false keeps the dialog
+    Action onCancel = {};     // before the records are put back, for what else the dialog has to put back
     Action onApply = {};      // a page's own work when the sheet is applied, such as writing its printer data
     Action onDestroy = {};    // when the window goes, before the frame lets go of it
 

@@ -8,6 +8,7 @@
 #include "common/exports/sibling.h"
 #include "common/model/model_registry.h"
 #include "common/sheet/page_model.h"
+#include "common/sheet/popup_param.h"
 #include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
@@ -164,6 +165,13 @@ void BindModel(const ModelContext& model) {
 }
 
 Dialog* Initialise(const DialogDescriptor& descriptor, HWND window, LPARAM parameter) {
+    // At the start of a job the opener has bound the model, and the own block stands in for the sheet.
+    if (auto jobTime = JobTimeHost::Of(parameter)) {
+        MarkPopupWindow(window);
+        const PageContext* own = GetPageContext(window);
+        SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(own));
+        return &Dialog::Attach(descriptor, window, *own, std::move(jobTime));
+    }
     const auto* context = reinterpret_cast<const PageContext*>(parameter);
     AttachPageModel(context);
     if (!GetHostBlock(context)) context = GetPageContext(window);

@@ -7,4 +7,5 @@
 #include "dproc/mfp/uni/frame/rows/combo.h"
 #include "dproc/mfp/uni/frame/rows/displays.h"
 #include "dproc/mfp/uni/frame/rows/numbers.h"
+#include "dproc/mfp/uni/frame/rows/password.h"
 #include "dproc/mfp/uni/frame/rows/text_edit.h"
