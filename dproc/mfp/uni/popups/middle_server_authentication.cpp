@@ -280,12 +280,8 @@ void StoreItemValue(Dialog& dialog, const ItemNode& node, InterimUIEntry& entry)
                 std::memcpy(key, picked.key.data(), std::min<size_t>(picked.key.size(), 32));
                 key[32] = static_cast<char>(item.listByte);
             }
-            // Enciphered as a text: up to its terminator.
-            const Bytes cipher = TextCipher(printer)
-                                     .EncryptUITextAes({key, strnlen(key, sizeof key)}, sizeof selection.key)
-                                     .value_or(Bytes());
-            std::ranges::copy(cipher, selection.key);
-            selection.length = static_cast<int16_t>(cipher.size());
+            // Enciphered as a text, up to its terminator, and cut to what its place holds.
+            selection.length = Seal(printer, selection.key, std::string_view(key, strnlen(key, sizeof key)));
             std::memcpy(entry.value, &selection, sizeof selection);
             break;
         }
