@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/owner.h"
 #include "platform/stored_value.h"
@@ -78,6 +79,22 @@ SpoolerRecords<FORM_INFO_1W> QueryForms(HANDLE printer);
 
 /// The same list with each form's keyword.
 SpoolerRecords<FORM_INFO_2W> QueryKeywordForms(HANDLE printer);
+
+/// What changes a printer's forms database. Wine's AddFormW does nothing, so a test hands a recorder of its own to
+/// the code that edits forms; SpoolerForms() is the database itself.
+class FormEditor {
+public:
+    virtual ~FormEditor() = default;
+
+    /// The names of the forms of the printer (level 1).
+    virtual std::vector<std::wstring> Names(HANDLE printer) = 0;
+    virtual bool Exists(HANDLE printer, const std::wstring& name) = 0;
+    virtual bool Delete(HANDLE printer, const std::wstring& name) = 0;
+    /// A user form (flags 0).
+    virtual bool Add(HANDLE printer, const std::wstring& name, SIZEL size, RECTL imageableArea) = 0;
+};
+
+FormEditor& SpoolerForms();
 
 SpoolerRecords<JOB_INFO_1W> QueryJobs(HANDLE printer);
 SpoolerRecords<JOB_INFO_2W> QueryJob(HANDLE printer, DWORD jobId);

@@ -12,7 +12,37 @@ SpoolerRecords<Form> QueryFormsAtLevel(HANDLE printer, DWORD level) {
     return SpoolerRecords<Form>(std::move(forms), count);
 }
 
+class SpoolerFormEditor : public FormEditor {
+public:
+    std::vector<std::wstring> Names(HANDLE printer) override {
+        std::vector<std::wstring> names;
+        for (const FORM_INFO_1W& form : QueryForms(printer)) names.emplace_back(form.pName ? form.pName : L"");
+        return names;
+    }
+
+    // A form that is there answers that the buffer is too small for it.
+    bool Exists(HANDLE printer, const std::wstring& name) override {
+        DWORD needed = 0;
+        return GetFormW(printer, const_cast<wchar_t*>(name.c_str()), 1, nullptr, 0, &needed) ||
+               GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+    }
+
+    bool Delete(HANDLE printer, const std::wstring& name) override {
+        return DeleteFormW(printer, const_cast<wchar_t*>(name.c_str()));
+    }
+
+    bool Add(HANDLE printer, const std::wstring& name, SIZEL size, RECTL imageableArea) override {
+        FORM_INFO_1W form{0, const_cast<wchar_t*>(name.c_str()), size, imageableArea};
+        return AddFormW(printer, 1, reinterpret_cast<BYTE*>(&form));
+    }
+};
+
 }  // namespace
+
+FormEditor& SpoolerForms() {
+    static SpoolerFormEditor editor;
+    return editor;
+}
 
 SpoolerRecords<FORM_INFO_1W> QueryForms(HANDLE printer) {
     return QueryFormsAtLevel<FORM_INFO_1W>(printer, 1);

@@ -20,6 +20,9 @@ inline constexpr BitmapPair kNotice{202, 203};
 inline constexpr BitmapPair kListFull{403, 404};
 inline constexpr BitmapPair kInputMissing{405, 406};
 
+// 16 x 16: marks a colour profile that the device holds.
+inline constexpr BitmapPair kDeviceMark{188, 189};
+
 // Three 15 x 15 check boxes side by side.
 inline constexpr BitmapPair kTriState{10034, 10035};
 

@@ -5,9 +5,11 @@
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
+#include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/secure_print_settings.h"
+#include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 
@@ -25,6 +27,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ImageShiftMfpPopup(),
         &ImageShiftMfpBasicPopup(),
         &PrintPositionPopup(),
+        &MonoImageAdjustPopup(),
+        &UserPaperListPopup(),
         &SecurePrintSettingPopup(),
         &AuthenticSettingPopup(),
     };

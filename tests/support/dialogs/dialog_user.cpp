@@ -104,6 +104,39 @@ void DialogUser::Choose(int comboId, int value) const {
     throw std::runtime_error("List " + std::to_string(comboId) + " does not offer " + std::to_string(value));
 }
 
+void DialogUser::Pick(int listId, int line) const {
+    const HWND list = Usable(listId);
+    if (ListBox_SetCurSel(list, line) == LB_ERR && line != -1) {
+        throw std::runtime_error("List " + std::to_string(listId) + " has no line " + std::to_string(line));
+    }
+    Notify(list, LBN_SELCHANGE);
+}
+
+std::vector<std::wstring> DialogUser::Lines(int listId) const {
+    const HWND list = GetDlgItem(dialog_, listId);
+    std::vector<std::wstring> lines;
+    for (int index = 0; index < ListBox_GetCount(list); ++index) lines.push_back(ui::ListEntryText(list, index));
+    return lines;
+}
+
+int DialogUser::PickedLine(int listId) const {
+    return ListBox_GetCurSel(GetDlgItem(dialog_, listId));
+}
+
+void DialogUser::Slide(int trackbarId, int position) const {
+    const HWND trackbar = Usable(trackbarId);
+    const UINT message = (GetWindowLongW(trackbar, GWL_STYLE) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+    SendMessageW(trackbar, TBM_SETPOS, TRUE, position);
+    const auto at = static_cast<WORD>(SendMessageW(trackbar, TBM_GETPOS, 0, 0));
+    SendMessageW(dialog_, message, MAKEWPARAM(TB_THUMBTRACK, at), reinterpret_cast<LPARAM>(trackbar));
+    SendMessageW(dialog_, message, MAKEWPARAM(TB_THUMBPOSITION, at), reinterpret_cast<LPARAM>(trackbar));
+    SendMessageW(dialog_, message, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(trackbar));
+}
+
+int DialogUser::SliderPosition(int trackbarId) const {
+    return static_cast<int>(SendDlgItemMessageW(dialog_, trackbarId, TBM_GETPOS, 0, 0));
+}
+
 void DialogUser::Leave(int editId) const {
     Notify(Usable(editId), EN_KILLFOCUS);
 }

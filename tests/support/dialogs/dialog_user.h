@@ -32,6 +32,16 @@ public:
     /// Picks the entry with this option value.
     void Choose(int comboId, int value) const;
 
+    /// Selects a line of a list box, as a click on it does.
+    void Pick(int listId, int line) const;
+    /// The lines of a list box, and the selected one or -1.
+    std::vector<std::wstring> Lines(int listId) const;
+    int PickedLine(int listId) const;
+
+    /// Drags a trackbar's thumb to `position` and lets it go.
+    void Slide(int trackbarId, int position) const;
+    int SliderPosition(int trackbarId) const;
+
     /// Tells the dialog that the edit has lost the focus.
     void Leave(int editId) const;
 

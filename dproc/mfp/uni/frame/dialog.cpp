@@ -45,11 +45,6 @@ std::unique_ptr<RecordCopy> ScratchRecords(const PageContext& context, const Mod
     return std::make_unique<RecordCopy>(model.DocDModeDefault, model.DevOptionDefault);
 }
 
-bool AreSame(RecordView a, RecordView b) {
-    return std::memcmp(&a.settings, &b.settings, sizeof a.settings) == 0 &&
-           std::memcmp(&a.devOption, &b.devOption, sizeof a.devOption) == 0;
-}
-
 }  // namespace
 
 Fit Fitting(bool (*fit)(DocDMode&)) {
@@ -84,8 +79,10 @@ Dialog::Dialog(const DialogDescriptor& descriptor, HWND window, const PageContex
       model_(CurrentModel()),
       sheetUse_(context),
       scratch_(ScratchRecords(context, model_, jobTime_.has_value())),
-      records_(RecordsOf(context, jobTime_, scratch_.get())),
-      backup_(CopyRecords()) {
+      records_(RecordsOf(context, jobTime_, scratch_.get())) {
+    for (const RecordSource& source : descriptor.records) working_.push_back(source.locate(*this));
+    records_.working = working_;
+    backup_ = CopyRecords();
     for (const Row* row : descriptor.AllRows()) {
         if (row->id == 0 || Control(row->id)) rows_.push_back({row});
     }
@@ -103,8 +100,12 @@ Dialog& Dialog::Attach(const DialogDescriptor& descriptor, HWND window, const Pa
 }
 
 const RecordCopy& Dialog::Defaults() {
-    if (!defaults_)
-        defaults_ = std::make_unique<RecordCopy>(ReadDefaultSettings(Printer()), ReadDefaultDevOption(Printer()));
+    if (defaults_) return *defaults_;
+    defaults_ = std::make_unique<RecordCopy>(ReadDefaultSettings(Printer()), ReadDefaultDevOption(Printer()), working_);
+    const RecordView view = defaults_->View();
+    for (size_t index = 0; index < descriptor_.records.size(); ++index) {
+        if (const auto& fill = descriptor_.records[index].defaults) fill(*this, view.working[index].bytes);
+    }
     return *defaults_;
 }
 
@@ -134,12 +135,11 @@ Dialog::RowState* Dialog::FindState(int controlId) {
 }
 
 std::unique_ptr<RecordCopy> Dialog::CopyRecords() const {
-    return std::make_unique<RecordCopy>(records_.settings, records_.devOption);
+    return std::make_unique<RecordCopy>(records_);
 }
 
 void Dialog::Restore(const RecordCopy& copy) {
-    records_.settings = copy.settings;
-    records_.devOption = copy.devOption;
+    copy.CopyTo(records_);
 }
 
 bool Dialog::Differs(const Row& row, RecordCopy& other) const {
@@ -185,7 +185,7 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
     }
     ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : HookId());
     if (stands && Differs(row, before)) Run(row.onChanged, *this);
-    if (stands && !AreSame(records_, before.View())) MarkChanged();
+    if (stands && !before.IsSameAs(records_)) MarkChanged();
     Update();
     return stands;
 }
@@ -258,7 +258,8 @@ void Dialog::ShowAll() {
 }
 
 void Dialog::MarkChanged() {
-    if (descriptor_.kind == DialogKind::Popup || !MayChange()) return;
+    const DialogKind kind = descriptor_.kind;
+    if (kind == DialogKind::Popup || kind == DialogKind::ChildPage || !MayChange()) return;
     PropSheet_Changed(GetParent(window_), window_);
     for (const Pane* pane : descriptor_.panes) Run(pane->onChanged, *this);
 }
@@ -358,7 +359,7 @@ void Dialog::RestoreDefaults() {
     for (const RowState& state : rows_) TakeDefault(*state.row);
     Run(descriptor_.onDefaults, *this);
     if (descriptor_.checkAfterDefaults) Recheck();
-    if (!AreSame(records_, before->View())) MarkChanged();
+    if (!before->IsSameAs(records_)) MarkChanged();
     ShowAll();
 }
 
@@ -373,7 +374,7 @@ void Dialog::Cancel() {
     // An edit that loses the focus to the closing must not store anything more.
     busy_ = true;
     Run(descriptor_.onCancel, *this);
-    Restore(*backup_);
+    if (descriptor_.cancelRestores) Restore(*backup_);
     EndDialog(window_, IDCANCEL);
 }
 

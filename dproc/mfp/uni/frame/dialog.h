@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,14 @@ public:
     DocDMode& Settings() const { return records_.settings; }
     DevOption& DeviceOptions() const { return records_.devOption; }
     RecordView Records() const { return records_; }
+
+    // A working record that the descriptor located; the dialog has one of each type.
+    template <class Record>
+    Record& Working() const {
+        Record* record = records_.Find<Record>();
+        if (!record) throw std::logic_error("The dialog has no such working record");
+        return *record;
+    }
 
     // What the Defaults button restores, and what Cancel does.
     const RecordCopy& Defaults();
@@ -149,6 +158,7 @@ private:
     SheetUse sheetUse_;
     std::unique_ptr<RecordCopy> scratch_;
     RecordView records_;
+    std::vector<WorkingRecord> working_;
     std::unique_ptr<RecordCopy> backup_;
     std::unique_ptr<RecordCopy> defaults_;
     std::vector<RowState> rows_;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,15 @@ enum class DialogKind {
     DevicePopup,   // edits the device options, and marks its owner changed
     DocumentPage,  // a tab of the printing preferences
     PrinterPage,   // a tab of the printer's properties: edits the device options, which Apply writes to printer data
+    ChildPage,     // a modeless page in a popup's tab control; the popup has OK, Cancel and the backup
+};
+
+// What a child page answers its container (child_pages.h); each answer is the page's message result.
+struct PageAnswers {
+    Condition mayLeave = {};  // whether the container may show another tab; false refuses
+    Action onTabChanged = {};
+    Action onActivated = {};  // the container has come to the front
+    // OK of the container asks the page's Validate, and with it the descriptor's onAccept.
 };
 
 // Whether a dialog of this kind is a page of a property sheet.
@@ -44,6 +54,25 @@ struct Pane {
     // Runs whenever the page is marked changed.
     Action onChanged = {};
 };
+
+// Where a dialog finds a working record of its own (see setting.h): in dialog.Local<T>(), in the sheet state, or in
+// the container of a child page. Asked once, when the dialog is made; the record must outlive the dialog.
+struct RecordSource {
+    std::function<WorkingRecord(Dialog&)> locate;
+    // Fills what Defaults gives the record; without it, Defaults leaves the record as it is.
+    std::function<void(Dialog&, std::span<uint8_t>)> defaults = {};
+};
+
+template <class Record>
+RecordSource Working(Record& (*locate)(Dialog&), void (*defaults)(Dialog&, Record&) = nullptr) {
+    RecordSource source{[locate](Dialog& dialog) { return WorkingRecordOf(locate(dialog)); }};
+    if (defaults) {
+        source.defaults = [defaults](Dialog& dialog, std::span<uint8_t> bytes) {
+            defaults(dialog, *reinterpret_cast<Record*>(bytes.data()));
+        };
+    }
+    return source;
+}
 
 // Brings the settings into line and answers whether it had to change them.
 using Fit = std::function<bool(Dialog&)>;
@@ -87,10 +116,15 @@ struct DialogDescriptor {
     Rows rows;
     std::vector<const Pane*> panes = {};
 
+    // What the dialog edits besides the settings and the device options.
+    std::vector<RecordSource> records = {};
+
     Opening opening = {};
     PageHabits page = {};
+    PageAnswers pageAnswers = {};  // of a child page
     // While a popup of it is open, the pictures behind it show the settings as they were; on by default for a page.
     std::optional<bool> bracketsPopups = {};
+    bool cancelRestores = true;  // false: Cancel only ends the popup, and what it changed stays
     bool extendedCombos = true;  // the extended keyboard interface, and tips for marked entries
     bool checkAfterDefaults = true;
 

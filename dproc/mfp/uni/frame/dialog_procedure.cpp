@@ -9,6 +9,7 @@
 #include "common/model/model_registry.h"
 #include "common/sheet/page_model.h"
 #include "common/sheet/popup_param.h"
+#include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
@@ -82,7 +83,8 @@ bool OnCommand(Dialog& dialog, WPARAM command) {
         if (dialog.MayChange()) dialog.RestoreDefaults();
         return true;
     }
-    if (!dialog.IsPage() && OnPopupButton(dialog, command)) return true;
+    const bool hasPopupButtons = !dialog.IsPage() && dialog.Descriptor().kind != DialogKind::ChildPage;
+    if (hasPopupButtons && OnPopupButton(dialog, command)) return true;
     const Row* row = ListeningRow(dialog, LOWORD(command));
     return row && row->OnCommand(dialog, LOWORD(command), HIWORD(command));
 }
@@ -112,6 +114,12 @@ bool OnNotify(Dialog& dialog, const NMHDR& header) {
     return row && row->OnNotify(dialog, header);
 }
 
+bool OnScroll(Dialog& dialog, WPARAM wParam, LPARAM lParam) {
+    const int controlId = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+    const Row* row = lParam ? ListeningRow(dialog, controlId) : nullptr;
+    return row && row->OnScroll(dialog, controlId, LOWORD(wParam));
+}
+
 bool OnDrawItem(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     if (item.CtlID == IDC_HINT_ICON) {
         DrawHintIcon(item);
@@ -138,11 +146,37 @@ void PaintLogo(Dialog& page) {
     }
 }
 
-bool Dispatch(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+// The questions of a container; the answer is the message result.
+bool AnswerContainer(Dialog& page, UINT message) {
+    const PageAnswers& answers = page.Descriptor().pageAnswers;
     switch (message) {
+        case kPageMayLeave: return SetMessageResult(page.Window(), answers.mayLeave && !answers.mayLeave(page));
+        case kPageTabChanged:
+            if (answers.onTabChanged) answers.onTabChanged(page);
+            page.Update();
+            return SetMessageResult(page.Window(), 0);
+        case kPageAccept: return SetMessageResult(page.Window(), page.Validate());
+        case kPageActivated:
+            if (answers.onActivated) answers.onActivated(page);
+            return SetMessageResult(page.Window(), 0);
+        default: return false;
+    }
+}
+
+bool Dispatch(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (dialog.Descriptor().kind == DialogKind::ChildPage && message >= kPageMayLeave && message <= kPageActivated)
+        return AnswerContainer(dialog, message);
+    switch (message) {
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                for (const Row* row : dialog.Descriptor().AllRows()) row->OnActivated(dialog);
+            }
+            return false;
         case WM_INITDIALOG: dialog.Open(); return false;
         case WM_COMMAND: return OnCommand(dialog, wParam);
         case WM_NOTIFY: return OnNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam));
+        case WM_HSCROLL:
+        case WM_VSCROLL: return OnScroll(dialog, wParam, lParam);
         case WM_DRAWITEM: return OnDrawItem(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         case WM_PAINT:
             if (dialog.IsPage()) PaintLogo(dialog);

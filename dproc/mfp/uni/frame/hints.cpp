@@ -66,7 +66,7 @@ int VariantOf(int pageId) {
 int ListOf(int pageId) {
     switch (pageId) {
         case IDH_PROFILE_ENTRY:
-        case IDH_PROFILE_LIST: return IDD_MANAGE_PROFILE;
+        case IDH_PROFILE_LIST: return IDD_PROFILE_DEVICE_PAGE;
         case IDH_CUSTOM_PAPER_LIST: return IDD_CUSTOM_PAPER;
         case IDH_FORM_LIST:
         case IDH_FORM_ENTRY:

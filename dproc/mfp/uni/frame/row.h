@@ -84,6 +84,10 @@ public:
     virtual bool OnNotify(Dialog&, const NMHDR&) const { return false; }
     virtual bool OnDraw(Dialog&, const DRAWITEMSTRUCT&) const { return false; }
     virtual bool OnMeasure(MEASUREITEMSTRUCT&) const { return false; }
+    // WM_ACTIVATE of the dialog, when it comes to the front.
+    virtual void OnActivated(Dialog&) const {}
+    // WM_HSCROLL and WM_VSCROLL of a trackbar or scroll bar of the row, with the scroll code.
+    virtual bool OnScroll(Dialog&, int /*controlId*/, int /*code*/) const { return false; }
 
     // Whether the row paints itself from other settings too, and is repainted after any change.
     virtual bool IsOwnerDrawn() const { return false; }

@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/frame/rows/text_edit.h"
 
+#include <algorithm>
+
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
@@ -17,7 +19,7 @@ size_t TextEdit::Capacity(Dialog& dialog) const {
 }
 
 void TextEdit::Open(Dialog& dialog) const {
-    ApplyTextLimit(dialog.Window(), id, Capacity(dialog));
+    ApplyTextLimit(dialog.Window(), id, limit_ != 0 ? std::min(limit_, Capacity(dialog)) : Capacity(dialog));
 }
 
 void TextEdit::Show(Dialog& dialog) const {

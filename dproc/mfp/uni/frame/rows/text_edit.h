@@ -12,6 +12,9 @@ class TextEdit : public RowOf<TextEdit> {
 public:
     TextEdit(int editId, std::string_view featureName, Setting setting);
 
+    // Fewer characters than the field holds, unless the model's rule for the control says otherwise.
+    TextEdit&& Limit(size_t characters) && { return Set(limit_, characters); }
+
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
     bool Read(Dialog& dialog, Reading reading) const override;
@@ -19,6 +22,8 @@ public:
 
 private:
     size_t Capacity(Dialog& dialog) const;
+
+    size_t limit_ = 0;
 };
 
 }  // namespace orbelis::ui

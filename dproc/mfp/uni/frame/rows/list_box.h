@@ -1,0 +1,53 @@
+// ListBox: a list box that shows the entries of a working list, one line each; the selected line is a setting.
+//
+// Each line carries the number that names its entry, such as its place in the working record (the line's item data);
+// never a pointer, since the entries may move. The setting holds the number of the selected line, or -1. The lines
+// are asked for at every Update and the list is filled again only when they have changed, keeping its scroll position.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/row.h"
+
+namespace orbelis::ui {
+
+struct ListLine {
+    std::wstring text;  // a tab steps to the next tab stop
+    int key = 0;
+};
+
+using LineSource = std::function<std::vector<ListLine>(Dialog&)>;
+
+inline constexpr int kNoLine = -1;
+
+class ListBox : public RowOf<ListBox> {
+public:
+    ListBox(int listId, std::string_view featureName, Setting selection, LineSource lines);
+
+    // In dialog units (LBS_USETABSTOPS).
+    ListBox&& TabStops(std::vector<int> dialogUnits) && { return Set(tabStops_, std::move(dialogUnits)); }
+
+    // Owner-drawn lines (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS) of this height; the painter draws the foreground.
+    using LinePainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&, const ListLine&)>;
+    ListBox&& PaintedLines(int height, LinePainter painter) &&;
+
+    void Open(Dialog& dialog) const override;
+    void Show(Dialog& dialog) const override;
+    std::string Appearance(Dialog& dialog) const override;
+    bool Read(Dialog& dialog, Reading) const override;
+    bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
+    bool OnDraw(Dialog& dialog, const DRAWITEMSTRUCT& item) const override;
+    bool OnMeasure(MEASUREITEMSTRUCT& item) const override;
+
+private:
+    LineSource lines_;
+    std::vector<int> tabStops_;
+    LinePainter painter_;
+    int lineHeight_ = 0;
+};
+
+}  // namespace orbelis::ui

@@ -1,0 +1,37 @@
+// Slider: a number that is typed into an edit, stepped with its spinner and slid on a trackbar.
+//
+// The three show one value. Sliding writes the edit, which is then read as if it had been typed; the trackbar follows
+// what is stored. Its range, ticks, page and line sizes are those of the number, one step apart.
+#pragma once
+
+#include <string_view>
+
+#include "dproc/mfp/uni/frame/rows/numbers.h"
+
+namespace orbelis::ui {
+
+class Slider : public NumberRowOf<Slider> {
+public:
+    Slider(int editId, std::string_view featureName, Setting setting, RangeSource range);
+
+    // The trackbar, and the statics that show its lower bound as "%d" and its upper one as "+%d".
+    Slider&& Trackbar(int trackbarId, int minimumLabelId = 0, int maximumLabelId = 0) &&;
+
+    void Open(Dialog& dialog) const override;
+    void Show(Dialog& dialog) const override;
+    bool Read(Dialog& dialog, Reading reading) const override;
+    bool OnScroll(Dialog& dialog, int controlId, int code) const override;
+
+private:
+    void ShowPosition(Dialog& dialog) const;
+    NumberScale Scale(Dialog&) const override { return {range_(), Unit::Plain}; }
+    int Load(Dialog& dialog) const override { return Value(dialog); }
+    void Store(Dialog& dialog, int value) const override { SetValue(dialog, value); }
+
+    RangeSource range_;
+    int trackbarId_ = 0;
+    int minimumLabelId_ = 0;
+    int maximumLabelId_ = 0;
+};
+
+}  // namespace orbelis::ui

@@ -1,0 +1,22 @@
+// The controls of the user paper list popup: the printer's named paper sizes, and the entry that is selected.
+#pragma once
+
+#define IDC_PAPER_UNIT_MM 1240
+#define IDC_PAPER_UNIT_INCH 1241
+#define IDC_PAPER_UNIT_LABEL 1409
+#define IDC_PAPER_LIST_LABEL 1546
+#define IDC_PAPER_LIST 1547
+#define IDC_PAPER_LIST_STOP 1548
+#define IDC_PAPER_ADD 1549
+#define IDC_PAPER_DELETE 1550
+#define IDC_PAPER_ENTRY_GROUP 1551
+#define IDC_PAPER_NAME_LABEL 1552
+#define IDC_PAPER_NAME 1553
+#define IDC_PAPER_WIDTH_LABEL 1554
+#define IDC_PAPER_WIDTH 1555
+#define IDC_PAPER_WIDTH_SPINNER 1556
+#define IDC_PAPER_WIDTH_RANGE 1557
+#define IDC_PAPER_LENGTH_LABEL 1558
+#define IDC_PAPER_LENGTH 1559
+#define IDC_PAPER_LENGTH_SPINNER 1560
+#define IDC_PAPER_LENGTH_RANGE 1561

@@ -1,0 +1,207 @@
+#include "dproc/mfp/uni/popups/user_paper_list.h"
+
+#include <algorithm>
+
+#include "common/stores/custom_paper_store.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/user_paper_list.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Wine's AddFormW does nothing, so the forms are kept here.
+class RecordedForms : public FormEditor {
+public:
+    std::vector<std::wstring> Names(HANDLE) override { return names; }
+    bool Exists(HANDLE, const std::wstring& name) override { return std::ranges::count(names, name) > 0; }
+    bool Delete(HANDLE, const std::wstring& name) override {
+        calls.push_back(L"delete " + name);
+        return std::erase(names, name) > 0;
+    }
+    bool Add(HANDLE, const std::wstring& name, SIZEL size, RECTL area) override {
+        calls.push_back(L"add " + name + L" " + std::to_wstring(size.cx) + L"x" + std::to_wstring(size.cy) + L" " +
+                        std::to_wstring(area.left) + L"," + std::to_wstring(area.right));
+        names.push_back(name);
+        return true;
+    }
+
+    std::vector<std::wstring> names;
+    std::vector<std::wstring> calls;
+};
+
+CustomPaper Paper(const wchar_t* name, int width, int length, int16_t code) {
+    CustomPaper paper{};
+    std::wcsncpy(paper.name, name, std::size(paper.name) - 1);
+    paper.width = width;
+    paper.length = length;
+    paper.image = {4000, 4000, width - 4000, length - 4000};
+    paper.paper = code;
+    return paper;
+}
+
+class UserPaperList : public testing::Test {
+protected:
+    void Store(std::initializer_list<CustomPaper> papers) {
+        CustomPaperData block{};
+        for (const CustomPaper& paper : papers) {
+            block.papers[block.PaperCount++] = paper;
+            forms_.names.push_back(paper.name);
+        }
+        ASSERT_TRUE(WriteCustomPaperData(printer_.Handle(), block));
+    }
+
+    CustomPaperData Stored() const { return ReadCustomPaperData(printer_.Handle()).value_or(CustomPaperData{}); }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup([this] { return ui::OpenUserPaperListDlg(nullptr, sheet_.Context(), forms_); }, script);
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    TestSheet sheet_{printer_.Handle()};
+    RecordedForms forms_;
+    MessageBoxes boxes_{IDYES};
+};
+
+TEST_F(UserPaperList, OkWritesTheListAndThenReplacesTheForms) {
+    Store({Paper(L"Old", 210000, 297000, 512)});
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_THAT(user.Lines(IDC_PAPER_LIST), ElementsAre(L"Old\t(210.0 x 297.0mm)"));
+        EXPECT_EQ(user.PickedLine(IDC_PAPER_LIST), 0);
+        user.Click(IDC_PAPER_ADD);
+        EXPECT_EQ(user.PickedLine(IDC_PAPER_LIST), 1);
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_NAME);
+        user.Type(IDC_PAPER_NAME, L"Letterhead");
+        user.Type(IDC_PAPER_WIDTH, L"200");
+        EXPECT_THAT(user.Lines(IDC_PAPER_LIST),
+                    ElementsAre(L"Old\t(210.0 x 297.0mm)", L"Letterhead\t(200.0 x 297.0mm)"));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    const CustomPaperData stored = Stored();
+    ASSERT_EQ(stored.PaperCount, 2);
+    EXPECT_STREQ(stored.papers[1].name, L"Letterhead");
+    EXPECT_EQ(stored.papers[1].paper, 513);
+    // The copy keeps the margins: the right edge has moved with the width.
+    EXPECT_EQ(std::tuple(stored.papers[1].width, stored.papers[1].image.right), std::tuple(200000, 196000));
+    EXPECT_THAT(forms_.calls, ElementsAre(L"delete Old", L"add Old 210000x297000 4000,206000",
+                                          L"add Letterhead 200000x297000 4000,196000"));
+}
+
+// A list that cannot be written keeps the forms as they were, says so, and keeps the popup open.
+TEST_F(UserPaperList, AFailedWriteLeavesTheFormsAndStaysOpen) {
+    forms_.names = {L"Old"};
+    TestSheet unprinted;
+    const INT_PTR result = InPopup([&] { return ui::OpenUserPaperListDlg(nullptr, unprinted.Context(), forms_); },
+                                   [&](DialogUser user) {
+                                       user.Click(IDC_PAPER_ADD);
+                                       user.Type(IDC_PAPER_NAME, L"New");
+                                       user.Click(IDOK);
+                                       EXPECT_EQ(boxes_.Take().size(), 1u);
+                                       EXPECT_TRUE(user.IsShown(IDOK));
+                                   });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(forms_.calls.empty());
+}
+
+TEST_F(UserPaperList, CancelWritesNothingAndLeavesTheSettings) {
+    Store({Paper(L"A", 210000, 297000, 512), Paper(L"B", 148000, 210000, 513)});
+    const CustomPaperData before = Stored();
+    const DocDMode settings = sheet_.settings;
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Click(IDC_PAPER_DELETE);
+        user.Click(IDC_PAPER_ADD);
+        user.Type(IDC_PAPER_NAME, L"C");
+        user.Click(IDC_PAPER_UNIT_INCH);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    const CustomPaperData after = Stored();
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_TRUE(AreSame(sheet_.settings, settings));
+    EXPECT_TRUE(forms_.calls.empty());
+}
+
+TEST_F(UserPaperList, AddTakesTheLowestFreeCode) {
+    Store({Paper(L"A", 210000, 297000, 512), Paper(L"B", 148000, 210000, 513), Paper(L"C", 182000, 257000, 514)});
+    Run([](DialogUser user) {
+        user.Pick(IDC_PAPER_LIST, 1);
+        user.Click(IDC_PAPER_DELETE);
+        EXPECT_THAT(user.Lines(IDC_PAPER_LIST), ElementsAre(HasSubstr(L"A"), HasSubstr(L"C")));
+        user.Click(IDC_PAPER_ADD);
+        user.Type(IDC_PAPER_NAME, L"D");
+        user.Click(IDOK);
+    });
+    const CustomPaperData stored = Stored();
+    ASSERT_EQ(stored.PaperCount, 3);
+    EXPECT_EQ(std::tuple(stored.papers[2].paper, std::wstring(stored.papers[2].name)), std::tuple(513, L"D"));
+}
+
+// The sample models show sizes in tenths of a millimetre and thousandths of an inch.
+// A name that is taken keeps the entry current; a refused unit puts the old one back.
+TEST_F(UserPaperList, RefusalsPutEverythingBack) {
+    Store({Paper(L"A", 210000, 297000, 512), Paper(L"B", 148000, 210000, 513)});
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    Run([&](DialogUser user) {
+        user.Type(IDC_PAPER_NAME, L"b");
+        user.Pick(IDC_PAPER_LIST, 1);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"\"b\"")));
+        EXPECT_EQ(user.PickedLine(IDC_PAPER_LIST), 0);
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_NAME);
+        user.Type(IDC_PAPER_NAME, L"A4 plain");
+
+        checker.result = ui::CheckResult::Forbidden;
+        user.Click(IDC_PAPER_UNIT_INCH);
+        EXPECT_TRUE(user.IsChecked(IDC_PAPER_UNIT_MM));
+        EXPECT_EQ(user.Text(IDC_PAPER_WIDTH), L"210.0");
+        checker.result = ui::CheckResult::Completed;
+        user.Click(IDC_PAPER_UNIT_INCH);
+        EXPECT_EQ(user.Text(IDC_PAPER_WIDTH), L"8.268");
+        user.Click(IDC_PAPER_UNIT_MM);
+        user.Click(IDOK);
+    });
+    const CustomPaperData stored = Stored();
+    EXPECT_STREQ(stored.papers[0].name, L"A4 plain");
+    EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].unit), std::tuple(210000, int16_t{0}))
+        << "switching the unit there and back keeps the exact size";
+}
+
+TEST_F(UserPaperList, AnEmptyListOffersOnlyAdd) {
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.Lines(IDC_PAPER_LIST).empty());
+        EXPECT_TRUE(user.IsEnabled(IDC_PAPER_ADD));
+        EXPECT_TRUE(user.IsEnabled(IDOK));
+        EXPECT_FALSE(user.IsEnabled(IDC_PAPER_DELETE));
+        EXPECT_FALSE(user.IsEnabled(IDC_PAPER_NAME));
+        EXPECT_FALSE(user.IsEnabled(IDC_PAPER_WIDTH));
+    });
+}
+
+TEST_F(UserPaperList, IsPhotographed) {
+    Store({Paper(L"Letterhead", 210000, 297000, 512), Paper(L"Postcard", 100000, 148000, 513)});
+    Run([](DialogUser user) {
+        user.Pick(IDC_PAPER_LIST, 1);
+        Photograph(user, L"user-paper-list");
+    });
+}
+
+TEST_F(UserPaperList, LeaksNoHandles) {
+    Store({Paper(L"A", 210000, 297000, 512)});
+    const auto use = [](DialogUser user) {
+        RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        user.Click(IDC_PAPER_ADD);
+    };
+    Run(use);
+    const auto before = HandlesInUse();
+    for (int round = 0; round < 200; ++round) Run(use);
+    EXPECT_EQ(HandlesInUse(), before);
+}
+
+}  // namespace
+}  // namespace orbelis::test
