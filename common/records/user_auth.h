@@ -50,6 +50,14 @@ struct InterimSelectionValue {
     uint8_t found;  // the current key was among the entries
 };
 
+/// What InterimUIEntry::value holds for a date and time: which parts it has, and each part's decimal text, enciphered.
+struct InterimDateTimeValue {
+    uint8_t dateKind;
+    uint8_t year[17];
+    int16_t yearLength;
+    InterimNumberValue parts[6];  // month, day, hour, minute, zone hours, zone minutes
+};
+
 /// InterimUIEntry::role
 inline constexpr int kInterimRoleUserName = 2;
 inline constexpr int kInterimRolePassword = 3;
@@ -68,6 +76,8 @@ static_assert(sizeof(UserAuth) == 1146 && offsetof(UserAuth, nMiddleServerUserTy
 static_assert(sizeof(InterimUIEntry) == 440 && sizeof(InterimUIFields) == 4472);
 static_assert(offsetof(InterimUIEntry, value) + offsetof(InterimNumberValue, length) == 54);
 static_assert(offsetof(InterimUIEntry, value) + offsetof(InterimSelectionValue, found) == 72);
+static_assert(offsetof(InterimUIEntry, value) + offsetof(InterimDateTimeValue, yearLength) == 54 &&
+              offsetof(InterimUIEntry, value) + offsetof(InterimDateTimeValue, parts) + 5 * 20 + 18 == 174);
 
 /// Who prints, as the settings say.
 UserAuth UserAuthOf(const DocDMode& settings);

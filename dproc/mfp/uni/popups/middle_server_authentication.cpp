@@ -44,12 +44,38 @@ constexpr int kNoServerMessage = 439, kNoServerNoPublicMessage = 444;
 
 constexpr std::string_view kTexts = "Dlg_InterimAuthenticSetting";
 
+// A date and time has six parts, each with a caption, in this order; the fields are consecutive, the captions too,
+// and behind them two "/", a ":" and the group box.
+enum DatePart { kYear, kMonth, kDay, kHour, kMinute, kTimeZone, kDatePartCount };
+constexpr int kDateSlash1 = 6, kDateSlash2 = 7, kDateColon = 8, kDateGroup = 9, kDateLabels = 10;
+
+struct DateLimit {
+    int minimum, maximum;
+    size_t maxLength;
+};
+constexpr DateLimit kDateLimits[] = {{0, 9999, 4}, {1, 12, 2}, {1, 31, 2}, {0, 23, 2}, {0, 59, 2}};
+
+bool ShowsPart(uint8_t dateKind, int part) {
+    switch (dateKind) {
+        case 1: return part <= kMinute;
+        case 2: return part <= kDay;
+        case 3: return part == kHour || part == kMinute;
+        case 4: return true;
+        default: return false;
+    }
+}
+
+int DateCaptionKeyNumber(int part) {
+    return part + 1;  // of "InterimDATCDateY1" to "InterimDATCDateY6"
+}
+
 // The first control id of each kind of item.
 int FirstFieldId(uint8_t kind) {
     switch (static_cast<ItemKind>(kind)) {
         case ItemKind::Text: return 5500;
         case ItemKind::Number: return 6000;
         case ItemKind::YesNo: return 6500;
+        case ItemKind::DateTime: return 7000;
         case ItemKind::List: return 7500;
         case ItemKind::Text9: return 8500;
         case ItemKind::Text10: return 9000;
@@ -212,6 +238,40 @@ bool CheckNumberValue(const MiddleServerItem& item, std::wstring_view text) {
     return value && (item.minimum >= item.maximum || (*value >= item.minimum && *value <= item.maximum));
 }
 
+// An empty part of an optional date passes it; a filled part must be a number within its limits.
+std::optional<int> FailingDatePart(Dialog& dialog, const ItemNode& node) {
+    const MiddleServerItem& item = *node.item;
+    bool anyEmpty = false;
+    for (int part = 0; part < kTimeZone; ++part) {
+        if (!ShowsPart(item.dateKind, part)) continue;
+        const std::wstring text = DlgItemText(dialog.Window(), node.fieldId + part);
+        if (text.empty()) {
+            if (item.requirement == kRequired) return part;
+            anyEmpty = true;
+            continue;
+        }
+        const DateLimit& limit = kDateLimits[part];
+        const auto value = ParseNumber(text);
+        if (!std::ranges::all_of(text, iswdigit) || text.size() > limit.maxLength || !value || *value < limit.minimum ||
+            *value > limit.maximum) {
+            return part;
+        }
+    }
+    const HWND zone = dialog.Control(node.fieldId + kTimeZone);
+    const LRESULT chosen = ComboBox_GetCurSel(zone);
+    const bool hasZone = chosen >= 0 && static_cast<int>(ComboBox_GetItemData(zone, chosen)) != -1;
+    if (item.requirement == kRequired && ShowsPart(item.dateKind, kTimeZone) && !hasZone && !anyEmpty) return kTimeZone;
+    return std::nullopt;
+}
+
+bool Refuse(Dialog& dialog, const ItemNode& node, int focusId) {
+    const std::wstring tail = L"\n[" + FromUtf8(node.item->name) + L"]";
+    MessageBoxW(dialog.Window(), (GetMessageStr(kMissingEntryMessage) + tail).c_str(), GetMessageStr(1).c_str(),
+                MB_ICONWARNING);
+    SetDlgItemFocus(dialog.Window(), focusId);
+    return false;
+}
+
 bool Refuse(Dialog& dialog, const ItemNode& node) {
     const std::wstring tail = L"\n[" + FromUtf8(node.item->name) + L"]";
     MessageBoxW(dialog.Window(), (GetMessageStr(kMissingEntryMessage) + tail).c_str(), GetMessageStr(1).c_str(),
@@ -231,6 +291,8 @@ bool CheckItemValues(Dialog& dialog) {
             passes = CheckTextValue(item, ReadSecret(field).View());
         } else if (item.kind == static_cast<uint8_t>(ItemKind::Number)) {
             passes = CheckNumberValue(item, ReadSecret(field).View());
+        } else if (item.kind == static_cast<uint8_t>(ItemKind::DateTime)) {
+            if (const auto part = FailingDatePart(dialog, node)) return Refuse(dialog, node, node.fieldId + *part);
         } else if (item.kind == static_cast<uint8_t>(ItemKind::List)) {
             passes = item.requirement != kRequired ||
                      ComboBox_GetItemData(field, ComboBox_GetCurSel(field)) > 0;  // the empty choice has 0
@@ -264,6 +326,28 @@ void StoreItemValue(Dialog& dialog, const ItemNode& node, InterimUIEntry& entry)
                                              : Utf8Of(ReadSecret(field).View());
             number.length = Seal(printer, number.text, text.View());
             std::memcpy(entry.value, &number, sizeof number);
+            break;
+        }
+        case ItemKind::DateTime: {
+            InterimDateTimeValue date{.dateKind = item.dateKind};
+            const auto text = [&](int part) {
+                return ShowsPart(item.dateKind, part) ? Utf8Of(ReadSecret(dialog.Control(node.fieldId + part)).View())
+                                                      : PlainText<char>();
+            };
+            date.yearLength = Seal(printer, date.year, text(kYear).View());
+            for (int part = kMonth; part <= kMinute; ++part)
+                date.parts[part - 1].length = Seal(printer, date.parts[part - 1].text, text(part).View());
+            const HWND zone = dialog.Control(node.fieldId + kTimeZone);
+            const LRESULT chosen = ComboBox_GetCurSel(zone);
+            const auto value = chosen >= 0 ? static_cast<int32_t>(ComboBox_GetItemData(zone, chosen)) : -1;
+            if (ShowsPart(item.dateKind, kTimeZone) && value != -1) {
+                const auto hours = static_cast<int16_t>(HIWORD(value)), minutes = static_cast<int16_t>(LOWORD(value));
+                // A zone half an hour behind is written as hours of "-0".
+                const std::string hoursText = hours == 0 && minutes < 0 ? "-0" : std::to_string(hours);
+                date.parts[4].length = Seal(printer, date.parts[4].text, hoursText);
+                date.parts[5].length = Seal(printer, date.parts[5].text, std::to_string(std::abs(minutes)));
+            }
+            std::memcpy(entry.value, &date, sizeof date);
             break;
         }
         case ItemKind::List: {
@@ -350,6 +434,39 @@ void ShowListItem(Dialog& dialog, const ItemNode& node) {
     }
 }
 
+void ShowDateItem(Dialog& dialog, const ItemNode& node) {
+    const MiddleServerItem& item = *node.item;
+    const HANDLE printer = Run().printer;
+    InterimDateTimeValue date{};
+    if (const InterimUIEntry* previous = FindInterimEntry(*Run().interim, item))
+        std::memcpy(&date, previous->value, sizeof date);
+    SetDlgText(dialog.Window(), node.fieldId + kYear, FromUtf8(OpenText(printer, date.year, date.yearLength).View()));
+    for (int part = kMonth; part <= kMinute; ++part) {
+        const InterimNumberValue& value = date.parts[part - 1];
+        SetDlgText(dialog.Window(), node.fieldId + part, FromUtf8(OpenText(printer, value.text, value.length).View()));
+        SendDlgItemMessageW(dialog.Window(), node.fieldId + part, EM_LIMITTEXT, kDateLimits[part].maxLength, 0);
+    }
+    SendDlgItemMessageW(dialog.Window(), node.fieldId + kYear, EM_LIMITTEXT, kDateLimits[kYear].maxLength, 0);
+
+    const std::string hoursText(OpenText(printer, date.parts[4].text, date.parts[4].length).View());
+    const std::string minutesText(OpenText(printer, date.parts[5].text, date.parts[5].length).View());
+    int hours = 0, minutes = 0;
+    std::from_chars(hoursText.data(), hoursText.data() + hoursText.size(), hours);
+    std::from_chars(minutesText.data(), minutesText.data() + minutesText.size(), minutes);
+    if (hours == 0 && hoursText.starts_with('-')) minutes = -minutes;
+    const int32_t wanted = hoursText.empty() ? -1 : MAKELONG(minutes, hours);
+
+    const HWND zone = dialog.Control(node.fieldId + kTimeZone);
+    ComboBox_ResetContent(zone);
+    for (const OptionRecord& option : dialog.Model().options["InterimTimeZoneOptions"]) {
+        const bool none = option.szKeyword == "InterimDATCTZNone";
+        const int index =
+            ComboBox_AddString(zone, none ? dialog.Text("InterimDATCDateY9").c_str() : option.szText.c_str());
+        ComboBox_SetItemData(zone, index, option.nValue);
+        if (option.nValue == wanted) ComboBox_SetCurSel(zone, index);
+    }
+}
+
 void ShowItemValues(Dialog& dialog) {
     CheckDlgButton(dialog.Window(), kPublicUserCheck,
                    dialog.Settings().nMiddleServerUserType == kUserPublic && !PublicUserRefused(dialog)
@@ -374,6 +491,7 @@ void ShowItemValues(Dialog& dialog) {
                 SetDlgText(dialog.Window(), node.labelId + 1, FromUtf8(PreviousText(item).View()));
                 break;
             case ItemKind::List: ShowListItem(dialog, node); break;
+            case ItemKind::DateTime: ShowDateItem(dialog, node); break;
             default: break;
         }
     }
@@ -384,6 +502,19 @@ std::vector<int> ControlsOf(const ItemNode& node) {
     switch (static_cast<ItemKind>(node.item->kind)) {
         case ItemKind::YesNo: return {node.groupId, node.fieldId, node.fieldId + 1};
         case ItemKind::FixedText: return {node.labelId + 1};
+        case ItemKind::DateTime: {
+            const uint8_t kind = node.item->dateKind;
+            std::vector<int> ids{node.labelId + kDateGroup};
+            for (int part = 0; part < kDatePartCount; ++part) {
+                if (!ShowsPart(kind, part)) continue;
+                ids.push_back(node.labelId + part);
+                ids.push_back(node.fieldId + part);
+            }
+            if (ShowsPart(kind, kMonth)) ids.push_back(node.labelId + kDateSlash1);
+            if (ShowsPart(kind, kDay)) ids.push_back(node.labelId + kDateSlash2);
+            if (ShowsPart(kind, kMinute)) ids.push_back(node.labelId + kDateColon);
+            return ids;
+        }
         default: return node.fieldId ? std::vector{node.labelId, node.fieldId} : std::vector<int>{};
     }
 }
@@ -427,7 +558,8 @@ std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run)
         const auto nextField = [&] {
             int& next = fieldIds[item.kind];
             if (next == 0) next = FirstFieldId(item.kind);
-            return std::exchange(next, next + (item.kind == static_cast<uint8_t>(ItemKind::YesNo) ? 2 : 1));
+            const auto kind = static_cast<ItemKind>(item.kind);
+            return std::exchange(next, next + (kind == ItemKind::YesNo ? 2 : kind == ItemKind::DateTime ? 6 : 1));
         };
         const auto addLabelled = [&](bool password) {
             node.fieldId = nextField();
@@ -472,7 +604,26 @@ std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run)
                 labelY += 12;
                 break;
             }
-            default: break;  // dates and times, and the kinds that are never shown
+            case ItemKind::DateTime: {
+                node.fieldId = nextField();
+                node.labelId = labelId;
+                labelId += kDateLabels;
+                constexpr const wchar_t* kCaptions[] = {L"Year", L"Month", L"Day", L"Hour", L"Minute", L"Timezone"};
+                for (int part = 0; part < kDatePartCount; ++part)
+                    builder->AddCenteredText(kCaptions[part], node.labelId + part, {27, 46, 5, 10},
+                                             WS_VISIBLE | SS_CENTERIMAGE);
+                constexpr TemplatePlace kFields[] = {
+                    {7, 44, 20, 10}, {32, 44, 12, 10}, {49, 44, 12, 10}, {32, 54, 12, 10}, {49, 54, 12, 10}};
+                for (int part = 0; part < kTimeZone; ++part)
+                    builder->AddEditBox(node.fieldId + part, kFields[part], WS_VISIBLE | WS_TABSTOP);
+                builder->AddCenteredText(L"/", node.labelId + kDateSlash1, {27, 46, 5, 10}, WS_VISIBLE);
+                builder->AddCenteredText(L"/", node.labelId + kDateSlash2, {44, 46, 5, 10}, WS_VISIBLE);
+                builder->AddCenteredText(L":", node.labelId + kDateColon, {44, 56, 5, 10}, WS_VISIBLE);
+                builder->AddDropDownList(node.fieldId + kTimeZone, {70, 44, 12, 10}, WS_VISIBLE);
+                builder->AddGroupBox(name, node.labelId + kDateGroup, {5, 28, 105, 38}, WS_VISIBLE);
+                break;
+            }
+            default: break;  // the kinds that are never shown
         }
     }
     const int y = 2 + labelY;
@@ -494,6 +645,55 @@ RECT Place(int x, int y, int width, int height) {
     return {x, y, x + width, y + height};
 }
 
+int TextWidth(HWND window, const std::wstring& text) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
+// The widths of the captions and of the time zone, as the dialog's font needs them within 800 pixels.
+std::pair<int, int> DateWidths(Dialog& dialog) {
+    constexpr int kAvailable = 800, kSeparators = 144;
+    int caption = 48;
+    for (int part = 0; part < kTimeZone; ++part) {
+        const std::wstring key = L"InterimDATCDateY" + std::to_wstring(DateCaptionKeyNumber(part));
+        caption = std::max(caption, TextWidth(dialog.Window(), dialog.Text(ToUtf8(key))));
+    }
+    int zone = std::max(112, TextWidth(dialog.Window(), dialog.Text("InterimDATCDateY6")));
+    zone = std::max(zone, TextWidth(dialog.Window(), L"-99:99") + GetSystemMetrics(SM_CXVSCROLL) + 8);
+    if (kAvailable < 5 * caption + zone + kSeparators) caption = zone = (kAvailable - kSeparators) / 6;
+    return {caption, zone};
+}
+
+// Returns the group's right edge.
+int LayOutDate(Dialog& dialog, const ItemNode& node, int x, int y) {
+    const HWND window = dialog.Window();
+    const auto [caption, zone] = DateWidths(dialog);
+    constexpr int kSpacing = 13;
+    int at = x + 8;
+    for (int part = 0; part < kDatePartCount; ++part) {
+        if (!ShowsPart(node.item->dateKind, part)) continue;
+        const int width = part == kTimeZone ? zone : caption;
+        MoveDlgItem(window, node.labelId + part, Place(at, y + 18, width, 15));
+        const int height = part == kTimeZone ? Height(GetDlgItemClientRect(window, node.fieldId + part)) : 19;
+        MoveDlgItem(window, node.fieldId + part, Place(at, y + 35, width, height));
+        const int separator = part == kYear    ? kDateSlash1
+                              : part == kMonth ? kDateSlash2
+                              : part == kHour  ? kDateColon
+                                               : 0;
+        if (separator) MoveDlgItem(window, node.labelId + separator, Place(at + width, y + 35, kSpacing, 19));
+        at += width + kSpacing;
+    }
+    SendDlgItemMessageW(window, node.fieldId + kTimeZone, CB_SETMINVISIBLE, 240 / 20, 0);
+    const int right = at - kSpacing + 8;
+    MoveDlgItem(window, node.labelId + kDateGroup, Place(x, y, right - x, 65));
+    return right;
+}
+
 void LayOut(Dialog& dialog) {
     const HWND window = dialog.Window();
     const RECT icon = GetDlgItemClientRect(window, kPublicUserIcon);
@@ -513,7 +713,9 @@ void LayOut(Dialog& dialog) {
     bool any = false;
     for (const ItemNode& node : Run().nodes) {
         const MiddleServerItem& item = *node.item;
-        const int kindHeight = item.kind == static_cast<uint8_t>(ItemKind::YesNo) ? 70 : 16 + 19 + 5;
+        const bool grouped =
+            item.kind == static_cast<uint8_t>(ItemKind::YesNo) || item.kind == static_cast<uint8_t>(ItemKind::DateTime);
+        const int kindHeight = grouped ? 70 : 16 + 19 + 5;
         if (ControlsOf(node).empty()) continue;
         if (any && offset + y + kindHeight + 24 > 600) {
             y = firstY;
@@ -526,6 +728,11 @@ void LayOut(Dialog& dialog) {
                 MoveDlgItem(window, node.fieldId, Place(x + 8, y + 18, 472 - w, 17));
                 MoveDlgItem(window, node.fieldId + 1, Place(x + 8, y + 37, 472 - w, 17));
                 right = std::max<int>(right, x + width);
+                bottom = y + 65;
+                y += 70;
+                break;
+            case ItemKind::DateTime:
+                right = std::max(right, LayOutDate(dialog, node, x, y));
                 bottom = y + 65;
                 y += 70;
                 break;
@@ -590,7 +797,16 @@ void OnOpen(Dialog& dialog) {
     SetDlgText(window, kVerify, dialog.Text("InterimVerify"));
     for (const ItemNode& node : Run().nodes) {
         const std::wstring name = FromUtf8(node.item->name) + (node.item->requirement == kRequired ? L" *" : L"");
-        SetDlgText(window, node.groupId ? node.groupId : node.labelId, name);
+        if (node.item->kind == static_cast<uint8_t>(ItemKind::DateTime)) {
+            SetDlgText(window, node.labelId + kDateGroup, name);
+            for (int part = 0; part < kDatePartCount; ++part) {
+                const std::string key = "InterimDATCDateY" + std::to_string(DateCaptionKeyNumber(part));
+                if (const std::wstring& caption = dialog.Text(key); !caption.empty())
+                    SetDlgText(window, node.labelId + part, caption);
+            }
+        } else {
+            SetDlgText(window, node.groupId ? node.groupId : node.labelId, name);
+        }
     }
     LayOut(dialog);
     ShowItemValues(dialog);

@@ -21,7 +21,8 @@ namespace {
 
 using namespace ui;
 
-constexpr int kUserName = 5500, kPassword = 5501, kRoom = 6000, kColour = 6500, kFloor = 7500;
+constexpr int kUserName = 5500, kPassword = 5501, kRoom = 6000, kColour = 6500, kFloor = 7500, kWhen = 7000;
+enum { kYear, kMonth, kDay, kHour, kMinute, kZone };
 constexpr int kPublicUser = 999;
 
 MiddleServerItem TextItem(std::string name, std::string key, uint8_t input, uint8_t role) {
@@ -37,7 +38,7 @@ MiddleServerItem TextItem(std::string name, std::string key, uint8_t input, uint
 }
 
 MiddleServerSettings SampleServer() {
-    MiddleServerSettings server{.serverName = "door", .itemCount = 5, .tail = "end"};
+    MiddleServerSettings server{.serverName = "door", .itemCount = 6, .tail = "end"};
     server.items = {
         TextItem("Benutzer \xC3\xBC", "UsrName", kPlainInput, kInterimRoleUserName),
         TextItem("Kennwort", "UsrPass", kPasswordInput, kInterimRolePassword),
@@ -59,6 +60,11 @@ MiddleServerSettings SampleServer() {
          .requirement = kRequired,
          .kind = static_cast<uint8_t>(ItemKind::List),
          .entries = {{"F1", "First"}, {"F2", "Second"}}},
+        {.name = "When",
+         .key = "When",
+         .requirement = kRequired,
+         .kind = static_cast<uint8_t>(ItemKind::DateTime),
+         .dateKind = 4},
     };
     return server;
 }
@@ -72,6 +78,15 @@ void Pick(DialogUser user, int listId, int index) {
 
 int Picked(DialogUser user, int listId) {
     return ComboBox_GetCurSel(GetDlgItem(user.Window(), listId));
+}
+
+// The entry of a time zone list whose value is this offset.
+int ZoneEntry(DialogUser user, int hours, int minutes) {
+    const HWND list = GetDlgItem(user.Window(), kWhen + kZone);
+    for (int index = 0; index < ComboBox_GetCount(list); ++index) {
+        if (static_cast<LONG>(ComboBox_GetItemData(list, index)) == MAKELONG(minutes, hours)) return index;
+    }
+    return -1;
 }
 
 HMODULE UiLibrary() {
@@ -128,13 +143,18 @@ TEST_F(MiddleServerPopup, OkStoresTheEntriesEnciphered) {
         user.Type(kRoom, L"42");
         user.Click(kColour + 1);
         Pick(user, kFloor, 1);
+        for (const auto& [part, text] :
+             {std::pair{kYear, L"2027"}, {kMonth, L"1"}, {kDay, L"31"}, {kHour, L"23"}, {kMinute, L"5"}}) {
+            user.Type(kWhen + part, text);
+        }
+        Pick(user, kWhen + kZone, ZoneEntry(user, 0, -30));
         SavePicture(CaptureClientArea(user.Window()).Get(), L"middle-server-authentication");
         user.Click(IDOK);
     });
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(settings_.nMiddleServerUserType, kUserRegistered);
     const InterimUIFields stored = Stored();
-    EXPECT_EQ(stored.entryCount, 5);
+    EXPECT_EQ(stored.entryCount, 6);
     EXPECT_STREQ(stored.szServerName, "door");
     EXPECT_EQ(stored.renewalCount, 7u);
     EXPECT_EQ(Entered(stored.entries[0]), "ada");
@@ -148,6 +168,8 @@ TEST_F(MiddleServerPopup, OkStoresTheEntriesEnciphered) {
         EXPECT_EQ(user.Text(kRoom), L"42");
         EXPECT_TRUE(user.IsChecked(kColour + 1));
         EXPECT_EQ(Picked(user, kFloor), 1);
+        EXPECT_EQ(user.Text(kWhen + kDay), L"31");
+        EXPECT_EQ(Picked(user, kWhen + kZone), ZoneEntry(user, 0, -30)) << "half an hour behind comes back";
     });
 }
 
@@ -171,6 +193,13 @@ TEST_F(MiddleServerPopup, AMissingEntryKeepsItOpenAndThePublicUserNeedsNone) {
         user.Click(IDOK);
         EXPECT_EQ(boxes_.Take().size(), 1u) << "the password is missing";
         EXPECT_EQ(user.FocusedControl(), kPassword);
+        user.Type(kPassword, L"pw");
+        Pick(user, kFloor, 0);
+        user.Type(kWhen + kYear, L"2027");
+        user.Type(kWhen + kMonth, L"13");
+        user.Click(IDOK);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "no thirteenth month";
+        EXPECT_EQ(user.FocusedControl(), kWhen + kMonth);
         user.Click(kPublicUser);
         EXPECT_FALSE(user.IsEnabled(kPassword));
         user.Click(IDOK);
