@@ -16,6 +16,7 @@
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
@@ -814,6 +815,19 @@ void OnOpen(Dialog& dialog) {
     UpdateButtons(dialog);
 }
 
+// How the device authenticates its users, in the numbers of "AuthType".
+uint8_t DeviceAuthenticationMode(Dialog& dialog) {
+    constexpr std::pair<const char*, uint8_t> kModes[] = {
+        {"DevUserAuthentic_Dis", 1},     {"DevUserAuthentic_GeneralSV", 2},    {"DevUserAuthentic_Engin", 3},
+        {"DevUserAuthentic_InterSV", 4}, {"DevUserAuthentic_EngineandGSV", 5}, {"DevUserAuthentic_EngineandISV", 6},
+    };
+    for (const auto& [value, mode] : kModes) {
+        if (IsDeviceOptionValue(dialog.DeviceOptions(), *dialog.Model().pDeviceOptions, "DevUserAuthentication", value))
+            return mode;
+    }
+    return 0;
+}
+
 bool OnAccept(Dialog& dialog) {
     MiddleServerRun& run = Run();
     const bool publicUser = IsDlgChecked(dialog.Window(), kPublicUserCheck);
@@ -821,6 +835,7 @@ bool OnAccept(Dialog& dialog) {
     StoreItemValues(dialog);
     dialog.Settings().nMiddleServerUserType = publicUser ? kUserPublic : kUserRegistered;
     kInterimUITmp.Write(run.printer, *reinterpret_cast<const InterimUIRecord*>(run.interim));
+    kAuthType.Write(run.printer, DeviceAuthenticationMode(dialog));
     return true;
 }
 
@@ -926,6 +941,9 @@ INT_PTR RunMiddleServerDlg(MiddleServerRun& run, HWND parent, DocDMode& settings
 INT_PTR RunMiddleServerAuthentic(const PageContext* page, HWND parent, DocDMode& settings, DevOption& devOption,
                                  HANDLE printer, void* oapiCom) {
     const ModelContext& model = CurrentModel();
+    // The sheet's interim record must outlast the popup.
+    std::optional<SheetUse> sheetUse;
+    if (page) sheetUse.emplace(*page);
     MiddleServerRun run{.printer = printer, .page = page};
     run.userTypeBefore = settings.nMiddleServerUserType;
     run.simpleAuth = IsSimpleAuthEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions);

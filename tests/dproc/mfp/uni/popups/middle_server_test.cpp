@@ -7,10 +7,15 @@
 #include "common/exports/ui_exports.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/popups/middle_server_authentication.h"
 #include "dproc/mfp/uni/settings/control_info.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "dproc/mfp/uni/ui_library.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
 #include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
@@ -218,6 +223,66 @@ TEST_F(MiddleServerPopup, WithoutAStoredRecordTheJobIsNotAskedAndWithoutItemsOnl
     });
     EXPECT_EQ(boxes_.Take().size(), 1u);
     EXPECT_EQ(settings_.nMiddleServerUserType, kUserPublic);
+}
+
+// For a page of the printing preferences the popup works on the sheet's interim record.
+class MiddleServerPage : public testing::Test {
+protected:
+    MiddleServerPage() {
+        WriteControlInfo(printer_.Handle(), 7, SampleServer());
+        kRenewalFlag.Write(printer_.Handle(), 7);
+        sheet_.settings.nMiddleServerUserType = kUserRegistered;
+    }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup(
+            [&] {
+                return RunMiddleServerAuthentic(sheet_.Context(), nullptr, sheet_.settings, sheet_.block.devOption,
+                                                printer_.Handle(), nullptr);
+            },
+            script);
+    }
+
+    std::string EnteredName() {
+        InterimUIFields fields;
+        std::memcpy(&fields, LoadSheetLists(sheet_.Context()).interimUI.value().data(), sizeof fields);
+        const InterimUIEntry& entry = fields.entries[0];
+        const ByteView stored(entry.value, std::clamp<int>(entry.length, 0, sizeof entry.value));
+        return std::string(TextCipher(printer_.Handle()).DecryptUITextAes(stored).View());
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    TestSheet sheet_{printer_.Handle()};
+    SheetUse page_{*sheet_.Context()};  // as an open page holds it
+    MessageBoxes boxes_;
+};
+
+TEST_F(MiddleServerPage, OkKeepsTheEntriesInTheSheetAndCancelPutsThemBack) {
+    const auto fill = [](const wchar_t* name) {
+        return [name](DialogUser user) {
+            user.Type(kUserName, name);
+            user.Type(kPassword, L"pw");
+            Pick(user, kFloor, 0);
+            for (const int part : {kYear, kMonth, kDay, kHour, kMinute}) user.Type(kWhen + part, L"1");
+            Pick(user, kWhen + kZone, ZoneEntry(user, 1, 0));
+        };
+    };
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  fill(L"bea")(user);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(EnteredName(), "bea");
+    const DocDMode settings = sheet_.settings;
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  fill(L"cy")(user);
+                  user.Click(kPublicUser);
+                  user.Click(IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(EnteredName(), "bea");
+    EXPECT_TRUE(AreSame(sheet_.settings, settings));
 }
 
 TEST_F(MiddleServerPopup, LeaksNothing) {
