@@ -712,6 +712,7 @@ void LayOut(Dialog& dialog) {
     int x = x0 + 8, y = firstY, right = x0 + 504, bottom = firstY;
     const int width = 496 - w;
     bool any = false;
+    int lowest = bottom;
     for (const ItemNode& node : Run().nodes) {
         const MiddleServerItem& item = *node.item;
         const bool grouped =
@@ -763,9 +764,12 @@ void LayOut(Dialog& dialog) {
                 y = bottom + 5;
                 break;
         }
+        lowest = std::max(lowest, bottom);
     }
     int r = right;
     if (any) {
+        // Below the lowest item of any column, not only of the last.
+        bottom = lowest;
         r = std::max(r - 18, 500);
         MoveDlgItem(window, kItemsGroup, {x0, firstY - 20, r, bottom + 5});
         bottom += 5;
@@ -970,7 +974,8 @@ INT_PTR RunMiddleServerAuthentic(const PageContext* page, HWND parent, DocDMode&
         stored.reset();
     }
     if (stored) run.settings = std::move(*stored);
-    if (run.settings.items.size() > kMaxMiddleServerItems) return IDCANCEL;
+    // The device may describe more items than the copy keeps; the popup is then not shown at all.
+    if (run.settings.itemCount > static_cast<int>(kMaxMiddleServerItems)) return IDCANCEL;
 
     InterimUIFields record{};
     if (page) {

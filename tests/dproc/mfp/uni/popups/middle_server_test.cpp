@@ -7,6 +7,7 @@
 #include "common/exports/ui_exports.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/popups/middle_server_authentication.h"
 #include "dproc/mfp/uni/settings/control_info.h"
@@ -223,6 +224,57 @@ TEST_F(MiddleServerPopup, WithoutAStoredRecordTheJobIsNotAskedAndWithoutItemsOnl
     });
     EXPECT_EQ(boxes_.Take().size(), 1u);
     EXPECT_EQ(settings_.nMiddleServerUserType, kUserPublic);
+}
+
+// The controls that are shown, where they are in the client area.
+std::vector<std::pair<HWND, RECT>> ShownControls(HWND dialog) {
+    std::vector<std::pair<HWND, RECT>> shown;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place;
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+        if (IsWindowVisible(child) && !IsRectEmpty(&place)) shown.emplace_back(child, place);
+    }
+    return shown;
+}
+
+bool IsGroupBox(HWND control) {
+    return (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+TEST_F(MiddleServerPopup, TenItemsTakeColumnsWithoutOverlapAndElevenAreNotShown) {
+    MiddleServerSettings server{.serverName = "door", .itemCount = 10};
+    for (int i = 0; i < 10; ++i) {
+        server.items.push_back({.name = "Item " + std::to_string(i),
+                                .key = "K" + std::to_string(i),
+                                .requirement = kOptional,
+                                .kind = static_cast<uint8_t>(ItemKind::YesNo),
+                                .choices = {"Yes", "No"}});
+    }
+    WriteControlInfo(printer_.Handle(), 7, server);
+    Run([](DialogUser user) {
+        RECT client;
+        GetClientRect(user.Window(), &client);
+        EXPECT_LE(client.bottom, 700);
+        const auto shown = ShownControls(user.Window());
+        for (const auto& [control, place] : shown) {
+            RECT inside;
+            EXPECT_TRUE(IntersectRect(&inside, &place, &client) && EqualRect(&inside, &place)) << GetDlgCtrlID(control);
+            for (const auto& [other, otherPlace] : shown) {
+                RECT shared;
+                const bool apart = control >= other || IsGroupBox(control) || IsGroupBox(other) ||
+                                   !IntersectRect(&shared, &place, &otherPlace);
+                EXPECT_TRUE(apart) << GetDlgCtrlID(control) << " overlaps " << GetDlgCtrlID(other);
+            }
+        }
+        EXPECT_GT(GetDlgItemClientRect(user.Window(), kColour + 18).left,
+                  GetDlgItemClientRect(user.Window(), kColour).right)
+            << "the last items stand in a column of their own";
+    });
+
+    server.itemCount = 11;
+    WriteControlInfo(printer_.Handle(), 7, server);
+    EXPECT_EQ(Call(), IDCANCEL);
 }
 
 // For a page of the printing preferences the popup works on the sheet's interim record.
