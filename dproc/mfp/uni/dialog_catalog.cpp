@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/dialog_catalog.h"
 
+#include "dproc/mfp/uni/popups/authentication_settings.h"
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
@@ -11,6 +12,7 @@
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
 #include "dproc/mfp/uni/popups/save_easy_set.h"
+#include "dproc/mfp/uni/popups/secure_print_settings.h"
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
@@ -63,6 +65,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &EmailAddressSettingPopup(),
         &SaveEasySetPopup(),
         &SaveEasySetOptionsPopup(),
+        &SecurePrintSettingPopup(),
+        &AuthenticSettingPopup(),
     };
 }
 
