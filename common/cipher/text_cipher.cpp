@@ -2,6 +2,9 @@
 
 #include <objbase.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/encoding.h"
 #include "common/cipher/padded_ciphers.h"
 #include "common/model/model_context.h"
@@ -45,11 +48,8 @@ TextCipher::TextCipher(HANDLE printer, const CipherSettings& settings)
 }
 
 std::optional<Bytes> TextCipher::EncryptUIText(std::string_view text, size_t capacity) const {
-    switch (method_) {
-        case CipherMethod::Des: return IfFitting(EncryptTextDes(text, ids_), capacity);
-        case CipherMethod::Aes: return EncryptUIData(BytesOfText(text), capacity);
-        default: return IfFitting({text.begin(), text.end()}, capacity);
-    }
+    if (method_ == CipherMethod::Des) return IfFitting(EncryptTextDes(text, ids_), capacity);
+    return EncryptUIData(BytesOfText(text), capacity);
 }
 
 PlainText<char> TextCipher::DecryptUIText(ByteView cipher) const {
@@ -58,23 +58,43 @@ PlainText<char> TextCipher::DecryptUIText(ByteView cipher) const {
 }
 
 std::optional<Bytes> TextCipher::EncryptUIData(ByteView data, size_t capacity) const {
-    if (EnciphersData()) return IfFitting(AesCbcEncrypt(data, Padding::Add, record_, ids_), capacity);
-    if (data.size() > capacity) return std::nullopt;
-    Bytes filled(capacity);
-    std::ranges::copy(data, filled.begin());
-    return filled;
+    const TextCipher aes = WithAes();
+    return IfFitting(AesCbcEncrypt(data, Padding::Add, aes.record_, aes.ids_), capacity);
 }
 
 PlainBytes TextCipher::DecryptUIData(ByteView cipher) const {
-    return EnciphersData() ? AesCbcDecrypt(cipher, record_, ids_) : PlainBytes(cipher.begin(), cipher.end());
+    if (cipher.size() % kAesBlockSize != 0) return {};  // damaged: no cipher has that length
+    const TextCipher aes = WithAes();
+    return AesCbcDecrypt(cipher, aes.record_, aes.ids_);
 }
 
 std::optional<Bytes> TextCipher::EncryptUITextAes(std::string_view text, size_t capacity) const {
-    return WithAes().EncryptUIText(text, capacity);
+    return EncryptUIData(BytesOfText(text), capacity);
 }
 
 PlainText<char> TextCipher::DecryptUITextAes(ByteView cipher) const {
-    return WithAes().DecryptUIText(cipher);
+    return PlainText(UpToTerminator(DecryptUIData(cipher)));
+}
+
+bool TextCipher::SetPassword(std::span<uint8_t> field, std::wstring_view password) const {
+    if (field.size() < sizeof(int16_t)) return false;
+    const size_t capacity = field.size() - sizeof(int16_t);
+    const auto cipher = EncryptUIData(BytesOfText(password), capacity);
+    if (!cipher) return false;
+    std::fill(std::ranges::copy(*cipher, field.begin()).out, field.begin() + capacity, 0);
+    const auto length = static_cast<int16_t>(cipher->size());
+    std::memcpy(field.data() + capacity, &length, sizeof length);
+    return true;
+}
+
+PlainText<wchar_t> TextCipher::GetPassword(std::span<const uint8_t> field) const {
+    if (field.size() < sizeof(int16_t)) return {};
+    const size_t capacity = field.size() - sizeof(int16_t);
+    int16_t length = 0;
+    std::memcpy(&length, field.data() + capacity, sizeof length);
+    if (length == static_cast<int>(capacity) && capacity % kAesBlockSize != 0)
+        return WideTextOf(PlainBytes(field.begin(), field.begin() + capacity));
+    return WideTextOf(DecryptUIData(field.first(std::clamp<int>(length, 0, static_cast<int>(capacity)))));
 }
 
 PlainText<wchar_t> TextCipher::WideTextOf(const PlainBytes& plain) {
@@ -83,7 +103,7 @@ PlainText<wchar_t> TextCipher::WideTextOf(const PlainBytes& plain) {
 }
 
 TextCipher TextCipher::WithAes() const {
-    return method_ == CipherMethod::Des ? TextCipher(nullptr, {.dwEncryption = CipherMethod::Aes}) : *this;
+    return HasOwnDataCipher() ? *this : TextCipher(nullptr, {.dwEncryption = CipherMethod::Aes});
 }
 
 std::optional<CipherKeyRecord> GetUIKeyRecord(HANDLE printer) {

@@ -37,6 +37,27 @@ struct InterimUIEntry {
     bool IsText() const { return kind == 1 || kind == 9 || kind == 10; }
 };
 
+/// What InterimUIEntry::value holds for a number or a yes/no choice: its decimal text, enciphered.
+struct InterimNumberValue {
+    uint8_t text[18];
+    int16_t length;
+};
+
+/// What InterimUIEntry::value holds for a list: the chosen entry's 32-byte key and a byte, enciphered.
+struct InterimSelectionValue {
+    uint8_t key[34];
+    int16_t length;
+    uint8_t found;  // the current key was among the entries
+};
+
+/// What InterimUIEntry::value holds for a date and time: which parts it has, and each part's decimal text, enciphered.
+struct InterimDateTimeValue {
+    uint8_t dateKind;
+    uint8_t year[17];
+    int16_t yearLength;
+    InterimNumberValue parts[6];  // month, day, hour, minute, zone hours, zone minutes
+};
+
 /// InterimUIEntry::role
 inline constexpr int kInterimRoleUserName = 2;
 inline constexpr int kInterimRolePassword = 3;
@@ -53,6 +74,10 @@ struct InterimUIFields {
 #pragma pack(pop)
 static_assert(sizeof(UserAuth) == 1146 && offsetof(UserAuth, nMiddleServerUserType) == 847);
 static_assert(sizeof(InterimUIEntry) == 440 && sizeof(InterimUIFields) == 4472);
+static_assert(offsetof(InterimUIEntry, value) + offsetof(InterimNumberValue, length) == 54);
+static_assert(offsetof(InterimUIEntry, value) + offsetof(InterimSelectionValue, found) == 72);
+static_assert(offsetof(InterimUIEntry, value) + offsetof(InterimDateTimeValue, yearLength) == 54 &&
+              offsetof(InterimUIEntry, value) + offsetof(InterimDateTimeValue, parts) + 5 * 20 + 18 == 174);
 
 /// Who prints, as the settings say.
 UserAuth UserAuthOf(const DocDMode& settings);

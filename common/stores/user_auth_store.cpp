@@ -106,7 +106,7 @@ struct Loader {
 
 struct Saver {
     AuthKeys keys;
-    bool passwordsEnciphered;
+    bool ownCipher;  // the model's cipher covers the passwords with a key of its own
     bool complete = true;
 
     void Number(const auto& value, auto field) { complete &= value.Write(keys[value.group], field); }
@@ -115,8 +115,8 @@ struct Saver {
     }
     void Token(const auto& field) { complete &= kMICToken.Write(keys[kMICToken.group], std::to_array(field)); }
     void Password(AuthGroup group, const wchar_t* name, const auto& field) {
-        complete &= passwordsEnciphered ? keys[group].Write(name, StoredValue::Binary(field.Stored()))
-                                        : WriteProtectedValue(keys[group], name, field.Stored());
+        complete &= ownCipher ? keys[group].Write(name, StoredValue::Binary(field.Stored()))
+                              : WriteProtectedValue(keys[group], name, field.Stored());
     }
 };
 
@@ -225,7 +225,7 @@ bool SaveUserSettingInfo(HANDLE printer, const DocDMode& settings) {
     CopySettingsToUserInfo(info, settings);
     CopyBox(info, settings);
 
-    Saver saver{AuthKeys(printer), TextCipher(printer).EnciphersData()};
+    Saver saver{AuthKeys(printer), TextCipher(printer).HasOwnDataCipher()};
     VisitValues(saver, info);
     return saver.complete;
 }

@@ -5,8 +5,14 @@
 #include <exception>
 #include <optional>
 
+#include "base/file.h"
+#include "common/exports/ui_exports.h"
+#include "common/records/dev_option.h"
+#include "common/records/doc_dmode.h"
 #include "host/core/plugin_sheet.h"
 #include "host/program/screenshot.h"
+#include "platform/module.h"
+#include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "resources/dialogs/layout.h"
@@ -78,8 +84,10 @@ private:
 
     BOOL Visit(HWND window) noexcept {
         if (window == sheet_ || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
-        if (GetClassWord(window, GCW_ATOM) != GetClassWord(sheet_, GCW_ATOM)) return TRUE;
-        if (!GetDlgItem(window, IDC_DEFAULTS)) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        if (GetClassWord(window, GCW_ATOM) != kDialogClass) return TRUE;
+        // A popup has a Defaults button or a hint; a message box has neither.
+        if (!GetDlgItem(window, IDC_DEFAULTS) && !GetDlgItem(window, IDC_HINT_TEXT))
+            return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
         try {
             SaveScreenshot(window, path_);
             hasPicture_ = true;
@@ -91,6 +99,7 @@ private:
     }
 
     static constexpr UINT kPollMilliseconds = 50;
+    static constexpr WORD kDialogClass = 0x8002;
     static inline Photographer* current_ = nullptr;
 
     HWND sheet_;
@@ -109,6 +118,32 @@ bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
     return stop.steps.empty() || photographer.HasPicture();
 }
 
+// The popups that the plug-in opens when a job starts, through their exports.
+struct JobStartStop {
+    const wchar_t* name;
+    const char* exportName;
+};
+
+const JobStartStop kJobStartStops[] = {
+    {L"middle-server-authentication", "Popup_MiddleServerAuthenticDlg"},
+};
+
+bool Photograph(DriverCore& core, const DevMode& settings, const JobStartStop& stop, const std::wstring& path) {
+    const HMODULE ui = LoadLibraryW(JoinPath(DriverFilesDirectory(), L"VELDRW_U.dll").c_str());
+    const auto popup = FindExport<decltype(Popup_MiddleServerAuthenticDlg)>(ui, stop.exportName);
+    if (!popup) return false;
+    DevMode job = settings;
+    DocDMode& record = job.PluginRecord<DocDMode>();
+    DevOption options = ReadPrinterData(core.Printer(), L"DevOption").As<DevOption>().value_or(DevOption{});
+    HANDLE printer = core.Printer();
+    UserSettingPopupArgs arguments{&record, &options, &printer, nullptr};
+    const Photographer photographer(nullptr, path);
+    popup(&arguments);
+    const bool pictured = photographer.HasPicture();
+    FreeLibrary(ui);
+    return pictured;
+}
+
 }  // namespace
 
 std::vector<std::wstring> PhotographSheet(DriverCore& core, const DevMode& settings, const std::wstring& folder) {
@@ -118,6 +153,10 @@ std::vector<std::wstring> PhotographSheet(DriverCore& core, const DevMode& setti
         const std::wstring path = folder + L"/" + stop.name + L".png";
         PluginSheet sheet(core, settings);
         if (Photograph(sheet.Open(), stop, path)) written.push_back(path);
+    }
+    for (const JobStartStop& stop : kJobStartStops) {
+        const std::wstring path = folder + L"/" + stop.name + L".png";
+        if (Photograph(core, settings, stop, path)) written.push_back(path);
     }
     return written;
 }

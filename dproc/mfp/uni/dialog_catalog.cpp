@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/dialog_catalog.h"
 
+#include "dproc/mfp/uni/popups/authentication_settings.h"
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
@@ -7,6 +8,7 @@
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/secure_print_settings.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
@@ -15,10 +17,20 @@ namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
     return {
-        &BasicPage(),          &LayoutPage(),           &CustomSizePopup(),
-        &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
-        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
-        &PrintPositionPopup(), &MonoImageAdjustPopup(), &UserPaperListPopup(),
+        &BasicPage(),
+        &LayoutPage(),
+        &CustomSizePopup(),
+        &NupStylePopup(),
+        &BookletStylePopup(),
+        &BindShiftPopup(),
+        &ImageShiftPrnPopup(),
+        &ImageShiftMfpPopup(),
+        &ImageShiftMfpBasicPopup(),
+        &PrintPositionPopup(),
+        &MonoImageAdjustPopup(),
+        &UserPaperListPopup(),
+        &SecurePrintSettingPopup(),
+        &AuthenticSettingPopup(),
     };
 }
 

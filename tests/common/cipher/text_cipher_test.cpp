@@ -19,7 +19,8 @@ TEST(TextCipher, TextsComeBackOrAreRefused) {
         size_t capacity;
         std::optional<size_t> cipherSize;
     } cases[] = {
-        {None, "secret", 73, 6},
+        {None, "secret", 73, 16},
+        {None, std::string(16, 'x'), 31, std::nullopt},
         {Des, "se+cret", 73, 72},
         {Des, std::string(64, 'x'), 72, 72},
         {Des, "secret", 71, std::nullopt},
@@ -38,22 +39,42 @@ TEST(TextCipher, TextsComeBackOrAreRefused) {
     }
 }
 
-TEST(TextCipher, PasswordsSurviveEveryMethod) {
+bool Contains(ByteView haystack, ByteView needle) {
+    return std::ranges::search(haystack, needle).begin() != haystack.end();
+}
+
+TEST(TextCipher, PasswordsAreEncipheredUnderEveryMethod) {
+    const std::wstring_view password = L"\u0100pass+";
     for (const CipherMethod method : {None, Des, Aes}) {
-        const TextCipher cipher(nullptr, {method});
+        const TextCipher cipher(nullptr, {method, 2});
         SecretText<162> field{};
-        ASSERT_TRUE(cipher.SetPassword(field, L"\u0100pass+"));
-        EXPECT_EQ(field.length, method == Aes ? 16 : 162);
-        EXPECT_FALSE(cipher.SetPassword(field, std::wstring(82, L'x')));
-        EXPECT_EQ(cipher.GetPassword(field).View(), L"\u0100pass+");
+        ASSERT_TRUE(cipher.SetPassword(field, password));
+        EXPECT_EQ(field.length, 16);
+        EXPECT_FALSE(Contains(field.bytes, BytesOfText(password.substr(1, 4))));
+        EXPECT_FALSE(cipher.SetPassword(field, std::wstring(81, L'x')));
+        EXPECT_EQ(cipher.GetPassword(field).View(), password);
         field.length = -5;
         EXPECT_TRUE(cipher.GetPassword(field).empty());
     }
 }
 
-TEST(TextCipher, MiddleServerTextsUseAesOnADesModel) {
-    EXPECT_EQ(TextCipher(nullptr, {Des, 2, 3}).EncryptUITextAes("abc", 80),
-              TextCipher(nullptr, {Aes, 1, 0}).EncryptUIText("abc", 80));
+TEST(TextCipher, FieldsOutsideTheModelsCipherTakeTheBuiltInKey) {
+    const TextCipher builtIn(nullptr, {Aes, 1, 0});
+    for (const CipherMethod method : {None, Des}) {
+        const TextCipher cipher(nullptr, {method, 2, 3});
+        EXPECT_EQ(cipher.EncryptUITextAes("abc", 80), builtIn.EncryptUIText("abc", 80));
+        EXPECT_EQ(cipher.EncryptUIData(BytesOfText("abc"), 80), builtIn.EncryptUIData(BytesOfText("abc"), 80));
+    }
+    EXPECT_EQ(TextCipher(nullptr, {None, 2, 3}).EncryptUIText("abc", 80), builtIn.EncryptUIText("abc", 80));
+    EXPECT_NE(TextCipher(nullptr, {Aes, 2, 3}).EncryptUIData(BytesOfText("abc"), 80),
+              builtIn.EncryptUIData(BytesOfText("abc"), 80));
+}
+
+TEST(TextCipher, PasswordsThatOlderVersionsLeftInTheClearAreStillRead) {
+    SecretText<146> field{};
+    std::ranges::copy(BytesOfText(std::wstring_view(L"old")), field.bytes);
+    field.length = sizeof field.bytes;
+    EXPECT_EQ(TextCipher(nullptr, {Des}).GetPassword(field).View(), L"old");
 }
 
 TEST(TextCipher, EachPrinterHasItsOwnKeyMaterial) {

@@ -39,6 +39,35 @@ private:
     std::shared_ptr<HWND__> window_;
 };
 
+/// The settings of a printer sheet: its device options and its own copy of the document settings. Apply writes the
+/// device options to the printer's data, as the plug-in does. The model must be attached first.
+class PrinterTestSheet {
+public:
+    /// `printer` is borrowed.
+    explicit PrinterTestSheet(HANDLE printer);
+    PrinterTestSheet(const PrinterTestSheet&) = delete;
+    PrinterTestSheet& operator=(const PrinterTestSheet&) = delete;
+
+    const PageContext* Context() const { return &context_; }
+    void DenyPermission() { document.params.dwFlags |= DPS_NOPERMISSION; }
+
+    /// Opens a real property sheet with this one page. Both go with this object.
+    HWND OpenPage(HMODULE resources, int templateId, DLGPROC procedure);
+    bool LeavePage() const;
+    bool IsApplyEnabled() const;
+
+    /// Presses the sheet's Apply button.
+    void Apply() const;
+
+    TestSheet document;
+    PrinterBlock block;
+    DevOption& devOption = block.devOption;
+
+private:
+    PageContext context_{};
+    std::shared_ptr<HWND__> window_;
+};
+
 /// The two records are compared byte for byte.
 bool AreSame(const DocDMode& a, const DocDMode& b);
 

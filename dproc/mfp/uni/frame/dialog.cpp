@@ -40,8 +40,8 @@ void Run(const Action& action, Dialog& dialog) {
     if (action) action(dialog);
 }
 
-std::unique_ptr<RecordCopy> ScratchRecords(const PageContext& context, const ModelContext& model) {
-    if (GetSettingsRecord(&context) && GetDevOptionRecord(&context)) return nullptr;
+std::unique_ptr<RecordCopy> ScratchRecords(const PageContext& context, const ModelContext& model, bool jobTime) {
+    if (jobTime || (GetSettingsRecord(&context) && GetDevOptionRecord(&context))) return nullptr;
     return std::make_unique<RecordCopy>(model.DocDModeDefault, model.DevOptionDefault);
 }
 
@@ -64,14 +64,22 @@ std::vector<const Row*> DialogDescriptor::AllRows() const {
     return all;
 }
 
-Dialog::Dialog(const DialogDescriptor& descriptor, HWND window, const PageContext& context)
+RecordView Dialog::RecordsOf(const PageContext& context, const std::optional<JobTimeHost>& jobTime,
+                             RecordCopy* scratch) {
+    if (jobTime) return {*jobTime->settings, *jobTime->devOption};
+    return scratch ? scratch->View() : RecordView{*GetSettingsRecord(&context), *GetDevOptionRecord(&context)};
+}
+
+Dialog::Dialog(const DialogDescriptor& descriptor, HWND window, const PageContext& context,
+               std::optional<JobTimeHost> jobTime)
     : descriptor_(descriptor),
       window_(window),
       context_(context),
+      jobTime_(std::move(jobTime)),
       model_(CurrentModel()),
       sheetUse_(context),
-      scratch_(ScratchRecords(context, model_)),
-      records_(scratch_ ? scratch_->View() : RecordView{*GetSettingsRecord(&context), *GetDevOptionRecord(&context)}) {
+      scratch_(ScratchRecords(context, model_, jobTime_.has_value())),
+      records_(RecordsOf(context, jobTime_, scratch_.get())) {
     for (const RecordSource& source : descriptor.records) working_.push_back(source.locate(*this));
     records_.working = working_;
     backup_ = CopyRecords();
@@ -84,9 +92,10 @@ Dialog* Dialog::Of(HWND window) {
     return HasWindowLocals(window) ? WindowLocal<AttachedDialog>(window).dialog.get() : nullptr;
 }
 
-Dialog& Dialog::Attach(const DialogDescriptor& descriptor, HWND window, const PageContext& context) {
+Dialog& Dialog::Attach(const DialogDescriptor& descriptor, HWND window, const PageContext& context,
+                       std::optional<JobTimeHost> jobTime) {
     auto& attached = WindowLocal<AttachedDialog>(window).dialog;
-    attached = std::make_unique<Dialog>(descriptor, window, context);
+    attached = std::make_unique<Dialog>(descriptor, window, context, std::move(jobTime));
     return *attached;
 }
 
@@ -100,14 +109,18 @@ const RecordCopy& Dialog::Defaults() {
     return *defaults_;
 }
 
+int Dialog::HookId() {
+    return descriptor_.hookId ? descriptor_.hookId(*this) : descriptor_.id;
+}
+
 const std::wstring& Dialog::Text(std::string_view key) const {
     const std::wstring& own = model_.texts.dialogs[descriptor_.texts][key];
     return own.empty() ? model_.texts.dialogs[kCommonTexts][key] : own;
 }
 
 bool Dialog::MayChange() const {
-    return descriptor_.kind == DialogKind::DevicePopup ? CanChangePrinterSettings(&context_)
-                                                       : CanChangeSettings(&context_);
+    if (jobTime_) return true;  // the user who prints
+    return EditsPrinter(descriptor_.kind) ? CanChangePrinterSettings(&context_) : CanChangeSettings(&context_);
 }
 
 const Row* Dialog::FindRow(int controlId) const {
@@ -170,7 +183,7 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
         Run(row.onStored, *this);
         state.shown.reset();
     }
-    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.id);
+    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : HookId());
     if (stands && Differs(row, before)) Run(row.onChanged, *this);
     if (stands && !before.IsSameAs(records_)) MarkChanged();
     Update();
@@ -188,7 +201,7 @@ CheckResult Dialog::Check(int controlId) {
 
 void Dialog::Recheck() {
     Check(0);
-    ShowPageHint(window_, &context_, descriptor_.id);
+    ShowPageHint(window_, &context_, HookId());
 }
 
 void Dialog::Update() {
@@ -219,7 +232,7 @@ void Dialog::UpdateState(RowState& state) {
     const bool enabled = shown && (MayChange() || !row.locked) && Holds(row.enabledIf, *this);
     const auto isFree = [&](const RowControl& input) {
         return input.role == RowControl::Role::Input && !unavailable_.contains(input.id) &&
-               !GetConstraintChecker(model_).IsRestricted(descriptor_.id, input.id);
+               !GetConstraintChecker(model_).IsRestricted(HookId(), input.id);
     };
     state.usable = enabled && std::ranges::any_of(row.controls, isFree);
 
@@ -252,7 +265,7 @@ void Dialog::MarkChanged() {
 }
 
 bool Dialog::OpenPopup(const Launcher& launcher) {
-    if (!IsPage()) return launcher(window_, &context_) == IDOK;
+    if (!descriptor_.bracketsPopups.value_or(IsPage())) return launcher(window_, &context_) == IDOK;
     SetPopupOpen(&context_, true);
     const ScopeExit close([this] { SetPopupOpen(&context_, false); });
     return launcher(window_, &context_) == IDOK;
@@ -287,7 +300,7 @@ void Dialog::Open() {
     }
     if (!IsPage()) return Load();
     // The sheet activates a page before it shows it; the values wait for that.
-    ShowPageHint(window_, &context_, descriptor_.id);
+    ShowPageHint(window_, &context_, HookId());
     UpdateStates();
 }
 
@@ -303,7 +316,7 @@ void Dialog::Load() {
     }
     if (opening.checkAfterFits) Check(0);
     if (IsPage()) UpdateFinisherOptionFlags(Capabilities(), Settings());
-    if (opening.hint) ShowPageHint(window_, &context_, descriptor_.id);
+    if (opening.hint) ShowPageHint(window_, &context_, HookId());
     ShowAll();
     if (!loaded_ && opening.cancelKeepsFits) backup_ = CopyRecords();
     loaded_ = true;
@@ -360,6 +373,7 @@ void Dialog::Accept() {
 void Dialog::Cancel() {
     // An edit that loses the focus to the closing must not store anything more.
     busy_ = true;
+    Run(descriptor_.onCancel, *this);
     if (descriptor_.cancelRestores) Restore(*backup_);
     EndDialog(window_, IDCANCEL);
 }

@@ -21,6 +21,7 @@
 #include "common/model/model_context.h"
 #include "common/sheet/page_context.h"
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
+#include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/locals.h"
 
 namespace orbelis::ui {
@@ -30,11 +31,14 @@ using Launcher = std::function<INT_PTR(HWND parent, const PageContext* context)>
 
 class Dialog {
 public:
-    Dialog(const DialogDescriptor& descriptor, HWND window, const PageContext& context);
+    // With a job-time host, `context` is that of the own block, and the records and the printer are the host's.
+    Dialog(const DialogDescriptor& descriptor, HWND window, const PageContext& context,
+           std::optional<JobTimeHost> jobTime = std::nullopt);
 
     // Null for a window that is not of the frame, or not yet or no longer initialised.
     static Dialog* Of(HWND window);
-    static Dialog& Attach(const DialogDescriptor& descriptor, HWND window, const PageContext& context);
+    static Dialog& Attach(const DialogDescriptor& descriptor, HWND window, const PageContext& context,
+                          std::optional<JobTimeHost> jobTime = std::nullopt);
 
     const DialogDescriptor& Descriptor() const { return descriptor_; }
     HWND Window() const { return window_; }
@@ -43,7 +47,10 @@ public:
     ModelContext& Model() const { return model_; }
     ModelCapabilities& Capabilities() const { return *model_.pCapabilities; }
     SheetState& Sheet() const { return *GetSheetState(&context_); }
-    HANDLE Printer() const { return GetPagePrinterHandle(&context_); }
+    HANDLE Printer() const { return jobTime_ ? jobTime_->printer : GetPagePrinterHandle(&context_); }
+
+    // Set when the plug-in opened the popup at the start of a job.
+    const std::optional<JobTimeHost>& JobTime() const { return jobTime_; }
 
     // On the own block, which has no records, these are scratch copies of the model's defaults.
     DocDMode& Settings() const { return records_.settings; }
@@ -70,7 +77,10 @@ public:
     // From the dialog's own table, or else from the common one.
     const std::wstring& Text(std::string_view key) const;
 
-    bool IsPage() const { return descriptor_.kind == DialogKind::DocumentPage; }
+    bool IsPage() const { return IsPageKind(descriptor_.kind); }
+
+    // The id under which the hints and the device library's hook know the dialog.
+    int HookId();
     bool MayChange() const;
 
     // The row that has this control, or null.
@@ -124,6 +134,8 @@ private:
         bool usable = false;                    // visible and enabled
     };
 
+    static RecordView RecordsOf(const PageContext& context, const std::optional<JobTimeHost>& jobTime,
+                                RecordCopy* scratch);
     RowState* FindState(int controlId);
     std::unique_ptr<RecordCopy> CopyRecords() const;
     void Restore(const RecordCopy& copy);
@@ -141,6 +153,7 @@ private:
     const DialogDescriptor& descriptor_;
     HWND window_;
     const PageContext& context_;
+    std::optional<JobTimeHost> jobTime_;
     ModelContext& model_;
     SheetUse sheetUse_;
     std::unique_ptr<RecordCopy> scratch_;

@@ -21,6 +21,7 @@ enum class DialogKind {
     Popup,         // edits the job's settings
     DevicePopup,   // edits the device options, and marks its owner changed
     DocumentPage,  // a tab of the printing preferences
+    PrinterPage,   // a tab of the printer's properties: edits the device options, which Apply writes to printer data
     ChildPage,     // a modeless page in a popup's tab control; the popup has OK, Cancel and the backup
 };
 
@@ -31,6 +32,16 @@ struct PageAnswers {
     Action onActivated = {};  // the container has come to the front
     // OK of the container asks the page's Validate, and with it the descriptor's onAccept.
 };
+
+// Whether a dialog of this kind is a page of a property sheet.
+constexpr bool IsPageKind(DialogKind kind) {
+    return kind == DialogKind::DocumentPage || kind == DialogKind::PrinterPage;
+}
+
+// Whether it edits the device options, under the printer's permission.
+constexpr bool EditsPrinter(DialogKind kind) {
+    return kind == DialogKind::DevicePopup || kind == DialogKind::PrinterPage;
+}
 
 // Something that several pages share, such as the printer view or the favourites.
 struct Pane {
@@ -79,9 +90,20 @@ struct Opening {
     bool cancelKeepsFits = false;  // the backup is taken after the fits, not before
 };
 
+// What a page does as a page of its sheet. The defaults are those of the tabs of the printing preferences.
+struct PageHabits {
+    bool validatesOnLeave = true;  // a bad entry keeps the page in front
+    bool appliesAtInit = true;     // the settings that the opening fits changed are applied at once
+    bool commonHook = true;        // the hook that all tabs of the printing preferences share
+};
+
 struct DialogDescriptor {
     DialogKind kind = DialogKind::Popup;
     int id = 0;  // of the template, the hints and the device library's hook
+
+    // Where the id under which the hints and the device library's hook know the dialog depends on the model or the
+    // window, as for one template that serves several dialogs.
+    std::function<int(Dialog&)> hookId = {};
 
     std::string_view texts;         // section of the data file
     std::string_view caption = {};  // its key there, where that is not the section's name
@@ -98,9 +120,12 @@ struct DialogDescriptor {
     std::vector<RecordSource> records = {};
 
     Opening opening = {};
+    PageHabits page = {};
     PageAnswers pageAnswers = {};  // of a child page
-    bool cancelRestores = true;    // false: Cancel only ends the popup, and what it changed stays
-    bool extendedCombos = true;    // the extended keyboard interface, and tips for marked entries
+    // While a popup of it is open, the pictures behind it show the settings as they were; on by default for a page.
+    std::optional<bool> bracketsPopups = {};
+    bool cancelRestores = true;  // false: Cancel only ends the popup, and what it changed stays
+    bool extendedCombos = true;  // the extended keyboard interface, and tips for marked entries
     bool checkAfterDefaults = true;
 
     // Asked once for each control of the rows; one that the model does not offer stays hidden.
@@ -111,7 +136,9 @@ struct DialogDescriptor {
     Action onUpdate = {};     // whenever the controls are about to follow the settings
     Action onDefaults = {};   // after the rows have taken their defaults
     Condition onAccept = {};  // after all rows are read; false keeps the dialog
-    Action onApply = {};      // a page's own work when the sheet is applied
+    Action onCancel = {};     // before the records are put back, for what else the dialog has to put back
+    Action onApply = {};      // a page's own work when the sheet is applied, such as writing its printer data
+    Action onDestroy = {};    // when the window goes, before the frame lets go of it
 
     // Sees a message just before the frame handles it; a result ends its handling.
     std::function<std::optional<INT_PTR>(Dialog&, UINT, WPARAM, LPARAM)> onMessage = {};

@@ -8,6 +8,7 @@
 #include "common/exports/sibling.h"
 #include "common/model/model_registry.h"
 #include "common/sheet/page_model.h"
+#include "common/sheet/popup_param.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/controls.h"
@@ -95,7 +96,8 @@ bool OnSheetNotice(Dialog& page, UINT code) {
             PostMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(PropSheet_GetTabControl(sheet)), TRUE);
             page.Load();
             return false;
-        case PSN_KILLACTIVE: return !page.Validate() && SetMessageResult(page.Window(), TRUE);
+        case PSN_KILLACTIVE:
+            return page.Descriptor().page.validatesOnLeave && !page.Validate() && SetMessageResult(page.Window(), TRUE);
         case PSN_APPLY:
             if (page.Descriptor().onApply) page.Descriptor().onApply(page);
             CallCommonUiCallback(page.Context(), CPSUICB_REASON_APPLYNOW);
@@ -197,6 +199,13 @@ void BindModel(const ModelContext& model) {
 }
 
 Dialog* Initialise(const DialogDescriptor& descriptor, HWND window, LPARAM parameter) {
+    // At the start of a job the opener has bound the model, and the own block stands in for the sheet.
+    if (auto jobTime = JobTimeHost::Of(parameter)) {
+        MarkPopupWindow(window);
+        const PageContext* own = GetPageContext(window);
+        SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(own));
+        return &Dialog::Attach(descriptor, window, *own, std::move(jobTime));
+    }
     const auto* context = reinterpret_cast<const PageContext*>(parameter);
     AttachPageModel(context);
     if (!GetHostBlock(context)) context = GetPageContext(window);
@@ -214,15 +223,16 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
     BindModel(dialog->Model());
 
     if (dialog->IsPage() && message == WM_INITDIALOG) {
-        AutoApplyOnInit(*dialog);
+        if (descriptor.page.appliesAtInit) AutoApplyOnInit(*dialog);
         InitSheetTabTooltips(window);
     }
     for (const Pane* pane : descriptor.panes) {
         if (pane->hook) pane->hook(*dialog, message, wParam, lParam);
     }
-    if (const auto result = AskDeviceLibrary(descriptor.id, window, message, wParam, lParam)) return *result;
+    if (const auto result = AskDeviceLibrary(dialog->HookId(), window, message, wParam, lParam)) return *result;
     if (descriptor.extendedCombos) ComboExtendedUiHook(window, message, wParam, lParam);
-    if (dialog->IsPage()) CommonPageHook(*dialog, message);
+    if (dialog->IsPage() && descriptor.page.commonHook) CommonPageHook(*dialog, message);
+    if (message == WM_DESTROY && descriptor.onDestroy) descriptor.onDestroy(*dialog);
     if (descriptor.onMessage) {
         if (const auto result = descriptor.onMessage(*dialog, message, wParam, lParam)) return *result;
     }

@@ -10,5 +10,6 @@
 #include "dproc/mfp/uni/frame/rows/list_view.h"
 #include "dproc/mfp/uni/frame/rows/numbers.h"
 #include "dproc/mfp/uni/frame/rows/page_tabs.h"
+#include "dproc/mfp/uni/frame/rows/password.h"
 #include "dproc/mfp/uni/frame/rows/slider.h"
 #include "dproc/mfp/uni/frame/rows/text_edit.h"

@@ -41,7 +41,6 @@ SettingsBundle PresentSettings(PrinterSettings& printer) {
 
 void AddSecrets(HANDLE printer, SettingsBundle& bundle) {
     bundle.macAddress = GetPrinterMacAddress(printer);
-    if (CurrentModel().cipher.dwEncryption == CipherMethod::None) return;
     bundle.community = GetSNMPReadCommunityName(printer);
     const DrvUserPassRecord password = GetOpenAPIDrvUserPass(printer).value_or(DrvUserPassRecord());
     if (const auto cipher = password.Stored()) bundle.driverPassword.emplace(cipher->begin(), cipher->end());

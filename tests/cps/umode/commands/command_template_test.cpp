@@ -218,8 +218,9 @@ TEST_F(CommandTemplateTest, SecretsFollowTheModelsCipher) {
     EXPECT_EQ(Fill(job, "a%s{UI(PPSInsertPages),99,UTF8,}"), "a");
 
     model.pCapabilities->nMachineEncryption = MachineEncryption::Unstated;
-    settings.SecPassword.length = INT16_MAX;
     EXPECT_EQ(Fill(job, kCommand), R"(a\\b)");
+    settings.SecPassword.length = INT16_MAX;  // a cipher that the field cannot hold gives no password
+    EXPECT_EQ(Fill(job, kCommand), "");
 }
 
 }  // namespace

@@ -11,3 +11,9 @@
 
 #define IDD_TEST_PLAIN_POPUP 9101
 #define IDD_TEST_EXTENDED_POPUP 9102
+
+// A page of the printer's properties.
+#define IDD_TEST_PRINTER_PAGE 9103
+#define IDC_TEST_HARD_SECURITY 9111
+#define IDC_TEST_ADDRESS 9112
+#define IDC_TEST_SECURE_PRINT 3308

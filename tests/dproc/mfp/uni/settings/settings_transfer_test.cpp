@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/encoding.h"
+#include "common/cipher/text_cipher.h"
 #include "common/stores/inter_sheet_store.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_key.h"
@@ -34,14 +36,14 @@ protected:
     const TemporaryFolder folder;
 };
 
-TEST_F(SettingsTransfer, WithoutACipherSecretsAreImportedButNeverExported) {
+TEST_F(SettingsTransfer, WithoutACipherSecretsTravelEnciphered) {
     model->cipher.dwEncryption = CipherMethod::None;
     const std::string exported = Export();
     const std::string start =
         exported.substr(0, exported.find("[OEMDEV]")) + "[AcquistionSetting]\r\nReadCommunityName=";
-    Import(start + "\"6f757273\"");
+    Import(start + "\"" + ToHex(TextCipher(printer.Handle()).EncryptUIText("ours", 81).value()) + "\"");
     EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "ours");
-    EXPECT_THAT(Export(), testing::AllOf(Not(HasSubstr("ReadCommunityName")), Not(HasSubstr("OpenAPIDrvUserPass"))));
+    EXPECT_THAT(Export(), testing::AllOf(HasSubstr("ReadCommunityName="), Not(HasSubstr(ToHex(BytesOfText("ours"))))));
     Import(start + "\"\"");
     EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "public");
 }

@@ -130,11 +130,72 @@ protected:
     const std::wstring path = folder / L"settings.qsf";
 };
 
-// One whose cipher leaves the passwords of a record as they are.
+// One whose own cipher covers only the 8-bit texts.
 class DesSettingsExports : public SettingsExports {
 protected:
     DesSettingsExports() : SettingsExports(host::kTarvosC650) {}
 };
+
+class EveryModelsSettingsExports : public SettingsExports, public testing::WithParamInterface<host::PrinterModel> {
+protected:
+    EveryModelsSettingsExports() : SettingsExports(GetParam()) {}
+
+    std::string AllPrinterData() const {
+        DWORD size = 0, count = 0;
+        EnumPrinterDataExW(printer, L"PrinterDriverData", nullptr, 0, &size, &count);
+        std::vector<BYTE> buffer(size);
+        if (EnumPrinterDataExW(printer, L"PrinterDriverData", buffer.data(), size, &size, &count) != ERROR_SUCCESS)
+            return {};
+        std::string all;
+        for (const auto& value : std::span(reinterpret_cast<const PRINTER_ENUM_VALUESW*>(buffer.data()), count))
+            all.append(ToUtf8(value.pValueName)).append(AsChars(ByteView(value.pData, value.cbData)));
+        return all;
+    }
+};
+
+// In any form in which a password could be written: UTF-16, UTF-8, and their hexadecimal digits.
+bool HoldsSecret(std::string_view bytes, std::wstring_view secret) {
+    const std::string wide = ToHex(BytesOfText(secret)), narrow = ToHex(BytesOfText(ToUtf8(secret)));
+    return HoldsText(bytes, secret) || HoldsText(bytes, FromUtf8(wide)) || HoldsText(bytes, FromUtf8(narrow));
+}
+
+TEST_P(EveryModelsSettingsExports, NoSecretIsStoredInTheClearAndEachComesBack) {
+    ASSERT_EQ(CallWith(UI_EXPORT(SPRINST_PersonalInfoImport), ToUtf8(kPersonalInfo)), 0);
+    const TextCipher cipher(printer);
+    DevOption options = model->DevOptionDefault;
+    SetEncryptedKeyText(printer, "hunter2-passphrase12", true, options);
+    WriteDevOptionRecord(printer, options);
+    SetOpenAPIDrvUserPass(printer, cipher.EncryptUIText("hunter2-driver", DrvUserPassRecord::kCapacity).value());
+    SetSNMPReadCommunityName(printer, cipher.EncryptUIText("hunter2-community", kCommunityCapacity).value());
+    DocDMode settings = Settings();
+    ASSERT_TRUE(cipher.SetPassword(settings.CopyPassword, L"hunter2-copy"));
+    ASSERT_TRUE(cipher.SetPassword(settings.ExpenseCodePassword, L"hunter2-expense"));
+
+    const std::string exported = Export();
+    const std::string stored = std::string(AsChars(DevMode())).append(AsChars(BytesOfRecord(settings))) +
+                               AllPrinterData() + DumpUserValues(installed.UserKeyPath());
+    ASSERT_THAT(AllPrinterData(), HasSubstr("SNMPReadCommunityName"));
+    EXPECT_FALSE(HoldsSecret(exported + stored, L"hunter2"));
+    EXPECT_THAT(exported, HasSubstr("ReadCommunityName="));
+
+    EXPECT_EQ(cipher.GetPassword(settings.UserPassword).View(), L"hunter2-user");
+    EXPECT_EQ(cipher.GetPassword(settings.DepartmentPassword).View(), L"hunter2");
+    EXPECT_EQ(cipher.GetPassword(settings.SecPassword).View(), L"hunter2-job");
+    EXPECT_EQ(cipher.GetPassword(settings.CopyPassword).View(), L"hunter2-copy");
+    EXPECT_EQ(cipher.GetPassword(settings.ExpenseCodePassword).View(), L"hunter2-expense");
+    const DevOption read = ReadDevOptionRecord(printer).value();
+    EXPECT_EQ(cipher.DecryptUIText(ByteView(read.EncryptionKeyData).first(read.EncryptionKeyLen)).View(),
+              "hunter2-passphrase12");
+
+    SetOpenAPIDrvUserPass(printer, {});
+    SetSNMPReadCommunityName(printer, {});
+    ASSERT_EQ(Import(exported), 0);
+    EXPECT_EQ(GetSnmpReadCommunity(printer).View(), "hunter2-community");
+    EXPECT_EQ(cipher.DecryptUIText(GetOpenAPIDrvUserPass(printer).value().Stored().value()).View(), "hunter2-driver");
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleModels, EveryModelsSettingsExports, testing::ValuesIn(host::kSampleModels),
+                         [](const auto& info) { return ToUtf8(info.param.hardwareId); });
 
 TEST_F(SettingsExports, FileHasItsSectionsInOrder) {
     const std::string exported = Export();

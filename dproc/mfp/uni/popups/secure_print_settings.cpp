@@ -1,0 +1,74 @@
+#include "dproc/mfp/uni/popups/secure_print_settings.h"
+
+#include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/printer_option_rules.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/secure_print_settings.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr std::string_view kFixSecurePrint = "FixSecurePrint";
+constexpr std::string_view kModeChoice = "SecurePrintModeChoice";
+
+Condition Unless(std::string_view fixedName) {
+    return [fixedName](Dialog& dialog) { return !IsFixedSetting(dialog, fixedName); };
+}
+
+// A job that a 32-bit program prints on a 64-bit system spools metafiles, and cannot ask the user.
+bool MayAskUser(Dialog& dialog) {
+    return !(SpoolsMetafiles(dialog) && GetHostEnvironment(dialog.Context()).splwow);
+}
+
+}  // namespace
+
+const DialogDescriptor& SecurePrintSettingPopup() {
+    static const DialogDescriptor popup{
+        .kind = DialogKind::DevicePopup,
+        .id = IDD_SECURE_PRINT,
+        .texts = "Dlg_SecurePrintSetting",
+        .helpTopic = 8210,
+        .rows =
+            {
+                Check(IDC_FIX_SECURE_PRINT, kFixSecurePrint, DEV_OPTION_FIELD(FixSecurePrint))
+                    .StopIcon(IDC_FIX_SECURE_PRINT_STOP)
+                    .Help(8087)
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().nFixSecurePrint != 0; })
+                    .EnabledIf(Unless(kFixSecurePrint))
+                    .DefaultsIf(Unless(kFixSecurePrint)),
+                Check(IDC_ASK_USER_SETTINGS, "PopupUserSettingDlg", DEV_OPTION_FIELD(PopupUserSettingDlg))
+                    .StopIcon(IDC_ASK_USER_SETTINGS_STOP)
+                    .Help(8088)
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPopupUserSettingDlg; })
+                    .EnabledIf(MayAskUser),
+                Radios(kModeChoice, DEV_OPTION_FIELD(SecurePrintModeChoice),
+                       {{IDC_SECURE_PRINT_MODE_ID, 0, "SecurePrintMode_ID", 8212},
+                        {IDC_SECURE_PRINT_MODE_PASSWORD, 1, "SecurePrintMode_Password", 8213}})
+                    .Label(IDC_SECURE_PRINT_MODE_LABEL)
+                    .Help(8211)
+                    .Commits(Commit::AtEnd)
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bSecurePrintModeChoice; })
+                    .EnabledIf(Unless(kModeChoice))
+                    .DefaultsIf(Unless(kModeChoice)),
+            },
+        .extendedCombos = false,
+        .onAccept =
+            [](Dialog& dialog) {
+                StoreAsChecked(dialog, {&DevOption::FixSecurePrint, &DevOption::PopupUserSettingDlg});
+                return true;
+            },
+    };
+    return popup;
+}
+
+INT_PTR CALLBACK SecurePrintSettingDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(SecurePrintSettingPopup, window, message, wParam, lParam);
+}
+
+INT_PTR OpenSecurePrintSettingDlg(HWND parent, const PageContext* context) {
+    return RunPopup(parent, IDD_SECURE_PRINT, SecurePrintSettingDlgProc, context);
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,305 @@
+// The middle server's popup, opened through its export as the plug-in opens it when a job starts.
+#include <windowsx.h>
+
+#include <cstring>
+
+#include "common/cipher/text_cipher.h"
+#include "common/exports/ui_exports.h"
+#include "common/records/user_auth.h"
+#include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/popups/middle_server_authentication.h"
+#include "dproc/mfp/uni/settings/control_info.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "platform/module.h"
+#include "resources/dialog_ids.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/stores/store_samples.h"
+
+namespace orbelis::test {
+namespace {
+
+using namespace ui;
+
+constexpr int kUserName = 5500, kPassword = 5501, kRoom = 6000, kColour = 6500, kFloor = 7500, kWhen = 7000;
+enum { kYear, kMonth, kDay, kHour, kMinute, kZone };
+constexpr int kPublicUser = 999;
+
+MiddleServerItem TextItem(std::string name, std::string key, uint8_t input, uint8_t role) {
+    return {.name = std::move(name),
+            .key = std::move(key),
+            .role = role,
+            .requirement = kRequired,
+            .kind = static_cast<uint8_t>(ItemKind::Text),
+            .inputKind = input,
+            .characterClass = kPrintable,
+            .minLength = 1,
+            .maxLength = 20};
+}
+
+MiddleServerSettings SampleServer() {
+    MiddleServerSettings server{.serverName = "door", .itemCount = 6, .tail = "end"};
+    server.items = {
+        TextItem("Benutzer \xC3\xBC", "UsrName", kPlainInput, kInterimRoleUserName),
+        TextItem("Kennwort", "UsrPass", kPasswordInput, kInterimRolePassword),
+        {.name = "Room",
+         .key = "Room",
+         .requirement = kOptional,
+         .kind = static_cast<uint8_t>(ItemKind::Number),
+         .inputKind = kPlainInput,
+         .minimum = 1,
+         .maximum = 999},
+        {.name = "Colour",
+         .key = "Colour",
+         .requirement = kOptional,
+         .kind = static_cast<uint8_t>(ItemKind::YesNo),
+         .number = 1,
+         .choices = {"Yes", "No"}},
+        {.name = "Floor",
+         .key = "Floor",
+         .requirement = kRequired,
+         .kind = static_cast<uint8_t>(ItemKind::List),
+         .entries = {{"F1", "First"}, {"F2", "Second"}}},
+        {.name = "When",
+         .key = "When",
+         .requirement = kRequired,
+         .kind = static_cast<uint8_t>(ItemKind::DateTime),
+         .dateKind = 4},
+    };
+    return server;
+}
+
+// The entries of the lists carry no option: pick them by their place.
+void Pick(DialogUser user, int listId, int index) {
+    const HWND list = GetDlgItem(user.Window(), listId);
+    ComboBox_SetCurSel(list, index);
+    FORWARD_WM_COMMAND(user.Window(), listId, list, CBN_SELENDOK, SendMessageW);
+}
+
+int Picked(DialogUser user, int listId) {
+    return ComboBox_GetCurSel(GetDlgItem(user.Window(), listId));
+}
+
+// The entry of a time zone list whose value is this offset.
+int ZoneEntry(DialogUser user, int hours, int minutes) {
+    const HWND list = GetDlgItem(user.Window(), kWhen + kZone);
+    for (int index = 0; index < ComboBox_GetCount(list); ++index) {
+        if (static_cast<LONG>(ComboBox_GetItemData(list, index)) == MAKELONG(minutes, hours)) return index;
+    }
+    return -1;
+}
+
+HMODULE UiLibrary() {
+    static const HMODULE library = LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str());
+    return library;
+}
+
+class MiddleServerPopup : public testing::Test {
+protected:
+    MiddleServerPopup() {
+        WriteControlInfo(printer_.Handle(), 7, SampleServer());
+        kRenewalFlag.Write(printer_.Handle(), 7);
+        kInterimUITmp.Write(printer_.Handle(), InterimUIRecord{});
+        settings_.nMiddleServerUserType = kUserRegistered;
+    }
+
+    int Call() {
+        const auto popup =
+            FindExport<decltype(Popup_MiddleServerAuthenticDlg)>(UiLibrary(), "Popup_MiddleServerAuthenticDlg");
+        HANDLE handle = printer_.Handle();
+        UserSettingPopupArgs arguments{&settings_, &options_, &handle, nullptr};
+        return popup(&arguments);
+    }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup([&] { return Call(); }, script);
+    }
+
+    InterimUIFields Stored() const {
+        InterimUIFields fields;
+        const InterimUIRecord record = kInterimUITmp.Read(printer_.Handle()).value();
+        std::memcpy(&fields, record.data(), sizeof fields);
+        return fields;
+    }
+
+    std::string Entered(const InterimUIEntry& entry) const {
+        const ByteView stored(entry.value, std::clamp<int>(entry.length, 0, sizeof entry.value));
+        return std::string(TextCipher(printer_.Handle()).DecryptUITextAes(stored).View());
+    }
+
+    AttachedModel model_{kDriverModel};
+    TestPrinter printer_;
+    DocDMode settings_ = model_->DocDModeDefault;
+    DevOption options_ = model_->DevOptionDefault;
+    MessageBoxes boxes_;
+};
+
+TEST_F(MiddleServerPopup, OkStoresTheEntriesEnciphered) {
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(kUserName - 5500 + 5000), L"Benutzer \u00FC *") << "names are UTF-8";
+        EXPECT_TRUE(GetWindowLongW(GetDlgItem(user.Window(), kPassword), GWL_STYLE) & ES_PASSWORD);
+        user.Type(kUserName, L"ada");
+        user.Type(kPassword, L"hunter2-ms");
+        user.Type(kRoom, L"42");
+        user.Click(kColour + 1);
+        Pick(user, kFloor, 1);
+        for (const auto& [part, text] :
+             {std::pair{kYear, L"2027"}, {kMonth, L"1"}, {kDay, L"31"}, {kHour, L"23"}, {kMinute, L"5"}}) {
+            user.Type(kWhen + part, text);
+        }
+        Pick(user, kWhen + kZone, ZoneEntry(user, 0, -30));
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"middle-server-authentication");
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nMiddleServerUserType, kUserRegistered);
+    const InterimUIFields stored = Stored();
+    EXPECT_EQ(stored.entryCount, 6);
+    EXPECT_STREQ(stored.szServerName, "door");
+    EXPECT_EQ(stored.renewalCount, 7u);
+    EXPECT_EQ(Entered(stored.entries[0]), "ada");
+    EXPECT_EQ(Entered(stored.entries[1]), "hunter2-ms");
+    EXPECT_FALSE(HoldsText(AsChars(BytesOfRecord(stored)), L"hunter2"));
+
+    // The next job shows the name again, and asks for the password anew only where the item says so.
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(kUserName), L"ada");
+        EXPECT_EQ(user.Text(kPassword), L"hunter2-ms");
+        EXPECT_EQ(user.Text(kRoom), L"42");
+        EXPECT_TRUE(user.IsChecked(kColour + 1));
+        EXPECT_EQ(Picked(user, kFloor), 1);
+        EXPECT_EQ(user.Text(kWhen + kDay), L"31");
+        EXPECT_EQ(Picked(user, kWhen + kZone), ZoneEntry(user, 0, -30)) << "half an hour behind comes back";
+    });
+}
+
+TEST_F(MiddleServerPopup, CancelLeavesEveryByteAsItWas) {
+    const InterimUIRecord before = kInterimUITmp.Read(printer_.Handle()).value();
+    const DocDMode settings = settings_;
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Type(kUserName, L"ada");
+        user.Type(kPassword, L"hunter2-ms");
+        user.Click(kPublicUser);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(kInterimUITmp.Read(printer_.Handle()), before);
+    EXPECT_EQ(std::memcmp(&settings, &settings_, sizeof settings), 0);
+}
+
+TEST_F(MiddleServerPopup, AMissingEntryKeepsItOpenAndThePublicUserNeedsNone) {
+    Run([this](DialogUser user) {
+        user.Type(kUserName, L"ada");
+        user.Click(IDOK);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "the password is missing";
+        EXPECT_EQ(user.FocusedControl(), kPassword);
+        user.Type(kPassword, L"pw");
+        Pick(user, kFloor, 0);
+        user.Type(kWhen + kYear, L"2027");
+        user.Type(kWhen + kMonth, L"13");
+        user.Click(IDOK);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "no thirteenth month";
+        EXPECT_EQ(user.FocusedControl(), kWhen + kMonth);
+        user.Click(kPublicUser);
+        EXPECT_FALSE(user.IsEnabled(kPassword));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nMiddleServerUserType, kUserPublic);
+}
+
+TEST_F(MiddleServerPopup, WithoutAStoredRecordTheJobIsNotAskedAndWithoutItemsOnlyThePublicUserIs) {
+    kInterimUITmp.Delete(printer_.Handle());
+    EXPECT_EQ(Call(), IDCANCEL);
+
+    OpenAuthGroupKey(printer_.Handle(), AuthGroup::MiddleServerSetting).DeleteValue(L"ControlInfo");
+    Run([](DialogUser user) {
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(user.Window(), kUserName)));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(boxes_.Take().size(), 1u);
+    EXPECT_EQ(settings_.nMiddleServerUserType, kUserPublic);
+}
+
+// For a page of the printing preferences the popup works on the sheet's interim record.
+class MiddleServerPage : public testing::Test {
+protected:
+    MiddleServerPage() {
+        WriteControlInfo(printer_.Handle(), 7, SampleServer());
+        kRenewalFlag.Write(printer_.Handle(), 7);
+        sheet_.settings.nMiddleServerUserType = kUserRegistered;
+    }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup(
+            [&] {
+                return RunMiddleServerAuthentic(sheet_.Context(), nullptr, sheet_.settings, sheet_.block.devOption,
+                                                printer_.Handle(), nullptr);
+            },
+            script);
+    }
+
+    std::string EnteredName() {
+        InterimUIFields fields;
+        std::memcpy(&fields, LoadSheetLists(sheet_.Context()).interimUI.value().data(), sizeof fields);
+        const InterimUIEntry& entry = fields.entries[0];
+        const ByteView stored(entry.value, std::clamp<int>(entry.length, 0, sizeof entry.value));
+        return std::string(TextCipher(printer_.Handle()).DecryptUITextAes(stored).View());
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    TestSheet sheet_{printer_.Handle()};
+    SheetUse page_{*sheet_.Context()};  // as an open page holds it
+    MessageBoxes boxes_;
+};
+
+TEST_F(MiddleServerPage, OkKeepsTheEntriesInTheSheetAndCancelPutsThemBack) {
+    const auto fill = [](const wchar_t* name) {
+        return [name](DialogUser user) {
+            user.Type(kUserName, name);
+            user.Type(kPassword, L"pw");
+            Pick(user, kFloor, 0);
+            for (const int part : {kYear, kMonth, kDay, kHour, kMinute}) user.Type(kWhen + part, L"1");
+            Pick(user, kWhen + kZone, ZoneEntry(user, 1, 0));
+        };
+    };
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  fill(L"bea")(user);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(EnteredName(), "bea");
+    const DocDMode settings = sheet_.settings;
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  fill(L"cy")(user);
+                  user.Click(kPublicUser);
+                  user.Click(IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(EnteredName(), "bea");
+    EXPECT_TRUE(AreSame(sheet_.settings, settings));
+}
+
+TEST_F(MiddleServerPopup, LeaksNothing) {
+    const auto inUse = [] {
+        return std::tuple(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+                          GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
+    };
+    const auto script = [](DialogUser user) {
+        user.Type(kPassword, L"x");
+        RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        user.Click(IDCANCEL);
+    };
+    Run(script);
+    const auto before = inUse();
+    for (int round = 0; round < 200; ++round) Run(script);
+    EXPECT_EQ(inUse(), before);
+}
+
+}  // namespace
+}  // namespace orbelis::test
