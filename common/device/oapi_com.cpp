@@ -1,5 +1,7 @@
 #include "common/device/oapi_com.h"
 
+#include "common/device/oapi_session.h"
+
 namespace orbelis {
 
 OAPICom* CreateOAPICom() {
@@ -18,6 +20,9 @@ OAPICom* CreateOAPICom() {
 
 int DeleteOAPICom(OAPICom* record) {
     if (!record) return 0;
+    // A session that no later check took over would keep its access to the device open.
+    if (record->sessionKept && record->session != record->sessionArea)
+        CloseOAPISession(static_cast<OAPISession*>(record->session));
     const HGLOBAL memory = GlobalHandle(record);
     GlobalUnlock(memory);
     GlobalFree(memory);

@@ -31,7 +31,7 @@ static_assert(offsetof(OAPICom, configurationArea) == 28 && offsetof(OAPICom, ca
 /// Zeroed, with its pointers on its own areas; null when memory is short. Locked until it is deleted.
 OAPICom* CreateOAPICom();
 
-/// 0 for null, else 1. A kept session is not closed here.
+/// 0 for null, else 1. A kept session is closed: it ends its access to the device.
 int DeleteOAPICom(OAPICom* record);
 
 }  // namespace orbelis

@@ -14,6 +14,7 @@ namespace {
 
 constexpr wchar_t kCoreFile[] = L"orbelis_core.dll";
 constexpr wchar_t kModelDataFile[] = L"VELDRW_D.QPD";
+constexpr wchar_t kWebInterfaceFile[] = L"VELDRW_O.dll";
 constexpr wchar_t kSetupMutex[] = L"OrbelisPrinterSetup";
 
 /// Changes whenever the file does; empty for a missing one.
@@ -45,6 +46,9 @@ void UpdateDriverFiles() {
     for (bool found = static_cast<bool>(search); found; found = FindNextFileW(search.Get(), &file)) {
         UpdateFile(JoinPath(dist, file.cFileName), directory);
     }
+    // The maker's web-interface library lies outside the package; its stand-in goes where a printer finds it.
+    if (const std::wstring webInterface = JoinPath(programs, kWebInterfaceFile); FileExists(webInterface))
+        UpdateFile(webInterface, directory);
 }
 
 void AddDriver(std::wstring name, const std::vector<std::wstring>& dependentFiles) {

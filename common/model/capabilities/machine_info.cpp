@@ -101,13 +101,27 @@ double VersionNamed(std::string_view name) {
     return 0;
 }
 
-/// One for each phase, or one for all.
-std::vector<double> VersionsOfMachine(const ModelCapabilities& capabilities, std::string_view machine) {
-    std::vector<double> versions;
+struct PhaseVersion {
+    double version = 0;
+    bool cache = false;
+};
+
+/// One for each phase, or one for all. The "Cache" list runs beside "OAPIVersion"; a list without a comma says the
+/// same for every phase.
+std::vector<PhaseVersion> VersionsOfMachine(const ModelCapabilities& capabilities, std::string_view machine) {
+    std::vector<PhaseVersion> versions;
     for (const MachineInfoEntry& entry : capabilities.pMachineInfoList) {
         if (!EqualsNoCase(entry.name, machine)) continue;
         const std::string names = FindSetting(entry.settings, "OAPIVersion").value_or("");
-        for (const std::string_view name : Split(names, ',')) versions.push_back(VersionNamed(name));
+        if (names.empty()) break;
+        const std::optional<std::string> cache = FindSetting(entry.settings, "Cache");
+        const std::vector<std::string_view> flags = cache ? Split(*cache, ',') : std::vector<std::string_view>();
+        for (const std::string_view name : Split(names, ',')) {
+            const size_t at = versions.size();
+            const bool enabled = at < flags.size() && EqualsNoCase(Trim(flags[at]), "Enable");
+            const bool sameForAll = cache && cache->find(',') == std::string::npos && at > 0;
+            versions.push_back({VersionNamed(name), sameForAll ? versions.front().cache : enabled});
+        }
         break;
     }
     return versions;
@@ -147,26 +161,52 @@ std::vector<OAPIVersionEntry> ListOAPIVersions(const ModelCapabilities& capabili
     const DeviceOptionEntry* phases = FindOption(options, "OpMachinePhase");
     if (!machines) return entries;
     for (const OptionRecord& machine : machines->pValues) {
-        const std::vector<double> versions = VersionsOfMachine(capabilities, machine.szKeyword);
+        const std::vector<PhaseVersion> versions = VersionsOfMachine(capabilities, machine.szKeyword);
         if (phases && versions.size() > 1) {
             for (size_t phase = 0; phase < std::min(versions.size(), phases->pValues.size()); ++phase) {
-                entries.push_back({&machine, &phases->pValues[phase], versions[phase]});
+                entries.push_back({&machine, &phases->pValues[phase], versions[phase].version, versions[phase].cache});
             }
         } else if (!versions.empty()) {
-            entries.push_back({&machine, nullptr, versions.front()});
+            entries.push_back({&machine, nullptr, versions.front().version, versions.front().cache});
         }
     }
     return entries;
 }
 
-double GetDeviceOAPIVersion(const ModelCapabilities& capabilities, const DevOption& current,
-                            const DeviceOptionList& options) {
+OAPIVersionEntry GetDeviceOAPIVersionEntry(const ModelCapabilities& capabilities, const DevOption& current,
+                                           const DeviceOptionList& options) {
     const OptionRecord* machine = CurrentDeviceOptionValue(current, options, "OpMachine");
     const OptionRecord* phase = CurrentDeviceOptionValue(current, options, "OpMachinePhase");
     for (const OAPIVersionEntry& entry : ListOAPIVersions(capabilities, options)) {
-        if (entry.machine == machine && (!entry.phase || !phase || entry.phase == phase)) return entry.version;
+        if (entry.machine == machine && (!entry.phase || !phase || entry.phase == phase)) return entry;
     }
-    return 0;
+    return {};
+}
+
+double GetDeviceOAPIVersion(const ModelCapabilities& capabilities, const DevOption& current,
+                            const DeviceOptionList& options) {
+    return GetDeviceOAPIVersionEntry(capabilities, current, options).version;
+}
+
+bool IsDeviceInfoCacheMode(const ModelCapabilities& capabilities, const DevOption& current,
+                           const DeviceOptionList& options) {
+    return capabilities.bDeviceInfoCache && CurrentDeviceOptionValue(current, options, "OpMachine") &&
+           GetDeviceOAPIVersionEntry(capabilities, current, options).cache;
+}
+
+bool IsOAPIVersion5Plus(double version) {
+    constexpr double kVersions[] = {5, 5.21, 5.211, 6, 6.2, 6.3};
+    return std::ranges::count(kVersions, version) != 0;
+}
+
+bool IsOAPIVersion63(double version) {
+    return version == 6.3;
+}
+
+int GetOAPIVersionLevel(double version) {
+    constexpr double kLevels[] = {4.2, 5, 5.21, 6, 6.2, 6.3};
+    const auto found = std::ranges::find(kLevels, version);
+    return found == std::end(kLevels) ? 0 : static_cast<int>(found - std::begin(kLevels)) + 1;
 }
 
 bool IsNewOAPIVersion(double version) {

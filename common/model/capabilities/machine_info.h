@@ -31,6 +31,7 @@ struct OAPIVersionEntry {
     const OptionRecord* machine = nullptr;
     const OptionRecord* phase = nullptr;  ///< null when all phases have the same version
     double version = 0;                   ///< 0: it has no such interface
+    bool cache = false;                   ///< whether the driver keeps what the device says ("Cache" is "Enable")
 };
 
 std::vector<OAPIVersionEntry> ListOAPIVersions(const ModelCapabilities& capabilities, const DeviceOptionList& options);
@@ -38,6 +39,19 @@ std::vector<OAPIVersionEntry> ListOAPIVersions(const ModelCapabilities& capabili
 /// That of the machine and phase which the device options name.
 double GetDeviceOAPIVersion(const ModelCapabilities& capabilities, const DevOption& current,
                             const DeviceOptionList& options);
+
+/// The entry of the machine and phase which the device options name; an empty one when none fits.
+OAPIVersionEntry GetDeviceOAPIVersionEntry(const ModelCapabilities& capabilities, const DevOption& current,
+                                           const DeviceOptionList& options);
+
+/// Whether the model keeps the device's answers in the per-user cache for the machine and phase selected.
+bool IsDeviceInfoCacheMode(const ModelCapabilities& capabilities, const DevOption& current,
+                           const DeviceOptionList& options);
+
+bool IsOAPIVersion5Plus(double version);
+bool IsOAPIVersion63(double version);
+/// 1 for 4.2 up to 6 for 6.3; 0 for any other version, 5.211 among them.
+int GetOAPIVersionLevel(double version);
 
 /// Whether the driver signs on to it as a user of its own.
 bool IsNewOAPIVersion(double version);

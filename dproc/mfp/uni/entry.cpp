@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/guard.h"
+#include "common/device/open_api_library.h"
 #include "common/model/model_registry.h"
 #include "dproc/mfp/uni/ui_library.h"
 
@@ -13,7 +14,10 @@ extern "C" {
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEnding) {
     Guard([&] {
         if (reason == DLL_PROCESS_ATTACH) InitModelRegistry(module, ui::kUiLibrary);
-        if (reason == DLL_PROCESS_DETACH && !processIsEnding) FreeModelRegistry();
+        if (reason == DLL_PROCESS_DETACH && !processIsEnding) {
+            FreeModelRegistry();
+            UnbindOpenApiLibrary();
+        }
     });
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/ui_library.h"
 
+#include "common/device/open_api_library.h"
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/constraints/constraint_engine.h"
@@ -13,6 +14,7 @@ namespace {
 void BuildUiModel(ModelContext& model) {
     GetImageResourceModule();
     GetDialogResourceModule();
+    BindOpenApiLibrary();
     InstallConstraintEngine(model, AllDialogs());
     LoadErrorMessages(*model.dataFile);
 }

@@ -59,5 +59,58 @@ TEST(MachineInfo, TheMachinesOwnEntryOutranksThoseThatBeginAsItDoes) {
     }
 }
 
+struct VersionCase {
+    const char* name;
+    std::vector<Setting> settings;
+    int phase;  ///< selected, or -1 for a model without phases
+    double version;
+    bool cache;
+};
+
+TEST(MachineInfo, TheVersionAndTheCacheOfTheSelectedPhase) {
+    const VersionCase cases[] = {
+        {"one version", {{"OAPIVersion", "VERSION_6_3"}}, -1, 6.3, false},
+        {"second phase", {{"OAPIVersion", "VERSION_5_0, VERSION_6_3"}, {"Cache", "Disable,enable"}}, 1, 6.3, true},
+        {"first phase", {{"OAPIVersion", "VERSION_5_0,VERSION_6_3"}, {"Cache", "Disable,Enable"}}, 0, 5, false},
+        {"one cache for every phase", {{"OAPIVersion", "VERSION_5_0,VERSION_6_3"}, {"Cache", "Enable"}}, 1, 6.3, true},
+        {"a cache list that is short",
+         {{"OAPIVersion", "VERSION_5_0,VERSION_6_3"}, {"Cache", "Enable,"}},
+         1,
+         6.3,
+         false},
+        {"old and unknown names", {{"OAPIVersion", "VERSION_51_1"}, {"Cache", "Enable"}}, -1, 51.1, true},
+        {"no version", {{"Cache", "Enable"}}, -1, 0, false},
+    };
+    for (const VersionCase& test : cases) {
+        ModelCapabilities capabilities;
+        capabilities.bDeviceInfoCache = true;
+        capabilities.pMachineInfoList = {{"OpMachine1", test.settings}};
+        DeviceOptionList options(test.phase < 0 ? 1 : 2);
+        options[0].szKeyword = "OpMachine";
+        options[0].pValues = {{.szKeyword = "OpMachine1"}};
+        DevOption current{};
+        current.OptionCount = static_cast<uint32_t>(options.size());
+        if (test.phase >= 0) {
+            options[1].szKeyword = "OpMachinePhase";
+            options[1].pValues = {{.szKeyword = "Phase1"}, {.szKeyword = "Phase2"}};
+            current.OptionIndex[1] = test.phase;
+        }
+        EXPECT_EQ(GetDeviceOAPIVersion(capabilities, current, options), test.version) << test.name;
+        EXPECT_EQ(IsDeviceInfoCacheMode(capabilities, current, options), test.cache) << test.name;
+        capabilities.bDeviceInfoCache = false;
+        EXPECT_FALSE(IsDeviceInfoCacheMode(capabilities, current, options)) << test.name;
+    }
+}
+
+TEST(MachineInfo, VersionPredicates) {
+    EXPECT_EQ(GetOAPIVersionLevel(5.211), 0);
+    EXPECT_TRUE(IsOAPIVersion5Plus(5.211));
+    EXPECT_EQ(GetOAPIVersionLevel(4.2), 1);
+    EXPECT_EQ(GetOAPIVersionLevel(6.3), 6);
+    EXPECT_FALSE(IsOAPIVersion5Plus(4.2));
+    EXPECT_FALSE(IsNewOAPIVersion(51.1));
+    EXPECT_TRUE(IsOAPIVersion63(6.3));
+}
+
 }  // namespace
 }  // namespace orbelis::test

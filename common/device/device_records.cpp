@@ -1,0 +1,94 @@
+#include "common/device/device_records.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "common/device/session_operations.h"
+
+namespace orbelis {
+namespace {
+
+template <size_t N>
+void SetText(char (&field)[N], std::string_view text) {
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(N - 1, text.size()));
+}
+
+/// The text of the one bit that is set, when the table knows it.
+template <size_t N, size_t M>
+void SetTextOfBit(char (&field)[N], uint32_t bit, const std::string_view (&texts)[M]) {
+    for (size_t i = 0; i < M; ++i) {
+        if (bit == (1u << i)) return SetText(field, texts[i]);
+    }
+}
+
+}  // namespace
+
+void ConvertAuthCapabilityRecord(OAPIAuthCapability& capability, const DeviceAuthCapabilityRecord& record) {
+    constexpr std::string_view kMethods[] = {"None",         "Server",          "Device",
+                                             "MiddleServer", "DeviceAndServer", "DeviceAndExtServer"};
+    constexpr std::string_view kAccountTracks[] = {"None", "AccountPassword", "Password", "OnWithUserAuthentication",
+                                                   "UserSelection"};
+    SetTextOfBit(capability.method, record.method, kMethods);
+    static_assert(sizeof capability.servers == sizeof record.serverCount + sizeof record.servers);
+    std::memcpy(capability.servers, &record.serverCount, sizeof capability.servers);
+    SetTextOfBit(capability.accountTrack, record.accountTrack, kAccountTracks);
+    capability.publicUser = record.publicUser == 1 ? 1 : 0;
+    capability.changeCounter = record.changeCounter;
+}
+
+int SetSessionAuthCapabilityFromRecord(OAPISession* session, OAPICom*, const DeviceAuthCapabilityRecord* record) {
+    if (!session || !record) return 0;
+    ConvertAuthCapabilityRecord(session->capability, *record);
+    return 1;
+}
+
+int GetSessionAuthCapabilityFromRecord(OAPISession* session, OAPICom* com, const DeviceAuthCapabilityRecord* record) {
+    if (!session) return 0;
+    if (com && com->capabilityCached) {
+        std::memcpy(&session->capability, com->capability, sizeof session->capability);
+        return 1;
+    }
+    if (!record || !OAPISessionAccessInit(session)) return 0;
+    ConvertAuthCapabilityRecord(session->capability, *record);
+    session->lastResult = 0;
+    if (com) {
+        std::memcpy(com->capability, &session->capability, sizeof session->capability);
+        com->capabilityCached = 1;
+    }
+    return 1;
+}
+
+int ConfigureSessionFromRecord(const DeviceOpenApiConfRecord* record, OAPISession& session, OAPICom* com,
+                               const char* address) {
+    if (!com) return 0;
+    std::memset(session.address, 0, sizeof session.address);
+    if (address) std::memcpy(session.address, address, strnlen(address, sizeof session.address - 1));
+    if (com->configurationCached && !record) {
+        std::memcpy(&session.configuration, com->configuration, sizeof session.configuration);
+        session.port = session.configuration.port;
+        session.ssl = session.configuration.ssl;
+        return 1;
+    }
+    if (!com->configurationCached && record) {
+        session.port = session.configuration.port = record->port;
+        session.ssl = session.configuration.ssl = record->ssl == 1 ? 1 : 0;
+        std::memcpy(com->configuration, &session.configuration, sizeof session.configuration);
+        com->configurationCached = 1;
+        return 1;
+    }
+    return 0;
+}
+
+OAPISession* OpenOAPISessionCached(double apiVersion, OAPICom* com, const char* address,
+                                   const DeviceOpenApiConfRecord* record) {
+    OAPISession* session = CreateOAPISession();
+    if (!session) return nullptr;
+    session->apiVersion = apiVersion;
+    if (ConfigureSessionFromRecord(record, *session, com, address)) return session;
+    CloseOAPISession(session);
+    return nullptr;
+}
+
+}  // namespace orbelis

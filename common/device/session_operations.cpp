@@ -1,0 +1,132 @@
+#include "common/device/session_operations.h"
+
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "common/device/open_api_library.h"
+
+namespace orbelis {
+namespace {
+
+template <size_t N>
+void CopyField(char (&field)[N], const char* text) {
+    std::memset(field, 0, N);
+    if (text) std::memcpy(field, text, strnlen(text, N - 1));
+}
+
+void TakeConfiguration(OAPISession& session) {
+    session.port = session.configuration.port;
+    session.ssl = session.configuration.ssl;
+    std::memcpy(session.realm, session.configuration.realm, sizeof session.realm);
+    std::memcpy(session.singleSignOnHost, session.configuration.singleSignOnHost, sizeof session.singleSignOnHost);
+}
+
+/// The error text of a failed call whose result is already in the session.
+void TakeErrorText(OAPISession& session) {
+    const char* detail = session.lastResult == 4 ? CallOAPIGetErrorDetail(session.access) : nullptr;
+    session.errorText = detail ? detail : "";
+}
+
+}  // namespace
+
+OAPISession* OpenOAPISession(double apiVersion, OAPICom* com, const char* address) {
+    OAPISession* session = CreateOAPISession();
+    if (!session) return nullptr;
+    session->apiVersion = apiVersion;
+    if (ConfigureOAPISession(com, *session, address)) return session;
+    CloseOAPISession(session);
+    return nullptr;
+}
+
+int ConfigureOAPISession(OAPICom* com, OAPISession& session, const char* address) {
+    if (com && com->configurationCached) {
+        CopyField(session.address, address);
+        std::memcpy(&session.configuration, com->configuration, sizeof session.configuration);
+        TakeConfiguration(session);
+        return 1;
+    }
+    if (!RunOAPIConfigurationCheck(session, address, kDefaultOpenApiPort, 0)) return 0;
+    if (com) {
+        std::memcpy(com->configuration, &session.configuration, sizeof session.configuration);
+        com->configurationCached = 1;
+    }
+    return 1;
+}
+
+int OAPISessionAccessInit(OAPISession* session) {
+    if (!session) return 0;
+    if (session->access) return 1;
+    session->access = CallOAPIAccessInit(session->apiVersion, 0, 0, session->address, session->port, session->ssl);
+    if (session->access) return 1;
+    TakeErrorText(*session);
+    return 0;
+}
+
+int OAPISessionGetAuthCapability(OAPICom* com, OAPISession& session) {
+    if (com && com->capabilityCached) {
+        std::memcpy(&session.capability, com->capability, sizeof session.capability);
+        return 1;
+    }
+    if (!OAPISessionAccessInit(&session)) return 0;
+    session.lastResult = CallOAPIGetAuthCapability(session.access, &session.capability);
+    if (session.lastResult != 0) {
+        TakeErrorText(session);
+        return 0;
+    }
+    if (com) {
+        std::memcpy(com->capability, &session.capability, sizeof session.capability);
+        com->capabilityCached = 1;
+    }
+    return 1;
+}
+
+int OAPISessionGetEncryptionSetting(OAPISession& session, const char* user, void* out) {
+    return OAPISessionAccessInit(&session) && SessionGetEncryptionSettingForDriver(session, user, out);
+}
+
+int OAPISessionGetHeaderFooterForDriver(OAPISession& session, const char* user, void* out) {
+    return OAPISessionAccessInit(&session) && SessionGetHeaderFooterForDriver(session, user, out);
+}
+
+int OAPISessionGetOverlayListForDriver(OAPISession& session, const char* user, void* out) {
+    return OAPISessionAccessInit(&session) && SessionGetOverlayListForDriver(session, user, out);
+}
+
+int OAPISessionGetTintBlockForDriver(OAPISession& session, const char* user, void* out) {
+    return OAPISessionAccessInit(&session) && SessionGetTintBlockListForDriver(session, user, out);
+}
+
+int OAPISessionGetIccProfileForDriver(OAPISession& session, const char* user, void* out) {
+    return OAPISessionAccessInit(&session) && SessionGetIccProfileListForDriver(session, user, out);
+}
+
+int OAPISessionGetUserBoxList(OAPISession& session, const void* request, void* out) {
+    return OAPISessionAccessInit(&session) && SessionGetUserBoxList(session, request, out);
+}
+
+int OAPISessionGetSingleSignOnInfo(OAPISession& session, const void* token, void* out) {
+    return OAPISessionAccessInit(&session) && SessionGetSingleSignOnInfo(session, session.realm, token, out);
+}
+
+HRESULT GetHostProcessPath(size_t size, wchar_t* buffer, bool directoryOnly) {
+    if (!buffer || size == 0) return E_INVALIDARG;
+    wchar_t path[520] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, std::size(path));
+    if (length == 0 || length >= std::size(path)) return E_FAIL;
+    if (!directoryOnly) {
+        if (length >= size) return E_FAIL;
+        wcscpy_s(buffer, size, path);
+        return S_OK;
+    }
+    wchar_t drive[_MAX_DRIVE] = {}, directory[520] = {};
+    if (_wsplitpath_s(path, drive, std::size(drive), directory, std::size(directory), nullptr, 0, nullptr, 0) != 0)
+        return E_FAIL;
+    if (!drive[0] || !directory[0]) return S_OK;
+    const std::wstring joined = std::wstring(drive) + directory;
+    if (joined.size() >= size) return E_FAIL;
+    wcscpy_s(buffer, size, joined.c_str());
+    return S_OK;
+}
+
+}  // namespace orbelis

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "common/device/device_records.h"
+#include "common/device/oapi_com.h"
+#include "common/device/open_api_library.h"
+#include "common/device/session_operations.h"
+#include "host/open_api/web_device_wire.h"
+#include "tests/support/device/simulated_web_device.h"
+
+namespace orbelis {
+namespace {
+
+using test::SimulatedWebDevice;
+using test::WebDeviceScenario;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+struct SessionCloser {
+    void operator()(OAPISession* session) const { CloseOAPISession(session); }
+};
+using Session = std::unique_ptr<OAPISession, SessionCloser>;
+
+struct ComDeleter {
+    void operator()(OAPICom* com) const { DeleteOAPICom(com); }
+};
+using Com = std::unique_ptr<OAPICom, ComDeleter>;
+
+WebDeviceScenario AuthenticatingDevice() {
+    WebDeviceScenario scenario;
+    scenario.configuration.port = 50443;
+    scenario.configuration.ssl = 1;
+    std::strcpy(scenario.configuration.realm, "EXAMPLE.ORG");
+    test::SetCapability(scenario.capability, "Device", "None", false, 7);
+    scenario.accounts = {{.user = "j\xC3\xBCrgen", .password = "s\xC3\xA9same"}};
+    return scenario;
+}
+
+class OpenApiSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetEnvironmentVariableA(wire::kTimeoutVariable, "300");
+        ASSERT_TRUE(BindOpenApiLibrary());
+    }
+    void TearDown() override { UnbindOpenApiLibrary(); }
+};
+
+TEST_F(OpenApiSessionTest, TakesPortAndSecureFlagFromTheConfigurationAndCachesWhatTheDeviceSaid) {
+    SimulatedWebDevice device(61, AuthenticatingDevice());
+    const Com com(CreateOAPICom());
+    {
+        const Session session(OpenOAPISession(6.3, com.get(), device.Address().c_str()));
+        ASSERT_TRUE(session);
+        EXPECT_EQ(session->port, 50443);
+        EXPECT_EQ(session->ssl, 1);
+        EXPECT_STREQ(session->realm, "EXAMPLE.ORG");
+        ASSERT_EQ(OAPISessionGetAuthCapability(com.get(), *session), 1);
+        EXPECT_EQ(GetSessionAuthMethod(*session), 3);
+        EXPECT_EQ(GetSessionAccountTrackMode(*session), 1);
+    }
+    EXPECT_THAT(device.Journal("OAPIConfigurationCheck"), ElementsAre(HasSubstr("6.30|60.09")));
+    EXPECT_THAT(device.Journal("OAPIAccessInit"), ElementsAre(HasSubstr("|50443|1")));
+
+    device.ForgetJournal();
+    const Session again(OpenOAPISession(6.3, com.get(), device.Address().c_str()));
+    ASSERT_TRUE(again);
+    ASSERT_EQ(OAPISessionGetAuthCapability(com.get(), *again), 1);
+    EXPECT_EQ(again->port, 50443);
+    EXPECT_EQ(GetSessionAuthMethod(*again), 3);
+    EXPECT_THAT(device.Journal(), IsEmpty());
+}
+
+TEST_F(OpenApiSessionTest, AConfigurationOfABusyDeviceFailsButKeepsItsPort) {
+    WebDeviceScenario scenario = AuthenticatingDevice();
+    scenario.configuration.state = 2;
+    SimulatedWebDevice device(62, scenario);
+    const Session session(CreateOAPISession());
+    ASSERT_TRUE(session);
+    EXPECT_EQ(RunOAPIConfigurationCheck(*session, device.Address().c_str(), kDefaultOpenApiPort, 0), 0);
+    EXPECT_EQ(session->port, 50443);
+
+    const Com com(CreateOAPICom());
+    EXPECT_FALSE(OpenOAPISession(6.3, com.get(), device.Address().c_str()));
+    EXPECT_EQ(com->configurationCached, 0u);
+}
+
+TEST_F(OpenApiSessionTest, AFailureGivesTheDetailOnlyForResultFour) {
+    WebDeviceScenario scenario = AuthenticatingDevice();
+    scenario.configurationResult = 9;
+    SimulatedWebDevice device(63, scenario);
+    const Session session(CreateOAPISession());
+    EXPECT_EQ(RunOAPIConfigurationCheck(*session, device.Address().c_str(), kDefaultOpenApiPort, 0), 0);
+    EXPECT_EQ(session->lastResult, 9);
+    EXPECT_STREQ(session->errorText, "");
+    EXPECT_EQ(session->port, kDefaultOpenApiPort);
+
+    device.Update([](WebDeviceScenario& changed) { changed.configurationResult = 0; });
+    const Session open(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+    ASSERT_TRUE(open);
+    ASSERT_EQ(OAPISessionAccessInit(open.get()), 1);
+    const LoginTexts wrong{.user = "j\xC3\xBCrgen", .password = "wrong"};
+    EXPECT_EQ(SessionLogin(*open, false, 1, wrong, 0, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(open->lastResult, 4);
+    EXPECT_STREQ(open->errorText, "GeneralPasswordMismatch");
+    EXPECT_EQ(open->loggedIn, 0u);
+}
+
+TEST_F(OpenApiSessionTest, LogsInWithTheTextsAsTheyAreAndOutAtTheClose) {
+    SimulatedWebDevice device(64, AuthenticatingDevice());
+    {
+        const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+        ASSERT_TRUE(session && OAPISessionAccessInit(session.get()));
+        const LoginTexts right{.user = "j\xC3\xBCrgen", .password = "s\xC3\xA9same", .department = "42"};
+        EXPECT_EQ(SessionLogin(*session, false, 1, right, 3, nullptr, nullptr, nullptr, nullptr), 1);
+        EXPECT_EQ(session->loggedIn, 1u);
+        EXPECT_THAT(device.OpenAccesses(), SizeIs(1));
+    }
+    EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(HasSubstr("0|j\xC3\xBCrgen|s\xC3\xA9same|42||3")));
+    EXPECT_THAT(device.Journal("OAPILogout"), SizeIs(1));
+    EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+}
+
+TEST_F(OpenApiSessionTest, APublicUserSendsARecordOnlyWhereTheDeviceWantsOne) {
+    for (const bool allowed : {true, false}) {
+        WebDeviceScenario scenario = AuthenticatingDevice();
+        scenario.capability.publicUser = allowed;
+        SimulatedWebDevice device(65, scenario);
+        const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+        ASSERT_TRUE(session && OAPISessionAccessInit(session.get()) && OAPISessionGetAuthCapability(nullptr, *session));
+        SessionLoginPublic(*session, "7", "pin", 0, nullptr, nullptr);
+        EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(HasSubstr(allowed ? " none|" : " 2|||7|pin|0")))
+            << allowed;
+    }
+}
+
+TEST_F(OpenApiSessionTest, DeletingTheRecordEndsTheAccessOfAKeptSession) {
+    SimulatedWebDevice device(66, AuthenticatingDevice());
+    OAPICom* com = CreateOAPICom();
+    OAPISession* session = OpenOAPISession(6.3, com, device.Address().c_str());
+    ASSERT_TRUE(session && OAPISessionAccessInit(session));
+    com->session = session;
+    com->sessionKept = 1;
+    EXPECT_THAT(device.OpenAccesses(), SizeIs(1));
+    EXPECT_EQ(DeleteOAPICom(com), 1);
+    EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+    EXPECT_EQ(DeleteOAPICom(nullptr), 0);
+}
+
+TEST_F(OpenApiSessionTest, ASilentDeviceAndAnAddressWithoutOneBothFail) {
+    WebDeviceScenario silent = AuthenticatingDevice();
+    silent.answers = false;
+    SimulatedWebDevice device(67, silent);
+    const DWORD start = GetTickCount();
+    EXPECT_FALSE(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+    EXPECT_LT(GetTickCount() - start, 5000u);
+    EXPECT_THAT(device.Journal("OAPIConfigurationCheck"), SizeIs(1));
+    EXPECT_FALSE(OpenOAPISession(6.3, nullptr, "127.0.0.68"));
+}
+
+TEST_F(OpenApiSessionTest, TheDriverUsersCallsNameItsUser) {
+    WebDeviceScenario scenario = AuthenticatingDevice();
+    scenario.driverUser = "driver-access";
+    scenario.encryptionSetting = Bytes(64, 0);
+    scenario.encryptionSetting[32] = 'K';
+    SimulatedWebDevice device(69, scenario);
+    const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+    ASSERT_TRUE(session);
+    uint8_t setting[kEncryptionSettingSize] = {};
+    EXPECT_EQ(OAPISessionGetEncryptionSetting(*session, "driver-access", setting), 1);
+    EXPECT_EQ(setting[32], 'K');
+    EXPECT_EQ(OAPISessionGetEncryptionSetting(*session, "someone", setting), 0);
+    EXPECT_STREQ(session->errorText, "DriverUserMismatch");
+}
+
+TEST_F(OpenApiSessionTest, ASessionFromTheDeviceLibrarysRecordsAsksTheDeviceOnlyForAccess) {
+    SimulatedWebDevice device(70, AuthenticatingDevice());
+    const Com com(CreateOAPICom());
+    DeviceOpenApiConfRecord configuration{};
+    configuration.port = 50443;
+    configuration.ssl = 1;
+    DeviceAuthCapabilityRecord capability{};
+    capability.method = 16;
+    capability.accountTrack = 64;  // no such bit
+    capability.publicUser = 1;
+    capability.changeCounter = 9;
+    capability.serverCount = 1;
+    std::strcpy(capability.servers[0].name, "ldap");
+    {
+        const Session session(OpenOAPISessionCached(6.3, com.get(), device.Address().c_str(), &configuration));
+        ASSERT_TRUE(session);
+        EXPECT_EQ(com->configurationCached, 1u);
+        std::strcpy(session->capability.accountTrack, "Password");
+        ASSERT_EQ(GetSessionAuthCapabilityFromRecord(session.get(), com.get(), &capability), 1);
+        EXPECT_EQ(GetSessionAuthMethod(*session), 5);
+        EXPECT_STREQ(session->capability.accountTrack, "Password");
+        EXPECT_EQ(session->capability.publicUser, 1);
+        EXPECT_EQ(session->capability.changeCounter, 9u);
+        EXPECT_STREQ(reinterpret_cast<const char*>(session->capability.servers + 4), "ldap");
+    }
+    EXPECT_THAT(device.Journal(), ElementsAre(HasSubstr("OAPIAccessInit"), HasSubstr("OAPIAccessEnd")));
+    EXPECT_THAT(device.Journal("OAPIAccessInit"), ElementsAre(HasSubstr("|50443|1")));
+
+    device.ForgetJournal();
+    const Session cached(OpenOAPISessionCached(6.3, com.get(), device.Address().c_str(), nullptr));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->port, 50443);
+    ASSERT_EQ(GetSessionAuthCapabilityFromRecord(cached.get(), com.get(), nullptr), 1);
+    EXPECT_EQ(GetSessionAuthMethod(*cached), 5);
+    EXPECT_THAT(device.Journal(), IsEmpty());
+    EXPECT_FALSE(OpenOAPISessionCached(6.3, nullptr, device.Address().c_str(), &configuration));
+}
+
+TEST(OpenApiLanguageCode, MapsTheUiLanguageToTheDevicesCode) {
+    const std::pair<std::wstring_view, std::string_view> kCases[] = {{L"zh-tw", "Zh_Tw"}, {L"ZH-CN", "Zh_Cn"},
+                                                                     {L"JA", "Ja"},       {L"KM", "km"},
+                                                                     {L"EN-US", "EN-US"}, {L"other", "Other"}};
+    for (const auto& [tag, code] : kCases) {
+        char buffer[32];
+        GetOAPILanguageCode(tag, buffer, sizeof buffer);
+        EXPECT_EQ(std::string_view(buffer), code);
+    }
+    char small[3];
+    GetOAPILanguageCode(L"Zh-Tw", small, sizeof small);
+    EXPECT_STREQ(small, "Zh");
+}
+
+}  // namespace
+}  // namespace orbelis
