@@ -27,7 +27,7 @@ bool IsOfClass(HWND control, const wchar_t* name) {
 
 TEST_F(Sheet, ShowsOnlyTheTabsThatExist) {
     Open(kBasicTab);
-    EXPECT_EQ(TabCtrl_GetItemCount(PropSheet_GetTabControl(window_)), 99);
+    EXPECT_EQ(TabCtrl_GetItemCount(PropSheet_GetTabControl(window_)), 7);
     EXPECT_THAT(boxes_.Take(), SizeIs(0));
 }
 
