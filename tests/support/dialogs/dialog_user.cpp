@@ -8,6 +8,7 @@
 
 #include "base/owner.h"
 #include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
 #include "dproc/mfp/uni/frame/rows/list_view.h"
 
@@ -32,6 +33,12 @@ bool IsMessageBox(HWND window) {
     return GetDlgItem(window, kMessageBoxText) != nullptr;
 }
 
+// A page that a popup of the frame shows in its tab control; the script is for the popup. The page of a system
+// dialog, such as the file dialog's own part, is what the script operates.
+bool IsChildPage(HWND window) {
+    return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && ui::Dialog::Of(GetParent(window));
+}
+
 LRESULT CALLBACK RunScript(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     if (message != kRunScript) return DefSubclassProc(dialog, message, wParam, lParam);
     auto& modal = *reinterpret_cast<ModalScript*>(data);
@@ -49,8 +56,7 @@ LRESULT CALLBACK RunScript(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CALLBACK AwaitDialog(int code, WPARAM wParam, LPARAM lParam) {
     const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && sent.message == WM_SHOWWINDOW && sent.wParam && !waiting->dialog &&
-        ui::IsWindowOfClass(sent.hwnd, L"#32770") && !IsMessageBox(sent.hwnd) &&
-        !(GetWindowLongW(sent.hwnd, GWL_STYLE) & WS_CHILD)) {
+        ui::IsWindowOfClass(sent.hwnd, L"#32770") && !IsMessageBox(sent.hwnd) && !IsChildPage(sent.hwnd)) {
         waiting->dialog = sent.hwnd;
         SetWindowSubclass(sent.hwnd, RunScript, 0, reinterpret_cast<DWORD_PTR>(waiting));
         PostMessageW(sent.hwnd, kRunScript, 0, 0);
