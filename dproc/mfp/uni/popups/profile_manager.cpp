@@ -9,7 +9,7 @@
 #include "base/encoding.h"
 #include "base/owner.h"
 #include "base/text.h"
-#include "common/exports/device_profiles.h"
+#include "common/exports/device_queries.h"
 #include "common/exports/sibling.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/device_address.h"
@@ -294,9 +294,9 @@ void ForgetSelections(Dialog& page) {
 
 class DeviceLibrary : public DeviceProfileSource {
 public:
-    std::vector<std::pair<ProfileKind, MibProfileItem>> Ask(const std::string& address,
-                                                            const std::string& community) override {
-        std::vector<std::pair<ProfileKind, MibProfileItem>> items;
+    std::vector<std::pair<ProfileKind, MibProfileEntry>> Ask(const std::string& address,
+                                                             const std::string& community) override {
+        std::vector<std::pair<ProfileKind, MibProfileEntry>> items;
         const auto isModel = SIBLING_EXPORT(Sibling::Device, MIB_IsModelOK);
         const auto request = SIBLING_EXPORT(Sibling::Device, MIB_ProfileRequest);
         const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeProfileInfo);
@@ -304,11 +304,11 @@ public:
         if (!isModel(address.c_str(), community.c_str())) return items;
         MibProfileLists* lists = request(address.c_str(), community.c_str());
         if (!lists) return items;
-        for (uint32_t index = 0; lists->rgb && index < lists->rgbCount; ++index) {
-            items.emplace_back(ProfileKind::RgbSource, lists->rgb[index]);
+        for (uint32_t index = 0; lists->list0 && index < lists->count0; ++index) {
+            items.emplace_back(ProfileKind::RgbSource, lists->list0[index]);
         }
-        for (uint32_t index = 0; lists->destination && index < lists->destinationCount; ++index) {
-            items.emplace_back(ProfileKind::Destination, lists->destination[index]);
+        for (uint32_t index = 0; lists->list2 && index < lists->count2; ++index) {
+            items.emplace_back(ProfileKind::Destination, lists->list2[index]);
         }
         release(lists);
         return items;
@@ -329,23 +329,23 @@ void AskDevice(Dialog& page, ProfileWork& work) {
     const std::string address = GetPrinterDeviceAddress(page.Printer());
     DeviceProfileSource* device = SheetLocal<PendingDeviceSource>(page.Context()).device;
     const std::string community(GetSnmpReadCommunity(page.Printer()).View());
-    using Items = std::vector<std::pair<ProfileKind, MibProfileItem>>;
+    using Items = std::vector<std::pair<ProfileKind, MibProfileEntry>>;
     const auto answer =
         AskWhileWaiting<Items>(page.Printer(), page.Window(), [=] { return device->Ask(address, community); });
     const auto& locations = page.Capabilities().pProf_LocationList;
     for (const auto& [kind, item] : answer.value_or(Items{})) {
         ProfileList& list = work.device[Index(kind)];
-        const std::string_view keyword(item.szLocation, strnlen(item.szLocation, sizeof item.szLocation));
+        const std::string_view keyword(item.location, strnlen(item.location, sizeof item.location));
         const auto location =
             std::ranges::find_if(locations, [&](const auto& option) { return option.szKeyword == keyword; });
         if (location == locations.end() || list.count >= static_cast<int>(kMaxResidentProfiles)) continue;
         ResidentProfileRecord& record = list.items[list.count++];
         RECORD_FIELD(ResidentProfileRecord, szProfileName)
-            .SetText(record, DeviceText(item.szProfileName, sizeof item.szProfileName));
+            .SetText(record, DeviceText(item.column4, sizeof item.column4));
         RECORD_FIELD(ResidentProfileRecord, szDownloadName)
-            .SetText(record, DeviceText(item.szFileName, sizeof item.szFileName));
+            .SetText(record, DeviceText(item.column3, sizeof item.column3));
         record.dwSrcType = location->nValue;
-        std::memcpy(reinterpret_cast<uint8_t*>(&record) + kDeviceValueOffset, &item.dwValue, sizeof item.dwValue);
+        std::memcpy(reinterpret_cast<uint8_t*>(&record) + kDeviceValueOffset, &item.colorSpace, sizeof item.colorSpace);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/exports/device_profiles.h"
+#include "common/exports/device_queries.h"
 #include "common/stores/profile_store.h"
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
 
@@ -30,8 +30,8 @@ INT_PTR CALLBACK ProfileLocalPageProc(HWND window, UINT message, WPARAM wParam, 
 class DeviceProfileSource {
 public:
     virtual ~DeviceProfileSource() = default;
-    virtual std::vector<std::pair<ProfileKind, MibProfileItem>> Ask(const std::string& address,
-                                                                    const std::string& community) = 0;
+    virtual std::vector<std::pair<ProfileKind, MibProfileEntry>> Ask(const std::string& address,
+                                                                     const std::string& community) = 0;
 };
 
 // Through the device library's requests; a library without them answers nothing.

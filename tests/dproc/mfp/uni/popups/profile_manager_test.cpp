@@ -34,23 +34,23 @@ std::vector<std::wstring> Files(const std::vector<ResidentProfileRecord>& profil
     return files;
 }
 
-MibProfileItem DeviceItem(const char* file, const char* name, const char* location = "Prof_HDD") {
-    MibProfileItem item{};
-    std::strncpy(item.szFileName, file, sizeof item.szFileName - 1);
-    std::strncpy(item.szProfileName, name, sizeof item.szProfileName - 1);
-    std::strncpy(item.szLocation, location, sizeof item.szLocation - 1);
-    item.dwValue = 0x1234;
+MibProfileEntry DeviceItem(const char* file, const char* name, const char* location = "Prof_HDD") {
+    MibProfileEntry item{};
+    std::strncpy(item.column3, file, sizeof item.column3 - 1);
+    std::strncpy(item.column4, name, sizeof item.column4 - 1);
+    std::strncpy(item.location, location, sizeof item.location - 1);
+    item.colorSpace = 0x1234;
     return item;
 }
 
 // Plays the device's library.
 class StoredProfiles : public ui::DeviceProfileSource {
 public:
-    std::vector<std::pair<ProfileKind, MibProfileItem>> Ask(const std::string&, const std::string&) override {
+    std::vector<std::pair<ProfileKind, MibProfileEntry>> Ask(const std::string&, const std::string&) override {
         return items;
     }
 
-    std::vector<std::pair<ProfileKind, MibProfileItem>> items;
+    std::vector<std::pair<ProfileKind, MibProfileEntry>> items;
 };
 
 class ProfileManager : public testing::Test {
