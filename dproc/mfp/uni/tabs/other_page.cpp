@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/tabs/other_page.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "common/model/capabilities/device_options.h"
 #include "common/model/ui_variants.h"
@@ -22,6 +23,9 @@ namespace {
 // Of MessageStr
 constexpr int kThresholdRange = 546;
 
+// "UserAuthentic_UseEngine"
+constexpr int kUseEngineType2 = 2;
+
 // The threshold's bounds when the data file gives none that is positive.
 constexpr int kLeastThreshold = 1;
 constexpr int kGreatestThreshold = 20;
@@ -38,12 +42,19 @@ bool IsAvailable(Dialog& page, int controlId) {
     return IsTabControlAvailable(page, std::ranges::count(kRoundOffCompanions, controlId) ? IDC_ROUND_OFF : controlId);
 }
 
-// The two switches are the user's, not the document's, and live in the sheet until it is applied.
-SheetState& SwitchesOf(Dialog& page) {
-    return page.Sheet();
+// The user's two switches, not the document's: they live side by side in the sheet state until the sheet is applied.
+// The page backs up only them, and no other part of the state, which holds a password.
+struct UserSwitches {
+    uint32_t excelJobCtrl;
+    uint32_t authUseEngine;
+};
+static_assert(offsetof(SheetState, authUseEngine) == offsetof(SheetState, excelJobCtrl) + sizeof(uint32_t));
+
+UserSwitches& SwitchesOf(Dialog& page) {
+    return *reinterpret_cast<UserSwitches*>(&page.Sheet().excelJobCtrl);
 }
 
-void FillSwitchDefaults(Dialog& page, SheetState& defaults) {
+void FillSwitchDefaults(Dialog& page, UserSwitches& defaults) {
     defaults.excelJobCtrl = GetDefaultExcelJobCtrl(page.Printer());
     defaults.authUseEngine = GetDefaultAuthUseEngine(page.Printer());
 }
@@ -61,9 +72,9 @@ bool AuthenticatesAt(Dialog& page, std::string_view how) {
     return IsDeviceOptionValue(page.DeviceOptions(), *page.Model().pDeviceOptions, "DevUserAuthentication", how);
 }
 
-// Where both the device and a server can tell who prints, the user chooses.
+// On a model of the second type, only where both the device and a server can tell who prints.
 bool ChoosesAuthenticator(Dialog& page) {
-    return page.Capabilities().nUserAuthentic_UseEngine != 2 ||
+    return page.Capabilities().nUserAuthentic_UseEngine != kUseEngineType2 ||
            AuthenticatesAt(page, "DevUserAuthentic_EngineandGSV") ||
            AuthenticatesAt(page, "DevUserAuthentic_EngineandISV");
 }
@@ -89,7 +100,7 @@ bool ChecksBlankPages(Dialog& page) {
     return page.Capabilities().bChkBlankRatio && !SpoolsMetafiles(page);
 }
 
-bool RoundsOffColours(Dialog& page) {
+bool RoundsOffColors(Dialog& page) {
     return page.Capabilities().bRoundOffColorValue && page.Settings().nColorMode == 0;
 }
 
@@ -124,7 +135,7 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPAR
 
 Rows SwitchRows() {
     return {
-        Check(IDC_EXCEL_JOB, "ExcelJobCtrl", RECORD_FIELD(SheetState, excelJobCtrl))
+        Check(IDC_EXCEL_JOB, "ExcelJobCtrl", RECORD_FIELD(UserSwitches, excelJobCtrl))
             .StopIcon(IDC_EXCEL_JOB_STOP)
             .Commits(Commit::Unchecked)
             .EnabledIf(IsExplorerProcess)
@@ -140,7 +151,7 @@ Rows SwitchRows() {
             .EnabledIf(IsOn(DOC_FIELD(bEmailNotify)))
             .Validate(IsAddressComplete)
             .Help(1330),
-        Check(IDC_DEVICE_SIGN_IN, "AuthUseEngine", RECORD_FIELD(SheetState, authUseEngine))
+        Check(IDC_DEVICE_SIGN_IN, "AuthUseEngine", RECORD_FIELD(UserSwitches, authUseEngine))
             .StopIcon(IDC_DEVICE_SIGN_IN_STOP)
             .Commits(Commit::Unchecked)
             .EnabledIf(ChoosesAuthenticator)
@@ -168,7 +179,7 @@ Rows OutputRows() {
             .EnabledIf([](Dialog& page) { return ChecksBlankPages(page) && page.Settings().bChkBlankRatio; }),
         Check(IDC_ROUND_OFF, "RoundOffColorValue", DOC_FIELD(bRoundOffColorValue))
             .StopIcon(IDC_ROUND_OFF_STOP)
-            .EnabledIf(RoundsOffColours)
+            .EnabledIf(RoundsOffColors)
             .Help(9280),
         Number(IDC_ROUND_OFF_THRESHOLD, "RoundOffCol_ThresholdVal", DOC_FIELD(nRoundOffCol_ThresholdVal),
                ThresholdRange)
@@ -177,7 +188,7 @@ Rows OutputRows() {
             .RangeLabel(IDC_ROUND_OFF_RANGE, "RoundOffRange")
             .RangeMessage(kThresholdRange)
             .Commits(Commit::Unchecked)
-            .EnabledIf([](Dialog& page) { return RoundsOffColours(page) && page.Settings().bRoundOffColorValue; })
+            .EnabledIf([](Dialog& page) { return RoundsOffColors(page) && page.Settings().bRoundOffColorValue; })
             .Help(9281),
         Button(IDC_VERSION_INFO, "VersionInfo", [](Dialog& page) { page.OpenPopup(OpenVersionInfoDlg); })
             .NeverLocked()

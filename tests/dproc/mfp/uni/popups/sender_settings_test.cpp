@@ -51,6 +51,20 @@ TEST_F(UserAuthentication, CancelKeepsWhatWasStored) {
     EXPECT_TRUE(AreSame(settings_, before));
 }
 
+TEST_F(UserAuthentication, DefaultsBringBackTheDefaultNameAndPassword) {
+    settings_.nUserType = kUserRegistered;
+    CopyText(settings_.szUserName, L"Ada");
+    ASSERT_TRUE(TextCipher(nullptr).SetPassword(settings_.UserPassword, L"old"));
+    Run([](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.Text(IDC_SENDER_USER_NAME), L"");
+        EXPECT_EQ(user.Text(IDC_SENDER_USER_PASSWORD), L"");
+        user.Click(IDOK);
+    });
+    EXPECT_STREQ(settings_.szUserName, L"");
+    EXPECT_EQ(PasswordOf(settings_.UserPassword), L"");
+}
+
 TEST_F(UserAuthentication, WithoutPermissionNothingCanBeTypedEvenForANamedUser) {
     settings_.nUserType = kUserRegistered;
     sheet_.DenyPermission();
@@ -98,6 +112,15 @@ TEST_F(EmailAddress, StaysOpenUntilTheAddressCanBeUsed) {
               IDOK);
     EXPECT_STREQ(settings_.szEmailAddress, L"name@example.com");
     EXPECT_THAT(boxes_.Take(), IsEmpty());
+}
+
+TEST_F(EmailAddress, KeepsAt128BytesOfAnAddress) {
+    Run([](DialogUser user) {
+        user.Type(IDC_SENDER_EMAIL_ADDRESS, L"name@" + std::wstring(130, L'x'));
+        EXPECT_EQ(user.Text(IDC_SENDER_EMAIL_ADDRESS).size(), 128u);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(TextOf(settings_.szEmailAddress).size(), 128u);
 }
 
 }  // namespace

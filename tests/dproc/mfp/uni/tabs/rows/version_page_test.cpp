@@ -3,6 +3,7 @@
 
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/tabs/other_page.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/version_info.h"
@@ -29,9 +30,28 @@ TEST(VersionPage, ShowsTheVersionsUnderTheirLabels) {
     EXPECT_FALSE(sheet.IsApplyEnabled());
 }
 
-TEST(VersionPage, AnswersNothingWhereTheOtherPageTakesItsPlace) {
-    const VariantSwitch variants({{"OTHERTAB_ENABLE", true}});
-    EXPECT_EQ(Prc_DocVersionProc(nullptr, WM_INITDIALOG, 0, 0), 0);
+TEST(VersionPage, CentresItsTextsWhenItPaints) {
+    const VariantSwitch variants({{"OTHERTAB_ENABLE", false}});
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    TestSheet sheet;
+    const HWND page = sheet.OpenPage(GetDialogResourceModule(), IDD_VERSION, Prc_DocVersionProc);
+    RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(page, &client);
+    for (const int id : {IDC_VERSION_DRIVER_NAME, IDC_VERSION_LIST, IDC_VERSION_NOTICE3}) {
+        RECT place;
+        GetWindowRect(GetDlgItem(page, id), &place);
+        MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_NEAR((place.left + place.right) / 2, client.right / 2, 1) << id;
+    }
+}
+
+// Each of the two answers nothing in the build of the other.
+TEST(VersionPage, AndTheOtherPageStandInEachOthersPlace) {
+    for (const bool otherPage : {true, false}) {
+        const VariantSwitch variants({{"OTHERTAB_ENABLE", otherPage}});
+        EXPECT_EQ((otherPage ? Prc_DocVersionProc : Prc_DocOtherProc)(nullptr, WM_INITDIALOG, 0, 0), 0);
+    }
 }
 
 TEST(VersionList, HasALineForEachLabelThatTheTableGives) {
