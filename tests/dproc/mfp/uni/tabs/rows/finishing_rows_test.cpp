@@ -101,6 +101,16 @@ TEST_F(FinishingPage, ThePerfectBindingPopupChangesThePageOnlyThroughOk) {
     EXPECT_TRUE(sheet_.LeavePage());
 }
 
+TEST_F(FinishingPage, AnOutputTrayKeepsTheLow16BitsOfItsValue) {
+    constexpr int kWideValue = 0x10000 + 12;
+    capabilities_.pOutputTrayList.push_back({{.szKeyword = "FarTray", .nValue = kWideValue, .szText = L"Far Tray"}});
+    const DialogUser page = Open();
+    page.Choose(IDC_OUTPUT_TRAY, kWideValue);
+    EXPECT_EQ(settings_.nOutBin, 12);
+    EXPECT_EQ(page.Chosen(IDC_OUTPUT_TRAY), kWideValue);
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
 TEST_F(FinishingPage, DefaultsChangeNothingWhenAllIsAtItsDefault) {
     settings_ = model_->DocDModeDefault;
     const DialogUser page = Open();
