@@ -114,30 +114,14 @@ Number InsertPageRow(int editId, std::string_view feature, Setting setting, Rang
 // The inserter's covers and the pages that they go with.
 Rows InsertedAtPageRows() {
     using I = InsertSettings;
-    return {
-        Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover))
-            .StopIcon(IDC_INSERT_FRONT_STOP)
-            .OnChanged(DropUnusableInsertPage<&I::bPIFCover, &I::nPIFCoverNum, &ModelRanges::PIFInsertPage>)
-            .Help(3120),
-        Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray),
-              CapabilityList(&ModelCapabilities::pPIFrontCoverList))
-            .IconItems()
-            .EnabledIf(IsOn(DOC_FIELD(CoverMFP.bPIFCover)))
-            .Help(3120),
-        InsertPageRow(IDC_INSERT_FRONT_PAGE, "PIFInsertPage", DOC_FIELD(CoverMFP.nPIFCoverNum),
-                      ModelRange<&ModelRanges::PIFInsertPage>, DOC_FIELD(CoverMFP.bPIFCover), 3140),
-        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover))
-            .StopIcon(IDC_INSERT_BACK_STOP)
-            .OnChanged(DropUnusableInsertPage<&I::bPIBCover, &I::nPIBCoverNum, &ModelRanges::PIBInsertPage>)
-            .Help(3130),
-        Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray),
-              CapabilityList(&ModelCapabilities::pPIBackCoverList))
-            .IconItems()
-            .EnabledIf(IsOn(DOC_FIELD(CoverMFP.bPIBCover)))
-            .Help(3130),
-        InsertPageRow(IDC_INSERT_BACK_PAGE, "PIBInsertPage", DOC_FIELD(CoverMFP.nPIBCoverNum),
-                      ModelRange<&ModelRanges::PIBInsertPage>, DOC_FIELD(CoverMFP.bPIBCover), 3150),
-    };
+    return InserterRows(DropUnusableInsertPage<&I::bPIFCover, &I::nPIFCoverNum, &ModelRanges::PIFInsertPage>,
+                        DropUnusableInsertPage<&I::bPIBCover, &I::nPIBCoverNum, &ModelRanges::PIBInsertPage>) +
+           Rows{
+               InsertPageRow(IDC_INSERT_FRONT_PAGE, "PIFInsertPage", DOC_FIELD(CoverMFP.nPIFCoverNum),
+                             ModelRange<&ModelRanges::PIFInsertPage>, DOC_FIELD(CoverMFP.bPIFCover), 3140),
+               InsertPageRow(IDC_INSERT_BACK_PAGE, "PIBInsertPage", DOC_FIELD(CoverMFP.nPIBCoverNum),
+                             ModelRange<&ModelRanges::PIBInsertPage>, DOC_FIELD(CoverMFP.bPIBCover), 3150),
+           };
 }
 
 Opening CoverOpening() {
