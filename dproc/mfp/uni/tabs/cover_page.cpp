@@ -124,48 +124,35 @@ Rows InsertedAtPageRows() {
            };
 }
 
-Opening CoverOpening() {
-    return {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true};
+// The two types differ in their inserted covers and in their help.
+DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows inserted) {
+    return {
+        .kind = DialogKind::DocumentPage,
+        .id = templateId,
+        .texts = "Property_3",
+        .caption = "Prop_CoverPage",
+        .helpTopic = helpTopic,
+        .diagnosticName = diagnosticName,
+        .logo = 3,
+        .rows = CoverRows() + PerPageRows() + inserted,
+        .panes = DocumentPanes(),
+        .opening = {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true},
+        .checkAfterDefaults = false,
+        .isAvailable = IsTabControlAvailable,
+        .onOpen = RaiseInterleaveTray,
+        .onDefaults = SettleDefaults,
+    };
 }
 
 }  // namespace
 
 const DialogDescriptor& CoverPage() {
-    static const DialogDescriptor page{
-        .kind = DialogKind::DocumentPage,
-        .id = IDD_COVER,
-        .texts = "Property_3",
-        .caption = "Prop_CoverPage",
-        .helpTopic = 3001,
-        .diagnosticName = L"Cover Page Tab",
-        .logo = 3,
-        .rows = CoverRows() + PerPageRows() + InserterRows(),
-        .panes = DocumentPanes(),
-        .opening = CoverOpening(),
-        .checkAfterDefaults = false,
-        .isAvailable = IsTabControlAvailable,
-        .onOpen = RaiseInterleaveTray,
-        .onDefaults = SettleDefaults,
-    };
+    static const DialogDescriptor page = CoverPageOfType(IDD_COVER, 3001, L"Cover Page Tab", InserterRows());
     return page;
 }
 
 const DialogDescriptor& CoverPageType3() {
-    static const DialogDescriptor page{
-        .kind = DialogKind::DocumentPage,
-        .id = IDD_COVER_POD,
-        .texts = "Property_3",
-        .caption = "Prop_CoverPage",
-        .helpTopic = 3002,
-        .logo = 3,
-        .rows = CoverRows() + PerPageRows() + InsertedAtPageRows(),
-        .panes = DocumentPanes(),
-        .opening = CoverOpening(),
-        .checkAfterDefaults = false,
-        .isAvailable = IsTabControlAvailable,
-        .onOpen = RaiseInterleaveTray,
-        .onDefaults = SettleDefaults,
-    };
+    static const DialogDescriptor page = CoverPageOfType(IDD_COVER_POD, 3002, {}, InsertedAtPageRows());
     return page;
 }
 
