@@ -22,9 +22,9 @@ std::wstring OriginalTray(Dialog& dialog) {
     return FormatOrKeep(dialog.Text("CC_Original"), {tray ? tray->szText.c_str() : L""});
 }
 
-// What the user ticks is only stored, and checked, when the popup is accepted.
+// What the user ticks is only stored, and checked, when the popup is accepted. The popup gives no help for a control.
 Check CopyTray(int checkId, std::string_view feature, Setting setting) {
-    return Check(checkId, feature, setting).StopIcon(checkId + 1).Commits(Commit::AtEnd).Help(3430);
+    return Check(checkId, feature, setting).StopIcon(checkId + 1).Commits(Commit::AtEnd);
 }
 
 bool HasChosenTray(Dialog& dialog) {
@@ -60,8 +60,7 @@ const DialogDescriptor& CarbonCopyPopup() {
                         {IDC_CC_ORDER_TRAY, kByTray, "CC_CopyOrder_Tray"}})
                     .Label(IDC_CC_ORDER_GROUP)
                     .StopIcon(IDC_CC_ORDER_STOP)
-                    .Commits(Commit::AtEnd)
-                    .Help(3430),
+                    .Commits(Commit::AtEnd),
             },
         .isAvailable = IsTabControlAvailable,
         .onAccept = HasChosenTray,

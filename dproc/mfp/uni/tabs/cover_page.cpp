@@ -114,74 +114,45 @@ Number InsertPageRow(int editId, std::string_view feature, Setting setting, Rang
 // The inserter's covers and the pages that they go with.
 Rows InsertedAtPageRows() {
     using I = InsertSettings;
-    return {
-        Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover))
-            .StopIcon(IDC_INSERT_FRONT_STOP)
-            .OnChanged(DropUnusableInsertPage<&I::bPIFCover, &I::nPIFCoverNum, &ModelRanges::PIFInsertPage>)
-            .Help(3120),
-        Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray),
-              CapabilityList(&ModelCapabilities::pPIFrontCoverList))
-            .IconItems()
-            .EnabledIf(IsOn(DOC_FIELD(CoverMFP.bPIFCover)))
-            .Help(3120),
-        InsertPageRow(IDC_INSERT_FRONT_PAGE, "PIFInsertPage", DOC_FIELD(CoverMFP.nPIFCoverNum),
-                      ModelRange<&ModelRanges::PIFInsertPage>, DOC_FIELD(CoverMFP.bPIFCover), 3140),
-        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover))
-            .StopIcon(IDC_INSERT_BACK_STOP)
-            .OnChanged(DropUnusableInsertPage<&I::bPIBCover, &I::nPIBCoverNum, &ModelRanges::PIBInsertPage>)
-            .Help(3130),
-        Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray),
-              CapabilityList(&ModelCapabilities::pPIBackCoverList))
-            .IconItems()
-            .EnabledIf(IsOn(DOC_FIELD(CoverMFP.bPIBCover)))
-            .Help(3130),
-        InsertPageRow(IDC_INSERT_BACK_PAGE, "PIBInsertPage", DOC_FIELD(CoverMFP.nPIBCoverNum),
-                      ModelRange<&ModelRanges::PIBInsertPage>, DOC_FIELD(CoverMFP.bPIBCover), 3150),
-    };
+    return InserterRows(DropUnusableInsertPage<&I::bPIFCover, &I::nPIFCoverNum, &ModelRanges::PIFInsertPage>,
+                        DropUnusableInsertPage<&I::bPIBCover, &I::nPIBCoverNum, &ModelRanges::PIBInsertPage>) +
+           Rows{
+               InsertPageRow(IDC_INSERT_FRONT_PAGE, "PIFInsertPage", DOC_FIELD(CoverMFP.nPIFCoverNum),
+                             ModelRange<&ModelRanges::PIFInsertPage>, DOC_FIELD(CoverMFP.bPIFCover), 3140),
+               InsertPageRow(IDC_INSERT_BACK_PAGE, "PIBInsertPage", DOC_FIELD(CoverMFP.nPIBCoverNum),
+                             ModelRange<&ModelRanges::PIBInsertPage>, DOC_FIELD(CoverMFP.bPIBCover), 3150),
+           };
 }
 
-Opening CoverOpening() {
-    return {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true};
+// The two types differ in their inserted covers and in their help.
+DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows inserted) {
+    return {
+        .kind = DialogKind::DocumentPage,
+        .id = templateId,
+        .texts = "Property_3",
+        .caption = "Prop_CoverPage",
+        .helpTopic = helpTopic,
+        .diagnosticName = diagnosticName,
+        .logo = 3,
+        .rows = CoverRows() + PerPageRows() + inserted,
+        .panes = DocumentPanes(),
+        .opening = {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true},
+        .checkAfterDefaults = false,
+        .isAvailable = IsTabControlAvailable,
+        .onOpen = RaiseInterleaveTray,
+        .onDefaults = SettleDefaults,
+    };
 }
 
 }  // namespace
 
 const DialogDescriptor& CoverPage() {
-    static const DialogDescriptor page{
-        .kind = DialogKind::DocumentPage,
-        .id = IDD_COVER,
-        .texts = "Property_3",
-        .caption = "Prop_CoverPage",
-        .helpTopic = 3001,
-        .diagnosticName = L"Cover Page Tab",
-        .logo = 3,
-        .rows = CoverRows() + PerPageRows() + InserterRows(),
-        .panes = DocumentPanes(),
-        .opening = CoverOpening(),
-        .checkAfterDefaults = false,
-        .isAvailable = IsTabControlAvailable,
-        .onOpen = RaiseInterleaveTray,
-        .onDefaults = SettleDefaults,
-    };
+    static const DialogDescriptor page = CoverPageOfType(IDD_COVER, 3001, L"Cover Page Tab", InserterRows());
     return page;
 }
 
 const DialogDescriptor& CoverPageType3() {
-    static const DialogDescriptor page{
-        .kind = DialogKind::DocumentPage,
-        .id = IDD_COVER_POD,
-        .texts = "Property_3",
-        .caption = "Prop_CoverPage",
-        .helpTopic = 3002,
-        .logo = 3,
-        .rows = CoverRows() + PerPageRows() + InsertedAtPageRows(),
-        .panes = DocumentPanes(),
-        .opening = CoverOpening(),
-        .checkAfterDefaults = false,
-        .isAvailable = IsTabControlAvailable,
-        .onOpen = RaiseInterleaveTray,
-        .onDefaults = SettleDefaults,
-    };
+    static const DialogDescriptor page = CoverPageOfType(IDD_COVER_POD, 3002, {}, InsertedAtPageRows());
     return page;
 }
 

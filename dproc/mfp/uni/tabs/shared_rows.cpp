@@ -225,17 +225,21 @@ Rows CoverRows() {
     };
 }
 
-Rows InserterRows() {
+Rows InserterRows(const Action& onFrontChanged, const Action& onBackChanged) {
     return {
         Check(IDC_INSERT_FRONT, "PIFrontCover", DOC_FIELD(CoverMFP.bPIFCover))
             .StopIcon(IDC_INSERT_FRONT_STOP)
+            .OnChanged(onFrontChanged)
             .Help(3120),
         Combo(IDC_INSERT_FRONT_TRAY, "PIFrontCover_op", DOC_FIELD(CoverMFP.nPIFCoverTray),
               CapabilityList(&Capabilities::pPIFrontCoverList))
             .IconItems()
             .EnabledIf(IsUsableAndOn(IDC_INSERT_FRONT, DOC_FIELD(CoverMFP.bPIFCover)))
             .Help(3120),
-        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover)).StopIcon(IDC_INSERT_BACK_STOP).Help(3130),
+        Check(IDC_INSERT_BACK, "PIBackCover", DOC_FIELD(CoverMFP.bPIBCover))
+            .StopIcon(IDC_INSERT_BACK_STOP)
+            .OnChanged(onBackChanged)
+            .Help(3130),
         Combo(IDC_INSERT_BACK_TRAY, "PIBackCover_op", DOC_FIELD(CoverMFP.nPIBCoverTray),
               CapabilityList(&Capabilities::pPIBackCoverList))
             .IconItems()

@@ -20,8 +20,8 @@ bool FitCoverModes(Dialog& page);
 bool SharesBookletCoverTray(Dialog& page);
 void GiveBookletBackCoverTheFrontTray(Dialog& page);
 
-// Covers from the post inserter.
-Rows InserterRows();
+// Covers from the post inserter. The actions run when a change of the front or the back switch stands.
+Rows InserterRows(const Action& onFrontChanged = {}, const Action& onBackChanged = {});
 
 // Fits for the opening of a Cover page.
 bool DropOhpUnlessCollated(Dialog& page);

@@ -5,6 +5,7 @@
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/perfect_binding.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -101,6 +102,16 @@ TEST_F(FinishingPage, ThePerfectBindingPopupChangesThePageOnlyThroughOk) {
     EXPECT_TRUE(sheet_.LeavePage());
 }
 
+TEST_F(FinishingPage, AnOutputTrayKeepsTheLow16BitsOfItsValue) {
+    constexpr int kWideValue = 0x10000 + 12;
+    capabilities_.pOutputTrayList.push_back({{.szKeyword = "FarTray", .nValue = kWideValue, .szText = L"Far Tray"}});
+    const DialogUser page = Open();
+    page.Choose(IDC_OUTPUT_TRAY, kWideValue);
+    EXPECT_EQ(settings_.nOutBin, 12);
+    EXPECT_EQ(page.Chosen(IDC_OUTPUT_TRAY), kWideValue);
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
 TEST_F(FinishingPage, DefaultsChangeNothingWhenAllIsAtItsDefault) {
     settings_ = model_->DocDModeDefault;
     const DialogUser page = Open();
@@ -108,6 +119,24 @@ TEST_F(FinishingPage, DefaultsChangeNothingWhenAllIsAtItsDefault) {
     page.Click(IDC_DEFAULTS);
     EXPECT_TRUE(AreSame(settings_, before));
     EXPECT_FALSE(sheet_.IsApplyEnabled());
+}
+
+extern "C" INT_PTR CALLBACK Prc_DocFinishingProc_T1(HWND, UINT, WPARAM, LPARAM);
+extern "C" INT_PTR CALLBACK Prc_DocFinishingProc_T2(HWND, UINT, WPARAM, LPARAM);
+
+// Each type answers only in a build that shows it.
+TEST_F(FinishingPage, TheFirstTypeHasOnlyStaplesHolesAndTheOutput) {
+    const LPARAM context = reinterpret_cast<LPARAM>(sheet_.Context());
+    EXPECT_EQ(Prc_DocFinishingProc_T1(nullptr, WM_INITDIALOG, 0, context), 0);
+    const VariantSwitch variants({{"_PRP_FINISHER_TYPE1", true}, {"_PRP_FINISHER_TYPE2", false}});
+    EXPECT_EQ(Prc_DocFinishingProc_T2(nullptr, WM_INITDIALOG, 0, context), 0);
+    const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_FINISHING_T1, Prc_DocFinishingProc_T1));
+    EXPECT_TRUE(page.IsShown(IDC_STAPLE) && page.IsShown(IDC_OUTPUT_ORDER));
+    EXPECT_EQ(GetDlgItem(page.Window(), IDC_FOLDING), nullptr);
+    page.Click(IDC_PUNCH);
+    EXPECT_TRUE(page.IsEnabled(IDC_PUNCH_MODE));
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(settings_.bPunch, 1);
 }
 
 }  // namespace
