@@ -43,6 +43,7 @@ const Stop kStops[] = {
     {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
+    {L"edit-favorites", kBasic, {{IDC_EDIT_EASYSET}}},
 };
 
 void Take(HWND page, const Step& step) {

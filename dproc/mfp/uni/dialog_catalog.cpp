@@ -3,6 +3,8 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
+#include "dproc/mfp/uni/popups/easy_set_options.h"
+#include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
@@ -30,6 +32,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &UserPaperListPopup(),
         &SaveEasySetPopup(),
         &SaveEasySetOptionsPopup(),
+        &EditEasySetPopup(),
+        &EasySetOptionsPopup(),
     };
 }
 

@@ -51,8 +51,11 @@ constexpr TabEntry kTabs[] = {
 
 bool IsTabShown(SummaryTab tab) {
     switch (tab) {
-        case SummaryTab::Finisher: return IsUiVariantKey("_PRP_FINISHER_TYPE2");
-        case SummaryTab::WatermarksForms: return !IsUiVariantKey("_PRP_SYNCMP_DISABLE");
+        // Their rows are not shown yet, and an empty tab would look like a favourite that sets nothing.
+        case SummaryTab::Finisher:
+        case SummaryTab::Cover:
+        case SummaryTab::WatermarksForms:
+        case SummaryTab::Quality: return false;
         case SummaryTab::Other: return IsUiVariantKey("OTHERTAB_ENABLE");
         default: return true;
     }

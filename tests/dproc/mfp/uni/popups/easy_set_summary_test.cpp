@@ -183,7 +183,6 @@ TEST_F(Summary, TheTabsFollowTheVariant) {
     std::vector<SummaryTab> tabs = SummaryTabs();
     EXPECT_EQ(tabs.front(), SummaryTab::Basic);
     EXPECT_EQ(std::ranges::count(tabs, SummaryTab::Other), IsUiVariantKey("OTHERTAB_ENABLE"));
-    EXPECT_EQ(std::ranges::count(tabs, SummaryTab::WatermarksForms), !IsUiVariantKey("_PRP_SYNCMP_DISABLE"));
     const HWND strip =
         CreateWindowExW(0, WC_TABCONTROLW, L"", WS_POPUP, 0, 0, 300, 30, nullptr, nullptr, nullptr, nullptr);
     InitPresetSummaryTabs(strip);
