@@ -127,6 +127,8 @@ void ShowSummary(Dialog& dialog) {
     switch (static_cast<SummaryTab>(item.lParam)) {
         case SummaryTab::Basic: return ShowBasicTabSummary(dialog.Context(), list, labels, *entry->summary);
         case SummaryTab::Layout: return ShowLayoutTabSummary(dialog.Context(), list, labels, *entry->summary);
+        case SummaryTab::Finisher: return ShowFinisherTabSummary(list, labels, *entry->summary);
+        case SummaryTab::Cover: return ShowCoverTabSummary(list, labels, *entry->summary);
         case SummaryTab::Other: return ShowOtherTabSummary(list, labels, *entry->summary);
         default: ListView_DeleteAllItems(list);
     }
