@@ -69,6 +69,7 @@ const Stop kStops[] = {
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
+    {L"edit-favorites", kBasic, {{IDC_EDIT_EASYSET}}},
 };
 
 void Take(HWND page, const Step& step) {

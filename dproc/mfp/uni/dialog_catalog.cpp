@@ -5,6 +5,8 @@
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
+#include "dproc/mfp/uni/popups/easy_set_options.h"
+#include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
@@ -67,6 +69,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &SaveEasySetOptionsPopup(),
         &SecurePrintSettingPopup(),
         &AuthenticSettingPopup(),
+        &EditEasySetPopup(),
+        &EasySetOptionsPopup(),
     };
 }
 

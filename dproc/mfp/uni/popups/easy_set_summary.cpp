@@ -51,8 +51,10 @@ constexpr TabEntry kTabs[] = {
 
 bool IsTabShown(SummaryTab tab) {
     switch (tab) {
+        // Their rows are not shown yet, and an empty tab would look like a favourite that sets nothing.
+        case SummaryTab::WatermarksForms:
+        case SummaryTab::Quality: return false;
         case SummaryTab::Finisher: return IsUiVariantKey("_PRP_FINISHER_TYPE2");
-        case SummaryTab::WatermarksForms: return !IsUiVariantKey("_PRP_SYNCMP_DISABLE");
         case SummaryTab::Other: return IsUiVariantKey("OTHERTAB_ENABLE");
         default: return true;
     }
@@ -483,6 +485,136 @@ void ShowLayoutTabSummary(const PageContext* context, HWND list, const SummaryLa
         constexpr std::string_view kPositions[] = {"ES_PrnPos_TopEdge", "ES_PrnPos_Center", "ES_PrnPos_BackEdge"};
         const bool known = settings.nPrintPosition < std::size(kPositions);
         rows.Row("ES_PrintPositionSetting").Value(known ? text(kPositions[settings.nPrintPosition]) : std::wstring());
+    }
+    rows.Finish(false);
+}
+
+void ShowFinisherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary) {
+    const Redrawing redrawing(list);
+    const DocDMode& settings = summary.settings;
+    ModelContext& model = CurrentModel();
+    ModelCapabilities& capabilities = *model.pCapabilities;
+    const bool type2 = IsUiVariantKey("_PRP_FINISHER_TYPE2");
+    SummaryRows rows(list, labels);
+    if (capabilities.bStaple)
+        rows.Check("ES_Staple", settings.bStaple).Value(OptionText(capabilities.pStapleList, settings.nStapleMode));
+    if (capabilities.bHolePunch)
+        rows.Check("ES_HolePunch", settings.bPunch).Value(OptionText(capabilities.pHolePunchList, settings.nPunchNum));
+    if (type2 && capabilities.bFolding) {
+        rows.Check("ES_Folding", settings.bFolding).Value(OptionText(capabilities.pFoldingList, settings.nFoldingMode));
+    }
+    if (capabilities.bCenterStaple) rows.Check("ES_CenterStaple", settings.bCenterStapleFold);
+    if (capabilities.bCenterErase) rows.Check("ES_CenterErase", settings.bCenterErase);
+    if (type2 && capabilities.bTrim) rows.Check("ES_Trim", settings.bTrim);
+    if (type2 && capabilities.bDivideOutput) {
+        rows.Check("ES_DivideOutput", settings.bPageLoop);
+        rows.Row("ES_DivideFinish", 1).Value(std::to_wstring(settings.nPageLoopNum));
+    } else if (type2 && capabilities.bFoldPageFinish) {
+        rows.Row("ES_FoldPageFinish").Value(std::to_wstring(settings.nFoldPageNum));
+    }
+    if (capabilities.bOutputTray)
+        rows.Row("ES_OutputTray").Value(OptionText(capabilities.pOutputTrayList, settings.nOutBin));
+    if (capabilities.bOutputOrder)
+        rows.Row("ES_OutputOrder").Value(OptionText(capabilities.pOutputOrderList, settings.nOutputMode));
+    if (type2 && capabilities.bPaperArrangement) {
+        rows.Row("ES_PaperArrangement")
+            .Value(OptionText(capabilities.pPaperArrangementList, settings.bPaperArrangement));
+    }
+    if (type2 && capabilities.bPileMode) rows.Check("ES_PileMode", settings.bPileMode);
+    if (type2 && capabilities.bTandem) rows.Check("ES_Tandem", settings.bTandem);
+    if (type2 && capabilities.bPerfectBinding) {
+        rows.Check("ES_PerfectBinding", settings.bPerfectBinding);
+        rows.Row("ES_PBCoverMode", 1).Value(OptionText(model.options["PBCoverMode"], settings.nCoverMode));
+        rows.Row("ES_PBCoverTray", 1).Value(OptionText(model.options["PBCoverTray"], settings.nCoverTray));
+        rows.Check("ES_PBCoverDuplex", settings.bCoverDuplex, 1);
+        rows.Check("ES_PBCoverTriming", settings.bCoverTrim, 1);
+        rows.Row("ES_PBSpinWidth", 1).Value(FormatValue(settings.nSpinWidth_mm, Unit::TenthMm));
+    }
+    rows.Finish(false);
+}
+
+void ShowCoverTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary) {
+    const Redrawing redrawing(list);
+    const DocDMode& settings = summary.settings;
+    ModelContext& model = CurrentModel();
+    ModelCapabilities& capabilities = *model.pCapabilities;
+    const auto text = [&](std::string_view key) { return std::wstring(labels.Of(key)); };
+    const bool type1 = IsUiVariantKey("_PRP_COVER_TYPE1"), type3 = IsUiVariantKey("_PRP_COVER_TYPE3");
+    SummaryRows rows(list, labels);
+    const OptionList frontModes =
+        capabilities.bFCoverPrint ? model.options["FrontCover_op"] : model.options["FrontCoverOptionsPJL"];
+    const OptionList backModes =
+        capabilities.bBCoverPrint ? model.options["BackCover_op"] : model.options["BackCoverOptionsPJL"];
+    rows.Check("ES_FrontCover", settings.bFrontCover).Value(OptionText(frontModes, settings.nFrontCoverMode));
+    rows.Row("ES_FCoverTray", 1).Value(OptionText(capabilities.pFCoverTrayList, settings.nFrontCoverTray));
+    rows.Check("ES_BackCover", settings.bBackCover).Value(OptionText(backModes, settings.nBackCoverMode));
+    rows.Row("ES_BCoverTray", 1).Value(OptionText(capabilities.pBCoverTrayList, settings.nBackCoverTray));
+    const InsertSettings& inserts = settings.CoverMFP;
+    if (!type1 && capabilities.bPICover) {
+        const bool pages = type3 && capabilities.bPICover_InsertPage;
+        rows.Check("ES_PIFrontCover", inserts.bPIFCover)
+            .Value(OptionText(capabilities.pPIFrontCoverList, inserts.nPIFCoverTray));
+        if (pages) rows.Row("ES_PIFInsertPage", 1).Value(std::to_wstring(inserts.nPIFCoverNum));
+        rows.Check("ES_PIBackCover", inserts.bPIBCover)
+            .Value(OptionText(capabilities.pPIBackCoverList, inserts.nPIBCoverTray));
+        if (pages) rows.Row("ES_PIBInsertPage", 1).Value(std::to_wstring(inserts.nPIBCoverNum));
+    }
+    if (type1) {
+        const auto& separator = settings.CoverPrinter;
+        rows.Check("ES_SeparatePage", separator.bSeparator)
+            .Value(OptionText(model.options["SeparatePage_op"], separator.nSeparatorMode));
+        rows.Row("ES_SeparatePageTray", 1)
+            .Value(OptionText(capabilities.pSeparatePageTrayList, separator.nSeparatorTray));
+    }
+    if (!type1 && capabilities.bPerPageSetting) {
+        const OptionList slots = model.options["PerPageListSlots"];
+        const auto nameOf = [&](const OptionRecord& slot) {
+            const size_t index = static_cast<size_t>(slot.nValue - 1);
+            const auto& stored =
+                index < summary.lists.interSheetLists.size() ? summary.lists.interSheetLists[index] : std::nullopt;
+            const std::wstring_view name = stored ? TextOf(stored->InterSheetListName) : std::wstring_view();
+            return name.empty() ? slot.szText : std::wstring(name);
+        };
+        const OptionRecord* chosen = FindOptionByValue(slots, inserts.nPerPageList);
+        rows.Check("ES_PerPageSetting", inserts.bUsePerPageSet).Value(chosen ? nameOf(*chosen) : std::wstring());
+        for (const OptionRecord& slot : slots) {
+            const size_t index = static_cast<size_t>(slot.nValue - 1);
+            const auto& stored =
+                index < summary.lists.interSheetLists.size() ? summary.lists.interSheetLists[index] : std::nullopt;
+            const std::wstring state =
+                !stored ? std::wstring() : text(stored->pages.empty() ? "ES_PerPage_NoData" : "ES_PerPage_WidthData");
+            rows.Row({}, 1).Label(nameOf(slot)).Value(state);
+        }
+    }
+    if (capabilities.bOHP_Interleave) {
+        rows.Check("ES_OHP_Interleave", settings.bOHP)
+            .Value(OptionText(capabilities.pOHP_InterleaveList, settings.nOHPMode));
+        rows.Row("ES_OHPIntTray", 1).Value(OptionText(capabilities.pOHPIntTrayList, settings.nOHPTray));
+    }
+    if (capabilities.bCarbonCopy) {
+        const CarbonCopySettings& copies = settings.CarbonCopyTBL;
+        constexpr std::string_view kOrders[] = {"ES_CC_CopyOrder_Page", "ES_CC_CopyOrder_Tray"};
+        const bool on = copies.bCarbonCopy != 0;
+        rows.Check("ES_CarbonCopy", on);
+        rows.Row("ES_CC_OriginalCopyTray", 1)
+            .Value(on ? OptionText(capabilities.pInTrayList, settings.nDefaultSource) : std::wstring());
+        rows.Row("ES_CC_CopyOrder", 1)
+            .Value(on && copies.nCopyOrder >= 0 && copies.nCopyOrder < static_cast<int>(std::size(kOrders))
+                       ? text(kOrders[copies.nCopyOrder])
+                       : std::wstring());
+        rows.Row("ES_CC_CopyTray", 1);
+        const std::tuple<bool, std::string_view, uint8_t> trays[] = {
+            {capabilities.bCC_CopyTray1, "ES_CC_CopyTray1", copies.bCopyTray1},
+            {capabilities.bCC_CopyTray2, "ES_CC_CopyTray2", copies.bCopyTray2},
+            {capabilities.bCC_CopyTray3, "ES_CC_CopyTray3", copies.bCopyTray3},
+            {capabilities.bCC_CopyTray4, "ES_CC_CopyTray4", copies.bCopyTray4},
+            {capabilities.bCC_CopyTray5, "ES_CC_CopyTray5", copies.bCopyTray5},
+            {capabilities.bCC_CopyTrayLCT, "ES_CC_CopyTrayLCT", copies.bCopyTrayLCT},
+            {capabilities.bCC_CopyTrayManual, "ES_CC_CopyTrayManual", copies.bCopyTrayManual},
+        };
+        for (const auto& [offered, key, checked] : trays) {
+            if (offered) rows.Check(key, checked, 2);
+        }
     }
     rows.Finish(false);
 }

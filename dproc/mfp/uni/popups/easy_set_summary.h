@@ -90,6 +90,8 @@ void ShowBasicTabSummary(const PageContext* context, HWND list, const SummaryLab
                          const SettingsBundle& summary);
 void ShowLayoutTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
                           const SettingsBundle& summary);
+void ShowFinisherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
+void ShowCoverTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
 void ShowOtherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
 
 }  // namespace orbelis::ui

@@ -3,13 +3,13 @@
 #include <windowsx.h>
 
 #include "base/text.h"
-#include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
+#include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "platform/spooler.h"
@@ -35,11 +35,11 @@ struct NewEasySet {
     int32_t showsIcon;
     int32_t iconNumber;
     int32_t shared;
-    PresetSectionSwitches options;
 };
 
 struct SaveEasySetState {
     NewEasySet entry{};
+    PresetSectionSwitches options{};
     std::vector<OptionRecord> icons;
     bool loaded = false;
 };
@@ -79,9 +79,8 @@ NewEasySet& LoadEntry(Dialog& dialog) {
     return entry;
 }
 
-// Defaults clear the choice of groups and nothing else.
-void ClearOptions(Dialog&, NewEasySet& entry) {
-    entry.options = {};
+PresetSectionSwitches& LoadOptions(Dialog& dialog) {
+    return State(dialog).options;
 }
 
 bool HasIcons(Dialog& dialog) {
@@ -94,34 +93,6 @@ bool ShowsIcon(Dialog& dialog) {
 
 bool Never(Dialog&) {
     return false;
-}
-
-// The shared watermarks come only with the user's own.
-bool MayApplySharedWatermarks(Dialog& dialog) {
-    return Entry(dialog).options.watermarks && IsPrinterAdministrator(dialog.Context());
-}
-
-bool OffersTrayMedia(Dialog& dialog) {
-    return dialog.Capabilities().bPaperSourceTraySetting;
-}
-
-bool OffersForms(Dialog& dialog) {
-    const int type = dialog.Capabilities().nOverlay_DlgType;
-    return type == kSoftOverlay || type == kSoftAndPrinter2Overlay;
-}
-
-bool OffersPerPageLists(Dialog& dialog) {
-    return dialog.Capabilities().bPerPageSetting;
-}
-
-bool OffersWatermarks(Dialog&) {
-    return !IsUiVariantKey("_PRP_SYNCMP_DISABLE");
-}
-
-// The eighth group, the colour profiles, is never applied and cannot be chosen.
-void ApplyAllGroups(Dialog& dialog) {
-    PresetSectionSwitches& options = Entry(dialog).options;
-    options = {1, 1, 1, 1, 1, 1, static_cast<uint8_t>(IsPrinterAdministrator(dialog.Context())), 0};
 }
 
 bool Refuse(Dialog& dialog, int controlId) {
@@ -159,7 +130,7 @@ bool StoreEasySet(Dialog& dialog, bool withOptions) {
 
     const HANDLE printer = dialog.Printer();
     SettingsFileHeader header = MakeSettingsHeader(printer, name, TextOf(entry.comment));
-    header.switches = withOptions ? entry.options : PresetSectionSwitches{};
+    header.switches = withOptions ? dialog.Working<PresetSectionSwitches>() : PresetSectionSwitches{};
     header.switches.colorProfiles = 0;
     header.showsIcon = static_cast<uint16_t>(entry.showsIcon != 0);
     header.iconNumber = static_cast<uint16_t>(HasIcons(dialog) ? entry.iconNumber : 0);
@@ -185,6 +156,7 @@ struct HelpTopics {
 
 constexpr HelpTopics kPlainHelp{9595, 9600, 9610, 9630, 9620};
 constexpr HelpTopics kOptionsHelp{9596, 9601, 9611, 9631, 9621};
+constexpr EasySetOptionHelp kSaveOptionsHelp{.group = 9632, .first = 9633, .step = 1, .all = 9642};
 
 Rows EntryRows(const HelpTopics& help) {
     return {
@@ -224,37 +196,13 @@ Rows EntryRows(const HelpTopics& help) {
     };
 }
 
-Rows OptionRows() {
-    const auto option = [](int id, std::string_view key, Setting setting, int topic) {
-        return Check(id, key, setting).NeverLocked().Help(topic);
-    };
-    return {
-        Caption(IDC_EASYSET_OPTIONS_GROUP, "SaveEasy_Options").Help(9632),
-        option(IDC_EASYSET_APPLY_PAPER, "SaveEasy_Paper", RECORD_FIELD(NewEasySet, options.paper), 9633),
-        option(IDC_EASYSET_APPLY_COPIES, "SaveEasy_Copies", RECORD_FIELD(NewEasySet, options.copies), 9634),
-        option(IDC_EASYSET_APPLY_PAPER_TYPES, "SaveEasy_PaperTypes", RECORD_FIELD(NewEasySet, options.paperTypes), 9635)
-            .ShownIf(OffersTrayMedia),
-        option(IDC_EASYSET_APPLY_FORMS, "SaveEasy_Forms", RECORD_FIELD(NewEasySet, options.overlayForms), 9636)
-            .ShownIf(OffersForms),
-        option(IDC_EASYSET_APPLY_PER_PAGE, "SaveEasy_PerPage", RECORD_FIELD(NewEasySet, options.interSheetLists), 9637)
-            .ShownIf(OffersPerPageLists),
-        option(IDC_EASYSET_APPLY_WATERMARKS, "SaveEasy_Watermarks", RECORD_FIELD(NewEasySet, options.watermarks), 9638)
-            .ShownIf(OffersWatermarks),
-        option(IDC_EASYSET_APPLY_SHARED_WATERMARKS, "SaveEasy_SharedWatermarks",
-               RECORD_FIELD(NewEasySet, options.publicWatermarks), 9639)
-            .ShownIf(OffersWatermarks)
-            .EnabledIf(MayApplySharedWatermarks),
-        Button(IDC_EASYSET_APPLY_ALL, "SaveEasy_All", ApplyAllGroups).NeverLocked().Help(9642),
-    };
-}
-
 DialogDescriptor Describe(int templateId, std::string_view texts, const HelpTopics& help, bool withOptions) {
     return {
         .id = templateId,
         .texts = texts,
         .helpTopic = help.popup,
-        .rows = withOptions ? EntryRows(help) + OptionRows() : EntryRows(help),
-        .records = {Working(LoadEntry, ClearOptions)},
+        .rows = withOptions ? EntryRows(help) + EasySetOptionRows(kSaveOptionsHelp) : EntryRows(help),
+        .records = {Working(LoadEntry), Working(LoadOptions, ClearEasySetOptions)},
         .cancelRestores = false,
         .onAccept = [withOptions](Dialog& dialog) { return StoreEasySet(dialog, withOptions); },
     };

@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/save_easy_set.h"
 #include "dproc/mfp/uni/settings/easy_set_selection.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
@@ -175,6 +176,13 @@ void SaveCurrentSettings(Dialog& page) {
     ShowPresets(page);
 }
 
+// The edited list may have lost the current preset, or renamed it.
+void EditEasySets(Dialog& page) {
+    if (!page.Validate() || !page.OpenPopup(OpenEditEasySetDlg)) return;
+    SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+    ShowPresets(page);
+}
+
 // After a change that was not the choice of a preset: the settings are a preset no longer.
 void MarkEasySetModified(Dialog& page) {
     SheetPresets& presets = PresetsOf(page);
@@ -254,25 +262,27 @@ bool SyncEasySetSelection(DocDMode& settings, const EasySetList& list) {
     return true;
 }
 
+void DrawEasySetItemForeground(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text) {
+    const int unit = LOWORD(GetDialogBaseUnits());
+    const bool field = item.itemState & ODS_COMBOBOXEDIT;
+    LONG x = item.rcItem.left + unit / 2;
+    if (preset) {
+        const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
+        const POINT cell{0, preset->perUser ? kKindIconSize : 0};
+        DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
+    }
+    if (preset || !field) x += kKindIconSize + unit / 2;
+    if (preset && preset->header.showsIcon) {
+        const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
+        DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetIconStrip,
+                       POINT{0, preset->header.iconNumber * kKindIconSize});
+        x += kKindIconSize + unit / 2;
+    }
+    DrawTextBehind(item, x, text);
+}
+
 void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text) {
-    DrawListItem(item, [&] {
-        const int unit = LOWORD(GetDialogBaseUnits());
-        const bool field = item.itemState & ODS_COMBOBOXEDIT;
-        LONG x = item.rcItem.left + unit / 2;
-        if (preset) {
-            const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
-            const POINT cell{0, preset->perUser ? kKindIconSize : 0};
-            DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
-        }
-        if (preset || !field) x += kKindIconSize + unit / 2;
-        if (preset && preset->header.showsIcon) {
-            const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
-            DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetIconStrip,
-                           POINT{0, preset->header.iconNumber * kKindIconSize});
-            x += kKindIconSize + unit / 2;
-        }
-        DrawTextBehind(item, x, text);
-    });
+    DrawListItem(item, [&] { DrawEasySetItemForeground(item, preset, text); });
 }
 
 void SyncCoreDriverItems(Dialog& page) {
@@ -299,7 +309,8 @@ void RefreshPresetPane(HWND window) {
 const Pane& PresetPane() {
     static const Pane pane{
         .rows = {Caption(IDC_EASYSET_LABEL, "EasySet"),
-                 Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet)},
+                 Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet),
+                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets)},
         .hook = PresetHook,
         .onChanged = MarkEasySetModified,
     };

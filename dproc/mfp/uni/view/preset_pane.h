@@ -39,6 +39,7 @@ void DrawEasySetIcon(const DRAWITEMSTRUCT& item, int iconNumber, std::wstring_vi
 
 // One entry of a list of presets: the icon of its kind, then its name. `preset` is null for the current settings.
 void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text);
+void DrawEasySetItemForeground(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text);
 
 // The core driver's own items, after the settings have changed under them.
 void SyncCoreDriverItems(Dialog& page);

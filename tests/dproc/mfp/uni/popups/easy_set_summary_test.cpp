@@ -159,6 +159,25 @@ TEST_F(Summary, TheLayoutTabSplitsALongChapterTextAndShowsPostersTheirOwnRow) {
     }
 }
 
+TEST_F(Summary, TheCoverTabNamesThePerPageListsAndLeavesAnUnknownCopyOrderEmpty) {
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.CarbonCopyTBL.bCarbonCopy = 1;
+    summary.settings.CarbonCopyTBL.nCopyOrder = 2;
+    InterSheetList named;
+    std::ranges::copy(std::wstring_view(L"Chapters"), named.InterSheetListName);
+    summary.lists.interSheetLists[2] = named;
+    ShowCoverTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+    const auto rows = list_.Rows();
+    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    if (capabilities.bPerPageSetting && !IsUiVariantKey("_PRP_COVER_TYPE1")) {
+        EXPECT_THAT(rows, testing::Contains(testing::EndsWith(L"|1|Chapters|No pages|")));
+    }
+    if (capabilities.bCarbonCopy) {
+        EXPECT_THAT(rows, testing::Contains(L"0|1|Order||"));
+    }
+}
+
 // The summary takes every group of the favourite, on a copy: the favourite keeps its own switches.
 TEST_F(Summary, IsBuiltWithoutChangingTheFavourite) {
     const DocDMode& defaults = CurrentModel().DocDModeDefault;
@@ -183,7 +202,6 @@ TEST_F(Summary, TheTabsFollowTheVariant) {
     std::vector<SummaryTab> tabs = SummaryTabs();
     EXPECT_EQ(tabs.front(), SummaryTab::Basic);
     EXPECT_EQ(std::ranges::count(tabs, SummaryTab::Other), IsUiVariantKey("OTHERTAB_ENABLE"));
-    EXPECT_EQ(std::ranges::count(tabs, SummaryTab::WatermarksForms), !IsUiVariantKey("_PRP_SYNCMP_DISABLE"));
     const HWND strip =
         CreateWindowExW(0, WC_TABCONTROLW, L"", WS_POPUP, 0, 0, 300, 30, nullptr, nullptr, nullptr, nullptr);
     InitPresetSummaryTabs(strip);

@@ -5,6 +5,7 @@
 #include "common/exports/ui_dialog_exports.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/basic.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
 namespace orbelis::test {
@@ -132,6 +133,22 @@ TEST_F(Sheet, ChoosingAPresetLoadsItUntilTheNextChange) {
     EXPECT_EQ(Settings().nFavoriteKind, kFavoriteNone);
     EXPECT_EQ(layout.Entries(IDC_EASYSET).back(), L"Untitled");
     EXPECT_EQ(ComboBox_GetCurSel(presets), static_cast<int>(entries.size()) - 1);
+}
+
+// Only the current settings can be kept as a new favourite; a favourite that is chosen already is one.
+TEST_F(Sheet, OffersToAddAFavouriteOnlyForTheCurrentSettings) {
+    const DialogUser basic = Open(kBasicTab);
+    const HWND presets = GetDlgItem(basic.Window(), IDC_EASYSET);
+    ASSERT_EQ(basic.Text(IDC_EASYSET), L"Untitled");
+    EXPECT_TRUE(basic.IsEnabled(IDC_SAVE_EASYSET));
+    EXPECT_TRUE(basic.IsEnabled(IDC_EDIT_EASYSET));
+    ComboBox_SetCurSel(presets, 0);
+    FORWARD_WM_COMMAND(basic.Window(), IDC_EASYSET, presets, CBN_SELENDOK, SendMessageW);
+    EXPECT_NE(basic.Text(IDC_EASYSET), L"Untitled");
+    EXPECT_FALSE(basic.IsEnabled(IDC_SAVE_EASYSET));
+    basic.Click(IDC_LANDSCAPE);
+    EXPECT_EQ(basic.Text(IDC_EASYSET), L"Untitled");
+    EXPECT_TRUE(basic.IsEnabled(IDC_SAVE_EASYSET));
 }
 
 }  // namespace

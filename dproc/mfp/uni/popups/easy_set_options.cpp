@@ -1,0 +1,113 @@
+#include "dproc/mfp/uni/popups/easy_set_options.h"
+
+#include "common/model/ui_variants.h"
+#include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/view/preset_pane.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/easy_set.h"
+
+namespace orbelis::ui {
+namespace {
+
+// Where the launcher leaves the choice for the popup that it opens.
+struct PendingOptions {
+    PresetSectionSwitches* options = nullptr;
+};
+
+PresetSectionSwitches& Options(Dialog& dialog) {
+    return dialog.Working<PresetSectionSwitches>();
+}
+
+PresetSectionSwitches& LocatePending(Dialog& dialog) {
+    static PresetSectionSwitches none{};
+    PresetSectionSwitches* pending = SheetLocal<PendingOptions>(dialog.Context()).options;
+    return pending ? *pending : none;
+}
+
+// The shared watermarks come only with the user's own, and only for an administrator.
+bool MayApplySharedWatermarks(Dialog& dialog) {
+    return Options(dialog).watermarks && IsPrinterAdministrator(dialog.Context());
+}
+
+bool OffersTrayMedia(Dialog& dialog) {
+    return dialog.Capabilities().bPaperSourceTraySetting;
+}
+
+bool OffersForms(Dialog& dialog) {
+    const int type = dialog.Capabilities().nOverlay_DlgType;
+    return type == kSoftOverlay || type == kSoftAndPrinter2Overlay;
+}
+
+bool OffersPerPageLists(Dialog& dialog) {
+    return dialog.Capabilities().bPerPageSetting;
+}
+
+bool OffersWatermarks(Dialog&) {
+    return !IsUiVariantKey("_PRP_SYNCMP_DISABLE");
+}
+
+void ApplyAllGroups(Dialog& dialog) {
+    Options(dialog) = {1, 1, 1, 1, 1, 1, static_cast<uint8_t>(IsPrinterAdministrator(dialog.Context())), 0};
+}
+
+}  // namespace
+
+Rows EasySetOptionRows(const EasySetOptionHelp& help) {
+    int topic = help.first;
+    const auto option = [&](int id, std::string_view key, Setting setting) {
+        const int own = std::exchange(topic, topic + help.step);
+        return Check(id, key, setting).NeverLocked().Help(own);
+    };
+    return {
+        Caption(IDC_EASYSET_OPTIONS_GROUP, "SaveEasy_Options").Help(help.group),
+        option(IDC_EASYSET_APPLY_PAPER, "SaveEasy_Paper", RECORD_FIELD(PresetSectionSwitches, paper)),
+        option(IDC_EASYSET_APPLY_COPIES, "SaveEasy_Copies", RECORD_FIELD(PresetSectionSwitches, copies)),
+        option(IDC_EASYSET_APPLY_PAPER_TYPES, "SaveEasy_PaperTypes", RECORD_FIELD(PresetSectionSwitches, paperTypes))
+            .ShownIf(OffersTrayMedia),
+        option(IDC_EASYSET_APPLY_FORMS, "SaveEasy_Forms", RECORD_FIELD(PresetSectionSwitches, overlayForms))
+            .ShownIf(OffersForms),
+        option(IDC_EASYSET_APPLY_PER_PAGE, "SaveEasy_PerPage", RECORD_FIELD(PresetSectionSwitches, interSheetLists))
+            .ShownIf(OffersPerPageLists),
+        option(IDC_EASYSET_APPLY_WATERMARKS, "SaveEasy_Watermarks", RECORD_FIELD(PresetSectionSwitches, watermarks))
+            .ShownIf(OffersWatermarks),
+        option(IDC_EASYSET_APPLY_SHARED_WATERMARKS, "SaveEasy_SharedWatermarks",
+               RECORD_FIELD(PresetSectionSwitches, publicWatermarks))
+            .ShownIf(OffersWatermarks)
+            .EnabledIf(MayApplySharedWatermarks),
+        Button(IDC_EASYSET_APPLY_ALL, "SaveEasy_All", ApplyAllGroups).NeverLocked().Help(help.all),
+    };
+}
+
+void ClearEasySetOptions(Dialog&, PresetSectionSwitches& options) {
+    options = {};
+}
+
+const DialogDescriptor& EasySetOptionsPopup() {
+    static const DialogDescriptor popup{
+        .id = IDD_EASY_SET_OPTIONS,
+        .texts = "Dlg_EasySetOpt",
+        .helpTopic = 9845,
+        .rows = EasySetOptionRows({.group = 9850, .first = 9860, .step = 10, .all = 9923}),
+        .records = {Working(LocatePending, ClearEasySetOptions)},
+        .opening = {.check = false, .hint = false},
+        .extendedCombos = false,
+        .checkAfterDefaults = false,
+    };
+    return popup;
+}
+
+INT_PTR CALLBACK EasySetOptDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(EasySetOptionsPopup, window, message, wParam, lParam);
+}
+
+INT_PTR OpenEasySetOptDlg(HWND parent, const PageContext* context, PresetSectionSwitches& options) {
+    const SheetUse use(*context);
+    PresetSectionSwitches*& pending = SheetLocal<PendingOptions>(context).options;
+    const auto previous = std::exchange(pending, &options);
+    const INT_PTR result = RunPopup(parent, IDD_EASY_SET_OPTIONS, EasySetOptDlgProc, context);
+    pending = previous;
+    return result;
+}
+
+}  // namespace orbelis::ui

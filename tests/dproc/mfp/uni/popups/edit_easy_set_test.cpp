@@ -1,0 +1,110 @@
+#include "dproc/mfp/uni/popups/edit_easy_set.h"
+
+#include "base/text.h"
+#include "dproc/mfp/uni/settings/easy_set_list.h"
+#include "dproc/mfp/uni/view/preset_pane.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/easy_set.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EditEasySet : public testing::Test {
+protected:
+    EditEasySet() {
+        ui::EasySetList list;
+        for (const auto& [name, copies] : {std::pair{L"Draft", 2}, std::pair{L"Report", 3}}) {
+            DocDMode settings = CurrentModel().DocDModeDefault;
+            settings.nCopies = static_cast<int16_t>(copies);
+            ui::SettingsFileHeader header = ui::MakeSettingsHeader(printer_.Handle(), name);
+            header.switches.copies = 1;
+            list.AppendEasySet(ui::BuildEasySetFromSettings(header, settings, ui::PrinterLists::ModelDefaults()), true);
+        }
+        EXPECT_TRUE(list.SaveUserEasySets(printer_.Handle()));
+    }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup([this] { return ui::OpenEditEasySetDlg(nullptr, sheet_.Context()); }, script);
+    }
+
+    // The stored favourites in their order, "/user" marking the user's own, with the copies they set.
+    std::vector<std::wstring> Stored() const {
+        std::vector<std::wstring> names;
+        const DocDMode& defaults = CurrentModel().DocDModeDefault;
+        for (const ui::EasySetPreset& preset : ui::EasySetList::Load(printer_.Handle()).presets) {
+            if (preset.isDefault) continue;
+            const auto applied = ui::LoadSettingsBundleFromPreset(printer_.Handle(), preset, defaults, {});
+            names.push_back(std::wstring(preset.Name()) + (preset.perUser ? L"/user " : L" ") +
+                            std::to_wstring(applied ? applied->settings.nCopies : -1));
+        }
+        return names;
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    TestSheet sheet_{printer_.Handle()};
+    ui::SheetUse use_{*sheet_.Context()};
+    MessageBoxes boxes_{IDYES};
+};
+
+TEST_F(EditEasySet, MovedAndRenamedFavouritesKeepTheirSettings) {
+    const DocDMode before = sheet_.settings;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_EQ(user.Lines(IDC_EASYSET_LIST).size(), 3u);
+        user.Pick(IDC_EASYSET_LIST, 2);
+        EXPECT_EQ(user.Text(IDC_EASYSET_NAME), L"Report");
+        user.Click(IDC_EASYSET_UP);
+        EXPECT_EQ(user.PickedLine(IDC_EASYSET_LIST), 1);
+        user.Type(IDC_EASYSET_NAME, L"Monthly");
+        user.Pick(IDC_EASYSET_LIST, 2);
+        EXPECT_EQ(user.Text(IDC_EASYSET_NAME), L"Draft");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(Stored(), ElementsAre(L"Monthly/user 3", L"Draft/user 2"));
+    EXPECT_TRUE(AreSame(sheet_.settings, before));
+}
+
+TEST_F(EditEasySet, CancelLeavesTheStoresAndTheSettingsAsTheyWere) {
+    const DocDMode before = sheet_.settings;
+    const auto stored = Stored();
+    Run([this](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 1);
+        user.Type(IDC_EASYSET_NAME, L"Renamed");
+        user.Click(IDC_EASYSET_DOWN);
+        user.Click(IDC_EASYSET_DELETE);
+        EXPECT_EQ(boxes_.Take().size(), 1u);
+        EXPECT_EQ(user.Lines(IDC_EASYSET_LIST).size(), 2u);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Stored(), stored);
+    EXPECT_TRUE(AreSame(sheet_.settings, before));
+}
+
+TEST_F(EditEasySet, ANameIsUniqueInItsStoreAndTheDefaultOneStaysAsItIs) {
+    const INT_PTR result = Run([this](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 0);
+        EXPECT_FALSE(user.IsEnabled(IDC_EASYSET_NAME));
+        EXPECT_FALSE(user.IsEnabled(IDC_EASYSET_DELETE));
+        user.Pick(IDC_EASYSET_LIST, 2);
+        user.Type(IDC_EASYSET_NAME, L"");
+        EXPECT_FALSE(user.IsEnabled(IDOK));
+        EXPECT_FALSE(user.IsEnabled(IDC_EASYSET_LIST));
+        user.Type(IDC_EASYSET_NAME, L"Draft");
+        user.Click(IDOK);
+        EXPECT_EQ(boxes_.Take().size(), 1u);
+        EXPECT_EQ(user.FocusedControl(), IDC_EASYSET_NAME);
+        user.Click(IDC_EASYSET_DELETE);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(Stored(), ElementsAre(L"Draft/user 2"));
+}
+
+}  // namespace
+}  // namespace orbelis::test
