@@ -10,6 +10,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "resources/dialogs/layout.h"
+#include "resources/dialogs/watermarks.h"
 
 namespace orbelis::host {
 namespace {
@@ -43,7 +44,8 @@ const Stop kStops[] = {
     {L"binding-margin", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_BIND_SHIFT}, {IDC_BIND_SHIFT_DETAILS}}},
     {L"image-shift", kLayout, {{IDC_DUPLEX, kTwoSidedEntry}, {IDC_IMAGE_SHIFT}, {IDC_IMAGE_SHIFT_DETAILS}}},
     {L"print-position", kLayout, {{IDC_PRINT_POSITION}}},
-    {L"watermarks", kWatermarks, {}},
+    {L"watermarks", kWatermarks},
+    {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
 };
 
 void Take(HWND page, const Step& step) {

@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
+#include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
@@ -20,7 +21,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
         &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
         &PrintPositionPopup(), &MonoImageAdjustPopup(), &UserPaperListPopup(),
-        &WatermarksPage(),
+        &WatermarksPage(),     &WatermarkEditPopup(),
     };
 }
 

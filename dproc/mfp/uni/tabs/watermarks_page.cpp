@@ -5,6 +5,7 @@
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
+#include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "resources/dialog_ids.h"
@@ -90,6 +91,13 @@ bool FitWatermarkChoice(Dialog& page) {
     return changed;
 }
 
+// The edited watermarks are fitted anew.
+INT_PTR EditWatermarks(HWND page, const PageContext* context) {
+    const INT_PTR result = OpenWatermarkDlg(page, context);
+    if (Dialog* opener = Dialog::Of(page); opener && result == IDOK) RefitWatermark(*opener);
+    return result;
+}
+
 bool FitOnActivation(Dialog& page) {
     RefitWatermark(page);
     return FitOpeningSettings(page);
@@ -121,6 +129,9 @@ const DialogDescriptor& WatermarksPage() {
                     .OnChanged(RefitWatermark)
                     .EnabledIf(IsOn(DOC_FIELD(bWmk)))
                     .Help(5010),
+                PopupButton(IDC_WATERMARK_EDIT, "WM_AddEdit", EditWatermarks)
+                    .EnabledIf(IsOn(DOC_FIELD(bWmk)))
+                    .Help(5350),
             },
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOnActivation}},
