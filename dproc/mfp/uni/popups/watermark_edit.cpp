@@ -28,7 +28,6 @@ namespace {
 
 constexpr size_t kNameLimit = 30;  // the title holds 31, and names must differ within them
 constexpr size_t kTextLimit = 30;
-constexpr int kKindIconSize = 16;
 constexpr int32_t kCustomColourMark = static_cast<int32_t>(0xFF000000);
 constexpr int kCustomColourOption = -1;
 
@@ -182,18 +181,7 @@ std::vector<ListLine> WatermarkLines(Dialog& dialog) {
 void PaintWatermarkLine(Dialog& dialog, const DRAWITEMSTRUCT& item, const ListLine& line) {
     WatermarkEditWork& work = Work(dialog);
     const bool isPublic = line.key >= 0 && line.key < work.count && work.entries[line.key].isPublic;
-    const int unit = LOWORD(GetDialogBaseUnits());
-    LONG x = item.rcItem.left + unit / 2;
-    const LONG top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - kKindIconSize) / 2;
-    DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds,
-                   POINT{0, isPublic ? 0 : kKindIconSize});
-    x += kKindIconSize + unit / 2;
-    const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-    SetBkMode(item.hDC, TRANSPARENT);
-    RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
-    DrawTextW(item.hDC, line.text.c_str(), static_cast<int>(line.text.size()), &place,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawKindIconText(item, bitmaps::kPresetKinds, isPublic, line.text);
 }
 
 bool Refuse(Dialog& dialog, int focusId) {

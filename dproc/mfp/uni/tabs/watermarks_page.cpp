@@ -15,8 +15,6 @@
 namespace orbelis::ui {
 namespace {
 
-constexpr int kKindIconSize = 16;
-
 const WatermarkOrderRecord* EntryAt(Dialog& page, size_t position) {
     const SheetLists& lists = LoadSheetLists(page.Context());
     return position < lists.watermarkOrder.size() ? &lists.watermarkOrder[position] : nullptr;
@@ -40,19 +38,8 @@ std::vector<ListLine> WatermarkLines(Dialog& page) {
 
 // A public watermark has the upper icon of the pair, a private one the lower.
 void PaintWatermarkLine(Dialog& page, const DRAWITEMSTRUCT& item, const ListLine& line) {
-    const int unit = LOWORD(GetDialogBaseUnits());
     const WatermarkOrderRecord* entry = EntryAt(page, static_cast<size_t>(line.key));
-    LONG x = item.rcItem.left + unit / 2;
-    const LONG top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - kKindIconSize) / 2;
-    const POINT cell{0, entry && entry->bPublic ? 0 : kKindIconSize};
-    DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
-    x += kKindIconSize + unit / 2;
-    const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-    SetBkMode(item.hDC, TRANSPARENT);
-    RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
-    DrawTextW(item.hDC, line.text.c_str(), static_cast<int>(line.text.size()), &place,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawKindIconText(item, bitmaps::kPresetKinds, entry && entry->bPublic, line.text);
 }
 
 // The chosen line's definition goes into the settings whole; a line without one gives way to the first.
