@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
@@ -85,6 +87,23 @@ INT_PTR EditWatermarks(HWND page, const PageContext* context) {
     return result;
 }
 
+// The public watermarks that the model defines take the model's own definition again, and the chosen one follows.
+void RestorePredefinedWatermarks(Dialog& page) {
+    SheetLists& lists = LoadSheetLists(page.Context());
+    const auto& presets = page.Model().WatermarkPresets;
+    for (WatermarkOrderRecord& entry : lists.watermarkOrder) {
+        if (!entry.bPublic || entry.szKey[0] == '\0') continue;
+        const auto own = std::ranges::find_if(
+            lists.publicWatermarks, [&](const WatermarkRecord& candidate) { return IsSameItemName(entry, candidate); });
+        const auto preset = std::ranges::find_if(
+            presets, [&](const WatermarkRecord& candidate) { return IsSameItemName(entry, candidate); });
+        if (own == lists.publicWatermarks.end() || preset == presets.end()) continue;
+        *own = *preset;
+        entry = InitNamedItem(*preset, true);
+    }
+    if (page.Settings().bWmk) TakeChosenWatermark(page);
+}
+
 bool FitOnActivation(Dialog& page) {
     RefitWatermark(page);
     return FitOpeningSettings(page);
@@ -122,6 +141,7 @@ const DialogDescriptor& WatermarksPage() {
             },
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOnActivation}},
+        .onDefaults = RestorePredefinedWatermarks,
     };
     return page;
 }

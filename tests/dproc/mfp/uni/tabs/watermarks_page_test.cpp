@@ -71,5 +71,23 @@ TEST_F(WatermarksTab, APlacePastTheListBecomesTheFirstAndMarksThePageChanged) {
     EXPECT_EQ(TextOf(Settings().WmkInfo.szWmkTitle), first);
 }
 
+TEST_F(WatermarksTab, DefaultsGiveTheModelsWatermarksTheirOwnLooksAgain) {
+    std::vector<WatermarkRecord> stored = ReadPrinterWatermarks(printer_.Handle());
+    if (stored.empty()) {
+        ASSERT_TRUE(WriteDefaultWatermarks(printer_.Handle()));
+        stored = ReadPrinterWatermarks(printer_.Handle());
+    }
+    ASSERT_FALSE(stored.empty());
+    ASSERT_NE(stored[0].szKey[0], '\0');
+    const WatermarkRecord model = stored[0];
+    stored[0].wSize = 11;
+    CopyText(stored[0].szWmkStr, L"CHANGED");
+    ASSERT_TRUE(WritePrinterWatermarks(printer_.Name(), stored));
+    const DialogUser page = OpenWatermarks();
+    page.Click(IDC_DEFAULTS);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(std::memcmp(&ReadPrinterWatermarks(printer_.Handle()).at(0), &model, sizeof model), 0);
+}
+
 }  // namespace
 }  // namespace orbelis::test
