@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "common/stores/watermark_store.h"
+#include "resources/dialogs/watermark_edit.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
@@ -69,6 +70,30 @@ TEST_F(WatermarksTab, APlacePastTheListBecomesTheFirstAndMarksThePageChanged) {
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(Settings().wWmkListPos, 0);
     EXPECT_EQ(TextOf(Settings().WmkInfo.szWmkTitle), first);
+}
+
+TEST_F(WatermarksTab, AWatermarkMadeInThePopupIsChosenAndKept) {
+    const DialogUser page = OpenWatermarks();
+    page.Click(IDC_WATERMARK);
+    Within([&] { page.Click(IDC_WATERMARK_EDIT); },
+           [](DialogUser popup) {
+               popup.Click(IDC_WM_ADD);
+               if (popup.IsChecked(IDC_WM_PUBLIC)) popup.Click(IDC_WM_PUBLIC);
+               popup.Type(IDC_WM_NAME, L"Proof");
+               popup.Type(IDC_WM_TEXT, L"PROOF");
+               popup.Type(IDC_WM_SIZE, L"40");
+               popup.Click(IDOK);
+           });
+    const std::vector<std::wstring> lines = page.Lines(IDC_WATERMARK_LIST);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), L"Proof");
+    EXPECT_EQ(page.PickedLine(IDC_WATERMARK_LIST), static_cast<int>(lines.size()) - 1);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(TextOf(Settings().WmkInfo.szWmkStr), L"PROOF");
+    EXPECT_EQ(Settings().WmkInfo.wSize, 40);
+    const std::vector<WatermarkRecord> own = ReadUserWatermarks(printer_.Handle());
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(std::memcmp(&own[0], &Settings().WmkInfo, sizeof own[0]), 0);
 }
 
 TEST_F(WatermarksTab, DefaultsGiveTheModelsWatermarksTheirOwnLooksAgain) {
