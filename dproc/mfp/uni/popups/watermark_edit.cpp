@@ -58,7 +58,11 @@ struct WatermarkEditWork {
 
 // What all watermark popups of a sheet share.
 struct WatermarkSheetState {
-    std::array<COLORREF, 16> customColours;
+    std::array<COLORREF, 16> customColours = [] {
+        std::array<COLORREF, 16> white{};
+        white.fill(RGB(255, 255, 255));
+        return white;
+    }();
     CFontList faces;
     std::vector<OptionRecord> faceOptions;
     std::unique_ptr<WatermarkPreview> preview;
@@ -462,9 +466,13 @@ Rows ListRows() {
         Button(IDC_WM_DOWN, "WM_Down", [](Dialog& dialog) { MoveWatermark(dialog, 1); })
             .EnabledIf([](Dialog& dialog) { return HasEntry(dialog) && Work(dialog).current + 1 < Work(dialog).count; })
             .Help(5250),
-        Button(IDC_WM_ADD, "WM_Add", AddWatermark).EnabledIf(MayAdd).Help(5260),
-        Button(IDC_WM_DELETE, "WM_Delete", DeleteWatermark).EnabledIf(MayDelete).Help(5270),
+        Button(IDC_WM_ADD, "WM_Add", AddWatermark).StopIcon(IDC_WM_ADD_STOP).EnabledIf(MayAdd).Help(5260),
+        Button(IDC_WM_DELETE, "WM_Delete", DeleteWatermark)
+            .StopIcon(IDC_WM_DELETE_STOP)
+            .EnabledIf(MayDelete)
+            .Help(5270),
         Check(IDC_WM_PUBLIC, "WM_Public", RECORD_FIELD(WatermarkEditWork, currentPublic))
+            .StopIcon(IDC_WM_PUBLIC_STOP)
             .OnStored(OnPublicChanged)
             .EnabledIf(MayShare)
             .Help(5240),
@@ -476,6 +484,7 @@ Rows LookRows() {
         TextEdit(IDC_WM_NAME, "WM_Name", DOC_FIELD(WmkInfo.szWmkTitle))
             .Limit(kNameLimit)
             .Label(IDC_WM_NAME_LABEL)
+            .StopIcon(IDC_WM_NAME_STOP)
             .OnStored(SyncEntry)
             .EnabledIf(IsEditable)
             .Help(5110),
@@ -566,7 +575,7 @@ const DialogDescriptor& WatermarkEditPopup() {
         .diagnosticName = L"Edit Watermark Tab",
         .rows = ListRows() + LookRows() + PositionRows(),
         .records = {Working(LoadWork)},
-        .opening = {.fits = {OnOpening}, .cancelKeepsFits = false},
+        .opening = {.fits = {OnOpening}, .checkAfterFits = true},
         .onUpdate = SyncEntry,
         .onDefaults = OnDefaults,
         .onAccept = StoreWatermarks,

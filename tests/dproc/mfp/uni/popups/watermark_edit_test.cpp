@@ -126,5 +126,24 @@ TEST_F(WatermarkEdit, CancelLeavesTheSettingsAndTheListsAlone) {
     EXPECT_THAT(Lists().watermarkOrder, SizeIs(count));
 }
 
+TEST_F(WatermarkEdit, AFullListTakesNoMoreAndSaysWhy) {
+    std::vector<WatermarkRecord> shared(kMaxPublicWatermarks), own(kMaxPrivateWatermarks);
+    for (size_t index = 0; index < shared.size(); ++index) {
+        CopyText(shared[index].szWmkTitle, L"Shared " + std::to_wstring(index));
+        CopyText(shared[index].szWmkStr, L"S");
+    }
+    for (size_t index = 0; index < own.size(); ++index) {
+        CopyText(own[index].szWmkTitle, L"Own " + std::to_wstring(index));
+        CopyText(own[index].szWmkStr, L"O");
+    }
+    ASSERT_TRUE(WritePrinterWatermarks(printer_.Name(), shared));
+    ASSERT_TRUE(WriteUserWatermarks(printer_.Handle(), own));
+    Run([](DialogUser user) {
+        EXPECT_THAT(user.Lines(IDC_WM_LIST), SizeIs(kMaxWatermarkOrder));
+        EXPECT_FALSE(user.IsEnabled(IDC_WM_ADD));
+        EXPECT_TRUE(user.IsShown(IDC_WM_ADD_STOP));
+    });
+}
+
 }  // namespace
 }  // namespace orbelis::test
