@@ -168,7 +168,7 @@ bool SelectCurrentWatermark(Dialog& dialog) {
     const WatermarkEntry& entry = work.entries[work.current];
     if (entry.watermark.szWmkTitle[0] != L'\0') settings.WmkInfo = entry.watermark;
     work.currentPublic = entry.isPublic;
-    if (moved) SendMessageW(GetParent(dialog.Window()), PSM_CHANGED, reinterpret_cast<WPARAM>(dialog.Window()), 0);
+    if (Dialog* opener = Dialog::Of(GetParent(dialog.Window())); opener && moved) opener->MarkChanged();
     return false;
 }
 
