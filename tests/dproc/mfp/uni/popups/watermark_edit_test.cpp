@@ -126,6 +126,24 @@ TEST_F(WatermarkEdit, CancelLeavesTheSettingsAndTheListsAlone) {
     EXPECT_THAT(Lists().watermarkOrder, SizeIs(count));
 }
 
+TEST_F(WatermarkEdit, OkWithAnEmptyListKeepsTheSheetsLists) {
+    WatermarkRecord solo{};
+    CopyText(solo.szWmkTitle, L"Solo");
+    CopyText(solo.szWmkStr, L"SOLO");
+    ASSERT_TRUE(WritePrinterWatermarks(printer_.Name(), std::vector{solo}));
+    ASSERT_THAT(Lists().watermarkOrder, SizeIs(1));
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Click(IDC_WM_DELETE);
+        EXPECT_THAT(user.Lines(IDC_WM_LIST), SizeIs(0));
+        EXPECT_FALSE(user.IsEnabled(IDC_WM_NAME));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_THAT(Lists().watermarkOrder, SizeIs(1));
+    EXPECT_EQ(TextOf(Lists().publicWatermarks.at(0).szWmkTitle), L"Solo");
+    EXPECT_EQ(TextOf(settings_.WmkInfo.szWmkTitle), L"");
+}
+
 TEST_F(WatermarkEdit, AFullListTakesNoMoreAndSaysWhy) {
     std::vector<WatermarkRecord> shared(kMaxPublicWatermarks), own(kMaxPrivateWatermarks);
     for (size_t index = 0; index < shared.size(); ++index) {
