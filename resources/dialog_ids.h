@@ -33,6 +33,7 @@
 
 // Popups
 #define IDD_FORM_FILE_PANE 108
+#define IDD_WATERMARK_EDIT 111
 #define IDD_CUSTOM_PAPER 115
 #define IDD_NUP_STYLE 116
 #define IDD_BIND_SHIFT 117

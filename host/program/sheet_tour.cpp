@@ -19,6 +19,7 @@
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/other.h"
+#include "resources/dialogs/watermarks.h"
 
 namespace orbelis::host {
 namespace {
@@ -64,7 +65,8 @@ const Stop kStops[] = {
     {L"perfect-binding", kFinishing, {{IDC_PERFECT_BINDING}, {IDC_PERFECT_BINDING_DETAILS}}},
     {L"cover", kCover},
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
-    {L"watermarks", kWatermarks, {}},
+    {L"watermarks", kWatermarks},
+    {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"quality", kQuality, {}},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},

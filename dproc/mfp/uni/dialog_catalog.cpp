@@ -19,6 +19,7 @@
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
@@ -71,6 +72,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &AuthenticSettingPopup(),
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
+        &WatermarkEditPopup(),
     };
 }
 

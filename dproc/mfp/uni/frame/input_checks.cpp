@@ -64,16 +64,16 @@ bool IsValid83FileName(std::wstring_view name) {
 
 bool IsEntryNameUnique(HWND dialog, const NamedEntryControls& controls) {
     constexpr int kFileColumn = 0;
-    constexpr int kNameColumn = 1;
+    constexpr int kLocationColumn = 2;
     const HWND edited = GetDlgItem(dialog, controls.editedList);
     const int selected = ListView_GetNextItem(edited, -1, LVNI_SELECTED);
     const std::wstring file = DlgItemText(dialog, controls.fileNameEdit);
-    const std::wstring name = CellText(edited, selected, kNameColumn);
+    const std::wstring location = CellText(edited, selected, kLocationColumn);
     for (const HWND list : {edited, GetDlgItem(dialog, controls.otherList)}) {
         for (int row = 0; row < ListView_GetItemCount(list); ++row) {
             if (list == edited && row == selected) continue;
             if (lstrcmpiW(CellText(list, row, kFileColumn).c_str(), file.c_str()) == 0 &&
-                lstrcmpiW(CellText(list, row, kNameColumn).c_str(), name.c_str()) == 0) {
+                lstrcmpiW(CellText(list, row, kLocationColumn).c_str(), location.c_str()) == 0) {
                 return false;
             }
         }

@@ -31,7 +31,8 @@ struct NamedEntryControls {
 inline constexpr NamedEntryControls kOverlayEntryControls{1572, 1568, 1563};
 inline constexpr NamedEntryControls kProfileEntryControls{1543, 1538, 1533};
 
-// Whether the typed file name, with the display name of the selected entry, differs from all other entries.
+// Whether the typed file name, in the location of the selected entry, differs from all other entries: the same file
+// may be kept in two locations. The lists show the file name in column 0 and the location in column 2.
 bool IsEntryNameUnique(HWND dialog, const NamedEntryControls& controls);
 
 }  // namespace orbelis::ui

@@ -56,4 +56,8 @@ void DrawIconTextItem(const DRAWITEMSTRUCT& item);
 // An entry of a list of stamp colours: its mark, or else a chip of the colour, and the text.
 void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option);
 
+// The foreground of a line of a list whose entries are shared or a user's own, such as the watermarks: the upper
+// 16 x 16 icon of `kinds` for a shared one, the lower for an own one, then the text.
+void DrawKindIconText(const DRAWITEMSTRUCT& item, BitmapPair kinds, bool shared, std::wstring_view text);
+
 }  // namespace orbelis::ui

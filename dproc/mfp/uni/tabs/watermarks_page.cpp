@@ -1,10 +1,13 @@
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
+#include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "resources/dialog_ids.h"
@@ -13,8 +16,6 @@
 
 namespace orbelis::ui {
 namespace {
-
-constexpr int kKindIconSize = 16;
 
 const WatermarkOrderRecord* EntryAt(Dialog& page, size_t position) {
     const SheetLists& lists = LoadSheetLists(page.Context());
@@ -39,19 +40,8 @@ std::vector<ListLine> WatermarkLines(Dialog& page) {
 
 // A public watermark has the upper icon of the pair, a private one the lower.
 void PaintWatermarkLine(Dialog& page, const DRAWITEMSTRUCT& item, const ListLine& line) {
-    const int unit = LOWORD(GetDialogBaseUnits());
     const WatermarkOrderRecord* entry = EntryAt(page, static_cast<size_t>(line.key));
-    LONG x = item.rcItem.left + unit / 2;
-    const LONG top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - kKindIconSize) / 2;
-    const POINT cell{0, entry && entry->bPublic ? 0 : kKindIconSize};
-    DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
-    x += kKindIconSize + unit / 2;
-    const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-    SetBkMode(item.hDC, TRANSPARENT);
-    RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
-    DrawTextW(item.hDC, line.text.c_str(), static_cast<int>(line.text.size()), &place,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawKindIconText(item, bitmaps::kPresetKinds, entry && entry->bPublic, line.text);
 }
 
 // The chosen line's definition goes into the settings whole; a line without one gives way to the first.
@@ -90,6 +80,30 @@ bool FitWatermarkChoice(Dialog& page) {
     return changed;
 }
 
+// The edited watermarks are fitted anew.
+INT_PTR EditWatermarks(HWND page, const PageContext* context) {
+    const INT_PTR result = OpenWatermarkDlg(page, context);
+    if (Dialog* opener = Dialog::Of(page); opener && result == IDOK) RefitWatermark(*opener);
+    return result;
+}
+
+// The public watermarks that the model defines take the model's own definition again, and the chosen one follows.
+void RestorePredefinedWatermarks(Dialog& page) {
+    SheetLists& lists = LoadSheetLists(page.Context());
+    const auto& presets = page.Model().WatermarkPresets;
+    for (WatermarkOrderRecord& entry : lists.watermarkOrder) {
+        if (!entry.bPublic || entry.szKey[0] == '\0') continue;
+        const auto own = std::ranges::find_if(
+            lists.publicWatermarks, [&](const WatermarkRecord& candidate) { return IsSameItemName(entry, candidate); });
+        const auto preset = std::ranges::find_if(
+            presets, [&](const WatermarkRecord& candidate) { return IsSameItemName(entry, candidate); });
+        if (own == lists.publicWatermarks.end() || preset == presets.end()) continue;
+        *own = *preset;
+        entry = InitNamedItem(*preset, true);
+    }
+    if (page.Settings().bWmk) TakeChosenWatermark(page);
+}
+
 bool FitOnActivation(Dialog& page) {
     RefitWatermark(page);
     return FitOpeningSettings(page);
@@ -121,9 +135,13 @@ const DialogDescriptor& WatermarksPage() {
                     .OnChanged(RefitWatermark)
                     .EnabledIf(IsOn(DOC_FIELD(bWmk)))
                     .Help(5010),
+                PopupButton(IDC_WATERMARK_EDIT, "WM_AddEdit", EditWatermarks)
+                    .EnabledIf(IsOn(DOC_FIELD(bWmk)))
+                    .Help(5350),
             },
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOnActivation}},
+        .onDefaults = RestorePredefinedWatermarks,
     };
     return page;
 }

@@ -35,14 +35,15 @@ void Slider::Show(Dialog& dialog) const {
     const ValueRange range = range_();
     const HWND window = dialog.Window();
     if (trackbarId_ != 0) {
-        SetTrackbarRange(window, trackbarId_, range.min, range.max);
+        SetTrackbarRange(window, trackbarId_, inverted_ ? -range.max : range.min, inverted_ ? -range.min : range.max);
         SendDlgItemMessageW(window, trackbarId_, TBM_SETTICFREQ, 1, 0);
         SetTrackbarPageSize(window, trackbarId_, 1);
         SetTrackbarLineSize(window, trackbarId_, 1);
     }
     ShowPosition(dialog);
-    if (minimumLabelId_ != 0) SetDlgText(window, minimumLabelId_, std::to_wstring(range.min));
-    if (maximumLabelId_ != 0) SetDlgText(window, maximumLabelId_, L"+" + std::to_wstring(range.max));
+    const std::wstring lowest = std::to_wstring(range.min), highest = L"+" + std::to_wstring(range.max);
+    if (minimumLabelId_ != 0) SetDlgText(window, minimumLabelId_, inverted_ ? highest : lowest);
+    if (maximumLabelId_ != 0) SetDlgText(window, maximumLabelId_, inverted_ ? lowest : highest);
 }
 
 // What is typed moves the thumb as soon as it is stored.
@@ -55,8 +56,8 @@ bool Slider::Read(Dialog& dialog, Reading reading) const {
 void Slider::ShowPosition(Dialog& dialog) const {
     const ValueRange range = range_();
     if (trackbarId_ != 0) {
-        SetTrackbarPos(dialog.Window(), trackbarId_,
-                       std::clamp(Value(dialog), std::min(range.min, range.max), range.max));
+        const int value = std::clamp(Value(dialog), std::min(range.min, range.max), range.max);
+        SetTrackbarPos(dialog.Window(), trackbarId_, inverted_ ? -value : value);
     }
 }
 
@@ -64,9 +65,10 @@ bool Slider::OnScroll(Dialog& dialog, int controlId, int code) const {
     if (controlId != trackbarId_ || trackbarId_ == 0) return false;
     if (code == TB_ENDTRACK) return true;
     const int position = GetTrackbarPos(dialog.Window(), trackbarId_);
-    if (relatedId != 0) SendDlgItemMessageW(dialog.Window(), relatedId, UDM_SETPOS32, 0, position);
+    const int value = inverted_ ? -position : position;
+    if (relatedId != 0) SendDlgItemMessageW(dialog.Window(), relatedId, UDM_SETPOS32, 0, value);
     // The edit reports the new text as typed, which stores it.
-    SetDlgText(dialog.Window(), id, FormatValue(position, Unit::Plain));
+    SetDlgText(dialog.Window(), id, FormatValue(value, Unit::Plain));
     return true;
 }
 

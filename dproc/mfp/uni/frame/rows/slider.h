@@ -17,6 +17,10 @@ public:
     // The trackbar, and the statics that show its lower bound as "%d" and its upper one as "+%d".
     Slider&& Trackbar(int trackbarId, int minimumLabelId = 0, int maximumLabelId = 0) &&;
 
+    // The trackbar runs the other way, from the highest value to the lowest, as an upright one whose values grow
+    // upwards does; its labels then show the highest value first.
+    Slider&& Inverted() && { return Set(inverted_, true); }
+
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
     bool Read(Dialog& dialog, Reading reading) const override;
@@ -32,6 +36,7 @@ private:
     int trackbarId_ = 0;
     int minimumLabelId_ = 0;
     int maximumLabelId_ = 0;
+    bool inverted_ = false;
 };
 
 }  // namespace orbelis::ui

@@ -29,7 +29,8 @@ void TextEdit::Show(Dialog& dialog) const {
 bool TextEdit::Read(Dialog& dialog, Reading reading) const {
     if (reading == Reading::Final && !CheckEditByRule(dialog.Window(), id, {.maxLength = Capacity(dialog)}))
         return false;
-    const std::wstring text = DlgItemText(dialog.Window(), id);
+    std::wstring text = DlgItemText(dialog.Window(), id);
+    if (limit_ != 0 && text.size() > limit_) text.resize(limit_);
     // Storing the same text again would clear what lies behind its terminator, and look like a change.
     if (text != settings.front().Text(dialog.Records())) settings.front().SetText(dialog.Records(), text);
     return true;

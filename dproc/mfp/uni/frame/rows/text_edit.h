@@ -12,7 +12,8 @@ class TextEdit : public RowOf<TextEdit> {
 public:
     TextEdit(int editId, std::string_view featureName, Setting setting);
 
-    // Fewer characters than the field holds, unless the model's rule for the control says otherwise.
+    // Fewer characters than the field holds, unless the model's rule for the control says otherwise. No more are
+    // stored, whatever the edit holds.
     TextEdit&& Limit(size_t characters) && { return Set(limit_, characters); }
 
     void Open(Dialog& dialog) const override;

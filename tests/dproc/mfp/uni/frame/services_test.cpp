@@ -1,3 +1,5 @@
+#include <commctrl.h>
+
 #include "base/text.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/option_values.h"
@@ -54,6 +56,57 @@ TEST(InputChecks, CutAndJudgeTexts) {
     EXPECT_TRUE(IsValid83FileName(L"ABC.TXT"));
     for (const wchar_t* name : {L"ABCDEFGHI.TXT", L"A.B.C", L"ABC", L"A+.B", L".TXT", L""})
         EXPECT_FALSE(IsValid83FileName(name));
+}
+
+// Rows of file name, display name and location, in a window that stands for the dialog.
+class EntryLists {
+public:
+    EntryLists() {
+        for (const int id : {kOverlayEntryControls.editedList, kOverlayEntryControls.otherList}) {
+            const HWND list = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 100, 100, parent_.Get(),
+                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+            for (int column = 0; column < 3; ++column) {
+                LVCOLUMNW header{.mask = LVCF_WIDTH, .cx = 30};
+                ListView_InsertColumn(list, column, &header);
+            }
+        }
+        CreateWindowW(L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, parent_.Get(),
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOverlayEntryControls.fileNameEdit)), nullptr,
+                      nullptr);
+    }
+
+    void Add(int listId, std::initializer_list<const wchar_t*> cells) {
+        const HWND list = GetDlgItem(parent_.Get(), listId);
+        const int row = ListView_GetItemCount(list);
+        LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .pszText = const_cast<wchar_t*>(*cells.begin())};
+        ListView_InsertItem(list, &item);
+        int column = 0;
+        for (const wchar_t* cell : cells) ListView_SetItemText(list, row, column++, const_cast<wchar_t*>(cell));
+    }
+
+    // The last row of the edited list is the selected one, whose file name is typed.
+    bool IsUnique(const wchar_t* typed) {
+        const HWND edited = GetDlgItem(parent_.Get(), kOverlayEntryControls.editedList);
+        ListView_SetItemState(edited, -1, 0, LVIS_SELECTED);
+        ListView_SetItemState(edited, ListView_GetItemCount(edited) - 1, LVIS_SELECTED, LVIS_SELECTED);
+        SetDlgItemTextW(parent_.Get(), kOverlayEntryControls.fileNameEdit, typed);
+        return IsEntryNameUnique(parent_.Get(), kOverlayEntryControls);
+    }
+
+private:
+    UniqueWindow parent_{CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr)};
+};
+
+TEST(InputChecks, AnEntryFileIsUniqueWithinItsLocation) {
+    EntryLists lists;
+    lists.Add(kOverlayEntryControls.otherList, {L"LOGO.OVL", L"Logo", L"Printer"});
+    lists.Add(kOverlayEntryControls.editedList, {L"HEAD.OVL", L"Head", L"Hard disk"});
+    lists.Add(kOverlayEntryControls.editedList, {L"", L"Logo", L"Hard disk"});
+    EXPECT_TRUE(lists.IsUnique(L"logo.ovl"));  // the same file in another location
+    EXPECT_FALSE(lists.IsUnique(L"head.ovl"));
+    lists.Add(kOverlayEntryControls.editedList, {L"", L"Other", L"Printer"});
+    EXPECT_FALSE(lists.IsUnique(L"Logo.ovl"));  // whatever the display name
+    EXPECT_TRUE(lists.IsUnique(L"HEAD.OVL"));
 }
 
 TEST(Messages, AnUnfitFormatIsShownAsItStands) {

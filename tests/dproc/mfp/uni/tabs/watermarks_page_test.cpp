@@ -1,9 +1,15 @@
 #include <cstring>
 
+#include "base/com.h"
+#include "base/encoding.h"
 #include "base/text.h"
 #include "common/stores/watermark_store.h"
+#include "host/core/ticket_provider.h"
+#include "platform/msxml.h"
+#include "resources/dialogs/watermark_edit.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+#include "tests/support/xps/print_run.h"
 
 namespace orbelis::test {
 namespace {
@@ -69,6 +75,82 @@ TEST_F(WatermarksTab, APlacePastTheListBecomesTheFirstAndMarksThePageChanged) {
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(Settings().wWmkListPos, 0);
     EXPECT_EQ(TextOf(Settings().WmkInfo.szWmkTitle), first);
+}
+
+TEST_F(WatermarksTab, AWatermarkMadeInThePopupIsChosenAndKept) {
+    const DialogUser page = OpenWatermarks();
+    page.Click(IDC_WATERMARK);
+    Within([&] { page.Click(IDC_WATERMARK_EDIT); },
+           [](DialogUser popup) {
+               popup.Click(IDC_WM_ADD);
+               if (popup.IsChecked(IDC_WM_PUBLIC)) popup.Click(IDC_WM_PUBLIC);
+               popup.Type(IDC_WM_NAME, L"Proof");
+               popup.Type(IDC_WM_TEXT, L"PROOF");
+               popup.Type(IDC_WM_SIZE, L"40");
+               popup.Click(IDOK);
+           });
+    const std::vector<std::wstring> lines = page.Lines(IDC_WATERMARK_LIST);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), L"Proof");
+    EXPECT_EQ(page.PickedLine(IDC_WATERMARK_LIST), static_cast<int>(lines.size()) - 1);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(TextOf(Settings().WmkInfo.szWmkStr), L"PROOF");
+    EXPECT_EQ(Settings().WmkInfo.wSize, 40);
+    const std::vector<WatermarkRecord> own = ReadUserWatermarks(printer_.Handle());
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(std::memcmp(&own[0], &Settings().WmkInfo, sizeof own[0]), 0);
+}
+
+// The watermark goes through the ticket to the watermark filter, and onto the sheet where its settings put it.
+TEST_F(WatermarksTab, AnEditedWatermarkReachesThePaper) {
+    const DialogUser page = OpenWatermarks();
+    page.Click(IDC_WATERMARK);
+    Within([&] { page.Click(IDC_WATERMARK_EDIT); },
+           [](DialogUser popup) {
+               popup.Click(IDC_WM_ADD);
+               popup.Type(IDC_WM_NAME, L"Mark");
+               popup.Type(IDC_WM_TEXT, L"PROOFMARK");
+               popup.Type(IDC_WM_SIZE, L"60");
+               popup.Type(IDC_WM_ANGLE, L"0");
+               popup.Choose(IDC_WM_COLOR, 0xFF0000);
+               popup.Type(IDC_WM_Y, L"50");
+               popup.Click(IDOK);
+           });
+    ASSERT_TRUE(Press(PSBTN_OK));
+
+    host::DevMode applied = core_.DocumentDevMode(&sheet_->Applied()->Public());
+    ComPtr<IXMLDOMElement> ticket;
+    host::TicketProvider(core_).ToTicket(applied)->get_documentElement(&ticket);
+    const PrintRun run(NumberedJob(1, ToUtf8(XmlTextOf(ticket.Get()))), L"B");
+    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+    const std::vector<PageText> text = run.Text();
+    const TextLine& mark = text[0].Line("PROOFMARK");
+    EXPECT_EQ(mark.angle, 0);
+    // Its baseline half way up from the centre, and the ink about it blue.
+    const Picture sheet = run.Render(1);
+    EXPECT_NEAR(mark.originY, sheet.height / 4.0, sheet.height / 16.0);
+    const std::optional<Box> ink = sheet.Ink(Box{0, mark.originY - 60, double(sheet.width), mark.originY});
+    ASSERT_TRUE(ink);
+    const unsigned colour = sheet.At(ink->CentreX(), ink->CentreY());
+    EXPECT_GT(colour & 0xFF, (colour >> 16) + 40) << std::hex << colour;  // bluer than red
+}
+
+TEST_F(WatermarksTab, DefaultsGiveTheModelsWatermarksTheirOwnLooksAgain) {
+    std::vector<WatermarkRecord> stored = ReadPrinterWatermarks(printer_.Handle());
+    if (stored.empty()) {
+        ASSERT_TRUE(WriteDefaultWatermarks(printer_.Handle()));
+        stored = ReadPrinterWatermarks(printer_.Handle());
+    }
+    ASSERT_FALSE(stored.empty());
+    ASSERT_NE(stored[0].szKey[0], '\0');
+    const WatermarkRecord model = stored[0];
+    stored[0].wSize = 11;
+    CopyText(stored[0].szWmkStr, L"CHANGED");
+    ASSERT_TRUE(WritePrinterWatermarks(printer_.Name(), stored));
+    const DialogUser page = OpenWatermarks();
+    page.Click(IDC_DEFAULTS);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(std::memcmp(&ReadPrinterWatermarks(printer_.Handle()).at(0), &model, sizeof model), 0);
 }
 
 }  // namespace

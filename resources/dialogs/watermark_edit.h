@@ -1,0 +1,55 @@
+// The controls of the watermark popup: the list of watermarks, and the current one's text, font, colour, angle,
+// frame and place.
+#pragma once
+
+#define IDC_WM_LIST_GROUP 1450
+#define IDC_WM_LIST 1681
+#define IDC_WM_UP 1679
+#define IDC_WM_DOWN 1680
+#define IDC_WM_ADD 1602
+#define IDC_WM_ADD_STOP 2217
+#define IDC_WM_DELETE 1684
+#define IDC_WM_DELETE_STOP 2218
+#define IDC_WM_NAME_LABEL 1682
+#define IDC_WM_NAME 1677
+#define IDC_WM_NAME_STOP 2547
+#define IDC_WM_TEXT_LABEL 1683
+#define IDC_WM_TEXT 1678
+#define IDC_WM_FONT_LABEL 1685
+#define IDC_WM_FONT 1350
+#define IDC_WM_STYLE_LABEL 1686
+#define IDC_WM_STYLE 1352
+#define IDC_WM_SIZE_LABEL 1688
+#define IDC_WM_SIZE 1689
+#define IDC_WM_SIZE_SPINNER 1349
+#define IDC_WM_SIZE_RANGE 1690
+#define IDC_WM_COLOR_LABEL 1687
+#define IDC_WM_COLOR 1351
+#define IDC_WM_ANGLE_LABEL 1383
+#define IDC_WM_ANGLE 1344
+#define IDC_WM_ANGLE_SPINNER 1346
+#define IDC_WM_ANGLE_RANGE 1384
+#define IDC_WM_FRAME_LABEL 1691
+#define IDC_WM_FRAME 1692
+#define IDC_WM_POSITION_GROUP 1441
+#define IDC_WM_X_LABEL 1442
+#define IDC_WM_X 1443
+#define IDC_WM_X_SPINNER 1444
+#define IDC_WM_X_UNIT 1445
+#define IDC_WM_Y_LABEL 1446
+#define IDC_WM_Y 1447
+#define IDC_WM_Y_SPINNER 1448
+#define IDC_WM_Y_UNIT 1449
+#define IDC_WM_X_TRACKBAR 1697
+#define IDC_WM_Y_TRACKBAR 1696
+#define IDC_WM_X_LOWEST 1698
+#define IDC_WM_X_HIGHEST 1699
+#define IDC_WM_Y_HIGHEST 1700
+#define IDC_WM_Y_LOWEST 1701
+#define IDC_WM_CENTER 1342
+#define IDC_WM_PUBLIC 1581
+#define IDC_WM_PUBLIC_STOP 2219
+#define IDC_WM_TRANSPARENT 1056
+#define IDC_WM_FIRST_PAGE 1054
+#define IDC_WM_REPEAT 1234
+#define IDC_WM_PREVIEW 1693

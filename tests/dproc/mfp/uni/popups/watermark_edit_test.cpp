@@ -1,0 +1,167 @@
+#include "dproc/mfp/uni/popups/watermark_edit.h"
+
+#include <cstring>
+
+#include "base/text.h"
+#include "common/records/option_values.h"
+#include "common/stores/watermark_store.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialogs/watermark_edit.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr int kBlue = 0xFF0000;
+
+class WatermarkEdit : public testing::Test {
+protected:
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup([this] { return ui::OpenWatermarkDlg(nullptr, sheet_.Context()); }, script);
+    }
+
+    ui::SheetLists& Lists() { return ui::LoadSheetLists(sheet_.Context()); }
+
+    // A private watermark, added after the model's public ones.
+    static void AddPrivate(DialogUser user, const std::wstring& name) {
+        user.Click(IDC_WM_ADD);
+        if (user.IsChecked(IDC_WM_PUBLIC)) user.Click(IDC_WM_PUBLIC);
+        user.Type(IDC_WM_NAME, name);
+        user.Type(IDC_WM_TEXT, L"TEXT");
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    TestSheet sheet_{printer_.Handle()};
+    const ui::SheetUse use_{*sheet_.Context()};  // as the page that opens the popup keeps the sheet's lists
+    DocDMode& settings_ = sheet_.settings;
+    MessageBoxes boxes_{IDYES};
+};
+
+TEST_F(WatermarkEdit, AnEditedWatermarkReachesTheSettingsAndTheSheetsListsAtOk) {
+    const size_t before = Lists().watermarkOrder.size();
+    const INT_PTR result = Run([](DialogUser user) {
+        AddPrivate(user, L"Proof");
+        user.Type(IDC_WM_TEXT, L"PROOF");
+        user.Type(IDC_WM_SIZE, L"48");
+        user.Type(IDC_WM_ANGLE, L"-30");
+        user.Choose(IDC_WM_COLOR, kBlue);
+        user.Type(IDC_WM_Y, L"40");
+        EXPECT_EQ(user.SliderPosition(IDC_WM_Y_TRACKBAR), -40);
+        user.Slide(IDC_WM_Y_TRACKBAR, -70);
+        EXPECT_EQ(user.Text(IDC_WM_Y), L"70");
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    const WatermarkRecord& chosen = settings_.WmkInfo;
+    EXPECT_EQ(TextOf(chosen.szWmkTitle), L"Proof");
+    EXPECT_EQ(TextOf(chosen.szWmkStr), L"PROOF");
+    EXPECT_EQ(std::tuple(chosen.wSize, chosen.nAngle, chosen.crColor, chosen.ptWmkPos.y),
+              std::tuple(48, -30, kBlue, 70));
+    ASSERT_THAT(Lists().watermarkOrder, SizeIs(before + 1));
+    EXPECT_EQ(settings_.wWmkListPos, before);
+    EXPECT_EQ(TextOf(Lists().watermarkOrder.back().szName), L"Proof");
+    ASSERT_THAT(Lists().privateWatermarks, SizeIs(1));
+    EXPECT_EQ(std::memcmp(&Lists().privateWatermarks[0], &chosen, sizeof chosen), 0);
+}
+
+TEST_F(WatermarkEdit, NamesAreShortEnoughToTellApartAndUniqueAmongOneKind) {
+    const INT_PTR result = Run([this](DialogUser user) {
+        AddPrivate(user, std::wstring(40, L'N'));
+        EXPECT_EQ(user.Lines(IDC_WM_LIST).back(), std::wstring(30, L'N'));
+        user.Type(IDC_WM_NAME, L"Mine");
+        AddPrivate(user, L"Mine");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"\"Mine\" is already used")));
+        EXPECT_EQ(user.FocusedControl(), IDC_WM_NAME);
+        user.Type(IDC_WM_NAME, L"Mine too");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_THAT(Lists().privateWatermarks, SizeIs(2));
+    EXPECT_EQ(TextOf(Lists().privateWatermarks[1].szWmkTitle), L"Mine too");
+}
+
+// A rename keeps the entry's data; only a Yes deletes it.
+TEST_F(WatermarkEdit, RenamedEntriesKeepTheirDataAndOnlyYesDeletes) {
+    Run([this](DialogUser user) {
+        AddPrivate(user, L"First");
+        user.Type(IDC_WM_SIZE, L"99");
+        user.Type(IDC_WM_NAME, L"Renamed");
+        const int line = user.PickedLine(IDC_WM_LIST);
+        user.Pick(IDC_WM_LIST, 0);
+        user.Pick(IDC_WM_LIST, line);
+        EXPECT_EQ(user.Text(IDC_WM_NAME), L"Renamed");
+        EXPECT_EQ(user.Text(IDC_WM_SIZE), L"99");
+        const size_t lines = user.Lines(IDC_WM_LIST).size();
+        for (const int answer : {IDNO, IDCANCEL, 0}) {
+            boxes_.answer = answer;
+            user.Click(IDC_WM_DELETE);
+            EXPECT_THAT(user.Lines(IDC_WM_LIST), SizeIs(lines)) << answer;
+        }
+        boxes_.answer = IDYES;
+        user.Click(IDC_WM_DELETE);
+        EXPECT_THAT(user.Lines(IDC_WM_LIST), SizeIs(lines - 1));
+        EXPECT_EQ(user.PickedLine(IDC_WM_LIST), line - 1);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Lists().privateWatermarks, SizeIs(0));
+}
+
+TEST_F(WatermarkEdit, CancelLeavesTheSettingsAndTheListsAlone) {
+    const DocDMode before = settings_;
+    const size_t count = Lists().watermarkOrder.size();
+    const INT_PTR result = Run([](DialogUser user) {
+        AddPrivate(user, L"Gone");
+        user.Type(IDC_WM_SIZE, L"20");
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(AreSame(settings_, before));
+    EXPECT_THAT(Lists().watermarkOrder, SizeIs(count));
+}
+
+TEST_F(WatermarkEdit, OkWithAnEmptyListKeepsTheSheetsLists) {
+    WatermarkRecord solo{};
+    CopyText(solo.szWmkTitle, L"Solo");
+    CopyText(solo.szWmkStr, L"SOLO");
+    ASSERT_TRUE(WritePrinterWatermarks(printer_.Name(), std::vector{solo}));
+    ASSERT_THAT(Lists().watermarkOrder, SizeIs(1));
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Click(IDC_WM_DELETE);
+        EXPECT_THAT(user.Lines(IDC_WM_LIST), SizeIs(0));
+        EXPECT_FALSE(user.IsEnabled(IDC_WM_NAME));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_THAT(Lists().watermarkOrder, SizeIs(1));
+    EXPECT_EQ(TextOf(Lists().publicWatermarks.at(0).szWmkTitle), L"Solo");
+    EXPECT_EQ(TextOf(settings_.WmkInfo.szWmkTitle), L"");
+}
+
+TEST_F(WatermarkEdit, AFullListTakesNoMoreAndSaysWhy) {
+    std::vector<WatermarkRecord> shared(kMaxPublicWatermarks), own(kMaxPrivateWatermarks);
+    for (size_t index = 0; index < shared.size(); ++index) {
+        CopyText(shared[index].szWmkTitle, L"Shared " + std::to_wstring(index));
+        CopyText(shared[index].szWmkStr, L"S");
+    }
+    for (size_t index = 0; index < own.size(); ++index) {
+        CopyText(own[index].szWmkTitle, L"Own " + std::to_wstring(index));
+        CopyText(own[index].szWmkStr, L"O");
+    }
+    ASSERT_TRUE(WritePrinterWatermarks(printer_.Name(), shared));
+    ASSERT_TRUE(WriteUserWatermarks(printer_.Handle(), own));
+    Run([](DialogUser user) {
+        EXPECT_THAT(user.Lines(IDC_WM_LIST), SizeIs(kMaxWatermarkOrder));
+        EXPECT_FALSE(user.IsEnabled(IDC_WM_ADD));
+        EXPECT_TRUE(user.IsShown(IDC_WM_ADD_STOP));
+    });
+}
+
+}  // namespace
+}  // namespace orbelis::test
