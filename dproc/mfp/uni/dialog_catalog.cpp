@@ -3,6 +3,7 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
+#include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
@@ -36,6 +37,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ProfileLocalPage(),
         &WatermarksPage(),
         &QualityPage(),
+        &IcmPopup(),
     };
 }
 

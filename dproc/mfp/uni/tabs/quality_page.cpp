@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
@@ -84,6 +85,13 @@ void FollowColorSetting(Dialog& page) {
     }
 }
 
+// The details of the colour setting that the system matches. The device's own colour settings are the device
+// library's.
+INT_PTR OpenColorDetail(HWND parent, const PageContext* context) {
+    const DocDMode* settings = GetSettingsRecord(context);
+    return settings && settings->nColorMatch == kColorMatchIcm ? OpenIcmDlg(parent, context) : 0;
+}
+
 std::vector<ListLine> ColorSettingLines(Dialog& page) {
     std::vector<ListLine> lines;
     for (const OptionRecord& option : page.Model().options["ColorSetting"]) {
@@ -122,6 +130,7 @@ Rows ColorRows() {
             .StopIcon(IDC_COLOR_SETTING_STOP)
             .OnStored(FollowColorSetting)
             .Help(6030),
+        PopupButton(IDC_COLOR_DETAIL, "Color_Detail", OpenColorDetail).StopIcon(IDC_COLOR_DETAIL_STOP).Help(6040),
     };
 }
 
