@@ -126,6 +126,7 @@ Rows ColorRows() {
             .EnabledIf(ChoosesTwoColors)
             .Help(6510),
         ListBox(IDC_COLOR_SETTING, "ColorSetting", DOC_FIELD(nColorMatch), ColorSettingLines)
+            .KeepsUnlisted()
             .Label(IDC_COLOR_SETTING_LABEL)
             .StopIcon(IDC_COLOR_SETTING_STOP)
             .OnStored(FollowColorSetting)
@@ -215,6 +216,15 @@ void ResetColorManagement(Dialog& page) {
     settings.nSimCMYKGray = defaults.nSimCMYKGray;
 }
 
+// What the controls hold is taken when the page is left, and the page is left whatever they hold: a list whose
+// setting it lacks keeps the setting.
+std::optional<INT_PTR> LeaveWhateverIsHeld(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != PSN_KILLACTIVE) return std::nullopt;
+    page.Validate();
+    SetWindowLongPtrW(page.Window(), DWLP_MSGRESULT, FALSE);
+    return FALSE;
+}
+
 bool IsAvailable(Dialog& page, int controlId) {
     return IsTabControlAvailable(page, controlId);
 }
@@ -236,6 +246,7 @@ const DialogDescriptor& QualityPage() {
         .isAvailable = IsAvailable,
         .onOpen = OnOpen,
         .onDefaults = ResetColorManagement,
+        .onMessage = LeaveWhateverIsHeld,
     };
     return page;
 }

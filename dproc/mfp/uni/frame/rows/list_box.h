@@ -31,6 +31,9 @@ public:
     // In dialog units (LBS_USETABSTOPS).
     ListBox&& TabStops(std::vector<int> dialogUnits) && { return Set(tabStops_, std::move(dialogUnits)); }
 
+    // A setting that no line has is kept while no line is selected, in place of becoming kNoLine.
+    ListBox&& KeepsUnlisted() && { return Set(keepsUnlisted_, true); }
+
     // Owner-drawn lines (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS) of this height; the painter draws the foreground.
     using LinePainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&, const ListLine&)>;
     ListBox&& PaintedLines(int height, LinePainter painter) &&;
@@ -48,6 +51,7 @@ private:
     std::vector<int> tabStops_;
     LinePainter painter_;
     int lineHeight_ = 0;
+    bool keepsUnlisted_ = false;
 };
 
 }  // namespace orbelis::ui
