@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kCommonTexts = "Property_0";
 
-constexpr RowControl kStandardButtons[] = {
+const RowControl kStandardButtons[] = {
     {.id = IDOK, .textKey = "OK"},
     {.id = IDCANCEL, .textKey = "Cancel"},
     {.id = IDC_DEFAULTS, .textKey = "Default"},
@@ -239,7 +239,8 @@ void Dialog::UpdateState(RowState& state) {
     for (const RowControl& control : row.controls) {
         const bool visible = shown && !unavailable_.contains(control.id);
         if (control.role != RowControl::Role::StopIcon) {
-            const bool free = control.role != RowControl::Role::Input || isFree(control);
+            const bool free =
+                control.role != RowControl::Role::Input || (isFree(control) && Holds(control.enabledIf, *this));
             SetControlState(Control(control.id), visible, state.usable && free);
         } else if (StopIconEntry* icon = FindStopIcon(window_, control.id)) {
             icon->offered = visible;

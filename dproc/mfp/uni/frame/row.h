@@ -41,6 +41,7 @@ struct RowControl {
     std::string_view textKey = {};
     std::optional<int> helpTopic = {};  // where it differs from the row's
     std::string_view option = {};       // that a radio button stands for
+    Condition enabledIf = {};           // of this control alone, beside the row's own
 };
 
 // When what the user enters reaches the settings.

@@ -32,20 +32,24 @@ Radios::Radios(std::string_view featureName, Setting setting, std::vector<Radio>
     settings.push_back(setting);
     for (const Radio& button : buttons_) {
         const std::string_view key = button.textKey.empty() ? button.option : button.textKey;
-        controls.push_back({button.id, RowControl::Role::Input, key, button.helpTopic, button.option});
+        controls.push_back(
+            {button.id, RowControl::Role::Input, key, button.helpTopic, button.option, button.enabledIf});
     }
 }
 
 void Radios::Show(Dialog& dialog) const {
     for (const Radio& button : buttons_) {
-        CheckDlgButton(dialog.Window(), button.id, button.value == Value(dialog) ? BST_CHECKED : BST_UNCHECKED);
+        const bool current = button.value == Value(dialog) || button.alsoShows == Value(dialog);
+        CheckDlgButton(dialog.Window(), button.id, current ? BST_CHECKED : BST_UNCHECKED);
     }
 }
 
-bool Radios::Read(Dialog& dialog, Reading) const {
+bool Radios::Read(Dialog& dialog, Reading reading) const {
     const auto checked =
         std::ranges::find_if(buttons_, [&](const Radio& button) { return IsDlgChecked(dialog.Window(), button.id); });
-    if (checked != buttons_.end()) SetValue(dialog, checked->value);
+    // A click stores the button's own value; the last reading keeps a value that the button only shows.
+    const bool keeps = checked != buttons_.end() && reading == Reading::Final && checked->alsoShows == Value(dialog);
+    if (checked != buttons_.end() && !keeps) SetValue(dialog, checked->value);
     return true;
 }
 

@@ -23,7 +23,9 @@ struct Radio {
     int value;
     std::string_view option;  // its keyword
     std::optional<int> helpTopic = {};
-    std::string_view textKey = {};  // where that is not the keyword
+    std::string_view textKey = {};      // where that is not the keyword
+    Condition enabledIf = {};           // of this button alone, beside the row's own
+    std::optional<int> alsoShows = {};  // a stored value that checks this button too, and that OK keeps
 };
 
 // With a stored value that no button stands for, none is checked and the value is kept.

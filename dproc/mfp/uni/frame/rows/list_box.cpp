@@ -156,6 +156,7 @@ void ListBox::Show(Dialog& dialog) const {
 bool ListBox::Read(Dialog& dialog, Reading) const {
     const HWND list = dialog.Control(id);
     const int selected = ListBox_GetCurSel(list);
+    if (selected < 0 && keepsUnlisted_) return true;
     SetValue(dialog, selected < 0 ? kNoLine : static_cast<int>(ListBox_GetItemData(list, selected)));
     return true;
 }

@@ -31,6 +31,9 @@ public:
     // In dialog units (LBS_USETABSTOPS).
     ListBox&& TabStops(std::vector<int> dialogUnits) && { return Set(tabStops_, std::move(dialogUnits)); }
 
+    // A setting that no line has is kept while no line is selected, in place of becoming kNoLine.
+    ListBox&& KeepsUnlisted() && { return Set(keepsUnlisted_, true); }
+
     // Owner-drawn lines (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS) of this height; the painter draws the foreground.
     using LinePainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&, const ListLine&)>;
     ListBox&& PaintedLines(int height, LinePainter painter) &&;
@@ -58,6 +61,7 @@ private:
     int lineHeight_ = 0;
     bool twoColumns_ = false;
     std::function<bool(Dialog&, int key)> tipFor_;
+    bool keepsUnlisted_ = false;
 };
 
 // Where the values of a two-column list start, in pixels from its left edge.

@@ -75,6 +75,29 @@ TEST_F(QualityTab, AColourSettingEndsSystemMatching) {
     EXPECT_EQ(CoreItem(DMPUB_ICMMETHOD).Sel, 0);
 }
 
+// A setting that the list lacks, as from another driver's settings, shows no line and is kept.
+TEST_F(QualityTab, AColourSettingThatTheListLacksIsKept) {
+    Input().nColorMatch = kColorMatchNone;
+    const DialogUser page = OpenQuality();
+    EXPECT_EQ(page.PickedLine(IDC_COLOR_SETTING), -1);
+    page.Click(IDC_TONER_SAVE);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().nColorMatch, kColorMatchNone);
+}
+
+TEST_F(QualityTab, IsLeftWhateverItsListsHold) {
+    constexpr uint8_t kUnlistedMode = 9;
+    Input().nColorMode = kUnlistedMode;
+    const DialogUser page = OpenQuality();
+    EXPECT_EQ(page.Chosen(IDC_COLOR_MODE), -1);
+    PropSheet_SetCurSelByID(window_, IDD_BASIC);
+    PumpMessages();
+    EXPECT_EQ(PropSheet_IdToIndex(window_, IDD_BASIC),
+              PropSheet_HwndToIndex(window_, PropSheet_GetCurrentPageHwnd(window_)));
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().nColorMode, kUnlistedMode);
+}
+
 TEST_F(QualityTab, DefaultsPutBackTheColourManagementOfThePopups) {
     Input().nCharRGBColor = 5;
     Input().nSimCMYKGray = 2;

@@ -1,0 +1,67 @@
+#include "dproc/mfp/uni/popups/icm.h"
+
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/icm.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using Icm = PopupTest<ui::OpenIcmDlg>;
+
+TEST_F(Icm, NoMatchingShowsAsTheSystemsAndSurvivesOk) {
+    settings_.ColorICM.nMethod = DMICMMETHOD_NONE;
+    settings_.ColorICM.nIntent = DMICM_SATURATE;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsChecked(IDC_ICM_SYSTEM));
+        EXPECT_TRUE(user.IsChecked(IDC_ICM_SATURATION));
+        Photograph(user, L"icm");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.ColorICM.nMethod, settings_.ColorICM.nIntent),
+              std::tuple(DMICMMETHOD_NONE, DMICM_SATURATE));
+}
+
+TEST_F(Icm, AClickStoresTheButtonsOwnValue) {
+    settings_.ColorICM.nMethod = DMICMMETHOD_NONE;
+    settings_.ColorICM.nIntent = DMICM_SATURATE;
+    Run([](DialogUser user) {
+        user.Click(IDC_ICM_SYSTEM);
+        user.Click(IDC_ICM_CONTRAST);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.ColorICM.nMethod, settings_.ColorICM.nIntent),
+              std::tuple(DMICMMETHOD_SYSTEM, DMICM_CONTRAST));
+}
+
+TEST_F(Icm, SinceVistaOnlyTheSystemMatches) {
+    settings_.ColorICM.nMethod = DMICMMETHOD_SYSTEM;
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsEnabled(IDC_ICM_SYSTEM));
+        EXPECT_FALSE(user.IsEnabled(IDC_ICM_DRIVER) || user.IsEnabled(IDC_ICM_DEVICE));
+        EXPECT_TRUE(user.IsEnabled(IDC_ICM_ABSOLUTE));
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(Icm, CancelAndDefaultsPutBothBack) {
+    const DocDMode defaults = settings_;
+    settings_.ColorICM.nMethod = DMICMMETHOD_NONE;
+    settings_.ColorICM.nIntent = DMICM_ABS_COLORIMETRIC;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  user.Click(IDC_ICM_COLORIMETRIC);
+                  user.Click(IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(settings_.ColorICM.nIntent, DMICM_ABS_COLORIMETRIC);
+    Run([](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.ColorICM.nMethod, settings_.ColorICM.nIntent),
+              std::tuple(defaults.ColorICM.nMethod, defaults.ColorICM.nIntent));
+}
+
+}  // namespace
+}  // namespace orbelis::test
