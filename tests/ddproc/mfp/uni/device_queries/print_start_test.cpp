@@ -6,6 +6,7 @@
 #include "common/exports/device_link.h"
 #include "common/records/doc_dmode.h"
 #include "common/stores/dev_option_store.h"
+#include "host/core/spooled_job.h"
 #include "host/open_api/web_device_wire.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/printer/test_printer.h"
@@ -16,6 +17,7 @@ namespace orbelis::test {
 namespace {
 
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 constexpr char kUser[] = "j\xC3\xBCrgen";
@@ -142,6 +144,21 @@ TEST_F(PrintStart, ASilentOrAbsentDeviceEndsTheCheckInTime) {
         EXPECT_NE(Verify(com, address, errorName), 0) << "no login, no verification: " << address;
         DEVICE_EXPORT(OAPICom_Delete)(com);
     }
+}
+
+// The plug-in's own job start, which goes on to the key once the device library offers it.
+TEST_F(PrintStart, TheRealPlugInChecksTheDeviceAtAJobsStartAndEndsEveryAccess) {
+    SimulatedWebDevice device(75, DeviceThatAuthenticates());
+    Address(device.Address());
+    ASSERT_TRUE(WriteDevOptionRecord(printer_.Handle(), devOption_));
+    {
+        host::DriverCore core(printer_.Name());
+        host::SpooledJob job(core, core.DocumentDevMode(), L"Letter");
+        job.RunGdiEvents(UniqueDC(CreateCompatibleDC(nullptr)).Get());
+    }
+    EXPECT_THAT(device.Journal("OAPIGetAuthCapability"), SizeIs(1));
+    EXPECT_THAT(device.Journal("OAPIAccessInit"), Not(IsEmpty()));
+    EXPECT_THAT(device.OpenAccesses(), IsEmpty());
 }
 
 }  // namespace
