@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/guard.h"
+#include "common/device/open_api_library.h"
 #include "common/model/model_registry.h"
 #include "ddproc/mfp/uni/snmp/snmp_functions.h"
 
@@ -13,13 +14,16 @@ extern "C" {
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEnding) {
     Guard([&] {
         if (reason == DLL_PROCESS_ATTACH) {
-            InitModelRegistry(module, {.kind = LibraryKind::Device});
+            // The print-start checks speak to the device's web interface, bound with the first model.
+            InitModelRegistry(module,
+                              {.kind = LibraryKind::Device, .build = [](ModelContext&) { BindOpenApiLibrary(); }});
             // Without SNMP the MIB requests fail; the library loads all the same.
             snmp::BindSnmpManagerApi();
         }
         if (reason == DLL_PROCESS_DETACH && !processIsEnding) {
             snmp::UnbindSnmpManagerApi();
             FreeModelRegistry();
+            UnbindOpenApiLibrary();
         }
     });
     return TRUE;

@@ -17,12 +17,6 @@ namespace {
 constexpr int kAuthTexts[] = {420, 424, 425, 426, 427, 428, 429, 430, 431, 433,
                               434, 435, 436, 437, 422, 8,   442, 350, 448, 287};
 
-constexpr std::pair<std::string_view, KeySourceType> kKeySources[] = {
-    {"FactoryDefault", KeySourceType::FactoryDefault},
-    {"UserDefined", KeySourceType::UserDefined},
-    {"Unidentified", KeySourceType::Unidentified},
-};
-
 }  // namespace
 
 bool IsSelectedDeviceOption(HWND dialog, std::string_view option) {
@@ -45,13 +39,6 @@ bool IsPublicUserOptionSelected(HWND dialog) {
 
 bool IsPopupAuthenticDlgOn(const DevOption& options) {
     return options.PopupAuthenticDlg != 0;
-}
-
-KeySourceType ParseSourceTypeName(const char* name) {
-    if (!name) return KeySourceType::Unknown;
-    const auto source =
-        std::ranges::find_if(kKeySources, [&](const auto& each) { return EqualsNoCase(each.first, name); });
-    return source == std::end(kKeySources) ? KeySourceType::Unknown : source->second;
 }
 
 std::wstring FindAuthErrorText(int result, std::string_view deviceErrorName) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/device/key_source.h"
 #include "common/records/dev_option.h"
 
 namespace orbelis::ui {
@@ -23,10 +24,6 @@ bool IsAuthOptionSelected(HWND dialog);
 bool IsPublicUserOptionSelected(HWND dialog);
 
 bool IsPopupAuthenticDlgOn(const DevOption& options);
-
-// Where the device's key for encrypted jobs comes from, as the device names it.
-enum class KeySourceType { Unknown, FactoryDefault, UserDefined, Unidentified };
-KeySourceType ParseSourceTypeName(const char* name);
 
 // The text of the verification's outcome, for the result of a login check and the device's name of its error, if it
 // gave one. Stands in for what the model lacks with the text that the user could not be verified.

@@ -1,0 +1,172 @@
+#include "common/device/auth_options.h"
+
+#include <string>
+
+#include "base/encoding.h"
+#include "base/text.h"
+#include "common/cipher/text_cipher.h"
+#include "common/device/session_operations.h"
+#include "common/model/capabilities/authentication.h"
+
+namespace orbelis {
+namespace {
+
+std::string_view CurrentKeyword(const DevOption& current, const DeviceOptionList& options, std::string_view option) {
+    const OptionRecord* value = CurrentDeviceOptionValue(current, options, option);
+    return value ? std::string_view(value->szKeyword) : std::string_view();
+}
+
+/// Makes the value current; an option or value that the model lacks is left alone.
+void SelectValue(const DeviceOptionList& options, DevOption& current, std::string_view option, std::string_view value,
+                 bool& changed) {
+    const std::optional<int> position = FindDeviceOption(options, option);
+    if (!position || static_cast<size_t>(*position) >= kMaxDeviceOptions) return;
+    const OptionTable& values = options[*position].pValues;
+    for (size_t index = 0; index < values.size(); ++index) {
+        if (!EqualsNoCase(values[index].szKeyword, value)) continue;
+        if (current.OptionIndex[*position] != index) {
+            current.OptionIndex[*position] = static_cast<uint32_t>(index);
+            changed = true;
+        }
+        return;
+    }
+}
+
+/// UTF-8, cut to whole characters within `limit` bytes.
+std::string Utf8Within(std::wstring_view text, size_t limit) {
+    std::string utf8 = ToUtf8(text);
+    if (utf8.size() <= limit) return utf8;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    utf8.resize(end);
+    return utf8;
+}
+
+std::wstring_view FieldText(const wchar_t* field, size_t size) {
+    return {field, wcsnlen(field, size)};
+}
+
+}  // namespace
+
+int GetEffectiveDevUserAuthMode(const ModelCapabilities& capabilities, const DevOption& current,
+                                const DeviceOptionList& options) {
+    const std::string_view value = CurrentKeyword(current, options, "DevUserAuthentication");
+    const bool intermediate = capabilities.bInterimAuthenticSetting;
+    if (value == "DevUserAuthentic_Engin") return 3;
+    if (value == "DevUserAuthentic_GeneralSV") return 2;
+    if (value == "DevUserAuthentic_EngineandGSV") return 5;
+    if (value == "DevUserAuthentic_InterSV") return intermediate ? 4 : 1;
+    if (value == "DevUserAuthentic_EngineandISV") return intermediate ? 6 : 3;
+    return 1;
+}
+
+bool ApplyAuthCapabilityToOptions(const OAPISession& session, const ModelCapabilities& capabilities,
+                                  const DeviceOptionList& options, DevOption& current, bool* changed) {
+    const bool intermediate = capabilities.bInterimAuthenticSetting;
+    std::string_view authentication;
+    switch (GetSessionAuthMethod(session)) {
+        case 1: authentication = "DevUserAuthentic_Dis"; break;
+        case 2: authentication = "DevUserAuthentic_GeneralSV"; break;
+        case 3: authentication = "DevUserAuthentic_Engin"; break;
+        case 4: authentication = intermediate ? "DevUserAuthentic_InterSV" : "DevUserAuthentic_Dis"; break;
+        case 5: authentication = "DevUserAuthentic_EngineandGSV"; break;
+        case 6: authentication = intermediate ? "DevUserAuthentic_EngineandISV" : "DevUserAuthentic_Engin"; break;
+        default: break;
+    }
+    const uint16_t accountMode = GetSessionAccountTrackMode(session);
+    const std::string_view accountTrack = accountMode == 0   ? std::string_view()
+                                          : accountMode == 1 ? "DevAccountTrack_Dis"
+                                                             : "DevAccountTrack_Ena";
+    if (authentication.empty() && accountTrack.empty()) return false;
+
+    bool anyChange = false;
+    if (!authentication.empty()) {
+        SelectValue(options, current, "DevUserAuthentication", authentication, anyChange);
+        SelectValue(options, current, "DevPublicUser",
+                    session.capability.publicUser == 1 ? "DevPublicUserAccess_OK" : "DevPublicUserAccess_NG",
+                    anyChange);
+        SelectValue(options, current, "DevSingleSignOn", session.realm[0] ? "DevSSO_Ena" : "DevSSO_Dis", anyChange);
+    }
+    if (!accountTrack.empty()) SelectValue(options, current, "DevAccountTrack", accountTrack, anyChange);
+    if (changed) *changed = anyChange;
+    return true;
+}
+
+bool IsSingleSignOnEnabled(const ModelCapabilities& capabilities, const DevOption& current,
+                           const DeviceOptionList& options) {
+    return capabilities.bSingleSignOn && IsSingleSignOnOn(current, options);
+}
+
+bool IsJobKeyNeeded(const ModelCapabilities& capabilities, const DevOption& current, const DeviceOptionList& options,
+                    const DocDMode& settings, bool useEngine) {
+    constexpr uint8_t kOutputMethodNeedingKey = 3;
+    const bool copyProtected = (capabilities.nCopyProtect == 2 || capabilities.nCopyProtect == 3) &&
+                               settings.bCopyProtect == 1 && settings.nCSE_CopyProtectOp == 2;
+    return settings.nOutputMethod == kOutputMethodNeedingKey ||
+           IsUserAuthOn(capabilities, current, options, useEngine) ||
+           IsAccountTrackOn(capabilities, current, options) || copyProtected;
+}
+
+std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, const SettingsLogin& login) {
+    const ModelCapabilities& capabilities = *login.capabilities;
+    const DeviceOptionList& options = *login.options;
+    const DevOption& current = *login.current;
+    const DocDMode& settings = *login.settings;
+    const TextCipher cipher = login.cipher ? TextCipher(login.printer, *login.cipher) : TextCipher(login.printer);
+
+    std::string user = Utf8Within(FieldText(settings.szUserName, std::size(settings.szUserName)), 243);
+    std::string password = Utf8Within(cipher.GetPassword(settings.UserPassword).View(), 486);
+    std::string department = Utf8Within(FieldText(settings.szDepartmentName, std::size(settings.szDepartmentName)), 39);
+    std::string departmentPassword = Utf8Within(cipher.GetPassword(settings.DepartmentPassword).View(), 486);
+    struct Wipe {
+        std::string& a;
+        std::string& b;
+        ~Wipe() {
+            SecureZeroMemory(a.data(), a.size());
+            SecureZeroMemory(b.data(), b.size());
+        }
+    } wipe{password, departmentPassword};
+
+    const std::string_view method = CurrentKeyword(current, options, "DevUserAuthentication");
+    uint16_t selector = static_cast<uint16_t>(settings.nAuthServer);
+    if (selector == 21) {
+        if (method == "DevUserAuthentic_EngineandGSV") selector = 0;
+        if (method == "DevUserAuthentic_GeneralSV") selector = 1;
+    }
+    // A middle server's login needs the fields that the user entered for it, which are kept apart.
+    if (login.interim && settings.nMiddleServerUserType == 1) return std::nullopt;
+
+    const bool userAuth = IsUserAuthOn(capabilities, current, options, login.useEngine);
+    const bool account = IsAccountTrackOn(capabilities, current, options);
+    const bool external = capabilities.bAuthenticationServerSetting &&
+                          (method == "DevUserAuthentic_InterSV" || method == "DevUserAuthentic_GeneralSV" ||
+                           method == "DevUserAuthentic_EngineandGSV" || method == "DevUserAuthentic_EngineandISV");
+    const auto clearDisabled = [&](bool publicUser) {
+        if (publicUser || !userAuth) user.clear(), password.clear();
+        if (!account) department.clear(), departmentPassword.clear();
+        if (!external) selector = 0;
+    };
+    const auto login_ = [&](uint8_t userType) -> std::optional<int> {
+        if (!OAPISessionAccessInit(&session)) return std::nullopt;
+        const LoginTexts texts{user.c_str(), password.c_str(), department.c_str(), departmentPassword.c_str()};
+        SessionLogin(session, userType != 1, userType, texts, selector, nullptr, nullptr, nullptr, nullptr);
+        return session.lastResult;
+    };
+
+    uint8_t userType = login.interim ? settings.nMiddleServerUserType : settings.nUserType;
+    if (mode == 1) {
+        if (!userAuth && account) userType = 1;
+        clearDisabled(userType == 0);
+        return login_(userType);
+    }
+    clearDisabled(session.capability.publicUser != 0);
+    if (session.capability.publicUser) {
+        if (!OAPISessionAccessInit(&session)) return std::nullopt;
+        SessionLoginPublic(session, department.c_str(), departmentPassword.c_str(), selector, nullptr, nullptr);
+        return session.lastResult;
+    }
+    if (userType != 1) return std::nullopt;
+    return login_(userType);
+}
+
+}  // namespace orbelis

@@ -1,0 +1,48 @@
+// What the device's authentication capability means for the device options, and the login that a session makes with
+// the user and department of the job's settings.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "common/cipher/cipher_settings.h"
+#include "common/device/oapi_session.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/records/doc_dmode.h"
+
+namespace orbelis {
+
+/// The codes of GetSessionAuthMethod: 1 none, 2 server, 3 device, 4 middle server, 5 device and server, 6 device and
+/// middle server, as the device option "DevUserAuthentication" says.
+int GetEffectiveDevUserAuthMode(const ModelCapabilities& capabilities, const DevOption& current,
+                                const DeviceOptionList& options);
+
+/// Mirrors the session's capability into "DevUserAuthentication", "DevAccountTrack", "DevPublicUser" and
+/// "DevSingleSignOn". False when the capability names neither an authentication nor an account track.
+bool ApplyAuthCapabilityToOptions(const OAPISession& session, const ModelCapabilities& capabilities,
+                                  const DeviceOptionList& options, DevOption& current, bool* changed);
+
+bool IsSingleSignOnEnabled(const ModelCapabilities& capabilities, const DevOption& current,
+                           const DeviceOptionList& options);
+
+/// Whether the job's secret fields need the device's key.
+bool IsJobKeyNeeded(const ModelCapabilities& capabilities, const DevOption& current, const DeviceOptionList& options,
+                    const DocDMode& settings, bool useEngine);
+
+struct SettingsLogin {
+    HANDLE printer = nullptr;
+    const ModelCapabilities* capabilities = nullptr;
+    const DeviceOptionList* options = nullptr;
+    const DevOption* current = nullptr;
+    const DocDMode* settings = nullptr;
+    const CipherSettings* cipher = nullptr;  ///< null: the model's own
+    bool interim = false;                    ///< the middle server authenticates
+    bool useEngine = false;
+};
+
+/// Logs in with the job's user (mode 1) or, where the device allows it, as a public user (mode 0). Nothing when no
+/// login call was made; else the call's result, also in the session.
+std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, const SettingsLogin& login);
+
+}  // namespace orbelis

@@ -1,0 +1,272 @@
+#include "common/device/print_start_checks.h"
+
+#include <cstring>
+#include <string>
+
+#include "common/cipher/text_cipher.h"
+#include "common/device/auth_options.h"
+#include "common/device/key_source.h"
+#include "common/device/session_operations.h"
+#include "common/device/wake_device.h"
+#include "common/device/wake_on_call.h"
+#include "common/model/capabilities/authentication.h"
+#include "common/model/capabilities/machine_info.h"
+#include "common/model/model_registry.h"
+#include "common/model/ui_variants.h"
+#include "common/stores/device_address.h"
+#include "common/stores/printer_secrets.h"
+#include "common/stores/user_auth_store.h"
+#include "common/stores/user_switches.h"
+
+namespace orbelis {
+namespace {
+
+constexpr uint32_t kRefreshRunning = 2, kRefreshDone = 1;
+
+struct Model {
+    const ModelContext& context = CurrentModel();
+    const ModelCapabilities& capabilities = *context.pCapabilities;
+    const DeviceOptionList& options = *context.pDeviceOptions;
+};
+
+bool UseEngine(HANDLE printer) {
+    return IsUiVariantKey("OTHERTAB_ENABLE") && GetAuthUseEngine(printer) != 0;
+}
+
+double ApiVersion(const Model& model, const DevOption& devOption) {
+    return GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
+}
+
+/// A failed write of the host is the caller's to judge.
+bool StoreSingleSignOnHost(HANDLE printer, const OAPISession& session) {
+    return kSSOHostName.Write(printer, std::string(session.singleSignOnHost,
+                                                   strnlen(session.singleSignOnHost, sizeof session.singleSignOnHost)));
+}
+
+/// The session that the job's record keeps, when the check may take it over.
+bool MayTakeKeptSession(const Model& model, const DevOption& devOption) {
+    return !devOption.PopupAuthenticDlg &&
+           GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) != 1;
+}
+
+OAPISession* KeptSession(OAPICom* com) {
+    return com && com->sessionKept && com->session != com->sessionArea ? static_cast<OAPISession*>(com->session)
+                                                                       : nullptr;
+}
+
+void EmptySlot(OAPICom* com) {
+    com->sessionKept = 0;
+    com->session = com->sessionArea;
+}
+
+/// Takes the kept session out of the record, or opens one; a new one stores the device's sign-on host.
+class CheckSession {
+public:
+    CheckSession(HANDLE printer, const Model& model, const DevOption& devOption, OAPICom* com, const char* address) {
+        if (MayTakeKeptSession(model, devOption)) {
+            session_ = KeptSession(com);
+            if (session_) EmptySlot(com);
+        }
+        if (!session_) {
+            session_ = OpenOAPISession(ApiVersion(model, devOption), com, address);
+            hostStored_ = !session_ || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
+                          StoreSingleSignOnHost(printer, *session_);
+        }
+    }
+    CheckSession(const CheckSession&) = delete;
+    CheckSession& operator=(const CheckSession&) = delete;
+    ~CheckSession() { CloseOAPISession(session_); }
+
+    OAPISession* Get() const { return session_; }
+    bool HostStored() const { return hostStored_; }
+
+private:
+    OAPISession* session_ = nullptr;
+    bool hostStored_ = true;
+};
+
+/// The first step of the middle server's refresh: the device's authentication capability, while "UpdateFlag" tells
+/// other readers that it runs.
+bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session) {
+    kUpdateFlag.Write(printer, kRefreshRunning);
+    const bool refreshed = OAPISessionGetAuthCapability(com, session) != 0;
+    kUpdateFlag.Write(printer, kRefreshDone);
+    return refreshed;
+}
+
+/// The driver's own access text, deciphered.
+std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher) {
+    const std::optional<DrvUserPassRecord> record = GetOpenAPIDrvUserPass(printer);
+    const std::optional<ByteView> stored = record ? record->Stored() : std::nullopt;
+    if (!stored) return {};
+    const TextCipher decipher = cipher ? TextCipher(printer, *cipher) : TextCipher(printer);
+    return std::string(decipher.DecryptUIText(*stored).View().substr(0, DrvUserPassRecord::kCapacity));
+}
+
+bool UsesDriverUser(const Model& model, const OAPISession& session) {
+    return model.capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0;
+}
+
+/// Reads the device's encryption setting and keeps its key, enciphered, in the device options.
+bool StoreDeviceKey(HANDLE printer, const Model& model, OAPISession& session, const std::string& accessText,
+                    DevOption& devOption) {
+    uint8_t setting[kEncryptionSettingSize] = {};
+    const bool read = UsesDriverUser(model, session)
+                          ? OAPISessionGetEncryptionSetting(session, accessText.c_str(), setting)
+                          : SessionGetEncryptionSetting(session, setting);
+    if (!read) return false;
+    constexpr size_t kKeyAt = 32, kMaxKey = 20;
+    const std::string source(reinterpret_cast<const char*>(setting),
+                             strnlen(reinterpret_cast<const char*>(setting), kKeyAt));
+    const std::string key(reinterpret_cast<const char*>(setting + kKeyAt),
+                          strnlen(reinterpret_cast<const char*>(setting + kKeyAt), kMaxKey));
+    SetEncryptedKeyText(printer, key, ParseSourceTypeName(source.c_str()) == KeySourceType::UserDefined, devOption);
+    return true;
+}
+
+void CopyText(char* buffer, int size, const char* text) {
+    if (!buffer || size <= 0) return;
+    std::memset(buffer, 0, static_cast<size_t>(size));
+    if (text) std::memcpy(buffer, text, strnlen(text, static_cast<size_t>(size) - 1));
+}
+
+}  // namespace
+
+int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
+                             char* address, int addressSize, uint8_t) {
+    const Model model;
+    const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
+    const bool useEngine = UseEngine(printer);
+    CopyText(address, addressSize, "");
+
+    // Without automatic acquisition the findings are not the printer's to keep.
+    DevOption copy = devOption;
+    DevOption& inUse = devOption.AutoAcquisition ? devOption : copy;
+    const bool authOn = IsUserAuthOn(model.capabilities, inUse, model.options, useEngine) ||
+                        IsAccountTrackOn(model.capabilities, inUse, model.options);
+    const bool full = devOption.AutoAcquisition || (inUse.VerifyAuthentic && authOn);
+
+    const std::string found = GetDeviceAddressText(printer, inUse);
+    if (found.empty()) return 0;
+    CopyText(address, addressSize, found.c_str());
+    if (TakeWakeOnCallTurn(printerName)) WakeDeviceForCall(printer, &inUse);
+
+    OAPISession* session = nullptr;
+    int answer = 1;
+    if (!full) {
+        if (!inUse.PopupAuthenticDlg && code > 1 && code != 4) {
+            session = OpenOAPISession(ApiVersion(model, inUse), com, found.c_str());
+            if (!session) return 0;
+            if (IsSingleSignOnEnabled(model.capabilities, inUse, model.options))
+                StoreSingleSignOnHost(printer, *session);
+        }
+    } else if (inUse.VerifyAuthentic || inUse.PopupAuthenticDlg || inUse.AutoAcquisition) {
+        WarmUpOpenApi();
+        session = OpenOAPISession(ApiVersion(model, inUse), com, found.c_str());
+        if (!session) return 0;
+        if (IsSingleSignOnEnabled(model.capabilities, inUse, model.options) &&
+            !StoreSingleSignOnHost(printer, *session)) {
+            CloseOAPISession(session);
+            return 1;
+        }
+        if (RefreshAuthCapability(printer, com, *session)) {
+            ApplyAuthCapabilityToOptions(*session, model.capabilities, model.options, inUse, nullptr);
+        } else {
+            answer = 0;
+        }
+    }
+    if (!session) return answer;
+    if (inUse.PopupAuthenticDlg || code == 1 || !com || answer == 0) {
+        CloseOAPISession(session);
+        if (com && KeptSession(com) == nullptr) EmptySlot(com);
+    } else {
+        CloseOAPISession(KeptSession(com));
+        com->session = session;
+        com->sessionKept = 1;
+    }
+    return answer;
+}
+
+int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method) {
+    const Model model;
+    OAPISession* session = OpenOAPISession(ApiVersion(model, devOption), com, address);
+    if (!session) return 0;
+    int answer = 0;
+    if (!IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
+        StoreSingleSignOnHost(printer, *session)) {
+        if (RefreshAuthCapability(printer, com, *session)) {
+            if (method) *method = static_cast<AuthMethod>(GetSessionAuthMethod(*session));
+            answer = 1;
+        }
+    }
+    CloseOAPISession(session);
+    return answer;
+}
+
+int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
+                               const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
+                               const CipherSettings& cipher) {
+    const Model model;
+    const std::string accessText = DriverAccessText(printer, &cipher);
+    const bool useEngine = UseEngine(printer);
+    const CheckSession session(printer, model, devOption, com, address);
+    if (!session.Get()) return 1;
+    // Only a login that the device accepted lets the job go on.
+    if (!session.HostStored()) return 1;
+    OAPISession& conversation = *session.Get();
+    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation))
+        return conversation.lastResult != 0 ? conversation.lastResult : 1;
+
+    const SettingsLogin login{.printer = printer,
+                              .capabilities = &model.capabilities,
+                              .options = &model.options,
+                              .current = &devOption,
+                              .settings = &settings,
+                              .cipher = &cipher,
+                              .interim = interim,
+                              .useEngine = useEngine};
+    const std::optional<int> result = OAPISessionLoginFromSettings(1, conversation, login);
+    CopyText(errorName, errorNameSize, conversation.errorText);
+    const int answer = result ? *result : 1;
+    const bool driverUser = UsesDriverUser(model, conversation);
+    if (driverUser) SessionLogout(conversation);
+    if (model.capabilities.bEncryptionKey && devOption.AutoAcquisition &&
+        IsJobKeyNeeded(model.capabilities, devOption, model.options, settings, useEngine) &&
+        (driverUser || answer == 0)) {
+        StoreDeviceKey(printer, model, conversation, accessText, devOption);
+    }
+    return answer;
+}
+
+int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char* address, OAPICom* com,
+                            DevOption& devOption) {
+    const Model model;
+    const bool useEngine = UseEngine(printer);
+    const bool needed = model.capabilities.bEncryptionKey && devOption.AutoAcquisition &&
+                        IsJobKeyNeeded(model.capabilities, devOption, model.options, settings, useEngine);
+    if (!needed) {
+        if (com && MayTakeKeptSession(model, devOption) && KeptSession(com)) {
+            CloseOAPISession(KeptSession(com));
+            EmptySlot(com);
+        }
+        return 0;
+    }
+    const std::string accessText = DriverAccessText(printer, nullptr);
+    const CheckSession session(printer, model, devOption, com, address);
+    if (!session.Get()) return 0;
+    OAPISession& conversation = *session.Get();
+    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation)) return 0;
+    if (!UsesDriverUser(model, conversation)) {
+        const SettingsLogin login{.printer = printer,
+                                  .capabilities = &model.capabilities,
+                                  .options = &model.options,
+                                  .current = &devOption,
+                                  .settings = &settings,
+                                  .interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine),
+                                  .useEngine = useEngine};
+        OAPISessionLoginFromSettings(0, conversation, login);
+    }
+    return StoreDeviceKey(printer, model, conversation, accessText, devOption) ? 1 : 0;
+}
+
+}  // namespace orbelis

@@ -1,0 +1,35 @@
+// The checks that a job's start makes of the device over its web interface: whether it can be reached and how it
+// authenticates, whether it accepts the job's user, and the key with which the job's secret fields are enciphered.
+// They run on the thread that starts the job, with the model of the printer bound to it. The capability check may
+// leave its session in the job's OAPICom record; the next check takes it over and closes it, and deleting the record
+// closes one that nobody took. Nothing is shown here: the caller turns the answers into its messages.
+#pragma once
+
+#include <windows.h>
+
+#include "common/cipher/cipher_settings.h"
+#include "common/device/oapi_com.h"
+#include "common/exports/device_link.h"
+#include "common/records/dev_option.h"
+#include "common/records/doc_dmode.h"
+
+namespace orbelis {
+
+/// 1 when the job may go on, with the device's address in `address`; 0 when the device could not be checked.
+int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
+                             char* address, int addressSize, uint8_t outputMethod);
+
+/// 1 when the device answered, with its authentication method.
+int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method);
+
+/// 0 only when the device accepted the job's user; else the device's result, or 1 when no login was made. The
+/// device's error name goes to `errorName`.
+int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
+                               const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
+                               const CipherSettings& cipher);
+
+/// 1 when the device's key for the job has been stored in `devOption`.
+int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char* address, OAPICom* com,
+                            DevOption& devOption);
+
+}  // namespace orbelis
