@@ -58,6 +58,12 @@ public:
         const auto name = MAKEINTRESOURCEW(descriptor.id);
         if (descriptor.kind == DialogKind::DocumentPage) {
             live_ = sheet_.OpenPage(module, descriptor.id, OpenedProc);
+        } else if (descriptor.kind == DialogKind::ChildPage) {
+            // Alone, in a window that stands for its popup.
+            popup_ = UniqueWindow(
+                CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr));
+            live_ =
+                CreateDialogParamW(module, name, popup_.Get(), OpenedProc, reinterpret_cast<LPARAM>(sheet_.Context()));
         } else {
             live_ = CreateDialogParamW(module, name, nullptr, OpenedProc, reinterpret_cast<LPARAM>(sheet_.Context()));
             popup_ = UniqueWindow(live_);
@@ -91,7 +97,7 @@ public:
     }
 
     void ExpectTextsFit() const {
-        EXPECT_NE(WindowText(live_), L"") << "no caption";
+        EXPECT_TRUE(descriptor_.kind == DialogKind::ChildPage || WindowText(live_) != L"") << "no caption";
         for (const int id : ids_) {
             if (!HasText(id) || !IsControlShown(Control(id)) || id == IDC_HINT_TEXT) continue;
             EXPECT_NE(DlgItemText(live_, id), L"") << id << " has no text";

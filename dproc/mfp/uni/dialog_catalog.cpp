@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/profile_manager.h"
 #include "dproc/mfp/uni/popups/secure_print_settings.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
@@ -29,6 +30,10 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &PrintPositionPopup(),
         &MonoImageAdjustPopup(),
         &UserPaperListPopup(),
+        &ProfileManagerPopup(),
+        &ProfileManagerLocalPopup(),
+        &ProfileDevicePage(),
+        &ProfileLocalPage(),
         &SecurePrintSettingPopup(),
         &AuthenticSettingPopup(),
     };

@@ -8,7 +8,9 @@
 
 #include "base/owner.h"
 #include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
+#include "dproc/mfp/uni/frame/rows/list_view.h"
 
 namespace orbelis::test {
 namespace {
@@ -31,6 +33,12 @@ bool IsMessageBox(HWND window) {
     return GetDlgItem(window, kMessageBoxText) != nullptr;
 }
 
+// A page that a popup of the frame shows in its tab control; the script is for the popup. The page of a system
+// dialog, such as the file dialog's own part, is what the script operates.
+bool IsChildPage(HWND window) {
+    return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && ui::Dialog::Of(GetParent(window));
+}
+
 LRESULT CALLBACK RunScript(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     if (message != kRunScript) return DefSubclassProc(dialog, message, wParam, lParam);
     auto& modal = *reinterpret_cast<ModalScript*>(data);
@@ -48,7 +56,7 @@ LRESULT CALLBACK RunScript(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CALLBACK AwaitDialog(int code, WPARAM wParam, LPARAM lParam) {
     const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && sent.message == WM_SHOWWINDOW && sent.wParam && !waiting->dialog &&
-        ui::IsWindowOfClass(sent.hwnd, L"#32770") && !IsMessageBox(sent.hwnd)) {
+        ui::IsWindowOfClass(sent.hwnd, L"#32770") && !IsMessageBox(sent.hwnd) && !IsChildPage(sent.hwnd)) {
         waiting->dialog = sent.hwnd;
         SetWindowSubclass(sent.hwnd, RunScript, 0, reinterpret_cast<DWORD_PTR>(waiting));
         PostMessageW(sent.hwnd, kRunScript, 0, 0);
@@ -121,6 +129,48 @@ std::vector<std::wstring> DialogUser::Lines(int listId) const {
 
 int DialogUser::PickedLine(int listId) const {
     return ListBox_GetCurSel(GetDlgItem(dialog_, listId));
+}
+
+bool DialogUser::PickItem(int listViewId, int item) const {
+    const HWND list = Usable(listViewId);
+    if (item < 0 || item >= ListView_GetItemCount(list)) {
+        throw std::runtime_error("List " + std::to_string(listViewId) + " has no item " + std::to_string(item));
+    }
+    ListView_SetItemState(list, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return PickedItem(listViewId) == item;
+}
+
+std::vector<std::wstring> DialogUser::ItemTexts(int listViewId, int column) const {
+    const HWND list = GetDlgItem(dialog_, listViewId);
+    std::vector<std::wstring> texts;
+    for (int item = 0; item < ListView_GetItemCount(list); ++item)
+        texts.push_back(ui::ListViewText(list, item, column));
+    return texts;
+}
+
+int DialogUser::PickedItem(int listViewId) const {
+    return ListView_GetNextItem(GetDlgItem(dialog_, listViewId), -1, LVNI_SELECTED);
+}
+
+bool DialogUser::SwitchTab(int tabId, int tab) const {
+    const HWND tabs = Usable(tabId);
+    NMHDR notice{tabs, static_cast<UINT_PTR>(tabId), static_cast<UINT>(TCN_SELCHANGING)};
+    if (SendMessageW(dialog_, WM_NOTIFY, tabId, reinterpret_cast<LPARAM>(&notice))) return false;
+    TabCtrl_SetCurSel(tabs, tab);
+    notice.code = TCN_SELCHANGE;
+    SendMessageW(dialog_, WM_NOTIFY, tabId, reinterpret_cast<LPARAM>(&notice));
+    return true;
+}
+
+int DialogUser::ShownTab(int tabId) const {
+    return TabCtrl_GetCurSel(GetDlgItem(dialog_, tabId));
+}
+
+DialogUser DialogUser::ShownPage() const {
+    for (HWND child = GetWindow(dialog_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ui::IsWindowOfClass(child, L"#32770") && IsWindowVisible(child)) return DialogUser(child);
+    }
+    throw std::runtime_error("No page is shown");
 }
 
 void DialogUser::Slide(int trackbarId, int position) const {

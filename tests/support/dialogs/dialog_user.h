@@ -38,6 +38,19 @@ public:
     std::vector<std::wstring> Lines(int listId) const;
     int PickedLine(int listId) const;
 
+    /// Selects an item of a list view, as a click on it does; false when the list kept its selection.
+    bool PickItem(int listViewId, int item) const;
+    /// The texts of a column of a list view, and the selected item or -1.
+    std::vector<std::wstring> ItemTexts(int listViewId, int column = 0) const;
+    int PickedItem(int listViewId) const;
+
+    /// Clicks a tab; false when the dialog refused to leave the one shown.
+    bool SwitchTab(int tabId, int tab) const;
+    int ShownTab(int tabId) const;
+
+    /// The page that a popup shows in its tab control.
+    DialogUser ShownPage() const;
+
     /// Drags a trackbar's thumb to `position` and lets it go.
     void Slide(int trackbarId, int position) const;
     int SliderPosition(int trackbarId) const;

@@ -6,6 +6,7 @@
 #include "dproc/mfp/uni/frame/rows/buttons.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
 #include "dproc/mfp/uni/frame/rows/displays.h"
+#include "dproc/mfp/uni/frame/rows/folder_choice.h"
 #include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/frame/rows/list_view.h"
 #include "dproc/mfp/uni/frame/rows/numbers.h"

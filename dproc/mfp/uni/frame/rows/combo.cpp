@@ -48,6 +48,16 @@ Combo&& Combo::IconItems() && {
                                          });
 }
 
+Combo&& Combo::SwatchItems(std::vector<Swatch> swatches, int height) && {
+    return std::move(*this).PaintedItems(
+        height, [swatches = std::move(swatches)](Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
+            if (option.bMarked) return DrawSystemIconText(item, option.wIconId, option.szText);
+            const auto swatch = std::ranges::find(swatches, option.nValue, &Swatch::value);
+            const BitmapPair chip = swatch == swatches.end() ? BitmapPair{} : swatch->chip;
+            DrawIconBitmapText(item, kNoIcon, {chip}, option.szText, kIconItemHeight);
+        });
+}
+
 Combo&& Combo::PictureItems(OfOption<ItemPicture> picture) && {
     return std::move(*this).PaintedItems(
         kPictureItemHeight, [picture](Dialog& dialog, const DRAWITEMSTRUCT& item, const OptionRecord& option) {

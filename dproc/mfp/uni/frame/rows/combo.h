@@ -49,6 +49,13 @@ public:
     // marked option, the text behind a 32 x 32 picture, or painted foreground of one's own.
     Combo&& IconItems() &&;
     Combo&& PictureItems(OfOption<ItemPicture> picture) &&;
+    // Colour swatches: a marked option shows its icon and text, any other the 16 x 16 swatch of its value (none for a
+    // value that the table lacks) and its text.
+    struct Swatch {
+        int value;
+        BitmapPair chip;
+    };
+    Combo&& SwatchItems(std::vector<Swatch> swatches, int height = kIconItemHeight) &&;
     using ItemPainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&, const OptionRecord&)>;
     Combo&& PaintedItems(int height, ItemPainter painter) &&;
 

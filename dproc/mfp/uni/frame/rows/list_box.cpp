@@ -1,11 +1,64 @@
 #include "dproc/mfp/uni/frame/rows/list_box.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
+
+#include <algorithm>
+#include <map>
 
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
+#include "dproc/mfp/uni/frame/tooltips.h"
 
 namespace orbelis::ui {
+namespace {
+
+constexpr int kColumnGap = 10;  // dialog units between the columns
+
+struct ValueColumns {
+    std::map<int, int> offsets;  // by list
+    TrackingTip tip;
+};
+
+std::pair<std::wstring_view, std::wstring_view> SplitAtTab(std::wstring_view text) {
+    const size_t tab = text.find(L'\t');
+    return tab == text.npos ? std::pair(text, std::wstring_view())
+                            : std::pair(text.substr(0, tab), text.substr(tab + 1));
+}
+
+int TextWidth(HWND list, std::wstring_view text) {
+    const HDC dc = GetDC(list);
+    const HGDIOBJ font = SelectObject(dc, GetWindowFont(list));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, font);
+    ReleaseDC(list, dc);
+    return size.cx;
+}
+
+void DrawColumnText(const DRAWITEMSTRUCT& item, int left, int right, std::wstring_view text) {
+    RECT cell{left, item.rcItem.top, right, item.rcItem.bottom};
+    DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &cell,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+LRESULT CALLBACK WatchMouse(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(list, WatchMouse, 0);
+    if (message == WM_MOUSEMOVE) {
+        if (Dialog* dialog = Dialog::Of(GetParent(list))) {
+            reinterpret_cast<const ListBox*>(data)->TrackValue(*dialog, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        }
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
+}  // namespace
+
+int ValueColumnOf(HWND dialog, int listId) {
+    const auto& offsets = WindowLocal<ValueColumns>(dialog).offsets;
+    const auto found = offsets.find(listId);
+    return found == offsets.end() ? 0 : found->second;
+}
 
 ListBox::ListBox(int listId, std::string_view featureName, Setting selection, LineSource lines)
     : RowOf(listId, ControlType::ListBox, featureName), lines_(std::move(lines)) {
@@ -19,8 +72,39 @@ ListBox&& ListBox::PaintedLines(int height, LinePainter painter) && {
     return std::move(*this);
 }
 
+ListBox&& ListBox::TwoColumns(std::function<bool(Dialog&, int key)> tipFor) && {
+    twoColumns_ = true;
+    tipFor_ = std::move(tipFor);
+    return std::move(*this).PaintedLines(
+        kIconItemHeight, [listId = id](Dialog& dialog, const DRAWITEMSTRUCT& item, const ListLine& line) {
+            const auto [name, value] = SplitAtTab(line.text);
+            const int offset = item.rcItem.left + ValueColumnOf(dialog.Window(), listId);
+            DrawColumnText(item, item.rcItem.left + 2, offset, name);
+            DrawColumnText(item, offset, item.rcItem.right, value);
+        });
+}
+
+void ListBox::TrackValue(Dialog& dialog, POINT point) const {
+    ValueColumns& columns = dialog.Local<ValueColumns>();
+    const HWND list = dialog.Control(id);
+    const LRESULT hit = SendMessageW(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+    const int index = LOWORD(hit);
+    RECT place{};
+    const int offset = ValueColumnOf(dialog.Window(), id);
+    if (HIWORD(hit) != 0 || ListBox_GetItemRect(list, index, &place) == LB_ERR || point.x < place.left + offset ||
+        (tipFor_ && !tipFor_(dialog, static_cast<int>(ListBox_GetItemData(list, index))))) {
+        return columns.tip.Hide();
+    }
+    const std::wstring value(SplitAtTab(ListEntryText(list, index)).second);
+    if (TextWidth(list, value) < Width(place) - offset) return columns.tip.Hide();
+    POINT corner{place.left + offset, place.top};
+    ClientToScreen(list, &corner);
+    columns.tip.Show(dialog.Window(), corner, value);
+}
+
 void ListBox::Open(Dialog& dialog) const {
     const HWND list = dialog.Control(id);
+    if (twoColumns_) SetWindowSubclass(list, WatchMouse, 0, reinterpret_cast<DWORD_PTR>(this));
     if (!tabStops_.empty()) {
         ListBox_SetTabStops(list, static_cast<int>(tabStops_.size()), const_cast<int*>(tabStops_.data()));
     }
@@ -54,6 +138,13 @@ void ListBox::Show(Dialog& dialog) const {
         ListBox_SetTopIndex(list, top);
         SetWindowRedraw(list, TRUE);
         InvalidateRect(list, nullptr, TRUE);
+    }
+    if (twoColumns_) {
+        int widest = 0;
+        for (const ListLine& line : lines) widest = std::max(widest, TextWidth(list, SplitAtTab(line.text).first));
+        RECT gap{0, 0, kColumnGap, 0};
+        MapDialogRect(dialog.Window(), &gap);
+        dialog.Local<ValueColumns>().offsets[id] = widest + gap.right;
     }
     int selected = kNoLine;
     for (int index = 0; index < static_cast<int>(lines.size()); ++index) {

@@ -35,6 +35,11 @@ public:
     using LinePainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&, const ListLine&)>;
     ListBox&& PaintedLines(int height, LinePainter painter) &&;
 
+    // Two columns: the text before the tab, and behind the widest of those the text after it, the value. A value too
+    // wide for its column shows whole in a tip at its place while the mouse is over it, for the lines that `tipFor`
+    // names by their key (all of them without it).
+    ListBox&& TwoColumns(std::function<bool(Dialog&, int key)> tipFor = {}) &&;
+
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
     std::string Appearance(Dialog& dialog) const override;
@@ -43,11 +48,19 @@ public:
     bool OnDraw(Dialog& dialog, const DRAWITEMSTRUCT& item) const override;
     bool OnMeasure(MEASUREITEMSTRUCT& item) const override;
 
+    // The mouse is at `point` of the list: shows or hides the value's tip.
+    void TrackValue(Dialog& dialog, POINT point) const;
+
 private:
     LineSource lines_;
     std::vector<int> tabStops_;
     LinePainter painter_;
     int lineHeight_ = 0;
+    bool twoColumns_ = false;
+    std::function<bool(Dialog&, int key)> tipFor_;
 };
+
+// Where the values of a two-column list start, in pixels from its left edge.
+int ValueColumnOf(HWND dialog, int listId);
 
 }  // namespace orbelis::ui

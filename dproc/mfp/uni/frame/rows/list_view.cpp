@@ -23,6 +23,10 @@ void SetItemText(HWND list, int item, int column, const std::wstring& text) {
 
 }  // namespace
 
+ListColumn TitledColumn(std::string_view textKey) {
+    return {[textKey](Dialog& dialog) { return dialog.Text(textKey); }};
+}
+
 std::wstring ListViewText(HWND list, int item, int column) {
     wchar_t text[260] = {};
     ListView_GetItemText(list, item, column, text, static_cast<int>(std::size(text)));
@@ -41,9 +45,9 @@ int FindListViewKey(HWND list, int key) {
     return -1;
 }
 
-void ListView::FitColumns(HWND list, int extra, int minimum) {
+void ListView::FitColumns(HWND list, int count, int extra, int minimum) {
     const HWND header = ListView_GetHeader(list);
-    for (int column = 0; column < Header_GetItemCount(header); ++column) {
+    for (int column = 0; column < std::min(count, Header_GetItemCount(header)); ++column) {
         int widest = 0;
         for (int item = 0; item < ListView_GetItemCount(list); ++item) {
             widest = std::max(widest, ListView_GetStringWidth(list, ListViewText(list, item, column).c_str()));
@@ -74,7 +78,7 @@ void ListView::Open(Dialog& dialog) const {
     const int margin = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
     int index = 0;
     for (const ListColumn& column : columns_) {
-        std::wstring title = dialog.Text(column.textKey);
+        std::wstring title = column.title(dialog);
         LVCOLUMNW entry{.mask = LVCF_TEXT | LVCF_WIDTH,
                         .cx = ListView_GetStringWidth(list, title.c_str()) + 2 * margin,
                         .pszText = title.data()};
@@ -130,6 +134,7 @@ void ListView::Show(Dialog& dialog) const {
         ListView_SetItemState(list, selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         ListView_EnsureVisible(list, selected, FALSE);
     }
+    if (fitted_.count > 0) FitColumns(list, fitted_.count, fitted_.firstExtra, fitted_.minimum);
     SetWindowRedraw(list, TRUE);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -145,7 +150,8 @@ bool ListView::OnNotify(Dialog& dialog, const NMHDR& header) const {
     const bool losesSelection = (change.uOldState & LVIS_SELECTED) && !(change.uNewState & LVIS_SELECTED);
     const bool selects = (change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED);
     if (header.code == LVN_ITEMCHANGING && (change.uChanged & LVIF_STATE)) {
-        return losesSelection && keepSelection_ && keepSelection_(dialog) && SetMessageResult(dialog.Window(), TRUE);
+        return (losesSelection || selects) && keepSelection_ && keepSelection_(dialog) &&
+               SetMessageResult(dialog.Window(), TRUE);
     }
     if (header.code == LVN_ITEMCHANGED && (change.uChanged & LVIF_STATE) && (selects || losesSelection)) {
         Edited(dialog, id);

@@ -18,8 +18,11 @@
 namespace orbelis::ui {
 
 struct ListColumn {
-    std::string_view textKey;  // of its header
+    std::function<std::wstring(Dialog&)> title;
 };
+
+// A column whose title is a text of the dialog.
+ListColumn TitledColumn(std::string_view textKey);
 
 struct ListItem {
     std::vector<std::wstring> columns;
@@ -44,7 +47,13 @@ public:
     using ItemPainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&)>;
     ListView&& PaintedRows(int height, ItemPainter painter) &&;
 
-    // While it holds, the selected item stays selected.
+    // After each filling, the first `count` columns fit their widest text (FitColumns).
+    ListView&& FitsColumns(int count, int firstExtra, int minimum) && {
+        fitted_ = {count, firstExtra, minimum};
+        return std::move(*this);
+    }
+
+    // While it holds, the selection stays as it is.
     ListView&& KeepSelectionIf(Condition condition) && { return Set(keepSelection_, std::move(condition)); }
 
     void Open(Dialog& dialog) const override;
@@ -56,7 +65,7 @@ public:
     bool OnMeasure(MEASUREITEMSTRUCT& item) const override;
 
     // The columns fit their widest text, with `extra` more for the first, and at least `minimum` pixels.
-    static void FitColumns(HWND list, int extra, int minimum);
+    static void FitColumns(HWND list, int count, int extra, int minimum);
 
 private:
     ItemSource items_;
@@ -66,6 +75,9 @@ private:
     ItemPainter painter_;
     int rowHeight_ = 0;
     Condition keepSelection_;
+    struct {
+        int count = 0, firstExtra = 0, minimum = 0;
+    } fitted_;
 };
 
 // The text of a column of an item.

@@ -41,16 +41,17 @@ PageTabs::PageTabs(int tabId, std::function<std::vector<ChildPage>(Dialog&)> pag
 void PageTabs::Open(Dialog& dialog) const {
     HostedPages& hosted = dialog.Local<HostedPages>();
     const HWND tabs = dialog.Control(id);
-    // The display area of the tab control, in the popup's client coordinates.
-    RECT area = GetDlgItemClientRect(dialog.Window(), id);
-    TabCtrl_AdjustRect(tabs, FALSE, &area);
     for (const ChildPage& child : pages_(dialog)) {
         const HWND page = CreateChildPageDialog(dialog.Window(), child.templateId, child.procedure, dialog.Context());
-        if (!page) continue;
+        if (page) hosted.pages.push_back(page);
+    }
+    // The display area of the tab control, in the popup's client coordinates, once the pages have named the tabs.
+    RECT area = GetDlgItemClientRect(dialog.Window(), id);
+    TabCtrl_AdjustRect(tabs, FALSE, &area);
+    for (const HWND page : hosted.pages) {
         UseTabTexture(page);
         SetWindowPos(page, HWND_TOP, area.left, area.top, Width(area), Height(area), SWP_NOACTIVATE);
         EnableWindow(page, TRUE);
-        hosted.pages.push_back(page);
     }
     ShowTabPage(dialog, hosted, id);
     PostMessageW(dialog.Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(tabs), TRUE);

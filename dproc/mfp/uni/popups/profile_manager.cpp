@@ -1,0 +1,623 @@
+#include "dproc/mfp/uni/popups/profile_manager.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "base/encoding.h"
+#include "base/owner.h"
+#include "base/text.h"
+#include "common/exports/device_profiles.h"
+#include "common/exports/sibling.h"
+#include "common/model/ui_variants.h"
+#include "common/stores/device_address.h"
+#include "common/stores/printer_secrets.h"
+#include "common/stores/profile_store.h"
+#include "dproc/mfp/uni/frame/bitmaps.h"
+#include "dproc/mfp/uni/frame/blocking_query.h"
+#include "dproc/mfp/uni/frame/child_pages.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/hints.h"
+#include "dproc/mfp/uni/frame/input_checks.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/profile_manager.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr size_t kMaxRegistered = 10;
+constexpr size_t kNameLength = 40;
+constexpr int kRowHeight = 16;
+constexpr int kMarkSize = 16;
+constexpr int kMinimumColumn = 50;
+constexpr int kLocalColorType = 4;
+constexpr int kFileName83 = 2;
+constexpr size_t kDeviceValueOffset = 168;  // where a record keeps the value that the device reported
+
+// Of MessageStr
+constexpr int kRemoveCaption = 5;
+constexpr int kRemoveQuestion = 6;
+constexpr int kRemoveTail = 325;
+
+struct ProfileList {
+    int32_t count;
+    ResidentProfileRecord items[kMaxResidentProfiles];
+
+    std::span<ResidentProfileRecord> Used() { return {items, static_cast<size_t>(std::clamp(count, 0, 12))}; }
+};
+
+// What a page edits: a working list of each kind, the device's lists, the selections, and a copy of the selected
+// entry, which the rows edit and which goes back into its list whenever it is stored.
+struct ProfileWork {
+    std::array<ProfileList, std::size(kProfileKinds)> working;
+    std::array<ProfileList, std::size(kProfileKinds)> device;
+    int32_t selected;        // in the working list of the tab, or kNoLine
+    int32_t deviceSelected;  // in the device list of the tab, or kNoLine
+    ResidentProfileRecord entry;
+};
+
+// The kinds that the page's tabs show, by tab.
+struct PageTabKinds {
+    std::vector<ProfileKind> kinds;
+};
+
+int ColorType(Dialog& dialog) {
+    return static_cast<int>(dialog.Capabilities().nColorType);
+}
+
+bool IsColorPrinterVariant() {
+    return IsUiVariantKey("_PRP_QUALTY_PRN_C") && !IsUiVariantKey("_PRP_QUALTY_PRN_M");
+}
+
+bool IsDevicePage(Dialog& dialog) {
+    return dialog.Descriptor().id == IDD_PROFILE_DEVICE_PAGE;
+}
+
+size_t Index(ProfileKind kind) {
+    return static_cast<size_t>(kind);
+}
+
+ProfileWork& Work(Dialog& page) {
+    return page.Working<ProfileWork>();
+}
+
+ProfileKind KindOf(Dialog& page) {
+    const auto& kinds = page.Local<PageTabKinds>().kinds;
+    const int tab = ContainerTab(page.Window());
+    return tab >= 0 && tab < static_cast<int>(kinds.size()) ? kinds[tab] : ProfileKind::RgbSource;
+}
+
+ProfileList& Registered(Dialog& page) {
+    return Work(page).working[Index(KindOf(page))];
+}
+
+ProfileList& DeviceList(Dialog& page) {
+    return Work(page).device[Index(KindOf(page))];
+}
+
+std::wstring_view FileOf(const ResidentProfileRecord& record) {
+    return RECORD_FIELD(ResidentProfileRecord, szDownloadName).WideText(record);
+}
+
+bool IsSameProfile(const ResidentProfileRecord& a, const ResidentProfileRecord& b) {
+    return EqualsNoCase(FileOf(a), FileOf(b)) && a.dwSrcType == b.dwSrcType;
+}
+
+bool IsOnDevice(Dialog& page, const ResidentProfileRecord& record) {
+    return std::ranges::any_of(DeviceList(page).Used(),
+                               [&](const auto& device) { return IsSameProfile(device, record); });
+}
+
+// The device's profiles that the list does not have yet.
+std::vector<int> ShownDeviceProfiles(Dialog& page) {
+    std::vector<int> shown;
+    const auto registered = Registered(page).Used();
+    int index = 0;
+    for (const ResidentProfileRecord& device : DeviceList(page).Used()) {
+        if (std::ranges::none_of(registered, [&](const auto& entry) { return IsSameProfile(entry, device); })) {
+            shown.push_back(index);
+        }
+        ++index;
+    }
+    return shown;
+}
+
+const OptionRecord* LocationOf(Dialog& page, int value) {
+    for (const OptionRecord& option : page.Capabilities().pProf_LocationList) {
+        if (option.nValue == value) return &option;
+    }
+    return nullptr;
+}
+
+ListItem ItemOf(Dialog& page, const ResidentProfileRecord& record, int key) {
+    const OptionRecord* location = LocationOf(page, record.dwSrcType);
+    return {{std::wstring(FileOf(record)),
+             std::wstring(RECORD_FIELD(ResidentProfileRecord, szProfileName).WideText(record)),
+             location ? location->szText : std::wstring()},
+            key};
+}
+
+std::vector<ListItem> DeviceItems(Dialog& page) {
+    std::vector<ListItem> items;
+    for (const int index : ShownDeviceProfiles(page))
+        items.push_back(ItemOf(page, DeviceList(page).items[index], index));
+    return items;
+}
+
+std::vector<ListItem> RegisteredItems(Dialog& page) {
+    std::vector<ListItem> items;
+    int index = 0;
+    for (const ResidentProfileRecord& entry : Registered(page).Used()) items.push_back(ItemOf(page, entry, index++));
+    return items;
+}
+
+bool HasEntry(Dialog& page) {
+    return Work(page).selected >= 0 && Work(page).selected < Registered(page).count;
+}
+
+void SyncEntry(Dialog& page) {
+    if (HasEntry(page)) Registered(page).items[Work(page).selected] = Work(page).entry;
+}
+
+void LoadEntry(Dialog& page) {
+    ProfileWork& work = Work(page);
+    if (!HasEntry(page)) work.selected = kNoLine;
+    work.entry = HasEntry(page) ? Registered(page).items[work.selected] : ResidentProfileRecord{};
+}
+
+bool IsDeviceEntry(Dialog& page) {
+    return HasEntry(page) && IsOnDevice(page, Work(page).entry);
+}
+
+// The selected entry must be named, and differ from every other entry and device profile.
+bool IsEntryValid(Dialog& page) {
+    if (!HasEntry(page)) return true;
+    const ProfileWork& work = Work(page);
+    const ResidentProfileRecord& entry = work.entry;
+    if (FileOf(entry).empty()) return false;
+    const auto registered = Registered(page).Used();
+    for (size_t index = 0; index < registered.size(); ++index) {
+        if (static_cast<int>(index) != work.selected && IsSameProfile(registered[index], entry)) return false;
+    }
+    for (const int index : ShownDeviceProfiles(page)) {
+        if (IsSameProfile(DeviceList(page).items[index], entry)) return false;
+    }
+    return page.Capabilities().nColorProfile_FileName != kFileName83 || IsValid83FileName(FileOf(entry));
+}
+
+size_t RegisteredCount(Dialog& page) {
+    return Registered(page).Used().size();
+}
+
+bool MayMove(Dialog& page) {
+    const int chosen = Work(page).deviceSelected;
+    const auto shown = ShownDeviceProfiles(page);
+    return IsEntryValid(page) && std::ranges::count(shown, chosen) > 0 && RegisteredCount(page) < kMaxRegistered;
+}
+
+bool MayMoveAll(Dialog& page) {
+    const size_t shown = ShownDeviceProfiles(page).size();
+    return IsEntryValid(page) && shown > 0 && shown + RegisteredCount(page) <= kMaxRegistered;
+}
+
+bool MayAddNew(Dialog& page) {
+    return IsEntryValid(page) && RegisteredCount(page) < kMaxRegistered;
+}
+
+bool MayRemove(Dialog& page) {
+    return IsEntryValid(page) && HasEntry(page);
+}
+
+bool MayEditFile(Dialog& page) {
+    return HasEntry(page) && !IsDeviceEntry(page);
+}
+
+bool MayEditLocation(Dialog& page) {
+    return MayEditFile(page) && page.Capabilities().pProf_LocationList.size() >= 2;
+}
+
+void Append(Dialog& page, const ResidentProfileRecord& record) {
+    ProfileList& list = Registered(page);
+    list.items[list.count] = record;
+    Work(page).selected = list.count++;
+    LoadEntry(page);
+}
+
+void FocusAfterMove(Dialog& page, size_t position) {
+    const auto shown = ShownDeviceProfiles(page);
+    Work(page).deviceSelected = shown.empty() ? kNoLine : shown[std::min(position, shown.size() - 1)];
+    if (shown.empty()) {
+        SetFocus(GetDlgItem(GetParent(page.Window()), IDOK));
+    } else {
+        SetDlgItemFocus(page.Window(), IDC_DEVICE_PROFILES);
+    }
+}
+
+void MoveProfile(Dialog& page) {
+    const auto shown = ShownDeviceProfiles(page);
+    const auto chosen = std::ranges::find(shown, Work(page).deviceSelected);
+    if (chosen == shown.end() || RegisteredCount(page) >= kMaxRegistered) return;
+    Append(page, DeviceList(page).items[*chosen]);
+    FocusAfterMove(page, static_cast<size_t>(chosen - shown.begin()));
+}
+
+void MoveAllProfiles(Dialog& page) {
+    for (const int index : ShownDeviceProfiles(page)) {
+        if (RegisteredCount(page) >= kMaxRegistered) break;
+        Append(page, DeviceList(page).items[index]);
+    }
+    FocusAfterMove(page, 0);
+}
+
+void AddNewProfile(Dialog& page) {
+    if (RegisteredCount(page) >= kMaxRegistered) return;
+    ResidentProfileRecord entry{};
+    entry.dwSrcType = page.Settings().dwProfSrcType;
+    Append(page, entry);
+    SetDlgItemFocus(page.Window(), IDC_PROFILE_FILE);
+}
+
+void RemoveProfile(Dialog& page) {
+    if (!HasEntry(page)) return;
+    const ResidentProfileRecord& entry = Work(page).entry;
+    const std::wstring file(FileOf(entry));
+    const std::wstring name(RECORD_FIELD(ResidentProfileRecord, szProfileName).WideText(entry));
+    if (ShowMessageBoxById(page.Window(), kRemoveCaption, kRemoveQuestion, kRemoveTail, MB_YESNO | MB_ICONQUESTION,
+                           {file.c_str(), name.c_str()}) != IDYES) {
+        return;
+    }
+    ProfileList& list = Registered(page);
+    const auto used = list.Used();
+    std::shift_left(used.begin() + Work(page).selected, used.end(), 1);
+    used.back() = ResidentProfileRecord{};
+    --list.count;
+    Work(page).selected = std::min(Work(page).selected, list.count - 1);
+    LoadEntry(page);
+    if (HasEntry(page)) {
+        SetDlgItemFocus(page.Window(), IDC_PROFILES);
+    } else {
+        SetFocus(GetDlgItem(GetParent(page.Window()), IDOK));
+    }
+}
+
+void ForgetSelections(Dialog& page) {
+    Work(page).selected = kNoLine;
+    Work(page).deviceSelected = kNoLine;
+    LoadEntry(page);
+}
+
+class DeviceLibrary : public DeviceProfileSource {
+public:
+    std::vector<std::pair<ProfileKind, MibProfileItem>> Ask(const std::string& address,
+                                                            const std::string& community) override {
+        std::vector<std::pair<ProfileKind, MibProfileItem>> items;
+        const auto isModel = SIBLING_EXPORT(Sibling::Device, MIB_IsModelOK);
+        const auto request = SIBLING_EXPORT(Sibling::Device, MIB_ProfileRequest);
+        const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeProfileInfo);
+        if (address.empty() || !isModel || !request || !release) return items;
+        if (!isModel(address.c_str(), community.c_str())) return items;
+        MibProfileLists* lists = request(address.c_str(), community.c_str());
+        if (!lists) return items;
+        for (uint32_t index = 0; lists->rgb && index < lists->rgbCount; ++index) {
+            items.emplace_back(ProfileKind::RgbSource, lists->rgb[index]);
+        }
+        for (uint32_t index = 0; lists->destination && index < lists->destinationCount; ++index) {
+            items.emplace_back(ProfileKind::Destination, lists->destination[index]);
+        }
+        release(lists);
+        return items;
+    }
+};
+
+// Where the launcher leaves the source for the page of the popup that it opens.
+struct PendingDeviceSource {
+    DeviceProfileSource* device = &DeviceLibraryProfiles();
+};
+
+std::wstring DeviceText(const char* bytes, size_t size) {
+    return FromAnsi(std::string_view(bytes, strnlen(bytes, size))).substr(0, kNameLength);
+}
+
+// The device list is what the device answers now; a record keeps the device's value behind its location.
+void AskDevice(Dialog& page, ProfileWork& work) {
+    const std::string address = GetPrinterDeviceAddress(page.Printer());
+    DeviceProfileSource* device = SheetLocal<PendingDeviceSource>(page.Context()).device;
+    const std::string community(GetSnmpReadCommunity(page.Printer()).View());
+    using Items = std::vector<std::pair<ProfileKind, MibProfileItem>>;
+    const auto answer =
+        AskWhileWaiting<Items>(page.Printer(), page.Window(), [=] { return device->Ask(address, community); });
+    const auto& locations = page.Capabilities().pProf_LocationList;
+    for (const auto& [kind, item] : answer.value_or(Items{})) {
+        ProfileList& list = work.device[Index(kind)];
+        const std::string_view keyword(item.szLocation, strnlen(item.szLocation, sizeof item.szLocation));
+        const auto location =
+            std::ranges::find_if(locations, [&](const auto& option) { return option.szKeyword == keyword; });
+        if (location == locations.end() || list.count >= static_cast<int>(kMaxResidentProfiles)) continue;
+        ResidentProfileRecord& record = list.items[list.count++];
+        RECORD_FIELD(ResidentProfileRecord, szProfileName)
+            .SetText(record, DeviceText(item.szProfileName, sizeof item.szProfileName));
+        RECORD_FIELD(ResidentProfileRecord, szDownloadName)
+            .SetText(record, DeviceText(item.szFileName, sizeof item.szFileName));
+        record.dwSrcType = location->nValue;
+        std::memcpy(reinterpret_cast<uint8_t*>(&record) + kDeviceValueOffset, &item.dwValue, sizeof item.dwValue);
+    }
+}
+
+ProfileWork& LoadWork(Dialog& page) {
+    struct Loaded {
+        ProfileWork work{};
+        bool done = false;
+    };
+    Loaded& loaded = page.Local<Loaded>();
+    if (loaded.done) return loaded.work;
+    loaded.done = true;
+    const SheetLists& lists = LoadSheetLists(page.Context());
+    for (const ProfileKind kind : kProfileKinds) {
+        ProfileList& list = loaded.work.working[Index(kind)];
+        const auto& stored = lists.profiles[Index(kind)];
+        list.count = static_cast<int32_t>(std::min(stored.size(), kMaxResidentProfiles));
+        std::copy_n(stored.begin(), list.count, list.items);
+    }
+    loaded.work.selected = kNoLine;
+    loaded.work.deviceSelected = kNoLine;
+    if (IsDevicePage(page)) AskDevice(page, loaded.work);
+    return loaded.work;
+}
+
+void InsertTabs(Dialog& page) {
+    auto& kinds = page.Local<PageTabKinds>().kinds;
+    const bool device = IsDevicePage(page);
+    const ProfileKind second = device ? ProfileKind::Destination : ProfileKind::Simulation;
+    for (const ProfileKind kind : {ProfileKind::RgbSource, second}) {
+        const bool left = IsColorPrinterVariant() && ((kind == ProfileKind::Destination && ColorType(page) == 2) ||
+                                                      (kind == ProfileKind::Simulation && ColorType(page) == 3));
+        if (!left) kinds.push_back(kind);
+    }
+    const HWND tabs = ContainerTabs(page.Window());
+    if (!tabs) return;
+    int position = 0;
+    for (const ProfileKind kind : kinds) {
+        std::wstring text = page.Model().texts.ProfileKindColumns.at(Index(kind)).szTitle;
+        TCITEMW item{.mask = TCIF_TEXT, .pszText = text.data()};
+        TabCtrl_InsertItem(tabs, position++, &item);
+    }
+}
+
+void OpenPage(Dialog& page) {
+    page.Settings().dwProfSrcType = page.Model().DocDModeDefault.dwProfSrcType;
+    InsertTabs(page);
+}
+
+// While the selected entry is wrong, nothing else may be done.
+void EnableContainer(Dialog& page) {
+    const HWND container = GetParent(page.Window());
+    const bool valid = IsEntryValid(page);
+    if (const HWND tabs = ContainerTabs(page.Window())) EnableWindow(tabs, valid);
+    if (Dialog::Of(container)) EnableWindow(GetDlgItem(container, IDOK), valid);
+}
+
+// The selection of a list with the focus is drawn otherwise.
+void RepaintFocusedList(Dialog& page) {
+    const HWND focus = GetFocus();
+    if (focus == page.Control(IDC_PROFILES) || focus == page.Control(IDC_DEVICE_PROFILES)) {
+        InvalidateRect(focus, nullptr, TRUE);
+    }
+}
+
+bool StoreProfiles(Dialog& page) {
+    if (!IsEntryValid(page)) return false;
+    const HANDLE printer = page.Printer();
+    const bool device = IsDevicePage(page);
+    for (const ProfileKind kind :
+         {ProfileKind::RgbSource, device ? ProfileKind::Destination : ProfileKind::Simulation}) {
+        WriteResidentProfiles(printer, kind, Work(page).working[Index(kind)].Used());
+    }
+    return true;
+}
+
+void PaintProfileRow(Dialog& page, const DRAWITEMSTRUCT& item) {
+    const HWND list = item.hwndItem;
+    const bool enabled = IsWindowEnabled(list);
+    const bool selected = item.itemState & ODS_SELECTED;
+    const int background =
+        selected ? (enabled ? COLOR_HIGHLIGHT : COLOR_INACTIVECAPTION) : (enabled ? COLOR_WINDOW : COLOR_BTNFACE);
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(background));
+    const int key = static_cast<int>(item.itemData);
+    const bool deviceList = static_cast<int>(item.CtlID) == IDC_DEVICE_PROFILES;
+    const bool marked =
+        deviceList || (key >= 0 && key < Registered(page).count && IsOnDevice(page, Registered(page).items[key]));
+    if (marked) {
+        const int top = item.rcItem.top + (Height(item.rcItem) - kMarkSize) / 2;
+        DrawBitmapPair(item.hDC, {item.rcItem.left, top, item.rcItem.left + kMarkSize, top + kMarkSize},
+                       bitmaps::kDeviceMark);
+    }
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(!enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const int inset = LOWORD(GetDialogBaseUnits()) / 4;
+    const int columns = Header_GetItemCount(ListView_GetHeader(list));
+    for (int column = 0; column < columns; ++column) {
+        RECT cell{};
+        ListView_GetSubItemRect(list, item.itemID, column, LVIR_BOUNDS, &cell);
+        if (column == 0) {
+            cell.left = item.rcItem.left + kMarkSize;
+            cell.right = item.rcItem.left + ListView_GetColumnWidth(list, 0);
+        }
+        cell.left += inset;
+        const std::wstring text = ListViewText(list, item.itemID, column);
+        DrawTextW(item.hDC, text.c_str(), -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+    if ((item.itemState & ODS_FOCUS) && GetFocus() == list) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
+std::vector<ListColumn> Columns() {
+    std::vector<ListColumn> columns;
+    for (size_t index = 0; index < 3; ++index) {
+        columns.push_back({[index](Dialog& page) { return page.Model().texts.ProfileListColumns.at(index).szTitle; }});
+    }
+    return columns;
+}
+
+Rows DeviceRows() {
+    return {
+        ListView(IDC_DEVICE_PROFILES, "Prof_DeviceList", RECORD_FIELD(ProfileWork, deviceSelected), DeviceItems,
+                 Columns())
+            .FlatHeader()
+            .PaintedRows(kRowHeight, PaintProfileRow)
+            .FitsColumns(2, kMarkSize, kMinimumColumn)
+            .Label(IDC_DEVICE_PROFILES_LABEL)
+            .EnabledIf(IsEntryValid)
+            .Help(6910),
+        Button(IDC_PROFILE_MOVE, "Prof_Move", MoveProfile).EnabledIf(MayMove).Help(6920),
+        Button(IDC_PROFILE_MOVE_ALL, "Prof_MoveAll", MoveAllProfiles).EnabledIf(MayMoveAll).Help(6925),
+    };
+}
+
+Rows ListRows() {
+    return {
+        ListView(IDC_PROFILES, "Prof_List", RECORD_FIELD(ProfileWork, selected), RegisteredItems, Columns())
+            .FlatHeader()
+            .PaintedRows(kRowHeight, PaintProfileRow)
+            .FitsColumns(2, kMarkSize, kMinimumColumn)
+            .KeepSelectionIf([](Dialog& page) { return !IsEntryValid(page); })
+            .Label(IDC_PROFILES_LABEL)
+            .OnStored(LoadEntry)
+            .EnabledIf(IsEntryValid)
+            .Help(6915),
+        Button(IDC_PROFILE_NEW, "Prof_New", AddNewProfile).EnabledIf(MayAddNew).Help(6935),
+        Button(IDC_PROFILE_REMOVE, "Prof_Remove", RemoveProfile).EnabledIf(MayRemove).Help(6930),
+        Caption(IDC_PROFILE_GROUP, "Prof_Entry"),
+        TextEdit(IDC_PROFILE_FILE, "Prof_FileName", RECORD_FIELD(ProfileWork, entry.szDownloadName))
+            .Limit(kNameLength)
+            .Label(IDC_PROFILE_FILE_LABEL)
+            .OnStored(SyncEntry)
+            .EnabledIf(MayEditFile)
+            .HintPage(IDH_PROFILE_ENTRY)
+            .Help(6945),
+        TextEdit(IDC_PROFILE_NAME, "Prof_ProfName", RECORD_FIELD(ProfileWork, entry.szProfileName))
+            .Limit(kNameLength)
+            .Label(IDC_PROFILE_NAME_LABEL)
+            .OnStored(SyncEntry)
+            .EnabledIf(HasEntry)
+            .HintPage(IDH_PROFILE_ENTRY)
+            .Help(6950),
+        Combo(IDC_PROFILE_LOCATION, "Prof_Location", RECORD_FIELD(ProfileWork, entry.dwSrcType),
+              CapabilityList(&ModelCapabilities::pProf_LocationList))
+            .Label(IDC_PROFILE_LOCATION_LABEL)
+            .StopIcon(IDC_PROFILE_LOCATION_STOP)
+            .OnStored(SyncEntry)
+            .EnabledIf(MayEditLocation)
+            .HintPage(IDH_PROFILE_ENTRY)
+            .Help(6955),
+    };
+}
+
+DialogDescriptor PageOf(int id) {
+    return {
+        .kind = DialogKind::ChildPage,
+        .id = id,
+        .texts = "Dlg_ManageProfile",
+        .rows = id == IDD_PROFILE_DEVICE_PAGE ? DeviceRows() + ListRows() : ListRows(),
+        .records = {Working(LoadWork)},
+        .opening = {.hint = false, .fits = {[](Dialog& page) {
+                                       ShowPageHint(page.Window(), page.Context(), IDH_PROFILE_LIST);
+                                       return false;
+                                   }}},
+        .pageAnswers = {.mayLeave = IsEntryValid, .onTabChanged = ForgetSelections, .onActivated = RepaintFocusedList},
+        .onOpen = OpenPage,
+        .onUpdate = EnableContainer,
+        .onAccept = StoreProfiles,
+    };
+}
+
+bool UsesLocalPage(Dialog& dialog) {
+    return ColorType(dialog) == kLocalColorType;
+}
+
+DialogDescriptor ContainerOf(int id) {
+    return {
+        .id = id,
+        .hookId = IDD_PROFILE_MANAGER,
+        .texts = "Dlg_ManageProfile",
+        .helpTopic = 6900,
+        .rows = {PageTabs(IDC_PROFILE_TABS,
+                          [](Dialog& dialog) {
+                              return std::vector{UsesLocalPage(dialog)
+                                                     ? ChildPage{IDD_PROFILE_LOCAL_PAGE, ProfileLocalPageProc}
+                                                     : ChildPage{IDD_PROFILE_DEVICE_PAGE, ProfileDevicePageProc}};
+                          })
+                     .Help(kNoHelp)},
+        .opening = {.check = false, .hint = false},
+        .cancelRestores = false,
+    };
+}
+
+}  // namespace
+
+const DialogDescriptor& ProfileManagerPopup() {
+    static const DialogDescriptor popup = ContainerOf(IDD_PROFILE_MANAGER);
+    return popup;
+}
+
+const DialogDescriptor& ProfileManagerLocalPopup() {
+    static const DialogDescriptor popup = ContainerOf(IDD_PROFILE_MANAGER_LOCAL);
+    return popup;
+}
+
+const DialogDescriptor& ProfileDevicePage() {
+    static const DialogDescriptor page = PageOf(IDD_PROFILE_DEVICE_PAGE);
+    return page;
+}
+
+const DialogDescriptor& ProfileLocalPage() {
+    static const DialogDescriptor page = PageOf(IDD_PROFILE_LOCAL_PAGE);
+    return page;
+}
+
+INT_PTR CALLBACK ProfileManagerDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(ProfileManagerPopup, window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK ProfileManagerLocalDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(ProfileManagerLocalPopup, window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK ProfileDevicePageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(ProfileDevicePage, window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK ProfileLocalPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(ProfileLocalPage, window, message, wParam, lParam);
+}
+
+DeviceProfileSource& DeviceLibraryProfiles() {
+    static DeviceLibrary library;
+    return library;
+}
+
+INT_PTR OpenColorProfileDlg(HWND parent, const PageContext* context, DeviceProfileSource& device) {
+    // Keeps the sheet's locals, and so the pending source, beyond the popup's life.
+    const SheetUse use(*context);
+    DeviceProfileSource*& pending = SheetLocal<PendingDeviceSource>(context).device;
+    const auto previous = std::exchange(pending, &device);
+    const ScopeExit restore([&] { pending = previous; });
+    const bool local =
+        IsColorPrinterVariant() && static_cast<int>(CurrentModel().pCapabilities->nColorType) == kLocalColorType;
+    const INT_PTR result = RunPopup(parent, local ? IDD_PROFILE_MANAGER_LOCAL : IDD_PROFILE_MANAGER,
+                                    local ? ProfileManagerLocalDlgProc : ProfileManagerDlgProc, context);
+    // Or the sheet would write the lists that it had back when it is applied.
+    if (result == IDOK) {
+        SheetLists& lists = LoadSheetLists(context);
+        for (const ProfileKind kind : kProfileKinds) {
+            lists.profiles[Index(kind)] = ReadResidentProfiles(GetPagePrinterHandle(context), kind);
+        }
+    }
+    return result;
+}
+
+}  // namespace orbelis::ui
