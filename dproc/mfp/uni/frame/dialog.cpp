@@ -109,8 +109,8 @@ const RecordCopy& Dialog::Defaults() {
     return *defaults_;
 }
 
-int Dialog::HookId() {
-    return descriptor_.hookId ? descriptor_.hookId(*this) : descriptor_.id;
+int Dialog::HookId() const {
+    return descriptor_.hookId ? descriptor_.hookId : descriptor_.id;
 }
 
 const std::wstring& Dialog::Text(std::string_view key) const {
@@ -183,7 +183,7 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
         Run(row.onStored, *this);
         state.shown.reset();
     }
-    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : HookId());
+    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.id);
     if (stands && Differs(row, before)) Run(row.onChanged, *this);
     if (stands && !before.IsSameAs(records_)) MarkChanged();
     Update();
@@ -201,7 +201,7 @@ CheckResult Dialog::Check(int controlId) {
 
 void Dialog::Recheck() {
     Check(0);
-    ShowPageHint(window_, &context_, HookId());
+    ShowPageHint(window_, &context_, descriptor_.id);
 }
 
 void Dialog::Update() {
@@ -232,7 +232,7 @@ void Dialog::UpdateState(RowState& state) {
     const bool enabled = shown && (MayChange() || !row.locked) && Holds(row.enabledIf, *this);
     const auto isFree = [&](const RowControl& input) {
         return input.role == RowControl::Role::Input && !unavailable_.contains(input.id) &&
-               !GetConstraintChecker(model_).IsRestricted(HookId(), input.id);
+               !GetConstraintChecker(model_).IsRestricted(descriptor_.id, input.id);
     };
     state.usable = enabled && std::ranges::any_of(row.controls, isFree);
 
@@ -301,7 +301,7 @@ void Dialog::Open() {
     }
     if (!IsPage()) return Load();
     // The sheet activates a page before it shows it; the values wait for that.
-    ShowPageHint(window_, &context_, HookId());
+    ShowPageHint(window_, &context_, descriptor_.id);
     UpdateStates();
 }
 
@@ -317,7 +317,7 @@ void Dialog::Load() {
     }
     if (opening.checkAfterFits) Check(0);
     if (IsPage()) UpdateFinisherOptionFlags(Capabilities(), Settings());
-    if (opening.hint) ShowPageHint(window_, &context_, HookId());
+    if (opening.hint) ShowPageHint(window_, &context_, descriptor_.id);
     ShowAll();
     if (!loaded_ && opening.cancelKeepsFits) backup_ = CopyRecords();
     loaded_ = true;

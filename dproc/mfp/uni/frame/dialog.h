@@ -79,8 +79,8 @@ public:
 
     bool IsPage() const { return IsPageKind(descriptor_.kind); }
 
-    // The id under which the hints and the device library's hook know the dialog.
-    int HookId();
+    // The id under which the device library's hook knows the dialog.
+    int HookId() const;
     bool MayChange() const;
 
     // The row that has this control, or null.

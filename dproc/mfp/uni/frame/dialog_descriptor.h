@@ -99,11 +99,8 @@ struct PageHabits {
 
 struct DialogDescriptor {
     DialogKind kind = DialogKind::Popup;
-    int id = 0;  // of the template, the hints and the device library's hook
-
-    // Where the id under which the hints and the device library's hook know the dialog is not `id`, or depends on the
-    // model or the window, as for one template that serves several dialogs.
-    std::function<int(Dialog&)> hookId = {};
+    int id = 0;      // of the template, the hints and the device library's hook
+    int hookId = 0;  // for the device library's hook, where it is not `id`
 
     std::string_view texts;         // section of the data file
     std::string_view caption = {};  // its key there, where that is not the section's name

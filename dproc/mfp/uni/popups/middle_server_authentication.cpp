@@ -92,7 +92,6 @@ struct ItemNode {
     int groupId = 0;
     bool password = false;  // the field is a password box
     bool locked = false;    // while simple authentication or the mode without password applies
-    bool emptyAtStart = false;
 };
 
 struct MiddleServerRun {
@@ -129,8 +128,6 @@ bool IsChecked(const MiddleServerItem& item) {
 bool PublicUserRefused(Dialog& dialog) {
     return !IsPublicUserAccessAllowed(dialog.DeviceOptions(), *dialog.Model().pDeviceOptions);
 }
-
-// --- The interim record ---------------------------------------------------------------------------------------------
 
 std::string_view KeyOf(const InterimUIEntry& entry) {
     return {entry.szKey, strnlen(entry.szKey, sizeof entry.szKey)};
@@ -189,8 +186,6 @@ PlainText<wchar_t> WideOf(std::string_view text) {
     return PlainText(std::wstring_view(buffer.data(), static_cast<size_t>(std::max(size, 0))));
 }
 
-// --- Who the user is ------------------------------------------------------------------------------------------------
-
 bool IsUserNameItem(const ModelCapabilities& capabilities, const MiddleServerItem& item) {
     if (capabilities.bSimpleAuthentication) return item.role == kInterimRoleUserName;
     return capabilities.bUserAuthentic_NoPassWord && IsTextKind(item.kind) &&
@@ -203,12 +198,11 @@ bool IsPasswordItem(const ModelCapabilities& capabilities, const MiddleServerIte
            item.key == capabilities.szUseDefaultPassWordControlID;
 }
 
+// The model offers it as "Enable" (type 0) or as type 1, and the printer has it switched on.
 bool IsNoPasswordMode(const ModelCapabilities& capabilities, HANDLE printer) {
     const bool offered = capabilities.bUserAuthentic_NoPassWord && capabilities.nUserAuthentic_NoPassWord <= 1;
     return offered && ReadPrinterData(printer, L"NoPassWord").AsDword().value_or(0) != 0;
 }
-
-// --- Checks ---------------------------------------------------------------------------------------------------------
 
 bool IsAllowedCharacter(uint8_t characterClass, wchar_t character) {
     if (characterClass == kAlphanumeric) return IsCharAlphaNumericW(character);
@@ -302,8 +296,6 @@ bool CheckItemValues(Dialog& dialog) {
     }
     return true;
 }
-
-// --- The values -----------------------------------------------------------------------------------------------------
 
 void StoreItemValue(Dialog& dialog, const ItemNode& node, InterimUIEntry& entry) {
     const MiddleServerItem& item = *node.item;
@@ -538,8 +530,6 @@ void UpdateButtons(Dialog& dialog) {
     EnableDlgItemIfVisible(dialog.Window(), kVerify, false);
 }
 
-// --- The template ---------------------------------------------------------------------------------------------------
-
 std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run) {
     constexpr DWORD kStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
     constexpr DWORD kShown = WS_VISIBLE | WS_GROUP | WS_TABSTOP;
@@ -639,8 +629,6 @@ std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run)
     if (builder->Height() < labelY + 22) builder->SetHeight(labelY + 27);
     return builder;
 }
-
-// --- The layout, in pixels ------------------------------------------------------------------------------------------
 
 RECT Place(int x, int y, int width, int height) {
     return {x, y, x + width, y + height};

@@ -542,7 +542,7 @@ bool UsesLocalPage(Dialog& dialog) {
 DialogDescriptor ContainerOf(int id) {
     return {
         .id = id,
-        .hookId = [](Dialog&) { return IDD_PROFILE_MANAGER; },
+        .hookId = IDD_PROFILE_MANAGER,
         .texts = "Dlg_ManageProfile",
         .helpTopic = 6900,
         .rows = {PageTabs(IDC_PROFILE_TABS,
