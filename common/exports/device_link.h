@@ -23,6 +23,10 @@ extern "C" {
 void* WINAPI OAPICom_Create();
 int WINAPI OAPICom_Delete(void* oapiCom);
 
+/// From VELDRW_U only: the sizes of the device's header/footer and overlay-list records.
+int WINAPI OAPI_Sizeof_HeaderFooter();
+int WINAPI OAPI_Sizeof_OverlayList();
+
 // These answer 0 when `devOption` may be taken as current.
 int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom,
                                        orbelis::DocDMode* defaults, orbelis::DevOption* devOption);
