@@ -37,7 +37,7 @@ int WINAPI Bidi_DevicePropertySheets_Init(HANDLE printer, const wchar_t* printer
                                           orbelis::DevOption* devOption, orbelis::SheetState* state,
                                           orbelis::DocDMode* settings, BOOL* changed1, BOOL* changed2, BOOL* changed3);
 
-/// From VELDRW_D only: the UI library's export of this name takes another third argument.
+/// Both libraries' exports of this name take the printer's device options third.
 int WINAPI Bidi_WakeOnCall(HANDLE printer, const wchar_t* printerName, orbelis::DevOption* devOption);
 
 int WINAPI Bidi_DocumentEvent_CreateDC(HANDLE printer, const wchar_t* printerName, orbelis::DevOption* devOption);
