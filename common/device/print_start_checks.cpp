@@ -132,6 +132,12 @@ void CopyText(char* buffer, int size, const char* text) {
 
 }  // namespace
 
+void CloseKeptSession(OAPICom* com) {
+    if (!KeptSession(com)) return;
+    CloseOAPISession(KeptSession(com));
+    EmptySlot(com);
+}
+
 int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
                              char* address, int addressSize, uint8_t) {
     const Model model;
@@ -245,10 +251,7 @@ int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char
     const bool needed = model.capabilities.bEncryptionKey && devOption.AutoAcquisition &&
                         IsJobKeyNeeded(model.capabilities, devOption, model.options, settings, useEngine);
     if (!needed) {
-        if (com && MayTakeKeptSession(model, devOption) && KeptSession(com)) {
-            CloseOAPISession(KeptSession(com));
-            EmptySlot(com);
-        }
+        if (com && MayTakeKeptSession(model, devOption)) CloseKeptSession(com);
         return 0;
     }
     const std::string accessText = DriverAccessText(printer, nullptr);

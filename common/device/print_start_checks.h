@@ -32,4 +32,7 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
 int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char* address, OAPICom* com,
                             DevOption& devOption);
 
+/// Closes the session that the capability check left in the record, and empties its slot.
+void CloseKeptSession(OAPICom* com);
+
 }  // namespace orbelis

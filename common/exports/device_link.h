@@ -23,6 +23,10 @@ extern "C" {
 void* WINAPI OAPICom_Create();
 int WINAPI OAPICom_Delete(void* oapiCom);
 
+/// From VELDRW_U only: the sizes of the device's header/footer and overlay-list records.
+int WINAPI OAPI_Sizeof_HeaderFooter();
+int WINAPI OAPI_Sizeof_OverlayList();
+
 // These answer 0 when `devOption` may be taken as current.
 int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom,
                                        orbelis::DocDMode* defaults, orbelis::DevOption* devOption);
@@ -33,7 +37,7 @@ int WINAPI Bidi_DevicePropertySheets_Init(HANDLE printer, const wchar_t* printer
                                           orbelis::DevOption* devOption, orbelis::SheetState* state,
                                           orbelis::DocDMode* settings, BOOL* changed1, BOOL* changed2, BOOL* changed3);
 
-/// From VELDRW_D only: the UI library's export of this name takes another third argument.
+/// Both libraries' exports of this name take the printer's device options third.
 int WINAPI Bidi_WakeOnCall(HANDLE printer, const wchar_t* printerName, orbelis::DevOption* devOption);
 
 int WINAPI Bidi_DocumentEvent_CreateDC(HANDLE printer, const wchar_t* printerName, orbelis::DevOption* devOption);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/guard.h"
+#include "common/device/oapi_session.h"
 #include "common/device/open_api_library.h"
 #include "common/model/model_registry.h"
 #include "dproc/mfp/uni/ui_library.h"
@@ -33,5 +34,13 @@ INT_PTR CALLBACK FPB_Request_Abbr(HWND, UINT, WPARAM, LPARAM) {
 
 int WINAPI FaxCoverSheet_PopupDialog() {
     return -1;
+}
+
+int WINAPI OAPI_Sizeof_HeaderFooter() {
+    return static_cast<int>(kHeaderFooterSize);
+}
+
+int WINAPI OAPI_Sizeof_OverlayList() {
+    return static_cast<int>(kOverlayListSize);
 }
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/device/auth_options.h"
 #include "common/device/device_records.h"
 #include "common/device/oapi_com.h"
 #include "common/device/open_api_library.h"
@@ -209,6 +210,47 @@ TEST_F(OpenApiSessionTest, ASessionFromTheDeviceLibrarysRecordsAsksTheDeviceOnly
     EXPECT_EQ(GetSessionAuthMethod(*cached), 5);
     EXPECT_THAT(device.Journal(), IsEmpty());
     EXPECT_FALSE(OpenOAPISessionCached(6.3, nullptr, device.Address().c_str(), &configuration));
+}
+
+TEST(AuthCapabilityOptions, MirrorWhatTheDeviceSaysWhereTheModelHasTheValue) {
+    DeviceOptionList options(3);
+    options[0].szKeyword = "DevUserAuthentication";
+    options[0].pValues = {{.szKeyword = "DevUserAuthentic_Dis"},
+                          {.szKeyword = "DevUserAuthentic_Engin"},
+                          {.szKeyword = "DevUserAuthentic_InterSV"}};
+    options[1].szKeyword = "DevAccountTrack";
+    options[1].pValues = {{.szKeyword = "DevAccountTrack_Dis"}, {.szKeyword = "DevAccountTrack_Ena"}};
+    options[2].szKeyword = "DevPublicUser";
+    options[2].pValues = {{.szKeyword = "DevPublicUserAccess_OK"}, {.szKeyword = "DevPublicUserAccess_NG"}};
+    struct Case {
+        const char* method;
+        const char* accountTrack;
+        bool intermediate;
+        bool applied;
+        uint32_t authentication, account, publicUser;
+        int effective;
+    };
+    const Case kCases[] = {
+        {"MiddleServer", "None", false, true, 0, 0, 1, 1},       {"MiddleServer", "Password", true, true, 2, 1, 1, 4},
+        {"DeviceAndExtServer", "None", false, true, 1, 0, 1, 3}, {"Device", "", false, true, 1, 0, 1, 3},
+        {"", "UserSelection", false, true, 0, 1, 0, 1},          {"Other", "Other", false, false, 0, 0, 0, 1},
+    };
+    for (const Case& test : kCases) {
+        ModelCapabilities capabilities;
+        capabilities.bInterimAuthenticSetting = test.intermediate;
+        OAPISession session;
+        test::SetCapability(session.capability, test.method, test.accountTrack);
+        DevOption current{};
+        current.OptionCount = 3;
+        bool changed = false;
+        EXPECT_EQ(ApplyAuthCapabilityToOptions(session, capabilities, options, current, &changed), test.applied)
+            << test.method;
+        EXPECT_EQ(current.OptionIndex[0], test.authentication) << test.method;
+        EXPECT_EQ(current.OptionIndex[1], test.account) << test.method;
+        EXPECT_EQ(current.OptionIndex[2], test.publicUser) << test.method;
+        EXPECT_EQ(changed, test.authentication + test.account + test.publicUser != 0) << test.method;
+        EXPECT_EQ(GetEffectiveDevUserAuthMode(capabilities, current, options), test.effective) << test.method;
+    }
 }
 
 TEST(OpenApiLanguageCode, MapsTheUiLanguageToTheDevicesCode) {

@@ -150,6 +150,8 @@ TEST_F(PrintStart, ASilentOrAbsentDeviceEndsTheCheckInTime) {
 TEST_F(PrintStart, TheRealPlugInChecksTheDeviceAtAJobsStartAndEndsEveryAccess) {
     SimulatedWebDevice device(75, DeviceThatAuthenticates());
     Address(device.Address());
+    // The user is not asked here, so no message can wait for an answer.
+    devOption_.VerifyAuthentic = 0;
     ASSERT_TRUE(WriteDevOptionRecord(printer_.Handle(), devOption_));
     {
         host::DriverCore core(printer_.Name());

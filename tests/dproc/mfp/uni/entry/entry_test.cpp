@@ -3,6 +3,8 @@
 
 #include <thread>
 
+#include "common/device/oapi_com.h"
+#include "common/exports/device_link.h"
 #include "common/exports/ui_exports.h"
 #include "platform/module.h"
 #include "tests/support/data_file_builder.h"
@@ -105,6 +107,19 @@ TEST(UiEntry, HandsOutTheModelsDefaultDeviceOptions) {
     EXPECT_TRUE(reset(&options, printer.Handle()));
     EXPECT_EQ(std::memcmp(&options, &model->DevOptionDefault, sizeof options), 0);
     EXPECT_TRUE(reset(nullptr, printer.Handle()));
+}
+
+TEST(UiLibraryExports, TheRecordOfAConversationAndTheSizesOfTwoDeviceRecordsNeedNoModel) {
+    const UiLibrary library;
+    const HMODULE module = library.module.Get();
+    EXPECT_EQ(FindExport<decltype(OAPI_Sizeof_HeaderFooter)>(module, "OAPI_Sizeof_HeaderFooter")(), 20004);
+    EXPECT_EQ(FindExport<decltype(OAPI_Sizeof_OverlayList)>(module, "OAPI_Sizeof_OverlayList")(), 18404);
+    auto* record = static_cast<OAPICom*>(FindExport<decltype(OAPICom_Create)>(module, "OAPICom_Create")());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->session, record->sessionArea);
+    const auto remove = FindExport<decltype(OAPICom_Delete)>(module, "OAPICom_Delete");
+    EXPECT_EQ(remove(record), 1);
+    EXPECT_EQ(remove(nullptr), 0);
 }
 
 }  // namespace
