@@ -12,6 +12,7 @@
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
+#include "dproc/mfp/uni/tabs/quality_mono_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 
@@ -37,6 +38,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ProfileLocalPage(),
         &WatermarksPage(),
         &QualityPage(),
+        &QualityMonoPage(),
         &IcmPopup(),
     };
 }

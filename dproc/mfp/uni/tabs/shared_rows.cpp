@@ -155,32 +155,44 @@ bool ResetUnusedCarbonCopy(Dialog& page) {
     return false;  // nothing that is printed has changed
 }
 
+Combo ResolutionRow(const Action& tellCore, bool formsFollowClass) {
+    return Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
+        .IconItems()
+        .Label(IDC_RESOLUTION_LABEL)
+        .StopIcon(IDC_RESOLUTION_STOP)
+        .OnEdit(formsFollowClass ? Action(OnResolutionChosen) : Action())
+        .OnStored([tellCore](Dialog& page) {
+            StoreResolution(page);
+            if (!IsKind0Page(page.Context())) FitPageWatermark(page, true);
+            tellCore(page);
+        })
+        .Help(6050);
+}
+
+Combo CompressionRow() {
+    return Combo(IDC_COMPRESSION, "ImageCompression", DOC_FIELD(nCompressMode), ModelOptions("ImageCompression"))
+        .IconItems()
+        .Also(DOC_FIELD(nJpegCompressRatio))
+        .Also(DOC_FIELD(nJpegSamplingRate))
+        .Label(IDC_COMPRESSION_LABEL)
+        .StopIcon(IDC_COMPRESSION_STOP)
+        .EnabledIf(CompressesImages)
+        .Help(6080);
+}
+
+Combo PatternRow() {
+    return Combo(IDC_PATTERN, "Pattern", DOC_FIELD(nColorPattern), ModelOptions("Pattern"))
+        .IconItems()
+        .Label(IDC_PATTERN_LABEL)
+        .Help(6110);
+}
+
 Rows QualityRows(const Action& tellCore) {
     return {
-        Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
-            .IconItems()
-            .Label(IDC_RESOLUTION_LABEL)
-            .StopIcon(IDC_RESOLUTION_STOP)
-            .OnEdit(OnResolutionChosen)
-            .OnStored([tellCore](Dialog& page) {
-                StoreResolution(page);
-                if (!IsKind0Page(page.Context())) FitPageWatermark(page, true);
-                tellCore(page);
-            })
-            .Help(6050),
+        ResolutionRow(tellCore, true),
         Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)).StopIcon(IDC_TONER_SAVE_STOP).Help(6060),
-        Combo(IDC_COMPRESSION, "ImageCompression", DOC_FIELD(nCompressMode), ModelOptions("ImageCompression"))
-            .IconItems()
-            .Also(DOC_FIELD(nJpegCompressRatio))
-            .Also(DOC_FIELD(nJpegSamplingRate))
-            .Label(IDC_COMPRESSION_LABEL)
-            .StopIcon(IDC_COMPRESSION_STOP)
-            .EnabledIf(CompressesImages)
-            .Help(6080),
-        Combo(IDC_PATTERN, "Pattern", DOC_FIELD(nColorPattern), ModelOptions("Pattern"))
-            .IconItems()
-            .Label(IDC_PATTERN_LABEL)
-            .Help(6110),
+        CompressionRow(),
+        PatternRow(),
         Check(IDC_PRINT_BLACK, "PrintWithBlack", DOC_FIELD(bPrintBlack))
             .StopIcon(IDC_PRINT_BLACK_STOP)
             .EnabledIf(IsGrayscale)

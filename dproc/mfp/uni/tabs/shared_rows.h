@@ -19,9 +19,15 @@ Rows InserterRows();
 bool DropOhpUnlessCollated(Dialog& page);
 bool ResetUnusedCarbonCopy(Dialog& page);
 
-// Resolution, toner save, compression, pattern and print with black of the quality pages. `tellCore` selects the
+// Resolution, toner save, compression, pattern and print with black of the Quality page. `tellCore` selects the
 // resolution in the driver core's own item.
 Rows QualityRows(const Action& tellCore);
+
+// What the other quality pages share of them. With `formsFollowClass` a change of the resolution's class lets go of
+// the chosen overlay forms.
+Combo ResolutionRow(const Action& tellCore, bool formsFollowClass);
+Combo CompressionRow();
+Combo PatternRow();
 
 // Of the copy-protection popups. What the device keeps is listed behind an asterisk, once its name is known.
 Combo StampRow();
