@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/quality_mono_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
+#include "dproc/mfp/uni/tabs/quality_printer_mono_page.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 
 namespace orbelis::ui {
@@ -39,6 +40,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &WatermarksPage(),
         &QualityPage(),
         &QualityMonoPage(),
+        &QualityPrinterMonoPage(),
         &IcmPopup(),
     };
 }

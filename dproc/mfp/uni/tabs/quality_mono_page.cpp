@@ -3,7 +3,6 @@
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
 #include "dproc/mfp/uni/frame/rows.h"
-#include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 #include "resources/dialog_ids.h"
@@ -21,14 +20,6 @@ Condition ChoosesLevel(uint8_t DocDMode::*on, OptionTable Capabilities::*levels)
     };
 }
 
-INT_PTR OpenImageAdjustment(HWND parent, const PageContext* context) {
-    return IsUiVariantKey("_DLG_CLRADJ_DISABLE") ? 0 : OpenMonoImageAdjustDlg(parent, context);
-}
-
-bool IsAvailable(Dialog& page, int controlId) {
-    return IsTabControlAvailable(page, controlId);
-}
-
 }  // namespace
 
 const DialogDescriptor& QualityMonoPage() {
@@ -40,7 +31,7 @@ const DialogDescriptor& QualityMonoPage() {
         .helpTopic = 6000,
         .logo = 6,
         .rows =
-            {
+            Rows{
                 ResolutionRow([](Dialog&) {}, false),
                 Check(IDC_SMOOTHING, "Smoothing", DOC_FIELD(bSmoothing)).StopIcon(IDC_SMOOTHING_STOP).Help(6084),
                 Combo(IDC_SMOOTHING_LEVEL, "Smoothing_op", DOC_FIELD(nSmoothing),
@@ -55,22 +46,15 @@ const DialogDescriptor& QualityMonoPage() {
                     .IconItems()
                     .EnabledIf(ChoosesLevel(&DocDMode::bThinning, &Capabilities::pThinning_opList))
                     .Help(6085),
-                Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)).StopIcon(IDC_TONER_SAVE_STOP).Help(6082),
                 PatternRow(),
                 CompressionRow(),
-                Check(IDC_PRINT_BLACK, "PrintWithBlack", DOC_FIELD(bPrintBlack))
-                    .StopIcon(IDC_PRINT_BLACK_STOP)
-                    .Help(6081),
-                Combo(IDC_PRINT_BLACK_MODE, "PrintWithBlack_op", DOC_FIELD(nPrintBlack),
-                      ModelOptions("PrintWithBlack_op"))
-                    .IconItems()
-                    .EnabledIf(IsOn(DOC_FIELD(bPrintBlack)))
-                    .Help(6081),
-                PopupButton(IDC_IMAGE_ADJUST, "ColorAdjustment", OpenImageAdjustment).Help(6020),
-            },
+                ImageAdjustmentRow(),
+            } +
+            MonochromeBlackRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
-        .isAvailable = IsAvailable,
+        .isAvailable = IsTabControlAvailable,
+        .onMessage = LeaveWhateverIsHeld,
     };
     return page;
 }

@@ -8,6 +8,7 @@
 
 extern "C" INT_PTR CALLBACK Prc_DocQualityProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 extern "C" INT_PTR CALLBACK Prc_DocQualityMonoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK Prc_DocQualityPrnMonoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace orbelis::test {
 namespace {
@@ -30,9 +31,32 @@ TEST_F(QualityVariants, EachProcedureServesOnlyItsOwnModels) {
         EXPECT_EQ(ui::Dialog::Of(OpenPage(IDD_QUALITY, Prc_DocQualityProc)), nullptr);
         EXPECT_NE(ui::Dialog::Of(OpenPage(IDD_QUALITY_MONO, Prc_DocQualityMonoProc)), nullptr);
     }
-    const VariantSwitch color({{"_PRP_QUALTY_MFP_M", false}});
+    {
+        const VariantSwitch printer({{"_PRP_QUALTY_PRN_M", true}});
+        EXPECT_NE(ui::Dialog::Of(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc)), nullptr);
+    }
+    const VariantSwitch color({{"_PRP_QUALTY_MFP_M", false}, {"_PRP_QUALTY_PRN_M", false}});
     EXPECT_EQ(ui::Dialog::Of(OpenPage(IDD_QUALITY_MONO, Prc_DocQualityMonoProc)), nullptr);
+    EXPECT_EQ(ui::Dialog::Of(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc)), nullptr);
     EXPECT_NE(ui::Dialog::Of(OpenPage(IDD_QUALITY, Prc_DocQualityProc)), nullptr);
+}
+
+// The sample models offer no colour setting with details, so the button never shows; Defaults takes the object colours
+// back without a change of its own.
+TEST_F(QualityVariants, TheMonochromePrinterPageKeepsItsColourSettingAndHidesDetailsItLacks) {
+    const VariantSwitch printer({{"_PRP_QUALTY_PRN_M", true}});
+    const DocDMode defaults = settings_;
+    settings_.ColorImage.nColorChg = 3;
+    settings_.nColorMatch = kColorMatchNone;
+    const DialogUser page(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc));
+    Photograph(page, L"quality-printer-mono");
+    EXPECT_FALSE(page.IsShown(IDC_COLOR_DETAIL) || page.IsShown(IDC_COLOR_DETAIL_STOP));
+    EXPECT_EQ(page.PickedLine(IDC_COLOR_SETTING), -1);
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(settings_.nColorMatch, kColorMatchNone);
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(std::tuple(settings_.nColorMatch, settings_.ColorImage.nColorChg),
+              std::tuple(defaults.nColorMatch, defaults.ColorImage.nColorChg));
 }
 
 TEST_F(QualityVariants, TheMonochromePageChoosesLevelsWhileTheirSwitchIsOnAndAdjustsTheImage) {
