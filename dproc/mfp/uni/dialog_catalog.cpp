@@ -27,7 +27,9 @@
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
+#include "dproc/mfp/uni/tabs/quality_mono_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
+#include "dproc/mfp/uni/tabs/quality_printer_mono_page.h"
 #include "dproc/mfp/uni/tabs/version_page.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 
@@ -75,6 +77,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),
         &IcmPopup(),
+        &QualityMonoPage(),
+        &QualityPrinterMonoPage(),
     };
 }
 

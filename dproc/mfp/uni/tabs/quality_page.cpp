@@ -10,7 +10,6 @@
 #include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
-#include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
@@ -85,21 +84,6 @@ void FollowColorSetting(Dialog& page) {
     }
 }
 
-// The details of the colour setting that the system matches. The device's own colour settings are the device
-// library's.
-INT_PTR OpenColorDetail(HWND parent, const PageContext* context) {
-    const DocDMode* settings = GetSettingsRecord(context);
-    return settings && settings->nColorMatch == kColorMatchIcm ? OpenIcmDlg(parent, context) : 0;
-}
-
-std::vector<ListLine> ColorSettingLines(Dialog& page) {
-    std::vector<ListLine> lines;
-    for (const OptionRecord& option : page.Model().options["ColorSetting"]) {
-        lines.push_back({option.szText, option.nValue});
-    }
-    return lines;
-}
-
 Rows ColorRows() {
     return {
         Radios("SelectColor_RB", DOC_FIELD(nColorMode),
@@ -125,13 +109,8 @@ Rows ColorRows() {
             .StopIcon(IDC_TWO_COLORS_STOP)
             .EnabledIf(ChoosesTwoColors)
             .Help(6510),
-        ListBox(IDC_COLOR_SETTING, "ColorSetting", DOC_FIELD(nColorMatch), ColorSettingLines)
-            .KeepsUnlisted()
-            .Label(IDC_COLOR_SETTING_LABEL)
-            .StopIcon(IDC_COLOR_SETTING_STOP)
-            .OnStored(FollowColorSetting)
-            .Help(6030),
-        PopupButton(IDC_COLOR_DETAIL, "Color_Detail", OpenColorDetail).StopIcon(IDC_COLOR_DETAIL_STOP).Help(6040),
+        ColorSettingRow().OnStored(FollowColorSetting),
+        ColorDetailRow(),
     };
 }
 
@@ -216,19 +195,6 @@ void ResetColorManagement(Dialog& page) {
     settings.nSimCMYKGray = defaults.nSimCMYKGray;
 }
 
-// What the controls hold is taken when the page is left, and the page is left whatever they hold: a list whose
-// setting it lacks keeps the setting.
-std::optional<INT_PTR> LeaveWhateverIsHeld(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
-    if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != PSN_KILLACTIVE) return std::nullopt;
-    page.Validate();
-    SetWindowLongPtrW(page.Window(), DWLP_MSGRESULT, FALSE);
-    return FALSE;
-}
-
-bool IsAvailable(Dialog& page, int controlId) {
-    return IsTabControlAvailable(page, controlId);
-}
-
 }  // namespace
 
 const DialogDescriptor& QualityPage() {
@@ -243,7 +209,7 @@ const DialogDescriptor& QualityPage() {
         .rows = ColorRows() + QualityRows([](Dialog&) {}) + SwitchRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
-        .isAvailable = IsAvailable,
+        .isAvailable = IsTabControlAvailable,
         .onOpen = OnOpen,
         .onDefaults = ResetColorManagement,
         .onMessage = LeaveWhateverIsHeld,

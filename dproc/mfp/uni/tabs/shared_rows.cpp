@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 
+#include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/fixed_hints.h"
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
@@ -8,6 +9,8 @@
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/icm.h"
+#include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "resources/dialogs/quality.h"
 #include "resources/dialogs/shared_controls.h"
 
@@ -113,6 +116,25 @@ void OnResolutionChosen(Dialog& page) {
     if (GetSelectedResolutionClass(page.Capabilities(), settings) == before) return;
     settings.nFormListPos = kNoForm;
     settings.nFormListPos2p = kNoForm;
+}
+
+std::vector<ListLine> ColorSettingLines(Dialog& page) {
+    std::vector<ListLine> lines;
+    for (const OptionRecord& option : page.Model().options["ColorSetting"]) {
+        lines.push_back({option.szText, option.nValue});
+    }
+    return lines;
+}
+
+// The details of the colour setting that the system matches. The device's own colour settings are the device
+// library's.
+INT_PTR OpenColorDetail(HWND parent, const PageContext* context) {
+    const DocDMode* settings = GetSettingsRecord(context);
+    return settings && settings->nColorMatch == kColorMatchIcm ? OpenIcmDlg(parent, context) : 0;
+}
+
+INT_PTR OpenImageAdjustment(HWND parent, const PageContext* context) {
+    return IsUiVariantKey("_DLG_CLRADJ_DISABLE") ? 0 : OpenMonoImageAdjustDlg(parent, context);
 }
 
 bool IsReportedSlot(const OptionRecord& option) {
@@ -289,32 +311,44 @@ void EndCarbonCopyWithoutTrays(Dialog& page) {
     ResetUnusedCarbonCopy(page);
 }
 
+Combo ResolutionRow(const Action& tellCore, bool formsFollowClass) {
+    return Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
+        .IconItems()
+        .Label(IDC_RESOLUTION_LABEL)
+        .StopIcon(IDC_RESOLUTION_STOP)
+        .OnEdit(formsFollowClass ? Action(OnResolutionChosen) : Action())
+        .OnStored([tellCore](Dialog& page) {
+            StoreResolution(page);
+            if (!IsKind0Page(page.Context())) FitPageWatermark(page, true);
+            tellCore(page);
+        })
+        .Help(6050);
+}
+
+Combo CompressionRow() {
+    return Combo(IDC_COMPRESSION, "ImageCompression", DOC_FIELD(nCompressMode), ModelOptions("ImageCompression"))
+        .IconItems()
+        .Also(DOC_FIELD(nJpegCompressRatio))
+        .Also(DOC_FIELD(nJpegSamplingRate))
+        .Label(IDC_COMPRESSION_LABEL)
+        .StopIcon(IDC_COMPRESSION_STOP)
+        .EnabledIf(CompressesImages)
+        .Help(6080);
+}
+
+Combo PatternRow() {
+    return Combo(IDC_PATTERN, "Pattern", DOC_FIELD(nColorPattern), ModelOptions("Pattern"))
+        .IconItems()
+        .Label(IDC_PATTERN_LABEL)
+        .Help(6110);
+}
+
 Rows QualityRows(const Action& tellCore) {
     return {
-        Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
-            .IconItems()
-            .Label(IDC_RESOLUTION_LABEL)
-            .StopIcon(IDC_RESOLUTION_STOP)
-            .OnEdit(OnResolutionChosen)
-            .OnStored([tellCore](Dialog& page) {
-                StoreResolution(page);
-                if (!IsKind0Page(page.Context())) FitPageWatermark(page, true);
-                tellCore(page);
-            })
-            .Help(6050),
+        ResolutionRow(tellCore, true),
         Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)).StopIcon(IDC_TONER_SAVE_STOP).Help(6060),
-        Combo(IDC_COMPRESSION, "ImageCompression", DOC_FIELD(nCompressMode), ModelOptions("ImageCompression"))
-            .IconItems()
-            .Also(DOC_FIELD(nJpegCompressRatio))
-            .Also(DOC_FIELD(nJpegSamplingRate))
-            .Label(IDC_COMPRESSION_LABEL)
-            .StopIcon(IDC_COMPRESSION_STOP)
-            .EnabledIf(CompressesImages)
-            .Help(6080),
-        Combo(IDC_PATTERN, "Pattern", DOC_FIELD(nColorPattern), ModelOptions("Pattern"))
-            .IconItems()
-            .Label(IDC_PATTERN_LABEL)
-            .Help(6110),
+        CompressionRow(),
+        PatternRow(),
         Check(IDC_PRINT_BLACK, "PrintWithBlack", DOC_FIELD(bPrintBlack))
             .StopIcon(IDC_PRINT_BLACK_STOP)
             .EnabledIf(IsGrayscale)
@@ -324,6 +358,42 @@ Rows QualityRows(const Action& tellCore) {
             .EnabledIf([](Dialog& page) { return IsGrayscale(page) && page.Settings().bPrintBlack; })
             .Help(6081),
     };
+}
+
+Rows MonochromeBlackRows() {
+    return {
+        Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)).StopIcon(IDC_TONER_SAVE_STOP).Help(6082),
+        Check(IDC_PRINT_BLACK, "PrintWithBlack", DOC_FIELD(bPrintBlack)).StopIcon(IDC_PRINT_BLACK_STOP).Help(6081),
+        Combo(IDC_PRINT_BLACK_MODE, "PrintWithBlack_op", DOC_FIELD(nPrintBlack), ModelOptions("PrintWithBlack_op"))
+            .IconItems()
+            .EnabledIf(IsOn(DOC_FIELD(bPrintBlack)))
+            .Help(6081),
+    };
+}
+
+ListBox ColorSettingRow() {
+    return ListBox(IDC_COLOR_SETTING, "ColorSetting", DOC_FIELD(nColorMatch), ColorSettingLines)
+        .KeepsUnlisted()
+        .Label(IDC_COLOR_SETTING_LABEL)
+        .StopIcon(IDC_COLOR_SETTING_STOP)
+        .Help(6030);
+}
+
+PopupButton ColorDetailRow() {
+    return PopupButton(IDC_COLOR_DETAIL, "Color_Detail", OpenColorDetail).StopIcon(IDC_COLOR_DETAIL_STOP).Help(6040);
+}
+
+PopupButton ImageAdjustmentRow() {
+    return PopupButton(IDC_IMAGE_ADJUST, "ColorAdjustment", OpenImageAdjustment).Help(6020);
+}
+
+// Every row is read when the page is left, and the page is left whatever they hold: a list whose setting it lacks
+// keeps the setting.
+std::optional<INT_PTR> LeaveWhateverIsHeld(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != PSN_KILLACTIVE) return std::nullopt;
+    page.Validate();
+    SetMessageResult(page.Window(), FALSE);
+    return FALSE;
 }
 
 Combo StampRow() {

@@ -34,6 +34,25 @@ void EndCarbonCopyWithoutTrays(Dialog& page);
 // resolution in the driver core's own item.
 Rows QualityRows(const Action& tellCore);
 
+// What the other quality pages share of them. With `formsFollowClass` a change of the resolution's class lets go of
+// the chosen overlay forms.
+Combo ResolutionRow(const Action& tellCore, bool formsFollowClass);
+Combo CompressionRow();
+Combo PatternRow();
+
+// Toner save and print with black as the monochrome quality pages have them.
+Rows MonochromeBlackRows();
+
+// The colour setting, and the button that opens its details.
+ListBox ColorSettingRow();
+PopupButton ColorDetailRow();
+
+// The image adjustment of monochrome printing.
+PopupButton ImageAdjustmentRow();
+
+// For the onMessage of the quality pages, which never keep the focus when they are left.
+std::optional<INT_PTR> LeaveWhateverIsHeld(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Of the copy-protection popups. What the device keeps is listed behind an asterisk, once its name is known.
 Combo StampRow();
 Combo BackPatternRow();

@@ -1,0 +1,72 @@
+#include "dproc/mfp/uni/tabs/quality_printer_mono_page.h"
+
+#include "common/model/ui_variants.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/quality.h"
+
+namespace orbelis::ui {
+namespace {
+
+bool HasDetails(int colorMatch) {
+    return colorMatch == kColorMatchIcm || colorMatch == kColorMatchCustom;
+}
+
+bool OffersDetails(Dialog& page) {
+    const OptionList settings = page.Model().options["ColorSetting"];
+    return std::ranges::any_of(settings, [](const OptionRecord& option) { return HasDetails(option.nValue); });
+}
+
+bool HasChosenDetails(Dialog& page) {
+    return HasDetails(page.Settings().nColorMatch);
+}
+
+// The colour matching of each kind of object goes with the colour setting.
+void ResetObjectColors(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    const DocDMode& defaults = page.Defaults().settings;
+    settings.ColorImage = defaults.ColorImage;
+    settings.ColorChar = defaults.ColorChar;
+    settings.ColorGraphics = defaults.ColorGraphics;
+}
+
+}  // namespace
+
+const DialogDescriptor& QualityPrinterMonoPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_QUALITY_PRINTER_MONO,
+        .texts = "Property_6",
+        .caption = "Prop_Quality",
+        .helpTopic = 6000,
+        .logo = 6,
+        .rows =
+            Rows{
+                ColorSettingRow(),
+                ColorDetailRow().ShownIf(OffersDetails).EnabledIf(HasChosenDetails),
+                ImageAdjustmentRow(),
+                ResolutionRow([](Dialog&) {}, false),
+                PatternRow(),
+                CompressionRow(),
+            } +
+            MonochromeBlackRows(),
+        .panes = DocumentPanes(),
+        .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
+        .isAvailable = IsTabControlAvailable,
+        .onDefaults = ResetObjectColors,
+        .onMessage = LeaveWhateverIsHeld,
+    };
+    return page;
+}
+
+}  // namespace orbelis::ui
+
+// Only a monochrome printer has this page.
+extern "C" INT_PTR CALLBACK Prc_DocQualityPrnMonoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!orbelis::IsUiVariantKey("_PRP_QUALTY_PRN_M")) return 0;
+    return RunDialogMessage(orbelis::ui::QualityPrinterMonoPage, window, message, wParam, lParam);
+}

@@ -1,0 +1,86 @@
+// The Quality page that a model's variant chooses, and the image adjustment that the monochrome one opens.
+#include "common/model/resource_libraries.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/mono_image_adjust.h"
+#include "resources/dialogs/quality.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/variants/variant_switch.h"
+
+extern "C" INT_PTR CALLBACK Prc_DocQualityProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK Prc_DocQualityMonoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK Prc_DocQualityPrnMonoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace orbelis::test {
+namespace {
+
+class QualityVariants : public testing::Test {
+protected:
+    HWND OpenPage(int templateId, DLGPROC procedure) {
+        return sheet_.OpenPage(GetDialogResourceModule(), templateId, procedure);
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestSheet sheet_;
+    DocDMode& settings_ = sheet_.settings;
+    MessageBoxes boxes_;
+};
+
+TEST_F(QualityVariants, EachProcedureServesOnlyItsOwnModels) {
+    {
+        const VariantSwitch monochrome({{"_PRP_QUALTY_MFP_M", true}});
+        EXPECT_EQ(ui::Dialog::Of(OpenPage(IDD_QUALITY, Prc_DocQualityProc)), nullptr);
+        EXPECT_NE(ui::Dialog::Of(OpenPage(IDD_QUALITY_MONO, Prc_DocQualityMonoProc)), nullptr);
+    }
+    {
+        const VariantSwitch printer({{"_PRP_QUALTY_PRN_M", true}});
+        EXPECT_NE(ui::Dialog::Of(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc)), nullptr);
+    }
+    const VariantSwitch color({{"_PRP_QUALTY_MFP_M", false}, {"_PRP_QUALTY_PRN_M", false}});
+    EXPECT_EQ(ui::Dialog::Of(OpenPage(IDD_QUALITY_MONO, Prc_DocQualityMonoProc)), nullptr);
+    EXPECT_EQ(ui::Dialog::Of(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc)), nullptr);
+    EXPECT_NE(ui::Dialog::Of(OpenPage(IDD_QUALITY, Prc_DocQualityProc)), nullptr);
+}
+
+// The sample models offer no colour setting with details, so the button never shows; Defaults takes the object colours
+// back without a change of its own.
+TEST_F(QualityVariants, TheMonochromePrinterPageKeepsItsColourSettingAndHidesDetailsItLacks) {
+    const VariantSwitch printer({{"_PRP_QUALTY_PRN_M", true}});
+    const DocDMode defaults = settings_;
+    settings_.ColorImage.nColorChg = 3;
+    settings_.nColorMatch = kColorMatchNone;
+    const DialogUser page(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc));
+    Photograph(page, L"quality-printer-mono");
+    EXPECT_FALSE(page.IsShown(IDC_COLOR_DETAIL) || page.IsShown(IDC_COLOR_DETAIL_STOP));
+    EXPECT_EQ(page.PickedLine(IDC_COLOR_SETTING), -1);
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(settings_.nColorMatch, kColorMatchNone);
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(std::tuple(settings_.nColorMatch, settings_.ColorImage.nColorChg),
+              std::tuple(defaults.nColorMatch, defaults.ColorImage.nColorChg));
+}
+
+TEST_F(QualityVariants, TheMonochromePageChoosesLevelsWhileTheirSwitchIsOnAndAdjustsTheImage) {
+    const VariantSwitch monochrome({{"_PRP_QUALTY_MFP_M", true}});
+    settings_.bPrintBlack = 0;
+    model_->pCapabilities->nColorAdjustType = 3;  // density, brightness and contrast
+    const DialogUser page(OpenPage(IDD_QUALITY_MONO, Prc_DocQualityMonoProc));
+    Photograph(page, L"quality-mono");
+    EXPECT_FALSE(page.IsEnabled(IDC_PRINT_BLACK_MODE));
+    page.Click(IDC_PRINT_BLACK);
+    EXPECT_TRUE(page.IsEnabled(IDC_PRINT_BLACK_MODE));
+    if (page.IsShown(IDC_SMOOTHING)) {
+        if (page.IsChecked(IDC_SMOOTHING)) page.Click(IDC_SMOOTHING);
+        EXPECT_FALSE(page.IsEnabled(IDC_SMOOTHING_LEVEL));
+    }
+    InPopup([&] { return page.Click(IDC_IMAGE_ADJUST), 0; },
+            [](DialogUser popup) {
+                EXPECT_TRUE(popup.IsShown(IDC_CONTRAST_TRACKBAR));
+                popup.Slide(IDC_CONTRAST_TRACKBAR, 3);
+                popup.Click(IDOK);
+            });
+    EXPECT_EQ(settings_.nMonoContrast, 3);
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
+}  // namespace
+}  // namespace orbelis::test
