@@ -431,7 +431,10 @@ const DialogDescriptor& EditEasySetPopup() {
         .helpTopic = 9645,
         .rows =
             {
-                Readout(IDC_EASYSET_ROOM, RoomText).Label(IDC_EASYSET_ROOM_LABEL, "EditEasy_Room").Help(9660),
+                Readout(IDC_EASYSET_ROOM, RoomText)
+                    .Label(IDC_EASYSET_ROOM_LABEL, "EditEasy_Room")
+                    .StopIcon(IDC_EASYSET_FULL_STOP)
+                    .Help(9660),
                 ListBox(IDC_EASYSET_LIST, "EditEasy_List", RECORD_FIELD(EditedEntry, current), LinesOf)
                     .PaintedLines(kLineHeight, DrawLine)
                     .OnStored(LoadFields)
