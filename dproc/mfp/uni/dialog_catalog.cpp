@@ -3,10 +3,12 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
+#include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
@@ -15,10 +17,23 @@ namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
     return {
-        &BasicPage(),          &LayoutPage(),           &CustomSizePopup(),
-        &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
-        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
-        &PrintPositionPopup(), &MonoImageAdjustPopup(), &UserPaperListPopup(),
+        &BasicPage(),
+        &LayoutPage(),
+        &CustomSizePopup(),
+        &NupStylePopup(),
+        &BookletStylePopup(),
+        &BindShiftPopup(),
+        &ImageShiftPrnPopup(),
+        &ImageShiftMfpPopup(),
+        &ImageShiftMfpBasicPopup(),
+        &PrintPositionPopup(),
+        &MonoImageAdjustPopup(),
+        &UserPaperListPopup(),
+        // Each opens for one of two records.
+        &DateTimeFormatPopup(DateTimeTarget::CopyProtect),
+        &DateTimeFormatPopup(DateTimeTarget::DateStamp),
+        &StartNumberPopup(StartNumberTarget::CopyProtect),
+        &StartNumberPopup(StartNumberTarget::HeaderFooter),
     };
 }
 
