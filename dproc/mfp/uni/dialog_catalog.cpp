@@ -2,6 +2,7 @@
 
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
+#include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
@@ -16,25 +17,19 @@
 namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
-    return {
-        &BasicPage(),
-        &LayoutPage(),
-        &CustomSizePopup(),
-        &NupStylePopup(),
-        &BookletStylePopup(),
-        &BindShiftPopup(),
-        &ImageShiftPrnPopup(),
-        &ImageShiftMfpPopup(),
-        &ImageShiftMfpBasicPopup(),
-        &PrintPositionPopup(),
-        &MonoImageAdjustPopup(),
-        &UserPaperListPopup(),
-        // Each opens for one of two records.
-        &DateTimeFormatPopup(DateTimeTarget::CopyProtect),
-        &DateTimeFormatPopup(DateTimeTarget::DateStamp),
-        &StartNumberPopup(StartNumberTarget::CopyProtect),
-        &StartNumberPopup(StartNumberTarget::HeaderFooter),
+    std::vector<const DialogDescriptor*> dialogs{
+        &BasicPage(),          &LayoutPage(),           &CustomSizePopup(),
+        &NupStylePopup(),      &BookletStylePopup(),    &BindShiftPopup(),
+        &ImageShiftPrnPopup(), &ImageShiftMfpPopup(),   &ImageShiftMfpBasicPopup(),
+        &PrintPositionPopup(), &MonoImageAdjustPopup(), &UserPaperListPopup(),
     };
+    // Opened for one of two records each.
+    for (const DateTimeTarget target : {DateTimeTarget::CopyProtect, DateTimeTarget::DateStamp})
+        dialogs.push_back(&DateTimeFormatPopup(target));
+    for (const StartNumberTarget target : {StartNumberTarget::CopyProtect, StartNumberTarget::HeaderFooter})
+        dialogs.push_back(&StartNumberPopup(target));
+    dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup()});
+    return dialogs;
 }
 
 }  // namespace orbelis::ui
