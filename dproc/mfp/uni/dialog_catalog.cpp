@@ -3,6 +3,7 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
+#include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
@@ -28,7 +29,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         dialogs.push_back(&DateTimeFormatPopup(target));
     for (const StartNumberTarget target : {StartNumberTarget::CopyProtect, StartNumberTarget::HeaderFooter})
         dialogs.push_back(&StartNumberPopup(target));
-    dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup()});
+    dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
+                                   &CopyProtectPatternPopup()});
     return dialogs;
 }
 
