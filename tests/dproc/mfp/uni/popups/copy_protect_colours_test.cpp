@@ -103,6 +103,18 @@ TEST_F(CopyProtectColours, TheStampWithoutARuleHasTheRangeZeroToZero) {
     });
 }
 
+TEST_F(CopyProtectColours, PaintTheirChipsWithoutLeaks) {
+    const auto paint = [](DialogUser user) {
+        SendDlgItemMessageW(user.Window(), IDC_SECURITY_COLOUR, CB_SHOWDROPDOWN, TRUE, 0);
+        RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        SendDlgItemMessageW(user.Window(), IDC_SECURITY_COLOUR, CB_SHOWDROPDOWN, FALSE, 0);
+    };
+    Run(ui::OpenCopySecurityColorDlg, paint);
+    const auto before = HandlesInUse();
+    for (int round = 0; round < 50; ++round) Run(ui::OpenCopySecurityColorDlg, paint);
+    EXPECT_EQ(HandlesInUse(), before);
+}
+
 TEST_F(CopyProtectColours, ArePhotographed) {
     Run(ui::OpenCopyProtectColorDlg, [](DialogUser user) { Photograph(user, L"copy-protect-colour"); });
     Run(ui::OpenStampColorDlg, [](DialogUser user) { Photograph(user, L"stamp-colour"); });
