@@ -4,7 +4,10 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/copy_protect_colours.h"
+#include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
+#include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/icm.h"
@@ -17,6 +20,7 @@
 #include "dproc/mfp/uni/popups/save_easy_set.h"
 #include "dproc/mfp/uni/popups/secure_print_settings.h"
 #include "dproc/mfp/uni/popups/sender_settings.h"
+#include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
@@ -36,7 +40,7 @@
 namespace orbelis::ui {
 
 std::vector<const DialogDescriptor*> AllDialogs() {
-    return {
+    std::vector<const DialogDescriptor*> dialogs{
         &BasicPage(),
         &LayoutPage(),
         &CustomSizePopup(),
@@ -80,6 +84,14 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &QualityMonoPage(),
         &QualityPrinterMonoPage(),
     };
+    // Opened for one of two records each.
+    for (const DateTimeTarget target : {DateTimeTarget::CopyProtect, DateTimeTarget::DateStamp})
+        dialogs.push_back(&DateTimeFormatPopup(target));
+    for (const StartNumberTarget target : {StartNumberTarget::CopyProtect, StartNumberTarget::HeaderFooter})
+        dialogs.push_back(&StartNumberPopup(target));
+    dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
+                                   &CopyProtectPatternPopup()});
+    return dialogs;
 }
 
 }  // namespace orbelis::ui

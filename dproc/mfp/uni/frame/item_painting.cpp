@@ -163,13 +163,18 @@ void DrawItemWithBitmap(const DRAWITEMSTRUCT& item, const ItemPicture& picture, 
     DrawIconBitmapText(item, kNoIcon, picture, text, kPictureItemHeight);
 }
 
+BitmapPair StampColourChip(int colour) {
+    switch (colour) {
+        case kStampColorBlack: return bitmaps::kBlackChip;
+        case kStampColorMagenta: return bitmaps::kMagentaChip;
+        case kStampColorCyan: return bitmaps::kCyanChip;
+        default: return {};
+    }
+}
+
 void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option) {
     if (option.bMarked) return DrawSystemIconText(item, option.wIconId, option.szText);
-    BitmapPair chip;
-    if (option.nValue == kStampColorBlack) chip = bitmaps::kBlackChip;
-    if (option.nValue == kStampColorMagenta) chip = bitmaps::kMagentaChip;
-    if (option.nValue == kStampColorCyan) chip = bitmaps::kCyanChip;
-    DrawIconBitmapText(item, kNoIcon, {chip}, option.szText, kIconItemHeight);
+    DrawIconBitmapText(item, kNoIcon, {StampColourChip(option.nValue)}, option.szText, kIconItemHeight);
 }
 
 void DrawKindIconText(const DRAWITEMSTRUCT& item, BitmapPair kinds, bool shared, std::wstring_view text) {

@@ -53,6 +53,9 @@ void DrawOhpModeItem(const DRAWITEMSTRUCT& item);
 void DrawCopyProtectItem(const DRAWITEMSTRUCT& item);
 void DrawIconTextItem(const DRAWITEMSTRUCT& item);
 
+// The 16 x 16 chip of a stamp colour, by its value; none for a colour without one.
+BitmapPair StampColourChip(int colour);
+
 // An entry of a list of stamp colours: its mark, or else a chip of the colour, and the text.
 void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option);
 

@@ -136,6 +136,25 @@ TEST(SampleTexts, FollowTheStyleAndTakeNoForeignFormat) {
     EXPECT_EQ(FormatValueText(L"%s%n", 40, true), L"%s%n");
 }
 
+TEST(SampleTexts, DropTheEnclosingCharactersOfDateAndTime) {
+    EXPECT_EQ(FormatDateTimeSample(L"[25/12/31]", L"[13:45]", false), L"25/12/31");
+    EXPECT_EQ(FormatDateTimeSample(L"[25/12/31]", L"[13:45]", true), L"25/12/31 13:45");
+    // Too short to be enclosed: taken as it stands.
+    EXPECT_EQ(FormatDateTimeSample(L"x", L"", true), L"x ");
+    EXPECT_EQ(FormatDateTimeSample(L"[" + std::wstring(40, L'9') + L"]", L"[1]", true), std::wstring(31, L'9'));
+
+    const AttachedModel model;
+    DateTimeFormat format{.wDateFormat = 4, .bTimeFormat = 1, .wTimeFormat = 2};
+    EXPECT_EQ(FormatDateTimeSample(*model, format), L"31/12/25 13:45");
+    format.wTimeFormat = 9;
+    EXPECT_EQ(FormatDateTimeSample(*model, format), std::nullopt);
+
+    for (const auto& [number, plain, text] : {std::tuple{7, false, L"00000007"}, std::tuple{42, false, L"00000042"},
+                                              std::tuple{42, true, L"42"}, std::tuple{99999999, false, L"99999999"}}) {
+        EXPECT_EQ(FormatStartNumber(number, plain), text) << number;
+    }
+}
+
 TEST(TextLimits, AreExportedByName) {
     const TestPrinter printer;
     const UniqueModule library(LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str()));

@@ -1,0 +1,281 @@
+#include "dproc/mfp/uni/popups/copy_protect_colours.h"
+
+#include <commctrl.h>
+
+#include <map>
+
+#include "common/devmode/mono_driver.h"
+#include "common/model/ui_variants.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/item_painting.h"
+#include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/sample_texts.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/copy_protect_colours.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr int kDensityRangeMessage = 94;
+constexpr int kContrastRangeMessage = 95;
+constexpr ValueRange kContrastRange{-2, 2};
+constexpr int kColourItemHeight = 20;
+
+struct Contrast {
+    int label, trackbar, edit, spinner, minimum, maximum;
+};
+
+// All that tells one of the three popups from the others.
+struct ColourPopup {
+    int id;
+    std::string_view texts;
+    int helpTopic;
+    TableName colours;
+    Setting colour, densityField;
+    std::optional<Setting> contrastField;
+    int colourLabel, colourCombo, colourCheckedAs;
+    int densityLabel, densityTrackbar, densityEdit, densitySpinner, densityZero;
+    // The density's text entries and the control under which the model's rule gives its range.
+    int lightLabel, darkLabel;
+    std::string_view density, lightKey, darkKey;
+    std::string_view contrast;
+    std::optional<Contrast> contrastControls;
+    int colourHelp, densityHelp, contrastHelp;
+    bool paintsMarkAndChip = true;  // else a marked colour has its mark in place of the chip
+    int colourStop = 0, densityStop = 0;
+    bool isCopySecurity = false;
+};
+
+// A popup's density range stays with the model, and a model without a rule keeps the last one it had.
+struct DensityRanges {
+    std::map<int, ValueRange> byEdit;
+};
+
+ValueRange DensityRange(int editId) {
+    ValueRange& kept = CurrentModel().State<DensityRanges>().byEdit[editId];
+    if (const TextLimitRule* rule = FindTextLimitRule(editId); rule && rule->minimum && rule->maximum)
+        kept = {*rule->minimum, *rule->maximum};
+    return kept;
+}
+
+// A monochrome model, or one whose copy protection prints in one colour or none, offers no colour.
+bool OffersColour(Dialog& dialog) {
+    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
+    const int type = dialog.Capabilities().nCopyProtectColor;
+    return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || (type != kTypeMono && type != 0);
+}
+
+void PaintMarkAndChip(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
+    const BitmapPair chip = StampColourChip(option.nValue);
+    DrawIconBitmapText(item, option.bMarked ? option.wIconId : kNoIcon,
+                       {chip == BitmapPair{} ? bitmaps::kBlackChip : chip}, option.szText, kIconItemHeight);
+}
+
+void PaintMarkOrChip(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
+    DrawIconListItem(item, option);
+}
+
+// The mark of 0 stands centred under the thumb at 0, where the template leaves it in height.
+void CenterZeroMark(HWND dialog, int trackbarId, int markId, ValueRange range) {
+    SetTrackbarRange(dialog, trackbarId, range.min, range.max);
+    SetTrackbarPos(dialog, trackbarId, 0);
+    RECT channel{};
+    SendDlgItemMessageW(dialog, trackbarId, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    MapWindowPoints(GetDlgItem(dialog, trackbarId), dialog, reinterpret_cast<POINT*>(&channel), 2);
+    const int span = range.max - range.min;
+    const int centre = span > 0 ? channel.left + (channel.right - channel.left) * -range.min / span : channel.left;
+    RECT mark = GetDlgItemClientRect(dialog, markId);
+    OffsetRect(&mark, centre - (mark.left + mark.right) / 2, 0);
+    MoveDlgItem(dialog, markId, mark);
+}
+
+template <class Kind>
+Kind WithStopIcon(Kind row, int iconId) {
+    if (iconId == 0) return row;
+    return std::move(row).StopIcon(iconId);
+}
+
+DialogDescriptor Describe(const ColourPopup& popup) {
+    const int densityEdit = popup.densityEdit;
+    const auto range = [densityEdit] { return DensityRange(densityEdit); };
+    const auto endLabel = [range](std::string_view key, bool light) {
+        return [range, key, light](Dialog& dialog) {
+            const ValueRange bounds = range();
+            return FormatValueText(dialog.Text(key), light ? bounds.min : bounds.max, light);
+        };
+    };
+    Rows rows{
+        WithStopIcon(Combo(popup.colourCombo, popup.colours.Name(), popup.colour, ModelOptions(popup.colours))
+                         .Label(popup.colourLabel)
+                         .PaintedItems(kColourItemHeight, popup.paintsMarkAndChip ? PaintMarkAndChip : PaintMarkOrChip)
+                         .CheckedAs(popup.colourCheckedAs)
+                         .ShownIf(OffersColour)
+                         .EnabledIf([](Dialog& dialog) { return !IsMonoDriver(dialog.Printer()); })
+                         .Help(popup.colourHelp),
+                     popup.colourStop),
+        WithStopIcon(Slider(popup.densityEdit, popup.density, popup.densityField, range)
+                         .Spinner(popup.densitySpinner)
+                         .Trackbar(popup.densityTrackbar)
+                         .Label(popup.densityLabel)
+                         .Commits(Commit::Unchecked)
+                         .RangeMessage(kDensityRangeMessage)
+                         .Help(popup.densityHelp),
+                     popup.densityStop),
+        Readout(popup.lightLabel, endLabel(popup.lightKey, true)).Help(popup.densityHelp),
+        Readout(popup.darkLabel, endLabel(popup.darkKey, false)).Help(popup.densityHelp),
+        Readout(popup.densityZero, [](Dialog&) { return std::wstring(L"0"); }).Help(popup.densityHelp),
+    };
+    if (popup.contrastControls && popup.contrastField) {
+        const Contrast& c = *popup.contrastControls;
+        const bool isCopySecurity = popup.isCopySecurity;
+        rows.push_back(Slider(c.edit, popup.contrast, *popup.contrastField, [] { return kContrastRange; })
+                           .Spinner(c.spinner)
+                           .Trackbar(c.trackbar, c.minimum, c.maximum)
+                           .Label(c.label)
+                           .Commits(Commit::Unchecked)
+                           .RangeMessage(kContrastRangeMessage)
+                           .EnabledIf([isCopySecurity](Dialog& dialog) {
+                               return !isCopySecurity ||
+                                      dialog.Settings().nCSE_CopyProtectOp != kCopySecurityRepeatedStamp;
+                           })
+                           .Help(popup.contrastHelp));
+    }
+    const int trackbar = popup.densityTrackbar, zero = popup.densityZero;
+    return {
+        .id = popup.id,
+        .texts = popup.texts,
+        .helpTopic = popup.helpTopic,
+        .rows = std::move(rows),
+        .opening = {.check = popup.isCopySecurity, .hint = false},
+        .extendedCombos = false,
+        .checkAfterDefaults = false,
+        .onOpen = [trackbar, zero, range](Dialog& dialog) { CenterZeroMark(dialog.Window(), trackbar, zero, range()); },
+    };
+}
+
+}  // namespace
+
+const DialogDescriptor& CopyProtectColorPopup() {
+    static const DialogDescriptor popup = Describe({
+        .id = IDD_COPY_PROTECT_COLOUR,
+        .texts = "Dlg_CPE_CP_ColorSetting",
+        .helpTopic = 5800,
+        .colours = "CPE_CP_Color",
+        .colour = DOC_FIELD(nCPE_CP_Color),
+        .densityField = DOC_FIELD(nCPE_CP_Density),
+        .contrastField = DOC_FIELD(nCPE_CP_Contrast),
+        .colourLabel = IDC_PATTERN_COLOUR_LABEL,
+        .colourCombo = IDC_PATTERN_COLOUR,
+        .colourCheckedAs = IDC_PATTERN_COLOUR_CHECK,
+        .densityLabel = IDC_PATTERN_DENSITY_LABEL,
+        .densityTrackbar = IDC_PATTERN_DENSITY_TRACKBAR,
+        .densityEdit = IDC_PATTERN_DENSITY,
+        .densitySpinner = IDC_PATTERN_DENSITY_SPINNER,
+        .densityZero = IDC_PATTERN_DENSITY_ZERO,
+        .lightLabel = IDC_PATTERN_DENSITY_LIGHT,
+        .darkLabel = IDC_PATTERN_DENSITY_DARK,
+        .density = "CPE_CP_Density",
+        .lightKey = "CPE_CP_Density_Light",
+        .darkKey = "CPE_CP_Density_Dark",
+        .contrast = "CPE_CP_Contrast",
+        .contrastControls = Contrast{IDC_PATTERN_CONTRAST_LABEL, IDC_PATTERN_CONTRAST_TRACKBAR, IDC_PATTERN_CONTRAST,
+                                     IDC_PATTERN_CONTRAST_SPINNER, IDC_PATTERN_CONTRAST_MIN, IDC_PATTERN_CONTRAST_MAX},
+        .colourHelp = 4932,
+        .densityHelp = 5810,
+        .contrastHelp = 5820,
+    });
+    return popup;
+}
+
+const DialogDescriptor& StampColorPopup() {
+    static const DialogDescriptor popup = Describe({
+        .id = IDD_STAMP_COLOUR,
+        .texts = "Dlg_CPE_SS_ColorSetting",
+        .helpTopic = 5850,
+        .colours = "CPE_SS_Color",
+        .colour = DOC_FIELD(nCPE_SS_Color),
+        .densityField = DOC_FIELD(nCPE_SS_Density),
+        .colourLabel = IDC_STAMP_COLOUR_LABEL,
+        .colourCombo = IDC_STAMP_COLOUR,
+        .colourCheckedAs = IDC_STAMP_COLOUR,
+        .densityLabel = IDC_STAMP_DENSITY_LABEL,
+        .densityTrackbar = IDC_STAMP_DENSITY_TRACKBAR,
+        .densityEdit = IDC_STAMP_DENSITY,
+        .densitySpinner = IDC_STAMP_DENSITY_SPINNER,
+        .densityZero = IDC_STAMP_DENSITY_ZERO,
+        .lightLabel = IDC_STAMP_DENSITY_LIGHT,
+        .darkLabel = IDC_STAMP_DENSITY_DARK,
+        .density = "CPE_SS_Density",
+        .lightKey = "CPE_SS_Density_Light",
+        .darkKey = "CPE_SS_Density_Dark",
+        .colourHelp = 4972,
+        .densityHelp = 5860,
+        .paintsMarkAndChip = false,
+    });
+    return popup;
+}
+
+const DialogDescriptor& CopySecurityColorPopup() {
+    static const DialogDescriptor popup = Describe({
+        .id = IDD_COPY_SECURITY_COLOUR,
+        .texts = "Dlg_CSE_CP_ColorSetting",
+        .helpTopic = 5801,
+        .colours = "CSE_CP_Color",
+        .colour = DOC_FIELD(nCPE_CP_Color),
+        .densityField = DOC_FIELD(nCPE_CP_Density),
+        .contrastField = DOC_FIELD(nCPE_CP_Contrast),
+        .colourLabel = IDC_SECURITY_COLOUR_LABEL,
+        .colourCombo = IDC_SECURITY_COLOUR,
+        .colourCheckedAs = IDC_SECURITY_COLOUR_CHECK,
+        .densityLabel = IDC_SECURITY_DENSITY_LABEL,
+        .densityTrackbar = IDC_SECURITY_DENSITY_TRACKBAR,
+        .densityEdit = IDC_SECURITY_DENSITY,
+        .densitySpinner = IDC_SECURITY_DENSITY_SPINNER,
+        .densityZero = IDC_SECURITY_DENSITY_ZERO,
+        .lightLabel = IDC_SECURITY_DENSITY_LIGHT,
+        .darkLabel = IDC_SECURITY_DENSITY_DARK,
+        .density = "CSE_CP_Density",
+        .lightKey = "CSE_CP_Density_Light",
+        .darkKey = "CSE_CP_Density_Dark",
+        .contrast = "CSE_CP_Contrast",
+        .contrastControls =
+            Contrast{IDC_SECURITY_CONTRAST_LABEL, IDC_SECURITY_CONTRAST_TRACKBAR, IDC_SECURITY_CONTRAST,
+                     IDC_SECURITY_CONTRAST_SPINNER, IDC_SECURITY_CONTRAST_MIN, IDC_SECURITY_CONTRAST_MAX},
+        .colourHelp = 4933,
+        .densityHelp = 5811,
+        .contrastHelp = 5821,
+        .colourStop = IDC_SECURITY_COLOUR_STOP,
+        .densityStop = IDC_SECURITY_DENSITY_STOP,
+        .isCopySecurity = true,
+    });
+    return popup;
+}
+
+INT_PTR CALLBACK CopyProtectColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(CopyProtectColorPopup, window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK StampColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(StampColorPopup, window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK CopySecurityColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(CopySecurityColorPopup, window, message, wParam, lParam);
+}
+
+INT_PTR OpenCopyProtectColorDlg(HWND parent, const PageContext* context) {
+    return RunPopup(parent, IDD_COPY_PROTECT_COLOUR, CopyProtectColorDlgProc, context);
+}
+
+INT_PTR OpenStampColorDlg(HWND parent, const PageContext* context) {
+    return RunPopup(parent, IDD_STAMP_COLOUR, StampColorDlgProc, context);
+}
+
+INT_PTR OpenCopySecurityColorDlg(HWND parent, const PageContext* context) {
+    return RunPopup(parent, IDD_COPY_SECURITY_COLOUR, CopySecurityColorDlgProc, context);
+}
+
+}  // namespace orbelis::ui

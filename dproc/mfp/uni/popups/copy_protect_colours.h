@@ -1,0 +1,24 @@
+// The three popups of one design that set the colour, the density and, for the patterns, the contrast of what copy
+// protection prints: its background pattern, its stamp, and the pattern of copy security. The pages of copy
+// protection open them, and show their colour again after OK.
+#pragma once
+
+#include <windows.h>
+
+#include "dproc/mfp/uni/frame/dialog_descriptor.h"
+
+namespace orbelis::ui {
+
+const DialogDescriptor& CopyProtectColorPopup();
+const DialogDescriptor& StampColorPopup();
+const DialogDescriptor& CopySecurityColorPopup();
+
+INT_PTR CALLBACK CopyProtectColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK StampColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK CopySecurityColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+INT_PTR OpenCopyProtectColorDlg(HWND parent, const PageContext* context);
+INT_PTR OpenStampColorDlg(HWND parent, const PageContext* context);
+INT_PTR OpenCopySecurityColorDlg(HWND parent, const PageContext* context);
+
+}  // namespace orbelis::ui

@@ -1,0 +1,46 @@
+#include "dproc/mfp/uni/popups/copy_protect_pattern.h"
+
+#include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/copy_protect_pattern.h"
+
+namespace orbelis::ui {
+namespace {
+
+// A list without a selection leaves its fields as they are, so OK always ends the popup.
+class KeptWithoutSelection : public Combo {
+public:
+    KeptWithoutSelection(Combo row) : Combo(std::move(row)) {}
+
+    bool Read(Dialog& dialog, Reading reading) const override {
+        return !GetSelectedOption(dialog.Window(), id) || Combo::Read(dialog, reading);
+    }
+};
+
+}  // namespace
+
+const DialogDescriptor& CopyProtectPatternPopup() {
+    static const DialogDescriptor popup{
+        .id = IDD_COPY_PROTECT_PATTERN,
+        .texts = "Dlg_CopyProtectEdit",
+        .caption = "CPP_Caption",
+        .helpTopic = 4700,
+        .rows =
+            {
+                KeptWithoutSelection(StampRow().Label(IDC_STAMP_LABEL, "CPP_Stamp").Help(4731)),
+                KeptWithoutSelection(BackPatternRow().Label(IDC_BACK_PATTERN_LABEL, "CPP_BackPattern").Help(4920)),
+            },
+    };
+    return popup;
+}
+
+INT_PTR CALLBACK CopyProtectPatternDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(CopyProtectPatternPopup, window, message, wParam, lParam);
+}
+
+INT_PTR OpenCopyProtectPatternDlg(HWND parent, const PageContext* context) {
+    return RunPopup(parent, IDD_COPY_PROTECT_PATTERN, CopyProtectPatternDlgProc, context);
+}
+
+}  // namespace orbelis::ui

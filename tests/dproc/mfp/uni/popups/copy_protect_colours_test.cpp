@@ -1,0 +1,125 @@
+#include "dproc/mfp/uni/popups/copy_protect_colours.h"
+
+#include <commctrl.h>
+
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "resources/dialogs/copy_protect_colours.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+// The device model's data file gives the pattern a density from -1 to 1, and the stamp no range.
+class CopyProtectColours : public testing::Test {
+protected:
+    INT_PTR Run(INT_PTR (*launcher)(HWND, const PageContext*), const std::function<void(DialogUser)>& script) {
+        return InPopup([&] { return launcher(nullptr, sheet_.Context()); }, script);
+    }
+
+    AttachedModel model_{kDeviceModel, ui::kUiLibrary};
+    TestSheet sheet_;
+    DocDMode& settings_ = sheet_.settings;
+    MessageBoxes boxes_;
+};
+
+TEST_F(CopyProtectColours, SlideAndTypeTheDensityAndTheContrast) {
+    settings_.nCPE_CP_Density = 0;
+    settings_.nCPE_CP_Contrast = 0;
+    const INT_PTR result = Run(ui::OpenCopyProtectColorDlg, [](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_PATTERN_DENSITY_LIGHT), L"-1 Light");
+        EXPECT_EQ(user.Text(IDC_PATTERN_DENSITY_DARK), L"Dark +1");
+        EXPECT_EQ(user.Text(IDC_PATTERN_CONTRAST_MIN), L"-2");
+        EXPECT_EQ(user.Text(IDC_PATTERN_CONTRAST_MAX), L"+2");
+        user.Slide(IDC_PATTERN_DENSITY_TRACKBAR, 1);
+        EXPECT_EQ(user.Text(IDC_PATTERN_DENSITY), L"1");
+        user.Type(IDC_PATTERN_CONTRAST, L"-2");
+        EXPECT_EQ(user.SliderPosition(IDC_PATTERN_CONTRAST_TRACKBAR), -2);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nCPE_CP_Density, settings_.nCPE_CP_Contrast), std::tuple(int16_t{1}, int16_t{-2}));
+}
+
+TEST_F(CopyProtectColours, OkNamesTheRangeOfWhatIsNoNumberInIt) {
+    struct Case {
+        int edit;
+        const wchar_t* typed;
+        const wchar_t* message;
+    };
+    for (const Case& c : {Case{IDC_PATTERN_DENSITY, L"5", L"density from -1 to 1"},
+                          Case{IDC_PATTERN_CONTRAST, L"-", L"contrast from -2 to 2"},
+                          Case{IDC_PATTERN_CONTRAST, L"3", L"contrast from -2 to 2"}}) {
+        const INT_PTR result = Run(ui::OpenCopyProtectColorDlg, [&](DialogUser user) {
+            user.Type(c.edit, c.typed);
+            user.Click(IDOK);
+            EXPECT_EQ(user.FocusedControl(), c.edit);
+            EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(c.message)));
+            user.Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL) << c.typed;
+    }
+}
+
+TEST_F(CopyProtectColours, CancelPutsBackEveryByte) {
+    const DocDMode before = settings_;
+    Run(ui::OpenCopySecurityColorDlg, [](DialogUser user) {
+        user.Slide(IDC_SECURITY_CONTRAST_TRACKBAR, 2);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(CopyProtectColours, RepeatedStampsHaveNoContrast) {
+    settings_.nCSE_CopyProtectOp = kCopySecurityRepeatedStamp;
+    Run(ui::OpenCopySecurityColorDlg, [](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_SECURITY_CONTRAST));
+        EXPECT_FALSE(user.IsEnabled(IDC_SECURITY_CONTRAST_TRACKBAR));
+        EXPECT_TRUE(user.IsEnabled(IDC_SECURITY_DENSITY));
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(CopyProtectColours, TheZeroMarkStandsUnderTheThumbAtZero) {
+    Run(ui::OpenCopyProtectColorDlg, [](DialogUser user) {
+        user.Slide(IDC_PATTERN_DENSITY_TRACKBAR, 0);
+        RECT thumb{};
+        SendDlgItemMessageW(user.Window(), IDC_PATTERN_DENSITY_TRACKBAR, TBM_GETTHUMBRECT, 0,
+                            reinterpret_cast<LPARAM>(&thumb));
+        MapWindowPoints(GetDlgItem(user.Window(), IDC_PATTERN_DENSITY_TRACKBAR), user.Window(),
+                        reinterpret_cast<POINT*>(&thumb), 2);
+        const RECT mark = ui::GetDlgItemClientRect(user.Window(), IDC_PATTERN_DENSITY_ZERO);
+        EXPECT_NEAR((mark.left + mark.right) / 2, (thumb.left + thumb.right) / 2, 1);
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(CopyProtectColours, TheStampWithoutARuleHasTheRangeZeroToZero) {
+    settings_.nCPE_SS_Density = 0;
+    Run(ui::OpenStampColorDlg, [](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_STAMP_DENSITY_LIGHT), L"0 Light");
+        EXPECT_EQ(user.Text(IDC_STAMP_DENSITY_DARK), L"Dark +0");
+        user.Click(IDOK);
+    });
+}
+
+TEST_F(CopyProtectColours, PaintTheirChipsWithoutLeaks) {
+    const auto paint = [](DialogUser user) {
+        SendDlgItemMessageW(user.Window(), IDC_SECURITY_COLOUR, CB_SHOWDROPDOWN, TRUE, 0);
+        RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        SendDlgItemMessageW(user.Window(), IDC_SECURITY_COLOUR, CB_SHOWDROPDOWN, FALSE, 0);
+    };
+    Run(ui::OpenCopySecurityColorDlg, paint);
+    const auto before = HandlesInUse();
+    for (int round = 0; round < 50; ++round) Run(ui::OpenCopySecurityColorDlg, paint);
+    EXPECT_EQ(HandlesInUse(), before);
+}
+
+TEST_F(CopyProtectColours, ArePhotographed) {
+    Run(ui::OpenCopyProtectColorDlg, [](DialogUser user) { Photograph(user, L"copy-protect-colour"); });
+    Run(ui::OpenStampColorDlg, [](DialogUser user) { Photograph(user, L"stamp-colour"); });
+    Run(ui::OpenCopySecurityColorDlg, [](DialogUser user) { Photograph(user, L"copy-security-colour"); });
+}
+
+}  // namespace
+}  // namespace orbelis::test
