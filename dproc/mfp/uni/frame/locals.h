@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "common/model/library_state.h"
 #include "common/sheet/page_context.h"
 
@@ -49,6 +51,23 @@ public:
 
 private:
     HostSettingsBlock& block_;
+};
+
+// Lends `lent` to the hooks of a popup through a pointer in the sheet's local `Local`, for as long as it lives, and
+// keeps the sheet's locals meanwhile. What the pointer named before is named again afterwards.
+template <class Local, class T>
+class LentToSheet {
+public:
+    LentToSheet(const PageContext* context, T* Local::*slot, T& lent)
+        : use_(*context), slot_(SheetLocal<Local>(context).*slot), previous_(std::exchange(slot_, &lent)) {}
+    ~LentToSheet() { slot_ = previous_; }
+    LentToSheet(const LentToSheet&) = delete;
+    LentToSheet& operator=(const LentToSheet&) = delete;
+
+private:
+    SheetUse use_;
+    T*& slot_;
+    T* previous_;
 };
 
 }  // namespace ui

@@ -102,12 +102,8 @@ INT_PTR CALLBACK EasySetOptDlgProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 INT_PTR OpenEasySetOptDlg(HWND parent, const PageContext* context, PresetSectionSwitches& options) {
-    const SheetUse use(*context);
-    PresetSectionSwitches*& pending = SheetLocal<PendingOptions>(context).options;
-    const auto previous = std::exchange(pending, &options);
-    const INT_PTR result = RunPopup(parent, IDD_EASY_SET_OPTIONS, EasySetOptDlgProc, context);
-    pending = previous;
-    return result;
+    const LentToSheet lent(context, &PendingOptions::options, options);
+    return RunPopup(parent, IDD_EASY_SET_OPTIONS, EasySetOptDlgProc, context);
 }
 
 }  // namespace orbelis::ui

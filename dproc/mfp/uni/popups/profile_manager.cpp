@@ -601,11 +601,7 @@ DeviceProfileSource& DeviceLibraryProfiles() {
 }
 
 INT_PTR OpenColorProfileDlg(HWND parent, const PageContext* context, DeviceProfileSource& device) {
-    // Keeps the sheet's locals, and so the pending source, beyond the popup's life.
-    const SheetUse use(*context);
-    DeviceProfileSource*& pending = SheetLocal<PendingDeviceSource>(context).device;
-    const auto previous = std::exchange(pending, &device);
-    const ScopeExit restore([&] { pending = previous; });
+    const LentToSheet lent(context, &PendingDeviceSource::device, device);
     const bool local =
         IsColorPrinterVariant() && static_cast<int>(CurrentModel().pCapabilities->nColorType) == kLocalColorType;
     const INT_PTR result = RunPopup(parent, local ? IDD_PROFILE_MANAGER_LOCAL : IDD_PROFILE_MANAGER,

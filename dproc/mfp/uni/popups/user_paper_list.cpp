@@ -525,13 +525,8 @@ INT_PTR CALLBACK UserPaperListDlgProc(HWND window, UINT message, WPARAM wParam, 
 }
 
 INT_PTR OpenUserPaperListDlg(HWND parent, const PageContext* context, FormEditor& forms) {
-    // Keeps the sheet's locals, and so the pending editor, beyond the popup's life.
-    const SheetUse use(*context);
-    FormEditor*& pending = SheetLocal<PendingForms>(context).forms;
-    const auto previous = std::exchange(pending, &forms);
-    const INT_PTR result = RunPopup(parent, IDD_CUSTOM_PAPER, UserPaperListDlgProc, context);
-    pending = previous;
-    return result;
+    const LentToSheet lent(context, &PendingForms::forms, forms);
+    return RunPopup(parent, IDD_CUSTOM_PAPER, UserPaperListDlgProc, context);
 }
 
 }  // namespace orbelis::ui
