@@ -4,10 +4,10 @@
 
 #include "base/encoding.h"
 #include "base/owner.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/dialog_catalog.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/ui_library.h"

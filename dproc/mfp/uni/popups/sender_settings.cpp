@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"

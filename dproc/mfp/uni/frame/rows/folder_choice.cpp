@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/owner.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/folders.h"
 
 namespace orbelis::ui {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/controls.h"
 
 namespace orbelis::ui {
 namespace {
