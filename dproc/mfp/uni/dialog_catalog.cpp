@@ -4,6 +4,7 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
@@ -14,6 +15,7 @@
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
+#include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
@@ -24,6 +26,7 @@
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
@@ -77,6 +80,9 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &SaveEasySetOptionsPopup(),
         &SecurePrintSettingPopup(),
         &AuthenticSettingPopup(),
+        &WakeOnLanSettingPopup(),
+        &OverlaySharedFolderPopup(),
+        &ConsumablesPopup(),
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),
