@@ -34,6 +34,7 @@
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
+#include "dproc/mfp/uni/tabs/printer_settings_page.h"
 #include "dproc/mfp/uni/tabs/quality_mono_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
 #include "dproc/mfp/uni/tabs/quality_printer_mono_page.h"
@@ -83,6 +84,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &WakeOnLanSettingPopup(),
         &OverlaySharedFolderPopup(),
         &ConsumablesPopup(),
+        &PrinterSettingsPage(),
+        &MyTabManagementPopup(),
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),

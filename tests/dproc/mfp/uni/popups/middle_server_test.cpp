@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
-#include "common/dialogs/controls.h"
 #include "common/device/control_info.h"
+#include "common/dialogs/controls.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
