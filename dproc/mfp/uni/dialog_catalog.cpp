@@ -7,6 +7,7 @@
 #include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
@@ -86,6 +87,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &ConsumablesPopup(),
         &PrinterSettingsPage(),
         &MyTabManagementPopup(),
+        &CustomMediaTypePopup(),
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),

@@ -7,10 +7,12 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/fix_setting_record.h"
+#include "common/records/option_values.h"
 #include "common/stores/printer_secrets.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/popups/authentication_settings.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/secure_print_settings.h"
 #include "dproc/mfp/uni/popups/wake_on_lan.h"
@@ -18,6 +20,7 @@
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/authentication_settings.h"
+#include "resources/dialogs/custom_media_type.h"
 #include "resources/dialogs/overlay_shared_folder.h"
 #include "resources/dialogs/secure_print_settings.h"
 #include "resources/dialogs/wake_on_lan.h"
@@ -331,6 +334,91 @@ TEST_F(OverlaySharedFolder, ALocalOrUnreachableFolderGetsItsMessageAndCancelPuts
     options_.Overlay_Shared = 0;  // with sharing off, no folder is probed
     EXPECT_THAT(MessagesFor({share}), testing::ElementsAre(notReadable));
     EXPECT_EQ(options_.OverlayFolderState, 0u);
+}
+
+class CustomMediaType : public PrinterPopupTest<ui::OpenCustomMediaTypeDlg> {
+protected:
+    CustomMediaType() {
+        capabilities_.bCustomMediaType = true;
+        // The standard types on which custom ones may be based, and the custom types' twins in the model's list.
+        auto& types = capabilities_.pMediaTypeList;
+        for (const MediaTypeEntry& type : types) {
+            if (type.nValue < kMediaTypeFirstCustomTwin && capabilities_.pCustomMediaTypeList.size() < 2)
+                capabilities_.pCustomMediaTypeList.push_back(type);
+        }
+        for (const int value : {kMediaTypeFirstCustomTwin + 2, kMediaTypeFirstCustom + 2}) {
+            MediaTypeEntry custom;
+            custom.szKeyword = "Custom" + std::to_string(value);
+            custom.nValue = value;
+            types.push_back(custom);
+        }
+        CopyText(options_.CustomMediaList[0].name, L"Letterhead");
+        options_.CustomMediaList[0].media = Standard(0);
+        CopyText(options_.CustomMediaList[19].name, L"Kept");
+        options_.CustomMediaList[19].media = Standard(1);
+    }
+
+    // A type on which a custom one may be based.
+    int16_t Standard(size_t n) const { return static_cast<int16_t>(capabilities_.pCustomMediaTypeList.at(n).nValue); }
+
+    std::wstring ListedName(int value) const {
+        const auto& types = capabilities_.pMediaTypeList;
+        const auto found = std::ranges::find(types, value, &MediaTypeEntry::nValue);
+        return found == types.end() ? L"" : found->szText;
+    }
+
+    ModelCapabilities& capabilities_ = *model_->pCapabilities;
+};
+
+TEST_F(CustomMediaType, OkNamesTheTypesInTheModelsListAndCarriesTheLastRecord) {
+    const INT_PTR result = Run([&](DialogUser user) {
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"custom-media-types");
+        EXPECT_EQ(user.ItemTexts(IDC_CUSTOM_MEDIA_LIST).size(), 19u);
+        EXPECT_EQ(user.Text(IDC_CUSTOM_MEDIA_NAME), L"Letterhead");
+        EXPECT_TRUE(user.PickItem(IDC_CUSTOM_MEDIA_LIST, 2));
+        user.Type(IDC_CUSTOM_MEDIA_NAME, L"Glossy");
+        user.Choose(IDC_CUSTOM_MEDIA_BASE, Standard(1));
+        EXPECT_EQ(user.ItemTexts(IDC_CUSTOM_MEDIA_LIST, 1)[2], L"Glossy");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(std::wstring_view(options_.CustomMediaList[2].name), options_.CustomMediaList[2].media),
+              std::tuple(L"Glossy", Standard(1)));
+    EXPECT_EQ(std::wstring_view(options_.CustomMediaList[19].name), L"Kept");
+    EXPECT_EQ(ListedName(kMediaTypeFirstCustomTwin + 2), L"Glossy");
+    EXPECT_EQ(ListedName(kMediaTypeFirstCustom + 2), L"Glossy" + model_->texts.szSide2Suffix);
+}
+
+TEST_F(CustomMediaType, ARowWithoutANameCannotBeLeftAndCancelKeepsEveryRecord) {
+    const DevOption before = options_;
+    Run([&](DialogUser user) {
+        user.Type(IDC_CUSTOM_MEDIA_NAME, L"");
+        EXPECT_FALSE(user.PickItem(IDC_CUSTOM_MEDIA_LIST, 3));
+        EXPECT_EQ(user.PickedItem(IDC_CUSTOM_MEDIA_LIST), 0);
+        user.Type(IDC_CUSTOM_MEDIA_NAME, L"Renamed");
+        EXPECT_TRUE(user.PickItem(IDC_CUSTOM_MEDIA_LIST, 3));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(AreSameOptions(options_, before));
+    // It opens again on the row last used.
+    Run([](DialogUser user) { EXPECT_EQ(user.PickedItem(IDC_CUSTOM_MEDIA_LIST), 3); });
+}
+
+TEST_F(CustomMediaType, ATrayOfATypeThatIsNoLongerUsableTakesTheDefault) {
+    options_.Trays[1].PaperType = kMediaTypeFirstCustom;  // the second side of the first record, whose base has none
+    auto& types = capabilities_.pMediaTypeList;
+    std::ranges::find(types, Standard(0), &MediaTypeEntry::nValue)->szName2.clear();
+    Run([](DialogUser user) { user.Click(IDOK); });
+    EXPECT_EQ(options_.Trays[1].PaperType, CurrentModel().DocDModeDefault.nMediaType);
+}
+
+TEST_F(CustomMediaType, WhatTheDeviceReportsCannotBeChanged) {
+    options_.AutoAcquisition = 1;
+    sheet_.block.state.deviceReached = true;
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_CUSTOM_MEDIA_NAME) || user.IsEnabled(IDC_CUSTOM_MEDIA_BASE));
+        user.Click(IDOK);
+    });
 }
 
 // Opened and closed many times, with a refused change in between, they keep no window, drawing object or handle.
