@@ -19,6 +19,7 @@
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/other.h"
+#include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/watermarks.h"
 
 namespace orbelis::host {
@@ -33,7 +34,13 @@ enum Page {
     kWatermarks = IDD_WATERMARKS,
     kQuality = IDD_QUALITY,
     kOther = IDD_OTHER,
+    // Of the printer's properties
+    kPrinterSettings = IDD_PRINTER_SETTINGS,
 };
+
+bool IsPrinterSheetPage(Page page) {
+    return page == kPrinterSettings;
+}
 
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
@@ -72,11 +79,18 @@ const Stop kStops[] = {
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
     {L"edit-favorites", kBasic, {{IDC_EDIT_EASYSET}}},
+    {L"printer-settings", kPrinterSettings},
+    {L"secure-print-settings", kPrinterSettings, {{IDC_OUTPUT_METHOD_PRESERVE}, {IDC_SECURE_PRINT_SETTINGS}}},
+    {L"authentication-settings", kPrinterSettings, {{IDC_AUTHENTICATION_SETTINGS}}},
+    {L"wake-on-lan-settings", kPrinterSettings, {{IDC_WAKE_ON_LAN_SETTINGS}}},
+    {L"user-paper-list", kPrinterSettings, {{IDC_USER_PAPER}}},
+    {L"overlay-shared-folder", kPrinterSettings, {{IDC_OVERLAY_SHARING}}},
+    {L"my-tab-management", kPrinterSettings, {{IDC_MY_TAB_MANAGEMENT}}},
 };
 
 void Take(HWND page, const Step& step) {
     const HWND control = GetDlgItem(page, step.controlId);
-    if (!IsWindowEnabled(control)) return;
+    if (!IsWindowVisible(control) || !IsWindowEnabled(control)) return;
     if (step.entry) {
         ComboBox_SetCurSel(control, *step.entry == kLastEntry ? ComboBox_GetCount(control) - 1 : *step.entry);
     } else if (Button_GetCheck(control) == BST_CHECKED) {
@@ -176,8 +190,13 @@ std::vector<std::wstring> PhotographSheet(DriverCore& core, const DevMode& setti
     std::vector<std::wstring> written;
     for (const Stop& stop : kStops) {
         const std::wstring path = folder + L"/" + stop.name + L".png";
-        PluginSheet sheet(core, settings);
-        if (Photograph(sheet.Open(), stop, path)) written.push_back(path);
+        std::optional<PluginSheet> sheet;
+        if (IsPrinterSheetPage(stop.page)) {
+            sheet.emplace(core);
+        } else {
+            sheet.emplace(core, settings);
+        }
+        if (Photograph(sheet->Open(), stop, path)) written.push_back(path);
     }
     for (const JobStartStop& stop : kJobStartStops) {
         const std::wstring path = folder + L"/" + stop.name + L".png";
