@@ -19,6 +19,7 @@
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/other.h"
+#include "resources/dialogs/quality.h"
 #include "resources/dialogs/watermarks.h"
 
 namespace orbelis::host {
@@ -68,6 +69,7 @@ const Stop kStops[] = {
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"quality", kQuality, {}},
+    {L"color-adjustment", kQuality, {{IDC_COLOR_ADJUST}}},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
