@@ -209,6 +209,7 @@ Rows ProfileRows() {
             .Label(IDC_RGB_PROFILE_LABEL)
             .StopIcon(IDC_RGB_PROFILE_STOP)
             .IfAbsent(TakeFirstProfile(kRgbList))
+            .DefaultsIf(IsEditable)
             .OnStored(StoreObjectProfile(kRgbList))
             .EnabledIf(IsEditable)
             .Help(6330),
@@ -218,6 +219,7 @@ Rows ProfileRows() {
             .Label(IDC_DESTINATION_PROFILE_LABEL)
             .StopIcon(IDC_DESTINATION_PROFILE_STOP)
             .IfAbsent(TakeFirstProfile(kDestinationList))
+            .DefaultsIf(IsEditable)
             .OnStored(StoreObjectProfile(kDestinationList))
             .EnabledIf(IsEditable)
             .Help(6331),
@@ -229,16 +231,19 @@ Rows ProfileRows() {
                 if (IsEditable(page)) SetProfile(page, kSimulationList, 0, page.Settings().nSimProfileMode);
             })
             .ShownIf(Never)
+            .DefaultsIf(IsEditable)
             .Help(6332),
         Check(IDC_MATCH_PAPER_COLOR, "ColAdj_MatchPaperColor", DOC_FIELD(bMatchPaperColor))
             .StopIcon(IDC_MATCH_PAPER_COLOR_STOP)
             .ShownIf(Never)
+            .DefaultsIf(IsEditable)
             .Help(6333),
         Combo(IDC_SIMULATION_GRAY, "ColAdj_Simu_CMYKGray", DOC_FIELD(nSimCMYKGray),
               ModelOptions("ColAdj_Simu_CMYKGray"))
             .Label(IDC_SIMULATION_GRAY_LABEL)
             .StopIcon(IDC_SIMULATION_GRAY_STOP)
             .ShownIf(Never)
+            .DefaultsIf(IsEditable)
             .Help(6334),
         Caption(IDC_PROFILE_PAGE_FRAME, {}).ShownIf(Never),
     };
