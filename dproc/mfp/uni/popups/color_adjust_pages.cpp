@@ -162,19 +162,14 @@ bool LevelsAreValid(Dialog& page) {
 }
 
 struct LevelGroup {
-    int label, trackbar, minimum, maximum, edit, spinner, line, sample, stop;
+    LevelControls controls;
+    int stop;
 };
 
 Slider LevelRow(const LevelGroup& group, std::string_view feature, Setting setting, Member member, bool copied,
                 RangeSource range, int message, int helpTopic) {
-    return Slider(group.edit, feature, setting, std::move(range))
-        .Spinner(group.spinner)
-        .Trackbar(group.trackbar, group.minimum, group.maximum)
-        .Label(group.label)
-        .With(group.line)
+    return LevelSlider(group.controls, feature, setting, std::move(range), message)
         .StopIcon(group.stop)
-        .Commits(Commit::Unchecked)
-        .RangeMessage(message)
         .OnStored(StoreMember(member, copied))
         .EnabledIf(IsAddressed)
         .ShownIf(ShowsLevels)
@@ -198,16 +193,17 @@ Picture SampleRow(int id, BitmapPair sample, int8_t ColorMatchSettings::*level) 
 }
 
 constexpr LevelGroup kBrightness{
-    IDC_MATCH_BRIGHTNESS_LABEL, IDC_MATCH_BRIGHTNESS_TRACKBAR, IDC_MATCH_BRIGHTNESS_MIN,
-    IDC_MATCH_BRIGHTNESS_MAX,   IDC_MATCH_BRIGHTNESS,          IDC_MATCH_BRIGHTNESS_SPINNER,
-    IDC_MATCH_BRIGHTNESS_LINE,  IDC_MATCH_BRIGHTNESS_SAMPLE,   IDC_MATCH_BRIGHTNESS_STOP};
-constexpr LevelGroup kContrast{IDC_MATCH_CONTRAST_LABEL, IDC_MATCH_CONTRAST_TRACKBAR, IDC_MATCH_CONTRAST_MIN,
-                               IDC_MATCH_CONTRAST_MAX,   IDC_MATCH_CONTRAST,          IDC_MATCH_CONTRAST_SPINNER,
-                               IDC_MATCH_CONTRAST_LINE,  IDC_MATCH_CONTRAST_SAMPLE,   IDC_MATCH_CONTRAST_STOP};
+    {IDC_MATCH_BRIGHTNESS_LABEL, IDC_MATCH_BRIGHTNESS_TRACKBAR, IDC_MATCH_BRIGHTNESS_MIN, IDC_MATCH_BRIGHTNESS_MAX,
+     IDC_MATCH_BRIGHTNESS, IDC_MATCH_BRIGHTNESS_SPINNER, IDC_MATCH_BRIGHTNESS_LINE},
+    IDC_MATCH_BRIGHTNESS_STOP};
+constexpr LevelGroup kContrast{
+    {IDC_MATCH_CONTRAST_LABEL, IDC_MATCH_CONTRAST_TRACKBAR, IDC_MATCH_CONTRAST_MIN, IDC_MATCH_CONTRAST_MAX,
+     IDC_MATCH_CONTRAST, IDC_MATCH_CONTRAST_SPINNER, IDC_MATCH_CONTRAST_LINE},
+    IDC_MATCH_CONTRAST_STOP};
 constexpr LevelGroup kSaturation{
-    IDC_MATCH_SATURATION_LABEL, IDC_MATCH_SATURATION_TRACKBAR, IDC_MATCH_SATURATION_MIN,
-    IDC_MATCH_SATURATION_MAX,   IDC_MATCH_SATURATION,          IDC_MATCH_SATURATION_SPINNER,
-    IDC_MATCH_SATURATION_LINE,  IDC_MATCH_SATURATION_SAMPLE,   IDC_MATCH_SATURATION_STOP};
+    {IDC_MATCH_SATURATION_LABEL, IDC_MATCH_SATURATION_TRACKBAR, IDC_MATCH_SATURATION_MIN, IDC_MATCH_SATURATION_MAX,
+     IDC_MATCH_SATURATION, IDC_MATCH_SATURATION_SPINNER, IDC_MATCH_SATURATION_LINE},
+    IDC_MATCH_SATURATION_STOP};
 
 Rows MatchingRows() {
     return {
@@ -241,30 +237,31 @@ Rows MatchingRows() {
 // Colour balance
 
 struct BalanceGroup {
-    int picture, label, trackbar, minimum, maximum, edit, spinner, line, chip;
+    LevelControls controls;
+    int picture, chip;
 };
 
-constexpr BalanceGroup kCyan{IDC_CYAN_PICTURE, IDC_CYAN_LABEL,   IDC_CYAN_TRACKBAR, IDC_CYAN_MIN,         IDC_CYAN_MAX,
-                             IDC_CYAN,         IDC_CYAN_SPINNER, IDC_CYAN_LINE,     bitmaps::kBalanceCyan};
-constexpr BalanceGroup kMagenta{IDC_MAGENTA_PICTURE, IDC_MAGENTA_LABEL, IDC_MAGENTA_TRACKBAR,
-                                IDC_MAGENTA_MIN,     IDC_MAGENTA_MAX,   IDC_MAGENTA,
-                                IDC_MAGENTA_SPINNER, IDC_MAGENTA_LINE,  bitmaps::kBalanceMagenta};
-constexpr BalanceGroup kYellow{IDC_YELLOW_PICTURE, IDC_YELLOW_LABEL, IDC_YELLOW_TRACKBAR,
-                               IDC_YELLOW_MIN,     IDC_YELLOW_MAX,   IDC_YELLOW,
-                               IDC_YELLOW_SPINNER, IDC_YELLOW_LINE,  bitmaps::kBalanceYellow};
-constexpr BalanceGroup kBlack{IDC_BLACK_PICTURE, IDC_BLACK_LABEL, IDC_BLACK_TRACKBAR,
-                              IDC_BLACK_MIN,     IDC_BLACK_MAX,   IDC_BLACK,
-                              IDC_BLACK_SPINNER, IDC_BLACK_LINE,  bitmaps::kBalanceBlack};
+constexpr BalanceGroup kCyan{
+    {IDC_CYAN_LABEL, IDC_CYAN_TRACKBAR, IDC_CYAN_MIN, IDC_CYAN_MAX, IDC_CYAN, IDC_CYAN_SPINNER, IDC_CYAN_LINE},
+    IDC_CYAN_PICTURE,
+    bitmaps::kBalanceCyan};
+constexpr BalanceGroup kMagenta{{IDC_MAGENTA_LABEL, IDC_MAGENTA_TRACKBAR, IDC_MAGENTA_MIN, IDC_MAGENTA_MAX, IDC_MAGENTA,
+                                 IDC_MAGENTA_SPINNER, IDC_MAGENTA_LINE},
+                                IDC_MAGENTA_PICTURE,
+                                bitmaps::kBalanceMagenta};
+constexpr BalanceGroup kYellow{{IDC_YELLOW_LABEL, IDC_YELLOW_TRACKBAR, IDC_YELLOW_MIN, IDC_YELLOW_MAX, IDC_YELLOW,
+                                IDC_YELLOW_SPINNER, IDC_YELLOW_LINE},
+                               IDC_YELLOW_PICTURE,
+                               bitmaps::kBalanceYellow};
+constexpr BalanceGroup kBlack{
+    {IDC_BLACK_LABEL, IDC_BLACK_TRACKBAR, IDC_BLACK_MIN, IDC_BLACK_MAX, IDC_BLACK, IDC_BLACK_SPINNER, IDC_BLACK_LINE},
+    IDC_BLACK_PICTURE,
+    bitmaps::kBalanceBlack};
 
 Slider BalanceRow(const BalanceGroup& group, std::string_view feature, Setting setting, Member member, int message,
                   int helpTopic) {
-    return Slider(group.edit, feature, setting, [] { return kBalanceRange; })
-        .Spinner(group.spinner)
-        .Trackbar(group.trackbar, group.minimum, group.maximum)
-        .Label(group.label)
-        .With(group.line)
-        .Commits(Commit::Unchecked)
-        .RangeMessage(message)
+    return LevelSlider(
+               group.controls, feature, setting, [] { return kBalanceRange; }, message)
         .OnStored(StoreMember(member, false))
         .EnabledIf(IsAddressed)
         .Help(helpTopic);
