@@ -183,6 +183,25 @@ TEST_F(ColorAdjust, AnUnlistedProfileBecomesTheFirstEntry) {
     EXPECT_EQ(RECORD_FIELD(ResidentProfileRecord, szProfileName).WideText(settings_.CharRGBSc), L"Device Color");
 }
 
+// Defaults of the popup belong to the page that is shown, and of it only to what the mode and object name.
+TEST_F(ColorAdjust, DefaultsGoToThePageThatIsShown) {
+    SetModel(true, 2);
+    const DocDMode defaults = settings_;
+    settings_.ColorAdjustMFP.OthersAll.nScreen = 2;
+    settings_.ColorAdjustMFP.MatchAll.nType = 3;
+    settings_.ColorAdjustMFP.EachText.Others.nScreen = 1;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 2));
+        EXPECT_EQ(user.ShownPage().Chosen(IDC_SCREEN), 2);
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.ShownPage().Chosen(IDC_SCREEN), defaults.ColorAdjustMFP.OthersAll.nScreen);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.ColorAdjustMFP.OthersAll.nScreen, defaults.ColorAdjustMFP.OthersAll.nScreen);
+    EXPECT_EQ(settings_.ColorAdjustMFP.MatchAll.nType, 3);
+    EXPECT_EQ(settings_.ColorAdjustMFP.EachText.Others.nScreen, 1);
+}
+
 TEST_F(ColorAdjust, CancelPutsBackWhatEveryPageDid) {
     SetModel(true, 2);
     const DocDMode before = settings_;
