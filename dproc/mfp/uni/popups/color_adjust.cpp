@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/adjusted_object.h"
 #include "dproc/mfp/uni/constraints/download_manager.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/color_adjust_pages.h"

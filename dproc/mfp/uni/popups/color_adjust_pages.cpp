@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/adjusted_object.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/color_adjust_preview.h"

@@ -9,9 +9,9 @@
 
 #include "base/bytes.h"
 #include "base/owner.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 
 namespace orbelis::ui {

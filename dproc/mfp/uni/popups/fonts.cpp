@@ -7,8 +7,8 @@
 
 #include "base/encoding.h"
 #include "base/owner.h"
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "base/format.h"
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
 #include "common/stores/profile_store.h"
 #include "dproc/mfp/uni/constraints/adjusted_object.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/color_adjust_pages.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
