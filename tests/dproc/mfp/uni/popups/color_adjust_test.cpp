@@ -3,7 +3,10 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/color_adjust.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -37,6 +40,8 @@ const std::wstring kMatching = L"Color Matching", kProfiles = L"ICC Profiles", k
 
 class ColorAdjust : public PopupTest<ui::OpenColorAdjustDlg> {
 protected:
+    const DocDMode defaults_ = settings_;
+
     void SetModel(bool icc, int type) {
         model_->pCapabilities->bColorAdjustIccProf = icc;
         model_->pCapabilities->bColorAdjust = true;
@@ -200,6 +205,31 @@ TEST_F(ColorAdjust, DefaultsGoToThePageThatIsShown) {
     EXPECT_EQ(settings_.ColorAdjustMFP.OthersAll.nScreen, defaults.ColorAdjustMFP.OthersAll.nScreen);
     EXPECT_EQ(settings_.ColorAdjustMFP.MatchAll.nType, 3);
     EXPECT_EQ(settings_.ColorAdjustMFP.EachText.Others.nScreen, 1);
+}
+
+// The profiles that the user listed as resident follow the model's, and one that is chosen is copied whole.
+TEST_F(ColorAdjust, AResidentProfileIsListedAndTakenWhole) {
+    SetModel(true, 2);
+    AdjustEach(kObjectPhoto);
+    ResidentProfileRecord named{}, unnamed{};
+    RECORD_FIELD(ResidentProfileRecord, szDownloadName).SetText(named, std::wstring_view(L"office.icc"));
+    RECORD_FIELD(ResidentProfileRecord, szProfileName).SetText(named, std::wstring_view(L"Office"));
+    RECORD_FIELD(ResidentProfileRecord, szDownloadName).SetText(unnamed, std::wstring_view(L"plain.icc"));
+    auto& resident = ui::LoadSheetLists(sheet_.Context()).profiles[static_cast<size_t>(ProfileKind::RgbSource)];
+    resident = {named, unnamed};
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        const DialogUser profiles = user.ShownPage();
+        const auto entries = profiles.Entries(IDC_RGB_PROFILE);
+        ASSERT_GE(entries.size(), 2u);
+        EXPECT_EQ(entries[entries.size() - 2], L"office.icc (Office) Hard Disk");
+        EXPECT_EQ(entries.back(), L"plain.icc Hard Disk");
+        profiles.Choose(IDC_RGB_PROFILE, 256);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nImageRGBColor, 256);
+    EXPECT_EQ(std::memcmp(&settings_.ImageRGBSc, &named, sizeof named), 0);
+    EXPECT_EQ(settings_.nCharRGBColor, defaults_.nCharRGBColor);
 }
 
 TEST_F(ColorAdjust, CancelPutsBackWhatEveryPageDid) {
