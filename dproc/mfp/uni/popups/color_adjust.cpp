@@ -343,11 +343,6 @@ bool OffersDownloadManager(Dialog& popup) {
 
 }  // namespace
 
-bool ColorAdjustUsesTabs(HWND popup) {
-    Dialog* dialog = Dialog::Of(popup);
-    return dialog && UsesTabs(FactsOf(*dialog));
-}
-
 const DialogDescriptor& ColorAdjustPopup() {
     static const DialogDescriptor popup{
         .id = IDD_COLOR_ADJUST,

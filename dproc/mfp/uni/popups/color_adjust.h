@@ -16,7 +16,4 @@ const DialogDescriptor& ColorAdjustPopup();
 INT_PTR CALLBACK ColorAdjustDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR OpenColorAdjustDlg(HWND parent, const PageContext* context);
 
-// Whether the pages are shown in the tab control, for the popup's settings.
-bool ColorAdjustUsesTabs(HWND popup);
-
 }  // namespace orbelis::ui
