@@ -43,6 +43,17 @@ inline constexpr BitmapPair kBlackChip{1068, 1063};
 inline constexpr BitmapPair kCyanChip{1069, 1063};
 inline constexpr BitmapPair kMagentaChip{1071, 1063};
 
+// The samples of the colour matching page, each drawn adjusted by its own setting; 80 x 48.
+inline constexpr BitmapPair kBrightnessSample{485, 486};
+inline constexpr BitmapPair kSaturationSample{487, 488};
+inline constexpr BitmapPair kContrastSample{489, 490};
+
+// 16 x 16 chips of the colour balance, without masks.
+inline constexpr int kBalanceBlack = 455;
+inline constexpr int kBalanceCyan = 457;
+inline constexpr int kBalanceMagenta = 459;
+inline constexpr int kBalanceYellow = 461;
+
 // The quality pages' preview, by nColorMatch.
 struct QualityPicture {
     BitmapPair color;

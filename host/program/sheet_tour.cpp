@@ -1,5 +1,6 @@
 #include "host/program/sheet_tour.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <exception>
@@ -20,6 +21,7 @@
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/other.h"
 #include "resources/dialogs/printer_settings.h"
+#include "resources/dialogs/quality.h"
 #include "resources/dialogs/watermarks.h"
 
 namespace orbelis::host {
@@ -57,6 +59,7 @@ struct Stop {
     const wchar_t* name;
     Page page;
     std::vector<Step> steps = {};
+    int popupTab = 0;  // of a popup with a tab control, the tab to show
 };
 
 const Stop kStops[] = {
@@ -75,6 +78,9 @@ const Stop kStops[] = {
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"quality", kQuality, {}},
+    {L"color-adjustment", kQuality, {{IDC_COLOR_ADJUST}}},
+    {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, 1},
+    {L"color-adjustment-other", kQuality, {{IDC_COLOR_ADJUST}}, 2},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
@@ -104,7 +110,9 @@ void Take(HWND page, const Step& step) {
 /// While it lives, looks at the modal dialogs of the thread: agrees to a message, photographs and cancels a popup.
 class Photographer {
 public:
-    Photographer(HWND sheet, std::wstring path) : sheet_(sheet), path_(std::move(path)) { current_ = this; }
+    Photographer(HWND sheet, std::wstring path, int tab = 0) : sheet_(sheet), path_(std::move(path)), tab_(tab) {
+        current_ = this;
+    }
     Photographer(const Photographer&) = delete;
     Photographer& operator=(const Photographer&) = delete;
     ~Photographer() { KillTimer(nullptr, timer_); }
@@ -128,6 +136,7 @@ private:
                              GetDlgItem(window, IDHELP) || GetDlgItem(window, IDC_HINT_TEXT);
         if (!isPopup) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
         try {
+            if (tab_ != 0) ShowTab(window);
             SaveScreenshot(window, path_);
             hasPicture_ = true;
         } catch (...) {
@@ -137,19 +146,32 @@ private:
         return FALSE;
     }
 
+    // As a click on the tab would, so that the popup may refuse and shows the page.
+    void ShowTab(HWND popup) const {
+        const HWND tabs = FindWindowExW(popup, nullptr, WC_TABCONTROLW, nullptr);
+        if (!tabs) return;
+        NMHDR header{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGING)};
+        if (SendMessageW(popup, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header))) return;
+        TabCtrl_SetCurSel(tabs, tab_);
+        header.code = TCN_SELCHANGE;
+        SendMessageW(popup, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+        RedrawWindow(popup, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+
     static constexpr UINT kPollMilliseconds = 50;
     static constexpr WORD kDialogClass = 0x8002;
     static inline Photographer* current_ = nullptr;
 
     HWND sheet_;
     std::wstring path_;
+    int tab_;
     UINT_PTR timer_ = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
     bool hasPicture_ = false;
     std::exception_ptr failure_;
 };
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
-    const Photographer photographer(sheet, path);
+    const Photographer photographer(sheet, path, stop.popupTab);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);

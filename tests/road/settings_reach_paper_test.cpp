@@ -171,5 +171,20 @@ TEST(SettingsReachPaper, TheSecondModelKeepsThePagesAsTheyComeAndCommandsTheDevi
     }
 }
 
+// What the Quality page and the colour adjustment set goes to the device as job commands, and printing with black in
+// grayscale makes coloured text black on the sheet.
+TEST(SettingsReachPaper, QualityAndColourAdjustmentReachTheDevice) {
+    Workplace workplace;
+    const PrintRun run = workplace.Print(
+        JobOf({Page(Text("I", 100, 500, 600, "#FF0000"))}),
+        {L"nColorMode=1", L"bPrintBlack=1", L"bTonerSave=1", L"byResolution=1", L"ColorAdjustMFP.nMatchSettings=1",
+         L"ColorAdjustMFP.EachPhoto.Match.nType=1", L"nImageRGBColor=1"});
+    EXPECT_THAT(run.Output().JobTicket(),
+                Optional(AllOf(Shows("psk:Grayscale", "Dpi1200", "EachObject", "JobPhotoColorMatching", ">VIVID<",
+                                     "JobPhotoSourceProfile", ">sRGB<"),
+                               ContainsRegex(R"(JobTonerSave"><psf:Option name="\w+:On")"))));
+    EXPECT_EQ(InkColour(run), kBlack);
+}
+
 }  // namespace
 }  // namespace orbelis::test

@@ -272,6 +272,22 @@ const std::pair<const QualityPicture*, Drawing> kQualityDrawings[] = {
      }},
 };
 
+// What the colour matching page adjusts: a landscape for brightness and contrast, a colour wheel for saturation.
+void AddColorSamples(PictureSet& set) {
+    constexpr int kWidth = 80, kHeight = 48;
+    for (const BitmapPair pair : {kBrightnessSample, kContrastSample}) {
+        set.Pair(pair, kWidth, kHeight, [](Canvas& canvas) { Photo(canvas, {0, 0, kWidth, kHeight}); });
+    }
+    set.Pair(kSaturationSample, kWidth, kHeight,
+             [](Canvas& canvas) { ColourWheel(canvas, kWidth / 2.0, kHeight / 2.0, kHeight / 2.0 - 1); });
+    for (const auto& [id, ink] : {std::pair{kBalanceBlack, Ink::Black},
+                                  {kBalanceCyan, Ink::Cyan},
+                                  {kBalanceMagenta, Ink::Magenta},
+                                  {kBalanceYellow, Ink::Yellow}}) {
+        set.Bitmap(id, kSign, kSign, [ink](Canvas& canvas) { canvas.Box({1, 1, 14, 14}, ink, Ink::Outline); });
+    }
+}
+
 void AddQualityPictures(PictureSet& set) {
     for (const auto& [picture, drawing] : kQualityDrawings) {
         set.Pair(picture->color, kQualityWidth, kQualityHeight, drawing);
@@ -680,6 +696,7 @@ void AddImagePictures(PictureSet& set) {
     AddBindingMargins(set);
     AddColourChips(set);
     AddQualityPictures(set);
+    AddColorSamples(set);
     AddBasicPictures(set);
     AddNupPictures(set);
     AddLayoutPictures(set);

@@ -4,6 +4,8 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/color_adjust.h"
+#include "dproc/mfp/uni/popups/color_adjust_pages.h"
 #include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
@@ -12,6 +14,7 @@
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
+#include "dproc/mfp/uni/popups/fonts.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
@@ -102,6 +105,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         dialogs.push_back(&StartNumberPopup(target));
     dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
                                    &CopyProtectPatternPopup()});
+    dialogs.insert(dialogs.end(), {&ColorAdjustPopup(), &ColorMatchingPage(), &IccProfilePage(), &ColorBalancePage(),
+                                   &ColorOtherPage(), &ColorFigurePage(), &FontsPopup()});
     return dialogs;
 }
 

@@ -52,8 +52,12 @@ bool StartDLManager() {
 }
 
 bool StartDLManagerOrWarn(HWND owner) {
+    return StartDLManagerOrWarn(owner, kDLManagerCaption, kDLManagerDidNotStart);
+}
+
+bool StartDLManagerOrWarn(HWND owner, int caption, int message) {
     if (StartDLManager()) return true;
-    ShowMessageStrBox(owner, kDLManagerCaption, kDLManagerDidNotStart, MB_ICONWARNING);
+    ShowMessageStrBox(owner, caption, message, MB_ICONWARNING);
     return false;
 }
 

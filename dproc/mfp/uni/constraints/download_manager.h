@@ -16,7 +16,8 @@ bool IsDLManagerInstalled();
 /// False when it should have started and has not.
 bool StartDLManager();
 
-/// Starts it, and tells the user when that fails.
+/// Starts it, and tells the user when that fails: by default in MessageStr 241 under 244.
 bool StartDLManagerOrWarn(HWND owner);
+bool StartDLManagerOrWarn(HWND owner, int caption, int message);
 
 }  // namespace orbelis::ui

@@ -7,6 +7,7 @@
 #include "common/model/ui_variants.h"
 #include "common/paper/tray_media.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/adjusted_object.h"
 #include "dproc/mfp/uni/constraints/feature_fields.h"
 
 namespace orbelis::ui {
@@ -123,28 +124,19 @@ void AddShifts(Bindings& bindings, const ModelCapabilities& capabilities) {
     if (capabilities.bImgShiftMFP_BackO) bindings.push_back(IMAGE_SHIFT("ImgShiftMFP_BackO", ImgShiftBackSide.nOffset));
 }
 
-/// The one of three things that belongs to the kind of object whose colours are being adjusted.
-template <class T>
-T ByObject(const BindingSource& source, T text, T photo, T figure) {
-    const int object = source.settings.ColorAdjustMFP.nMatchType;
-    const bool ownFigures = source.capabilities.bColorAdjust && source.capabilities.nColorAdjustType == 2;
-    return object == kObjectPhoto ? photo : object == kObjectFigure && ownFigures ? figure : text;
-}
-
+// Figures without settings of their own have no value to check.
 FieldBinder OfAdjustedObject(FieldRef<ObjectColorAdjustment> member) {
     return Chosen([member](const BindingSource& source) {
-        if (source.settings.ColorAdjustMFP.nMatchSettings != kAdjustEachObject) {
-            return Within(offsetof(DocDMode, ColorAdjustMFP.MatchAll), member);
-        }
-        return Within(
-            ByObject(source, offsetof(DocDMode, ColorAdjustMFP.EachText), offsetof(DocDMode, ColorAdjustMFP.EachPhoto),
-                     offsetof(DocDMode, ColorAdjustMFP.EachEtcType2)),
-            member);
+        const auto block = AdjustedObjectOffset(source.settings, source.capabilities);
+        return block ? Within(*block, member) : DocField();
     });
 }
 
 FieldBinder ProfileOfAdjustedObject(DocField text, DocField photo, DocField figure) {
-    return Chosen([=](const BindingSource& source) { return ByObject(source, text, photo, figure); });
+    return Chosen([=](const BindingSource& source) {
+        const int object = ProfileObject(source.settings);
+        return object == kObjectPhoto ? photo : object == kObjectFigure ? figure : text;
+    });
 }
 
 void AddColorAdjustment(Bindings& bindings, const ModelCapabilities& capabilities) {

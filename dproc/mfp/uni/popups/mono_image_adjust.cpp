@@ -93,14 +93,9 @@ void ArrangeGroups(Dialog& dialog) {
 
 Slider GroupRow(const Group& group, std::string_view feature, Setting setting, RangeSource range, int message,
                 int helpTopic) {
-    return Slider(group.edit, feature, setting, std::move(range))
-        .Spinner(group.spinner)
-        .Trackbar(group.trackbar, group.minimum, group.maximum)
-        .Label(group.label)
-        .With(group.line)
-        .Commits(Commit::Unchecked)
-        .RangeMessage(message)
-        .Help(helpTopic);
+    const LevelControls controls{group.label, group.trackbar, group.minimum, group.maximum,
+                                 group.edit,  group.spinner,  group.line};
+    return LevelSlider(controls, feature, setting, std::move(range), message).Help(helpTopic);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ const DialogDescriptor& QualityMonoPage() {
                 PatternRow(),
                 CompressionRow(),
                 ImageAdjustmentRow(),
+                FontsRow(),
             } +
             MonochromeBlackRows(),
         .panes = DocumentPanes(),

@@ -111,6 +111,8 @@ Rows ColorRows() {
             .Help(6510),
         ColorSettingRow().OnStored(FollowColorSetting),
         ColorDetailRow(),
+        ColorAdjustmentRow(),
+        FontsRow(),
     };
 }
 
@@ -148,16 +150,22 @@ void MoveDown(Dialog& page, int controlId, LONG offset) {
     MoveDlgItem(page.Window(), controlId, place);
 }
 
-// The colour mode takes the radio buttons' place or the lists' place; print with black follows right under it.
+// The colour mode takes the radio buttons' place or the lists' place; print with black follows right under it, and
+// the colour adjustment under that.
 void CompactLayout(Dialog& page) {
     RECT gap{0, 0, 0, 3};
     MapDialogRect(page.Window(), &gap);
     const bool underLists = ChoosesColorFromList(page) && page.Capabilities().b2ColorSelectable;
-    const LONG next =
+    LONG next =
         GetDlgItemClientRect(page.Window(), underLists ? IDC_TWO_COLORS : IDC_COLOR_MODE_GROUP).bottom + gap.bottom;
-    if (!page.Capabilities().bPrintWithBlack) return;
-    const LONG offset = next - GetDlgItemClientRect(page.Window(), IDC_PRINT_BLACK).top;
-    for (const int id : {IDC_PRINT_BLACK, IDC_PRINT_BLACK_STOP, IDC_PRINT_BLACK_MODE}) MoveDown(page, id, offset);
+    if (page.Capabilities().bPrintWithBlack) {
+        const LONG offset = next - GetDlgItemClientRect(page.Window(), IDC_PRINT_BLACK).top;
+        for (const int id : {IDC_PRINT_BLACK, IDC_PRINT_BLACK_STOP, IDC_PRINT_BLACK_MODE}) MoveDown(page, id, offset);
+        next = GetDlgItemClientRect(page.Window(), IDC_PRINT_BLACK_MODE).bottom + gap.bottom;
+    }
+    if (page.Capabilities().bColorAdjust) {
+        MoveDown(page, IDC_COLOR_ADJUST, next - GetDlgItemClientRect(page.Window(), IDC_COLOR_ADJUST).top);
+    }
 }
 
 void OnOpen(Dialog& page) {

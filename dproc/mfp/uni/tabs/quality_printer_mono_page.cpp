@@ -49,6 +49,7 @@ const DialogDescriptor& QualityPrinterMonoPage() {
                 ColorSettingRow(),
                 ColorDetailRow().ShownIf(OffersDetails).EnabledIf(HasChosenDetails),
                 ImageAdjustmentRow(),
+                FontsRow(),
                 ResolutionRow([](Dialog&) {}, false),
                 PatternRow(),
                 CompressionRow(),

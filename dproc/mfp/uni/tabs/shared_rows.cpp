@@ -9,6 +9,8 @@
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/color_adjust.h"
+#include "dproc/mfp/uni/popups/fonts.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "resources/dialogs/quality.h"
@@ -135,6 +137,10 @@ INT_PTR OpenColorDetail(HWND parent, const PageContext* context) {
 
 INT_PTR OpenImageAdjustment(HWND parent, const PageContext* context) {
     return IsUiVariantKey("_DLG_CLRADJ_DISABLE") ? 0 : OpenMonoImageAdjustDlg(parent, context);
+}
+
+INT_PTR OpenColorAdjustment(HWND parent, const PageContext* context) {
+    return IsUiVariantKey("_DLG_CLRADJ_DISABLE") ? 0 : OpenColorAdjustDlg(parent, context);
 }
 
 bool IsReportedSlot(const OptionRecord& option) {
@@ -385,6 +391,14 @@ PopupButton ColorDetailRow() {
 
 PopupButton ImageAdjustmentRow() {
     return PopupButton(IDC_IMAGE_ADJUST, "ColorAdjustment", OpenImageAdjustment).Help(6020);
+}
+
+PopupButton ColorAdjustmentRow() {
+    return PopupButton(IDC_COLOR_ADJUST, "ColorAdjustment", OpenColorAdjustment).Help(6020);
+}
+
+PopupButton FontsRow() {
+    return PopupButton(IDC_FONTS, "FontSetting", OpenFontsDlg).Help(6090);
 }
 
 // Every row is read when the page is left, and the page is left whatever they hold: a list whose setting it lacks

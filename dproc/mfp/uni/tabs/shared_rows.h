@@ -50,6 +50,10 @@ PopupButton ColorDetailRow();
 // The image adjustment of monochrome printing.
 PopupButton ImageAdjustmentRow();
 
+// The colour adjustment of colour printing, and the fonts of every quality page.
+PopupButton ColorAdjustmentRow();
+PopupButton FontsRow();
+
 // For the onMessage of the quality pages, which never keep the focus when they are left.
 std::optional<INT_PTR> LeaveWhateverIsHeld(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam);
 

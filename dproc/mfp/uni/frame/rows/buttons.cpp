@@ -12,11 +12,11 @@ Check::Check(int checkId, std::string_view featureName, Setting setting)
 }
 
 void Check::Show(Dialog& dialog) const {
-    CheckDlgButton(dialog.Window(), id, Value(dialog) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog.Window(), id, (Value(dialog) != 0) != inverted_ ? BST_CHECKED : BST_UNCHECKED);
 }
 
 bool Check::Read(Dialog& dialog, Reading) const {
-    SetValue(dialog, IsDlgChecked(dialog.Window(), id));
+    SetValue(dialog, IsDlgChecked(dialog.Window(), id) != inverted_);
     return true;
 }
 

@@ -13,9 +13,15 @@ class Check : public RowOf<Check> {
 public:
     Check(int checkId, std::string_view featureName, Setting setting);
 
+    // Checked while the setting is 0, and 1 when it is not checked.
+    Check&& Inverted() && { return Set(inverted_, true); }
+
     void Show(Dialog& dialog) const override;
     bool Read(Dialog& dialog, Reading) const override;
     bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
+
+private:
+    bool inverted_ = false;
 };
 
 struct Radio {

@@ -72,4 +72,15 @@ bool Slider::OnScroll(Dialog& dialog, int controlId, int code) const {
     return true;
 }
 
+Slider LevelSlider(const LevelControls& controls, std::string_view featureName, Setting setting, RangeSource range,
+                   int message) {
+    return Slider(controls.edit, featureName, setting, std::move(range))
+        .Spinner(controls.spinner)
+        .Trackbar(controls.trackbar, controls.minimum, controls.maximum)
+        .Label(controls.label)
+        .With(controls.line)
+        .Commits(Commit::Unchecked)
+        .RangeMessage(message);
+}
+
 }  // namespace orbelis::ui

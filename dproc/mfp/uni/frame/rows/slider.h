@@ -39,4 +39,14 @@ private:
     bool inverted_ = false;
 };
 
+// The parts of a level that is slid or typed: its label, the trackbar with the labels of its bounds, the edit with
+// its spinner and the line under them.
+struct LevelControls {
+    int label, trackbar, minimum, maximum, edit, spinner, line;
+};
+
+// Stores what is typed at once, and reports a bad entry at the end with MessageStr `message`.
+Slider LevelSlider(const LevelControls& controls, std::string_view featureName, Setting setting, RangeSource range,
+                   int message);
+
 }  // namespace orbelis::ui

@@ -1,0 +1,16 @@
+// The controls of the fonts popup: how TrueType fonts are sent, and which printer font stands in for each.
+#pragma once
+
+#define IDC_FONT_DOWNLOAD_LABEL 1490
+#define IDC_FONT_DOWNLOAD 1491
+#define IDC_FONT_SUBSTITUTE 1492
+#define IDC_SUBSTITUTION_GROUP 1493
+#define IDC_TRUETYPE_COLUMN 1494
+#define IDC_PRINTER_FONT_COLUMN 1495
+#define IDC_SUBSTITUTIONS 1496
+#define IDC_SELECTED_FONT_LABEL 1497
+#define IDC_PRINTER_FONT_LABEL 1498
+#define IDC_SELECTED_FONT 1499
+#define IDC_SUBSTITUTION_LINE 1500
+#define IDC_PRINTER_FONT 1283
+#define IDC_FONTS_FOOT 1069

@@ -1,0 +1,276 @@
+// The colour-adjustment popup and its pages, driven by window messages.
+#include "dproc/mfp/uni/popups/color_adjust.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/color_adjust.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+std::vector<std::wstring> TabTexts(DialogUser user) {
+    const HWND tabs = GetDlgItem(user.Window(), IDC_ADJUST_TABS);
+    std::vector<std::wstring> texts;
+    if (!IsWindowVisible(tabs)) return texts;
+    for (int tab = 0; tab < TabCtrl_GetItemCount(tabs); ++tab) {
+        wchar_t text[64] = {};
+        TCITEMW item{.mask = TCIF_TEXT, .pszText = text, .cchTextMax = 64};
+        TabCtrl_GetItem(tabs, tab, &item);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+// The template of the page that the popup shows.
+int ShownTemplate(DialogUser user) {
+    const ui::Dialog* page = ui::Dialog::Of(user.ShownPage().Window());
+    return page ? page->Descriptor().id : 0;
+}
+
+const std::wstring kMatching = L"Color Matching", kProfiles = L"ICC Profiles", kBalance = L"Color Balance",
+                   kOther = L"Other Settings", kFigures = L"Graphics";
+
+class ColorAdjust : public PopupTest<ui::OpenColorAdjustDlg> {
+protected:
+    const DocDMode defaults_ = settings_;
+
+    void SetModel(bool icc, int type) {
+        model_->pCapabilities->bColorAdjustIccProf = icc;
+        model_->pCapabilities->bColorAdjust = true;
+        model_->pCapabilities->nColorAdjustType = type;
+    }
+
+    void AdjustEach(int object) {
+        settings_.ColorAdjustMFP.nMatchSettings = kAdjustEachObject;
+        settings_.ColorAdjustMFP.nMatchType = static_cast<uint8_t>(object);
+    }
+
+    // On the library's own block, whose settings are the popup's own.
+    INT_PTR RunOnOwnBlock(const std::function<void(DialogUser)>& script) {
+        return InPopup([] { return ui::OpenColorAdjustDlg(nullptr, nullptr); }, script);
+    }
+};
+
+TEST_F(ColorAdjust, ThePagesFollowTheHostTheModelAndTheObject) {
+    struct Case {
+        bool icc;
+        int type;
+        int object;  // -1: all objects
+        std::vector<std::wstring> tabs;
+        int shown;
+    };
+    for (const Case& c : {
+             Case{true, 2, -1, {kMatching, kProfiles, kOther}, IDD_COLOR_MATCHING_PAGE},
+             Case{true, 2, kObjectFigure, {kMatching, kProfiles, kOther}, IDD_COLOR_MATCHING_PAGE},
+             Case{true, 1, kObjectFigure, {kProfiles, kFigures}, IDD_ICC_PROFILE_PAGE},
+             Case{true, 1, kObjectPhoto, {kMatching, kProfiles, kOther}, IDD_COLOR_MATCHING_PAGE},
+             Case{false, 1, kObjectFigure, {}, IDD_COLOR_FIGURE_PAGE},
+             Case{false, 1, kObjectText, {kMatching, kOther}, IDD_COLOR_MATCHING_PAGE},
+         }) {
+        SetModel(c.icc, c.type);
+        settings_.ColorAdjustMFP.nMatchSettings = 0;
+        if (c.object >= 0) AdjustEach(c.object);
+        Run([&](DialogUser user) {
+            EXPECT_EQ(TabTexts(user), c.tabs) << c.icc << c.type << c.object;
+            EXPECT_EQ(ShownTemplate(user), c.shown) << c.icc << c.type << c.object;
+            EXPECT_EQ(user.IsShown(IDC_ADJUST_PAGE_FRAME), c.tabs.empty());
+        });
+    }
+}
+
+TEST_F(ColorAdjust, ChangingTheModeMakesThePagesAnewAndKeepsTheEquivalentOne) {
+    SetModel(true, 1);
+    AdjustEach(kObjectFigure);
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        EXPECT_EQ(ShownTemplate(user), IDD_COLOR_FIGURE_PAGE);
+        user.Click(IDC_ADJUST_ALL_OBJECTS);
+        EXPECT_EQ(TabTexts(user), (std::vector{kMatching, kProfiles, kOther}));
+        EXPECT_EQ(ShownTemplate(user), IDD_COLOR_OTHER_PAGE);
+        EXPECT_FALSE(user.IsEnabled(IDC_ADJUSTED_OBJECT));
+    });
+    // Without profiles the page of figures stands alone, and whole-page mode brings the tabs back.
+    SetModel(false, 1);
+    AdjustEach(kObjectFigure);
+    Run([](DialogUser user) {
+        EXPECT_EQ(ShownTemplate(user), IDD_COLOR_FIGURE_PAGE);
+        user.Click(IDC_ADJUST_ALL_OBJECTS);
+        EXPECT_EQ(TabTexts(user), (std::vector{kMatching, kOther}));
+    });
+}
+
+TEST_F(ColorAdjust, OnTheOwnBlockTheBalanceIsATabAndTheProfilesAreNot) {
+    SetModel(true, 2);
+    RunOnOwnBlock([](DialogUser user) {
+        EXPECT_EQ(TabTexts(user), (std::vector{kMatching, kBalance, kOther}));
+        // There the matching page shows its levels, and the balance page its four colours; the own block changes
+        // nothing.
+        EXPECT_TRUE(user.ShownPage().IsShown(IDC_MATCH_BRIGHTNESS));
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        const DialogUser balance = user.ShownPage();
+        EXPECT_TRUE(balance.IsShown(IDC_CYAN));
+        EXPECT_TRUE(balance.IsShown(IDC_BLACK_TRACKBAR));
+        EXPECT_FALSE(balance.IsEnabled(IDC_CYAN));
+        EXPECT_EQ(balance.Text(IDC_CYAN_MAX), L"+9");
+    });
+    // The third type on a colour model edits the text object only.
+    const VariantSwitch color({{"_PRP_QUALTY_MFP_C", true}});
+    SetModel(true, 3);
+    RunOnOwnBlock([](DialogUser user) {
+        EXPECT_EQ(TabTexts(user), (std::vector{kMatching, kOther}));
+        EXPECT_FALSE(user.IsShown(IDC_ADJUST_ALL_OBJECTS));
+        EXPECT_FALSE(user.IsShown(IDC_ADJUSTED_OBJECT));
+        const ColorAdjustSettings& adjustment = ui::Dialog::Of(user.Window())->Settings().ColorAdjustMFP;
+        EXPECT_EQ(std::tuple(adjustment.nMatchSettings, adjustment.nMatchType), std::tuple(1, 0));
+    });
+}
+
+TEST_F(ColorAdjust, AMatchingTypeOfOneObjectLeavesThatOfAllObjects) {
+    SetModel(true, 2);
+    AdjustEach(kObjectPhoto);
+    settings_.ColorAdjustMFP.MatchAll.nType = 1;
+    auto& checker = ScriptedChecker::Install(*model_);
+    int typeDuringPass = -1;
+    checker.duringPass = [&](HWND) { typeDuringPass = settings_.ColorAdjustMFP.EachPhoto.Match.nType; };
+    const INT_PTR result = Run([](DialogUser user) {
+        user.ShownPage().Choose(IDC_MATCH_TYPE, 3);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(typeDuringPass, 3);
+    EXPECT_EQ(settings_.ColorAdjustMFP.EachPhoto.Match.nType, 3);
+    EXPECT_EQ(settings_.ColorAdjustMFP.MatchAll.nType, 1);
+}
+
+// On the third type what is set for text holds for photos and figures; a refusal takes back the copies too.
+TEST_F(ColorAdjust, TheTextCopiesComeAndGoWithTheirChange) {
+    const VariantSwitch color({{"_PRP_QUALTY_MFP_C", true}});
+    SetModel(true, 3);
+    auto& checker = ScriptedChecker::Install(*model_);
+    Run([&](DialogUser user) {
+        const DialogUser other = (user.SwitchTab(IDC_ADJUST_TABS, 2), user.ShownPage());
+        other.Choose(IDC_PURE_BLACK, 2);
+        other.Choose(IDC_SCREEN, 3);
+        const ColorAdjustSettings& adjustment = ui::Dialog::Of(user.Window())->Settings().ColorAdjustMFP;
+        EXPECT_EQ(std::tuple(adjustment.EachText.Others.nPureBlack, adjustment.EachPhoto.Others.nPureBlack,
+                             adjustment.EachEtcType2.Others.nPureBlack),
+                  std::tuple(2, 2, 2));
+        EXPECT_EQ(std::tuple(adjustment.EachText.Others.nScreen, adjustment.EachPhoto.Others.nScreen),
+                  std::tuple(3, 0));
+        checker.result = ui::CheckResult::Forbidden;
+        other.Choose(IDC_PURE_BLACK, 1);
+        EXPECT_EQ(std::tuple(adjustment.EachText.Others.nPureBlack, adjustment.EachPhoto.Others.nPureBlack,
+                             adjustment.EachEtcType2.Others.nPureBlack),
+                  std::tuple(2, 2, 2));
+        EXPECT_EQ(other.Chosen(IDC_PURE_BLACK), 2);
+    });
+}
+
+// A profile that is no longer listed gives way to the first one, with its name.
+TEST_F(ColorAdjust, AnUnlistedProfileBecomesTheFirstEntry) {
+    SetModel(true, 2);
+    AdjustEach(kObjectText);
+    settings_.nCharRGBColor = 300;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        EXPECT_EQ(user.ShownPage().Chosen(IDC_RGB_PROFILE), 0);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nCharRGBColor, 0);
+    EXPECT_EQ(RECORD_FIELD(ResidentProfileRecord, szProfileName).WideText(settings_.CharRGBSc), L"Device Color");
+}
+
+// Defaults of the popup belong to the page that is shown, and of it only to what the mode and object name.
+TEST_F(ColorAdjust, DefaultsGoToThePageThatIsShown) {
+    SetModel(true, 2);
+    const DocDMode defaults = settings_;
+    settings_.ColorAdjustMFP.OthersAll.nScreen = 2;
+    settings_.ColorAdjustMFP.MatchAll.nType = 3;
+    settings_.ColorAdjustMFP.EachText.Others.nScreen = 1;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 2));
+        EXPECT_EQ(user.ShownPage().Chosen(IDC_SCREEN), 2);
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.ShownPage().Chosen(IDC_SCREEN), defaults.ColorAdjustMFP.OthersAll.nScreen);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.ColorAdjustMFP.OthersAll.nScreen, defaults.ColorAdjustMFP.OthersAll.nScreen);
+    EXPECT_EQ(settings_.ColorAdjustMFP.MatchAll.nType, 3);
+    EXPECT_EQ(settings_.ColorAdjustMFP.EachText.Others.nScreen, 1);
+}
+
+// The profiles that the user listed as resident follow the model's, and one that is chosen is copied whole.
+TEST_F(ColorAdjust, AResidentProfileIsListedAndTakenWhole) {
+    SetModel(true, 2);
+    AdjustEach(kObjectPhoto);
+    ResidentProfileRecord named{}, unnamed{};
+    RECORD_FIELD(ResidentProfileRecord, szDownloadName).SetText(named, std::wstring_view(L"office.icc"));
+    RECORD_FIELD(ResidentProfileRecord, szProfileName).SetText(named, std::wstring_view(L"Office"));
+    RECORD_FIELD(ResidentProfileRecord, szDownloadName).SetText(unnamed, std::wstring_view(L"plain.icc"));
+    auto& resident = ui::LoadSheetLists(sheet_.Context()).profiles[static_cast<size_t>(ProfileKind::RgbSource)];
+    resident = {named, unnamed};
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        const DialogUser profiles = user.ShownPage();
+        const auto entries = profiles.Entries(IDC_RGB_PROFILE);
+        ASSERT_GE(entries.size(), 2u);
+        EXPECT_EQ(entries[entries.size() - 2], L"office.icc (Office) Hard Disk");
+        EXPECT_EQ(entries.back(), L"plain.icc Hard Disk");
+        profiles.Choose(IDC_RGB_PROFILE, 256);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nImageRGBColor, 256);
+    EXPECT_EQ(std::memcmp(&settings_.ImageRGBSc, &named, sizeof named), 0);
+    EXPECT_EQ(settings_.nCharRGBColor, defaults_.nCharRGBColor);
+}
+
+TEST_F(ColorAdjust, CancelPutsBackWhatEveryPageDid) {
+    SetModel(true, 2);
+    const DocDMode before = settings_;
+    Run([](DialogUser user) {
+        user.Click(IDC_ADJUST_EACH_OBJECT);
+        user.ShownPage().Choose(IDC_MATCH_TYPE, 2);
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 2));
+        user.ShownPage().Choose(IDC_SCREEN, 1);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(ColorAdjust, IsPhotographedWithEachPage) {
+    SetModel(true, 2);
+    RunOnOwnBlock([](DialogUser user) {
+        const wchar_t* names[] = {L"color-adjustment-matching", L"color-adjustment-balance", L"color-adjustment-other"};
+        for (int tab = 0; tab < 3; ++tab) {
+            ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, tab));
+            Photograph(user, names[tab]);
+        }
+    });
+    AdjustEach(kObjectText);
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        Photograph(user, L"color-adjustment-profiles");
+    });
+    SetModel(false, 1);
+    AdjustEach(kObjectFigure);
+    Run([](DialogUser user) { Photograph(user, L"color-adjustment-figures"); });
+}
+
+TEST_F(ColorAdjust, LeaksNoHandles) {
+    SetModel(true, 1);
+    ExpectNoLeaks(50, [](DialogUser user) {
+        user.Click(IDC_ADJUST_EACH_OBJECT);
+        user.Choose(IDC_ADJUSTED_OBJECT, kObjectFigure);
+    });
+}
+
+}  // namespace
+}  // namespace orbelis::test
