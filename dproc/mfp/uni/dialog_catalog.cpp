@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
+#include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/icm.h"
@@ -91,6 +92,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         dialogs.push_back(&StartNumberPopup(target));
     dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
                                    &CopyProtectPatternPopup()});
+    // Their controls are the device library's; the constraints know them from here.
+    for (const DialogDescriptor* popup : DeviceColorSettingPopups()) dialogs.push_back(popup);
     return dialogs;
 }
 

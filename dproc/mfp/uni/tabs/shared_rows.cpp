@@ -9,6 +9,7 @@
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "resources/dialogs/quality.h"
@@ -130,7 +131,9 @@ std::vector<ListLine> ColorSettingLines(Dialog& page) {
 // library's.
 INT_PTR OpenColorDetail(HWND parent, const PageContext* context) {
     const DocDMode* settings = GetSettingsRecord(context);
-    return settings && settings->nColorMatch == kColorMatchIcm ? OpenIcmDlg(parent, context) : 0;
+    if (!settings) return 0;
+    if (settings->nColorMatch == kColorMatchCustom) return OpenDeviceColorSettingDlg(parent, context);
+    return settings->nColorMatch == kColorMatchIcm ? OpenIcmDlg(parent, context) : 0;
 }
 
 INT_PTR OpenImageAdjustment(HWND parent, const PageContext* context) {

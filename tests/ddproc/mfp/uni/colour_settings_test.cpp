@@ -1,0 +1,206 @@
+// The colour settings popups of the device library, run as the UI library runs them: a dialog of the template whose
+// every message goes to DDProc_DlgProc first. A copy of the driver's files stands beside the library, with a stand-in
+// of the UI library that refuses the changes a test names, or without any.
+#include "resources/dialogs/colour_settings.h"
+
+#include <gmock/gmock.h>
+#include <windowsx.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "base/file.h"
+#include "common/exports/device_exports.h"
+#include "common/model/model_context.h"
+#include "common/records/doc_dmode.h"
+#include "common/stores/profile_store.h"
+#include "platform/module.h"
+#include "resources/dialog_ids.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+// The driver's files in a folder of their own; `withUi` puts the stand-in in place of the UI library.
+std::wstring CopyOfDriver(bool withUi) {
+    const std::filesystem::path bin(std::wstring(DirectoryOf(ModulePath(nullptr))));
+    const std::filesystem::path folder = bin / (withUi ? L"colour_settings_with_ui" : L"colour_settings_alone");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path installed(std::wstring(DirectoryOf(InstalledPath(L"VELDRW_D.dll"))));
+    for (const auto& file : std::filesystem::directory_iterator(installed)) {
+        if (file.is_regular_file())
+            std::filesystem::copy_file(file, folder / file.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::remove(folder / L"VELDRW_U.dll");
+    if (withUi)
+        std::filesystem::copy_file(bin / L"ui_stand_in" / L"VELDRW_U.dll", folder / L"VELDRW_U.dll",
+                                   std::filesystem::copy_options::overwrite_existing);
+    return folder.wstring();
+}
+
+decltype(&DDProc_DlgProc) deviceProcedure = nullptr;
+int openedTemplate = 0;
+
+INT_PTR CALLBACK AsTheUiLibraryDoes(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    BOOL handled = FALSE;
+    const INT_PTR result = deviceProcedure(openedTemplate, dialog, message, wParam, lParam, &handled);
+    return handled ? result : FALSE;
+}
+
+ResidentProfileRecord Registered(const wchar_t* download, const wchar_t* name) {
+    ResidentProfileRecord profile{};
+    wcscpy(profile.szDownloadName, download);
+    wcscpy(profile.szProfileName, name);
+    return profile;
+}
+
+void ChooseLine(DialogUser user, int comboId, int line) {
+    const HWND combo = GetDlgItem(user.Window(), comboId);
+    ASSERT_NE(ComboBox_SetCurSel(combo, line), CB_ERR);
+    SendMessageW(user.Window(), WM_COMMAND, MAKEWPARAM(comboId, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo));
+}
+
+bool SameBytes(const ResidentProfileRecord& a, const ResidentProfileRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class ColourSettings : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        withUi_ = CopyOfDriver(true);
+        alone_ = CopyOfDriver(false);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), ProfileKind::RgbSource, kRegistered));
+        Load(withUi_);
+        Refuse(-1);
+    }
+
+    void TearDown() override { Unload(); }
+
+    void Load(const std::wstring& folder) {
+        Unload();
+        device_ = LoadLibraryW(JoinPath(folder, L"VELDRW_D.dll").c_str());
+        ui_ = LoadLibraryW(JoinPath(folder, L"VELDRW_U.dll").c_str());
+        templates_ = LoadLibraryExW(JoinPath(folder, L"VELDRW_S.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_TRUE(device_ && templates_);
+        deviceProcedure = FindExport<decltype(DDProc_DlgProc)>(device_, "DDProc_DlgProc");
+        ASSERT_TRUE(deviceProcedure);
+    }
+
+    void Unload() {
+        for (HMODULE* module : {&device_, &ui_, &templates_}) {
+            if (*module) FreeLibrary(*module);
+            *module = nullptr;
+        }
+    }
+
+    void Refuse(int controlId) const { FindExport<void WINAPI(int)>(ui_, "StandIn_Refuse")(controlId); }
+    int Checks(int controlId) const { return FindExport<int WINAPI(int)>(ui_, "StandIn_CheckCount")(controlId); }
+
+    INT_PTR Run(int templateId, const std::function<void(DialogUser)>& script) {
+        openedTemplate = templateId;
+        return InPopup(
+            [&] {
+                return DialogBoxParamW(templates_, MAKEINTRESOURCEW(templateId), nullptr, AsTheUiLibraryDoes,
+                                       reinterpret_cast<LPARAM>(sheet_.Context()));
+            },
+            script);
+    }
+
+    static inline std::wstring withUi_, alone_;
+    static inline const std::vector<ResidentProfileRecord> kRegistered = {Registered(L"Office.icc", L"Office"),
+                                                                          Registered(L"Proof.icc", L"")};
+
+    TestPrinter printer_;
+    AttachedModel model_{kDriverModel};
+    TestSheet sheet_{printer_.Handle()};
+    DocDMode& settings_ = sheet_.settings;
+    HMODULE device_ = nullptr, ui_ = nullptr, templates_ = nullptr;
+};
+
+TEST_F(ColourSettings, OnlyTheColourPopupsAreTheDeviceLibrarys) {
+    BOOL handled = FALSE;
+    EXPECT_EQ(deviceProcedure(IDD_BASIC, nullptr, WM_COMMAND, IDOK, 0, &handled), 0);
+    EXPECT_FALSE(handled);
+}
+
+// The model's two RGB sources come first, the registered profiles behind them.
+TEST_F(ColourSettings, ARefusedProfileLeavesValueAndRecordAsTheyWere) {
+    const DocDMode before = settings_;
+    const int checks = Checks(IDC_CS_IMAGE_RGB);
+    Refuse(IDC_CS_IMAGE_RGB);
+    Run(IDD_COLOR_SETTINGS_T4, [&](DialogUser user) {
+        const int shown = ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_CS_IMAGE_RGB));
+        EXPECT_THAT(
+            user.Entries(IDC_CS_IMAGE_RGB),
+            testing::ElementsAre(testing::_, testing::_, L"Office.icc (Office) Hard Disk", L"Proof.icc Hard Disk"));
+        ChooseLine(user, IDC_CS_IMAGE_RGB, 2);
+        EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_CS_IMAGE_RGB)), shown);
+        EXPECT_TRUE(AreSame(settings_, before));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Checks(IDC_CS_IMAGE_RGB), checks + 1);
+}
+
+TEST_F(ColourSettings, AnAcceptedProfileTakesTheRegisteredRecordAndCancelPutsEveryByteBack) {
+    const DocDMode before = settings_;
+    EXPECT_EQ(Run(IDD_COLOR_SETTINGS_T4,
+                  [&](DialogUser user) {
+                      ChooseLine(user, IDC_CS_IMAGE_RGB, 3);
+                      EXPECT_EQ(settings_.nImageRGBColor, 257);
+                      EXPECT_TRUE(SameBytes(settings_.ImageRGBSc, kRegistered[1]));
+                      ChooseLine(user, IDC_CS_IMAGE_RGB, 0);
+                      EXPECT_EQ(settings_.ImageRGBSc.szDownloadName[0], L'\0');
+                      ChooseLine(user, IDC_CS_TEXT_MATCH, 1);
+                      user.Click(IDC_CS_GRAPH_EDGE);
+                      EXPECT_FALSE(AreSame(settings_, before));
+                      user.Click(IDCANCEL);
+                  }),
+              IDCANCEL);
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(ColourSettings, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
+    Run(IDD_COLOR_SETTINGS_T4, [&](DialogUser user) {
+        for (const int id : {IDC_CS_SIM, IDC_CS_MATCH_PAPER, IDC_CS_SIM_GRAY}) EXPECT_FALSE(user.IsShown(id));
+        EXPECT_TRUE(user.IsShown(IDC_CS_GRAPH_EDGE));
+        ChooseLine(user, IDC_CS_TEXT_RGB, 2);
+        user.Click(IDC_CS_IMAGE_EDGE);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nCharRGBColor, 256);
+    EXPECT_TRUE(SameBytes(settings_.CharRGBSc, kRegistered[0]));
+    EXPECT_EQ(settings_.bImageEdgeEnhance, 1);
+}
+
+TEST_F(ColourSettings, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
+    sheet_.DenyPermission();
+    Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {
+        for (const int id : {IDC_CS_IMAGE_RGB, IDC_CS_TEXT_SCREEN, IDC_CS_GRAPH_EDGE, IDC_DEFAULTS})
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        EXPECT_TRUE(user.IsEnabled(IDCANCEL));
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(ColourSettings, WithoutTheUiLibraryThePopupStillStoresItsChanges) {
+    Load(alone_);
+    const OptionTable& sources = CurrentModel().options["Graph_RGBProf"];
+    ASSERT_EQ(sources.size(), 2u);
+    const int line = sources[0].nValue == settings_.nGraphicsRGBColor ? 1 : 0;
+    Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {
+        EXPECT_EQ(user.Text(IDOK), L"OK");
+        ChooseLine(user, IDC_CS_GRAPH_RGB, line);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nGraphicsRGBColor, sources[line].nValue);
+}
+
+}  // namespace
+}  // namespace orbelis::test
