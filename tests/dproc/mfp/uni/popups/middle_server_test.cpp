@@ -5,10 +5,10 @@
 
 #include "common/cipher/text_cipher.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/locals.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/popups/middle_server_authentication.h"
 #include "dproc/mfp/uni/settings/control_info.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
