@@ -5,6 +5,7 @@
 #include "common/model/model_registry.h"
 #include "common/sheet/page_context.h"
 #include "ddproc/mfp/uni/dialogs/colour_settings.h"
+#include "ddproc/mfp/uni/dialogs/tray_media.h"
 #include "resources/dialog_ids.h"
 
 using namespace orbelis;
@@ -23,6 +24,10 @@ extern "C" {
 INT_PTR WINAPI DDProc_DlgProc(DWORD dialogId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
     return Guard(INT_PTR{0}, [&]() -> INT_PTR {
         const int id = static_cast<int>(dialogId);
+        if (id == IDD_DEVICE_OPTIONS) {
+            device::HandleDeviceOptionPageMessage(dialog, message, wParam);
+            return 0;
+        }
         AttachModelByPrinterHandle(GetPagePrinterHandle(ContextOf(dialog, message, lParam)));
         if (!device::IsColourSettingsDialog(id)) return 0;
         const auto result = device::HandleColourSettingsMessage(id, dialog, message, wParam, lParam);

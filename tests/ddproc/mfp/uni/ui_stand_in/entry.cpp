@@ -1,5 +1,5 @@
 // What the device library's dialogs ask of the UI library, answered from a test's script: a constraint check of the
-// control that the test names is refused, and every check is counted by its control.
+// control that the test names is refused, and every check is counted by its control. Popups open as they are.
 #include <windows.h>
 
 #include <map>
@@ -28,6 +28,10 @@ int WINAPI DoConstraints(int, HWND, HWND, int changedControl, int, int) {
 
 BOOL WINAPI DispHintControl(HWND, const orbelis::PageContext*, int) {
     return TRUE;
+}
+
+INT_PTR WINAPI MyDialogBox(HINSTANCE module, HWND parent, int templateId, DLGPROC procedure, LPARAM parameter) {
+    return DialogBoxParamW(module, MAKEINTRESOURCEW(templateId), parent, procedure, parameter);
 }
 
 // -1 refuses nothing.

@@ -1,23 +1,28 @@
-// The colour settings popups of the device library, run as the UI library runs them: a dialog of the template whose
-// every message goes to DDProc_DlgProc first. A copy of the driver's files stands beside the library, with a stand-in
-// of the UI library that refuses the changes a test names, or without any.
-#include "resources/dialogs/colour_settings.h"
-
+// The dialogs of the device library, run as the UI library runs them: the colour settings popups as a dialog of the
+// template whose every message goes to DDProc_DlgProc first, the tray media popups from the button of the Device
+// Option page. A copy of the driver's files stands beside the library, with a stand-in of the UI library that refuses
+// the changes a test names, or without any.
+#include <commctrl.h>
 #include <gmock/gmock.h>
 #include <windowsx.h>
 
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 #include "base/file.h"
+#include "base/text.h"
 #include "common/exports/device_exports.h"
 #include "common/model/model_context.h"
 #include "common/records/doc_dmode.h"
 #include "common/stores/profile_store.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/colour_settings.h"
+#include "resources/dialogs/tray_media.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 
@@ -27,18 +32,22 @@ namespace {
 // The driver's files in a folder of their own; `withUi` puts the stand-in in place of the UI library.
 std::wstring CopyOfDriver(bool withUi) {
     const std::filesystem::path bin(std::wstring(DirectoryOf(ModulePath(nullptr))));
-    const std::filesystem::path folder = bin / (withUi ? L"colour_settings_with_ui" : L"colour_settings_alone");
+    const std::filesystem::path folder = bin / (withUi ? L"device_dialogs_with_ui" : L"device_dialogs_alone");
     std::filesystem::create_directories(folder);
+    const auto copy = [&](const std::filesystem::path& file) {
+        const std::filesystem::path target = folder / file.filename();
+        // The driver's files are read-only where they are installed, and so are their copies.
+        SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (!CopyFileW(file.c_str(), target.c_str(), FALSE)) throw std::runtime_error("cannot copy the driver");
+    };
     const std::filesystem::path installed(std::wstring(DirectoryOf(InstalledPath(L"VELDRW_D.dll"))));
     for (const auto& file : std::filesystem::directory_iterator(installed)) {
-        if (file.is_regular_file())
-            std::filesystem::copy_file(file, folder / file.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+        if (file.is_regular_file() && !EqualsNoCase(file.path().filename().wstring(), L"VELDRW_U.dll")) copy(file);
     }
-    std::filesystem::remove(folder / L"VELDRW_U.dll");
-    if (withUi)
-        std::filesystem::copy_file(bin / L"ui_stand_in" / L"VELDRW_U.dll", folder / L"VELDRW_U.dll",
-                                   std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path ui = folder / L"VELDRW_U.dll";
+    SetFileAttributesW(ui.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(ui.c_str());
+    if (withUi) copy(bin / L"ui_stand_in" / L"VELDRW_U.dll");
     return folder.wstring();
 }
 
@@ -68,9 +77,11 @@ bool SameBytes(const ResidentProfileRecord& a, const ResidentProfileRecord& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-class ColourSettings : public testing::Test {
+class DeviceDialogs : public testing::Test {
 protected:
+    // Once for the program: the stand-in stays loaded once the device library has loaded it.
     static void SetUpTestSuite() {
+        if (!withUi_.empty()) return;
         withUi_ = CopyOfDriver(true);
         alone_ = CopyOfDriver(false);
     }
@@ -124,14 +135,14 @@ protected:
     HMODULE device_ = nullptr, ui_ = nullptr, templates_ = nullptr;
 };
 
-TEST_F(ColourSettings, OnlyTheColourPopupsAreTheDeviceLibrarys) {
+TEST_F(DeviceDialogs, OnlyTheColourPopupsAreTheDeviceLibrarys) {
     BOOL handled = FALSE;
     EXPECT_EQ(deviceProcedure(IDD_BASIC, nullptr, WM_COMMAND, IDOK, 0, &handled), 0);
     EXPECT_FALSE(handled);
 }
 
 // The model's two RGB sources come first, the registered profiles behind them.
-TEST_F(ColourSettings, ARefusedProfileLeavesValueAndRecordAsTheyWere) {
+TEST_F(DeviceDialogs, ARefusedProfileLeavesValueAndRecordAsTheyWere) {
     const DocDMode before = settings_;
     const int checks = Checks(IDC_CS_IMAGE_RGB);
     Refuse(IDC_CS_IMAGE_RGB);
@@ -148,7 +159,7 @@ TEST_F(ColourSettings, ARefusedProfileLeavesValueAndRecordAsTheyWere) {
     EXPECT_EQ(Checks(IDC_CS_IMAGE_RGB), checks + 1);
 }
 
-TEST_F(ColourSettings, AnAcceptedProfileTakesTheRegisteredRecordAndCancelPutsEveryByteBack) {
+TEST_F(DeviceDialogs, AnAcceptedProfileTakesTheRegisteredRecordAndCancelPutsEveryByteBack) {
     const DocDMode before = settings_;
     EXPECT_EQ(Run(IDD_COLOR_SETTINGS_T4,
                   [&](DialogUser user) {
@@ -166,8 +177,9 @@ TEST_F(ColourSettings, AnAcceptedProfileTakesTheRegisteredRecordAndCancelPutsEve
     EXPECT_TRUE(AreSame(settings_, before));
 }
 
-TEST_F(ColourSettings, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
+TEST_F(DeviceDialogs, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
     Run(IDD_COLOR_SETTINGS_T4, [&](DialogUser user) {
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"device-colour-settings");
         for (const int id : {IDC_CS_SIM, IDC_CS_MATCH_PAPER, IDC_CS_SIM_GRAY}) EXPECT_FALSE(user.IsShown(id));
         EXPECT_TRUE(user.IsShown(IDC_CS_GRAPH_EDGE));
         ChooseLine(user, IDC_CS_TEXT_RGB, 2);
@@ -179,7 +191,7 @@ TEST_F(ColourSettings, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
     EXPECT_EQ(settings_.bImageEdgeEnhance, 1);
 }
 
-TEST_F(ColourSettings, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
+TEST_F(DeviceDialogs, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
     sheet_.DenyPermission();
     Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {
         for (const int id : {IDC_CS_IMAGE_RGB, IDC_CS_TEXT_SCREEN, IDC_CS_GRAPH_EDGE, IDC_DEFAULTS})
@@ -189,7 +201,7 @@ TEST_F(ColourSettings, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
     });
 }
 
-TEST_F(ColourSettings, WithoutTheUiLibraryThePopupStillStoresItsChanges) {
+TEST_F(DeviceDialogs, WithoutTheUiLibraryThePopupStillStoresItsChanges) {
     Load(alone_);
     const OptionTable& sources = CurrentModel().options["Graph_RGBProf"];
     ASSERT_EQ(sources.size(), 2u);
@@ -200,6 +212,100 @@ TEST_F(ColourSettings, WithoutTheUiLibraryThePopupStillStoresItsChanges) {
         user.Click(IDOK);
     });
     EXPECT_EQ(settings_.nGraphicsRGBColor, sources[line].nValue);
+}
+
+// The Device Option page of a printer sheet, in a window that stands for the sheet and counts its change notices.
+class TrayMedia : public DeviceDialogs {
+protected:
+    void SetUp() override {
+        DeviceDialogs::SetUp();
+        SetWindowSubclass(sheetWindow_.get(), CountChanges, 0, reinterpret_cast<DWORD_PTR>(&changes_));
+        SetWindowLongPtrW(page_.get(), DWLP_USER, reinterpret_cast<LONG_PTR>(printerSheet_.Context()));
+    }
+
+    static LRESULT CALLBACK CountChanges(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR changes) {
+        if (message == PSM_CHANGED) ++*reinterpret_cast<int*>(changes);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    INT_PTR Press(const std::function<void(DialogUser)>& script) {
+        BOOL handled = FALSE;
+        InPopup(
+            [&] {
+                return deviceProcedure(IDD_DEVICE_OPTIONS, page_.get(), WM_COMMAND, IDC_TRAY_MEDIA_SETTINGS, 0,
+                                       &handled);
+            },
+            script);
+        EXPECT_FALSE(handled);
+        return changes_;
+    }
+
+    static std::wstring Cell(DialogUser user, int line, int column) {
+        wchar_t text[260] = {};
+        ListView_GetItemText(GetDlgItem(user.Window(), IDC_TM_LIST), line, column, text, std::size(text));
+        return text;
+    }
+
+    static void PickTray(DialogUser user, int line) {
+        ListView_SetItemState(GetDlgItem(user.Window(), IDC_TM_LIST), line, LVIS_SELECTED, LVIS_SELECTED);
+    }
+
+    PrinterTestSheet printerSheet_{printer_.Handle()};
+    DevOption& devOption_ = printerSheet_.devOption;
+    std::shared_ptr<HWND__> sheetWindow_{
+        CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr),
+        DestroyWindow};
+    std::shared_ptr<HWND__> page_{
+        CreateWindowExW(0, L"#32770", L"", WS_CHILD, 0, 0, 100, 100, sheetWindow_.get(), nullptr, nullptr, nullptr),
+        DestroyWindow};
+    int changes_ = 0;
+};
+
+TEST_F(TrayMedia, CancelPutsBackEveryTraysPaperAndOkMarksThePageChanged) {
+    const DevOption before = devOption_;
+    const auto change = [&](DialogUser user) {
+        EXPECT_GE(ListView_GetItemCount(GetDlgItem(user.Window(), IDC_TM_LIST)), 2);
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"tray-media");
+        for (const int line : {0, 1}) {
+            PickTray(user, line);
+            ChooseLine(user, IDC_TM_SIZE, 0);
+            ChooseLine(user, IDC_TM_TYPE, 1);
+            EXPECT_EQ(Cell(user, line, 3), user.Entries(IDC_TM_TYPE)[1]);
+        }
+    };
+    EXPECT_EQ(Press([&](DialogUser user) {
+                  change(user);
+                  user.Click(IDCANCEL);
+              }),
+              0);
+    // The keys and codes of the trays are the list's; only the paper is the user's.
+    for (size_t tray = 0; tray < kTrayCount; ++tray) {
+        const auto paper = [](const TrayPaper& entry) {
+            return std::tuple(entry.PaperSize, entry.PaperDir, entry.PaperType, entry.PaperWeight, entry.PaperColor,
+                              entry.PaperPrePunched);
+        };
+        EXPECT_EQ(paper(devOption_.Trays[tray]), paper(before.Trays[tray])) << tray;
+    }
+    EXPECT_EQ(Press([&](DialogUser user) {
+                  change(user);
+                  user.Click(IDOK);
+              }),
+              1);
+    EXPECT_NE(devOption_.Trays[1].PaperType, before.Trays[1].PaperType);
+}
+
+TEST_F(TrayMedia, ARefusedTypeShowsTheOldOneInTheRowAndTheList) {
+    Refuse(IDC_TM_TYPE);
+    Press([&](DialogUser user) {
+        PickTray(user, 1);
+        const std::wstring shown = Cell(user, 1, 3);
+        const int chosen = ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_TM_TYPE));
+        ChooseLine(user, IDC_TM_TYPE, chosen == 0 ? 1 : 0);
+        EXPECT_EQ(Cell(user, 1, 3), shown);
+        EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_TM_TYPE)), chosen);
+        user.Click(IDOK);
+    });
 }
 
 }  // namespace
