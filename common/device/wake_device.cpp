@@ -9,7 +9,9 @@
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_registry.h"
+#include "common/stores/device_address.h"
 #include "common/stores/printer_secrets.h"
+#include "platform/os_version.h"
 #include "platform/spooler.h"
 
 namespace orbelis {
@@ -56,7 +58,11 @@ int WakeDeviceForCall(HANDLE printer, const DevOption* devOption) {
     const std::wstring name = PrinterNameOf(printer);
     char address[kAddressSize] = {};
     DWORD needed = 0;
-    if (!lookUp(name.c_str(), devOption, address, kAddressSize, &needed) || !usable()) return kNotWoken;
+    if (!lookUp(name.c_str(), devOption, address, kAddressSize, &needed)) {
+        // A printer on a USB cable is awake whenever it can print; there is nothing to wake it over.
+        return QueryOsVersion().IsVistaOrLater() && IsOnUsbPrinterPort(printer) ? kWoken : kNotWoken;
+    }
+    if (!usable()) return kNotWoken;
 
     const ModelContext& model = CurrentModel();
     if (!model.pCapabilities || !model.pDeviceOptions) return kNotWoken;
