@@ -12,10 +12,12 @@
 
 #include "base/file.h"
 #include "base/text.h"
+#include "common/dialogs/colour_variants.h"
 #include "common/exports/device_exports.h"
 #include "common/model/model_context.h"
 #include "common/records/doc_dmode.h"
 #include "common/stores/profile_store.h"
+#include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/colour_settings.h"
@@ -212,6 +214,37 @@ TEST_F(DeviceDialogs, WithoutTheUiLibraryThePopupStillStoresItsChanges) {
         user.Click(IDOK);
     });
     EXPECT_EQ(settings_.nGraphicsRGBColor, sources[line].nValue);
+}
+
+// The template by the model's dialog type and the page's kind, and the hook id that the device library is asked with.
+TEST(ColourSettingsTemplates, FollowTheDialogTypeAndThePage) {
+    const std::tuple<int, bool, int> kCases[] = {
+        {1, false, IDD_COLOR_SETTINGS_T1},    {1, true, IDD_COLOR_SETTINGS_T1_OWN},
+        {3, false, IDD_COLOR_SETTINGS_T3},    {3, true, IDD_COLOR_SETTINGS_T1_OWN},
+        {4, false, IDD_COLOR_SETTINGS_T4},    {4, true, IDD_COLOR_SETTINGS_T4_OWN},
+        {6, true, IDD_COLOR_SETTINGS_T6_OWN}, {7, false, IDD_COLOR_SETTINGS_T7},
+        {2, false, IDD_COLOR_SETTINGS},       {8, true, IDD_COLOR_SETTINGS_OWN},
+        {0, false, IDD_COLOR_SETTINGS}};
+    for (const auto& [type, ownPage, expected] : kCases) {
+        EXPECT_EQ(ui::DeviceColorSettingTemplate(type, ownPage), expected) << type << ownPage;
+        EXPECT_TRUE(FindColourVariant(expected, type)) << expected;
+    }
+    for (const auto* popup : ui::DeviceColorSettingPopups()) EXPECT_EQ(popup->hookId, 0) << popup->id;
+}
+
+TEST(ColourSettingsTemplates, DisableWhatTheirHelpListsSaveTheVariantsOwnExceptions) {
+    const auto disabled = [](int id, int type) { return DisabledWithoutPermission(*FindColourVariant(id, type)); };
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T1, 1), testing::Not(testing::Contains(IDC_CS_TEXT_RGB_LABEL)));
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T1, 1), testing::IsSupersetOf({IDC_CS_DEST_LABEL, IDC_CS_TEXT_RGB}));
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T4, 4),
+                testing::AllOf(testing::Contains(IDC_CS_IMAGE_GROUP), testing::Contains(IDC_DEFAULTS),
+                               testing::Not(testing::Contains(IDC_SEPARATOR))));
+    // Dialog type 3 on the own block keeps its labels usable.
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T1_OWN, 3), testing::Not(testing::Contains(IDC_CS_IMAGE_RGB_LABEL)));
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T1_OWN, 1), testing::Contains(IDC_CS_IMAGE_RGB_LABEL));
+    const ui::HelpTable help = HelpTableOf(*FindColourVariant(IDD_COLOR_SETTINGS_T4, 4));
+    ASSERT_GE(help.size(), 2u);
+    EXPECT_EQ(std::pair(help.back().controlId, help.back().topic), std::pair(IDC_DEFAULTS, 9510));
 }
 
 // The Device Option page of a printer sheet, in a window that stands for the sheet and counts its change notices.
