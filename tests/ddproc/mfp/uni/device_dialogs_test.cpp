@@ -341,5 +341,24 @@ TEST_F(TrayMedia, ARefusedTypeShowsTheOldOneInTheRowAndTheList) {
     });
 }
 
+TEST_F(TrayMedia, OpeningBothKindsOfPopupAgainAndAgainLeavesNoHandleBehind) {
+    const auto objects = [] {
+        return std::pair(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+                         GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
+    };
+    const auto paint = [](DialogUser user) {
+        RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        user.Click(IDCANCEL);
+    };
+    const auto round = [&] {
+        Press(paint);
+        Run(IDD_COLOR_SETTINGS_T4, paint);
+    };
+    round();
+    const auto before = objects();
+    for (int time = 0; time < 30; ++time) round();
+    EXPECT_EQ(objects(), before);
+}
+
 }  // namespace
 }  // namespace orbelis::test
