@@ -491,10 +491,6 @@ std::optional<INT_PTR> OnDrawItem(HWND dialog, const Popup& popup, const DRAWITE
 
 }  // namespace
 
-bool IsColourSettingsDialog(int dialogId) {
-    return FindColourVariant(dialogId, CurrentModel().pCapabilities->nColorSettingDlgType) != nullptr;
-}
-
 std::optional<INT_PTR> HandleColourSettingsMessage(int dialogId, HWND dialog, UINT message, WPARAM wParam,
                                                    LPARAM lParam) {
     if (message == WM_INITDIALOG) {
@@ -504,7 +500,6 @@ std::optional<INT_PTR> HandleColourSettingsMessage(int dialogId, HWND dialog, UI
     const auto found = popups.find(dialog);
     if (found == popups.end()) return std::nullopt;
     Popup& popup = found->second;
-    const HelpTable help = HelpTableOf(*popup.variant);
     switch (message) {
         case WM_DESTROY:
             ReleaseUiServices();
@@ -530,9 +525,11 @@ std::optional<INT_PTR> HandleColourSettingsMessage(int dialogId, HWND dialog, UI
         }
         case WM_HELP:
             ShowControlHelp(static_cast<HWND>(reinterpret_cast<const HELPINFO*>(lParam)->hItemHandle), HELP_WM_HELP,
-                            help);
+                            HelpTableOf(*popup.variant));
             return 0;
-        case WM_CONTEXTMENU: ShowControlHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, help); return 0;
+        case WM_CONTEXTMENU:
+            ShowControlHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, HelpTableOf(*popup.variant));
+            return 0;
         case kProfilesChanged:
             if (!popup.variant->refreshes) return std::nullopt;
             LoadRegisteredProfiles(popup);

@@ -8,10 +8,8 @@
 
 namespace orbelis::device {
 
-// Whether the id is one of the popups, for the model's colour settings dialog type.
-bool IsColourSettingsDialog(int dialogId);
-
-// The result of a message that the popup handled; nothing for one that the UI library handles itself.
+// The result of a message that the popup handled; nothing for one that the UI library handles itself, and for an id
+// that is no colour settings popup under the model's dialog type.
 std::optional<INT_PTR> HandleColourSettingsMessage(int dialogId, HWND dialog, UINT message, WPARAM wParam,
                                                    LPARAM lParam);
 

@@ -1,6 +1,7 @@
 // The dialogs that the device library runs for the UI library, which hands it every message of its pages and popups
 // first.
 #include "base/guard.h"
+#include "common/dialogs/colour_variants.h"
 #include "common/exports/device_exports.h"
 #include "common/model/model_registry.h"
 #include "common/sheet/page_context.h"
@@ -28,8 +29,9 @@ INT_PTR WINAPI DDProc_DlgProc(DWORD dialogId, HWND dialog, UINT message, WPARAM 
             device::HandleDeviceOptionPageMessage(dialog, message, wParam);
             return 0;
         }
+        // Every message of every page comes here: the model is bound only for the popups that are this library's.
+        if (!FindColourVariant(id, 0)) return 0;
         AttachModelByPrinterHandle(GetPagePrinterHandle(ContextOf(dialog, message, lParam)));
-        if (!device::IsColourSettingsDialog(id)) return 0;
         const auto result = device::HandleColourSettingsMessage(id, dialog, message, wParam, lParam);
         if (!result) return 0;
         if (handled) *handled = TRUE;
