@@ -19,7 +19,7 @@
 #define IDC_TM_HOLE_LABEL 1097
 #define IDC_TM_HOLE 1094
 
-// Of the custom media types, which this popup never shows
+// Of the custom media types, which this popup never shows; its templates have none of them
 #define IDC_TM_CUSTOM_GROUP 3255
 #define IDC_TM_CUSTOM_LABEL 3256
 #define IDC_TM_CUSTOM 3257

@@ -23,6 +23,7 @@
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
+#include "dproc/mfp/uni/popups/tray_media.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
@@ -94,6 +95,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
                                    &CopyProtectPatternPopup()});
     // Their controls are the device library's; the constraints know them from here.
     for (const DialogDescriptor* popup : DeviceColorSettingPopups()) dialogs.push_back(popup);
+    for (const DialogDescriptor* popup : TrayMediaPopups()) dialogs.push_back(popup);
     return dialogs;
 }
 

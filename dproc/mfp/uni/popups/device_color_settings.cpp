@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/device_drawn.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/colour_settings.h"
@@ -23,15 +24,6 @@ constexpr int kDownloadManagerMissing = 410;
 
 // Sent to the popup when the profile manager has changed the registered profiles; the device library refills.
 constexpr UINT kProfilesChanged = WM_USER + 100;
-
-// A control that the device library fills, reads and draws; the frame knows it only for the constraints, which may
-// restrict it, and leaves it as shown or hidden as the device library has it.
-class DeviceDrawn : public RowOf<DeviceDrawn> {
-public:
-    DeviceDrawn(int controlId, ControlType type, std::string_view feature) : RowOf(controlId, type, feature) {
-        shownIf = [controlId](Dialog& dialog) { return IsControlShown(dialog.Control(controlId)); };
-    }
-};
 
 DeviceDrawn GraphicsRule(const ColourControl& control) {
     DeviceDrawn row(IDC_CS_GRAPH_AS_IMAGE, ControlType::RadioButton, control.feature);

@@ -1,0 +1,20 @@
+// A row for a control of a popup that the device library fills, reads and draws. The frame knows it only for the
+// constraints, which may restrict it, and for its texts; it leaves it as shown or hidden as the device library has it.
+#pragma once
+
+#include <string_view>
+
+#include "common/dialogs/controls.h"
+#include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/row.h"
+
+namespace orbelis::ui {
+
+class DeviceDrawn : public RowOf<DeviceDrawn> {
+public:
+    DeviceDrawn(int controlId, ControlType type, std::string_view feature) : RowOf(controlId, type, feature) {
+        shownIf = [controlId](Dialog& dialog) { return IsControlShown(dialog.Control(controlId)); };
+    }
+};
+
+}  // namespace orbelis::ui
