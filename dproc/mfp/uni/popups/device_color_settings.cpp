@@ -39,7 +39,10 @@ AnyRow RowFor(const ColourControl& control) {
         case ColourControlKind::Check:
             return DeviceDrawn(control.id, ControlType::CheckBox, control.feature).Text(control.textKey);
         case ColourControlKind::Radio: return GraphicsRule(control);
-        case ColourControlKind::Button: return Caption(control.id, control.textKey);
+        case ColourControlKind::Button:
+            return Caption(control.id, control.textKey)
+                .ShownIf(ShownByDevice(control.id))
+                .EnabledIf(EnabledByDevice(control.id));
         default:
             return DeviceDrawn(control.id, ControlType::DropDownList, control.feature)
                 .With(control.label, control.labelTextKey);
@@ -56,7 +59,8 @@ Rows ColourRows(int templateId) {
             return heading.object == ColourObject::None ? control.kind == ColourControlKind::Simulation
                                                         : control.object == heading.object;
         };
-        if (std::ranges::any_of(variant.controls, under)) rows.push_back(Caption(heading.id, heading.textKey));
+        if (std::ranges::any_of(variant.controls, under))
+            rows.push_back(Caption(heading.id, heading.textKey).ShownIf(ShownByDevice(heading.id)));
     }
     for (const int id : variant.controls) {
         if (id != IDC_CS_GRAPH_AS_TEXT) rows.push_back(RowFor(*FindColourControl(id)));

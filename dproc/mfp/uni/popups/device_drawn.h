@@ -10,10 +10,20 @@
 
 namespace orbelis::ui {
 
+// Holds while the device library shows the control, so that the frame never shows what it hid.
+inline Condition ShownByDevice(int controlId) {
+    return [controlId](Dialog& dialog) { return IsControlShown(dialog.Control(controlId)); };
+}
+
+// Holds while the device library leaves the control enabled.
+inline Condition EnabledByDevice(int controlId) {
+    return [controlId](Dialog& dialog) { return IsWindowEnabled(dialog.Control(controlId)) != FALSE; };
+}
+
 class DeviceDrawn : public RowOf<DeviceDrawn> {
 public:
     DeviceDrawn(int controlId, ControlType type, std::string_view feature) : RowOf(controlId, type, feature) {
-        shownIf = [controlId](Dialog& dialog) { return IsControlShown(dialog.Control(controlId)); };
+        shownIf = ShownByDevice(controlId);
     }
 };
 
