@@ -58,6 +58,8 @@ public:
         const auto name = MAKEINTRESOURCEW(descriptor.id);
         if (descriptor.kind == DialogKind::DocumentPage) {
             live_ = sheet_.OpenPage(module, descriptor.id, OpenedProc);
+        } else if (descriptor.kind == DialogKind::PrinterPage) {
+            live_ = printerSheet_.emplace(nullptr).OpenPage(module, descriptor.id, OpenedProc);
         } else if (descriptor.kind == DialogKind::ChildPage) {
             // Alone, in a window that stands for its popup.
             popup_ = UniqueWindow(
@@ -199,6 +201,7 @@ private:
 
     const DialogDescriptor& descriptor_;
     TestSheet sheet_;
+    std::optional<PrinterTestSheet> printerSheet_;
     HWND live_ = nullptr;
     UniqueWindow popup_;
     UniqueWindow bare_;

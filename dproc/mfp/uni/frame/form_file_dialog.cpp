@@ -157,7 +157,7 @@ void ShowFormNameOf(HWND pane) {
     if (length <= 0) return;
     path.resize(wcsnlen(path.c_str(), path.size()));
     if (const std::optional<FormFileHeader> header = ReadFormFileHeader(path)) {
-        SetDlgText(pane, IDC_FORM_NAME, FromAnsi(TextOf(header->formName)));
+        SetDlgText(pane, IDC_FORM_NAME, FormNameOf(*header));
     }
 }
 

@@ -130,6 +130,8 @@ void ShowSummary(Dialog& dialog) {
         case SummaryTab::Finisher: return ShowFinisherTabSummary(list, labels, *entry->summary);
         case SummaryTab::Cover: return ShowCoverTabSummary(list, labels, *entry->summary);
         case SummaryTab::Other: return ShowOtherTabSummary(list, labels, *entry->summary);
+        case SummaryTab::WatermarksForms: return ShowWatermarkFormsTabSummary(list, labels, *entry->summary);
+        case SummaryTab::Quality: return ShowQualityTabSummary(dialog.Context(), list, labels, *entry->summary);
         default: ListView_DeleteAllItems(list);
     }
 }

@@ -27,8 +27,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 void WriteForm(const std::wstring& path, const char* name) {
-    FormFileHeader header{.tag = {'Q', 'F', 'O', '3'}, .version = 1};
-    CopyText(header.formName, name);
+    FormFileHeader header{.magic = {'Q', 'F', 'O', '3'}, .version = 1};
+    CopyText(header.ansiName, name);
     WriteFileText(path, std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
 }
 
