@@ -4,14 +4,13 @@
 #include <string>
 
 #include "common/cipher/text_cipher.h"
+#include "common/device/device_address.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/device_queries.h"
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_registry.h"
-#include "common/stores/device_address.h"
 #include "common/stores/printer_secrets.h"
-#include "platform/os_version.h"
 #include "platform/spooler.h"
 
 namespace orbelis {
@@ -52,16 +51,15 @@ void SendWakeOnLan(const std::string& address, const char* community, const std:
 }  // namespace
 
 int WakeDeviceForCall(HANDLE printer, const DevOption* devOption) {
-    const auto lookUp = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterIPAddress);
     const auto usable = SIBLING_EXPORT(Sibling::Device, DDProc_IsEnableBdcLib);
-    if (!lookUp || !usable || !devOption) return kNotWoken;
+    if (!usable || !devOption) return kNotWoken;
     const std::wstring name = PrinterNameOf(printer);
     char address[kAddressSize] = {};
-    DWORD needed = 0;
-    if (!lookUp(name.c_str(), devOption, address, kAddressSize, &needed)) {
-        // A printer on a USB cable is awake whenever it can print; there is nothing to wake it over.
-        return QueryOsVersion().IsVistaOrLater() && IsOnUsbPrinterPort(printer) ? kWoken : kNotWoken;
-    }
+    uint32_t usb = 0;
+    if (GetPrinterIPAddressChecked(true, name.c_str(), devOption, &usb, address, kAddressSize) != kAddressFound)
+        return kNotWoken;
+    // A printer on a USB cable is awake whenever it can print; there is nothing to wake it over.
+    if (usb) return kWoken;
     if (!usable()) return kNotWoken;
 
     const ModelContext& model = CurrentModel();

@@ -167,14 +167,6 @@ std::string GetDeviceAddressText(HANDLE printer, const DevOption& options) {
     }
 }
 
-bool IsOnUsbPrinterPort(HANDLE printer) {
-    // The USB monitor names its ports USB001, USB002 and so on.
-    constexpr std::wstring_view kUsbPortPrefix = L"USB";
-    const std::wstring port = PortOf(printer).name;
-    return port.size() > kUsbPortPrefix.size() &&
-           EqualsNoCase(std::wstring_view(port).substr(0, kUsbPortPrefix.size()), kUsbPortPrefix);
-}
-
 bool StorePrinterIPAddress(const std::wstring& printerName) {
     const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
     if (!printer) return false;

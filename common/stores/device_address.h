@@ -16,9 +16,6 @@ std::string GetPrinterDeviceAddress(HANDLE printer);
 /// The address of the port, or the one that the administrator typed, as the device options say.
 std::string GetDeviceAddressText(HANDLE printer, const DevOption& options);
 
-/// Whether the printer prints to a port of the system's USB printing monitor, which has no address.
-bool IsOnUsbPrinterPort(HANDLE printer);
-
 /// Keeps the port's address as printer data "IPAddress".
 bool StorePrinterIPAddress(const std::wstring& printerName);
 

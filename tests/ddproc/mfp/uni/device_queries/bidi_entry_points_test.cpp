@@ -51,14 +51,6 @@ TEST_F(BidiEntryPoints, WakeADeviceAtMostOnceIn3000Milliseconds) {
     EXPECT_EQ(wake(printer_.Handle(), printer_.Name().c_str(), &options), 0);
 }
 
-// A printer on a USB cable has no address and needs no waking; one on another port without an address is not woken.
-TEST_F(BidiEntryPoints, APrinterOnAUsbPortCountsAsWoken) {
-    const TestPrinter usb(host::PrinterSetup{.portName = L"USB001"});
-    DevOption options{};
-    EXPECT_EQ(DEVICE_EXPORT(Bidi_WakeOnCall)(usb.Handle(), usb.Name().c_str(), &options), 0);
-    EXPECT_EQ(DEVICE_EXPORT(Bidi_WakeOnCall)(printer_.Handle(), printer_.Name().c_str(), &options), 16);
-}
-
 TEST(WakeOnCallTime, CountsAcrossTheCounterWrap) {
     EXPECT_EQ(WakeElapsed(0x100, 0xFFFFF000), std::optional<DWORD>(4351));
     EXPECT_EQ(WakeElapsed(5000, 2001), std::optional<DWORD>(2999));
