@@ -93,6 +93,25 @@
 #define IDD_MY_TAB_MANAGEMENT 861
 #define IDD_CUSTOM_MEDIA_TYPE 3362
 
+// Popups that the device library runs: colour settings by their kind (OWN: on a page of the driver's own block), and
+// the media of the trays by the kind of media list
+#define IDD_COLOR_SETTINGS_T1 122
+#define IDD_COLOR_SETTINGS_T1_OWN 123
+#define IDD_COLOR_SETTINGS 124
+#define IDD_COLOR_SETTINGS_OWN 125
+#define IDD_COLOR_SETTINGS_T3 128
+#define IDD_COLOR_SETTINGS_T4 2505
+#define IDD_COLOR_SETTINGS_T4_OWN 2506
+#define IDD_COLOR_SETTINGS_T5 2507
+#define IDD_COLOR_SETTINGS_T5_OWN 2508
+#define IDD_COLOR_SETTINGS_T6 2529
+#define IDD_COLOR_SETTINGS_T6_OWN 2530
+#define IDD_COLOR_SETTINGS_T7 2589
+#define IDD_COLOR_SETTINGS_T7_OWN 2590
+#define IDD_TRAY_MEDIA 155
+#define IDD_TRAY_MEDIA_T2 165
+#define IDD_TRAY_MEDIA_T3 166
+
 // Not templates: the hints of one part of a popup
 #define IDH_CUSTOM_PAPER_LIST 2225
 #define IDH_PROFILE_ENTRY 2286

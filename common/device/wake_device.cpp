@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cipher/text_cipher.h"
+#include "common/device/device_address.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/device_queries.h"
 #include "common/exports/sibling.h"
@@ -50,13 +51,16 @@ void SendWakeOnLan(const std::string& address, const char* community, const std:
 }  // namespace
 
 int WakeDeviceForCall(HANDLE printer, const DevOption* devOption) {
-    const auto lookUp = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterIPAddress);
     const auto usable = SIBLING_EXPORT(Sibling::Device, DDProc_IsEnableBdcLib);
-    if (!lookUp || !usable || !devOption) return kNotWoken;
+    if (!usable || !devOption) return kNotWoken;
     const std::wstring name = PrinterNameOf(printer);
     char address[kAddressSize] = {};
-    DWORD needed = 0;
-    if (!lookUp(name.c_str(), devOption, address, kAddressSize, &needed) || !usable()) return kNotWoken;
+    uint32_t usb = 0;
+    if (GetPrinterIPAddressChecked(true, name.c_str(), devOption, &usb, address, kAddressSize) != kAddressFound)
+        return kNotWoken;
+    // A printer on a USB cable is awake whenever it can print; there is nothing to wake it over.
+    if (usb) return kWoken;
+    if (!usable()) return kNotWoken;
 
     const ModelContext& model = CurrentModel();
     if (!model.pCapabilities || !model.pDeviceOptions) return kNotWoken;

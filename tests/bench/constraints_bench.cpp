@@ -2,9 +2,9 @@
 #include <set>
 
 #include "base/owner.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/constraint_engine.h"
 #include "dproc/mfp/uni/dialog_catalog.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/ui_library.h"

@@ -8,6 +8,7 @@
 #include "common/model/capabilities/user_paper_limits.h"
 #include "common/model/model_registry.h"
 #include "common/paper/combined_papers.h"
+#include "common/paper/custom_media.h"
 
 namespace orbelis::device {
 namespace {
@@ -40,11 +41,6 @@ OptionTable InstalledTrays(const Equipment& device) {
 bool HasFinisher(const Equipment& device) {
     const OptionRecord* unit = CurrentDeviceOptionValue(device.current, device.options, "OpOutTrayUnit");
     return unit && !EqualsNoCase(unit->szKeyword, "DisOpOutTrayUnit");
-}
-
-const CustomMedia* FindCustomMedia(const DevOption& current, int code, int firstCode) {
-    const std::size_t slot = static_cast<unsigned>(code) - firstCode;
-    return slot < kCustomMediaCount ? &current.CustomMediaList[slot] : nullptr;
 }
 
 /// The second side of a custom type exists only if the type that it is based on has one.

@@ -12,6 +12,7 @@
 #include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
+#include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/fonts.h"
@@ -28,6 +29,7 @@
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
+#include "dproc/mfp/uni/popups/tray_media.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/popups/wake_on_lan.h"
@@ -107,6 +109,9 @@ std::vector<const DialogDescriptor*> AllDialogs() {
                                    &CopyProtectPatternPopup()});
     dialogs.insert(dialogs.end(), {&ColorAdjustPopup(), &ColorMatchingPage(), &IccProfilePage(), &ColorBalancePage(),
                                    &ColorOtherPage(), &ColorFigurePage(), &FontsPopup()});
+    // Their controls are the device library's; the constraints know them from here.
+    for (const DialogDescriptor* popup : DeviceColorSettingPopups()) dialogs.push_back(popup);
+    for (const DialogDescriptor* popup : TrayMediaPopups()) dialogs.push_back(popup);
     return dialogs;
 }
 

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/constraints/custom_media.h"
 
 #include "base/text.h"
+#include "common/paper/custom_media.h"
 #include "common/records/option_values.h"
 
 namespace orbelis::ui {
@@ -13,11 +14,6 @@ void Rename(OptionList list, int mediaType, std::wstring_view name, size_t maxLe
     if (OptionRecord* option = FindOptionByValue(list, mediaType)) {
         option->szText = std::wstring(name.substr(0, maxLength)).append(suffix);
     }
-}
-
-const CustomMedia* FindRecord(const DevOption& devOption, int mediaType, int firstValue) {
-    const size_t slot = static_cast<unsigned>(mediaType) - firstValue;
-    return slot < kCustomMediaCount ? &devOption.CustomMediaList[slot] : nullptr;
 }
 
 }  // namespace
@@ -36,9 +32,9 @@ void ApplyCustomMediaNames(ModelContext& model, const DevOption& devOption) {
 }
 
 int MapCustomMedia(const ModelCapabilities& capabilities, const DevOption& devOption, int mediaType) {
-    if (const CustomMedia* firstSide = FindRecord(devOption, mediaType, kMediaTypeFirstCustomTwin))
+    if (const CustomMedia* firstSide = FindCustomMedia(devOption, mediaType, kMediaTypeFirstCustomTwin))
         return firstSide->media;
-    const CustomMedia* custom = FindRecord(devOption, mediaType, kMediaTypeFirstCustom);
+    const CustomMedia* custom = FindCustomMedia(devOption, mediaType, kMediaTypeFirstCustom);
     const MediaTypeEntry* base = custom ? FindOptionByValue(capabilities.pMediaTypeList, custom->media) : nullptr;
     const MediaTypeEntry* secondSide = base ? FindOption(capabilities.pMediaTypeList, base->szName2) : nullptr;
     return secondSide ? secondSide->nValue : mediaType;

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "base/text.h"
+#include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/download_manager.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "platform/host_process.h"
 #include "platform/os_version.h"
 #include "platform/spooler.h"

@@ -1,9 +1,9 @@
 #include "dproc/mfp/uni/constraints/pass.h"
 
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/foreign_controls.h"
 #include "dproc/mfp/uni/constraints/per_page_rules.h"
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
-#include "dproc/mfp/uni/frame/locals.h"
 
 namespace orbelis::ui {
 

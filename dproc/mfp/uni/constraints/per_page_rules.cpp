@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/owner.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/control_ids.h"
 #include "dproc/mfp/uni/constraints/finishing_checks.h"
-#include "dproc/mfp/uni/frame/locals.h"
 
 namespace orbelis::ui {
 namespace {

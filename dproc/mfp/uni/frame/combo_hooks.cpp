@@ -8,8 +8,8 @@
 
 #include "base/guard.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
 
 namespace orbelis::ui {

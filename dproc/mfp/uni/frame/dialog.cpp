@@ -5,10 +5,10 @@
 
 #include "base/owner.h"
 #include "common/dialogs/controls.h"
+#include "common/settings/default_settings.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
-#include "dproc/mfp/uni/settings/default_settings.h"
 #include "resources/dialog_ids.h"
 
 namespace orbelis::ui {

@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
 #include "common/sheet/page_context.h"
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
 #include "dproc/mfp/uni/frame/job_time_host.h"
-#include "dproc/mfp/uni/frame/locals.h"
 
 namespace orbelis::ui {
 

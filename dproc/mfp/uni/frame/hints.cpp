@@ -6,9 +6,9 @@
 
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/special_hints.h"
 #include "resources/dialog_ids.h"

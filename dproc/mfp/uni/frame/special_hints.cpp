@@ -3,12 +3,12 @@
 #include <commctrl.h>
 
 #include "common/dialogs/controls.h"
+#include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "common/stores/custom_paper_store.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 

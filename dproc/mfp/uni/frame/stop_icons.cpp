@@ -5,7 +5,7 @@
 
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
-#include "dproc/mfp/uni/frame/locals.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 
 namespace orbelis::ui {

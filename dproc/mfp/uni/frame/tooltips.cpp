@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "common/dialogs/controls.h"
+#include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"

@@ -4,10 +4,10 @@
 
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/font_faces.h"
-#include "dproc/mfp/uni/frame/locals.h"
 
 namespace orbelis::ui {
 namespace {

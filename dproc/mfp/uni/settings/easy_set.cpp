@@ -4,7 +4,7 @@
 #include "common/devmode/mono_driver.h"
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/settings/default_settings.h"
+#include "common/settings/default_settings.h"
 #include "platform/spooler.h"
 
 namespace orbelis::ui {

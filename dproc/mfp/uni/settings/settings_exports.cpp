@@ -4,6 +4,7 @@
 #include "base/guard.h"
 #include "common/cipher/text_cipher.h"
 #include "common/exports/ui_exports.h"
+#include "common/model/model_context.h"
 #include "common/model/model_registry.h"
 #include "common/records/devmode.h"
 #include "common/stores/watermark_store.h"
@@ -97,5 +98,13 @@ int WINAPI Prc_RegDefWMarkA(const char* printerName) {
 
 void WINAPI SetUIAesKeyInfo(HANDLE printer) {
     Guard([&] { CreateUIKeyMaterial(printer); });
+}
+
+BOOL WINAPI Prc_ResetDevOption(DevOption* options, HANDLE printer) {
+    return Guard(FALSE, [&] {
+        if (!AttachModelByPrinterHandle(printer)) return FALSE;
+        if (options) *options = CurrentModel().DevOptionDefault;
+        return TRUE;
+    });
 }
 }

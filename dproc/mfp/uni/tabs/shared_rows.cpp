@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/color_adjust.h"
 #include "dproc/mfp/uni/popups/fonts.h"
+#include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "resources/dialogs/quality.h"
@@ -132,7 +133,9 @@ std::vector<ListLine> ColorSettingLines(Dialog& page) {
 // library's.
 INT_PTR OpenColorDetail(HWND parent, const PageContext* context) {
     const DocDMode* settings = GetSettingsRecord(context);
-    return settings && settings->nColorMatch == kColorMatchIcm ? OpenIcmDlg(parent, context) : 0;
+    if (!settings) return 0;
+    if (settings->nColorMatch == kColorMatchCustom) return OpenDeviceColorSettingDlg(parent, context);
+    return settings->nColorMatch == kColorMatchIcm ? OpenIcmDlg(parent, context) : 0;
 }
 
 INT_PTR OpenImageAdjustment(HWND parent, const PageContext* context) {

@@ -1,6 +1,6 @@
 // What a user meets on a page, with the rules that the sample models ship.
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/rule_index.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 #include "tests/dproc/mfp/uni/constraints/checked_page.h"

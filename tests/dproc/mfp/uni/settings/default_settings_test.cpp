@@ -1,4 +1,4 @@
-#include "dproc/mfp/uni/settings/default_settings.h"
+#include "common/settings/default_settings.h"
 
 #include "base/text.h"
 #include "common/devmode/default_devmodes.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "dproc/mfp/uni/frame/locals.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/settings/easy_set_selection.h"
 #include "dproc/mfp/uni/settings/factory_presets.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"

@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "base/encoding.h"
+#include "common/dialogs/locals.h"
 #include "common/records/option_values.h"
 #include "common/records/printer_view_info.h"
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "dproc/mfp/uni/view/feature_icons.h"
 #include "dproc/mfp/uni/view/preview_texts.h"

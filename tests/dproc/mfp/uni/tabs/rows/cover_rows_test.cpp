@@ -1,8 +1,8 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
 #include "common/dialogs/controls.h"
+#include "common/dialogs/locals.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/carbon_copy.h"

@@ -1,4 +1,4 @@
-#include "dproc/mfp/uni/frame/media_list.h"
+#include "common/dialogs/media_list.h"
 
 #include <commctrl.h>
 
@@ -11,10 +11,10 @@
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/item_painting.h"
+#include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {

@@ -1,4 +1,4 @@
-#include "dproc/mfp/uni/frame/locals.h"
+#include "common/dialogs/locals.h"
 
 #include <commctrl.h>
 

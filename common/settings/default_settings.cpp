@@ -1,10 +1,7 @@
-#include "dproc/mfp/uni/settings/default_settings.h"
+#include "common/settings/default_settings.h"
 
-#include "base/guard.h"
 #include "common/devmode/mono_driver.h"
-#include "common/exports/ui_exports.h"
 #include "common/model/model_context.h"
-#include "common/model/model_registry.h"
 #include "platform/spooler.h"
 
 namespace orbelis::ui {
@@ -22,13 +19,3 @@ DevOption ReadDefaultDevOption(HANDLE printer) {
 }
 
 }  // namespace orbelis::ui
-
-using namespace orbelis;
-
-BOOL WINAPI Prc_ResetDevOption(DevOption* options, HANDLE printer) {
-    return Guard(FALSE, [&] {
-        if (!AttachModelByPrinterHandle(printer)) return FALSE;
-        if (options) *options = CurrentModel().DevOptionDefault;
-        return TRUE;
-    });
-}

@@ -1,0 +1,364 @@
+// The dialogs of the device library, run as the UI library runs them: the colour settings popups as a dialog of the
+// template whose every message goes to DDProc_DlgProc first, the tray media popups from the button of the Device
+// Option page. A copy of the driver's files stands beside the library, with a stand-in of the UI library that refuses
+// the changes a test names, or without any.
+#include <commctrl.h>
+#include <gmock/gmock.h>
+#include <windowsx.h>
+
+#include <cstring>
+#include <filesystem>
+#include <tuple>
+
+#include "base/file.h"
+#include "base/text.h"
+#include "common/dialogs/colour_variants.h"
+#include "common/exports/device_exports.h"
+#include "common/model/model_context.h"
+#include "common/records/doc_dmode.h"
+#include "common/stores/profile_store.h"
+#include "dproc/mfp/uni/popups/device_color_settings.h"
+#include "platform/module.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/colour_settings.h"
+#include "resources/dialogs/tray_media.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+// The driver's files in a folder of their own; `withUi` puts the stand-in in place of the UI library.
+std::wstring CopyOfDriver(bool withUi) {
+    const std::filesystem::path bin(std::wstring(DirectoryOf(ModulePath(nullptr))));
+    const std::filesystem::path folder = bin / (withUi ? L"device_dialogs_with_ui" : L"device_dialogs_alone");
+    std::filesystem::create_directories(folder);
+    const auto copy = [&](const std::filesystem::path& file) {
+        const std::filesystem::path target = folder / file.filename();
+        // The driver's files are read-only where they are installed, and so are their copies.
+        SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (!CopyFileW(file.c_str(), target.c_str(), FALSE)) throw std::runtime_error("cannot copy the driver");
+    };
+    const std::filesystem::path installed(std::wstring(DirectoryOf(InstalledPath(L"VELDRW_D.dll"))));
+    for (const auto& file : std::filesystem::directory_iterator(installed)) {
+        if (file.is_regular_file() && !EqualsNoCase(file.path().filename().wstring(), L"VELDRW_U.dll")) copy(file);
+    }
+    const std::filesystem::path ui = folder / L"VELDRW_U.dll";
+    SetFileAttributesW(ui.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(ui.c_str());
+    if (withUi) copy(bin / L"ui_stand_in" / L"VELDRW_U.dll");
+    return folder.wstring();
+}
+
+decltype(&DDProc_DlgProc) deviceProcedure = nullptr;
+int openedTemplate = 0;
+
+INT_PTR CALLBACK AsTheUiLibraryDoes(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    BOOL handled = FALSE;
+    const INT_PTR result = deviceProcedure(openedTemplate, dialog, message, wParam, lParam, &handled);
+    return handled ? result : FALSE;
+}
+
+ResidentProfileRecord Registered(const wchar_t* download, const wchar_t* name) {
+    ResidentProfileRecord profile{};
+    wcscpy(profile.szDownloadName, download);
+    wcscpy(profile.szProfileName, name);
+    return profile;
+}
+
+void ChooseLine(DialogUser user, int comboId, int line) {
+    const HWND combo = GetDlgItem(user.Window(), comboId);
+    ASSERT_NE(ComboBox_SetCurSel(combo, line), CB_ERR);
+    SendMessageW(user.Window(), WM_COMMAND, MAKEWPARAM(comboId, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo));
+}
+
+bool SameBytes(const ResidentProfileRecord& a, const ResidentProfileRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class DeviceDialogs : public testing::Test {
+protected:
+    // Once for the program: the stand-in stays loaded once the device library has loaded it.
+    static void SetUpTestSuite() {
+        if (!withUi_.empty()) return;
+        withUi_ = CopyOfDriver(true);
+        alone_ = CopyOfDriver(false);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), ProfileKind::RgbSource, kRegistered));
+        Load(withUi_);
+        Refuse(-1);
+    }
+
+    void TearDown() override { Unload(); }
+
+    void Load(const std::wstring& folder) {
+        Unload();
+        device_ = LoadLibraryW(JoinPath(folder, L"VELDRW_D.dll").c_str());
+        ui_ = LoadLibraryW(JoinPath(folder, L"VELDRW_U.dll").c_str());
+        templates_ = LoadLibraryExW(JoinPath(folder, L"VELDRW_S.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_TRUE(device_ && templates_);
+        deviceProcedure = FindExport<decltype(DDProc_DlgProc)>(device_, "DDProc_DlgProc");
+        ASSERT_TRUE(deviceProcedure);
+    }
+
+    void Unload() {
+        for (HMODULE* module : {&device_, &ui_, &templates_}) {
+            if (*module) FreeLibrary(*module);
+            *module = nullptr;
+        }
+    }
+
+    void Refuse(int controlId) const { FindExport<void WINAPI(int)>(ui_, "StandIn_Refuse")(controlId); }
+    int Checks(int controlId) const { return FindExport<int WINAPI(int)>(ui_, "StandIn_CheckCount")(controlId); }
+
+    INT_PTR Run(int templateId, const std::function<void(DialogUser)>& script) {
+        openedTemplate = templateId;
+        return InPopup(
+            [&] {
+                return DialogBoxParamW(templates_, MAKEINTRESOURCEW(templateId), nullptr, AsTheUiLibraryDoes,
+                                       reinterpret_cast<LPARAM>(sheet_.Context()));
+            },
+            script);
+    }
+
+    static inline std::wstring withUi_, alone_;
+    static inline const std::vector<ResidentProfileRecord> kRegistered = {Registered(L"Office.icc", L"Office"),
+                                                                          Registered(L"Proof.icc", L"")};
+
+    TestPrinter printer_;
+    AttachedModel model_{kDriverModel};
+    TestSheet sheet_{printer_.Handle()};
+    DocDMode& settings_ = sheet_.settings;
+    HMODULE device_ = nullptr, ui_ = nullptr, templates_ = nullptr;
+};
+
+TEST_F(DeviceDialogs, OnlyTheColourPopupsAreTheDeviceLibrarys) {
+    BOOL handled = FALSE;
+    EXPECT_EQ(deviceProcedure(IDD_BASIC, nullptr, WM_COMMAND, IDOK, 0, &handled), 0);
+    EXPECT_FALSE(handled);
+}
+
+// The model's two RGB sources come first, the registered profiles behind them.
+TEST_F(DeviceDialogs, ARefusedProfileLeavesValueAndRecordAsTheyWere) {
+    const DocDMode before = settings_;
+    const int checks = Checks(IDC_CS_IMAGE_RGB);
+    Refuse(IDC_CS_IMAGE_RGB);
+    Run(IDD_COLOR_SETTINGS_T4, [&](DialogUser user) {
+        const int shown = ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_CS_IMAGE_RGB));
+        EXPECT_THAT(
+            user.Entries(IDC_CS_IMAGE_RGB),
+            testing::ElementsAre(testing::_, testing::_, L"Office.icc (Office) Hard Disk", L"Proof.icc Hard Disk"));
+        ChooseLine(user, IDC_CS_IMAGE_RGB, 2);
+        EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_CS_IMAGE_RGB)), shown);
+        EXPECT_TRUE(AreSame(settings_, before));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Checks(IDC_CS_IMAGE_RGB), checks + 1);
+}
+
+TEST_F(DeviceDialogs, AnAcceptedProfileTakesTheRegisteredRecordAndCancelPutsEveryByteBack) {
+    const DocDMode before = settings_;
+    EXPECT_EQ(Run(IDD_COLOR_SETTINGS_T4,
+                  [&](DialogUser user) {
+                      ChooseLine(user, IDC_CS_IMAGE_RGB, 3);
+                      EXPECT_EQ(settings_.nImageRGBColor, 257);
+                      EXPECT_TRUE(SameBytes(settings_.ImageRGBSc, kRegistered[1]));
+                      ChooseLine(user, IDC_CS_IMAGE_RGB, 0);
+                      EXPECT_EQ(settings_.ImageRGBSc.szDownloadName[0], L'\0');
+                      ChooseLine(user, IDC_CS_TEXT_MATCH, 1);
+                      user.Click(IDC_CS_GRAPH_EDGE);
+                      EXPECT_FALSE(AreSame(settings_, before));
+                      user.Click(IDCANCEL);
+                  }),
+              IDCANCEL);
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(DeviceDialogs, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
+    Run(IDD_COLOR_SETTINGS_T4, [&](DialogUser user) {
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"device-colour-settings");
+        for (const int id : {IDC_CS_SIM, IDC_CS_MATCH_PAPER, IDC_CS_SIM_GRAY}) EXPECT_FALSE(user.IsShown(id));
+        EXPECT_TRUE(user.IsShown(IDC_CS_GRAPH_EDGE));
+        ChooseLine(user, IDC_CS_TEXT_RGB, 2);
+        user.Click(IDC_CS_IMAGE_EDGE);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nCharRGBColor, 256);
+    EXPECT_TRUE(SameBytes(settings_.CharRGBSc, kRegistered[0]));
+    EXPECT_EQ(settings_.bImageEdgeEnhance, 1);
+}
+
+TEST_F(DeviceDialogs, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
+    sheet_.DenyPermission();
+    Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {
+        for (const int id : {IDC_CS_IMAGE_RGB, IDC_CS_TEXT_SCREEN, IDC_CS_GRAPH_EDGE, IDC_DEFAULTS})
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        EXPECT_TRUE(user.IsEnabled(IDCANCEL));
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(DeviceDialogs, WithoutTheUiLibraryThePopupStillStoresItsChanges) {
+    Load(alone_);
+    const OptionTable& sources = CurrentModel().options["Graph_RGBProf"];
+    ASSERT_EQ(sources.size(), 2u);
+    const int line = sources[0].nValue == settings_.nGraphicsRGBColor ? 1 : 0;
+    Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {
+        EXPECT_EQ(user.Text(IDOK), L"OK");
+        ChooseLine(user, IDC_CS_GRAPH_RGB, line);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nGraphicsRGBColor, sources[line].nValue);
+}
+
+// The template by the model's dialog type and the page's kind, and the hook id that the device library is asked with.
+TEST(ColourSettingsTemplates, FollowTheDialogTypeAndThePage) {
+    const std::tuple<int, bool, int> kCases[] = {
+        {1, false, IDD_COLOR_SETTINGS_T1},    {1, true, IDD_COLOR_SETTINGS_T1_OWN},
+        {3, false, IDD_COLOR_SETTINGS_T3},    {3, true, IDD_COLOR_SETTINGS_T1_OWN},
+        {4, false, IDD_COLOR_SETTINGS_T4},    {4, true, IDD_COLOR_SETTINGS_T4_OWN},
+        {6, true, IDD_COLOR_SETTINGS_T6_OWN}, {7, false, IDD_COLOR_SETTINGS_T7},
+        {2, false, IDD_COLOR_SETTINGS},       {8, true, IDD_COLOR_SETTINGS_OWN},
+        {0, false, IDD_COLOR_SETTINGS}};
+    for (const auto& [type, ownPage, expected] : kCases) {
+        EXPECT_EQ(ui::DeviceColorSettingTemplate(type, ownPage), expected) << type << ownPage;
+        EXPECT_TRUE(FindColourVariant(expected, type)) << expected;
+    }
+    for (const auto* popup : ui::DeviceColorSettingPopups()) EXPECT_EQ(popup->hookId, 0) << popup->id;
+}
+
+TEST(ColourSettingsTemplates, DisableWhatTheirHelpListsSaveTheVariantsOwnExceptions) {
+    const auto disabled = [](int id, int type) { return DisabledWithoutPermission(*FindColourVariant(id, type)); };
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T1, 1), testing::Not(testing::Contains(IDC_CS_TEXT_RGB_LABEL)));
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T1, 1), testing::IsSupersetOf({IDC_CS_DEST_LABEL, IDC_CS_TEXT_RGB}));
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T4, 4),
+                testing::AllOf(testing::Contains(IDC_CS_IMAGE_GROUP), testing::Contains(IDC_DEFAULTS),
+                               testing::Not(testing::Contains(IDC_SEPARATOR))));
+    // Dialog type 3 on the own block keeps its labels usable.
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T1_OWN, 3), testing::Not(testing::Contains(IDC_CS_IMAGE_RGB_LABEL)));
+    EXPECT_THAT(disabled(IDD_COLOR_SETTINGS_T1_OWN, 1), testing::Contains(IDC_CS_IMAGE_RGB_LABEL));
+    const ui::HelpTable help = HelpTableOf(*FindColourVariant(IDD_COLOR_SETTINGS_T4, 4));
+    ASSERT_GE(help.size(), 2u);
+    EXPECT_EQ(std::pair(help.back().controlId, help.back().topic), std::pair(IDC_DEFAULTS, 9510));
+}
+
+// The Device Option page of a printer sheet, in a window that stands for the sheet and counts its change notices.
+class TrayMedia : public DeviceDialogs {
+protected:
+    void SetUp() override {
+        DeviceDialogs::SetUp();
+        SetWindowSubclass(sheetWindow_.get(), CountChanges, 0, reinterpret_cast<DWORD_PTR>(&changes_));
+        SetWindowLongPtrW(page_.get(), DWLP_USER, reinterpret_cast<LONG_PTR>(printerSheet_.Context()));
+    }
+
+    static LRESULT CALLBACK CountChanges(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR changes) {
+        if (message == PSM_CHANGED) ++*reinterpret_cast<int*>(changes);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    INT_PTR Press(const std::function<void(DialogUser)>& script) {
+        BOOL handled = FALSE;
+        InPopup(
+            [&] {
+                return deviceProcedure(IDD_DEVICE_OPTIONS, page_.get(), WM_COMMAND, IDC_TRAY_MEDIA_SETTINGS, 0,
+                                       &handled);
+            },
+            script);
+        EXPECT_FALSE(handled);
+        return changes_;
+    }
+
+    static std::wstring Cell(DialogUser user, int line, int column) {
+        wchar_t text[260] = {};
+        ListView_GetItemText(GetDlgItem(user.Window(), IDC_TM_LIST), line, column, text, std::size(text));
+        return text;
+    }
+
+    static void PickTray(DialogUser user, int line) {
+        ListView_SetItemState(GetDlgItem(user.Window(), IDC_TM_LIST), line, LVIS_SELECTED, LVIS_SELECTED);
+    }
+
+    PrinterTestSheet printerSheet_{printer_.Handle()};
+    DevOption& devOption_ = printerSheet_.devOption;
+    std::shared_ptr<HWND__> sheetWindow_{
+        CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr),
+        DestroyWindow};
+    std::shared_ptr<HWND__> page_{
+        CreateWindowExW(0, L"#32770", L"", WS_CHILD, 0, 0, 100, 100, sheetWindow_.get(), nullptr, nullptr, nullptr),
+        DestroyWindow};
+    int changes_ = 0;
+};
+
+TEST_F(TrayMedia, CancelPutsBackEveryTraysPaperAndOkMarksThePageChanged) {
+    const DevOption before = devOption_;
+    const auto change = [&](DialogUser user) {
+        EXPECT_GE(ListView_GetItemCount(GetDlgItem(user.Window(), IDC_TM_LIST)), 2);
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"tray-media");
+        for (const int line : {0, 1}) {
+            PickTray(user, line);
+            ChooseLine(user, IDC_TM_SIZE, 0);
+            ChooseLine(user, IDC_TM_TYPE, 1);
+            EXPECT_EQ(Cell(user, line, 3), user.Entries(IDC_TM_TYPE)[1]);
+        }
+    };
+    EXPECT_EQ(Press([&](DialogUser user) {
+                  change(user);
+                  user.Click(IDCANCEL);
+              }),
+              0);
+    // The keys and codes of the trays are the list's; only the paper is the user's.
+    for (size_t tray = 0; tray < kTrayCount; ++tray) {
+        const auto paper = [](const TrayPaper& entry) {
+            return std::tuple(entry.PaperSize, entry.PaperDir, entry.PaperType, entry.PaperWeight, entry.PaperColor,
+                              entry.PaperPrePunched);
+        };
+        EXPECT_EQ(paper(devOption_.Trays[tray]), paper(before.Trays[tray])) << tray;
+    }
+    EXPECT_EQ(Press([&](DialogUser user) {
+                  change(user);
+                  user.Click(IDOK);
+              }),
+              1);
+    EXPECT_NE(devOption_.Trays[1].PaperType, before.Trays[1].PaperType);
+}
+
+TEST_F(TrayMedia, ARefusedTypeShowsTheOldOneInTheRowAndTheList) {
+    Refuse(IDC_TM_TYPE);
+    Press([&](DialogUser user) {
+        PickTray(user, 1);
+        const std::wstring shown = Cell(user, 1, 3);
+        const int chosen = ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_TM_TYPE));
+        ChooseLine(user, IDC_TM_TYPE, chosen == 0 ? 1 : 0);
+        EXPECT_EQ(Cell(user, 1, 3), shown);
+        EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_TM_TYPE)), chosen);
+        user.Click(IDOK);
+    });
+}
+
+TEST_F(TrayMedia, OpeningBothKindsOfPopupAgainAndAgainLeavesNoHandleBehind) {
+    const auto objects = [] {
+        return std::pair(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+                         GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
+    };
+    const auto paint = [](DialogUser user) {
+        RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        user.Click(IDCANCEL);
+    };
+    const auto round = [&] {
+        Press(paint);
+        Run(IDD_COLOR_SETTINGS_T4, paint);
+    };
+    round();
+    const auto before = objects();
+    for (int time = 0; time < 30; ++time) round();
+    EXPECT_EQ(objects(), before);
+}
+
+}  // namespace
+}  // namespace orbelis::test
