@@ -14,6 +14,8 @@
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
+#include "dproc/mfp/uni/popups/overlay_delete.h"
+#include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
@@ -80,6 +82,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),
+        &OverlayFormListPopup(),
+        &OverlayDeletePopup(),
         &IcmPopup(),
         &QualityMonoPage(),
         &QualityPrinterMonoPage(),
