@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
+#include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/icm.h"
@@ -84,6 +85,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &WatermarkEditPopup(),
         &OverlayFormListPopup(),
         &OverlayDeletePopup(),
+        &DeviceOverlayOrderPopup(),
         &IcmPopup(),
         &QualityMonoPage(),
         &QualityPrinterMonoPage(),
