@@ -9,6 +9,7 @@
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
+#include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/icm.h"
@@ -86,6 +87,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &OverlayFormListPopup(),
         &OverlayDeletePopup(),
         &DeviceOverlayOrderPopup(),
+        &DeviceOverlaysPopup(),
         &IcmPopup(),
         &QualityMonoPage(),
         &QualityPrinterMonoPage(),

@@ -83,7 +83,8 @@ template <size_t N>
 std::wstring TextOfKeyword(Dialog& dialog, const std::pair<std::string_view, std::string_view> (&keys)[N],
                            std::string_view keyword) {
     const auto found = std::ranges::find_if(keys, [&](const auto& key) { return EqualsNoCase(key.first, keyword); });
-    return Shortened(dialog.Text(found == std::end(keys) ? "DevOvl_Unknown" : found->second), kDetailLength);
+    return Shortened(DeviceOverlayText(dialog, found == std::end(keys) ? "DevOvl_Unknown" : found->second),
+                     kDetailLength);
 }
 
 std::wstring DefaultName(Dialog& dialog, int number) {
@@ -93,6 +94,10 @@ std::wstring DefaultName(Dialog& dialog, int number) {
 }
 
 }  // namespace
+
+std::wstring DeviceOverlayText(Dialog& dialog, std::string_view key) {
+    return dialog.Model().texts.dialogs["Dlg_DevOverlayInfo"][key];
+}
 
 DeviceOverlays& SheetDeviceOverlays(Dialog& dialog) {
     struct Prepared {
@@ -105,7 +110,7 @@ DeviceOverlays& SheetDeviceOverlays(Dialog& dialog) {
 }
 
 void PrepareDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays) {
-    const std::wstring unknown = Shortened(dialog.Text("DevOvl_Unknown"), kDetailLength);
+    const std::wstring unknown = Shortened(DeviceOverlayText(dialog, "DevOvl_Unknown"), kDetailLength);
     for (int number = 1; number <= kDeviceOverlayCount; ++number) {
         overlays.details[number - 1] = {false, unknown, unknown, unknown, unknown, unknown};
         if (overlays.names[number - 1].empty()) overlays.names[number - 1] = DefaultName(dialog, number);
@@ -134,11 +139,11 @@ void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, ByteView lis
             TextOfKeyword(dialog, kColourKeys, TextIn(record, kColour)),
             year != 0 && !month.empty() && !day.empty()
                 ? Shortened(Format(L"%d/%s/%s", year, FromAnsi(month), FromAnsi(day)), kDetailLength)
-                : Shortened(dialog.Text("DevOvl_Unknown"), kDetailLength),
+                : Shortened(DeviceOverlayText(dialog, "DevOvl_Unknown"), kDetailLength),
             TextOfKeyword(dialog, kResolutionKeys, TextIn(record, kResolution)),
         };
     }
-    const std::wstring off = Shortened(dialog.Text("DevOvl_OFF"), kDetailLength);
+    const std::wstring off = Shortened(DeviceOverlayText(dialog, "DevOvl_OFF"), kDetailLength);
     for (int number = 1; number <= kDeviceOverlayCount; ++number) {
         if (reported[number - 1]) continue;
         overlays.names[number - 1] = DefaultName(dialog, number);

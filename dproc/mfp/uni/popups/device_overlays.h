@@ -31,6 +31,9 @@ struct DeviceOverlays {
     bool fetched = false;
 };
 
+// The model's text of a key of the device's overlays, such as "DevOvl_OFF", whichever dialog asks.
+std::wstring DeviceOverlayText(Dialog& dialog, std::string_view key);
+
 // The sheet's; prepared when first asked for.
 DeviceOverlays& SheetDeviceOverlays(Dialog& dialog);
 

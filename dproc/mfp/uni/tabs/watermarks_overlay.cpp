@@ -9,6 +9,8 @@
 #include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/device_overlays.h"
+#include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -78,11 +80,10 @@ std::wstring TwoFormsText(Dialog& page) {
 std::wstring DeviceOverlaysText(Dialog& page) {
     const DeviceOverlaySettings& overlays = page.Settings().DevOvlInfo;
     const auto name = [&](int number) {
-        const OptionList names = ModelOptions("DevOvlSurfaceSelName")(page);
-        const OptionRecord* found = FindOptionByValue(names, number);
-        return found ? found->szText.substr(0, 47) : std::wstring(page.Text("DevOvl_Unknown"));
+        if (number < 1 || number > kDeviceOverlayCount) return DeviceOverlayText(page, "DevOvl_Unknown");
+        return SheetDeviceOverlays(page).names[number - 1].substr(0, 47);
     };
-    const std::wstring off(page.Text("DevOvl_OFF"));
+    const std::wstring off(DeviceOverlayText(page, "DevOvl_OFF"));
     const std::wstring front = overlays.bDevOvlSurfacePrint ? name(overlays.DevOvlSurface.nDevOvlNo) : off;
     const int backNumber =
         overlays.bDevOvlSameSurface ? overlays.DevOvlSurface.nDevOvlNo : overlays.DevOvlBack.nDevOvlNo;
@@ -129,6 +130,13 @@ INT_PTR OpenFormList(HWND window, const PageContext* context) {
         LoadSheetLists(context).FixListSelections(page->Settings());
     }
     return result;
+}
+
+// In the device's mode, its overlays in place of the form list.
+INT_PTR OpenFormsOrDeviceOverlays(HWND window, const PageContext* context) {
+    const Dialog* page = Dialog::Of(window);
+    if (page && page->Settings().nOverlay_Switch_op == kOverlayModeDevice) return OpenDevOverlayDlg(window, context);
+    return OpenFormList(window, context);
 }
 
 bool MayLeave(Dialog& page) {
@@ -228,10 +236,9 @@ Rows OverlayRows() {
                            : !settings.bCreateForm;
             })
             .Help(4080),
-        // Only the form list is built here: the device's overlays have no popup yet, so that mode opens nothing.
-        PopupButton(IDC_OVERLAY_HOST_DEVICE, "Ovl_hostDevice_Info", OpenFormList)
+        PopupButton(IDC_OVERLAY_HOST_DEVICE, "Ovl_hostDevice_Info", OpenFormsOrDeviceOverlays)
             .ShownIf([](Dialog& page) { return page.Capabilities().bOverlay && HasModes(page); })
-            .EnabledIf([](Dialog& page) { return Mode(page) == kOverlayModePrint; })
+            .EnabledIf([](Dialog& page) { return Mode(page) == kOverlayModePrint || Mode(page) == kOverlayModeDevice; })
             .Help(5382),
     };
 }

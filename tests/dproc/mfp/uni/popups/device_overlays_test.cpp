@@ -6,7 +6,9 @@
 
 #include "base/format.h"
 #include "common/stores/user_key.h"
+#include "dproc/mfp/uni/frame/rows/combo.h"
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
+#include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "resources/dialogs/device_overlays.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/printer/test_printer.h"
@@ -16,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using ui::OverlayOrder;
 
 constexpr size_t kListSize = 18404;
 
@@ -144,6 +147,92 @@ TEST_F(DeviceOverlayOrder, AStoredOrderThatNamesANumberTwiceOrOutOfRangeIsNotUse
             .Write(L"Order", StoredValue::Binary(BytesOfRecord(stored)));
         EXPECT_THAT(ui::ReadOverlayOrder(printer_.Handle()), ElementsAreArray(Ascending())) << position;
     }
+}
+
+class DeviceOverlaysPopup : public DeviceOverlayOrder {
+protected:
+    DeviceOverlaysPopup() {
+        overlays_ = {.bDevOvlSurfacePrint = 1,
+                     .DevOvlSurface = {.nDevOvlNo = 5, .nDevOvlColor = 1, .nDevOvlDensity = 50},
+                     .bDevOvlBackPrint = 0,
+                     .DevOvlBack = {.nDevOvlNo = 9, .nDevOvlColor = 2, .nDevOvlDensity = 0}};
+    }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup([&] { return ui::OpenDevOverlayDlg(nullptr, sheet_.Context()); }, script);
+    }
+
+    DeviceOverlaySettings& overlays_ = sheet_.settings.DevOvlInfo;
+    MessageBoxes boxes_;
+};
+
+TEST_F(DeviceOverlaysPopup, TheBackTakesEveryChoiceOfTheFrontWhileItIsTheSame) {
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Click(IDC_BACK_OVERLAY);
+        user.Click(IDC_SAME_OVERLAY);
+        EXPECT_FALSE(user.IsEnabled(IDC_BACK_OVERLAY_NAME));
+        EXPECT_FALSE(user.IsEnabled(IDC_BACK_OVERLAY_DENSITY));
+        user.Choose(IDC_FRONT_OVERLAY_NAME, 12);
+        user.Type(IDC_FRONT_OVERLAY_DENSITY, L"70");
+        user.Leave(IDC_FRONT_OVERLAY_DENSITY);
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(overlays_.DevOvlBack.nDevOvlNo, overlays_.DevOvlBack.nDevOvlColor,
+                         overlays_.DevOvlBack.nDevOvlDensity),
+              std::tuple(12, 1, 70));
+}
+
+TEST_F(DeviceOverlaysPopup, OkNeedsASideAndClampsTheDensityOfASideThatDoesNotPrint) {
+    const INT_PTR result = Run([this](DialogUser user) {
+        user.Click(IDC_FRONT_OVERLAY);
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"Choose a side")));
+        EXPECT_TRUE(IsWindowVisible(user.Window()));
+        user.Click(IDC_FRONT_OVERLAY);
+        // A density that does not apply, over the content, is not asked for.
+        user.Choose(IDC_FRONT_OVERLAY_PLACEMENT, 2);
+        EXPECT_FALSE(user.IsEnabled(IDC_FRONT_OVERLAY_DENSITY));
+        user.Choose(IDC_FRONT_OVERLAY_PLACEMENT, 0);
+        user.Type(IDC_FRONT_OVERLAY_DENSITY, L"5");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"from 20 to 100")));
+        user.Type(IDC_FRONT_OVERLAY_DENSITY, L"40");
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(overlays_.DevOvlSurface.nDevOvlDensity, overlays_.DevOvlBack.nDevOvlDensity),
+              std::tuple(40, 20));
+}
+
+TEST_F(DeviceOverlaysPopup, TheStoredOrderOrdersTheCombosAndTheOrderPopupPicks) {
+    OverlayOrder order;
+    for (int i = 0; i < ui::kDeviceOverlayCount; ++i) order[i] = ui::kDeviceOverlayCount - i;
+    ASSERT_TRUE(ui::WriteOverlayOrder(printer_.Handle(), order));
+    const INT_PTR result = Run([this](DialogUser user) {
+        EXPECT_EQ(user.Entries(IDC_FRONT_OVERLAY_NAME).size(), 100u);
+        EXPECT_EQ(ui::GetSelectedOption(user.Window(), IDC_FRONT_OVERLAY_NAME)->nValue, 5);
+        const HWND names = GetDlgItem(user.Window(), IDC_FRONT_OVERLAY_NAME);
+        const auto first = reinterpret_cast<const OptionRecord*>(SendMessageW(names, CB_GETITEMDATA, 0, 0));
+        EXPECT_EQ(first->nValue, 100);
+        InPopup([&] { return user.Click(IDC_FRONT_OVERLAY_ORDER), 0; },
+                [](DialogUser popup) {
+                    EXPECT_EQ(popup.PickedItem(IDC_OVERLAY_ORDER), 95);
+                    ClickColumn(popup, 0);  // ascending
+                    EXPECT_TRUE(popup.PickItem(IDC_OVERLAY_ORDER, 1));
+                    popup.Click(IDOK);
+                });
+        for (const int combo : {IDC_FRONT_OVERLAY_NAME, IDC_BACK_OVERLAY_NAME}) {
+            const HWND list = GetDlgItem(user.Window(), combo);
+            const auto now = reinterpret_cast<const OptionRecord*>(SendMessageW(list, CB_GETITEMDATA, 0, 0));
+            EXPECT_EQ(now->nValue, 1);
+        }
+        EXPECT_EQ(ui::GetSelectedOption(user.Window(), IDC_BACK_OVERLAY_NAME)->nValue, 9);
+        Photograph(user, L"device_overlays");
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(overlays_.DevOvlSurface.nDevOvlNo, 2);
 }
 
 }  // namespace
