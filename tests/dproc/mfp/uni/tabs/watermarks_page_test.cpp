@@ -3,10 +3,12 @@
 #include "base/com.h"
 #include "base/encoding.h"
 #include "base/text.h"
+#include "common/records/option_values.h"
 #include "common/stores/form_list_store.h"
 #include "common/stores/watermark_store.h"
 #include "host/core/ticket_provider.h"
 #include "platform/msxml.h"
+#include "resources/dialogs/device_overlays.h"
 #include "resources/dialogs/overlay_forms.h"
 #include "resources/dialogs/watermark_edit.h"
 #include "resources/dialogs/watermarks.h"
@@ -207,6 +209,50 @@ TEST_F(WatermarksTab, DefaultsGiveTheModelsWatermarksTheirOwnLooksAgain) {
     page.Click(IDC_DEFAULTS);
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(std::memcmp(&ReadPrinterWatermarks(printer_.Handle()).at(0), &model, sizeof model), 0);
+}
+
+// The model that also prints the device's own overlays chooses with a mode.
+class OverlayModesTab : public SheetTest<host::kTarvosC650> {
+protected:
+    DialogUser OpenWatermarks() {
+        Open(kBasicTab);
+        PropSheet_SetCurSelByID(window_, IDD_WATERMARKS);
+        PumpMessages();
+        return DialogUser(PropSheet_GetCurrentPageHwnd(window_));
+    }
+};
+
+TEST_F(OverlayModesTab, PrintingAFormOfThisComputerNeedsOneToLeaveThePage) {
+    const DialogUser page = OpenWatermarks();
+    EXPECT_FALSE(page.IsShown(IDC_OVERLAY));
+    page.Choose(IDC_OVERLAY_MODE, kOverlayModePrint);
+    EXPECT_TRUE(page.IsShown(IDC_OVERLAY_FORMS));
+    PropSheet_SetCurSelByID(window_, IDD_BASIC);
+    PumpMessages();
+    EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"Choose an overlay form")));
+    EXPECT_EQ(PropSheet_GetCurrentPageHwnd(window_), page.Window());
+}
+
+TEST_F(OverlayModesTab, TheDevicesModeShowsItsOverlaysAndOpensThemInPlaceOfTheForms) {
+    Input().nOverlay_Switch_op = kOverlayModeCreateShared;  // the printer has no shared folder: a plain create
+    Input().DevOvlInfo.bDevOvlSurfacePrint = 1;
+    Input().DevOvlInfo.DevOvlSurface = {.nDevOvlNo = 4, .nDevOvlDensity = 50};
+    const DialogUser page = OpenWatermarks();
+    EXPECT_EQ(page.Chosen(IDC_OVERLAY_MODE), kOverlayModeCreate);
+    page.Choose(IDC_OVERLAY_MODE, kOverlayModeDevice);
+    EXPECT_FALSE(page.IsShown(IDC_OVERLAY_FORMS));
+    EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::AllOf(testing::StartsWith(L"Front side:\r\n  "),
+                                                            testing::EndsWith(L" 4\r\nBack side:\r\n  -")));
+    Within([&] { page.Click(IDC_OVERLAY_HOST_DEVICE); },
+           [](DialogUser popup) {
+               popup.Choose(IDC_FRONT_OVERLAY_NAME, 7);
+               popup.Click(IDOK);
+           });
+    EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::AllOf(testing::StartsWith(L"Front side:\r\n  "),
+                                                            testing::EndsWith(L" 7\r\nBack side:\r\n  -")));
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(std::tuple(Settings().nOverlay_Switch_op, Settings().DevOvlInfo.DevOvlSurface.nDevOvlNo),
+              std::tuple(kOverlayModeDevice, 7));
 }
 
 }  // namespace
