@@ -174,7 +174,13 @@ void DeleteForm(Dialog& dialog) {
     if (dialog.Capabilities().bOverlayInfoDelButton) {
         const int16_t first = settings.nFormListPos;
         const std::wstring kept = OverlayFormAt(dialog, first) ? OverlayFormAt(dialog, first)->path : L"";
+        const int count = OverlayFormCount(dialog);
         OpenOverlayDeleteDlg(dialog.Window(), dialog.Context());
+        // Its Close takes its own selection, which is not this list's choice.
+        if (OverlayFormCount(dialog) == count) {
+            settings.nFormListPos = first;
+            return;
+        }
         // The popup has its own backup, and its own idea of the chosen form: ours follows the form by its path.
         const int found = FindOverlayForm(dialog, kept);
         settings.nFormListPos = static_cast<int16_t>(found != kNoForm ? found : HasForms(dialog) ? 0 : kNoForm);

@@ -184,6 +184,22 @@ TEST_F(OverlayForms, TheDeletePopupLeavesNoStaleFormAndItsOpenerEndsWithOk) {
     EXPECT_THAT(Lists().formFiles.local, SizeIs(2));
 }
 
+// Without a deletion nothing has changed: the list keeps its choice, and its Cancel puts all back.
+TEST_F(OverlayForms, TheDeletePopupClosedWithoutADeletionChangesNothing) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    const INT_PTR result = Run([](DialogUser user) {
+        InPopup([&] { return user.Click(IDC_FORM_DELETE), 0; },
+                [](DialogUser popup) {
+                    popup.Pick(IDC_DELETE_LIST, 1);
+                    popup.Click(IDC_DELETE_CLOSE);
+                });
+        EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 0);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(settings_.nFormListPos, 0);
+}
+
 TEST_F(OverlayForms, AStoredChoiceThatNamesNoFormFallsBack) {
     settings_.nFormListPos = 7;
     Run([](DialogUser user) { user.Click(IDOK); });
