@@ -14,9 +14,11 @@
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
+#include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
+#include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
@@ -88,6 +90,9 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &OverlayDeletePopup(),
         &DeviceOverlayOrderPopup(),
         &DeviceOverlaysPopup(),
+        &OverlayFormEntriesPopup(),
+        &ManageOverlayFormsPopup(),
+        &ManageOverlayFormsT2Popup(),
         &IcmPopup(),
         &QualityMonoPage(),
         &QualityPrinterMonoPage(),

@@ -221,13 +221,6 @@ bool Always(Dialog&) {
 
 }  // namespace
 
-bool GetFormLocationText(int location, std::wstring& text) {
-    const auto& locations = CurrentModel().pCapabilities->pOvlForm_LocationList;
-    const auto found = std::ranges::find(locations, location, &NamedOption::nValue);
-    text = found == locations.end() ? L"" : found->szText;
-    return found != locations.end();
-}
-
 const DialogDescriptor& OverlayFormListPopup() {
     static const DialogDescriptor popup{
         .id = IDD_OVERLAY_FORMS_T2,

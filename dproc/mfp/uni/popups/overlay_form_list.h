@@ -21,7 +21,4 @@ INT_PTR CALLBACK OverlayFormListDlgProc(HWND window, UINT message, WPARAM wParam
 // `chooseFile` shows the file dialog in which a form is added; by default the system's.
 INT_PTR OpenOverlayFormListDlg(HWND parent, const PageContext* context, const FileDialog& chooseFile = {});
 
-// The "OvlForm_Location" text of a storage location; empty, and false, when the model has none for it.
-bool GetFormLocationText(int location, std::wstring& text);
-
 }  // namespace orbelis::ui

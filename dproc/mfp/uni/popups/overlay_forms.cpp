@@ -7,6 +7,7 @@
 #include "base/file.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "common/model/model_context.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -125,6 +126,13 @@ bool RemoveOverlayForm(Dialog& dialog, int position) {
 int FollowRemoval(int reference, int removed) {
     if (reference == removed) return kNoForm;
     return reference > removed ? reference - 1 : reference;
+}
+
+bool GetFormLocationText(int location, std::wstring& text) {
+    const auto& locations = CurrentModel().pCapabilities->pOvlForm_LocationList;
+    const auto found = std::ranges::find(locations, location, &NamedOption::nValue);
+    text = found == locations.end() ? L"" : found->szText;
+    return found != locations.end();
 }
 
 bool CheckStoredOverlayForm(Dialog& dialog) {

@@ -45,6 +45,10 @@ bool RemoveOverlayForm(Dialog& dialog, int position);
 // A reference to a form once the form at `removed` is gone: the same form, or kNoForm when it was that one.
 int FollowRemoval(int reference, int removed);
 
+// The "OvlForm_Location" text of a storage location of the printer's forms; empty, and false, when the model has
+// none for it.
+bool GetFormLocationText(int location, std::wstring& text);
+
 // When the stored path of the chosen form names no usable form: the first form, or with no local form none, and
 // overlay printing off. Then the list is written back. True when the settings changed.
 bool CheckStoredOverlayForm(Dialog& dialog);

@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/device_overlays.h"
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
+#include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -24,6 +25,11 @@ constexpr int kNoFormToPrint = 295;
 
 int DialogType(Dialog& page) {
     return page.Capabilities().nOverlay_DlgType;
+}
+
+// Forms of this computer, or entries of the printer's forms.
+int FormCount(Dialog& page) {
+    return UsesFormFiles() ? OverlayFormCount(page) : static_cast<int>(ListedFormEntries(page).size());
 }
 
 bool HasModes(Dialog& page) {
@@ -51,7 +57,7 @@ bool ListEnabled(Dialog& page) {
         const int mode = Mode(page);
         return mode != kOverlayModeCreate && mode != kOverlayModeDevice && mode != kOverlayModeCreateShared;
     }
-    return page.Settings().bOverlay || OverlayFormCount(page) == 0;
+    return page.Settings().bOverlay || FormCount(page) == 0;
 }
 
 std::wstring FormText(Dialog& page, int position) {
@@ -99,6 +105,7 @@ std::wstring InformationText(Dialog& page) {
 
 // Forms a line each; in the two-form display the two chosen ones, each under its label, whose keys name no form.
 std::vector<ListLine> FormLines(Dialog& page) {
+    if (!UsesFormFiles()) return FormEntryLines(page);
     if (!ShowsTwoForms(page)) return OverlayFormLines(page);
     const DocDMode& settings = page.Settings();
     return {{std::wstring(page.Text("Ovl_FirstPageLabel")), kNoLine - 1},
@@ -116,7 +123,8 @@ void PaintFormLine(Dialog& page, const DRAWITEMSTRUCT& item, const ListLine& lin
 void TakeFirstForm(Dialog& page) {
     DocDMode& settings = page.Settings();
     const bool printing = HasModes(page) ? Mode(page) == kOverlayModePrint : settings.bOverlay != 0;
-    if (printing && settings.nFormListPos == kNoForm && OverlayFormCount(page) > 0) settings.nFormListPos = 0;
+    if (printing && settings.nFormListPos == kNoForm && FormCount(page) > 0) settings.nFormListPos = 0;
+    if (!UsesFormFiles()) TakeChosenFormEntry(page);
     if (HasModes(page) && printing && settings.bEnable2p && settings.nFormListPos2p == kNoForm &&
         OverlayFormCount(page) > 0) {
         settings.nFormListPos2p = 0;
@@ -125,7 +133,8 @@ void TakeFirstForm(Dialog& page) {
 
 // The form list popup: afterwards an empty list switches overlay printing off.
 INT_PTR OpenFormList(HWND window, const PageContext* context) {
-    const INT_PTR result = OpenOverlayFormListDlg(window, context);
+    const INT_PTR result =
+        UsesFormFiles() ? OpenOverlayFormListDlg(window, context) : OpenOverlayFormEntriesDlg(window, context);
     if (Dialog* page = Dialog::Of(window); page && result == IDOK) {
         LoadSheetLists(context).FixListSelections(page->Settings());
     }
@@ -141,7 +150,7 @@ INT_PTR OpenFormsOrDeviceOverlays(HWND window, const PageContext* context) {
 
 bool MayLeave(Dialog& page) {
     if (!HasModes(page) || Mode(page) != kOverlayModePrint) return true;
-    if (OverlayFormCount(page) > 0 && page.Settings().nFormListPos != kNoForm) return true;
+    if (FormCount(page) > 0 && page.Settings().nFormListPos != kNoForm) return true;
     ShowMessageBoxById(page.Window(), kWarningCaption, kNoFormToPrint, 0, MB_ICONWARNING);
     return false;
 }
@@ -173,7 +182,7 @@ bool FitOverlayChoice(Dialog& page) {
     if (settings.nOverlay_Switch_op == kOverlayModeCreateShared && !MayCreateShared(page)) {
         settings.nOverlay_Switch_op = kOverlayModeCreate;
     }
-    if (settings.nFormListPos >= OverlayFormCount(page)) settings.nFormListPos = OverlayFormCount(page) > 0 ? 0 : -1;
+    if (settings.nFormListPos >= FormCount(page)) settings.nFormListPos = FormCount(page) > 0 ? 0 : -1;
     return std::memcmp(&before, &settings, sizeof settings) != 0;
 }
 
@@ -182,7 +191,7 @@ Rows OverlayRows() {
         Check(IDC_OVERLAY, "Overlay", DOC_FIELD(bOverlay))
             .StopIcon(IDC_OVERLAY_STOP)
             .ShownIf(IsTypeWithChecks)
-            .EnabledIf([](Dialog& page) { return !page.Settings().bCreateForm && OverlayFormCount(page) > 0; })
+            .EnabledIf([](Dialog& page) { return !page.Settings().bCreateForm && FormCount(page) > 0; })
             .OnStored(TakeFirstForm)
             .Help(5380),
         Check(IDC_CREATE_FORM, "Ovl_Create", DOC_FIELD(bCreateForm))
@@ -202,6 +211,11 @@ Rows OverlayRows() {
             .Help(5381),
         ListBox(IDC_OVERLAY_FORMS, "Ovl_FormList", DOC_FIELD(nFormListPos), FormLines)
             .PaintedLines(kIconItemHeight, PaintFormLine)
+            .Also(DOC_FIELD(szOvlFname_PS))
+            .Also(DOC_FIELD(dwOvlSrcType))
+            .OnStored([](Dialog& page) {
+                if (!UsesFormFiles()) TakeChosenFormEntry(page);
+            })
             .KeepsUnlisted()
             .StopIcon(IDC_OVERLAY_FORMS_STOP)
             .ShownIf([](Dialog& page) { return page.Capabilities().bOverlay && !ShowsText(page); })
