@@ -177,18 +177,29 @@ void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option) {
     DrawIconBitmapText(item, kNoIcon, {StampColourChip(option.nValue)}, option.szText, kIconItemHeight);
 }
 
+namespace {
+
+void DrawItemTextFrom(const DRAWITEMSTRUCT& item, LONG x, std::wstring_view text) {
+    const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+    SetBkMode(item.hDC, TRANSPARENT);
+    RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
+    DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &place, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+}  // namespace
+
 void DrawKindIconText(const DRAWITEMSTRUCT& item, BitmapPair kinds, bool shared, std::wstring_view text) {
     const int unit = LOWORD(GetDialogBaseUnits());
     LONG x = item.rcItem.left + unit / 2;
     const LONG top = item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - kIconItemHeight) / 2;
     DrawBitmapPair(item.hDC, {x, top, x + kIconItemHeight, top + kIconItemHeight}, kinds,
                    POINT{0, shared ? 0 : kIconItemHeight});
-    x += kIconItemHeight + unit / 2;
-    const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-    SetBkMode(item.hDC, TRANSPARENT);
-    RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
-    DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &place, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawItemTextFrom(item, x + kIconItemHeight + unit / 2, text);
+}
+
+void DrawPlainItemText(const DRAWITEMSTRUCT& item, std::wstring_view text) {
+    DrawItemTextFrom(item, item.rcItem.left + LOWORD(GetDialogBaseUnits()) / 2, text);
 }
 
 }  // namespace orbelis::ui

@@ -62,5 +62,7 @@ void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option);
 // The foreground of a line of a list whose entries are shared or a user's own, such as the watermarks: the upper
 // 16 x 16 icon of `kinds` for a shared one, the lower for an own one, then the text.
 void DrawKindIconText(const DRAWITEMSTRUCT& item, BitmapPair kinds, bool shared, std::wstring_view text);
+// The same text without an icon.
+void DrawPlainItemText(const DRAWITEMSTRUCT& item, std::wstring_view text);
 
 }  // namespace orbelis::ui

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/model/model_context.h"
+#include "common/paper/paper_codes.h"
 #include "common/stores/user_key.h"
 #include "platform/os_version.h"
 #include "platform/spooler.h"
@@ -123,6 +124,13 @@ std::optional<FormFileHeader> ReadFormFileHeader(const std::wstring& path) {
     if (std::string_view(header.magic, sizeof header.magic) != kFormFileMagic || !whole) return std::nullopt;
     if (header.version == 1) std::ranges::fill(header.wideName, L'\0');
     return header;
+}
+
+const PaperSizeEntry* FormPaper(const ModelCapabilities& capabilities, const FormFileHeader& header) {
+    for (const PaperSizeEntry& paper : capabilities.pPaperSizeList) {
+        if (paper.nValue != kPaperUser && paper.nWidth == header.width && paper.nLength == header.height) return &paper;
+    }
+    return FindPaperSizeEntry(capabilities, kPaperUser);
 }
 
 std::wstring FormNameOf(const FormFileHeader& header) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/form_file_header.h"
+#include "common/model/capabilities/model_capabilities.h"
 #include "common/records/dev_option.h"
 
 namespace orbelis {
@@ -17,6 +18,9 @@ inline constexpr size_t kMaxForms = 1000;
 
 /// Nothing when the file is no usable form. A header of the first version has no wide name.
 std::optional<FormFileHeader> ReadFormFileHeader(const std::wstring& path);
+
+/// The model's paper of the form's size, or else its user-defined paper; null when it has neither.
+const PaperSizeEntry* FormPaper(const ModelCapabilities& capabilities, const FormFileHeader& header);
 
 /// The form's name: the ANSI one, or the wide one where that is empty; at most 64 characters either way.
 std::wstring FormNameOf(const FormFileHeader& header);

@@ -77,6 +77,7 @@ const Stop kStops[] = {
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
+    {L"overlay-forms", kWatermarks, {{IDC_OVERLAY_FORM_LIST}}},
     {L"quality", kQuality, {}},
     {L"color-adjustment", kQuality, {{IDC_COLOR_ADJUST}}},
     {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, 1},

@@ -13,14 +13,20 @@
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/device_color_settings.h"
+#include "dproc/mfp/uni/popups/device_overlay_order.h"
+#include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/fonts.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
+#include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
+#include "dproc/mfp/uni/popups/overlay_delete.h"
+#include "dproc/mfp/uni/popups/overlay_form_entries.h"
+#include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
@@ -96,6 +102,13 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),
+        &OverlayFormListPopup(),
+        &OverlayDeletePopup(),
+        &DeviceOverlayOrderPopup(),
+        &DeviceOverlaysPopup(),
+        &OverlayFormEntriesPopup(),
+        &ManageOverlayFormsPopup(),
+        &ManageOverlayFormsT2Popup(),
         &IcmPopup(),
         &QualityMonoPage(),
         &QualityPrinterMonoPage(),

@@ -44,13 +44,6 @@ void PutWatermark(WatermarkEntry& entry, const WatermarkRecord& watermark, bool 
     entry.shared = shared;
 }
 
-const PaperSizeEntry* PaperOfForm(const ModelCapabilities& capabilities, const FormFileHeader& header) {
-    for (const PaperSizeEntry& paper : capabilities.pPaperSizeList) {
-        if (paper.nValue != kPaperUser && paper.nWidth == header.width && paper.nLength == header.height) return &paper;
-    }
-    return FindPaperSizeEntry(capabilities, kPaperUser);
-}
-
 void PutForm(FormEntry& entry, const ModelCapabilities& capabilities, const std::wstring& path) {
     const FormFileHeader header = ReadFormFileHeader(path).value_or(FormFileHeader{});
     const std::wstring fileName(FileNameOf(path));
@@ -59,7 +52,7 @@ void PutForm(FormEntry& entry, const ModelCapabilities& capabilities, const std:
     PutText(entry.formName, formName);
     PutText(entry.fileName, fileName);
     PutText(entry.folder, DirectoryOf(path));
-    if (const PaperSizeEntry* paper = PaperOfForm(capabilities, header)) PutText(entry.paper, paper->szText);
+    if (const PaperSizeEntry* paper = FormPaper(capabilities, header)) PutText(entry.paper, paper->szText);
     PutPosition(entry.landscape, static_cast<int>(header.orientation), {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE});
     PutPosition(entry.monochrome, header.color, {DMCOLOR_COLOR, DMCOLOR_MONOCHROME});
     PutText(entry.path, path);

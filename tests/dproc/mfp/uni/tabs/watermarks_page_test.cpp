@@ -3,12 +3,18 @@
 #include "base/com.h"
 #include "base/encoding.h"
 #include "base/text.h"
+#include "common/records/option_values.h"
+#include "common/stores/form_list_store.h"
 #include "common/stores/watermark_store.h"
 #include "host/core/ticket_provider.h"
 #include "platform/msxml.h"
+#include "resources/dialogs/device_overlays.h"
+#include "resources/dialogs/overlay_forms.h"
 #include "resources/dialogs/watermark_edit.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
 
 namespace orbelis::test {
@@ -135,6 +141,58 @@ TEST_F(WatermarksTab, AnEditedWatermarkReachesThePaper) {
     EXPECT_GT(colour & 0xFF, (colour >> 16) + 40) << std::hex << colour;  // bluer than red
 }
 
+// A form captured from one job, chosen in the form list beside an edited watermark, prints under the next job's pages.
+TEST_F(WatermarksTab, AWatermarkAndAnOverlayFormReachThePaperTogether) {
+    const TemporaryFolder folder;
+    const std::wstring form = folder / L"Logo.QFO";
+    const std::string creating = TicketBuilder::A4Job()
+                                     .Set(Feature("JobQVdmOverlayCreate", "ON"))
+                                     .Set(Parameter("JobQVdmOverlayFileName", ToUtf8(form)))
+                                     .Set(Parameter("JobQVdmOverlayOverlayName", "Logo"))
+                                     .Xml();
+    ASSERT_EQ(PrintRun(JobOf({Page(Text("FORMMARK", 100, 1000))}, creating), L"D").Outcome(),
+              JobOutcome::EndedByFilter);
+    ASSERT_TRUE(AppendFormPath(printer_.Handle(), form));
+    ASSERT_TRUE(ReadFormFileHeader(form));
+
+    const DialogUser page = OpenWatermarks();
+    page.Click(IDC_WATERMARK);
+    Within([&] { page.Click(IDC_WATERMARK_EDIT); },
+           [](DialogUser popup) {
+               popup.Click(IDC_WM_ADD);
+               popup.Type(IDC_WM_NAME, L"Mark");
+               popup.Type(IDC_WM_TEXT, L"PROOFMARK");
+               popup.Type(IDC_WM_SIZE, L"60");
+               popup.Type(IDC_WM_ANGLE, L"0");
+               popup.Type(IDC_WM_Y, L"50");
+               popup.Click(IDOK);
+           });
+    page.Click(IDC_OVERLAY);
+    Within([&] { page.Click(IDC_OVERLAY_FORM_LIST); },
+           [](DialogUser popup) {
+               EXPECT_EQ(popup.Lines(IDC_FORM_LIST).back(), L"Logo.QFO (Logo)");
+               popup.Pick(IDC_FORM_LIST, static_cast<int>(popup.Lines(IDC_FORM_LIST).size()) - 1);
+               popup.Click(IDOK);
+           });
+    EXPECT_EQ(page.Lines(IDC_OVERLAY_FORMS).back(), L"Logo.QFO (Logo)");
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().bOverlay, 1);
+
+    host::DevMode applied = core_.DocumentDevMode(&sheet_->Applied()->Public());
+    ComPtr<IXMLDOMElement> ticket;
+    host::TicketProvider(core_).ToTicket(applied)->get_documentElement(&ticket);
+    const PrintRun run(NumberedJob(1, ToUtf8(XmlTextOf(ticket.Get()))), L"E,B");
+    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+    const std::vector<PageText> pages = run.Text();
+    ASSERT_FALSE(pages.empty());
+    const PageText& text = pages[0];
+    ASSERT_THAT(text.Texts(), testing::IsSupersetOf({"FORMMARK", "PROOFMARK"})) << XmlTextOf(ticket.Get());
+    EXPECT_NEAR(text.Line("FORMMARK").originY, 1000, 1);
+    EXPECT_EQ(text.Line("PROOFMARK").angle, 0);
+    const Picture sheet = run.Render(1);
+    EXPECT_TRUE(sheet.Ink(Box{90, 960, 400, 1010}));
+}
+
 TEST_F(WatermarksTab, DefaultsGiveTheModelsWatermarksTheirOwnLooksAgain) {
     std::vector<WatermarkRecord> stored = ReadPrinterWatermarks(printer_.Handle());
     if (stored.empty()) {
@@ -151,6 +209,50 @@ TEST_F(WatermarksTab, DefaultsGiveTheModelsWatermarksTheirOwnLooksAgain) {
     page.Click(IDC_DEFAULTS);
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(std::memcmp(&ReadPrinterWatermarks(printer_.Handle()).at(0), &model, sizeof model), 0);
+}
+
+// The model that also prints the device's own overlays chooses with a mode.
+class OverlayModesTab : public SheetTest<host::kTarvosC650> {
+protected:
+    DialogUser OpenWatermarks() {
+        Open(kBasicTab);
+        PropSheet_SetCurSelByID(window_, IDD_WATERMARKS);
+        PumpMessages();
+        return DialogUser(PropSheet_GetCurrentPageHwnd(window_));
+    }
+};
+
+TEST_F(OverlayModesTab, PrintingAFormOfThisComputerNeedsOneToLeaveThePage) {
+    const DialogUser page = OpenWatermarks();
+    EXPECT_FALSE(page.IsShown(IDC_OVERLAY));
+    page.Choose(IDC_OVERLAY_MODE, kOverlayModePrint);
+    EXPECT_TRUE(page.IsShown(IDC_OVERLAY_FORMS));
+    PropSheet_SetCurSelByID(window_, IDD_BASIC);
+    PumpMessages();
+    EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"Choose an overlay form")));
+    EXPECT_EQ(PropSheet_GetCurrentPageHwnd(window_), page.Window());
+}
+
+TEST_F(OverlayModesTab, TheDevicesModeShowsItsOverlaysAndOpensThemInPlaceOfTheForms) {
+    Input().nOverlay_Switch_op = kOverlayModeCreateShared;  // the printer has no shared folder: a plain create
+    Input().DevOvlInfo.bDevOvlSurfacePrint = 1;
+    Input().DevOvlInfo.DevOvlSurface = {.nDevOvlNo = 4, .nDevOvlDensity = 50};
+    const DialogUser page = OpenWatermarks();
+    EXPECT_EQ(page.Chosen(IDC_OVERLAY_MODE), kOverlayModeCreate);
+    page.Choose(IDC_OVERLAY_MODE, kOverlayModeDevice);
+    EXPECT_FALSE(page.IsShown(IDC_OVERLAY_FORMS));
+    EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::AllOf(testing::StartsWith(L"Front side:\r\n  "),
+                                                            testing::EndsWith(L" 4\r\nBack side:\r\n  -")));
+    Within([&] { page.Click(IDC_OVERLAY_HOST_DEVICE); },
+           [](DialogUser popup) {
+               popup.Choose(IDC_FRONT_OVERLAY_NAME, 7);
+               popup.Click(IDOK);
+           });
+    EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::AllOf(testing::StartsWith(L"Front side:\r\n  "),
+                                                            testing::EndsWith(L" 7\r\nBack side:\r\n  -")));
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(std::tuple(Settings().nOverlay_Switch_op, Settings().DevOvlInfo.DevOvlSurface.nDevOvlNo),
+              std::tuple(kOverlayModeDevice, 7));
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+#include "dproc/mfp/uni/popups/overlay_form_list.h"
+
+#include <commctrl.h>
+
+#include "base/text.h"
+#include "common/model/model_context.h"
+#include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/overlay_delete.h"
+#include "dproc/mfp/uni/popups/overlay_forms.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "platform/spooler.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/overlay_forms.h"
+
+namespace orbelis::ui {
+namespace {
+
+constexpr int kDetailRows = 5;
+constexpr std::string_view kFirstPage = "Ovl_FirstPage";
+constexpr std::string_view kAllPages = "Ovl_AllPage";
+constexpr size_t kFirstPageOnlyItem = 4;  // of Ovl_Pages, whose text stands for kFirstPage with a second form
+
+// What the popup keeps while it is open.
+struct FormListState {
+    bool formsChanged = false;
+    int16_t readFirst = kNoForm;  // the positions as they were read after the last change of the forms
+    int16_t readSecond = kNoForm;
+};
+
+// The details list has rows, none of which can be selected.
+struct DetailsWork {
+    int32_t row = kNoLine;
+};
+
+// Where the launcher leaves the file dialog for the popup that it opens.
+struct PendingFileDialog {
+    const FileDialog* choose = nullptr;
+};
+
+DetailsWork& LoadDetails(Dialog& dialog) {
+    return dialog.Local<DetailsWork>();
+}
+
+FormListState& State(Dialog& dialog) {
+    return dialog.Local<FormListState>();
+}
+
+bool HasForms(Dialog& dialog) {
+    return OverlayFormCount(dialog) > 0;
+}
+
+bool HasSecondForm(Dialog& dialog) {
+    return dialog.Control(IDC_SECOND_FORM) != nullptr;
+}
+
+bool ShowsSecondForm(Dialog& dialog) {
+    return HasSecondForm(dialog) && dialog.Settings().bEnable2p;
+}
+
+std::span<const std::wstring> Labels(Dialog& dialog) {
+    return std::span(dialog.Model().texts.aszOverlayInfoLabels).first(kDetailRows);
+}
+
+OptionList Pages(Dialog& dialog) {
+    return ModelOptions("Ovl_Pages")(dialog);
+}
+
+// The list ends before the first option without a keyword or with the value 0.
+bool IsOfferedPage(Dialog& dialog, const OptionRecord& option) {
+    for (const OptionRecord& page : Pages(dialog)) {
+        if (page.szKeyword.empty() || page.nValue == 0) return false;
+        if (&page == &option) return true;
+    }
+    return false;
+}
+
+// With a second form, the first page alone is all that the first form gets.
+std::wstring PageText(Dialog& dialog, const OptionRecord& option) {
+    const OptionList pages = Pages(dialog);
+    if (option.szKeyword == kFirstPage && HasSecondForm(dialog) && pages.size() > kFirstPageOnlyItem) {
+        return pages[kFirstPageOnlyItem].szText;
+    }
+    return option.szText;
+}
+
+std::vector<ListItem> Details(Dialog& dialog) {
+    const DocDMode& settings = dialog.Settings();
+    if (!OverlayFormAt(dialog, settings.nFormListPos)) return {};
+    if (ShowsSecondForm(dialog)) {
+        return OverlayFormDetails(dialog, Labels(dialog), {settings.nFormListPos, settings.nFormListPos2p});
+    }
+    return OverlayFormDetails(dialog, Labels(dialog), {settings.nFormListPos});
+}
+
+std::wstring FirstColumnTitle(Dialog& dialog) {
+    const OptionRecord* page = FindOptionByValue(Pages(dialog), dialog.Settings().nOverlay);
+    if (!page) return L"";
+    if (page->szKeyword == kAllPages && ShowsSecondForm(dialog)) return dialog.Model().texts.aszOverlayInfoLabels[7];
+    return PageText(dialog, *page);
+}
+
+std::wstring SecondColumnTitle(Dialog& dialog) {
+    return ShowsSecondForm(dialog) ? dialog.Model().texts.aszOverlayInfoLabels[8] : L"";
+}
+
+// The labels' column as wide as its widest; the forms share the rest.
+std::vector<int> DetailWidths(Dialog& dialog, HWND list) {
+    RECT client;
+    GetClientRect(list, &client);
+    const int labels = WidestLabel(list, Labels(dialog)) + 12;
+    const int rest = std::max(0, static_cast<int>(client.right) - labels);
+    return ShowsSecondForm(dialog) ? std::vector{labels, rest / 2, rest - rest / 2} : std::vector{labels, rest, 0};
+}
+
+void ReadBack(Dialog& dialog) {
+    DocDMode& settings = dialog.Settings();
+    if (HasSecondForm(dialog) && settings.nFormListPos2p == kNoForm) settings.bEnable2p = 0;
+    State(dialog).readFirst = settings.nFormListPos;
+    State(dialog).readSecond = settings.nFormListPos2p;
+}
+
+bool MayDeleteFirst(Dialog& dialog) {
+    return dialog.Capabilities().bOverlayInfoDelButton || !IsSharedOverlayForm(dialog, dialog.Settings().nFormListPos);
+}
+
+void AddForm(Dialog& dialog) {
+    DocDMode& settings = dialog.Settings();
+    FormFileRequest request{.mode = FormFileMode::Open, .owner = dialog.Window()};
+    const std::wstring printerName = PrinterNameOf(dialog.Printer());
+    const std::wstring driverName = DriverNameOf(dialog.Printer());
+    request.printerName = printerName.c_str();
+    request.driverName = driverName.c_str();
+    request.vendorName = dialog.Model().szMakerName.c_str();
+    if (const FormFile* chosen = OverlayFormAt(dialog, settings.nFormListPos)) CopyText(request.path, chosen->path);
+    const FileDialog* pending = SheetLocal<PendingFileDialog>(dialog.Context()).choose;
+    const FileDialog system = [](OPENFILENAMEW& file) { return GetOpenFileNameW(&file) != FALSE; };
+    const FileDialog& choose = pending && *pending ? *pending : system;
+    if (!ChooseFormFile(request, dialog.Printer(), choose, {})) return;
+    const std::wstring path(TextOf(request.path));
+    if (const int listed = FindOverlayForm(dialog, path); listed != kNoForm) {
+        settings.nFormListPos = static_cast<int16_t>(listed);
+    } else {
+        FormFileList& forms = LoadSheetLists(dialog.Context()).formFiles;
+        // A file that is no form changes nothing: the user did not pick a form that could print.
+        if (!forms.AddFormFile(path)) return;
+        settings.nFormListPos = static_cast<int16_t>(OverlayFormCount(dialog) - 1);
+        if (settings.nFormListPos2p == kNoForm) settings.nFormListPos2p = settings.nFormListPos;
+        SaveFormFileList(dialog.Printer(), forms);
+    }
+    State(dialog).formsChanged = true;
+    ReadBack(dialog);
+}
+
+// The removed form's references follow it, the first form to the list's first when it was the one removed.
+void FollowDeletion(Dialog& dialog, int removed) {
+    DocDMode& settings = dialog.Settings();
+    const int count = OverlayFormCount(dialog);
+    settings.nFormListPos =
+        static_cast<int16_t>(count > 0 ? std::max(0, FollowRemoval(settings.nFormListPos, removed)) : kNoForm);
+    const int second = FollowRemoval(settings.nFormListPos2p, removed);
+    if (second == kNoForm && HasSecondForm(dialog)) {
+        settings.nFormListPos2p = static_cast<int16_t>(count > 0 ? 0 : kNoForm);
+        settings.bEnable2p = 0;
+    } else {
+        settings.nFormListPos2p = static_cast<int16_t>(second);
+    }
+}
+
+void DeleteForm(Dialog& dialog) {
+    DocDMode& settings = dialog.Settings();
+    if (dialog.Capabilities().bOverlayInfoDelButton) {
+        const int16_t first = settings.nFormListPos;
+        const std::wstring kept = OverlayFormAt(dialog, first) ? OverlayFormAt(dialog, first)->path : L"";
+        const int count = OverlayFormCount(dialog);
+        OpenOverlayDeleteDlg(dialog.Window(), dialog.Context());
+        // Its Close takes its own selection, which is not this list's choice.
+        if (OverlayFormCount(dialog) == count) {
+            settings.nFormListPos = first;
+            return;
+        }
+        // The popup has its own backup, and its own idea of the chosen form: ours follows the form by its path.
+        const int found = FindOverlayForm(dialog, kept);
+        settings.nFormListPos = static_cast<int16_t>(found != kNoForm ? found : HasForms(dialog) ? 0 : kNoForm);
+        if (!OverlayFormAt(dialog, settings.nFormListPos2p)) settings.nFormListPos2p = settings.nFormListPos;
+        State(dialog).formsChanged = true;
+        ReadBack(dialog);
+        return;
+    }
+    const int position = settings.nFormListPos;
+    if (!ConfirmOverlayFormDelete(dialog, position) || !RemoveOverlayForm(dialog, position)) return;
+    State(dialog).formsChanged = true;
+    FollowDeletion(dialog, position);
+    ReadBack(dialog);
+    SetDlgItemFocus(dialog.Window(), HasForms(dialog) ? IDC_FORM_LIST : IDC_FORM_ADD);
+}
+
+// After forms were added or deleted the list has changed whatever Cancel does: only the choices of this popup go back.
+std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message != WM_COMMAND || wParam != IDCANCEL || !State(dialog).formsChanged) return std::nullopt;
+    DocDMode& settings = dialog.Settings();
+    const DocDMode& backup = dialog.Backup().settings;
+    settings.nOverlay = backup.nOverlay;
+    settings.nFormLaying = backup.nFormLaying;
+    settings.bEnable2p = backup.bEnable2p;
+    settings.nFormListPos = State(dialog).readFirst;
+    settings.nFormListPos2p = State(dialog).readSecond;
+    EndDialog(dialog.Window(), IDOK);
+    return TRUE;
+}
+
+bool Never(Dialog&) {
+    return false;
+}
+
+bool Always(Dialog&) {
+    return true;
+}
+
+}  // namespace
+
+const DialogDescriptor& OverlayFormListPopup() {
+    static const DialogDescriptor popup{
+        .id = IDD_OVERLAY_FORMS_T2,
+        .hookId = 119,
+        .texts = "Dlg_OverlayInfo",
+        .helpTopic = 4010,
+        .rows =
+            {
+                ListBox(IDC_FORM_LIST, "Ovl_SelectForm", DOC_FIELD(nFormListPos), OverlayFormLines)
+                    .PaintedLines(kIconItemHeight, PaintOverlayFormLine)
+                    .Label(IDC_FORM_LIST_LABEL)
+                    .StopIcon(IDC_FORM_LIST_STOP)
+                    .EnabledIf(HasForms)
+                    .DefaultsIf(Never)
+                    .Help(4053),
+                Button(IDC_FORM_ADD, "Ovl_Add", AddForm).Help(4060),
+                Button(IDC_FORM_DELETE, "Ovl_Delete", DeleteForm)
+                    .EnabledIf([](Dialog& dialog) { return HasForms(dialog) && MayDeleteFirst(dialog); })
+                    .Help(4070),
+                Check(IDC_SECOND_FORM, "Ovl_OtherPages", DOC_FIELD(bEnable2p))
+                    .StopIcon(IDC_SECOND_FORM_STOP)
+                    .EnabledIf(HasForms)
+                    .Help(4150),
+                ListBox(IDC_SECOND_FORM_LIST, "Ovl_OtherPagesForm", DOC_FIELD(nFormListPos2p), OverlayFormLines)
+                    .PaintedLines(kIconItemHeight, PaintOverlayFormLine)
+                    .EnabledIf([](Dialog& dialog) { return HasForms(dialog) && dialog.Settings().bEnable2p; })
+                    .DefaultsIf(Never)
+                    .Help(4054),
+                Combo(IDC_FORM_PAGES, "Ovl_Pages", DOC_FIELD(nOverlay), ModelOptions("Ovl_Pages"))
+                    .Only(IsOfferedPage)
+                    .ItemText(PageText)
+                    .IconItems()
+                    .Label(IDC_FORM_PAGES_LABEL)
+                    .StopIcon(IDC_FORM_PAGES_STOP)
+                    .EnabledIf(HasForms)
+                    .Help(4030),
+                Combo(IDC_FORM_PLACEMENT, "Ovl_Placement", DOC_FIELD(nFormLaying), ModelOptions("Ovl_Placement"))
+                    .IconItems()
+                    .Label(IDC_FORM_PLACEMENT_LABEL)
+                    .StopIcon(IDC_FORM_PLACEMENT_STOP)
+                    .EnabledIf(HasForms)
+                    .Help(4040),
+                ListView(IDC_FORM_DETAILS, "Ovl_Details", RECORD_FIELD(DetailsWork, row), Details,
+                         {{[](Dialog&) { return std::wstring(); }}, {FirstColumnTitle}, {SecondColumnTitle}})
+                    .LabelColumn()
+                    .FlatHeader()
+                    .ColumnWidths(DetailWidths)
+                    .KeepSelectionIf(Always)
+                    .Label(IDC_FORM_DETAILS_LABEL)
+                    .NeverLocked()
+                    .Help(4101),
+            },
+        .records = {Working(LoadDetails)},
+        .opening = {.fits = {CheckStoredOverlayForm}},
+        .onAccept = [](Dialog& dialog) { return ReadBack(dialog), true; },
+        .onMessage = OnMessage,
+    };
+    return popup;
+}
+
+INT_PTR CALLBACK OverlayFormListDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(OverlayFormListPopup, window, message, wParam, lParam);
+}
+
+INT_PTR OpenOverlayFormListDlg(HWND parent, const PageContext* context, const FileDialog& chooseFile) {
+    const LentToSheet lent(context, &PendingFileDialog::choose, chooseFile);
+    return RunPopup(parent, IDD_OVERLAY_FORMS_T2, OverlayFormListDlgProc, context);
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,115 @@
+#include "dproc/mfp/uni/popups/overlay_form_entries.h"
+
+#include "base/text.h"
+#include "common/model/capabilities/feature_settings.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialogs/overlay_forms.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+
+FormListEntry Entry(const char* file, const char* form, int location, bool onDevice, bool stored) {
+    FormListEntry entry{.dwSrcType = location, .onDevice = onDevice, .stored = stored};
+    CopyText(entry.szFname, file);
+    CopyText(entry.szFormName, form);
+    return entry;
+}
+
+// A printer that keeps its forms itself: the list offers entries of them.
+class PrinterForms : public testing::Test {
+protected:
+    PrinterForms() {
+        model_->pCapabilities->nOverlay_DlgType = kPrinterOverlay;
+        Lists().formEntries.entries = {Entry("LETTER", "Letterhead", 1, false, true),
+                                       Entry("INVOICE", "Invoice", 1, true, true)};
+        settings_.nFormListPos = 1;
+        CopyText(settings_.szOvlFname_PS, L"INVOICE");
+        settings_.dwOvlSrcType = 1;
+    }
+
+    ui::SheetLists& Lists() { return ui::LoadSheetLists(sheet_.Context()); }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        const ui::DeviceFormSource device = [](HANDLE) {
+            return std::vector{Entry("INVOICE", "Invoice", 1, true, false),
+                               Entry("RECEIPT", "Receipt", 1, true, false)};
+        };
+        return InPopup([&] { return ui::OpenOverlayFormEntriesDlg(nullptr, sheet_.Context(), device); }, script);
+    }
+
+    static void Manage(DialogUser list, const std::function<void(DialogUser)>& script) {
+        InPopup([&] { return list.Click(IDC_FORM_MANAGE), 0; }, script);
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    TestSheet sheet_{printer_.Handle()};
+    const ui::SheetUse use_{*sheet_.Context()};
+    DocDMode& settings_ = sheet_.settings;
+    MessageBoxes boxes_{IDYES};
+};
+
+TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) {
+    const INT_PTR result = Run([this](DialogUser list) {
+        EXPECT_THAT(list.Lines(IDC_FORM_LIST),
+                    ElementsAre(L"LETTER (Letterhead) Hard Disk", L"INVOICE (Invoice) Hard Disk"));
+        Manage(list, [](DialogUser manager) {
+            // The printer's forms that the list lacks.
+            EXPECT_THAT(manager.ItemTexts(IDC_DEVICE_FORMS), ElementsAre(L"RECEIPT"));
+            EXPECT_TRUE(manager.PickItem(IDC_DEVICE_FORMS, 0));
+            manager.Click(IDC_TAKE_FORM);
+            EXPECT_THAT(manager.ItemTexts(IDC_LISTED_FORMS), ElementsAre(L"LETTER", L"INVOICE", L"RECEIPT"));
+            EXPECT_FALSE(manager.IsEnabled(IDC_FORM_FILE_NAME));  // a form of the printer keeps its name
+            manager.Click(IDC_NEW_FORM);
+            manager.Type(IDC_FORM_FILE_NAME, L"letter");
+            EXPECT_FALSE(manager.IsEnabled(IDOK));
+            EXPECT_FALSE(manager.IsEnabled(IDC_NEW_FORM));
+            manager.Type(IDC_FORM_FILE_NAME, L"MEMO");
+            manager.Type(IDC_FORM_NAME_EDIT, L"Memo");
+            EXPECT_TRUE(manager.IsEnabled(IDOK));
+            manager.Click(IDOK);
+        });
+        EXPECT_THAT(list.Lines(IDC_FORM_LIST),
+                    ElementsAre(L"LETTER (Letterhead) Hard Disk", L"INVOICE (Invoice) Hard Disk",
+                                L"RECEIPT (Receipt) Hard Disk", L"MEMO (Memo) Hard Disk"));
+        // The chosen entry is found again by its name and location.
+        EXPECT_EQ(list.PickedLine(IDC_FORM_LIST), 1);
+        list.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nFormListPos, 1);
+    EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 4u);
+}
+
+TEST_F(PrinterForms, RemovingGivesAPrintersFormBackAndDropsAHandMadeOneOnlyOnYes) {
+    Run([this](DialogUser list) {
+        Manage(list, [this](DialogUser manager) {
+            EXPECT_TRUE(manager.PickItem(IDC_LISTED_FORMS, 1));
+            boxes_.answer = IDNO;
+            manager.Click(IDC_REMOVE_FORM);
+            EXPECT_THAT(manager.ItemTexts(IDC_LISTED_FORMS), ElementsAre(L"LETTER", L"INVOICE"));
+            boxes_.answer = IDYES;
+            manager.Click(IDC_REMOVE_FORM);
+            EXPECT_THAT(manager.ItemTexts(IDC_DEVICE_FORMS), ElementsAre(L"RECEIPT", L"INVOICE"));
+            EXPECT_TRUE(manager.PickItem(IDC_LISTED_FORMS, 0));
+            manager.Click(IDC_REMOVE_FORM);
+            EXPECT_THAT(manager.ItemTexts(IDC_LISTED_FORMS), testing::IsEmpty());
+            EXPECT_THAT(manager.ItemTexts(IDC_DEVICE_FORMS), ElementsAre(L"RECEIPT", L"INVOICE"));
+            Photograph(manager, L"manage_overlay_forms");
+            manager.Click(IDOK);
+        });
+        EXPECT_THAT(list.Lines(IDC_FORM_LIST), testing::IsEmpty());
+        list.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nFormListPos, -1);
+    EXPECT_EQ(TextOf(settings_.szOvlFname_PS), L"");
+    // The printer's forms that nobody listed are forgotten when the manager closes.
+    EXPECT_TRUE(Lists().formEntries.entries.empty());
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,220 @@
+#include "resources/dialogs/overlay_forms.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include "base/encoding.h"
+#include "base/text.h"
+#include "common/model/model_context.h"
+#include "dproc/mfp/uni/popups/overlay_delete.h"
+#include "dproc/mfp/uni/popups/overlay_form_list.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class OverlayForms : public testing::Test {
+protected:
+    OverlayForms() {
+        model_->pCapabilities->bOverlayInfoDelButton = false;
+        for (const wchar_t* name : {L"Letterhead", L"Invoice"}) AddForm(name);
+        ui::SaveSheetLists(sheet_.Context());
+        settings_.bOverlay = 1;
+        settings_.nFormListPos = 0;
+    }
+
+    // A form of A4 portrait, named `name` in its header and file.
+    std::wstring WriteForm(const std::wstring& name) {
+        FormFileHeader header = NewFormFileHeader();
+        CopyText(header.ansiName, ToAnsi(name));
+        header.width = 2100;
+        header.height = 2970;
+        header.orientation = FormOrientation::Portrait;
+        const std::wstring path = folder_ / (name + L".QFO");
+        WriteFileText(path, std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
+        return path;
+    }
+
+    void AddForm(const std::wstring& name) { Lists().formFiles.AddFormFile(WriteForm(name)); }
+
+    ui::SheetLists& Lists() { return ui::LoadSheetLists(sheet_.Context()); }
+
+    // The file dialog, which picks `chosen`.
+    ui::FileDialog Picking(const std::wstring& chosen) {
+        return [chosen](OPENFILENAMEW& dialog) { return CopyText({dialog.lpstrFile, dialog.nMaxFile}, chosen), true; };
+    }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script, const std::wstring& chosen = L"") {
+        const ui::FileDialog pick = Picking(chosen);
+        return InPopup([&] { return ui::OpenOverlayFormListDlg(nullptr, sheet_.Context(), pick); }, script);
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TemporaryFolder folder_;
+    TestPrinter printer_;
+    TestSheet sheet_{printer_.Handle()};
+    const ui::SheetUse use_{*sheet_.Context()};
+    DocDMode& settings_ = sheet_.settings;
+    MessageBoxes boxes_{IDYES};
+};
+
+TEST_F(OverlayForms, AddingTakesTheNewFormAndNoFileThatIsNoForm) {
+    const std::wstring logo = WriteForm(L"Logo");
+    const std::wstring notes = folder_ / L"notes.QFO";
+    WriteFileText(notes, "no form");
+    const INT_PTR result = Run(
+        [&](DialogUser user) {
+            user.Click(IDC_FORM_ADD);
+            EXPECT_THAT(user.Lines(IDC_FORM_LIST),
+                        ElementsAre(L"Letterhead.QFO (Letterhead)", L"Invoice.QFO (Invoice)", L"Logo.QFO (Logo)"));
+            EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 2);
+            // The same file again is chosen, not listed twice.
+            user.Pick(IDC_FORM_LIST, 0);
+            user.Click(IDC_FORM_ADD);
+            EXPECT_THAT(user.Lines(IDC_FORM_LIST), SizeIs(3));
+            EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 2);
+            user.Click(IDOK);
+        },
+        logo);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nFormListPos, 2);
+    EXPECT_EQ(ReadFormPaths(printer_.Handle()).back(), logo);
+
+    // A file without a form's header changes nothing, not even the choice.
+    settings_.nFormListPos = 1;
+    Run(
+        [](DialogUser user) {
+            user.Click(IDC_FORM_ADD);
+            EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 1);
+            user.Click(IDCANCEL);
+        },
+        notes);
+    EXPECT_EQ(settings_.nFormListPos, 1);
+    EXPECT_THAT(Lists().formFiles.local, SizeIs(3));
+}
+
+TEST_F(OverlayForms, TheDetailsShowTheChosenFormsUnderTheirLabels) {
+    settings_.bEnable2p = 1;
+    settings_.nFormListPos2p = 1;
+    Run([&](DialogUser user) {
+        EXPECT_THAT(user.ItemTexts(IDC_FORM_DETAILS, 0),
+                    ElementsAre(L"Overlay Name:", L"File Name:", L"Folder:", L"Paper Size:", L"Orientation:"));
+        EXPECT_THAT(user.ItemTexts(IDC_FORM_DETAILS, 1),
+                    ElementsAre(L"Letterhead", L"Letterhead.QFO", folder_.Path(), L"A4", L"Portrait"));
+        EXPECT_EQ(user.ItemTexts(IDC_FORM_DETAILS, 2)[0], L"Invoice");
+        // No row can be selected.
+        EXPECT_FALSE(user.PickItem(IDC_FORM_DETAILS, 1));
+        Photograph(user, L"overlay_form_list");
+        user.Click(IDC_SECOND_FORM);
+        EXPECT_EQ(user.ItemTexts(IDC_FORM_DETAILS, 2)[0], L"");
+    });
+}
+
+TEST_F(OverlayForms, OnlyYesDeletesAndTheChoiceFollowsTheForms) {
+    settings_.nFormListPos = 1;
+    settings_.nFormListPos2p = 1;
+    settings_.bEnable2p = 1;
+    const INT_PTR result = Run([&](DialogUser user) {
+        for (const int answer : {IDNO, IDCANCEL, 0}) {
+            boxes_.answer = answer;
+            user.Click(IDC_FORM_DELETE);
+            EXPECT_THAT(user.Lines(IDC_FORM_LIST), SizeIs(2)) << answer;
+        }
+        boxes_.answer = IDYES;
+        user.Click(IDC_FORM_DELETE);
+        EXPECT_THAT(user.Lines(IDC_FORM_LIST), ElementsAre(L"Letterhead.QFO (Letterhead)"));
+        EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 0);
+        EXPECT_EQ(user.PickedLine(IDC_SECOND_FORM_LIST), 0);
+        EXPECT_FALSE(user.IsChecked(IDC_SECOND_FORM));
+        user.Click(IDCANCEL);
+    });
+    // Cancel after a deletion ends as OK: the list has changed.
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nFormListPos, settings_.nFormListPos2p, settings_.bEnable2p), std::tuple(0, 0, 1));
+    EXPECT_THAT(ReadFormPaths(printer_.Handle()), ElementsAre(folder_ / L"Letterhead.QFO"));
+}
+
+TEST_F(OverlayForms, CancelWithoutAChangeOfTheFormsPutsAllBack) {
+    const DocDMode before = settings_;
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Pick(IDC_FORM_LIST, 1);
+        user.Choose(IDC_FORM_PLACEMENT, 1);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+// Through the delete popup: its Cancel after a deletion, then the list's Cancel, keep the Add and the deletion.
+TEST_F(OverlayForms, TheDeletePopupLeavesNoStaleFormAndItsOpenerEndsWithOk) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    settings_.bEnable2p = 1;
+    settings_.nFormListPos2p = 2;
+    const std::wstring logo = WriteForm(L"Logo");
+    const INT_PTR result = Run(
+        [&](DialogUser user) {
+            user.Click(IDC_FORM_ADD);
+            const INT_PTR deleted = InPopup([&] { return user.Click(IDC_FORM_DELETE), 0; },
+                                            [&](DialogUser popup) {
+                                                EXPECT_THAT(popup.Lines(IDC_DELETE_LIST), SizeIs(3));
+                                                popup.Pick(IDC_DELETE_LIST, 2);
+                                                EXPECT_EQ(popup.ItemTexts(IDC_DELETE_DETAILS, 1)[0], L"Logo");
+                                                Photograph(popup, L"overlay_delete");
+                                                popup.Click(IDC_DELETE_FORM);
+                                                EXPECT_THAT(popup.Lines(IDC_DELETE_LIST), SizeIs(2));
+                                                popup.Click(IDCANCEL);
+                                            });
+            EXPECT_EQ(deleted, 0);
+            EXPECT_THAT(user.Lines(IDC_FORM_LIST), SizeIs(2));
+            EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 0);
+            EXPECT_EQ(user.PickedLine(IDC_SECOND_FORM_LIST), 0);
+            EXPECT_EQ(user.ItemTexts(IDC_FORM_DETAILS, 2)[0], L"Letterhead");
+            user.Click(IDCANCEL);
+        },
+        logo);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nFormListPos, settings_.nFormListPos2p), std::tuple(0, 0));
+    EXPECT_THAT(Lists().formFiles.local, SizeIs(2));
+}
+
+// Without a deletion nothing has changed: the list keeps its choice, and its Cancel puts all back.
+TEST_F(OverlayForms, TheDeletePopupClosedWithoutADeletionChangesNothing) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    const INT_PTR result = Run([](DialogUser user) {
+        InPopup([&] { return user.Click(IDC_FORM_DELETE), 0; },
+                [](DialogUser popup) {
+                    popup.Pick(IDC_DELETE_LIST, 1);
+                    popup.Click(IDC_DELETE_CLOSE);
+                });
+        EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 0);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(settings_.nFormListPos, 0);
+}
+
+TEST_F(OverlayForms, AStoredChoiceThatNamesNoFormFallsBack) {
+    settings_.nFormListPos = 7;
+    Run([](DialogUser user) { user.Click(IDOK); });
+    EXPECT_EQ(std::tuple(settings_.bOverlay, settings_.nFormListPos), std::tuple(1, 0));
+
+    Lists().formFiles.local.clear();
+    ui::SaveSheetLists(sheet_.Context());
+    settings_.nFormListPos = 0;
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_FORM_LIST));
+        EXPECT_FALSE(user.IsEnabled(IDC_FORM_DELETE));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.bOverlay, settings_.nFormListPos), std::tuple(0, -1));
+}
+
+}  // namespace
+}  // namespace orbelis::test
