@@ -55,6 +55,7 @@ struct Stop {
 const Stop kStops[] = {
     {L"basic", kBasic},
     {L"custom-size", kBasic, {{IDC_PAPER, kLastEntry}}},
+    {L"tray-paper", kBasic, {{IDC_TRAY, 1}, {IDC_TRAY_MEDIA_TYPE}}},
     {L"layout", kLayout},
     {L"pages-per-sheet", kLayout, {{IDC_NUP_ON}, {IDC_NUP_DETAILS}}},
     {L"booklet", kLayout, {{IDC_DUPLEX, kBookletEntry}, {IDC_BOOKLET_DETAILS}}},

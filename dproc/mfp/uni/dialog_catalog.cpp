@@ -12,6 +12,7 @@
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
+#include "dproc/mfp/uni/popups/media_type.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
@@ -91,6 +92,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         dialogs.push_back(&StartNumberPopup(target));
     dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
                                    &CopyProtectPatternPopup()});
+    dialogs.insert(dialogs.end(), {&TrayMediaTypePopup(), &AutoTrayMediaTypePopup()});
     return dialogs;
 }
 

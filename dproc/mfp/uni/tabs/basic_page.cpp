@@ -6,9 +6,11 @@
 #include "common/paper/tray_media.h"
 #include "common/stores/fix_setting_list.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/media_list.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
+#include "dproc/mfp/uni/popups/media_type.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/core_choices.h"
@@ -88,11 +90,12 @@ bool ChoosesMediaType(Dialog& page) {
     return !page.Capabilities().bPaperSourceTraySetting || page.Settings().nDefaultSource == kTrayAuto;
 }
 
-bool IsMediaTypeOffered(Dialog& page, const OptionRecord& type) {
-    const size_t slot = type.nValue - kMediaTypeFirstCustom;
-    if (!page.Capabilities().bCustomMediaType || type.nValue < kMediaTypeFirstCustom) return true;
-    return IsMediaTypeUsable(type.nValue, page.DeviceOptions()) &&
-           FindOptionByValue(page.Capabilities().pMediaTypeList, page.DeviceOptions().CustomMediaList[slot].media);
+bool EditsTrayMedia(Dialog& page) {
+    return page.Capabilities().bPaperSourceTraySetting && page.Settings().nDefaultSource != kTrayAuto;
+}
+
+bool EditsAutoTrayMedia(Dialog& page) {
+    return page.Capabilities().bMediaTypeDetail && page.Settings().nDefaultSource == kTrayAuto;
 }
 
 bool DropUnusableMediaType(Dialog& page) {
@@ -233,6 +236,10 @@ Rows SourceRows() {
             .OnStored(OnMediaTypeStored)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1080),
+        PopupButton(IDC_TRAY_MEDIA_TYPE, "TrayMediaType", OpenTrayMediaTypeDlg).ShownIf(EditsTrayMedia).Help(1085),
+        PopupButton(IDC_AUTO_TRAY_MEDIA_TYPE, "AutoTrayMediaType", OpenAutoTrayMediaTypeDlg)
+            .ShownIf(EditsAutoTrayMedia)
+            .Help(1085),
     };
 }
 
