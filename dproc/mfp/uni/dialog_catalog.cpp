@@ -24,6 +24,7 @@
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
+#include "dproc/mfp/uni/popups/user_settings.h"
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
@@ -93,6 +94,8 @@ std::vector<const DialogDescriptor*> AllDialogs() {
     dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
                                    &CopyProtectPatternPopup()});
     dialogs.insert(dialogs.end(), {&TrayMediaTypePopup(), &AutoTrayMediaTypePopup()});
+    dialogs.insert(dialogs.end(), {&UserSettingPopup(), &UserSettingBoxPopup(), &UserSettingSecurityPopup(),
+                                   &UserSettingJobNamePopup()});
     return dialogs;
 }
 
