@@ -10,6 +10,7 @@
 #include "common/paper/tray_media.h"
 #include "common/records/option_values.h"
 #include "common/sheet/page_context.h"
+#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/media_list.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -304,24 +305,9 @@ bool HasDeviceReport(Dialog& dialog) {
 // Without the device's report its list, label and button go, and what stood below moves up into their place.
 void FoldDeviceMedia(Dialog& dialog) {
     if (HasDeviceReport(dialog)) return;
-    const HWND window = dialog.Window();
-    RECT device{}, trays{};
-    GetWindowRect(dialog.Control(IDC_MEDIA_DEVICE_LABEL), &device);
-    GetWindowRect(dialog.Control(IDC_MEDIA_TRAYS_LABEL), &trays);
-    const int distance = trays.top - device.top;
     for (const int id : {IDC_MEDIA_DEVICE_LABEL, IDC_MEDIA_DEVICE_LIST, IDC_MEDIA_TYPE_LABEL, IDC_MEDIA_TAKE_OVER})
         ShowWindow(dialog.Control(id), SW_HIDE);
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT place{};
-        GetWindowRect(child, &place);
-        if (place.top < trays.top) continue;
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        SetWindowPos(child, nullptr, place.left, place.top - distance, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    }
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - distance,
-                 SWP_NOMOVE | SWP_NOZORDER);
+    RemoveDialogBand(dialog.Window(), IDC_MEDIA_DEVICE_LABEL, IDC_MEDIA_TRAYS_LABEL);
 }
 
 void OpenTrayPopup(Dialog& dialog) {

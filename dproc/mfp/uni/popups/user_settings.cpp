@@ -11,12 +11,14 @@
 #include "common/cipher/text_cipher.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "common/exports/ui_exports.h"
+#include "common/model/capabilities/machine_info.h"
 #include "common/model/model_registry.h"
 #include "common/model/resource_libraries.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "common/stores/fix_setting_list.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/messages.h"
@@ -24,6 +26,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "platform/spooler.h"
+#include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_setting.h"
 
@@ -263,6 +266,13 @@ bool Never(Dialog&) {
     return false;
 }
 
+// Only a device of web interface 6.2 or later lists the user's boxes.
+bool ListsBoxes(Dialog& dialog) {
+    constexpr double kBoxListVersion = 6.2;
+    return IsBoxSectionOn(dialog) && GetDeviceOAPIVersion(dialog.Capabilities(), dialog.DeviceOptions(),
+                                                          *dialog.Model().pDeviceOptions) >= kBoxListVersion;
+}
+
 Rows BoxListRows() {
     return {
         ListView(IDC_USER_BOX_LIST, "BoxList", RECORD_FIELD(BoxWork, selected), BoxItems,
@@ -270,7 +280,7 @@ Rows BoxListRows() {
             .FlatHeader()
             .FitsColumns(3, 0, 60)
             .OnStored(TakeBox)
-            .EnabledIf(IsBoxSectionOn)
+            .EnabledIf(ListsBoxes)
             .DefaultsIf(Never),
         Readout(IDC_USER_BOX_COUNT, BoxCount),
         // The device is asked for the user's boxes through its web interface, which this library cannot reach yet.
@@ -280,22 +290,7 @@ Rows BoxListRows() {
 
 // Without box save the box section goes, and what stood below it moves up by its height.
 void FoldBoxSection(Dialog& dialog) {
-    if (HasBoxSave(dialog)) return;
-    const HWND window = dialog.Window();
-    RECT group{};
-    GetWindowRect(dialog.Control(IDC_USER_BOX_GROUP), &group);
-    const int height = group.bottom - group.top;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT place{};
-        GetWindowRect(child, &place);
-        if (place.top < group.bottom) continue;
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        SetWindowPos(child, nullptr, place.left, place.top - height, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    }
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - height,
-                 SWP_NOMOVE | SWP_NOZORDER);
+    if (!HasBoxSave(dialog)) RemoveDialogBand(dialog.Window(), IDC_USER_BOX_GROUP, IDC_HINT_ICON);
 }
 
 // When a job starts, Defaults gives back what the caller passed.
@@ -342,9 +337,7 @@ bool IsSecurityDataMissing(Dialog& dialog) {
 
 void PaintMissingData(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-    if (!IsSecurityDataMissing(dialog)) return;
-    DrawIconEx(item.hDC, item.rcItem.left, item.rcItem.top, LoadIconW(nullptr, MAKEINTRESOURCEW(kWarningIconId)), 16,
-               16, 0, nullptr, DI_NORMAL);
+    if (IsSecurityDataMissing(dialog)) DrawBitmapPair(item.hDC, item.rcItem, bitmaps::kStop, Placement::TopLeft);
 }
 
 // Defaults gives back the ID that the popup showed at its start, and no password.

@@ -6,6 +6,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/option_values.h"
+#include "common/stores/user_auth_store.h"
 #include "platform/module.h"
 #include "resources/dialogs/user_setting.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -172,6 +173,31 @@ TEST_F(UserSettingsPage, ASecurePrintNeedsItsId) {
 
 TEST_F(UserSettingsPage, LeavesNoHandlesBehind) {
     ExpectNoLeaks(50);
+}
+
+// A model that lists the user's boxes shows those of the user's store; a device without the web interface that lists
+// them leaves the list to be looked at only.
+TEST(UserSettingsBoxList, ShowsTheStoredBoxes) {
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    CurrentModel().pCapabilities->nBoxSave = 2;
+    const TestPrinter printer;
+    ASSERT_TRUE(WriteBoxList(printer.Handle(), std::vector<std::wstring>{L"12,1,Minutes", L"7,9,Odd,kind", L"x,y"}));
+    TestSheet sheet(printer.Handle());
+    sheet.settings.nOutputMethod = kOutputSaveInBox;
+    const MessageBoxes boxes;
+    EXPECT_EQ(
+        InPopup(
+            [&] { return ui::OpenUserSettingDlgT2(nullptr, sheet.Context()); },
+            [](DialogUser user) {
+                EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST), (std::vector<std::wstring>{L"12", L"7"}));
+                EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST, 1), (std::vector<std::wstring>{L"Minutes", L"Odd"}));
+                EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST, 2), (std::vector<std::wstring>{L"Personal", L"Unknown"}));
+                EXPECT_EQ(user.Text(IDC_USER_BOX_COUNT), L"Boxes: 2");
+                EXPECT_FALSE(user.IsEnabled(IDC_USER_BOX_FETCH));
+                Photograph(user, L"user-settings-box-list");
+                user.Click(IDCANCEL);
+            }),
+        IDCANCEL);
 }
 
 // The models that name their jobs; no sample model is one.
