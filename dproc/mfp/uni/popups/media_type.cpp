@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/paper/tray_media.h"
 #include "common/records/option_values.h"
 #include "common/sheet/page_context.h"
-#include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/media_list.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"

@@ -87,7 +87,7 @@ std::wstring FileNameOf(std::wstring_view path) {
 std::wstring FormNameOf(std::wstring_view path) {
     const auto header = ReadFormFileHeader(std::wstring(path));
     if (!header) return {};
-    std::wstring name = FromAnsi(TextOf(header->formName));
+    std::wstring name = orbelis::FormNameOf(*header);
     name.resize(std::min(name.size(), kMaxFormNameLength));
     return name;
 }
