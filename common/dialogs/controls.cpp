@@ -67,6 +67,26 @@ bool ShowDlgItem(HWND dialog, int controlId, bool visible) {
     return control != nullptr;
 }
 
+void RemoveDialogBand(HWND dialog, int topControlId, int belowControlId) {
+    RECT top{}, below{};
+    if (!GetWindowRect(GetDlgItem(dialog, topControlId), &top) ||
+        !GetWindowRect(GetDlgItem(dialog, belowControlId), &below))
+        return;
+    const int height = below.top - top.top;
+    if (height <= 0) return;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place{};
+        GetWindowRect(child, &place);
+        if (place.top < below.top) continue;
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+        SetWindowPos(child, nullptr, place.left, place.top - height, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - height,
+                 SWP_NOMOVE | SWP_NOZORDER);
+}
+
 void SetDlgItemFocus(HWND dialog, int controlId) {
     if (const HWND control = GetDlgItem(dialog, controlId)) {
         SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);

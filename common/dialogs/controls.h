@@ -28,6 +28,10 @@ void SetControlState(HWND control, bool visible, bool enabled);
 void EnableDlgItemIfVisible(HWND dialog, int controlId, bool enabled);
 bool ShowDlgItem(HWND dialog, int controlId, bool visible);
 
+// Takes a band out of the dialog, from the top of one control down to that of another: what stands at or below the
+// second moves up by the band's height, and the dialog becomes that much shorter.
+void RemoveDialogBand(HWND dialog, int topControlId, int belowControlId);
+
 void SetDlgItemFocus(HWND dialog, int controlId);
 void FocusDlgItemIfNeeded(HWND dialog, int controlId);
 

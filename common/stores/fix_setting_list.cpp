@@ -1,6 +1,8 @@
 #include "common/stores/fix_setting_list.h"
 
 #include "base/text.h"
+#include "common/cipher/text_cipher.h"
+#include "common/records/option_values.h"
 #include "platform/spooler.h"
 
 namespace orbelis {
@@ -32,6 +34,17 @@ bool IsFixSecurePrintForPrinter(const ModelCapabilities& capabilities, const Dev
                                 const DeviceOptionList& options, HANDLE printer) {
     return IsFixSecurePrintWithFreeOutput(capabilities, current, options,
                                           ReadFixSettingList(printer).value_or(FixSettingRecord()));
+}
+
+bool IsSecurePrintDataMissing(const ModelCapabilities& capabilities, const DevOption& current,
+                              const DeviceOptionList& options, HANDLE printer, const DocDMode& settings) {
+    if (!FindOptionByValue(capabilities.pOutputMethodList, kOutputSecurePrint)) return false;
+    if (current.PopupUserSettingDlg) return false;
+    if (settings.nOutputMethod != kOutputSecurePrint &&
+        !IsFixSecurePrintForPrinter(capabilities, current, options, printer))
+        return false;
+    return !settings.SecurePrintId[0] ||
+           (current.SecurePrintModeChoice && TextCipher(printer).GetPassword(settings.SecPassword).empty());
 }
 
 }  // namespace orbelis

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/model/capabilities/device_options.h"
+#include "common/records/doc_dmode.h"
 #include "common/records/fix_setting_record.h"
 
 namespace orbelis {
@@ -23,5 +24,10 @@ bool IsFixSecurePrintWithFreeOutput(const ModelCapabilities& capabilities, const
                                     const DeviceOptionList& options, const FixSettingRecord& list);
 bool IsFixSecurePrintForPrinter(const ModelCapabilities& capabilities, const DevOption& current,
                                 const DeviceOptionList& options, HANDLE printer);
+
+/// Whether a job that is printed as a secure print lacks its ID, or the password that the printer asks for as well.
+/// Never while the printer asks the user for them at every job, nor on a model without secure print.
+bool IsSecurePrintDataMissing(const ModelCapabilities& capabilities, const DevOption& current,
+                              const DeviceOptionList& options, HANDLE printer, const DocDMode& settings);
 
 }  // namespace orbelis

@@ -47,6 +47,7 @@ bool IsPrinterSheetPage(Page page) {
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
 constexpr int kBookletEntry = 2;
+constexpr int kSecurePrintEntry = 1;
 
 /// Presses a button, makes sure that a box is checked, or picks an entry of a list.
 struct Step {
@@ -65,6 +66,8 @@ struct Stop {
 const Stop kStops[] = {
     {L"basic", kBasic},
     {L"custom-size", kBasic, {{IDC_PAPER, kLastEntry}}},
+    {L"tray-paper", kBasic, {{IDC_TRAY, 1}, {IDC_TRAY_MEDIA_TYPE}}},
+    {L"user-settings", kBasic, {{IDC_OUTPUT_METHOD, kSecurePrintEntry}, {IDC_USER_SETTINGS}}},
     {L"layout", kLayout},
     {L"pages-per-sheet", kLayout, {{IDC_NUP_ON}, {IDC_NUP_DETAILS}}},
     {L"booklet", kLayout, {{IDC_DUPLEX, kBookletEntry}, {IDC_BOOKLET_DETAILS}}},
@@ -188,6 +191,8 @@ struct JobStartStop {
 
 const JobStartStop kJobStartStops[] = {
     {L"middle-server-authentication", "Popup_MiddleServerAuthenticDlg"},
+    {L"user-settings-at-job-start", "Popup_UserSettingDlgT2"},
+    {L"secure-print-at-job-start", "Popup_UserSettingSecurityDlg"},
 };
 
 bool Photograph(DriverCore& core, const DevMode& settings, const JobStartStop& stop, const std::wstring& path) {

@@ -21,6 +21,7 @@
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
+#include "dproc/mfp/uni/popups/media_type.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
@@ -37,6 +38,7 @@
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/tray_media.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
+#include "dproc/mfp/uni/popups/user_settings.h"
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
@@ -125,6 +127,9 @@ std::vector<const DialogDescriptor*> AllDialogs() {
     // Their controls are the device library's; the constraints know them from here.
     for (const DialogDescriptor* popup : DeviceColorSettingPopups()) dialogs.push_back(popup);
     for (const DialogDescriptor* popup : TrayMediaPopups()) dialogs.push_back(popup);
+    dialogs.insert(dialogs.end(), {&TrayMediaTypePopup(), &AutoTrayMediaTypePopup()});
+    dialogs.insert(dialogs.end(), {&UserSettingPopup(), &UserSettingBoxPopup(), &UserSettingSecurityPopup(),
+                                   &UserSettingJobNamePopup()});
     return dialogs;
 }
 

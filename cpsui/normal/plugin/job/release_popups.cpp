@@ -1,9 +1,9 @@
 #include "cpsui/normal/plugin/job/release_popups.h"
 
-#include "common/cipher/text_cipher.h"
 #include "common/exports/sibling.h"
 #include "common/exports/ui_exports.h"
 #include "common/model/ui_variants.h"
+#include "common/stores/fix_setting_list.h"
 #include "common/stores/user_auth_store.h"
 
 namespace orbelis::plugin {
@@ -29,13 +29,8 @@ bool IsSecurePrintPrinted(const BoundPrinter& printer, const DocDMode& settings)
     return settings.nOutputMethod == kOutputSecurePrint || printer.IsSecurePrintForced();
 }
 
-/// Only while the printer does not ask for the popup at every job; with that option, the job's ID and password are not
-/// checked here.
 bool IsSecurePrintPasswordMissing(const BoundPrinter& printer, const DocDMode& settings) {
-    if (!FindOptionByValue(printer.capabilities.pOutputMethodList, kOutputSecurePrint)) return false;
-    if (printer.devOption.PopupUserSettingDlg || !IsSecurePrintPrinted(printer, settings)) return false;
-    return !settings.SecurePrintId[0] || (printer.devOption.SecurePrintModeChoice &&
-                                          TextCipher(printer.handle).GetPassword(settings.SecPassword).empty());
+    return IsSecurePrintDataMissing(printer.capabilities, printer.devOption, printer.options, printer.handle, settings);
 }
 
 bool IsBoxAcceptable(HANDLE printer, const DocDMode& settings) {

@@ -310,7 +310,8 @@ void ExportEntry(Dialog& dialog) {
                                       .comment = std::wstring(TextOf(entry->preset.header.comment)),
                                       .printer = dialog.Printer()};
         if (!ShowPresetFileDialog(record)) return;
-        const auto store = SettingsTextStore::ParseSettingsText(entry->preset.text);
+        auto store = SettingsTextStore::ParseSettingsText(entry->preset.text);
+        if (store) WritePresetSwitches(*store, entry->preset.header.switches);
         if (store && store->WriteSettingsTextFile(record.file)) return;
         ShowFileFailure(dialog, kExportFailedText);
     }

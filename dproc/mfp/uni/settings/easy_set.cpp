@@ -31,7 +31,7 @@ EasySetPreset BuildEasySetFromSettings(const SettingsFileHeader& header, const D
 
 EasySetPreset MakeEasySetFromStore(SettingsTextStore store, std::wstring_view name, std::wstring_view comment) {
     SettingsFileHeader header = ReadSettingsHeader(store);
-    header.switches = ModelPresetSwitches();
+    header.switches = ReadPresetSwitches(store).value_or(ModelPresetSwitches());
     if (!name.empty()) CopyText(header.name, name);
     if (!comment.empty()) CopyText(header.comment, comment);
     return Render(std::move(store), header);

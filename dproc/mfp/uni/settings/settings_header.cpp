@@ -21,6 +21,26 @@ constexpr std::pair<int, std::wstring_view> kLanguageCodes[] = {
 };
 // clang-format on
 
+constexpr wchar_t kOptionsKey[] = L"options";
+constexpr size_t kSwitchCount = sizeof(PresetSectionSwitches);
+
+// One digit for each group, in the order of the record: "11100110".
+std::wstring SwitchDigits(const PresetSectionSwitches& switches) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&switches);
+    std::wstring digits;
+    for (size_t index = 0; index < kSwitchCount; ++index) digits.push_back(bytes[index] ? L'1' : L'0');
+    return digits;
+}
+
+std::optional<PresetSectionSwitches> SwitchesOf(std::wstring_view digits) {
+    if (digits.size() != kSwitchCount || digits.find_first_not_of(L"01") != std::wstring_view::npos)
+        return std::nullopt;
+    PresetSectionSwitches switches{};
+    auto* bytes = reinterpret_cast<uint8_t*>(&switches);
+    for (size_t index = 0; index < kSwitchCount; ++index) bytes[index] = digits[index] == L'1';
+    return switches;
+}
+
 }  // namespace
 
 std::wstring GetDriverEnvironment(HANDLE printer) {
@@ -73,6 +93,20 @@ void SerializeDriverInfoSection(SectionMapper& mapper, SettingsFileHeader& heade
     mapper.Enter(L"EasySetName");
     mapper.Map(L"name", header.name);
     mapper.Map(L"comment", header.comment);
+}
+
+void WritePresetSwitches(SettingsTextStore& store, const PresetSectionSwitches& switches) {
+    SectionMapper writer = SectionMapper::Writer(store);
+    std::optional<std::wstring> options = SwitchDigits(switches);
+    writer.Enter(L"EasySetName");
+    writer.MapText(kOptionsKey, options);
+}
+
+std::optional<PresetSectionSwitches> ReadPresetSwitches(const SettingsTextStore& store) {
+    SectionMapper reader = SectionMapper::Reader(store);
+    std::optional<std::wstring> options;
+    if (reader.Enter(L"EasySetName")) reader.MapText(kOptionsKey, options);
+    return options ? SwitchesOf(*options) : std::nullopt;
 }
 
 SettingsFileHeader ReadSettingsHeader(const SettingsTextStore& store) {

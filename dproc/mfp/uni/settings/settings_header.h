@@ -2,6 +2,8 @@
 // "EasySetName". The record also stands in front of every stored favourite setting, so its layout is fixed.
 #pragma once
 
+#include <optional>
+
 #include "common/settings/oem_dev_section.h"
 
 namespace orbelis::ui {
@@ -41,6 +43,12 @@ SettingsFileHeader MakeSettingsHeader(HANDLE printer, std::wstring_view name, st
 
 void SerializeDriverInfoSection(SectionMapper& mapper, SettingsFileHeader& header);
 SettingsFileHeader ReadSettingsHeader(const SettingsTextStore& store);
+
+/// The groups that a favourite applies go with it into a file, so that the favourite comes back from there applying
+/// what it applied. A stored favourite keeps them in its header, and a settings file of the printer has none.
+void WritePresetSwitches(SettingsTextStore& store, const PresetSectionSwitches& switches);
+/// Nothing for a text without them.
+std::optional<PresetSectionSwitches> ReadPresetSwitches(const SettingsTextStore& store);
 void WriteSettingsHeader(SettingsTextStore& store, SettingsFileHeader header);
 
 /// The system and processor that the printer's driver is for, such as "Windows NT x86 Version-3"; empty when the

@@ -1,14 +1,16 @@
 #include "dproc/mfp/uni/tabs/basic_page.h"
 
-#include "common/cipher/text_cipher.h"
 #include "common/model/ui_variants.h"
 #include "common/paper/paper_geometry.h"
 #include "common/paper/tray_media.h"
 #include "common/stores/fix_setting_list.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/media_list.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
+#include "dproc/mfp/uni/popups/media_type.h"
+#include "dproc/mfp/uni/popups/user_settings.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/core_choices.h"
@@ -88,11 +90,12 @@ bool ChoosesMediaType(Dialog& page) {
     return !page.Capabilities().bPaperSourceTraySetting || page.Settings().nDefaultSource == kTrayAuto;
 }
 
-bool IsMediaTypeOffered(Dialog& page, const OptionRecord& type) {
-    const size_t slot = type.nValue - kMediaTypeFirstCustom;
-    if (!page.Capabilities().bCustomMediaType || type.nValue < kMediaTypeFirstCustom) return true;
-    return IsMediaTypeUsable(type.nValue, page.DeviceOptions()) &&
-           FindOptionByValue(page.Capabilities().pMediaTypeList, page.DeviceOptions().CustomMediaList[slot].media);
+bool EditsTrayMedia(Dialog& page) {
+    return page.Capabilities().bPaperSourceTraySetting && page.Settings().nDefaultSource != kTrayAuto;
+}
+
+bool EditsAutoTrayMedia(Dialog& page) {
+    return page.Capabilities().bMediaTypeDetail && page.Settings().nDefaultSource == kTrayAuto;
 }
 
 bool DropUnusableMediaType(Dialog& page) {
@@ -144,21 +147,22 @@ bool HasOutputMethodDefault(Dialog& page) {
            !IsInFixSettingList(LoadSheetLists(page.Context()).fixed, "OutputMethod");
 }
 
-bool LacksUserSettings(Dialog& page, int method) {
-    const DocDMode& settings = page.Settings();
-    if (IsBoxOutput(method)) {
-        return page.Capabilities().nBoxSave != 0 && IsUiVariantKey("_DLG_USRSET_TYPE2") && !settings.BoxNum[0];
-    }
-    if (method != kOutputSecurePrint) return false;
-    const bool lacksPassword = TextCipher(page.Printer()).GetPassword(settings.SecPassword).empty();
-    if (IsUiVariantKey("_DLG_USRSET_TYPE1")) return lacksPassword;
-    return !settings.SecurePrintId[0] || (page.DeviceOptions().SecurePrintModeChoice == 1 && lacksPassword);
+bool HasUserSettings(Dialog&) {
+    return (IsUiVariantKey("_DLG_USRSET_TYPE1") || IsUiVariantKey("_DLG_USRSET_TYPE2")) &&
+           !IsUiVariantKey("_DLG_USRSET_DISABLE");
 }
 
-// No dialog asks for an ID, a password or a box number, so a method that lacks them cannot be chosen.
-bool IsOutputMethodOffered(Dialog& page, const OptionRecord& method) {
-    return method.nValue == page.Settings().nOutputMethod || IsUiVariantKey("_DLG_USRSET_DISABLE") ||
-           !LacksUserSettings(page, method.nValue);
+// The job name serves every job; the other user settings are those of the output method: a secure print's ID and
+// password, or the box of a saved job.
+bool NeedsUserSettings(Dialog& page) {
+    const int method = page.Settings().nOutputMethod;
+    return IsUiVariantKey("_DLG_USRSET_TYPE1") || method == kOutputSecurePrint ||
+           (IsBoxOutput(method) && page.Capabilities().nBoxSave != 0);
+}
+
+INT_PTR OpenUserSettings(HWND parent, const PageContext* context) {
+    return IsUiVariantKey("_DLG_USRSET_TYPE1") ? OpenUserSettingJobNameDlg(parent, context)
+                                               : OpenUserSettingDlgT2(parent, context);
 }
 
 BitmapPair OutputMethodBitmap(int method) {
@@ -233,6 +237,10 @@ Rows SourceRows() {
             .OnStored(OnMediaTypeStored)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1080),
+        PopupButton(IDC_TRAY_MEDIA_TYPE, "TrayMediaType", OpenTrayMediaTypeDlg).ShownIf(EditsTrayMedia).Help(1085),
+        PopupButton(IDC_AUTO_TRAY_MEDIA_TYPE, "AutoTrayMediaType", OpenAutoTrayMediaTypeDlg)
+            .ShownIf(EditsAutoTrayMedia)
+            .Help(1085),
     };
 }
 
@@ -260,12 +268,15 @@ Rows OutputRows() {
                 Placement::TopCentre)
             .Help(1140),
         OutputMethodList()
-            .Only(IsOutputMethodOffered)
             .Label(IDC_OUTPUT_METHOD_LABEL, "OutputMethod")
             .StopIcon(IDC_OUTPUT_METHOD_STOP)
             .EnabledIf(IsOutputMethodFree)
             .DefaultsIf(HasOutputMethodDefault)
             .Help(1110),
+        PopupButton(IDC_USER_SETTINGS, "UserSetting", OpenUserSettings)
+            .ShownIf(HasUserSettings)
+            .EnabledIf(NeedsUserSettings)
+            .Help(1115),
         Check(IDC_PAPER_OPTION1, "PaperOption1", DOC_FIELD(bPaperOption1)).StopIcon(IDC_PAPER_OPTION1_STOP).Help(1135),
         Check(IDC_PAPER_OPTION2, "PaperOption2", DOC_FIELD(bPaperOption2)).StopIcon(IDC_PAPER_OPTION2_STOP).Help(1136),
         Unshown(DOC_FIELD(bFullBleed)),

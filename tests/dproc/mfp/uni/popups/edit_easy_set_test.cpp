@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 
+#include <commctrl.h>
+
 #include "base/text.h"
 #include "dproc/mfp/uni/settings/easy_set_list.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
@@ -104,6 +106,24 @@ TEST_F(EditEasySet, ANameIsUniqueInItsStoreAndTheDefaultOneStaysAsItIs) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_THAT(Stored(), ElementsAre(L"Draft/user 2"));
+}
+
+// Every tab of the summary has rows; the last two end with their lists under separators.
+TEST_F(EditEasySet, TheSummaryShowsTheWatermarkAndQualityTabs) {
+    Run([](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 1);
+        const HWND tabs = GetDlgItem(user.Window(), IDC_EASYSET_SUMMARY_TABS);
+        for (int tab = 0; tab < TabCtrl_GetItemCount(tabs); ++tab) {
+            ASSERT_TRUE(user.SwitchTab(IDC_EASYSET_SUMMARY_TABS, tab));
+            EXPECT_FALSE(user.ItemTexts(IDC_EASYSET_SUMMARY).empty()) << tab;
+            wchar_t title[64] = {};
+            TCITEMW item{.mask = TCIF_TEXT, .pszText = title, .cchTextMax = 64};
+            TabCtrl_GetItem(tabs, tab, &item);
+            if (std::wstring_view(title) == L"Watermarks/Forms") Photograph(user, L"favorite-summary-watermarks");
+            if (std::wstring_view(title) == L"Quality") Photograph(user, L"favorite-summary-quality");
+        }
+        user.Click(IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "resources/dialogs/custom_size.h"
+#include "resources/dialogs/user_setting.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
 namespace orbelis::test {
@@ -89,10 +90,21 @@ TEST_F(BasicTab, UncollatedCopiesEndAnInterleaveOnlyWithConsent) {
     }
 }
 
-TEST_F(BasicTab, OffersAnOutputMethodThatLacksItsDataOnlyWhileItIsSet) {
-    EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Not(testing::Contains(L"Save in User Box")));
-    Input().nOutputMethod = kOutputSaveInBox;
-    EXPECT_THAT(Open(kBasicTab).Entries(IDC_OUTPUT_METHOD), testing::Contains(L"Save in User Box"));
+// A method that still lacks its data is offered, since the user settings ask for it.
+TEST_F(BasicTab, OffersEveryOutputMethodAndAsksForWhatItNeeds) {
+    const DialogUser page = Open(kBasicTab);
+    EXPECT_THAT(page.Entries(IDC_OUTPUT_METHOD), testing::IsSupersetOf({L"Secure Print", L"Save in User Box"}));
+    EXPECT_FALSE(page.IsEnabled(IDC_USER_SETTINGS));
+    page.Choose(IDC_OUTPUT_METHOD, kOutputSaveInBox);
+    ASSERT_TRUE(page.IsEnabled(IDC_USER_SETTINGS));
+    Within([&] { page.Click(IDC_USER_SETTINGS); },
+           [](DialogUser popup) {
+               popup.Type(IDC_USER_BOX_FILE, L"Minutes");
+               popup.Type(IDC_USER_BOX_NUMBER, L"3");
+               popup.Click(IDOK);
+           });
+    EXPECT_STREQ(Settings().BoxFileName, L"Minutes");
+    EXPECT_STREQ(Settings().BoxNum, L"3");
 }
 
 TEST_F(BasicTab, ACustomSizeIsCheckedAndSurvivesAChangeOfUnit) {

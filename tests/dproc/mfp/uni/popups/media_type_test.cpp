@@ -1,0 +1,148 @@
+#include "dproc/mfp/uni/popups/media_type.h"
+
+#include "common/records/option_values.h"
+#include "resources/dialogs/media_type.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using TrayMediaType = PopupTest<ui::OpenTrayMediaTypeDlg>;
+using AutoTrayMediaType = PopupTest<ui::OpenAutoTrayMediaTypeDlg>;
+
+constexpr int kThick1 = 258;
+
+std::vector<const NamedOption*> Trays() {
+    std::vector<const NamedOption*> trays;
+    for (const NamedOption& tray : CurrentModel().pCapabilities->pInTrayList) {
+        if (tray.nValue != kTrayAuto) trays.push_back(&tray);
+    }
+    return trays;
+}
+
+// Opened on the automatic tray, the popup works on the first tray after it that the constraints have not marked, and
+// still leaves the settings' tray and media type as they were when it closes by OK.
+TEST_F(TrayMediaType, OpensOnTheFirstUsableTrayAndLeavesTheSettingsTrayAlone) {
+    const auto trays = Trays();
+    ASSERT_GE(trays.size(), 3u);
+    settings_.nDefaultSource = kTrayAuto;
+    const int16_t mediaType = settings_.nMediaType;
+    CurrentModel().pCapabilities->pInTrayList[1].bMarked = true;
+    const auto& all = CurrentModel().pCapabilities->pInTrayList;
+    const auto autoAt = std::ranges::find(all, kTrayAuto, &NamedOption::nValue) - all.begin();
+    const auto expected = std::find_if(all.begin() + autoAt, all.end(), [](const NamedOption& tray) {
+        return tray.nValue != kTrayAuto && !tray.bMarked;
+    });
+    ASSERT_NE(expected, all.end());
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  const auto items = user.ItemTexts(IDC_MEDIA_TRAYS);
+                  ASSERT_EQ(items.size(), trays.size());
+                  EXPECT_EQ(items[user.PickedItem(IDC_MEDIA_TRAYS)], expected->szText);
+                  user.Choose(IDC_MEDIA_TYPE, kThick1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.nDefaultSource, kTrayAuto);
+    EXPECT_EQ(settings_.nMediaType, mediaType);
+    const auto slot = std::ranges::find(settings_.PTInfoEach, expected->nValue, &PaperTypeInfo::nValue);
+    ASSERT_NE(slot, std::end(settings_.PTInfoEach));
+    EXPECT_EQ(slot->nPaperType2, kThick1);
+}
+
+// Each row edits its own tray's entry, and Cancel gives back every byte.
+TEST_F(TrayMediaType, EachTrayKeepsItsOwnTypeAndCancelRestoresAll) {
+    const auto trays = Trays();
+    ASSERT_GE(trays.size(), 2u);
+    settings_.nDefaultSource = static_cast<int16_t>(trays[0]->nValue);
+    const DocDMode before = settings_;
+    const auto script = [&](int button) {
+        return [&, button](DialogUser user) {
+            user.Choose(IDC_MEDIA_TYPE, kThick1);
+            ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 1));
+            EXPECT_NE(user.Chosen(IDC_MEDIA_TYPE), kThick1);
+            EXPECT_EQ(user.ItemTexts(IDC_MEDIA_TRAYS, 1)[0],
+                      FindOptionByValue(CurrentModel().pCapabilities->pMediaTypeList, kThick1)->szText);
+            ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 0));
+            EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), kThick1);
+            user.Click(button);
+        };
+    };
+    EXPECT_EQ(Run(script(IDCANCEL)), IDCANCEL);
+    EXPECT_TRUE(AreSame(settings_, before));
+    EXPECT_EQ(Run(script(IDOK)), IDOK);
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, kThick1);
+    EXPECT_EQ(settings_.PTInfoEach[1].nPaperType2, before.PTInfoEach[1].nPaperType2);
+}
+
+// What the device does not know stays as it was.
+TEST_F(TrayMediaType, TakingTheDevicesPaperLeavesWhatItDoesNotKnow) {
+    const auto trays = Trays();
+    ASSERT_FALSE(trays.empty());
+    settings_.nDefaultSource = static_cast<int16_t>(trays[0]->nValue);
+    TrayPaper& reported = sheet_.block.devOption.Trays[0];
+    reported.PaperType = kThick1;
+    reported.PaperWeight = -1;
+    reported.PaperColor = -1;
+    reported.PaperPrePunched = 255;
+    const PaperTypeInfo before = settings_.PTInfoEach[0];
+    Run([](DialogUser user) {
+        user.Click(IDC_MEDIA_TAKE_OVER);
+        EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), kThick1);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, kThick1);
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperWeight, before.nPaperWeight);
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperColor, before.nPaperColor);
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperPrePunched, before.nPaperPrePunched);
+}
+
+// Without the device's report the popup has neither its list nor its button, and is shorter by their room.
+TEST_F(TrayMediaType, WithoutTheDevicesReportItsListGoesAndThePopupShrinks) {
+    LONG tall = 0;
+    Run([&](DialogUser user) {
+        EXPECT_TRUE(user.IsShown(IDC_MEDIA_DEVICE_LIST));
+        RECT frame{};
+        GetWindowRect(user.Window(), &frame);
+        tall = frame.bottom - frame.top;
+        Photograph(user, L"tray-media-type");
+    });
+    CurrentModel().pCapabilities->bDlg_MediaType_DevStatus = false;
+    Run([&](DialogUser user) {
+        for (const int id : {IDC_MEDIA_DEVICE_LIST, IDC_MEDIA_DEVICE_LABEL, IDC_MEDIA_TAKE_OVER})
+            EXPECT_FALSE(user.IsShown(id)) << id;
+        EXPECT_TRUE(user.IsShown(IDC_MEDIA_TYPE_LABEL));
+        RECT frame{}, ok{};
+        GetWindowRect(user.Window(), &frame);
+        GetWindowRect(GetDlgItem(user.Window(), IDOK), &ok);
+        EXPECT_LT(frame.bottom - frame.top, tall);
+        EXPECT_LT(ok.bottom, frame.bottom);
+    });
+}
+
+// A model without weights, colours or pre-punched kinds shows only the type.
+TEST_F(AutoTrayMediaType, ShowsOnlyTheChoicesThatTheModelHasAndKeepsTheMediaTypeInStep) {
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    capabilities.bMediaWeight = capabilities.bMediaColor = capabilities.bMediaPrePunched = false;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_TRUE(user.IsShown(IDC_MEDIA_TYPE));
+                  for (const int id : {IDC_MEDIA_WEIGHT, IDC_MEDIA_WEIGHT_LABEL, IDC_MEDIA_COLOR, IDC_MEDIA_HOLE})
+                      EXPECT_FALSE(user.IsShown(id)) << id;
+                  Photograph(user, L"auto-tray-media-type");
+                  user.Choose(IDC_MEDIA_TYPE, kThick1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.PTInfoAuto.nPaperType2, kThick1);
+    EXPECT_EQ(settings_.nMediaType, kThick1);
+}
+
+TEST_F(TrayMediaType, LeavesNoHandlesBehind) {
+    ExpectNoLeaks(50, [](DialogUser user) { user.PickItem(IDC_MEDIA_TRAYS, 1); });
+}
+
+TEST_F(AutoTrayMediaType, LeavesNoHandlesBehind) {
+    ExpectNoLeaks(50);
+}
+
+}  // namespace
+}  // namespace orbelis::test

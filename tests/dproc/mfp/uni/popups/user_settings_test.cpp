@@ -1,0 +1,261 @@
+// The user settings popups, opened through their exports as the plug-in opens them when a job starts, and from a page.
+#include "dproc/mfp/uni/popups/user_settings.h"
+
+#include <cstring>
+
+#include "common/cipher/text_cipher.h"
+#include "common/exports/ui_exports.h"
+#include "common/records/option_values.h"
+#include "common/stores/user_auth_store.h"
+#include "platform/module.h"
+#include "resources/dialogs/user_setting.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/stores/store_samples.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+HMODULE UiLibrary() {
+    static const HMODULE library = LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str());
+    return library;
+}
+
+using Popup = decltype(Popup_UserSettingDlgT2);
+
+struct Model {
+    const host::PrinterModel& printer;
+    const wchar_t* name;
+};
+
+const Model kModels[] = {{host::kTarvosC450, kDriverModel}, {host::kTarvosC650, kDeviceModel}};
+
+// A job of one of the sample printers, as the plug-in hands it over.
+class JobStart {
+public:
+    explicit JobStart(const Model& model) : model_(model.name), printer_(model.printer) {
+        settings = model_->DocDModeDefault;
+        options = model_->DevOptionDefault;
+    }
+
+    int Call(const char* exportName, const std::function<void(DialogUser)>& script) {
+        const auto popup = FindExport<Popup>(UiLibrary(), exportName);
+        if (!popup) return -1;
+        HANDLE handle = printer_.Handle();
+        UserSettingPopupArgs arguments{&settings, &options, &handle, nullptr};
+        return static_cast<int>(InPopup([&] { return popup(&arguments); }, script));
+    }
+
+    std::wstring Password() const {
+        return std::wstring(TextCipher(printer_.Handle()).GetPassword(settings.SecPassword).View());
+    }
+    void SetPassword(std::wstring_view password) {
+        ASSERT_TRUE(TextCipher(printer_.Handle()).SetPassword(settings.SecPassword, password));
+    }
+
+    DocDMode settings;
+    DevOption options;
+
+private:
+    AttachedModel model_;
+    TestPrinter printer_;
+    MessageBoxes boxes_;
+};
+
+std::string_view BytesOf(const DocDMode& settings) {
+    return {reinterpret_cast<const char*>(&settings), sizeof settings};
+}
+
+// The security popup: its password starts empty whatever the job had, and its Cancel keeps the rest of the job.
+TEST(SecurityPopupAtJobStart, StartsWithoutAPasswordAndCancelKeepsTheRestOfTheJob) {
+    for (const Model& model : kModels) {
+        JobStart job(model);
+        job.settings.nOutputMethod = kOutputSecurePrint;
+        CopyText(job.settings.SecurePrintId, L"4711");
+        job.SetPassword(L"stale");
+        const DocDMode before = job.settings;
+        EXPECT_EQ(job.Call("Popup_UserSettingSecurityDlg",
+                           [](DialogUser user) {
+                               EXPECT_EQ(user.Text(IDC_USER_SECURE_ID), L"4711");
+                               EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"");
+                               EXPECT_TRUE(GetWindowLongW(GetDlgItem(user.Window(), IDC_USER_PASSWORD), GWL_STYLE) &
+                                           ES_PASSWORD);
+                               Photograph(user, L"user-settings-security");
+                               user.Type(IDC_USER_SECURE_ID, L"9999");
+                               user.Type(IDC_USER_PASSWORD, L"typed");
+                               user.Click(IDCANCEL);
+                           }),
+                  IDCANCEL)
+            << model.name;
+        EXPECT_STREQ(job.settings.SecurePrintId, L"4711");
+        EXPECT_EQ(job.Password(), L"");
+        DocDMode rest = job.settings;
+        rest.SecPassword = before.SecPassword;
+        EXPECT_EQ(BytesOf(rest), BytesOf(before)) << model.name;
+    }
+}
+
+TEST(SecurityPopupAtJobStart, OkKeepsTheIdAndThePasswordEnciphered) {
+    for (const Model& model : kModels) {
+        JobStart job(model);
+        job.settings.nOutputMethod = kOutputSecurePrint;
+        EXPECT_EQ(job.Call("Popup_UserSettingSecurityDlg",
+                           [](DialogUser user) {
+                               user.Type(IDC_USER_SECURE_ID, L"2468");
+                               user.Type(IDC_USER_PASSWORD, L"Sesame42");
+                               user.Click(IDOK);
+                           }),
+                  IDOK)
+            << model.name;
+        EXPECT_STREQ(job.settings.SecurePrintId, L"2468");
+        EXPECT_EQ(job.Password(), L"Sesame42");
+        EXPECT_FALSE(HoldsText(BytesOf(job.settings), L"Sesame42")) << model.name;
+    }
+}
+
+// The user settings popup of a box job: Cancel gives back every byte, OK keeps the box and the secure-print data.
+TEST(UserSettingsAtJobStart, CancelRestoresEveryByteAndOkKeepsWhatWasTyped) {
+    for (const Model& model : kModels) {
+        JobStart job(model);
+        job.settings.nOutputMethod = kOutputSecurePrint;
+        CopyText(job.settings.SecurePrintId, L"11");
+        job.SetPassword(L"before");
+        const DocDMode before = job.settings;
+        const auto typing = [](int button) {
+            return [button](DialogUser user) {
+                EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"before");
+                user.Type(IDC_USER_SECURE_ID, L"8642");
+                user.Type(IDC_USER_PASSWORD, L"Open-Sesame");
+                if (button == IDOK) Photograph(user, L"user-settings");
+                user.Click(button);
+            };
+        };
+        EXPECT_EQ(job.Call("Popup_UserSettingDlgT2", typing(IDCANCEL)), IDCANCEL) << model.name;
+        EXPECT_EQ(BytesOf(job.settings), BytesOf(before)) << model.name;
+        EXPECT_EQ(job.Call("Popup_UserSettingDlgT2", typing(IDOK)), IDOK) << model.name;
+        EXPECT_STREQ(job.settings.SecurePrintId, L"8642");
+        EXPECT_EQ(job.Password(), L"Open-Sesame");
+        EXPECT_FALSE(HoldsText(BytesOf(job.settings), L"Open-Sesame")) << model.name;
+    }
+}
+
+TEST(UserSettingsAtJobStart, ABoxJobTakesItsBoxAndLeavesTheSecurePrintAlone) {
+    JobStart job(kModels[0]);
+    job.settings.nOutputMethod = kOutputSaveInBox;
+    EXPECT_EQ(job.Call("Popup_UserSettingDlgT2",
+                       [](DialogUser user) {
+                           EXPECT_FALSE(user.IsEnabled(IDC_USER_SECURE_ID));
+                           user.Type(IDC_USER_BOX_FILE, L"minutes");
+                           user.Type(IDC_USER_BOX_NUMBER, L"12");
+                           user.Click(IDOK);
+                       }),
+              IDOK);
+    EXPECT_STREQ(job.settings.BoxFileName, L"minutes");
+    EXPECT_STREQ(job.settings.BoxNum, L"12");
+}
+
+using UserSettingsPage = PopupTest<ui::OpenUserSettingDlgT2>;
+
+// From a page, a secure print without an ID is refused at OK by the ID's rule.
+TEST_F(UserSettingsPage, ASecurePrintNeedsItsId) {
+    settings_.nOutputMethod = kOutputSecurePrint;
+    settings_.SecurePrintId[0] = L'\0';
+    const INT_PTR result = Run([this](DialogUser user) {
+        user.Click(IDOK);
+        EXPECT_TRUE(IsWindow(user.Window()));
+        user.Type(IDC_USER_SECURE_ID, L"77");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_STREQ(settings_.SecurePrintId, L"77");
+}
+
+TEST_F(UserSettingsPage, LeavesNoHandlesBehind) {
+    ExpectNoLeaks(50);
+}
+
+// A model that lists the user's boxes shows those of the user's store; a device without the web interface that lists
+// them leaves the list to be looked at only.
+TEST(UserSettingsBoxList, ShowsTheStoredBoxes) {
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    CurrentModel().pCapabilities->nBoxSave = 2;
+    const TestPrinter printer;
+    ASSERT_TRUE(WriteBoxList(printer.Handle(), std::vector<std::wstring>{L"12,1,Minutes", L"7,9,Odd,kind", L"x,y"}));
+    TestSheet sheet(printer.Handle());
+    sheet.settings.nOutputMethod = kOutputSaveInBox;
+    const MessageBoxes boxes;
+    EXPECT_EQ(
+        InPopup(
+            [&] { return ui::OpenUserSettingDlgT2(nullptr, sheet.Context()); },
+            [](DialogUser user) {
+                EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST), (std::vector<std::wstring>{L"12", L"7"}));
+                EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST, 1), (std::vector<std::wstring>{L"Minutes", L"Odd"}));
+                EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST, 2), (std::vector<std::wstring>{L"Personal", L"Unknown"}));
+                EXPECT_EQ(user.Text(IDC_USER_BOX_COUNT), L"Boxes: 2");
+                EXPECT_FALSE(user.IsEnabled(IDC_USER_BOX_FETCH));
+                Photograph(user, L"user-settings-box-list");
+                user.Click(IDCANCEL);
+            }),
+        IDCANCEL);
+}
+
+// The models that name their jobs; no sample model is one.
+class JobNamePopup : public PopupTest<ui::OpenUserSettingJobNameDlg> {
+protected:
+    std::string Password() const {
+        return std::string(TextCipher(nullptr).DecryptUIText(settings_.SecPassword.Stored()).View());
+    }
+
+    VariantSwitch variant_{{{"_DLG_USRSET_TYPE1", true}, {"_DLG_USRSET_TYPE2", false}}};
+};
+
+// An automatic name leaves its edit disabled and unchecked, but OK keeps what it holds; the password is 8-bit text.
+TEST_F(JobNamePopup, KeepsTheNameAndAWesternPassword) {
+    settings_.nJobNameMode = kJobNameCustom;
+    settings_.bHidePassword = 1;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  user.Type(IDC_USER_JOB_NAME, L"Quarterly");
+                  user.Click(IDC_USER_JOB_NAME_AUTO);
+                  EXPECT_FALSE(user.IsEnabled(IDC_USER_JOB_NAME));
+                  EXPECT_EQ(SendDlgItemMessageW(user.Window(), IDC_USER_PASSWORD, EM_GETPASSWORDCHAR, 0, 0), L'*');
+                  user.Type(IDC_USER_PASSWORD, L"K\u00E4se");
+                  Photograph(user, L"user-settings-job-name");
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.nJobNameMode, kJobNameAuto);
+    EXPECT_STREQ(settings_.szJobName, L"Quarterly");
+    EXPECT_EQ(Password(), "K\xE4se");
+}
+
+TEST_F(JobNamePopup, ACustomNameMustNotBeEmpty) {
+    settings_.nJobNameMode = kJobNameCustom;
+    settings_.szJobName[0] = L'\0';
+    EXPECT_EQ(Run([this](DialogUser user) {
+                  user.Click(IDOK);
+                  EXPECT_EQ(boxes_.Take().size(), 1u);
+                  user.Type(IDC_USER_JOB_NAME, L"Report");
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_STREQ(settings_.szJobName, L"Report");
+}
+
+// Turning the hiding off shows no password that was typed while it was hidden: it is gone.
+TEST_F(JobNamePopup, ShowingThePasswordForgetsIt) {
+    settings_.bHidePassword = 1;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  user.Type(IDC_USER_PASSWORD, L"secret");
+                  user.Click(IDC_USER_HIDE_PASSWORD);
+                  EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"");
+                  EXPECT_EQ(SendDlgItemMessageW(user.Window(), IDC_USER_PASSWORD, EM_GETPASSWORDCHAR, 0, 0), 0);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.bHidePassword, 0);
+    EXPECT_EQ(Password(), "");
+}
+
+}  // namespace
+}  // namespace orbelis::test
