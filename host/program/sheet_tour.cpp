@@ -18,6 +18,7 @@
 #include "resources/dialogs/cover.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
+#include "resources/dialogs/my_tab.h"
 #include "resources/dialogs/other.h"
 #include "resources/dialogs/watermarks.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 // By its template, which is where it stands whichever pages come before it.
 enum Page {
+    kMyTab = IDD_MY_TAB,
     kBasic = IDD_BASIC,
     kLayout = IDD_LAYOUT,
     kFinishing = IDD_FINISHING,
@@ -53,6 +55,8 @@ struct Stop {
 };
 
 const Stop kStops[] = {
+    {L"my-tab", kMyTab},
+    {L"customize-my-tab", kMyTab, {{IDC_MY_TAB_CUSTOMISE}}},
     {L"basic", kBasic},
     {L"custom-size", kBasic, {{IDC_PAPER, kLastEntry}}},
     {L"layout", kLayout},
@@ -135,6 +139,8 @@ private:
 };
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
+    // A model without My Tab has no such page.
+    if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
     const Photographer photographer(sheet, path);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
