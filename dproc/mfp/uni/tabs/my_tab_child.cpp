@@ -110,6 +110,37 @@ std::optional<INT_PTR> OnChildMessage(Dialog& child, UINT message, WPARAM wParam
     }
 }
 
+// A copy that gets the focus brings its whole item into view, with a little room around it.
+LRESULT CALLBACK FocusIntoView(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    constexpr int kMargin = 4;
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, FocusIntoView, id);
+    const HWND child = GetParent(control);
+    Dialog* dialog = message == WM_SETFOCUS ? Dialog::Of(child) : nullptr;
+    if (dialog) {
+        MyTabSheet& state = MyTabOf(*dialog);
+        const auto found = state.items ? state.items->FindByControl(GetDlgCtrlID(control)) : std::nullopt;
+        RECT item = GetDlgItemClientRect(child, GetDlgCtrlID(control));
+        for (const int32_t id : found ? found->item->controls : std::vector<int32_t>{}) {
+            if (const RECT place = GetDlgItemClientRect(child, id); GetDlgItem(child, id))
+                UnionRect(&item, &item, &place);
+        }
+        const int height = ClientRectOf(child).bottom;
+        if (item.top < kMargin) {
+            ScrollMyTabTo(state, state.scrollPosition + item.top - kMargin);
+        } else if (item.bottom > height - kMargin) {
+            ScrollMyTabTo(state, state.scrollPosition + item.bottom - height + kMargin);
+        }
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+void WatchFocus(Dialog& child) {
+    for (HWND control = GetWindow(child.Window(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!std::ranges::count(kNoticeControls, GetDlgCtrlID(control)))
+            SetWindowSubclass(control, FocusIntoView, 1, 0);
+    }
+}
+
 void StoreNoticeChoice(Dialog& child) {
     if (IsWindowEnabled(child.Control(IDC_MY_TAB_NOTICE_HIDE))) {
         HideMyTabNotice(child.Printer(), NoticeChoiceOf(child).hidden != 0);
@@ -143,6 +174,7 @@ const DialogDescriptor& MyTabChildPage() {
         .onOpen =
             [](Dialog& child) {
                 SetDlgItemTextW(child.Window(), IDC_MY_TAB_NOTICE_TEXT, GetHintStr(kNoticeHint).c_str());
+                WatchFocus(child);
                 Composed (&DialogDescriptor::onOpen)(child);
             },
         .onChecked = Composed(&DialogDescriptor::onChecked),

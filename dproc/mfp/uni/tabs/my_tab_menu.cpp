@@ -34,20 +34,15 @@ constexpr MenuText kTexts[] = {
     {"MRM_Delete", IDM_MY_TAB_DELETE},
 };
 
+// Only the texts change: a submenu stays where it is.
 void SetTexts(Dialog& dialog, HMENU menu) {
     const auto& texts = dialog.Model().texts.dialogs["MyTab_Right_Menu"];
     for (const MenuText& text : kTexts) {
         std::wstring shown = texts[text.key];
         if (shown.empty()) continue;
         if (shown.size() > kLongestText) shown.resize(kLongestText);
-        ModifyMenuW(menu, text.item, (text.byPosition ? MF_BYPOSITION : MF_BYCOMMAND) | MF_STRING,
-                    text.byPosition ? reinterpret_cast<UINT_PTR>(GetSubMenu(menu, text.item)) : text.item,
-                    shown.c_str());
-        if (text.byPosition && GetSubMenu(menu, text.item)) {
-            // A submenu keeps its handle; MF_POPUP says so.
-            ModifyMenuW(menu, text.item, MF_BYPOSITION | MF_STRING | MF_POPUP,
-                        reinterpret_cast<UINT_PTR>(GetSubMenu(menu, text.item)), shown.c_str());
-        }
+        const MENUITEMINFOW item{.cbSize = sizeof(MENUITEMINFOW), .fMask = MIIM_STRING, .dwTypeData = shown.data()};
+        SetMenuItemInfoW(text.byPosition ? menu : GetSubMenu(menu, kMyTabPosition), text.item, text.byPosition, &item);
     }
 }
 

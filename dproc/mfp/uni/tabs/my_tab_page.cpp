@@ -40,7 +40,9 @@ int UnitsToPixels(HWND page, int units) {
     return rect.bottom;
 }
 
-void ScrollTo(MyTabSheet& state, int position) {
+}  // namespace
+
+void ScrollMyTabTo(MyTabSheet& state, int position) {
     position = std::clamp(position, 0, std::max(0, state.scrollMaximum - state.scrollPage));
     if (position == state.scrollPosition || !state.child) return;
     ScrollWindowEx(state.child, 0, state.scrollPosition - position, nullptr, nullptr, nullptr, nullptr,
@@ -49,6 +51,8 @@ void ScrollTo(MyTabSheet& state, int position) {
     SetScrollPos(GetDlgItem(state.page, IDC_MY_TAB_SCROLL), SB_CTL, position, TRUE);
     UpdateWindow(state.child);
 }
+
+namespace {
 
 // The scroll bar shows from the given height on, in steps of a page less a fifth.
 void SetUpScrolling(Dialog& page, MyTabSheet& state, int contentPixels) {
@@ -78,13 +82,13 @@ void OnScroll(Dialog& page, MyTabSheet& state, WPARAM wParam) {
     SCROLLINFO info{.cbSize = sizeof(SCROLLINFO), .fMask = SIF_TRACKPOS};
     GetScrollInfo(bar, SB_CTL, &info);
     switch (LOWORD(wParam)) {
-        case SB_LINEUP: return ScrollTo(state, state.scrollPosition - kLinePixels);
-        case SB_LINEDOWN: return ScrollTo(state, state.scrollPosition + kLinePixels);
-        case SB_PAGEUP: return ScrollTo(state, state.scrollPosition - state.scrollStep);
-        case SB_PAGEDOWN: return ScrollTo(state, state.scrollPosition + state.scrollStep);
-        case SB_THUMBTRACK: return ScrollTo(state, info.nTrackPos);
-        case SB_TOP: return ScrollTo(state, 0);
-        case SB_BOTTOM: return ScrollTo(state, state.scrollMaximum);
+        case SB_LINEUP: return ScrollMyTabTo(state, state.scrollPosition - kLinePixels);
+        case SB_LINEDOWN: return ScrollMyTabTo(state, state.scrollPosition + kLinePixels);
+        case SB_PAGEUP: return ScrollMyTabTo(state, state.scrollPosition - state.scrollStep);
+        case SB_PAGEDOWN: return ScrollMyTabTo(state, state.scrollPosition + state.scrollStep);
+        case SB_THUMBTRACK: return ScrollMyTabTo(state, info.nTrackPos);
+        case SB_TOP: return ScrollMyTabTo(state, 0);
+        case SB_BOTTOM: return ScrollMyTabTo(state, state.scrollMaximum);
         default: return;
     }
 }
@@ -123,7 +127,7 @@ std::optional<INT_PTR> OnPageMessage(Dialog& page, UINT message, WPARAM wParam, 
             return TRUE;
         case WM_MOUSEWHEEL:
             if (GetFocus() != page.Control(IDC_MY_TAB_SCROLL)) return std::nullopt;
-            ScrollTo(state, state.scrollPosition - GET_WHEEL_DELTA_WPARAM(wParam) / kWheelDivisor);
+            ScrollMyTabTo(state, state.scrollPosition - GET_WHEEL_DELTA_WPARAM(wParam) / kWheelDivisor);
             return TRUE;
         case kMyTabRebuild:
             if (state.rebuildPending) RebuildMyTab(page);
@@ -220,7 +224,7 @@ void RebuildMyTab(Dialog& page) {
     state.rebuildPending = true;
     CWaitCursor wait;
     wait.Add(1);
-    ScrollTo(state, 0);
+    ScrollMyTabTo(state, 0);
     const WaitingWindow waiting(page);
     if (state.child) DestroyWindow(std::exchange(state.child, nullptr));
     BuildChild(page, state);

@@ -42,6 +42,9 @@ const DialogDescriptor& MyTabPage();
 const DialogDescriptor& MyTabChildPage();
 const DialogDescriptor& MyTabSettingPopup();
 
+/// Scrolls the copies, within their bounds.
+void ScrollMyTabTo(MyTabSheet& state, int position);
+
 /// Makes the child of the page anew for the present layout, keeping what the user has set.
 void RebuildMyTab(Dialog& page);
 

@@ -137,10 +137,61 @@ TEST_F(MyTab, ManyItemsScrollAndDefaultsResetTheCopies) {
     const DialogUser page = Open(kMyTab);
     EXPECT_TRUE(page.IsShown(IDC_MY_TAB_SCROLL));
     const DialogUser copies = Copies(page);
+    // The keyboard brings a copy below the visible part into view.
+    SetFocus(GetDlgItem(copies.Window(), IDC_OFFSET));
+    EXPECT_GT(GetScrollPos(GetDlgItem(page.Window(), IDC_MY_TAB_SCROLL), SB_CTL), 0);
+    RECT shown{}, area{};
+    GetWindowRect(GetDlgItem(copies.Window(), IDC_OFFSET), &shown);
+    GetWindowRect(copies.Window(), &area);
+    EXPECT_LE(shown.bottom, area.bottom);
     copies.Click(IDC_LANDSCAPE);
     page.Click(IDC_DEFAULTS);
     EXPECT_EQ(Settings().nOrientation, 1);
     EXPECT_TRUE(copies.IsChecked(IDC_PORTRAIT));
+}
+
+// Chooses the first entry of the submenu of the menu that the next right click opens, with the keys that a user
+// would press.
+class MenuKeys {
+public:
+    explicit MenuKeys(HWND owner) : owner_(owner) { current_ = this; }
+    ~MenuKeys() { KillTimer(nullptr, timer_); }
+    MenuKeys(const MenuKeys&) = delete;
+    MenuKeys& operator=(const MenuKeys&) = delete;
+
+private:
+public:
+    static inline bool seen = false;
+
+private:
+    static void CALLBACK Press(HWND, UINT, UINT_PTR, DWORD) {
+        seen = FindWindowW(L"#32768", nullptr) != nullptr;
+        for (const BYTE key : {VK_DOWN, VK_RIGHT, VK_RETURN}) {
+            keybd_event(key, 0, 0, 0);
+            keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+        }
+        KillTimer(nullptr, current_->timer_);
+    }
+
+    static inline MenuKeys* current_ = nullptr;
+    HWND owner_;
+    UINT_PTR timer_ = SetTimer(nullptr, 0, 100, Press);
+};
+
+TEST_F(MyTab, AnItemAddedFromAnotherTabsMenuIsThereWhenMyTabIsShownAgain) {
+    const DialogUser basic = Open(kBasicTab);
+    const HWND tray = GetDlgItem(basic.Window(), IDC_TRAY);
+    RECT place{};
+    GetWindowRect(tray, &place);
+    {
+        const MenuKeys keys(basic.Window());
+        SendMessageW(basic.Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tray),
+                     MAKELPARAM(place.left + 2, place.top + 2));
+    }
+    EXPECT_TRUE(MenuKeys::seen);
+    EXPECT_THAT(StoredLayout(printer_.Handle()),
+                ElementsAre(IDC_ORIENTATION_LABEL, IDC_PAPER_LABEL, IDC_TRAY_LABEL, -1, IDC_COPIES_LABEL, 0));
+    EXPECT_TRUE(Copies(GoTo(kMyTab)).IsShown(IDC_TRAY));
 }
 
 }  // namespace
