@@ -110,6 +110,11 @@ TEST_F(MyTab, CancellingTheCustomiseDialogKeepsTheLayout) {
                Select(popup, IDC_MY_TAB_LEFT, 0);
                popup.Click(IDC_MY_TAB_REMOVE);
                EXPECT_THAT(popup.Lines(IDC_MY_TAB_LEFT), testing::SizeIs(1));
+               // The data file's layout comes back, and still nothing is stored.
+               popup.Click(IDC_DEFAULTS);
+               EXPECT_THAT(popup.Lines(IDC_MY_TAB_LEFT), testing::SizeIs(2));
+               Select(popup, IDC_MY_TAB_LEFT, 0);
+               popup.Click(IDC_MY_TAB_REMOVE);
                popup.Click(IDCANCEL);
            });
     EXPECT_TRUE(Copies(page).IsShown(IDC_PORTRAIT));
