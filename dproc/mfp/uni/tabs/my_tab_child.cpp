@@ -102,10 +102,6 @@ std::optional<INT_PTR> OnChildMessage(Dialog& child, UINT message, WPARAM wParam
             if (wParam != IDC_MY_TAB_NOTICE_ICON) return std::nullopt;
             DrawHintIcon(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
-        case WM_CONTEXTMENU:
-            // The frame offers the menu, or else help; the page, which would hear of it next, is to stay silent.
-            state.menuShown = true;
-            return std::nullopt;
         default: return std::nullopt;
     }
 }

@@ -99,8 +99,10 @@ std::optional<INT_PTR> ForwardSheetNotice(Dialog& page, MyTabSheet& state, WPARA
     switch (header.code) {
         case PSN_SETACTIVE:
             state.active = true;
-            if (state.rebuildPending) RebuildMyTab(page);
-            break;
+            // A child made anew hears of it then.
+            if (!state.rebuildPending) break;
+            RebuildMyTab(page);
+            return std::nullopt;
         case PSN_KILLACTIVE:
         case PSN_HELP: break;
         default: return std::nullopt;
@@ -132,10 +134,12 @@ std::optional<INT_PTR> OnPageMessage(Dialog& page, UINT message, WPARAM wParam, 
         case kMyTabRebuild:
             if (state.rebuildPending) RebuildMyTab(page);
             return TRUE;
-        case WM_CONTEXTMENU:
-            // The child has answered it already.
-            if (!std::exchange(state.menuShown, false)) return std::nullopt;
+        case WM_CONTEXTMENU: {
+            // The child has answered what comes from its own controls already.
+            const auto clicked = reinterpret_cast<HWND>(wParam);
+            if (!state.child || (clicked != state.child && !IsChild(state.child, clicked))) return std::nullopt;
             return TRUE;
+        }
         default: return std::nullopt;
     }
 }

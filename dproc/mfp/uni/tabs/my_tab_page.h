@@ -27,7 +27,6 @@ struct MyTabSheet {
     HWND child = nullptr;
     bool active = false;          // My Tab is the sheet's current page
     bool rebuildPending = false;  // the layout changed elsewhere; the child is made anew when the page is next shown
-    bool menuShown = false;       // the child has answered a context menu, which the page then ignores once
     int scrollPosition = 0;       // pixels, as the following
     int scrollMaximum = 0;
     int scrollPage = 0;

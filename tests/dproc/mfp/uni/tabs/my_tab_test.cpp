@@ -155,11 +155,11 @@ TEST_F(MyTab, ManyItemsScrollAndDefaultsResetTheCopies) {
     EXPECT_TRUE(copies.IsChecked(IDC_PORTRAIT));
 }
 
-// Chooses the first entry of the submenu of the menu that the next right click opens, with the keys that a user
-// would press.
+// Chooses an entry of the submenu of the menu that the next right click opens, with the keys that a user would press:
+// the first, or with `last` the last.
 class MenuKeys {
 public:
-    explicit MenuKeys(HWND owner) : owner_(owner) { current_ = this; }
+    explicit MenuKeys(bool last = false) : last_(last) { current_ = this; }
     ~MenuKeys() { KillTimer(nullptr, timer_); }
     MenuKeys(const MenuKeys&) = delete;
     MenuKeys& operator=(const MenuKeys&) = delete;
@@ -171,7 +171,10 @@ public:
 private:
     static void CALLBACK Press(HWND, UINT, UINT_PTR, DWORD) {
         seen = FindWindowW(L"#32768", nullptr) != nullptr;
-        for (const BYTE key : {VK_DOWN, VK_RIGHT, VK_RETURN}) {
+        std::vector<BYTE> keys{VK_DOWN, VK_RIGHT};
+        if (current_->last_) keys.push_back(VK_UP);
+        keys.push_back(VK_RETURN);
+        for (const BYTE key : keys) {
             keybd_event(key, 0, 0, 0);
             keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
         }
@@ -179,7 +182,7 @@ private:
     }
 
     static inline MenuKeys* current_ = nullptr;
-    HWND owner_;
+    bool last_;
     UINT_PTR timer_ = SetTimer(nullptr, 0, 100, Press);
 };
 
@@ -189,7 +192,7 @@ TEST_F(MyTab, AnItemAddedFromAnotherTabsMenuIsThereWhenMyTabIsShownAgain) {
     RECT place{};
     GetWindowRect(tray, &place);
     {
-        const MenuKeys keys(basic.Window());
+        const MenuKeys keys;
         SendMessageW(basic.Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tray),
                      MAKELPARAM(place.left + 2, place.top + 2));
     }
@@ -197,6 +200,23 @@ TEST_F(MyTab, AnItemAddedFromAnotherTabsMenuIsThereWhenMyTabIsShownAgain) {
     EXPECT_THAT(StoredLayout(printer_.Handle()),
                 ElementsAre(IDC_ORIENTATION_LABEL, IDC_PAPER_LABEL, IDC_TRAY_LABEL, -1, IDC_COPIES_LABEL, 0));
     EXPECT_TRUE(Copies(GoTo(kMyTab)).IsShown(IDC_TRAY));
+}
+
+TEST_F(MyTab, AnItemRemovedThroughTheMenuOfItsCopyGoesAtOnce) {
+    const DialogUser page = Open(kMyTab);
+    const HWND copies = Copies(page).Window();
+    const HWND paper = GetDlgItem(copies, IDC_PAPER);
+    RECT place{};
+    GetWindowRect(paper, &place);
+    {
+        const MenuKeys keys(true);
+        SendMessageW(copies, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(paper),
+                     MAKELPARAM(place.left + 2, place.top + 2));
+    }
+    PumpMessages();
+    EXPECT_THAT(StoredLayout(printer_.Handle()), ElementsAre(IDC_ORIENTATION_LABEL, -1, IDC_COPIES_LABEL, 0));
+    EXPECT_FALSE(GetDlgItem(Copies(page).Window(), IDC_PAPER));
+    EXPECT_TRUE(Copies(page).IsShown(IDC_PORTRAIT));
 }
 
 }  // namespace
