@@ -218,7 +218,7 @@ MyTabPlan PlanMyTab(const MyTabPlanInput& input) {
                 const int left = clone.place.left - origin.x + offset.x + column->x + indent.x;
                 const int controlTop = clone.place.top - origin.y + offset.y + itemTop + indent.y;
                 const int bottom = controlTop + CountedHeight(clone);
-                if (!input.isAvailable(id)) takenBack += std::max(0, bottom - std::max(column->bottom, controlTop));
+                if (!input.isAvailable(id)) takenBack += std::max(0, bottom - column->bottom);
                 column->bottom = std::max(column->bottom, bottom);
                 if ((id == IDC_COLOR_MODE && input.isAvailable(id) && input.colourTypeThree) || id == 3107)
                     takenBack = 0;

@@ -103,6 +103,13 @@ TEST_F(MyTab, AControlAddedInTheCustomiseDialogIsThereWhenTheSheetOpensAgain) {
     EXPECT_TRUE(again.IsShown(IDC_TRAY));
 }
 
+TEST_F(MyTab, ABadEntryInACopyKeepsMyTabInFront) {
+    const DialogUser page = Open(kMyTab);
+    Copies(page).Type(IDC_COPIES, L"0");
+    EXPECT_EQ(GoTo(kBasicTab).Window(), page.Window());
+    EXPECT_THAT(boxes_.Take(), testing::SizeIs(1));
+}
+
 TEST_F(MyTab, CancellingTheCustomiseDialogKeepsTheLayout) {
     const DialogUser page = Open(kMyTab);
     Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
