@@ -5,6 +5,8 @@
 
 #include "base/guard.h"
 #include "base/owner.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/help.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
 #include "common/model/model_registry.h"
@@ -13,9 +15,7 @@
 #include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/control_menu.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
-#include "dproc/mfp/uni/frame/help.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/page_startup.h"

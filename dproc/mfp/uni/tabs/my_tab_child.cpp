@@ -5,11 +5,11 @@
 #include <map>
 
 #include "base/owner.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/help.h"
 #include "common/model/resource_libraries.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
-#include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/help.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"

@@ -2,8 +2,8 @@
 #include <windowsx.h>
 
 #include "base/owner.h"
+#include "common/dialogs/help.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/help.h"
 #include "dproc/mfp/uni/settings/my_tab_store.h"
 #include "dproc/mfp/uni/tabs/my_tab_page.h"
 #include "platform/os_version.h"

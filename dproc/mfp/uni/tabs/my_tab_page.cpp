@@ -4,8 +4,8 @@
 #include <windowsx.h>
 
 #include "base/owner.h"
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/wait_cursor.h"
 #include "dproc/mfp/uni/settings/my_tab_store.h"

@@ -3,7 +3,7 @@
 #include <windowsx.h>
 
 #include "base/text.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
