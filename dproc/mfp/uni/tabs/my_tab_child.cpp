@@ -116,8 +116,8 @@ LRESULT CALLBACK FocusIntoView(HWND control, UINT message, WPARAM wParam, LPARAM
         MyTabSheet& state = MyTabOf(*dialog);
         const auto found = state.items ? state.items->FindByControl(GetDlgCtrlID(control)) : std::nullopt;
         RECT item = GetDlgItemClientRect(child, GetDlgCtrlID(control));
-        for (const int32_t id : found ? found->item->controls : std::vector<int32_t>{}) {
-            if (const RECT place = GetDlgItemClientRect(child, id); GetDlgItem(child, id))
+        for (const int32_t member : found ? found->item->controls : std::vector<int32_t>{}) {
+            if (const RECT place = GetDlgItemClientRect(child, member); GetDlgItem(child, member))
                 UnionRect(&item, &item, &place);
         }
         const int height = ClientRectOf(child).bottom;

@@ -103,6 +103,24 @@ TEST_F(MyTab, AControlAddedInTheCustomiseDialogIsThereWhenTheSheetOpensAgain) {
     EXPECT_TRUE(again.IsShown(IDC_TRAY));
 }
 
+TEST_F(MyTab, TheNoticeGoesForGoodOnceTheUserSaysSo) {
+    const DialogUser copies = Copies(Open(kMyTab));
+    ASSERT_TRUE(copies.IsShown(IDC_MY_TAB_NOTICE_TEXT));
+    RECT portrait{};
+    GetWindowRect(GetDlgItem(copies.Window(), IDC_PORTRAIT), &portrait);
+    copies.Click(IDC_MY_TAB_NOTICE_HIDE);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, kApplyButton)));
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(OpenPrinterUserKey(printer_.Handle(), KeyMode::Read).Read(L"MyTabInfo").AsDword(), 1u);
+
+    // The copies then start at the top.
+    const DialogUser again = Copies(Open(kMyTab));
+    EXPECT_FALSE(GetDlgItem(again.Window(), IDC_MY_TAB_NOTICE_HIDE));
+    RECT moved{};
+    GetWindowRect(GetDlgItem(again.Window(), IDC_PORTRAIT), &moved);
+    EXPECT_LT(moved.top, portrait.top);
+}
+
 TEST_F(MyTab, ABadEntryInACopyKeepsMyTabInFront) {
     const DialogUser page = Open(kMyTab);
     Copies(page).Type(IDC_COPIES, L"0");
