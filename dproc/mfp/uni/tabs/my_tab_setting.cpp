@@ -2,8 +2,10 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/dialogs/controls.h"
+#include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -13,6 +15,7 @@
 #include "dproc/mfp/uni/tabs/my_tab_page.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/my_tab.h"
+#include "resources/icon_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -20,6 +23,7 @@ namespace {
 constexpr int kHelpTopic = 210;
 constexpr int kZoomLabel = 1178;
 constexpr int kJoinedFirst = 2113, kJoinedSecond = 2114;
+constexpr int kMarkSize = 16;
 
 // What the dialog edits until OK: a copy of the sheet's layout.
 struct Draft {
@@ -110,6 +114,9 @@ void OpenSetting(Dialog& dialog) {
         AddTab(tabs, index++, home ? dialog.TextOf(*home, home->caption) : std::wstring{});
     }
     TabCtrl_SetCurSel(tabs, 0);
+    // Room for the marks of the columns.
+    const HWND available = dialog.Control(IDC_MY_TAB_AVAILABLE);
+    ListBox_SetItemHeight(available, 0, std::max<int>(ListBox_GetItemHeight(available, 0), kMarkSize + 2));
     FillAvailable(dialog);
     FillColumns(dialog);
 }
@@ -206,15 +213,18 @@ void DrawAvailable(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     const int key = static_cast<int>(item.itemData);
     const auto column = DraftOf(dialog).layout.ColumnOf(key);
+    // The mark of the column stands half a base unit in, and the text behind it.
+    const int indent = LOWORD(GetDialogBaseUnits()) / 2;
     RECT text = item.rcItem;
-    text.left += 18;
+    text.left += indent + kMarkSize + indent;
     if (column) {
-        const wchar_t* mark = *column == MyTabColumn::Left ? L"L" : L"R";
-        RECT place = item.rcItem;
-        place.left += 4;
-        SetBkMode(item.hDC, TRANSPARENT);
-        SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT));
-        DrawTextW(item.hDC, mark, 1, &place, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        const int icon = *column == MyTabColumn::Left ? resource_icons::kInLeftColumn : resource_icons::kInRightColumn;
+        const UniqueIcon mark(static_cast<HICON>(
+            LoadImageW(GetDialogResourceModule(), MAKEINTRESOURCEW(icon), IMAGE_ICON, kMarkSize, kMarkSize, 0)));
+        const int top = (item.rcItem.top + item.rcItem.bottom - kMarkSize) / 2;
+        if (mark)
+            DrawIconEx(item.hDC, item.rcItem.left + indent, top, mark.Get(), kMarkSize, kMarkSize, 0, nullptr,
+                       DI_NORMAL);
     }
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(colour));
