@@ -14,6 +14,7 @@
 #include "platform/os_version.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/my_tab.h"
+#include "resources/icon_ids.h"
 
 extern "C" INT_PTR CALLBACK Prc_DocMyTabWaitingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -145,6 +146,8 @@ std::optional<INT_PTR> OnPageMessage(Dialog& page, UINT message, WPARAM wParam, 
 }
 
 void OpenPage(Dialog& page) {
+    constexpr std::pair<int, int> kCustomiseIcon[] = {{IDC_MY_TAB_CUSTOMISE, resource_icons::kCustomise}};
+    SetButtonIcons(page.Window(), kCustomiseIcon);
     MyTabSheet& state = MyTabOf(page);
     state.page = page.Window();
     BuildChild(page, state);

@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "common/sheet/my_tab_mode.h"
 #include "dproc/mfp/uni/frame/dialog.h"
@@ -46,6 +48,9 @@ void ScrollMyTabTo(MyTabSheet& state, int position);
 
 /// Makes the child of the page anew for the present layout, keeping what the user has set.
 void RebuildMyTab(Dialog& page);
+
+/// Gives push buttons the icons of the dialog resource library, (control id, icon id), in front of their texts.
+void SetButtonIcons(HWND dialog, std::span<const std::pair<int, int>> icons);
 
 /// The customise dialog; true after OK, when the layout has been saved.
 bool OpenMyTabSetting(Dialog& page);

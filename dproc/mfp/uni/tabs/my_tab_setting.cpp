@@ -103,7 +103,28 @@ void AddTab(HWND tabs, int index, const std::wstring& title) {
     TabCtrl_InsertItem(tabs, index, &item);
 }
 
+// The buttons that move items carry the arrows of where they go.
+constexpr std::pair<int, int> kButtonIcons[] = {
+    {IDC_MY_TAB_ADD_LEFT, resource_icons::kMoveDown},  {IDC_MY_TAB_ADD_RIGHT, resource_icons::kMoveDown},
+    {IDC_MY_TAB_DOWN, resource_icons::kMoveDown},      {IDC_MY_TAB_UP, resource_icons::kMoveUp},
+    {IDC_MY_TAB_ACROSS, resource_icons::kSwapColumns},
+};
+
+}  // namespace
+
+void SetButtonIcons(HWND dialog, std::span<const std::pair<int, int>> icons) {
+    for (const auto& [id, icon] : icons) {
+        // The button destroys no image that it is given; one loaded as shared lives with the module.
+        const auto image =
+            LoadImageW(GetDialogResourceModule(), MAKEINTRESOURCEW(icon), IMAGE_ICON, kMarkSize, kMarkSize, LR_SHARED);
+        if (image) SendDlgItemMessageW(dialog, id, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(image));
+    }
+}
+
+namespace {
+
 void OpenSetting(Dialog& dialog) {
+    SetButtonIcons(dialog.Window(), kButtonIcons);
     DraftOf(dialog).layout = MyTabOf(dialog).layout;
     const auto& texts = dialog.Model().texts.dialogs;
     AddTab(dialog.Control(IDC_MY_TAB_TITLE), 0, texts["Property_MT1"]["Prop_MyTab1"]);
