@@ -19,6 +19,7 @@
 #include "resources/dialogs/cover.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
+#include "resources/dialogs/my_tab.h"
 #include "resources/dialogs/other.h"
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
@@ -29,6 +30,7 @@ namespace {
 
 // By its template, which is where it stands whichever pages come before it.
 enum Page {
+    kMyTab = IDD_MY_TAB,
     kBasic = IDD_BASIC,
     kLayout = IDD_LAYOUT,
     kFinishing = IDD_FINISHING,
@@ -64,6 +66,8 @@ struct Stop {
 };
 
 const Stop kStops[] = {
+    {L"my-tab", kMyTab},
+    {L"customize-my-tab", kMyTab, {{IDC_MY_TAB_CUSTOMISE}}},
     {L"basic", kBasic},
     {L"custom-size", kBasic, {{IDC_PAPER, kLastEntry}}},
     {L"tray-paper", kBasic, {{IDC_TRAY, 1}, {IDC_TRAY_MEDIA_TYPE}}},
@@ -176,6 +180,9 @@ private:
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
     const Photographer photographer(sheet, path, stop.popupTab);
+    // A model without My Tab has no such page.
+    if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
+    const Photographer photographer(sheet, path);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);

@@ -215,7 +215,7 @@ protected:
 
 TEST_P(Templates, AreThoseOfTheCatalog) {
     // Run by procedures of their own.
-    std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE};
+    std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE, IDD_MY_TAB_WAITING};
     for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
     listed.insert(IDD_FORM_FILE_PANE);  // which the system's file dialog hosts
     EXPECT_EQ(TemplateIds(), listed);

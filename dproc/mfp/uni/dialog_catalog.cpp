@@ -47,6 +47,7 @@
 #include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
+#include "dproc/mfp/uni/tabs/my_tab_page.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
 #include "dproc/mfp/uni/tabs/printer_settings_page.h"
 #include "dproc/mfp/uni/tabs/quality_mono_page.h"
@@ -114,6 +115,9 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &IcmPopup(),
         &QualityMonoPage(),
         &QualityPrinterMonoPage(),
+        &MyTabPage(),
+        &MyTabChildPage(),
+        &MyTabSettingPopup(),
     };
     // Opened for one of two records each.
     for (const DateTimeTarget target : {DateTimeTarget::CopyProtect, DateTimeTarget::DateStamp})

@@ -5,7 +5,9 @@
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/constraints/constraint_engine.h"
 #include "dproc/mfp/uni/dialog_catalog.h"
+#include "dproc/mfp/uni/frame/control_menu.h"
 #include "dproc/mfp/uni/settings/settings_result.h"
+#include "dproc/mfp/uni/tabs/my_tab_page.h"
 
 namespace orbelis::ui {
 namespace {
@@ -16,6 +18,7 @@ void BuildUiModel(ModelContext& model) {
     GetDialogResourceModule();
     BindOpenApiLibrary();
     InstallConstraintEngine(model, AllDialogs());
+    SetControlMenu(ShowMyTabMenu);
     LoadErrorMessages(*model.dataFile);
 }
 

@@ -54,7 +54,7 @@ ConstraintChecker& GetConstraintChecker(ModelContext& model) {
 std::vector<ConstraintItemTemplate> CollectConstraintItems(std::span<const DialogDescriptor* const> dialogs) {
     std::vector<ConstraintItemTemplate> items;
     for (const DialogDescriptor* dialog : dialogs) {
-        for (const Row* row : dialog->AllRows()) {
+        for (const Row* row : dialog->RowsWithHosted()) {
             if (row->type == ControlType::None || row->feature.empty()) continue;
             for (const RowControl& control : row->controls) {
                 if (control.role == RowControl::Role::Input) AddItem(items, ItemOf(*row, control), dialog->id);

@@ -64,6 +64,14 @@ std::vector<const Row*> DialogDescriptor::AllRows() const {
     return all;
 }
 
+std::vector<const Row*> DialogDescriptor::RowsWithHosted() const {
+    std::vector<const Row*> all = AllRows();
+    for (const DialogDescriptor* home : hostedFrom) {
+        for (const AnyRow& row : home->rows) all.push_back(&*row);
+    }
+    return all;
+}
+
 RecordView Dialog::RecordsOf(const PageContext& context, const std::optional<JobTimeHost>& jobTime,
                              RecordCopy* scratch) {
     if (jobTime) return {*jobTime->settings, *jobTime->devOption};
@@ -80,11 +88,21 @@ Dialog::Dialog(const DialogDescriptor& descriptor, HWND window, const PageContex
       sheetUse_(context),
       scratch_(ScratchRecords(context, model_, jobTime_.has_value())),
       records_(RecordsOf(context, jobTime_, scratch_.get())) {
-    for (const RecordSource& source : descriptor.records) working_.push_back(source.locate(*this));
+    for (const RecordSource& source : descriptor.records) recordSources_.push_back(&source);
+    for (const DialogDescriptor* home : descriptor.hostedFrom) {
+        for (const RecordSource& source : home->records) recordSources_.push_back(&source);
+    }
+    for (const RecordSource* source : recordSources_) working_.push_back(source->locate(*this));
     records_.working = working_;
     backup_ = CopyRecords();
     for (const Row* row : descriptor.AllRows()) {
-        if (row->id == 0 || Control(row->id)) rows_.push_back({row});
+        if (row->id == 0 || Control(row->id)) rows_.push_back({row, &descriptor});
+    }
+    // A hosted page holds only some of each page's controls, and no unshown field of theirs.
+    for (const DialogDescriptor* home : descriptor.hostedFrom) {
+        for (const AnyRow& row : home->rows) {
+            if (row->id != 0 && Control(row->id)) rows_.push_back({&*row, home});
+        }
     }
 }
 
@@ -103,8 +121,8 @@ const RecordCopy& Dialog::Defaults() {
     if (defaults_) return *defaults_;
     defaults_ = std::make_unique<RecordCopy>(ReadDefaultSettings(Printer()), ReadDefaultDevOption(Printer()), working_);
     const RecordView view = defaults_->View();
-    for (size_t index = 0; index < descriptor_.records.size(); ++index) {
-        if (const auto& fill = descriptor_.records[index].defaults) fill(*this, view.working[index].bytes);
+    for (size_t index = 0; index < recordSources_.size(); ++index) {
+        if (const auto& fill = recordSources_[index]->defaults) fill(*this, view.working[index].bytes);
     }
     return *defaults_;
 }
@@ -114,8 +132,21 @@ int Dialog::HookId() const {
 }
 
 const std::wstring& Dialog::Text(std::string_view key) const {
-    const std::wstring& own = model_.texts.dialogs[descriptor_.texts][key];
-    return own.empty() ? model_.texts.dialogs[kCommonTexts][key] : own;
+    const std::wstring& own = TextOf(descriptor_, key);
+    if (!own.empty()) return own;
+    for (const DialogDescriptor* home : descriptor_.hostedFrom) {
+        if (const std::wstring& theirs = TextOf(*home, key); !theirs.empty()) return theirs;
+    }
+    return model_.texts.dialogs[kCommonTexts][key];
+}
+
+const std::wstring& Dialog::TextOf(const DialogDescriptor& home, std::string_view key) const {
+    return model_.texts.dialogs[home.texts][key];
+}
+
+HWND Dialog::SheetWindow() const {
+    const HWND page = IsHosted() ? GetParent(window_) : window_;
+    return GetParent(page);
 }
 
 bool Dialog::MayChange() const {
@@ -261,6 +292,8 @@ void Dialog::ShowAll() {
 void Dialog::MarkChanged() {
     const DialogKind kind = descriptor_.kind;
     if (kind == DialogKind::Popup || kind == DialogKind::ChildPage || !MayChange()) return;
+    // The page that hosts this one marks the real sheet, and tells its panes.
+    if (Dialog* host = IsHosted() ? Of(GetParent(window_)) : nullptr) return host->MarkChanged();
     PropSheet_Changed(GetParent(window_), window_);
     for (const Pane* pane : descriptor_.panes) Run(pane->onChanged, *this);
 }
@@ -280,7 +313,14 @@ void Dialog::SetTexts() {
     set(window_, descriptor_.caption.empty() ? descriptor_.texts : descriptor_.caption);
     for (const RowControl& button : kStandardButtons) set(Control(button.id), button.textKey);
     for (const RowState& state : rows_) {
-        for (const RowControl& control : state.row->controls) set(Control(control.id), control.textKey);
+        for (const RowControl& control : state.row->controls) {
+            const std::wstring& own = TextOf(*state.home, control.textKey);
+            if (const HWND window = Control(control.id); window && !own.empty()) {
+                SetWindowTextW(window, own.c_str());
+            } else {
+                set(window, control.textKey);
+            }
+        }
     }
 }
 
@@ -292,7 +332,7 @@ void Dialog::Open() {
         for (const RowState& state : rows_) {
             state.row->Open(*this);
             for (const RowControl& control : state.row->controls) {
-                if (descriptor_.isAvailable && !descriptor_.isAvailable(*this, control.id)) {
+                if (const auto& isAvailable = state.home->isAvailable; isAvailable && !isAvailable(*this, control.id)) {
                     unavailable_.insert(control.id);
                 }
             }

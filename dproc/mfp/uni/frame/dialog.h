@@ -76,8 +76,12 @@ public:
 
     // From the dialog's own table, or else from the common one.
     const std::wstring& Text(std::string_view key) const;
+    const std::wstring& TextOf(const DialogDescriptor& home, std::string_view key) const;
 
     bool IsPage() const { return IsPageKind(descriptor_.kind); }
+    // Laid into the page that is its parent window, which stands for it on the sheet.
+    bool IsHosted() const { return !descriptor_.hostedFrom.empty(); }
+    HWND SheetWindow() const;
 
     // The id under which the device library's hook knows the dialog.
     int HookId() const;
@@ -130,6 +134,7 @@ public:
 private:
     struct RowState {
         const Row* row;
+        const DialogDescriptor* home;           // whose texts and availability it has
         std::optional<std::string> shown = {};  // its appearance when it was last shown or read
         bool usable = false;                    // visible and enabled
     };
@@ -158,6 +163,7 @@ private:
     SheetUse sheetUse_;
     std::unique_ptr<RecordCopy> scratch_;
     RecordView records_;
+    std::vector<const RecordSource*> recordSources_;
     std::vector<WorkingRecord> working_;
     std::unique_ptr<RecordCopy> backup_;
     std::unique_ptr<RecordCopy> defaults_;

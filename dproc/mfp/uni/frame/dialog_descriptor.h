@@ -125,6 +125,11 @@ struct DialogDescriptor {
     bool extendedCombos = true;  // the extended keyboard interface, and tips for marked entries
     bool checkAfterDefaults = true;
 
+    // A page laid into another page, as the child of My Tab: besides its own rows it has those rows of these pages
+    // whose controls its window holds. Each such row keeps its page's texts and availability, and a change marks the
+    // page that hosts it.
+    std::vector<const DialogDescriptor*> hostedFrom = {};
+
     // Asked once for each control of the rows; one that the model does not offer stays hidden.
     std::function<bool(Dialog&, int controlId)> isAvailable = {};
 
@@ -142,6 +147,8 @@ struct DialogDescriptor {
 
     // The dialog's own rows, then those of its panes.
     std::vector<const Row*> AllRows() const;
+    // And then those of the pages that it hosts.
+    std::vector<const Row*> RowsWithHosted() const;
 };
 
 // The body of every dialog procedure. The parameter of WM_INITDIALOG is the PageContext.

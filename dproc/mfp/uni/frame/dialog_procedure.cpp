@@ -1,6 +1,7 @@
 // The message pipeline that every page and popup runs.
 #include <windows.h>
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "base/guard.h"
 #include "base/owner.h"
@@ -13,6 +14,7 @@
 #include "common/sheet/popup_param.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/combo_hooks.h"
+#include "dproc/mfp/uni/frame/control_menu.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
@@ -45,7 +47,7 @@ HelpTable HelpTableOf(const DialogDescriptor& descriptor) {
                     {IDC_HINT_ICON, kNoHelp},
                     {IDC_HINT_TEXT, kNoHelp},
                     {IDC_SEPARATOR, kNoHelp}};
-    for (const Row* row : descriptor.AllRows()) {
+    for (const Row* row : descriptor.RowsWithHosted()) {
         for (const RowControl& control : row->controls) {
             table.push_back({control.id, control.helpTopic.value_or(row->helpTopic)});
         }
@@ -90,17 +92,19 @@ bool OnCommand(Dialog& dialog, WPARAM command) {
 }
 
 bool OnSheetNotice(Dialog& page, UINT code) {
-    const HWND sheet = GetParent(page.Window());
+    const HWND sheet = page.SheetWindow();
     switch (code) {
         case PSN_SETACTIVE:
-            PostMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(PropSheet_GetTabControl(sheet)), TRUE);
+            if (!page.IsHosted()) {
+                PostMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(PropSheet_GetTabControl(sheet)), TRUE);
+            }
             page.Load();
             return false;
         case PSN_KILLACTIVE:
             return page.Descriptor().page.validatesOnLeave && !page.Validate() && SetMessageResult(page.Window(), TRUE);
         case PSN_APPLY:
             if (page.Descriptor().onApply) page.Descriptor().onApply(page);
-            CallCommonUiCallback(page.Context(), CPSUICB_REASON_APPLYNOW);
+            if (!page.IsHosted()) CallCommonUiCallback(page.Context(), CPSUICB_REASON_APPLYNOW);
             return false;
         case PSN_HELP: OnHelpButton(page); return false;
         default: return false;
@@ -131,7 +135,7 @@ bool OnDrawItem(Dialog& dialog, const DRAWITEMSTRUCT& item) {
 }
 
 bool OnMeasureItem(const DialogDescriptor& descriptor, MEASUREITEMSTRUCT& item) {
-    return std::ranges::any_of(descriptor.AllRows(), [&](const Row* row) {
+    return std::ranges::any_of(descriptor.RowsWithHosted(), [&](const Row* row) {
         return row->id == static_cast<int>(item.CtlID) && row->OnMeasure(item);
     });
 }
@@ -169,7 +173,7 @@ bool Dispatch(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {
-                for (const Row* row : dialog.Descriptor().AllRows()) row->OnActivated(dialog);
+                for (const Row* row : dialog.Descriptor().RowsWithHosted()) row->OnActivated(dialog);
             }
             return false;
         case WM_INITDIALOG: dialog.Open(); return false;
@@ -185,10 +189,13 @@ bool Dispatch(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             ShowControlHelp(static_cast<HWND>(reinterpret_cast<const HELPINFO*>(lParam)->hItemHandle), HELP_WM_HELP,
                             HelpTableOf(dialog.Descriptor()));
             return false;
-        case WM_CONTEXTMENU:
-            ShowControlHelp(FindControlAtContextPoint(dialog.Window(), reinterpret_cast<HWND>(wParam), lParam),
-                            HELP_CONTEXTMENU, HelpTableOf(dialog.Descriptor()));
+        case WM_CONTEXTMENU: {
+            const HWND control = FindControlAtContextPoint(dialog.Window(), reinterpret_cast<HWND>(wParam), lParam);
+            if (dialog.IsPage() && OfferControlMenu(dialog, control, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+                return true;
+            ShowControlHelp(control, HELP_CONTEXTMENU, HelpTableOf(dialog.Descriptor()));
             return false;
+        }
         default: return false;
     }
 }
@@ -222,7 +229,7 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
     if (!dialog) return FALSE;
     BindModel(dialog->Model());
 
-    if (dialog->IsPage() && message == WM_INITDIALOG) {
+    if (dialog->IsPage() && !dialog->IsHosted() && message == WM_INITDIALOG) {
         if (descriptor.page.appliesAtInit) AutoApplyOnInit(*dialog);
         InitSheetTabTooltips(window);
     }

@@ -4,6 +4,7 @@
 #include "common/model/model_context.h"
 #include "common/settings/section_mapper.h"
 #include "common/stores/user_key.h"
+#include "dproc/mfp/uni/settings/my_tab_store.h"
 #include "platform/spooler.h"
 
 namespace orbelis::ui {
@@ -14,9 +15,9 @@ constexpr std::wstring_view kArrangement = L"MyTab_Arrangement";
 constexpr std::wstring_view kHasArrangement = L"Is_MyTab_Arrangement";
 constexpr int kManagementType = 2;
 
-// A stored layout is the ids of the left column, -1, those of the right column, 0.
-constexpr wchar_t kLayoutValue[] = L"MyTabData";
-constexpr std::pair<std::wstring_view, int32_t> kColumns[] = {{L"MyTab_Left", -1}, {L"MyTab_Right", 0}};
+// The columns' keys are numbered from 1.
+constexpr std::pair<std::wstring_view, std::vector<int32_t> MyTabLayout::*> kColumns[] = {
+    {L"MyTab_Left", &MyTabLayout::left}, {L"MyTab_Right", &MyTabLayout::right}};
 
 std::wstring ItemKey(std::wstring_view column, int number) {
     return Format(L"%s%02d", column, number);
@@ -30,27 +31,21 @@ void MapManagement(SectionMapper mapper, DevOption& options) {
     mapper.Map(L"MT_MngGuide", options.MT_MngGuide);
 }
 
-void WriteLayout(SettingsTextStore& store, ByteReader layout) {
-    for (const auto& [column, end] : kColumns) {
-        for (int number = 1;; ++number) {
-            const int32_t id = layout.Next<int32_t>().value_or(0);
-            if (id == 0) return;
-            if (id == end) break;
-            store.SetSettingsInt(kArrangement, ItemKey(column, number), id);
-        }
+void WriteLayout(SettingsTextStore& store, const MyTabLayout& layout) {
+    for (const auto& [column, keys] : kColumns) {
+        int number = 0;
+        for (const int32_t key : layout.*keys) store.SetSettingsInt(kArrangement, ItemKey(column, ++number), key);
     }
 }
 
-StoredValue ReadLayout(const SettingsTextStore& store) {
-    StoredValue layout{REG_BINARY};
-    const auto append = [&](int32_t id) { std::ranges::copy(BytesOfRecord(id), std::back_inserter(layout.bytes)); };
-    for (const auto& [column, end] : kColumns) {
+MyTabLayout ReadLayout(const SettingsTextStore& store) {
+    MyTabLayout layout;
+    for (const auto& [column, keys] : kColumns) {
         for (int number = 1;; ++number) {
-            const int id = store.GetSettingsInt(kArrangement, ItemKey(column, number)).value_or(0);
-            if (id <= 0) break;
-            append(id);
+            const int key = store.GetSettingsInt(kArrangement, ItemKey(column, number)).value_or(0);
+            if (key <= 0) break;
+            if (!layout.ColumnOf(key)) (layout.*keys).push_back(key);
         }
-        append(end);
     }
     return layout;
 }
@@ -61,10 +56,9 @@ void ExportMyTabSettings(HANDLE printer, DevOption options, SettingsTextStore& s
     if (!CurrentModel().pCapabilities->bMyTab_Management) return;
     store.SetSettingsInt(kManagement, L"Type", kManagementType);
     MapManagement(SectionMapper::Writer(store), options);
-    const StoredValue layout = options.MT_MngShare ? ReadPrinterData(printer, kLayoutValue)
-                                                   : OpenPrinterUserKey(printer, KeyMode::Read).Read(kLayoutValue);
-    store.SetSettingsInt(kArrangement, kHasArrangement, !layout.bytes.empty());
-    WriteLayout(store, ByteReader(layout.bytes));
+    const auto layout = ReadStoredMyTabLayout(printer, options);
+    store.SetSettingsInt(kArrangement, kHasArrangement, layout.has_value());
+    if (layout) WriteLayout(store, *layout);
 }
 
 bool ImportMyTabSettings(HANDLE printer, DevOption& options, const SettingsTextStore& store) {
@@ -73,8 +67,7 @@ bool ImportMyTabSettings(HANDLE printer, DevOption& options, const SettingsTextS
     const RegistryKey key = OpenPrinterUserKey(printer, KeyMode::Create);
     if (!key.Write(L"MyTabInfo", StoredValue::Binary(BytesOfRecord<int32_t>(!options.MT_MngGuide)))) return false;
     if (store.GetSettingsInt(kArrangement, kHasArrangement).value_or(0) == 0) return true;
-    if (!options.MT_MngShare) return key.Write(kLayoutValue, ReadLayout(store));
-    return WritePrinterData(printer, kLayoutValue, ReadLayout(store)) || GetLastError() == ERROR_ACCESS_DENIED;
+    return WriteStoredMyTabLayout(printer, options, ReadLayout(store));
 }
 
 }  // namespace orbelis::ui

@@ -88,6 +88,10 @@ TEST_F(SettingsTransfer, CustomTabLayoutTravelsWithTheFile) {
     key.DeleteValue(L"MyTabData");
     Import(exported);
     EXPECT_EQ(key.Read(L"MyTabData").bytes, layout.bytes);
+
+    // One that anyone could have written wrong travels as none.
+    key.Write(L"MyTabData", StoredValue::Binary(BytesOfRecord(std::array{1001, -1, 1003, -1, 0})));
+    EXPECT_THAT(Export(), testing::EndsWith("Is_MyTab_Arrangement=0\r\n"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace orbelis::test {
 
 /// By its template.
 enum Tab {
+    kMyTab = IDD_MY_TAB,
     kBasicTab = IDD_BASIC,
     kLayoutTab = IDD_LAYOUT,
     kFinishingTab = IDD_FINISHING,

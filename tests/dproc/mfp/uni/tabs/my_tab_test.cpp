@@ -1,0 +1,248 @@
+// My Tab on the model that shows it, through the real sheet.
+#include "resources/dialogs/my_tab.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "common/stores/user_key.h"
+#include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using MyTab = SheetTest<host::kTarvosC650>;
+
+constexpr WORD kDialogClass = 0x8002;
+constexpr int kApplyButton = 0x3021;
+constexpr int kBasicGroup = 0;
+
+// The window that holds the copies.
+DialogUser Copies(const DialogUser& page) {
+    return DialogUser(FindWindowExW(page.Window(), nullptr, MAKEINTATOM(kDialogClass), nullptr));
+}
+
+std::vector<int32_t> StoredLayout(HANDLE printer) {
+    const StoredValue stored = OpenPrinterUserKey(printer, KeyMode::Read).Read(L"MyTabData");
+    std::vector<int32_t> values(stored.bytes.size() / sizeof(int32_t));
+    std::memcpy(values.data(), stored.bytes.data(), values.size() * sizeof(int32_t));
+    return values;
+}
+
+// The lists of the columns let several lines be selected.
+void Select(const DialogUser& popup, int listId, int line) {
+    const HWND list = GetDlgItem(popup.Window(), listId);
+    ASSERT_NE(ListBox_SetSel(list, TRUE, line), LB_ERR);
+    FORWARD_WM_COMMAND(popup.Window(), listId, list, LBN_SELCHANGE, SendMessageW);
+}
+
+int LineOfKey(HWND list, int key) {
+    for (int line = 0; line < ListBox_GetCount(list); ++line) {
+        if (static_cast<int>(ListBox_GetItemData(list, line)) == key) return line;
+    }
+    return -1;
+}
+
+TEST_F(MyTab, MyTabComesFirstWithTheLayoutOfTheDataFile) {
+    const DialogUser page = Open(kMyTab);
+    const HWND tabs = PropSheet_GetTabControl(window_);
+    EXPECT_EQ(TabCtrl_GetItemCount(tabs), 8);
+    EXPECT_EQ(PropSheet_IndexToId(window_, 0), IDD_MY_TAB);
+    EXPECT_EQ(PropSheet_IndexToId(window_, 1), IDD_BASIC);
+    const DialogUser copies = Copies(page);
+    ASSERT_TRUE(copies.Window());
+    for (const int id : {IDC_PORTRAIT, IDC_LANDSCAPE, IDC_PAPER, IDC_COPIES, IDC_COPIES_SPINNER}) {
+        EXPECT_TRUE(copies.IsShown(id)) << id;
+    }
+    EXPECT_FALSE(GetDlgItem(copies.Window(), IDC_TRAY));
+    // The left column is above the right one's start, and the copies stand to the right of it.
+    RECT paper{}, count{};
+    GetWindowRect(GetDlgItem(copies.Window(), IDC_PAPER), &paper);
+    GetWindowRect(GetDlgItem(copies.Window(), IDC_COPIES), &count);
+    EXPECT_LT(paper.right, count.left);
+    EXPECT_THAT(boxes_.Take(), testing::SizeIs(0));
+}
+
+TEST_F(MyTab, ACopyChangesTheSettingOfItsOriginalAndMarksTheSheet) {
+    const DialogUser copies = Copies(Open(kMyTab));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, kApplyButton)));
+    copies.Click(IDC_LANDSCAPE);
+    EXPECT_EQ(Settings().nOrientation, 2);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, kApplyButton)));
+    EXPECT_TRUE(GoTo(kBasicTab).IsChecked(IDC_LANDSCAPE));
+
+    copies.Type(IDC_COPIES, L"3");
+    GoTo(kMyTab);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    const DocDMode applied = core_.DocumentDevMode(&sheet_->Applied()->Public()).PluginRecord<DocDMode>();
+    EXPECT_EQ(std::tuple(applied.nOrientation, applied.nCopies), std::tuple(2, 3));
+}
+
+TEST_F(MyTab, AControlAddedInTheCustomiseDialogIsThereWhenTheSheetOpensAgain) {
+    const DialogUser page = Open(kMyTab);
+    Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
+           [](DialogUser popup) {
+               EXPECT_EQ(popup.ShownTab(IDC_MY_TAB_HOME_TABS), kBasicGroup);
+               EXPECT_THAT(popup.Lines(IDC_MY_TAB_LEFT), testing::SizeIs(2));
+               const HWND available = GetDlgItem(popup.Window(), IDC_MY_TAB_AVAILABLE);
+               popup.Pick(IDC_MY_TAB_AVAILABLE, LineOfKey(available, IDC_TRAY_LABEL));
+               popup.Click(IDC_MY_TAB_ADD_LEFT);
+               // Once only, and never in both columns.
+               popup.Pick(IDC_MY_TAB_AVAILABLE, LineOfKey(available, IDC_TRAY_LABEL));
+               popup.Click(IDC_MY_TAB_ADD_RIGHT);
+               EXPECT_THAT(popup.Lines(IDC_MY_TAB_LEFT), testing::SizeIs(3));
+               EXPECT_THAT(popup.Lines(IDC_MY_TAB_RIGHT), testing::SizeIs(1));
+               popup.Click(IDOK);
+           });
+    EXPECT_TRUE(Copies(page).IsShown(IDC_TRAY));
+    EXPECT_THAT(StoredLayout(printer_.Handle()),
+                ElementsAre(IDC_ORIENTATION_LABEL, IDC_PAPER_LABEL, IDC_TRAY_LABEL, -1, IDC_COPIES_LABEL, 0));
+
+    Press(PSBTN_CANCEL);
+    const DialogUser again = Copies(Open(kMyTab));
+    EXPECT_TRUE(again.IsShown(IDC_TRAY));
+}
+
+TEST_F(MyTab, TheNoticeGoesForGoodOnceTheUserSaysSo) {
+    const DialogUser copies = Copies(Open(kMyTab));
+    ASSERT_TRUE(copies.IsShown(IDC_MY_TAB_NOTICE_TEXT));
+    RECT portrait{};
+    GetWindowRect(GetDlgItem(copies.Window(), IDC_PORTRAIT), &portrait);
+    copies.Click(IDC_MY_TAB_NOTICE_HIDE);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, kApplyButton)));
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(OpenPrinterUserKey(printer_.Handle(), KeyMode::Read).Read(L"MyTabInfo").AsDword(), 1u);
+
+    // The copies then start at the top.
+    const DialogUser again = Copies(Open(kMyTab));
+    EXPECT_FALSE(GetDlgItem(again.Window(), IDC_MY_TAB_NOTICE_HIDE));
+    RECT moved{};
+    GetWindowRect(GetDlgItem(again.Window(), IDC_PORTRAIT), &moved);
+    EXPECT_LT(moved.top, portrait.top);
+}
+
+TEST_F(MyTab, ABadEntryInACopyKeepsMyTabInFront) {
+    const DialogUser page = Open(kMyTab);
+    Copies(page).Type(IDC_COPIES, L"0");
+    EXPECT_EQ(GoTo(kBasicTab).Window(), page.Window());
+    EXPECT_THAT(boxes_.Take(), testing::SizeIs(1));
+}
+
+TEST_F(MyTab, CancellingTheCustomiseDialogKeepsTheLayout) {
+    const DialogUser page = Open(kMyTab);
+    Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
+           [](DialogUser popup) {
+               Select(popup, IDC_MY_TAB_LEFT, 0);
+               popup.Click(IDC_MY_TAB_REMOVE);
+               EXPECT_THAT(popup.Lines(IDC_MY_TAB_LEFT), testing::SizeIs(1));
+               // The data file's layout comes back, and still nothing is stored.
+               popup.Click(IDC_DEFAULTS);
+               EXPECT_THAT(popup.Lines(IDC_MY_TAB_LEFT), testing::SizeIs(2));
+               Select(popup, IDC_MY_TAB_LEFT, 0);
+               popup.Click(IDC_MY_TAB_REMOVE);
+               popup.Click(IDCANCEL);
+           });
+    EXPECT_TRUE(Copies(page).IsShown(IDC_PORTRAIT));
+    EXPECT_THAT(StoredLayout(printer_.Handle()), testing::IsEmpty());
+}
+
+TEST_F(MyTab, AStoredLayoutOfNoKnownItemGivesAnEmptyChildWithoutScrollBar) {
+    const std::array<int32_t, 4> unknown{4242, -1, 4343, 0};
+    OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
+        .Write(L"MyTabData", StoredValue::Binary(BytesOfRecord(unknown)));
+    const DialogUser page = Open(kMyTab);
+    EXPECT_FALSE(GetDlgItem(Copies(page).Window(), IDC_PORTRAIT));
+    EXPECT_FALSE(page.IsShown(IDC_MY_TAB_SCROLL));
+}
+
+TEST_F(MyTab, ManyItemsScrollAndDefaultsResetTheCopies) {
+    std::vector<int32_t> layout;
+    for (const int key : {1063, 1001, 1036, 1178, 1008, 1005, 1136, 1064, 1014, 1018}) layout.push_back(key);
+    layout.push_back(-1);
+    for (const int key : {1779, 1296, 1294, 1065}) layout.push_back(key);
+    layout.push_back(0);
+    OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
+        .Write(L"MyTabData",
+               StoredValue::Binary({reinterpret_cast<const uint8_t*>(layout.data()), layout.size() * sizeof(int32_t)}));
+    const DialogUser page = Open(kMyTab);
+    EXPECT_TRUE(page.IsShown(IDC_MY_TAB_SCROLL));
+    const DialogUser copies = Copies(page);
+    // The keyboard brings a copy below the visible part into view.
+    SetFocus(GetDlgItem(copies.Window(), IDC_OFFSET));
+    EXPECT_GT(GetScrollPos(GetDlgItem(page.Window(), IDC_MY_TAB_SCROLL), SB_CTL), 0);
+    RECT shown{}, area{};
+    GetWindowRect(GetDlgItem(copies.Window(), IDC_OFFSET), &shown);
+    GetWindowRect(copies.Window(), &area);
+    EXPECT_LE(shown.bottom, area.bottom);
+    copies.Click(IDC_LANDSCAPE);
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(Settings().nOrientation, 1);
+    EXPECT_TRUE(copies.IsChecked(IDC_PORTRAIT));
+}
+
+// Chooses an entry of the submenu of the menu that the next right click opens, with the keys that a user would press:
+// the first, or with `last` the last.
+class MenuKeys {
+public:
+    explicit MenuKeys(bool last = false) : last_(last) { current_ = this; }
+    ~MenuKeys() { KillTimer(nullptr, timer_); }
+    MenuKeys(const MenuKeys&) = delete;
+    MenuKeys& operator=(const MenuKeys&) = delete;
+
+private:
+public:
+    static inline bool seen = false;
+
+private:
+    static void CALLBACK Press(HWND, UINT, UINT_PTR, DWORD) {
+        seen = FindWindowW(L"#32768", nullptr) != nullptr;
+        std::vector<BYTE> keys{VK_DOWN, VK_RIGHT};
+        if (current_->last_) keys.push_back(VK_UP);
+        keys.push_back(VK_RETURN);
+        for (const BYTE key : keys) {
+            keybd_event(key, 0, 0, 0);
+            keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+        }
+        KillTimer(nullptr, current_->timer_);
+    }
+
+    static inline MenuKeys* current_ = nullptr;
+    bool last_;
+    UINT_PTR timer_ = SetTimer(nullptr, 0, 100, Press);
+};
+
+TEST_F(MyTab, AnItemAddedFromAnotherTabsMenuIsThereWhenMyTabIsShownAgain) {
+    const DialogUser basic = Open(kBasicTab);
+    const HWND tray = GetDlgItem(basic.Window(), IDC_TRAY);
+    RECT place{};
+    GetWindowRect(tray, &place);
+    {
+        const MenuKeys keys;
+        SendMessageW(basic.Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tray),
+                     MAKELPARAM(place.left + 2, place.top + 2));
+    }
+    EXPECT_TRUE(MenuKeys::seen);
+    EXPECT_THAT(StoredLayout(printer_.Handle()),
+                ElementsAre(IDC_ORIENTATION_LABEL, IDC_PAPER_LABEL, IDC_TRAY_LABEL, -1, IDC_COPIES_LABEL, 0));
+    EXPECT_TRUE(Copies(GoTo(kMyTab)).IsShown(IDC_TRAY));
+}
+
+TEST_F(MyTab, AnItemRemovedThroughTheMenuOfItsCopyGoesAtOnce) {
+    const DialogUser page = Open(kMyTab);
+    const HWND copies = Copies(page).Window();
+    const HWND paper = GetDlgItem(copies, IDC_PAPER);
+    RECT place{};
+    GetWindowRect(paper, &place);
+    {
+        const MenuKeys keys(true);
+        SendMessageW(copies, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(paper),
+                     MAKELPARAM(place.left + 2, place.top + 2));
+    }
+    PumpMessages();
+    EXPECT_THAT(StoredLayout(printer_.Handle()), ElementsAre(IDC_ORIENTATION_LABEL, -1, IDC_COPIES_LABEL, 0));
+    EXPECT_FALSE(GetDlgItem(Copies(page).Window(), IDC_PAPER));
+    EXPECT_TRUE(Copies(page).IsShown(IDC_PORTRAIT));
+}
+
+}  // namespace
+}  // namespace orbelis::test
