@@ -6,6 +6,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
 #include "common/device/key_source.h"
+#include "common/device/middle_server_refresh.h"
 #include "common/device/session_operations.h"
 #include "common/device/wake_device.h"
 #include "common/device/wake_on_call.h"
@@ -85,12 +86,16 @@ private:
     bool hostStored_ = true;
 };
 
-/// The first step of the middle server's refresh: the device's authentication capability, while "UpdateFlag" tells
-/// other readers that it runs.
-bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session) {
-    kUpdateFlag.Write(printer, kRefreshRunning);
-    const bool refreshed = OAPISessionGetAuthCapability(com, session) != 0;
-    kUpdateFlag.Write(printer, kRefreshDone);
+/// The device's authentication capability and, when asked, the middle server's control information. A refresh that
+/// may fetch anew runs while "UpdateFlag" tells other readers so.
+bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session, bool refreshWanted) {
+    if (refreshWanted) kUpdateFlag.Write(printer, kRefreshRunning);
+    const bool refreshed = RefreshMiddleServerControlInfo({.session = &session,
+                                                           .com = com,
+                                                           .printer = printer,
+                                                           .refreshWanted = refreshWanted,
+                                                           .useEngine = UseEngine(printer)}) != 0;
+    if (refreshWanted) kUpdateFlag.Write(printer, kRefreshDone);
     return refreshed;
 }
 
@@ -175,7 +180,7 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
             CloseOAPISession(session);
             return 1;
         }
-        if (RefreshAuthCapability(printer, com, *session)) {
+        if (RefreshAuthCapability(printer, com, *session, true)) {
             ApplyAuthCapabilityToOptions(*session, model.capabilities, model.options, inUse, nullptr);
         } else {
             answer = 0;
@@ -200,7 +205,7 @@ int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, con
     int answer = 0;
     if (!IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
         StoreSingleSignOnHost(printer, *session)) {
-        if (RefreshAuthCapability(printer, com, *session)) {
+        if (RefreshAuthCapability(printer, com, *session, true)) {
             if (method) *method = static_cast<AuthMethod>(GetSessionAuthMethod(*session));
             answer = 1;
         }
@@ -220,7 +225,7 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
     // Only a login that the device accepted lets the job go on.
     if (!session.HostStored()) return 1;
     OAPISession& conversation = *session.Get();
-    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation))
+    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false))
         return conversation.lastResult != 0 ? conversation.lastResult : 1;
 
     const SettingsLogin login{.printer = printer,
@@ -258,7 +263,7 @@ int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char
     const CheckSession session(printer, model, devOption, com, address);
     if (!session.Get()) return 0;
     OAPISession& conversation = *session.Get();
-    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation)) return 0;
+    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false)) return 0;
     if (!UsesDriverUser(model, conversation)) {
         const SettingsLogin login{.printer = printer,
                                   .capabilities = &model.capabilities,

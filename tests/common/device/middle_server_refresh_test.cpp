@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/device/interim_ui_record.h"
+#include "common/device/language_tag.h"
 #include "common/device/middle_server_list.h"
 #include "common/device/open_api_library.h"
 #include "common/device/session_operations.h"
@@ -61,8 +62,7 @@ protected:
         device.ForgetJournal();
         OAPISession* session = OpenOAPISession(6.3, nullptr, device.Address().c_str());
         EXPECT_TRUE(session);
-        EXPECT_EQ(RefreshMiddleServerControlInfo({.session = session, .printer = Printer(), .languageTag = L"en-US"}),
-                  1);
+        EXPECT_EQ(RefreshMiddleServerControlInfo({.session = session, .printer = Printer()}), 1);
         CloseOAPISession(session);
         EXPECT_THAT(device.OpenAccesses(), IsEmpty());
         return device.Journal("OAPIGetMiddleServerSetting").size();
@@ -88,7 +88,10 @@ protected:
 TEST_F(MiddleServerRefreshTest, FetchesOnlyForANewCounterAndResetsTheInterimValuesToTheDefaults) {
     SimulatedWebDevice device(71, scenario_);
     EXPECT_EQ(Refresh(device), 1u);
-    EXPECT_THAT(device.Journal("OAPIGetMiddleServerSetting"), testing::ElementsAre(testing::HasSubstr("en-US")));
+    char language[32];
+    GetOAPILanguageCode(GetModelLanguageTag(), language, sizeof language);
+    EXPECT_THAT(device.Journal("OAPIGetMiddleServerSetting"),
+                testing::ElementsAre(testing::EndsWith(std::string(" ") + language)));
     const MiddleServerSettings stored = ReadControlInfo(Printer()).value();
     EXPECT_EQ(stored.itemCount, 12);
     EXPECT_THAT(stored.items, SizeIs(10));

@@ -2,6 +2,7 @@
 // "EasySetName". The record also stands in front of every stored favourite setting, so its layout is fixed.
 #pragma once
 
+#include "common/device/language_tag.h"
 #include "common/settings/oem_dev_section.h"
 
 namespace orbelis::ui {
@@ -46,9 +47,5 @@ void WriteSettingsHeader(SettingsTextStore& store, SettingsFileHeader header);
 /// The system and processor that the printer's driver is for, such as "Windows NT x86 Version-3"; empty when the
 /// spooler does not tell.
 std::wstring GetDriverEnvironment(HANDLE printer);
-
-/// Such as "EN" or "PT-BR"; the id in hexadecimal for a language that has no code.
-std::wstring GetLanguageCodeText(int languageId);
-std::wstring GetModelLanguageTag();
 
 }  // namespace orbelis::ui
