@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/device/open_api_library.h"
+#include "common/device/preview_host.h"
 #include "common/device/print_start_checks.h"
 #include "common/stores/user_auth_store.h"
 #include "host/open_api/web_device_wire.h"
@@ -168,6 +169,15 @@ TEST(Base64, IsOneLineThatFitsItsFieldAndDecodesBack) {
     EXPECT_EQ(DecodeBase64(*text, 1000), token);
     EXPECT_FALSE(EncodeBase64(token, 135)) << "a text that does not fit is no token";
     EXPECT_FALSE(EncodeBase64({}, 200));
+}
+
+TEST(PreviewHost, IsTheProgramOfTheDriversFilesByItsExactName) {
+    EXPECT_TRUE(IsSameProgram(L"Dunapp.exe", L"C:\\Program Files\\Preview\\Dunapp.exe"));
+    EXPECT_FALSE(IsSameProgram(L"Dunapp.exe", L"C:\\Program Files\\Preview\\dunapp.exe"));
+    EXPECT_FALSE(IsSameProgram(L"Dunapp.exe", L"C:\\Program Files\\Preview\\")) << "a directory names no program";
+    EXPECT_FALSE(IsSameProgram(L"", L"C:\\Dunapp.exe"));
+    const TestPrinter printer;
+    EXPECT_FALSE(IsHostProcessPreviewApp(printer.Handle()));
 }
 
 }  // namespace
