@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "common/device/interim_login.h"
 #include "common/device/interim_ui_record.h"
 #include "common/device/language_tag.h"
 #include "common/device/middle_server_list.h"
@@ -177,6 +178,36 @@ TEST_F(MiddleServerRefreshTest, AValueIsCutToWhatItsAreasCipherHolds) {
         EXPECT_EQ(area[c.area], 0xEE) << "nothing beyond the area";
         EXPECT_EQ(Open(area, length), c.kept);
     }
+}
+
+TEST_F(MiddleServerRefreshTest, TheLoginNamesEachValueAsTheMiddleServerExpectsIt) {
+    MiddleServerSettings settings{.tail = "tail"};
+    settings.items = {{.key = "copy", .kind = static_cast<uint8_t>(ItemKind::YesNo), .number = 0},
+                      {.key = "room", .kind = static_cast<uint8_t>(ItemKind::Number), .number = 42},
+                      {.key = "note", .kind = static_cast<uint8_t>(ItemKind::Text), .text = "h\xC3\xA9"},
+                      {.key = "lines", .kind = static_cast<uint8_t>(ItemKind::Lines)}};
+    const InterimUIFields record = BuildInterimUIRecord(TextCipher(Printer()), settings);
+    const std::optional<InterimLoginParams> params =
+        BuildInterimLoginParams(Printer(), record, model_->DevOptionDefault);
+    ASSERT_TRUE(params);
+    const OAPIParamList& list = *params->Get();
+    EXPECT_STREQ(list.tail, "tail");
+    ASSERT_EQ(list.count, 4);
+    EXPECT_STREQ(list.items[0].values[0], "false");
+    EXPECT_STREQ(list.items[1].values[0], "42");
+    EXPECT_STREQ(list.items[2].values[0], "h\xC3\xA9");
+    EXPECT_STREQ(list.items[3].name, "lines");
+    EXPECT_EQ(list.items[3].valueCount, 0) << "no value of its own";
+
+    const std::string parts[7] = {"2027", "1", "5", "9", "0", "0", "30"};
+    const std::string behind[7] = {"2027", "1", "5", "9", "0", "-0", "30"};
+    const std::string east[7] = {"2027", "1", "5", "9", "0", "-5", "30"};
+    EXPECT_EQ(FormatInterimDateTime(1, parts), "2027,01,05,09,00,,");
+    EXPECT_EQ(FormatInterimDateTime(2, parts), "2027,01,05,,,,");
+    EXPECT_EQ(FormatInterimDateTime(3, parts), ",,,09,00,,");
+    EXPECT_EQ(FormatInterimDateTime(4, parts), "2027,01,05,09,00,00,30");
+    EXPECT_EQ(FormatInterimDateTime(4, behind), "2027,01,05,09,00,00,-30");
+    EXPECT_EQ(FormatInterimDateTime(4, east), "2027,01,05,09,00,-05,-30");
 }
 
 TEST(InterimTimeZone, TakesHalfHoursFromSixteenToFortyFiveMinutes) {
