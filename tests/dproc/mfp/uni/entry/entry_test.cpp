@@ -122,5 +122,18 @@ TEST(UiLibraryExports, TheRecordOfAConversationAndTheSizesOfTwoDeviceRecordsNeed
     EXPECT_EQ(remove(nullptr), 0);
 }
 
+TEST(UiLibraryExports, TheFaxPopupShowsNothingAndAnswersCancelled) {
+    const UiLibrary library;
+    const TestPrinter printer;
+    const auto popup = FindExport<decltype(Popup_FaxSendToDlg)>(library.module.Get(), "Popup_FaxSendToDlg");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(reinterpret_cast<void*>(popup),
+              reinterpret_cast<void*>(GetProcAddress(library.module.Get(), MAKEINTRESOURCEA(17))));
+    HANDLE handle = printer.Handle();
+    const uint32_t record[6] = {0, 0, 0, 0, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&handle)), 0};
+    EXPECT_EQ(popup(record), 2);
+    EXPECT_EQ(popup(nullptr), 2);
+}
+
 }  // namespace
 }  // namespace orbelis::test
