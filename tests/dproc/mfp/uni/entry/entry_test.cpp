@@ -122,6 +122,23 @@ TEST(UiLibraryExports, TheRecordOfAConversationAndTheSizesOfTwoDeviceRecordsNeed
     EXPECT_EQ(remove(nullptr), 0);
 }
 
+TEST(UiLibraryExports, TheDocumentEventChecksTheDeviceOnlyWhenThePrinterAsksForIt) {
+    const UiLibrary library;
+    const TestPrinter printer;
+    const auto check =
+        FindExport<decltype(Bidi_DocumentEvent_CreateDC)>(library.module.Get(), "Bidi_DocumentEvent_CreateDC");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(reinterpret_cast<void*>(check),
+              reinterpret_cast<void*>(GetProcAddress(library.module.Get(), MAKEINTRESOURCEA(6))));
+    const AttachedModel model;
+    DevOption options = model->DevOptionDefault;
+    options.AutoAcquisition = 0;
+    options.VerifyAuthentic = 0;
+    EXPECT_EQ(check(printer.Handle(), printer.Name().c_str(), &options), 1) << "nothing to check";
+    options.AutoAcquisition = 1;
+    EXPECT_EQ(check(printer.Handle(), printer.Name().c_str(), &options), 0) << "its port gives no device address";
+}
+
 TEST(UiLibraryExports, TheFaxPopupShowsNothingAndAnswersCancelled) {
     const UiLibrary library;
     const TestPrinter printer;
