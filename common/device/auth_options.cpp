@@ -5,8 +5,10 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
+#include "common/device/interim_login.h"
 #include "common/device/session_operations.h"
 #include "common/model/capabilities/authentication.h"
+#include "common/stores/user_auth_store.h"
 
 namespace orbelis {
 namespace {
@@ -133,8 +135,19 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
         if (method == "DevUserAuthentic_EngineandGSV") selector = 0;
         if (method == "DevUserAuthentic_GeneralSV") selector = 1;
     }
-    // A middle server's login needs the fields that the user entered for it, which are kept apart.
-    if (login.interim && settings.nMiddleServerUserType == 1) return std::nullopt;
+    // A middle server's user logs in with the values entered for it, which are kept apart; without them no login
+    // is made.
+    if (login.interim && settings.nMiddleServerUserType == 1) {
+        const std::optional<InterimUIRecord> stored = kInterimUITmp.Read(login.printer);
+        if (!stored) return std::nullopt;
+        InterimUIFields fields;
+        std::memcpy(&fields, stored->data(), sizeof fields);
+        const std::optional<InterimLoginParams> parameters = BuildInterimLoginParams(login.printer, fields, current);
+        SecureZeroMemory(&fields, sizeof fields);
+        if (!parameters || !OAPISessionAccessInit(&session)) return std::nullopt;
+        SessionLogin(session, false, 1, {}, selector, stored->data(), parameters->Get(), nullptr, nullptr);
+        return session.lastResult;
+    }
 
     const bool userAuth = IsUserAuthOn(capabilities, current, options, login.useEngine);
     const bool account = IsAccountTrackOn(capabilities, current, options);

@@ -2,6 +2,7 @@
 
 #include "common/device/control_info.h"
 #include "common/device/interim_ui_record.h"
+#include "common/device/language_tag.h"
 #include "common/device/middle_server_list.h"
 #include "common/device/session_operations.h"
 #include "common/model/model_context.h"
@@ -26,7 +27,7 @@ bool Renew(const MiddleServerRefresh& refresh) {
 
     Bytes list(kMiddleServerSettingSize);
     if (!OAPISessionAccessInit(refresh.session) ||
-        !OAPISessionGetMiddleServerSetting(*refresh.session, refresh.languageTag, list.data()))
+        !OAPISessionGetMiddleServerSetting(*refresh.session, GetModelLanguageTag(), list.data()))
         return false;
     const uint32_t oldRenewal = kRenewalFlag.Read(printer).value_or(0);
     const uint32_t reset = kResetFlag.Read(printer).value_or(0);

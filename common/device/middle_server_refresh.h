@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <string_view>
-
 #include "common/device/oapi_com.h"
 #include "common/device/oapi_session.h"
 
@@ -17,11 +15,11 @@ struct MiddleServerRefresh {
     OAPICom* com = nullptr;          ///< may be null
     HANDLE printer = nullptr;
     bool refreshWanted = true;
-    bool useEngine = false;         ///< the user's "AuthUseEngine": the device, not the middle server, authenticates
-    std::wstring_view languageTag;  ///< of the UI, for the device's texts
+    bool useEngine = false;  ///< the user's "AuthUseEngine": the device, not the middle server, authenticates
 };
 
-/// 1 when the session holds the device's authentication capability. Nothing else is reported.
+/// 1 when the session holds the device's authentication capability. Nothing else is reported. The device's texts
+/// come in the model's language.
 int RefreshMiddleServerControlInfo(const MiddleServerRefresh& refresh);
 
 /// The step of "UpdateCount" for a new counter; it never reaches the largest value.

@@ -1,12 +1,15 @@
 #include "common/device/print_start_checks.h"
 
 #include <cstring>
+#include <ranges>
 #include <string>
 
 #include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
 #include "common/device/key_source.h"
+#include "common/device/middle_server_refresh.h"
 #include "common/device/session_operations.h"
+#include "common/device/single_sign_on.h"
 #include "common/device/wake_device.h"
 #include "common/device/wake_on_call.h"
 #include "common/model/capabilities/authentication.h"
@@ -85,12 +88,16 @@ private:
     bool hostStored_ = true;
 };
 
-/// The first step of the middle server's refresh: the device's authentication capability, while "UpdateFlag" tells
-/// other readers that it runs.
-bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session) {
-    kUpdateFlag.Write(printer, kRefreshRunning);
-    const bool refreshed = OAPISessionGetAuthCapability(com, session) != 0;
-    kUpdateFlag.Write(printer, kRefreshDone);
+/// The device's authentication capability and, when asked, the middle server's control information. A refresh that
+/// may fetch anew runs while "UpdateFlag" tells other readers so.
+bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session, bool refreshWanted) {
+    if (refreshWanted) kUpdateFlag.Write(printer, kRefreshRunning);
+    const bool refreshed = RefreshMiddleServerControlInfo({.session = &session,
+                                                           .com = com,
+                                                           .printer = printer,
+                                                           .refreshWanted = refreshWanted,
+                                                           .useEngine = UseEngine(printer)}) != 0;
+    if (refreshWanted) kUpdateFlag.Write(printer, kRefreshDone);
     return refreshed;
 }
 
@@ -175,7 +182,7 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
             CloseOAPISession(session);
             return 1;
         }
-        if (RefreshAuthCapability(printer, com, *session)) {
+        if (RefreshAuthCapability(printer, com, *session, true)) {
             ApplyAuthCapabilityToOptions(*session, model.capabilities, model.options, inUse, nullptr);
         } else {
             answer = 0;
@@ -200,7 +207,7 @@ int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, con
     int answer = 0;
     if (!IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
         StoreSingleSignOnHost(printer, *session)) {
-        if (RefreshAuthCapability(printer, com, *session)) {
+        if (RefreshAuthCapability(printer, com, *session, true)) {
             if (method) *method = static_cast<AuthMethod>(GetSessionAuthMethod(*session));
             answer = 1;
         }
@@ -220,7 +227,7 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
     // Only a login that the device accepted lets the job go on.
     if (!session.HostStored()) return 1;
     OAPISession& conversation = *session.Get();
-    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation))
+    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false))
         return conversation.lastResult != 0 ? conversation.lastResult : 1;
 
     const SettingsLogin login{.printer = printer,
@@ -258,7 +265,7 @@ int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char
     const CheckSession session(printer, model, devOption, com, address);
     if (!session.Get()) return 0;
     OAPISession& conversation = *session.Get();
-    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation)) return 0;
+    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false)) return 0;
     if (!UsesDriverUser(model, conversation)) {
         const SettingsLogin login{.printer = printer,
                                   .capabilities = &model.capabilities,
@@ -270,6 +277,61 @@ int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char
         OAPISessionLoginFromSettings(0, conversation, login);
     }
     return StoreDeviceKey(printer, model, conversation, accessText, devOption) ? 1 : 0;
+}
+
+int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method,
+                        int* status, const SecurityProvider& provider) {
+    constexpr int kNoToken = 1, kExchangeFailed = 2, kOnlyAskToken = 3;
+    const auto fail = [&](int code) {
+        if (status) *status = code;
+        return 0;
+    };
+    const Model model;
+    const CheckSession session(printer, model, devOption, com, address);
+    if (!session.Get() || !session.HostStored()) return 0;
+    OAPISession& conversation = *session.Get();
+
+    std::string host;
+    if (devOption.AutoAcquisition) {
+        host.assign(conversation.singleSignOnHost,
+                    strnlen(conversation.singleSignOnHost, sizeof conversation.singleSignOnHost));
+        if (!StoreSingleSignOnHost(printer, conversation)) return 0;
+    } else {
+        const std::optional<std::string> stored = kSSOHostName.Read(printer);
+        if (!stored) return 0;
+        host = *stored;
+    }
+    const std::string realm(conversation.realm, strnlen(conversation.realm, sizeof conversation.realm));
+    if (host.empty() || realm.empty()) return fail(kNoToken);
+
+    KerberosExchange exchange(provider);
+    if (!exchange.BuildToken(realm, host)) return fail(kNoToken);
+    if (status && *status == kOnlyAskToken) return 1;
+
+    // The token goes as its length and its base64 text; the answer holds the context id and two base64 texts.
+    const std::optional<std::string> text = EncodeBase64(exchange.ClientToken(), kMaxSingleSignOnToken - 1);
+    if (!text) return fail(kNoToken);
+    Bytes record(kSingleSignOnTokenSize), answer(kSingleSignOnInfoSize);
+    const auto length = static_cast<uint16_t>(text->size());
+    std::memcpy(record.data(), &length, sizeof length);
+    std::memcpy(record.data() + 2, text->data(), text->size());
+    if (!OAPISessionGetSingleSignOnInfo(conversation, record.data(), answer.data())) return fail(kExchangeFailed);
+    const auto field = [&](size_t at) {
+        const char* start = reinterpret_cast<const char*>(answer.data() + at);
+        return std::string_view(start, strnlen(start, kMaxSingleSignOnToken));
+    };
+    uint32_t contextId = 0;
+    std::memcpy(&contextId, answer.data(), sizeof contextId);
+    if (!exchange.Complete(realm, host, field(4), field(4 + kMaxSingleSignOnToken))) return fail(kExchangeFailed);
+    kSecurityContexId.Write(printer, static_cast<uint16_t>(contextId & 0xFFFF));
+    MicToken mic{};
+    std::ranges::copy(exchange.MicToken() | std::views::take(mic.size()), mic.begin());
+    kMICToken.Write(printer, mic);
+    SecureZeroMemory(mic.data(), mic.size());
+
+    if (!RefreshAuthCapability(printer, com, conversation, true)) return 0;
+    if (method) *method = static_cast<AuthMethod>(GetSessionAuthMethod(conversation));
+    return 1;
 }
 
 }  // namespace orbelis

@@ -9,6 +9,7 @@
 
 #include "common/cipher/cipher_settings.h"
 #include "common/device/oapi_com.h"
+#include "common/device/single_sign_on.h"
 #include "common/exports/device_link.h"
 #include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
@@ -31,6 +32,12 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
 /// 1 when the device's key for the job has been stored in `devOption`.
 int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char* address, OAPICom* com,
                             DevOption& devOption);
+
+/// 1 when the device accepted the Windows user through a Kerberos exchange; the security context id and the
+/// message-integrity token are then stored for the job. `status` in 3 asks only whether a token can be built; out 1
+/// no token could be built, 2 the exchange with the device failed.
+int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method,
+                        int* status, const SecurityProvider& provider);
 
 /// Closes the session that the capability check left in the record, and empties its slot.
 void CloseKeptSession(OAPICom* com);

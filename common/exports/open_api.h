@@ -77,8 +77,22 @@ inline constexpr size_t kSingleSignOnTokenSize = 24002;
 inline constexpr size_t kSingleSignOnInfoSize = 48004;
 inline constexpr size_t kUserBoxListSize = 42804;
 
-/// A list of the middle server's parameters, which only the library reads.
-struct OAPIParamList;
+/// One parameter of a middle server's login: its name and at most one value, in natural alignment.
+struct OAPIParamItem {
+    const char* name;
+    uint16_t valueCount;  // 0 or 1
+    uint8_t reserved6[2];
+    const char* values[20];
+};
+
+/// The middle server's parameters: `count` items follow the head, each a separate text.
+struct OAPIParamList {
+    const char* tail;
+    uint16_t count;  // at most 10
+    uint8_t reserved6[2];
+    OAPIParamItem items[1];
+};
+static_assert(sizeof(OAPIParamItem) == 88 && offsetof(OAPIParamList, items) == 8);
 
 }  // namespace orbelis
 

@@ -67,6 +67,9 @@ BOOL WINAPI CheckFormFile(HANDLE printer, orbelis::DocDMode* settings, orbelis::
 BOOL WINAPI GetFormFileName(orbelis::FormFileRequest* request);
 
 int WINAPI Popup_UserAuthenticDlg(orbelis::UserSettingPopupArgs* arguments);
+/// Attaches the model of the printer whose handle the record's fifth word points to, and answers 2: this line sends no
+/// faxes.
+int WINAPI Popup_FaxSendToDlg(const uint32_t* record);
 int WINAPI Popup_MiddleServerAuthenticDlg(orbelis::UserSettingPopupArgs* arguments);
 int WINAPI Popup_UserSettingSecurityDlg(orbelis::UserSettingPopupArgs* arguments);
 int WINAPI Popup_UserSettingDlgT2(orbelis::UserSettingPopupArgs* arguments);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 
 #include "common/exports/open_api.h"
@@ -159,6 +160,14 @@ int WINAPI OAPIGetAuthCapability(DWORD access, OAPIAuthCapability* capability) {
 
 int WINAPI OAPILogin(DWORD access, const OAPILoginRecord* login, const void* interimUI, const OAPIParamList* parameters,
                      void* flag, const void* singleSignOn) {
+    if (parameters && !login) {
+        // The device sees each parameter as NAME=VALUE.
+        wire::Fields arguments{"parameters", Text(parameters->tail)};
+        for (const OAPIParamItem& item : std::span(parameters->items, std::min<size_t>(parameters->count, 10))) {
+            arguments.push_back(Text(item.name) + "=" + (item.valueCount ? Text(item.values[0]) : std::string()));
+        }
+        return Call("OAPILogin", access, arguments);
+    }
     wire::Fields arguments{login ? std::to_string(login->kind) : "none"};
     if (login) {
         for (const char* text : {login->user, login->password, login->department, login->departmentPassword})

@@ -20,7 +20,8 @@ void Capabilities(CommandLine& commandLine);
 /// printer's defaults; or writes a picture of each page and popup and changes nothing.
 void Preferences(CommandLine& commandLine);
 
-/// --address A [--community C] [--printer NAME]: prints what the device library reads from that device.
+/// --address A [--community C] [--web-address W] [--printer NAME]: prints what the device library reads from that
+/// device, and what the UI library reads over the web interface at W.
 void Device(CommandLine& commandLine);
 
 }  // namespace orbelis::host

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,7 +8,12 @@
 #include "base/file.h"
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/device/oapi_com.h"
+#include "common/exports/device_link.h"
 #include "common/exports/device_queries.h"
+#include "common/exports/open_api.h"
+#include "common/records/dev_option.h"
+#include "common/records/doc_dmode.h"
 #include "host/program/commands.h"
 #include "host/program/job_settings.h"
 #include "platform/module.h"
@@ -116,16 +122,59 @@ void PrintProfiles(const DeviceLibrary& library, const std::string& address, con
     DEVICE_EXPORT(library, MIB_FreeProfileInfo)(lists);
 }
 
+/// What the driver reads over the device's web interface, through the checks of a job's start, which the UI library
+/// and the device library both export.
+void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printerName, const std::string& address) {
+    const auto create = DEVICE_EXPORT(library, OAPICom_Create);
+    const auto remove = DEVICE_EXPORT(library, OAPICom_Delete);
+    const auto communicate = DEVICE_EXPORT(library, Bidi_PrintStart_IsCommunicate);
+    const auto fetchKey = DEVICE_EXPORT(library, Bidi_PrintStart_GetEncryptionKey);
+    const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
+    if (!printer) throw std::runtime_error("the printer does not open");
+
+    DevOption devOption{};
+    const StoredValue stored = ReadPrinterData(printer.Get(), L"DevOption");
+    if (stored.bytes.size() == sizeof devOption) std::memcpy(&devOption, stored.bytes.data(), sizeof devOption);
+    devOption.AutoAcquisition = 1;
+    DocDMode settings{};
+    settings.nOutputMethod = 3;  // a job whose secret fields take the device's key
+    auto* com = static_cast<OAPICom*>(create());
+    AuthMethod method{};
+    if (!communicate(printer.Get(), &devOption, com, address.c_str(), &method)) {
+        remove(com);
+        std::printf("The device at %s does not answer over its web interface.\n", address.c_str());
+        return;
+    }
+    OAPIAuthCapability capability;
+    OAPIConfiguration configuration;
+    std::memcpy(&capability, com->capability, sizeof capability);
+    std::memcpy(&configuration, com->configuration, sizeof configuration);
+    const int keyStored = fetchKey(printer.Get(), address.c_str(), com, &settings, &devOption, 1);
+    remove(com);
+    std::printf("Device %s, asked over its web interface (port %u%s)\n", address.c_str(), configuration.port,
+                configuration.ssl ? ", secure" : "");
+    std::printf("%-16s %.32s, account track %.32s, public users %s, change counter %u\n", "Authentication",
+                capability.method, capability.accountTrack, capability.publicUser ? "allowed" : "refused",
+                capability.changeCounter);
+    std::printf("%-16s %s\n", "Driver user", configuration.driverOperations ? "in force" : "not in force");
+    std::printf(
+        "%-16s %s\n", "Encryption key",
+        keyStored ? (devOption.EncryptionKey ? "user-defined, stored enciphered" : "factory default, stored enciphered")
+                  : "none");
+}
+
 }  // namespace
 
 void Device(CommandLine& commandLine) {
     const std::string address = ToUtf8(commandLine.TakeOption(L"--address").value_or(L""));
     const std::string community = ToUtf8(commandLine.TakeOption(L"--community").value_or(L"public"));
+    const std::string webAddress = ToUtf8(commandLine.TakeOption(L"--web-address").value_or(L""));
     const JobSettings job(commandLine);
     commandLine.Finish();
     if (address.empty()) throw std::runtime_error("give the device's address with --address");
-    job.InstallPrinter();
+    const std::wstring printerName = job.InstallPrinter();
     const DeviceLibrary library;
+    if (!webAddress.empty()) PrintWebInterface(library, printerName, webAddress);
 
     // The overlay list fails as a whole when any request goes unanswered, so it tells first whether anyone is there.
     MibOverlayList* forms = DEVICE_EXPORT(library, MIB_OverlayRequest)(address.c_str(), 0, community.c_str());

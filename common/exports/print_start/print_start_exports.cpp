@@ -56,6 +56,17 @@ int WINAPI Bidi_PrintStart_IsCommunicate(HANDLE printer, DevOption* devOption, v
     });
 }
 
+int WINAPI Bidi_PrintStart_SSO(HANDLE printer, DevOption* devOption, void* oapiCom, const char* address,
+                               AuthMethod* method, int* error) {
+    return Guard(0, [&] {
+        AttachModelByPrinterHandle(printer);
+        if (!GetOwnModuleHandle() || !devOption || IsCacheMode(*devOption)) return 0;
+        const SecurityLibrary security;
+        return SingleSignOnOpenAPI(printer, *devOption, static_cast<OAPICom*>(oapiCom), address, method, error,
+                                   security.Provider());
+    });
+}
+
 // Anything but a login that the device accepted keeps the job from going on as verified.
 int WINAPI Bidi_PrintStart_VerifyAndEncryptKey(HANDLE printer, const char* address, void* oapiCom, DocDMode* settings,
                                                DevOption* devOption, char* errorName, int errorNameSize,

@@ -5,6 +5,7 @@
 #include "base/guard.h"
 #include "common/device/oapi_session.h"
 #include "common/device/open_api_library.h"
+#include "common/exports/ui_exports.h"
 #include "common/model/model_registry.h"
 #include "dproc/mfp/uni/ui_library.h"
 
@@ -34,6 +35,15 @@ INT_PTR CALLBACK FPB_Request_Abbr(HWND, UINT, WPARAM, LPARAM) {
 
 int WINAPI FaxCoverSheet_PopupDialog() {
     return -1;
+}
+
+int WINAPI Popup_FaxSendToDlg(const uint32_t* record) {
+    constexpr int kCancelled = 2;
+    return Guard(kCancelled, [&] {
+        const auto* printer = record ? reinterpret_cast<const HANDLE*>(static_cast<uintptr_t>(record[4])) : nullptr;
+        if (printer) AttachModelByPrinterHandle(*printer);
+        return kCancelled;
+    });
 }
 
 int WINAPI OAPI_Sizeof_HeaderFooter() {

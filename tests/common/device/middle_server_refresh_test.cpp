@@ -6,7 +6,9 @@
 
 #include <cstring>
 
+#include "common/device/interim_login.h"
 #include "common/device/interim_ui_record.h"
+#include "common/device/language_tag.h"
 #include "common/device/middle_server_list.h"
 #include "common/device/open_api_library.h"
 #include "common/device/session_operations.h"
@@ -61,8 +63,7 @@ protected:
         device.ForgetJournal();
         OAPISession* session = OpenOAPISession(6.3, nullptr, device.Address().c_str());
         EXPECT_TRUE(session);
-        EXPECT_EQ(RefreshMiddleServerControlInfo({.session = session, .printer = Printer(), .languageTag = L"en-US"}),
-                  1);
+        EXPECT_EQ(RefreshMiddleServerControlInfo({.session = session, .printer = Printer()}), 1);
         CloseOAPISession(session);
         EXPECT_THAT(device.OpenAccesses(), IsEmpty());
         return device.Journal("OAPIGetMiddleServerSetting").size();
@@ -88,7 +89,10 @@ protected:
 TEST_F(MiddleServerRefreshTest, FetchesOnlyForANewCounterAndResetsTheInterimValuesToTheDefaults) {
     SimulatedWebDevice device(71, scenario_);
     EXPECT_EQ(Refresh(device), 1u);
-    EXPECT_THAT(device.Journal("OAPIGetMiddleServerSetting"), testing::ElementsAre(testing::HasSubstr("en-US")));
+    char language[32];
+    GetOAPILanguageCode(GetModelLanguageTag(), language, sizeof language);
+    EXPECT_THAT(device.Journal("OAPIGetMiddleServerSetting"),
+                testing::ElementsAre(testing::EndsWith(std::string(" ") + language)));
     const MiddleServerSettings stored = ReadControlInfo(Printer()).value();
     EXPECT_EQ(stored.itemCount, 12);
     EXPECT_THAT(stored.items, SizeIs(10));
@@ -174,6 +178,36 @@ TEST_F(MiddleServerRefreshTest, AValueIsCutToWhatItsAreasCipherHolds) {
         EXPECT_EQ(area[c.area], 0xEE) << "nothing beyond the area";
         EXPECT_EQ(Open(area, length), c.kept);
     }
+}
+
+TEST_F(MiddleServerRefreshTest, TheLoginNamesEachValueAsTheMiddleServerExpectsIt) {
+    MiddleServerSettings settings{.tail = "tail"};
+    settings.items = {{.key = "copy", .kind = static_cast<uint8_t>(ItemKind::YesNo), .number = 0},
+                      {.key = "room", .kind = static_cast<uint8_t>(ItemKind::Number), .number = 42},
+                      {.key = "note", .kind = static_cast<uint8_t>(ItemKind::Text), .text = "h\xC3\xA9"},
+                      {.key = "lines", .kind = static_cast<uint8_t>(ItemKind::Lines)}};
+    const InterimUIFields record = BuildInterimUIRecord(TextCipher(Printer()), settings);
+    const std::optional<InterimLoginParams> params =
+        BuildInterimLoginParams(Printer(), record, model_->DevOptionDefault);
+    ASSERT_TRUE(params);
+    const OAPIParamList& list = *params->Get();
+    EXPECT_STREQ(list.tail, "tail");
+    ASSERT_EQ(list.count, 4);
+    EXPECT_STREQ(list.items[0].values[0], "false");
+    EXPECT_STREQ(list.items[1].values[0], "42");
+    EXPECT_STREQ(list.items[2].values[0], "h\xC3\xA9");
+    EXPECT_STREQ(list.items[3].name, "lines");
+    EXPECT_EQ(list.items[3].valueCount, 0) << "no value of its own";
+
+    const std::string parts[7] = {"2027", "1", "5", "9", "0", "0", "30"};
+    const std::string behind[7] = {"2027", "1", "5", "9", "0", "-0", "30"};
+    const std::string east[7] = {"2027", "1", "5", "9", "0", "-5", "30"};
+    EXPECT_EQ(FormatInterimDateTime(1, parts), "2027,01,05,09,00,,");
+    EXPECT_EQ(FormatInterimDateTime(2, parts), "2027,01,05,,,,");
+    EXPECT_EQ(FormatInterimDateTime(3, parts), ",,,09,00,,");
+    EXPECT_EQ(FormatInterimDateTime(4, parts), "2027,01,05,09,00,00,30");
+    EXPECT_EQ(FormatInterimDateTime(4, behind), "2027,01,05,09,00,00,-30");
+    EXPECT_EQ(FormatInterimDateTime(4, east), "2027,01,05,09,00,-05,-30");
 }
 
 TEST(InterimTimeZone, TakesHalfHoursFromSixteenToFortyFiveMinutes) {

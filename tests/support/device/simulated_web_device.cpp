@@ -142,6 +142,16 @@ std::optional<std::vector<std::string>> SimulatedWebDevice::Answer(const std::ve
     if (name == "OAPIGetAuthCapability") return ok(Record(&scenario_.capability, sizeof scenario_.capability));
     if (name == "OAPILogin") {
         if (argument(0) == "none") return scenario_.capability.publicUser ? ok() : fail("PublicUserNotAllowed");
+        if (argument(0) == "parameters") {
+            // A middle server's user: some parameter names the account, another its password.
+            std::set<std::string> values;
+            for (size_t i = 5; i < request.size(); ++i) values.insert(request[i].substr(request[i].find('=') + 1));
+            const auto account = std::ranges::find_if(
+                scenario_.accounts, [&](const WebDeviceAccount& candidate) { return values.contains(candidate.user); });
+            if (account == scenario_.accounts.end()) return fail("UnknownUser");
+            if (!values.contains(account->password)) return fail("GeneralPasswordMismatch");
+            return std::vector<std::string>{std::to_string(account->result), account->detail, ""};
+        }
         const auto account = std::ranges::find(scenario_.accounts, argument(1), &WebDeviceAccount::user);
         if (account == scenario_.accounts.end()) return fail("UnknownUser");
         if (account->password != argument(2)) return fail("GeneralPasswordMismatch");

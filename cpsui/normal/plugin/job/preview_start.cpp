@@ -9,6 +9,7 @@
 #include "base/encoding.h"
 #include "base/file.h"
 #include "base/format.h"
+#include "common/device/preview_host.h"
 #include "platform/module.h"
 #include "platform/spooler.h"
 
@@ -30,15 +31,6 @@ constexpr std::pair<std::wstring_view, std::wstring_view> kApplicationFiles[] = 
 
 std::wstring_view OrEmpty(const wchar_t* text) {
     return text ? text : L"";
-}
-
-/// The name, without its directory, of the first dependent file that contains `part`; empty when none does.
-std::wstring_view FindDependentFile(const SpoolerRecords<DRIVER_INFO_6W>& driver, std::wstring_view part) {
-    for (const wchar_t* file = driver ? driver->pDependentFiles : nullptr; file && *file;
-         file += std::wcslen(file) + 1) {
-        if (FileNameOf(file).find(part) != std::wstring_view::npos) return FileNameOf(file);
-    }
-    return {};
 }
 
 /// Anyone can name a document, so no value may start a line of its own.
@@ -111,7 +103,7 @@ void StartPreview(HANDLE printer, const JOB_INFO_2W& job) {
     if (!queue) return;
     const auto driver = QueryDriver(printer);
     const auto path = WriteJobDescriptionFile(DescribeJob(printer, job, queue[0], driver));
-    const std::wstring_view program = FindDependentFile(driver, L"Dunapp.exe");
+    const std::wstring_view program = FindDependentFile(driver, kPreviewProgram);
     if (path && !program.empty()) StartPreviewApplication(PathBesideThisModule(program), *path);
 }
 

@@ -12,13 +12,18 @@
 #include "common/cipher/text_cipher.h"
 #include "common/device/control_info.h"
 #include "common/device/interim_ui_record.h"
+#include "common/device/login_check.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/model_registry.h"
 #include "common/model/resource_libraries.h"
+#include "common/model/ui_variants.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
+#include "common/stores/user_switches.h"
+#include "dproc/mfp/uni/frame/authentication_checks.h"
+#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
@@ -98,6 +103,7 @@ struct ItemNode {
 struct MiddleServerRun {
     HANDLE printer;
     const PageContext* page;
+    OAPICom* com = nullptr;
     bool publicOnly = false;
     bool simpleAuth = false;
     bool noPassword = false;
@@ -516,13 +522,64 @@ void ShowItemControls(Dialog& dialog) {
     }
 }
 
+// How the device authenticates its users, in the numbers of "AuthType".
+uint8_t DeviceAuthenticationMode(Dialog& dialog) {
+    constexpr std::pair<const char*, uint8_t> kModes[] = {
+        {"DevUserAuthentic_Dis", 1},     {"DevUserAuthentic_GeneralSV", 2},    {"DevUserAuthentic_Engin", 3},
+        {"DevUserAuthentic_InterSV", 4}, {"DevUserAuthentic_EngineandGSV", 5}, {"DevUserAuthentic_EngineandISV", 6},
+    };
+    for (const auto& [value, mode] : kModes) {
+        if (IsDeviceOptionValue(dialog.DeviceOptions(), *dialog.Model().pDeviceOptions, "DevUserAuthentication", value))
+            return mode;
+    }
+    return 0;
+}
+
 void UpdateButtons(Dialog& dialog) {
     const bool refused = IsDeviceOptionValue(dialog.DeviceOptions(), *dialog.Model().pDeviceOptions, "DevPublicUser",
                                              "DevPublicUserAccess_NG");
     EnableDlgItemIfVisible(dialog.Window(), kPublicUserCheck, !(Run().publicOnly && Run().nodes.empty()) && !refused);
     ShowDlgItem(dialog.Window(), kVerify, dialog.Capabilities().bAuthenticationVerify);
-    // The device's configuration and authentication capability are never cached here, so nothing can be verified.
-    EnableDlgItemIfVisible(dialog.Window(), kVerify, false);
+    // Only a device that has already been asked can be asked to verify.
+    const OAPICom* com = Run().com;
+    const bool asked = com && com->configurationCached && com->capabilityCached;
+    const bool authenticates =
+        DeviceAuthenticationMode(dialog) > 1 ||
+        IsAccountTrackOn(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions);
+    EnableDlgItemIfVisible(dialog.Window(), kVerify, asked && authenticates && !Run().noPassword);
+}
+
+// Logs in with what is entered now, and tells how it went. The stored entries stay as they were.
+void Verify(Dialog& dialog) {
+    MiddleServerRun& run = Run();
+    const bool publicUser = IsDlgChecked(dialog.Window(), kPublicUserCheck);
+    if (!publicUser && !CheckItemValues(dialog)) return;
+    const std::optional<InterimUIRecord> kept = kInterimUITmp.Read(run.printer);
+    const InterimUIFields before = *run.interim;
+    StoreItemValues(dialog);
+    kInterimUITmp.Write(run.printer, *reinterpret_cast<const InterimUIRecord*>(run.interim));
+    DocDMode settings = dialog.Settings();
+    settings.nMiddleServerUserType = publicUser ? kUserPublic : kUserRegistered;
+    char errorText[260] = {};
+    const int result =
+        LoginCheck({.printer = run.printer,
+                    .devOption = &dialog.DeviceOptions(),
+                    .com = run.com,
+                    .settings = &settings,
+                    .errorText = errorText,
+                    .errorTextSize = sizeof errorText,
+                    .interim = true,
+                    .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && GetAuthUseEngine(run.printer) != 0});
+    // Nothing that was entered stays stored, also when nothing was stored before.
+    if (kept) {
+        kInterimUITmp.Write(run.printer, *kept);
+    } else {
+        kInterimUITmp.Delete(run.printer);
+    }
+    if (!run.page) *run.interim = before;
+    SecureZeroMemory(&settings, sizeof settings);
+    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(), GetAuthErrorText(8).c_str(),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run) {
@@ -802,19 +859,6 @@ void OnOpen(Dialog& dialog) {
     UpdateButtons(dialog);
 }
 
-// How the device authenticates its users, in the numbers of "AuthType".
-uint8_t DeviceAuthenticationMode(Dialog& dialog) {
-    constexpr std::pair<const char*, uint8_t> kModes[] = {
-        {"DevUserAuthentic_Dis", 1},     {"DevUserAuthentic_GeneralSV", 2},    {"DevUserAuthentic_Engin", 3},
-        {"DevUserAuthentic_InterSV", 4}, {"DevUserAuthentic_EngineandGSV", 5}, {"DevUserAuthentic_EngineandISV", 6},
-    };
-    for (const auto& [value, mode] : kModes) {
-        if (IsDeviceOptionValue(dialog.DeviceOptions(), *dialog.Model().pDeviceOptions, "DevUserAuthentication", value))
-            return mode;
-    }
-    return 0;
-}
-
 bool OnAccept(Dialog& dialog) {
     MiddleServerRun& run = Run();
     const bool publicUser = IsDlgChecked(dialog.Window(), kPublicUserCheck);
@@ -829,6 +873,10 @@ bool OnAccept(Dialog& dialog) {
 std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message != WM_COMMAND) return std::nullopt;
     const int id = LOWORD(wParam), notification = HIWORD(wParam);
+    if (id == kVerify && notification == BN_CLICKED) {
+        Verify(dialog);
+        return TRUE;
+    }
     if (id == kPublicUserCheck && notification == BN_CLICKED) {
         ShowItemControls(dialog);
         UpdateButtons(dialog);
@@ -931,7 +979,7 @@ INT_PTR RunMiddleServerAuthentic(const PageContext* page, HWND parent, DocDMode&
     // The sheet's interim record must outlast the popup.
     std::optional<SheetUse> sheetUse;
     if (page) sheetUse.emplace(*page);
-    MiddleServerRun run{.printer = printer, .page = page};
+    MiddleServerRun run{.printer = printer, .page = page, .com = static_cast<OAPICom*>(oapiCom)};
     run.userTypeBefore = settings.nMiddleServerUserType;
     run.simpleAuth = IsSimpleAuthEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions);
     run.noPassword = IsNoPasswordMode(*model.pCapabilities, printer);

@@ -121,13 +121,4 @@ void WriteSettingsHeader(SettingsTextStore& store, SettingsFileHeader header) {
     SerializeDriverInfoSection(writer, header);
 }
 
-std::wstring GetLanguageCodeText(int languageId) {
-    const auto found = std::ranges::find(kLanguageCodes, languageId, [](const auto& row) { return row.first; });
-    return found != std::end(kLanguageCodes) ? std::wstring(found->second) : Format(L"%04X", languageId);
-}
-
-std::wstring GetModelLanguageTag() {
-    return GetLanguageCodeText(CurrentModel().pCapabilities->nCountry);
-}
-
 }  // namespace orbelis::ui

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/device/language_tag.h"
 #include "common/settings/oem_dev_section.h"
 
 namespace orbelis::ui {
@@ -54,9 +55,5 @@ void WriteSettingsHeader(SettingsTextStore& store, SettingsFileHeader header);
 /// The system and processor that the printer's driver is for, such as "Windows NT x86 Version-3"; empty when the
 /// spooler does not tell.
 std::wstring GetDriverEnvironment(HANDLE printer);
-
-/// Such as "EN" or "PT-BR"; the id in hexadecimal for a language that has no code.
-std::wstring GetLanguageCodeText(int languageId);
-std::wstring GetModelLanguageTag();
 
 }  // namespace orbelis::ui

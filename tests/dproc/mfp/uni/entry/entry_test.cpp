@@ -122,5 +122,50 @@ TEST(UiLibraryExports, TheRecordOfAConversationAndTheSizesOfTwoDeviceRecordsNeed
     EXPECT_EQ(remove(nullptr), 0);
 }
 
+TEST(UiLibraryExports, ThePrinterAndDocumentEventsAskTheDeviceOnlyWhenThePrinterSaysSo) {
+    const TestPrinter printer;
+    const UniqueModule installed(LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str()));
+    const auto check =
+        FindExport<decltype(Bidi_DocumentEvent_CreateDC)>(installed.Get(), "Bidi_DocumentEvent_CreateDC");
+    const auto initialize =
+        FindExport<decltype(Bidi_PrnterEvent_Initialize)>(installed.Get(), "Bidi_PrnterEvent_Initialize");
+    ASSERT_TRUE(check && initialize);
+    EXPECT_EQ(reinterpret_cast<void*>(check),
+              reinterpret_cast<void*>(GetProcAddress(installed.Get(), MAKEINTRESOURCEA(6))));
+    EXPECT_EQ(reinterpret_cast<void*>(initialize),
+              reinterpret_cast<void*>(GetProcAddress(installed.Get(), MAKEINTRESOURCEA(48))));
+
+    const AttachedModel model;
+    DocDMode defaults = model->DocDModeDefault;
+    DevOption options = model->DevOptionDefault;
+    options.AutoAcquisition = 0;
+    options.VerifyAuthentic = 0;
+    EXPECT_EQ(check(printer.Handle(), printer.Name().c_str(), &options), 1) << "nothing to check";
+    EXPECT_EQ(initialize(printer.Handle(), printer.Name().c_str(), nullptr, &defaults, &options), 0);
+    options.AutoAcquisition = 1;
+    EXPECT_EQ(check(printer.Handle(), printer.Name().c_str(), &options), 0) << "its port gives no device address";
+    EXPECT_EQ(initialize(printer.Handle(), printer.Name().c_str(), nullptr, &defaults, &options), 4)
+        << "the address code";
+
+    // Without the device library beside it, the printer event has nothing to ask with.
+    const UiLibrary alone;
+    const auto initializeAlone =
+        FindExport<decltype(Bidi_PrnterEvent_Initialize)>(alone.module.Get(), "Bidi_PrnterEvent_Initialize");
+    EXPECT_EQ(initializeAlone(printer.Handle(), printer.Name().c_str(), nullptr, &defaults, &options), 0);
+}
+
+TEST(UiLibraryExports, TheFaxPopupShowsNothingAndAnswersCancelled) {
+    const UiLibrary library;
+    const TestPrinter printer;
+    const auto popup = FindExport<decltype(Popup_FaxSendToDlg)>(library.module.Get(), "Popup_FaxSendToDlg");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(reinterpret_cast<void*>(popup),
+              reinterpret_cast<void*>(GetProcAddress(library.module.Get(), MAKEINTRESOURCEA(17))));
+    HANDLE handle = printer.Handle();
+    const uint32_t record[6] = {0, 0, 0, 0, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&handle)), 0};
+    EXPECT_EQ(popup(record), 2);
+    EXPECT_EQ(popup(nullptr), 2);
+}
+
 }  // namespace
 }  // namespace orbelis::test

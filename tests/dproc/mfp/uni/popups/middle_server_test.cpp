@@ -5,16 +5,21 @@
 
 #include "common/cipher/text_cipher.h"
 #include "common/device/control_info.h"
+#include "common/device/oapi_com.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
+#include "common/exports/device_link.h"
 #include "common/exports/ui_exports.h"
+#include "common/model/capabilities/device_options.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/popups/middle_server_authentication.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/ui_library.h"
+#include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
+#include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/dialogs/window_picture.h"
@@ -30,6 +35,7 @@ using namespace ui;
 constexpr int kUserName = 5500, kPassword = 5501, kRoom = 6000, kColour = 6500, kFloor = 7500, kWhen = 7000;
 enum { kYear, kMonth, kDay, kHour, kMinute, kZone };
 constexpr int kPublicUser = 999;
+constexpr int kVerify = 2177;
 
 MiddleServerItem TextItem(std::string name, std::string key, uint8_t input, uint8_t role) {
     return {.name = std::move(name),
@@ -191,6 +197,61 @@ TEST_F(MiddleServerPopup, CancelLeavesEveryByteAsItWas) {
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(kInterimUITmp.Read(printer_.Handle()), before);
     EXPECT_EQ(std::memcmp(&settings, &settings_, sizeof settings), 0);
+}
+
+TEST_F(MiddleServerPopup, VerifyLogsInWithWhatIsEnteredAndKeepsNoneOfIt) {
+    SetEnvironmentVariableA(wire::kTimeoutVariable, "500");
+    WebDeviceScenario scenario;
+    SetCapability(scenario.capability, "MiddleServer", "None", false, 7);
+    scenario.accounts = {{.user = "ada", .password = "hunter2-ms"}};
+    SimulatedWebDevice device(91, scenario);
+    options_.CustomAcquisition = kAddressStored;
+    std::ranges::copy(device.Address(), options_.IPAddress);
+    const int position = FindDeviceOption(*model_->pDeviceOptions, "DevUserAuthentication").value();
+    options_.OptionIndex[position] =
+        FindOption((*model_->pDeviceOptions)[position].pValues, "DevUserAuthentic_GeneralSV")->nValue;
+
+    // The job's record, as the capability check leaves it.
+    const auto create = FindExport<decltype(OAPICom_Create)>(UiLibrary(), "OAPICom_Create");
+    const auto remove = FindExport<decltype(OAPICom_Delete)>(UiLibrary(), "OAPICom_Delete");
+    auto* com = static_cast<OAPICom*>(create());
+    com->configurationCached = com->capabilityCached = 1;
+    std::memcpy(com->configuration, &scenario.configuration, sizeof scenario.configuration);
+    std::memcpy(com->capability, &scenario.capability, sizeof scenario.capability);
+    const InterimUIRecord before = kInterimUITmp.Read(printer_.Handle()).value();
+
+    HANDLE handle = printer_.Handle();
+    UserSettingPopupArgs arguments{&settings_, &options_, &handle, com};
+    const auto popup =
+        FindExport<decltype(Popup_MiddleServerAuthenticDlg)>(UiLibrary(), "Popup_MiddleServerAuthenticDlg");
+    std::vector<std::wstring> told;
+    InPopup([&] { return popup(&arguments); },
+            [&](DialogUser user) {
+                ASSERT_TRUE(user.IsEnabled(kVerify));
+                user.Type(kUserName, L"ada");
+                user.Type(kPassword, L"wrong");
+                Pick(user, kFloor, 0);
+                for (const auto& [part, text] :
+                     {std::pair{kYear, L"2027"}, {kMonth, L"1"}, {kDay, L"31"}, {kHour, L"23"}, {kMinute, L"5"}}) {
+                    user.Type(kWhen + part, text);
+                }
+                Pick(user, kWhen + kZone, ZoneEntry(user, 0, -30));
+                user.Click(kVerify);
+                user.Type(kPassword, L"hunter2-ms");
+                user.Click(kVerify);
+                told = boxes_.Take();
+                user.Click(IDCANCEL);
+            });
+    remove(com);
+    ASSERT_EQ(told.size(), 2u) << testing::PrintToString(device.Journal());
+    EXPECT_NE(told[0], told[1]) << "a refused login and an accepted one";
+    const auto logins = device.Journal("OAPILogin");
+    ASSERT_EQ(logins.size(), 2u) << testing::PrintToString(told) << testing::PrintToString(device.Journal());
+    EXPECT_THAT(logins[1],
+                testing::AllOf(testing::HasSubstr("|UsrName=ada|"), testing::HasSubstr("|UsrPass=hunter2-ms|"),
+                               testing::HasSubstr("|When=2027,01,31,23,05,00,-30")));
+    EXPECT_EQ(kInterimUITmp.Read(printer_.Handle()), before) << "Verify stores nothing";
+    EXPECT_THAT(device.OpenAccesses(), testing::IsEmpty());
 }
 
 TEST_F(MiddleServerPopup, AMissingEntryKeepsItOpenAndThePublicUserNeedsNone) {

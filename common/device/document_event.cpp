@@ -1,0 +1,181 @@
+#include "common/device/document_event.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/cipher/text_cipher.h"
+#include "common/device/auth_options.h"
+#include "common/device/device_address.h"
+#include "common/device/key_source.h"
+#include "common/device/middle_server_refresh.h"
+#include "common/device/option_acquisition.h"
+#include "common/device/session_operations.h"
+#include "common/exports/device_exports.h"
+#include "common/exports/sibling.h"
+#include "common/model/capabilities/authentication.h"
+#include "common/model/capabilities/machine_info.h"
+#include "common/model/model_context.h"
+#include "common/model/ui_variants.h"
+#include "common/stores/device_info_cache.h"
+#include "common/stores/printer_secrets.h"
+#include "common/stores/user_auth_store.h"
+#include "common/stores/user_switches.h"
+
+namespace orbelis {
+namespace {
+
+constexpr uint32_t kOptionRequest = 0x27;
+constexpr int kGoOn = 1, kUnreachable = 0;
+
+struct ComDeleter {
+    void operator()(OAPICom* com) const { DeleteOAPICom(com); }
+};
+struct SessionCloser {
+    void operator()(OAPISession* session) const { CloseOAPISession(session); }
+};
+
+// Installed options, and trays when asked, from the device at `address` into `devOption`.
+int Acquire(HANDLE printer, const wchar_t* printerName, const char* address, uint32_t mibFlags, bool wantTrays,
+            std::vector<DWORD>& slots, DevOption& devOption) {
+    const ModelContext& model = CurrentModel();
+    const PlainText<char> community = GetSnmpReadCommunity(printer);
+    WarmUpOpenApi();
+    const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
+    const AcquisitionRequest request{.mibFlags = mibFlags,
+                                     .address = address,
+                                     .printerName = printerName,
+                                     .wantOptions = true,
+                                     .wantTrays = wantTrays,
+                                     .capabilities = model.pCapabilities.get(),
+                                     .options = model.pDeviceOptions.get(),
+                                     .media = model.pMediaTypes.get(),
+                                     .community = community.c_str(),
+                                     .renewalStates = slots.empty() ? nullptr : slots.data(),
+                                     .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version))};
+    AcquisitionOutcome outcome;
+    return AcquireDeviceOptions(request, devOption, outcome);
+}
+
+std::vector<DWORD> RenewalSlots() {
+    const auto groupCount = SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt);
+    std::vector<DWORD> slots(groupCount ? std::max(groupCount(), 0) : 0);
+    MarkAllForRenewal(std::span(reinterpret_cast<uint32_t*>(slots.data()), slots.size()));
+    return slots;
+}
+
+bool UseEngine(HANDLE printer) {
+    return IsUiVariantKey("OTHERTAB_ENABLE") && GetAuthUseEngine(printer) != 0;
+}
+
+bool StoreSingleSignOnHost(HANDLE printer, const OAPISession& session) {
+    return kSSOHostName.Write(printer, std::string(session.singleSignOnHost,
+                                                   strnlen(session.singleSignOnHost, sizeof session.singleSignOnHost)));
+}
+
+// The device's key for encrypted jobs, as the driver's own user or after a login of the printer's default user.
+void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, bool useEngine) {
+    const ModelContext& model = CurrentModel();
+    const ModelCapabilities& capabilities = *model.pCapabilities;
+    uint8_t setting[kEncryptionSettingSize] = {};
+    bool read = false;
+    if (capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0) {
+        read = OAPISessionGetEncryptionSetting(session, "", setting);
+    } else {
+        const SettingsLogin login{
+            .printer = printer,
+            .capabilities = &capabilities,
+            .options = model.pDeviceOptions.get(),
+            .current = &devOption,
+            .settings = &model.DocDModeDefault,
+            .interim = IsExtServerAuthOn(capabilities, devOption, *model.pDeviceOptions, useEngine),
+            .useEngine = useEngine};
+        OAPISessionLoginFromSettings(0, session, login);
+        read = SessionGetEncryptionSetting(session, setting);
+    }
+    if (!read) return;
+    constexpr size_t kKeyAt = 32, kMaxKey = 20;
+    const std::string source(reinterpret_cast<const char*>(setting),
+                             strnlen(reinterpret_cast<const char*>(setting), kKeyAt));
+    const std::string key(reinterpret_cast<const char*>(setting + kKeyAt),
+                          strnlen(reinterpret_cast<const char*>(setting + kKeyAt), kMaxKey));
+    SetEncryptedKeyText(printer, key, ParseSourceTypeName(source.c_str()) == KeySourceType::UserDefined, devOption);
+    SecureZeroMemory(setting, sizeof setting);
+}
+
+}  // namespace
+
+int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, DevOption& devOption) {
+    constexpr int kNothingToDo = 0, kRefreshFailed = 16;
+    constexpr uint32_t kPrinterRequest = 0x1C377, kSimpleAuthRequest = 0x20000;
+    if (!devOption.AutoAcquisition) return kNothingToDo;
+    const ModelContext& model = CurrentModel();
+    const ModelCapabilities& capabilities = *model.pCapabilities;
+    const DeviceOptionList& options = *model.pDeviceOptions;
+    char address[64] = {};
+    uint32_t usb = 0;
+    if (const int code = GetPrinterIPAddressChecked(false, printerName, &devOption, &usb, address, sizeof address))
+        return code;
+    if (usb) return kNothingToDo;
+    std::vector<DWORD> slots = RenewalSlots();
+    const bool simple = IsSimpleAuthEnabled(capabilities, devOption, options);
+    if (const int code = Acquire(printer, printerName, address, kPrinterRequest | (simple ? kSimpleAuthRequest : 0),
+                                 true, slots, devOption))
+        return code;
+    const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
+    if (version == 0) return kNothingToDo;
+    const bool useEngine = UseEngine(printer);
+
+    const std::unique_ptr<OAPISession, SessionCloser> session(OpenOAPISession(version, nullptr, address));
+    if (!session) return kRefreshFailed;
+    if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
+        return kRefreshFailed;
+    if (!OAPISessionAccessInit(session.get())) return kRefreshFailed;
+    if (!RefreshMiddleServerControlInfo({.session = session.get(),
+                                         .printer = printer,
+                                         .refreshWanted = !IsNewOAPIVersion(version),
+                                         .useEngine = useEngine}))
+        return kRefreshFailed;
+    ApplyAuthCapabilityToOptions(*session, capabilities, options, devOption, nullptr);
+    if (capabilities.bEncryptionKey) StoreDeviceKey(printer, *session, devOption, useEngine);
+    return kNothingToDo;
+}
+
+int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& devOption) {
+    const ModelContext& model = CurrentModel();
+    const ModelCapabilities& capabilities = *model.pCapabilities;
+    const DeviceOptionList& options = *model.pDeviceOptions;
+    std::vector<DWORD> slots = RenewalSlots();
+    const bool useEngine = UseEngine(printer);
+
+    if (!devOption.AutoAcquisition) {
+        const bool authOn = IsUserAuthOn(capabilities, devOption, options, useEngine) ||
+                            IsAccountTrackOn(capabilities, devOption, options);
+        if (!devOption.VerifyAuthentic || !authOn) return kGoOn;
+    }
+    char address[64] = {};
+    if (GetPrinterIPAddressChecked(false, printerName, &devOption, nullptr, address, sizeof address) != kAddressFound)
+        return kUnreachable;
+    if (Acquire(printer, printerName, address, kOptionRequest, false, slots, devOption) != kAcquired)
+        return kUnreachable;
+    const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
+
+    const std::unique_ptr<OAPICom, ComDeleter> com(CreateOAPICom());
+    if (!com) return kGoOn;
+    const std::unique_ptr<OAPISession, SessionCloser> session(OpenOAPISession(version, com.get(), address));
+    if (!session) return kUnreachable;
+    if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
+        return kGoOn;
+    kUpdateFlag.Write(printer, 0);
+    const bool refreshed = RefreshMiddleServerControlInfo({.session = session.get(),
+                                                           .com = com.get(),
+                                                           .printer = printer,
+                                                           .refreshWanted = !IsNewOAPIVersion(version),
+                                                           .useEngine = useEngine}) != 0;
+    kUpdateFlag.Write(printer, 1);
+    if (!refreshed) return kUnreachable;
+    ApplyAuthCapabilityToOptions(*session, capabilities, options, devOption, nullptr);
+    return kGoOn;
+}
+
+}  // namespace orbelis

@@ -1,0 +1,70 @@
+#include "common/device/login_check.h"
+
+#include <cstring>
+#include <string>
+
+#include "common/device/auth_options.h"
+#include "common/device/middle_server_refresh.h"
+#include "common/device/session_operations.h"
+#include "common/exports/sibling.h"
+#include "common/model/capabilities/machine_info.h"
+#include "common/model/model_context.h"
+#include "common/stores/device_address.h"
+#include "common/stores/user_auth_store.h"
+
+namespace orbelis {
+namespace {
+
+constexpr int kNotLoggedIn = 1;
+
+struct SessionCloser {
+    void operator()(OAPISession* session) const { CloseOAPISession(session); }
+};
+
+}  // namespace
+
+int LoginCheck(const LoginCheckRequest& request) {
+    if (!LoadSibling(Sibling::Device) || !request.printer || !request.devOption || !request.settings)
+        return kNotLoggedIn;
+    const ModelContext& model = CurrentModel();
+    const ModelCapabilities& capabilities = *model.pCapabilities;
+    DevOption& devOption = *request.devOption;
+    const std::string address = GetDeviceAddressText(request.printer, devOption);
+    if (address.empty()) return kNotLoggedIn;
+
+    kUpdateFlag.Write(request.printer, 0);
+    if (request.com) request.com->configurationCached = 0;
+    const double version = GetDeviceOAPIVersion(capabilities, devOption, *model.pDeviceOptions);
+    const std::unique_ptr<OAPISession, SessionCloser> session(OpenOAPISession(version, request.com, address.c_str()));
+    if (!session) return kNotLoggedIn;
+    if (IsSingleSignOnEnabled(capabilities, devOption, *model.pDeviceOptions) &&
+        !kSSOHostName.Write(request.printer,
+                            std::string(session->singleSignOnHost,
+                                        strnlen(session->singleSignOnHost, sizeof session->singleSignOnHost))))
+        return kNotLoggedIn;
+    const bool driverUser = capabilities.bOAPIDriverUserPassword && session->configuration.driverOperations != 0;
+    if (!driverUser && !RefreshMiddleServerControlInfo({.session = session.get(),
+                                                        .com = request.com,
+                                                        .printer = request.printer,
+                                                        .refreshWanted = false,
+                                                        .useEngine = request.useEngine}))
+        return session->lastResult != 0 ? session->lastResult : kNotLoggedIn;
+
+    const SettingsLogin login{.printer = request.printer,
+                              .capabilities = &capabilities,
+                              .options = model.pDeviceOptions.get(),
+                              .current = &devOption,
+                              .settings = request.settings,
+                              .interim = request.interim,
+                              .useEngine = request.useEngine};
+    const std::optional<int> result = OAPISessionLoginFromSettings(1, *session, login);
+    if (!result) return kNotLoggedIn;
+    if (request.errorText && request.errorTextSize > 0) {
+        std::memset(request.errorText, 0, request.errorTextSize);
+        std::strncpy(request.errorText, session->errorText ? session->errorText : "", request.errorTextSize - 1);
+    }
+    kUpdateFlag.Write(request.printer, 1);
+    return *result;
+}
+
+}  // namespace orbelis
