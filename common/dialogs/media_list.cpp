@@ -15,8 +15,6 @@
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/locals.h"
-#include "dproc/mfp/uni/settings/page_fixups.h"
 #include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {
@@ -244,13 +242,6 @@ bool IsMediaListColumnShown(const ModelCapabilities& capabilities, std::string_v
         case 3: return !weight && !colour && !hole;
         default: return false;
     }
-}
-
-bool IsMediaTypeOffered(Dialog& dialog, const OptionRecord& type) {
-    const size_t slot = type.nValue - kMediaTypeFirstCustom;
-    if (!dialog.Capabilities().bCustomMediaType || type.nValue < kMediaTypeFirstCustom) return true;
-    return IsMediaTypeUsable(type.nValue, dialog.DeviceOptions()) &&
-           FindOptionByValue(dialog.Capabilities().pMediaTypeList, dialog.DeviceOptions().CustomMediaList[slot].media);
 }
 
 LPARAM GetMediaListItemParam(HWND dialog, int row, int column, int listId) {

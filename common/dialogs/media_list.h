@@ -12,7 +12,6 @@
 
 #include "common/model/capabilities/model_capabilities.h"
 #include "common/sheet/page_context.h"
-#include "dproc/mfp/uni/frame/dialog.h"
 
 namespace orbelis::ui {
 
@@ -24,9 +23,6 @@ int FillTrayMediaList(HWND dialog, const PageContext* context, int listId);
 
 // Whether the media dialogs offer a column of their own for the key, by the model's kind of media dialog.
 bool IsMediaListColumnShown(const ModelCapabilities& capabilities, std::string_view columnKey);
-
-// Whether a combo of media types lists the type: a custom type only while its base is one of the model's types.
-bool IsMediaTypeOffered(Dialog& dialog, const OptionRecord& type);
 
 // The parameter of a line: the position of its tray in the DevOption table. -1 for a line that is missing.
 LPARAM GetMediaListItemParam(HWND dialog, int row, int column, int listId);

@@ -179,10 +179,9 @@ private:
 };
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
-    const Photographer photographer(sheet, path, stop.popupTab);
     // A model without My Tab has no such page.
     if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
-    const Photographer photographer(sheet, path);
+    const Photographer photographer(sheet, path, stop.popupTab);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);

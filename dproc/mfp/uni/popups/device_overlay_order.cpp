@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "base/format.h"
-#include "dproc/mfp/uni/frame/locals.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/device_overlays.h"

@@ -5,8 +5,8 @@
 
 #include "base/encoding.h"
 #include "base/format.h"
+#include "common/dialogs/locals.h"
 #include "common/stores/user_key.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
 
 namespace orbelis::ui {

@@ -9,12 +9,13 @@
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/item_painting.h"
+#include "common/dialogs/media_list.h"
 #include "common/paper/tray_media.h"
 #include "common/records/option_values.h"
 #include "common/sheet/page_context.h"
-#include "dproc/mfp/uni/frame/media_list.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/media_type.h"
 
@@ -441,6 +442,13 @@ const DialogDescriptor& AutoTrayMediaTypePopup() {
         .onMessage = DrawDeviceMedia,
     };
     return popup;
+}
+
+bool IsMediaTypeOffered(Dialog& dialog, const OptionRecord& type) {
+    const size_t slot = type.nValue - kMediaTypeFirstCustom;
+    if (!dialog.Capabilities().bCustomMediaType || type.nValue < kMediaTypeFirstCustom) return true;
+    return IsMediaTypeUsable(type.nValue, dialog.DeviceOptions()) &&
+           FindOptionByValue(dialog.Capabilities().pMediaTypeList, dialog.DeviceOptions().CustomMediaList[slot].media);
 }
 
 INT_PTR OpenTrayMediaTypeDlg(HWND parent, const PageContext* context) {

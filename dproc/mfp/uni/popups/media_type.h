@@ -18,4 +18,7 @@ const DialogDescriptor& AutoTrayMediaTypePopup();
 INT_PTR OpenTrayMediaTypeDlg(HWND parent, const PageContext* context);
 INT_PTR OpenAutoTrayMediaTypeDlg(HWND parent, const PageContext* context);
 
+// Whether a combo of media types lists the type: a custom type only while its base is one of the model's types.
+bool IsMediaTypeOffered(Dialog& dialog, const OptionRecord& type);
+
 }  // namespace orbelis::ui

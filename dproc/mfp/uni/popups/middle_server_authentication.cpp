@@ -23,7 +23,6 @@
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_switches.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"

@@ -1,11 +1,11 @@
 #include "dproc/mfp/uni/tabs/basic_page.h"
 
+#include "common/dialogs/media_list.h"
 #include "common/model/ui_variants.h"
 #include "common/paper/paper_geometry.h"
 #include "common/paper/tray_media.h"
 #include "common/stores/fix_setting_list.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
-#include "dproc/mfp/uni/frame/media_list.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
