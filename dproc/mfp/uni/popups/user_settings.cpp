@@ -193,23 +193,29 @@ Condition CheckBoxField(int editId, size_t maxLength) {
     };
 }
 
+TextEdit SecurePrintIdRow(Condition check) {
+    return TextEdit(IDC_USER_SECURE_ID, "SecurePrintId", DOC_FIELD(SecurePrintId))
+        .Limit(kMaxIdLength)
+        .Label(IDC_USER_SECURE_ID_LABEL)
+        .With(IDC_USER_SECURE_ID_NOTE, "SecurePrintIdNote")
+        .Validate(std::move(check))
+        .Help(1350);
+}
+
+Password SecurePrintPasswordRow(SecretSlot slot, Condition enabled, Condition check) {
+    return Password(IDC_USER_PASSWORD, "SecPassword", std::move(slot), kMaxPasswordLength)
+        .Label(IDC_USER_PASSWORD_LABEL)
+        .With(IDC_USER_PASSWORD_NOTE, "SecPasswordNote")
+        .EnabledIf(std::move(enabled))
+        .Validate(std::move(check))
+        .Help(1360);
+}
+
 Rows SecureRows() {
     return {
         Caption(IDC_USER_SECURE_GROUP, "SecurePrint").Help(1340),
-        TextEdit(IDC_USER_SECURE_ID, "SecurePrintId", DOC_FIELD(SecurePrintId))
-            .Limit(kMaxIdLength)
-            .Label(IDC_USER_SECURE_ID_LABEL)
-            .With(IDC_USER_SECURE_ID_NOTE, "SecurePrintIdNote")
-            .EnabledIf(IsSecureSectionOn)
-            .Validate(CheckId)
-            .Help(1350),
-        Password(IDC_USER_PASSWORD, "SecPassword", JobPassword(), kMaxPasswordLength)
-            .Also(DOC_FIELD(SecPassword))
-            .Label(IDC_USER_PASSWORD_LABEL)
-            .With(IDC_USER_PASSWORD_NOTE, "SecPasswordNote")
-            .EnabledIf(IsPasswordOn)
-            .Validate(CheckPassword)
-            .Help(1360),
+        SecurePrintIdRow(CheckId).EnabledIf(IsSecureSectionOn),
+        SecurePrintPasswordRow(JobPassword(), IsPasswordOn, CheckPassword).Also(DOC_FIELD(SecPassword)),
     };
 }
 
@@ -410,21 +416,10 @@ const DialogDescriptor& UserSettingSecurityPopup() {
         .rows =
             {
                 Caption(IDC_USER_SECURE_GROUP, "SecurePrint").Help(1340),
-                TextEdit(IDC_USER_SECURE_ID, "SecurePrintId", DOC_FIELD(SecurePrintId))
-                    .Limit(kMaxIdLength)
-                    .Label(IDC_USER_SECURE_ID_LABEL)
-                    .With(IDC_USER_SECURE_ID_NOTE, "SecurePrintIdNote")
-                    .DefaultsIf(Never)
-                    .Validate([](Dialog& dialog) {
-                        return CheckEditByRule(dialog.Window(), IDC_USER_SECURE_ID, {.maxLength = kMaxIdLength});
-                    })
-                    .Help(1350),
-                Password(IDC_USER_PASSWORD, "SecPassword", SecurityPassword(), kMaxPasswordLength)
-                    .Label(IDC_USER_PASSWORD_LABEL)
-                    .With(IDC_USER_PASSWORD_NOTE, "SecPasswordNote")
-                    .EnabledIf(IsSecurityPasswordOn)
-                    .Validate(CheckSecurityPassword)
-                    .Help(1360),
+                SecurePrintIdRow([](Dialog& dialog) {
+                    return CheckEditByRule(dialog.Window(), IDC_USER_SECURE_ID, {.maxLength = kMaxIdLength});
+                }).DefaultsIf(Never),
+                SecurePrintPasswordRow(SecurityPassword(), IsSecurityPasswordOn, CheckSecurityPassword),
                 Picture(IDC_USER_SECURE_MISSING, PaintMissingData),
             },
         .opening = {.fits = {EmptyPassword}, .cancelKeepsFits = true},
