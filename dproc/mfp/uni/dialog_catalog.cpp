@@ -6,13 +6,17 @@
 #include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
+#include "dproc/mfp/uni/popups/copy_security.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
+#include "dproc/mfp/uni/popups/date_time_page.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
+#include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
+#include "dproc/mfp/uni/popups/numbering.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
@@ -91,6 +95,9 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         dialogs.push_back(&StartNumberPopup(target));
     dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
                                    &CopyProtectPatternPopup()});
+    dialogs.insert(dialogs.end(), {&NumberingPopup(), &DateTimePagePopupType1(), &DateTimePagePopup(),
+                                   &PageNumberStartPopup(), &CopySecurityPopup(), &CopySecurityItemsPage(),
+                                   &CopySecurityDetailPage(), &HeaderFooterDevicePopup()});
     return dialogs;
 }
 

@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/tabs/watermarks_stamps.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/pane_bitmap_ids.h"
@@ -121,7 +122,7 @@ const DialogDescriptor& WatermarksPage() {
         .diagnosticName = L"Stamp/Composition Tab",
         .logo = 4,
         .rows =
-            {
+            Rows{
                 Check(IDC_WATERMARK, "Watermark", DOC_FIELD(bWmk))
                     .StopIcon(IDC_WATERMARK_STOP)
                     .OnStored(TakeSwitchedWatermark)
@@ -138,7 +139,8 @@ const DialogDescriptor& WatermarksPage() {
                 PopupButton(IDC_WATERMARK_EDIT, "WM_AddEdit", EditWatermarks)
                     .EnabledIf(IsOn(DOC_FIELD(bWmk)))
                     .Help(5350),
-            },
+            } +
+            WatermarksStampRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOnActivation}},
         .onDefaults = RestorePredefinedWatermarks,
