@@ -20,6 +20,7 @@
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/other.h"
 #include "resources/dialogs/watermarks.h"
+#include "resources/dialogs/watermarks_stamps.h"
 
 namespace orbelis::host {
 namespace {
@@ -67,6 +68,8 @@ const Stop kStops[] = {
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
+    {L"date-time-page-number", kWatermarks, {{IDC_DATE_TIME}, {IDC_DATE_TIME_PAGE_DETAIL}}},
+    {L"device-header-footer", kWatermarks, {{IDC_HEADER_FOOTER}, {IDC_HEADER_FOOTER_DETAIL}}},
     {L"quality", kQuality, {}},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},

@@ -28,7 +28,6 @@ namespace {
 
 constexpr std::string_view kTexts = "Dlg_CopyProtect2Edit";
 constexpr size_t kDefaultPasswordLength = 8;
-constexpr int kNoPrintItemMessage = 260;
 
 INT_PTR CALLBACK ItemsPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return RunDialogMessage(CopySecurityItemsPage, window, message, wParam, lParam);
@@ -45,15 +44,6 @@ int Operation(Dialog& dialog) {
 // Only a model that offers the operation with a password shows one.
 bool OffersPassword(Dialog& dialog) {
     return FindOptionByValue(dialog.Model().options["CopyProtect_op"], kCopySecurityPasswordCopy) != nullptr;
-}
-
-// The record as it was before the pages opened; the print-item page may switch a stamp on when it opens.
-struct OpeningRecord {
-    DocDMode settings;
-};
-
-void RestoreOpeningRecord(Dialog& popup) {
-    popup.Settings() = popup.Local<OpeningRecord>().settings;
 }
 
 void OpenPopup(Dialog& popup) {
@@ -78,60 +68,8 @@ void NameTab(Dialog& page, std::string_view key) {
     TabCtrl_InsertItem(tabs, TabCtrl_GetItemCount(tabs), &item);
 }
 
-// What the print-item page prints: at least one of them.
-struct PrintItem {
-    int checkId;
-    uint8_t DocDMode::*field;
-};
-constexpr PrintItem kPrintItems[] = {
-    {IDC_CS_STAMP, &DocDMode::bStamp},
-    {IDC_CS_DATE_TIME, &DocDMode::bTimeDate},
-    {IDC_CS_SERIAL_NUMBER, &DocDMode::bSerialNo},
-    {IDC_CS_DISTRIBUTION, &DocDMode::bDistributionNumber},
-    {IDC_CS_JOB_NUMBER, &DocDMode::bJobNumber},
-};
-
-// The item that the user cleared last, which comes back when none is left.
-struct LastClearedItem {
-    int checkId = 0;
-};
-
-bool PrintsNothing(const DocDMode& settings) {
-    return std::ranges::none_of(kPrintItems, [&](const PrintItem& item) { return settings.*item.field != 0; });
-}
-
-// A popup that opens with nothing to print prints the first fixed stamp.
-bool PrintTheFirstStamp(Dialog& page) {
-    DocDMode& settings = page.Settings();
-    if (!PrintsNothing(settings)) return false;
-    settings.bStamp = 1;
-    settings.nFixedStamp = 1;
-    return true;
-}
-
-Action RememberCleared(int checkId, uint8_t DocDMode::*field) {
-    return [checkId, field](Dialog& page) {
-        page.Local<LastClearedItem>().checkId = page.Settings().*field ? 0 : checkId;
-    };
-}
-
-// With nothing to print, the page says so, and the item cleared last is printed again. A model without the message
-// lets the page go as it is.
-bool KeepsAPrintItem(Dialog& page) {
-    if (!PrintsNothing(page.Settings())) return true;
-    if (!ShowMessageStrBox(page.Window(), kWarningCaption, kNoPrintItemMessage, MB_ICONWARNING)) return true;
-    const int cleared = page.Local<LastClearedItem>().checkId;
-    const int checkId = cleared != 0 ? cleared : IDC_CS_STAMP;
-    const auto item = std::ranges::find(kPrintItems, checkId, &PrintItem::checkId);
-    page.Settings().*item->field = 1;
-    page.Update();
-    SetDlgItemFocus(page.Window(), checkId);
-    return false;
-}
-
-Check PrintItemRow(int checkId, std::string_view feature, uint8_t DocDMode::*field, Setting setting, int topic) {
-    return Check(checkId, feature, setting).OnChanged(RememberCleared(checkId, field)).Help(topic);
-}
+constexpr PrintItemChecks kPrintItems{IDC_CS_STAMP, IDC_CS_DATE_TIME, IDC_CS_SERIAL_NUMBER, IDC_CS_DISTRIBUTION,
+                                      IDC_CS_JOB_NUMBER};
 
 bool OffersNameRefresh(Dialog& page) {
     return GetDeviceOAPIVersion(page.Capabilities(), page.DeviceOptions(), *page.Model().pDeviceOptions) != 0;
@@ -202,7 +140,7 @@ const DialogDescriptor& CopySecurityPopup() {
                     .Help(4705),
                 PageTabs(IDC_CS_TABS,
                          [](Dialog& popup) {
-                             popup.Local<OpeningRecord>().settings = popup.Settings();
+                             KeepOpeningRecord(popup);
                              return std::vector{ChildPage{IDD_COPY_SECURITY_ITEMS, ItemsPageProc},
                                                 ChildPage{IDD_COPY_SECURITY_DETAIL, DetailPageProc}};
                          })
@@ -222,10 +160,10 @@ const DialogDescriptor& CopySecurityItemsPage() {
         .texts = kTexts,
         .rows =
             {
-                PrintItemRow(IDC_CS_STAMP, "CSE_String", &DocDMode::bStamp, DOC_FIELD(bStamp), 4731),
+                PrintItemRow(IDC_CS_STAMP, "CSE_String", DOC_FIELD(bStamp), &DocDMode::bStamp, 4731),
                 KeptWithoutSelection(
                     CopySecurityStampRow(IDC_CS_STAMP_LIST).EnabledIf(IsOn(DOC_FIELD(bStamp))).Help(4731)),
-                PrintItemRow(IDC_CS_DATE_TIME, "CSE_DateTime", &DocDMode::bTimeDate, DOC_FIELD(bTimeDate), 4741),
+                PrintItemRow(IDC_CS_DATE_TIME, "CSE_DateTime", DOC_FIELD(bTimeDate), &DocDMode::bTimeDate, 4741),
                 Readout(IDC_CS_DATE_TIME_SAMPLE,
                         [](Dialog& page) {
                             return FormatDateTimeSample(page.Model(), page.Settings().CP_DateTime).value_or(L"");
@@ -237,10 +175,10 @@ const DialogDescriptor& CopySecurityItemsPage() {
                 PopupButton(IDC_CS_DATE_TIME_FORMAT, "CSE_DateTimeEdit", OpenCopyProtectDateTime)
                     .EnabledIf(IsOn(DOC_FIELD(bTimeDate)))
                     .Help(4761),
-                PrintItemRow(IDC_CS_SERIAL_NUMBER, "CSE_SerialNumber", &DocDMode::bSerialNo, DOC_FIELD(bSerialNo),
+                PrintItemRow(IDC_CS_SERIAL_NUMBER, "CSE_SerialNumber", DOC_FIELD(bSerialNo), &DocDMode::bSerialNo,
                              4771),
-                PrintItemRow(IDC_CS_DISTRIBUTION, "CSE_DistributionNumber", &DocDMode::bDistributionNumber,
-                             DOC_FIELD(bDistributionNumber), 4781)
+                PrintItemRow(IDC_CS_DISTRIBUTION, "CSE_DistributionNumber", DOC_FIELD(bDistributionNumber),
+                             &DocDMode::bDistributionNumber, 4781)
                     .StopIcon(IDC_CS_DISTRIBUTION_STOP),
                 Readout(IDC_CS_START_NUMBER,
                         [](Dialog& page) {
@@ -254,15 +192,15 @@ const DialogDescriptor& CopySecurityItemsPage() {
                 PopupButton(IDC_CS_START_NUMBER_EDIT, "CSE_DistributionNumEdit", OpenCopyProtectStartNumber)
                     .EnabledIf(IsOn(DOC_FIELD(bDistributionNumber)))
                     .Help(4801),
-                PrintItemRow(IDC_CS_JOB_NUMBER, "CSE_JobNumber", &DocDMode::bJobNumber, DOC_FIELD(bJobNumber), 4811),
+                PrintItemRow(IDC_CS_JOB_NUMBER, "CSE_JobNumber", DOC_FIELD(bJobNumber), &DocDMode::bJobNumber, 4811),
                 Button(IDC_CS_REFRESH_NAMES, "CSE_RefreshOption", RefreshStampNames)
                     .ShownIf(OffersNameRefresh)
                     .Help(4851),
             },
         .opening = {.hint = false, .fits = {PrintTheFirstStamp}},
-        .pageAnswers = {.mayLeave = KeepsAPrintItem},
+        .pageAnswers = {.mayLeave = KeepsAPrintItem(kPrintItems)},
         .onOpen = [](Dialog& page) { NameTab(page, "CSE_Type"); },
-        .onAccept = KeepsAPrintItem,
+        .onAccept = KeepsAPrintItem(kPrintItems),
     };
     return page;
 }

@@ -5,6 +5,7 @@
 
 #include "base/encoding.h"
 #include "dproc/mfp/uni/frame/controls.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 
 namespace orbelis::ui {
@@ -21,6 +22,67 @@ bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds) {
 
 bool KeptWithoutSelection::Read(Dialog& dialog, Reading reading) const {
     return !GetSelectedOption(dialog.Window(), id) || Combo::Read(dialog, reading);
+}
+
+namespace {
+
+constexpr int kNoPrintItemMessage = 260;
+
+// The item that the user cleared last, which comes back when none is left.
+struct LastClearedItem {
+    int checkId = 0;
+};
+
+bool PrintsNothing(const DocDMode& settings) {
+    return !settings.bStamp && !settings.bTimeDate && !settings.bSerialNo && !settings.bDistributionNumber &&
+           !settings.bJobNumber;
+}
+
+}  // namespace
+
+Check PrintItemRow(int checkId, std::string_view feature, Setting setting, uint8_t DocDMode::*field, int topic) {
+    return Check(checkId, feature, setting)
+        .OnChanged([checkId, field](Dialog& page) {
+            page.Local<LastClearedItem>().checkId = page.Settings().*field ? 0 : checkId;
+        })
+        .Help(topic);
+}
+
+Condition KeepsAPrintItem(PrintItemChecks checks) {
+    return [checks](Dialog& page) {
+        DocDMode& settings = page.Settings();
+        if (!PrintsNothing(settings)) return true;
+        if (!ShowMessageStrBox(page.Window(), kWarningCaption, kNoPrintItemMessage, MB_ICONWARNING)) return true;
+        const int cleared = page.Local<LastClearedItem>().checkId;
+        const int checkId = cleared != 0 ? cleared : checks.stamp;
+        const std::pair<int, uint8_t DocDMode::*> items[] = {
+            {checks.stamp, &DocDMode::bStamp},           {checks.dateTime, &DocDMode::bTimeDate},
+            {checks.serialNumber, &DocDMode::bSerialNo}, {checks.distributionNumber, &DocDMode::bDistributionNumber},
+            {checks.jobNumber, &DocDMode::bJobNumber},
+        };
+        const auto item = std::ranges::find(items, checkId, &std::pair<int, uint8_t DocDMode::*>::first);
+        settings.*(item != std::end(items) ? item->second : &DocDMode::bStamp) = 1;
+        page.Update();
+        SetDlgItemFocus(page.Window(), checkId);
+        return false;
+    };
+}
+
+bool PrintTheFirstStamp(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    if (!PrintsNothing(settings)) return false;
+    settings.bStamp = 1;
+    settings.nStampType = 0;
+    settings.nFixedStamp = 1;
+    return true;
+}
+
+void KeepOpeningRecord(Dialog& popup) {
+    popup.Local<OpeningRecord>().settings = popup.Settings();
+}
+
+void RestoreOpeningRecord(Dialog& popup) {
+    popup.Settings() = popup.Local<OpeningRecord>().settings;
 }
 
 namespace {

@@ -22,6 +22,28 @@ public:
     bool Read(Dialog& dialog, Reading reading) const override;
 };
 
+// What copy protection and copy security print: at least one of five items, each with its check box.
+struct PrintItemChecks {
+    int stamp, dateTime, serialNumber, distributionNumber, jobNumber;
+};
+
+// The check box of one of them. When it is cleared, the item comes back first should none be left.
+Check PrintItemRow(int checkId, std::string_view feature, Setting setting, uint8_t DocDMode::*field, int topic);
+
+// With nothing to print, the page says so and the item cleared last is printed again, and the page may not be left.
+// A model without the message lets it go as it is.
+Condition KeepsAPrintItem(PrintItemChecks checks);
+
+// A page that opens with nothing to print prints the first fixed stamp. For Opening::fits.
+bool PrintTheFirstStamp(Dialog& page);
+
+// Popups whose pages change the record when they open: the record as it was before, for Cancel.
+struct OpeningRecord {
+    DocDMode settings;
+};
+void KeepOpeningRecord(Dialog& popup);
+void RestoreOpeningRecord(Dialog& popup);
+
 // The stamps and the background patterns that the device keeps: a slot is numbered from 1 among the list's slots.
 // Each entry of the device's list that is switched on names its slot; a number without a slot is passed over. The
 // list is the device's answer as it came, of at most eight entries.
