@@ -68,6 +68,7 @@ const Stop kStops[] = {
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
+    {L"copy-protection", kWatermarks, {{IDC_COPY_PROTECT}, {IDC_COPY_PROTECT_DETAIL}}},
     {L"date-time-page-number", kWatermarks, {{IDC_DATE_TIME}, {IDC_DATE_TIME_PAGE_DETAIL}}},
     {L"device-header-footer", kWatermarks, {{IDC_HEADER_FOOTER}, {IDC_HEADER_FOOTER_DETAIL}}},
     {L"quality", kQuality, {}},

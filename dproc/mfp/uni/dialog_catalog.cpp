@@ -4,6 +4,7 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/copy_protect.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
@@ -95,9 +96,13 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         dialogs.push_back(&StartNumberPopup(target));
     dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
                                    &CopyProtectPatternPopup()});
-    dialogs.insert(dialogs.end(), {&NumberingPopup(), &DateTimePagePopupType1(), &DateTimePagePopup(),
-                                   &PageNumberStartPopup(), &CopySecurityPopup(), &CopySecurityItemsPage(),
-                                   &CopySecurityDetailPage(), &HeaderFooterDevicePopup()});
+    // Stamps, header and footer, numbering and copy protection
+    for (const DialogDescriptor* stamp :
+         {&NumberingPopup(), &DateTimePagePopupType1(), &DateTimePagePopup(), &PageNumberStartPopup(),
+          &CopySecurityPopup(), &CopySecurityItemsPage(), &CopySecurityDetailPage(), &HeaderFooterDevicePopup(),
+          &CopyProtectPopup(), &CopyProtectItemsPage(), &CopyProtectMethodPage(), &CopyProtectMethodPageType2(),
+          &CopyProtectDriverPopup()})
+        dialogs.push_back(stamp);
     return dialogs;
 }
 

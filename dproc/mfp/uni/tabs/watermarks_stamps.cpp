@@ -5,6 +5,7 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
+#include "dproc/mfp/uni/popups/copy_protect.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
 #include "dproc/mfp/uni/popups/date_time_page.h"
@@ -63,7 +64,7 @@ INT_PTR OpenCopyProtectionPopup(HWND parent, const PageContext* context) {
     if (capabilities.nCopyProtect_DlgType == kPatternPopupType) return OpenCopyProtectPatternDlg(parent, context);
     const int kind = capabilities.nCopyProtect;
     if (kind == 2 || kind == 3) return OpenCopySecurityDlg(parent, context);
-    return 0;
+    return OpenCopyProtectDlg(parent, context);
 }
 
 Rows WatermarksStampRows() {
