@@ -25,3 +25,24 @@
 #define IDC_HFE_FOOTER_POSITION 2567
 #define IDC_HFE_FOOTER_POSITION_STOP 2572
 #define IDC_HFE_REFRESH 2582
+
+// The driver's own header and footer: a running number, and in the first type a date stamp and a page stamp. The
+// number's controls are those of the numbering popup (numbering.h).
+#define IDC_HF_NUMBERING_GROUP 1702
+#define IDC_HF_NUMBERING 1579
+#define IDC_HF_DATE_GROUP 1703
+#define IDC_HF_DATE 1583
+#define IDC_HF_DATE_PAGES_LABEL 1041
+#define IDC_HF_DATE_PAGES 1045
+#define IDC_HF_PAGE_GROUP 1704
+#define IDC_HF_PAGE 1585
+#define IDC_HF_PAGE_PAGES_LABEL 1048
+#define IDC_HF_PAGE_PAGES 1051
+#define IDC_HF_START_PAGE_LABEL 1604
+#define IDC_HF_START_PAGE 1370
+#define IDC_HF_START_PAGE_SPINNER 1376
+#define IDC_HF_START_PAGE_RANGE 1390
+#define IDC_HF_FIRST_NUMBER_LABEL 1606
+#define IDC_HF_FIRST_NUMBER 1372
+#define IDC_HF_FIRST_NUMBER_SPINNER 1378
+#define IDC_HF_FIRST_NUMBER_RANGE 1392

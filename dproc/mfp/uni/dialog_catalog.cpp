@@ -101,7 +101,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
          {&NumberingPopup(), &DateTimePagePopupType1(), &DateTimePagePopup(), &PageNumberStartPopup(),
           &CopySecurityPopup(), &CopySecurityItemsPage(), &CopySecurityDetailPage(), &HeaderFooterDevicePopup(),
           &CopyProtectPopup(), &CopyProtectItemsPage(), &CopyProtectMethodPage(), &CopyProtectMethodPageType2(),
-          &CopyProtectDriverPopup()})
+          &CopyProtectDriverPopup(), &HeaderFooterPopupType1(), &HeaderFooterPopupType2()})
         dialogs.push_back(stamp);
     return dialogs;
 }

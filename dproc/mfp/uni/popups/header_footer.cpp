@@ -194,7 +194,8 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
 }
 
 INT_PTR OpenHeaderFooterDlg(HWND parent, const PageContext* context) {
-    if (IsUiVariantKey("_DLG_HDRFTR_TYPE1") || IsUiVariantKey("_DLG_HDRFTR_TYPE2")) return 0;
+    if (IsUiVariantKey("_DLG_HDRFTR_TYPE1")) return OpenDriverHeaderFooterDlg(parent, context, true);
+    if (IsUiVariantKey("_DLG_HDRFTR_TYPE2")) return OpenDriverHeaderFooterDlg(parent, context, false);
     return RunPopup(parent, IDD_HEADER_FOOTER, HeaderFooterDlgProc, context);
 }
 

@@ -10,6 +10,11 @@
 namespace orbelis::ui {
 
 const DialogDescriptor& HeaderFooterDevicePopup();
+const DialogDescriptor& HeaderFooterPopupType1();
+const DialogDescriptor& HeaderFooterPopupType2();
+
+// The driver's own popup of the first or the second type.
+INT_PTR OpenDriverHeaderFooterDlg(HWND parent, const PageContext* context, bool firstType);
 
 // The device's setting that a job names. Those whose names the device has told are listed behind an asterisk.
 Combo HeaderFooterSettingRow(int comboId);

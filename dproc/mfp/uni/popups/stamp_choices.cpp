@@ -13,7 +13,10 @@ namespace orbelis::ui {
 bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds) {
     for (const int comboId : comboIds) {
         const HWND combo = dialog.Control(comboId);
-        if (!combo || IsWindowVisible(combo) || GetSelectedOption(dialog.Window(), comboId)) continue;
+        if (!combo || (IsWindowVisible(combo) && IsWindowEnabled(combo)) ||
+            GetSelectedOption(dialog.Window(), comboId)) {
+            continue;
+        }
         SetDlgItemFocus(dialog.Window(), comboId);
         return false;
     }

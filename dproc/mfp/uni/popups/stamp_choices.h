@@ -9,8 +9,9 @@
 
 namespace orbelis::ui {
 
-// A list that the model does not show still holds its field, and OK reads it like a visible one: a stored value that
-// none of its entries has keeps the popup open, with the focus on the list. For the descriptor's onAccept.
+// A list that the model does not show, or that its switch disables, still holds its field, and OK reads it like any
+// other: a stored value that none of its entries has keeps the popup open, with the focus on the list. For the
+// descriptor's onAccept.
 bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds);
 
 // A list of the copy protection pages: without a selection it leaves its fields as they are, and never keeps the
