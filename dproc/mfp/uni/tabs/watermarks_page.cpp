@@ -143,6 +143,7 @@ const DialogDescriptor& WatermarksPage() {
             WatermarksStampRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOnActivation}},
+        .onOpen = PlaceCopyProtectionButton,
         .onDefaults = RestorePredefinedWatermarks,
     };
     return page;

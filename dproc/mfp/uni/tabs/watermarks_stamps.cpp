@@ -3,6 +3,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/copy_protect.h"
@@ -58,6 +59,15 @@ bool HasCopyPassword(Dialog& page) {
 }
 
 }  // namespace
+
+void PlaceCopyProtectionButton(Dialog& page) {
+    constexpr LONG kGap = 5;
+    if (!OffersCopyProtection(page) || HasOperations(page)) return;
+    const RECT check = GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT);
+    RECT button = GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT_DETAIL);
+    OffsetRect(&button, check.left - button.left, check.bottom + kGap - button.top);
+    MoveDlgItem(page.Window(), IDC_COPY_PROTECT_DETAIL, button);
+}
 
 INT_PTR OpenCopyProtectionPopup(HWND parent, const PageContext* context) {
     const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;

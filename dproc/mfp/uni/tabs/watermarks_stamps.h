@@ -8,6 +8,9 @@ namespace orbelis::ui {
 
 Rows WatermarksStampRows();
 
+// For the page's onOpen: without a list of operations, the copy protection button moves up under its switch.
+void PlaceCopyProtectionButton(Dialog& page);
+
 // The popup that the copy protection button opens, as the model's kind of copy protection chooses it.
 INT_PTR OpenCopyProtectionPopup(HWND parent, const PageContext* context);
 
