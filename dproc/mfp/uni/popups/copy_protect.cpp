@@ -6,6 +6,7 @@
 #include "common/devmode/mono_driver.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/ui_variants.h"
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/font_faces.h"
@@ -73,6 +74,18 @@ void PaintMarkAndChip(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& c
                        kIconItemHeight);
 }
 
+// Where the driver draws the pattern, a grey or two-colour job cannot have it in magenta or cyan; the marks of the
+// other lists are the rules'.
+void PaintPatternColour(Dialog& dialog, const DRAWITEMSTRUCT& item, const OptionRecord& colour) {
+    if (dialog.Capabilities().nCopyProtect != kCopyProtectByDriver) return PaintMarkAndChip(dialog, item, colour);
+    constexpr int kGreyMode = 1, kTwoColourMode = 2;
+    const int mode = dialog.Settings().nColorMode;
+    const bool marked = (mode == kGreyMode || mode == kTwoColourMode) &&
+                        (colour.nValue == kStampColorMagenta || colour.nValue == kStampColorCyan);
+    DrawIconBitmapText(item, marked ? colour.wIconId : kNoIcon, {StampColourChip(colour.nValue)}, colour.szText,
+                       kIconItemHeight);
+}
+
 INT_PTR OpenCopyProtectDateTime(HWND parent, const PageContext* context) {
     return OpenDateTimeFormatDlg(parent, context, DateTimeTarget::CopyProtect);
 }
@@ -133,7 +146,7 @@ Combo ColourChoice(Condition enabled) {
     return KeptWithoutSelection(
         Combo(IDC_CP_COLOR, "CPE_CP_Color", DOC_FIELD(nCPE_CP_Color), ModelOptions("CPE_CP_Color"))
             .Label(IDC_CP_COLOR_LABEL)
-            .PaintedItems(kIconItemHeight, PaintMarkAndChip)
+            .PaintedItems(kIconItemHeight, PaintPatternColour)
             .ShownIf(OffersCopyProtectColour)
             .EnabledIf(
                 [enabled = std::move(enabled)](Dialog& dialog) { return enabled(dialog) && IsColourPrinter(dialog); })

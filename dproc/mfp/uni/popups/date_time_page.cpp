@@ -220,6 +220,7 @@ const DialogDescriptor& DateTimePagePopupType1() {
                         .EnabledIf(kPageOn)
                         .Help(4550),
                 },
+        .checkAfterDefaults = false,
     };
     return popup;
 }
@@ -231,6 +232,7 @@ const DialogDescriptor& DateTimePagePopup() {
         .helpTopic = 4400,
         .rows = DateRows() + PageRows("DPEPageNumSkipOptions") +
                 Rows{Caption(IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkip").Help(4530)},
+        .checkAfterDefaults = false,
     };
     return popup;
 }
