@@ -367,7 +367,7 @@ const DialogDescriptor& CopyProtectPopup() {
         .helpTopic = 4700,
         .rows = {PageTabs(IDC_CP_TABS,
                           [](Dialog& popup) {
-                              KeepOpeningRecord(popup);
+                              ReadStampNamesAndKeepRecord(popup);
                               return std::vector{ChildPage{IDD_COPY_PROTECT_ITEMS, ItemsPageProc},
                                                  IsSecondType()
                                                      ? ChildPage{IDD_COPY_PROTECT_METHOD_T2, MethodPageType2Proc}

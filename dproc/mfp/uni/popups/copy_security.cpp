@@ -140,7 +140,7 @@ const DialogDescriptor& CopySecurityPopup() {
                     .Help(4705),
                 PageTabs(IDC_CS_TABS,
                          [](Dialog& popup) {
-                             KeepOpeningRecord(popup);
+                             ReadStampNamesAndKeepRecord(popup);
                              return std::vector{ChildPage{IDD_COPY_SECURITY_ITEMS, ItemsPageProc},
                                                 ChildPage{IDD_COPY_SECURITY_DETAIL, DetailPageProc}};
                          })

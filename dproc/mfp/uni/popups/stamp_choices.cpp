@@ -31,6 +31,11 @@ namespace {
 
 constexpr int kNoPrintItemMessage = 260;
 
+// The record as it was when the popup opened.
+struct OpeningRecord {
+    DocDMode settings;
+};
+
 // The item that the user cleared last, which comes back when none is left.
 struct LastClearedItem {
     int checkId = 0;
@@ -80,7 +85,8 @@ bool PrintTheFirstStamp(Dialog& page) {
     return true;
 }
 
-void KeepOpeningRecord(Dialog& popup) {
+void ReadStampNamesAndKeepRecord(Dialog& popup) {
+    if (popup.DeviceOptions().AutoAcquisition) ReadDeviceStampNames(popup, false);
     popup.Local<OpeningRecord>().settings = popup.Settings();
 }
 

@@ -38,11 +38,9 @@ Condition KeepsAPrintItem(PrintItemChecks checks);
 // A page that opens with nothing to print prints the first fixed stamp. For Opening::fits.
 bool PrintTheFirstStamp(Dialog& page);
 
-// Popups whose pages change the record when they open: the record as it was before, for Cancel.
-struct OpeningRecord {
-    DocDMode settings;
-};
-void KeepOpeningRecord(Dialog& popup);
+// Popups whose pages change the record when they open keep it as it was before, for Cancel. Before the pages are
+// made: the names of the device's stamps, when the printer asks the device by itself, and then the record.
+void ReadStampNamesAndKeepRecord(Dialog& popup);
 void RestoreOpeningRecord(Dialog& popup);
 
 // The stamps and the background patterns that the device keeps: a slot is numbered from 1 among the list's slots.
