@@ -30,4 +30,8 @@ inline constexpr BitmapPair kEffectStrip{11106, 11107};
 inline constexpr int kPortraitPaperIcon = 473;
 inline constexpr int kLandscapePaperIcon = 474;
 
+// Icons, 16 x 16, of a list view's sorted column: ascending, descending.
+inline constexpr int kSortedUpIcon = 1092;
+inline constexpr int kSortedDownIcon = 1091;
+
 }  // namespace orbelis::bitmaps

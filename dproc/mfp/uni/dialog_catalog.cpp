@@ -4,10 +4,12 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/copy_protect.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/date_time_page.h"
@@ -19,6 +21,7 @@
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/numbering.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
+#include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
@@ -29,6 +32,7 @@
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
@@ -36,6 +40,7 @@
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
+#include "dproc/mfp/uni/tabs/printer_settings_page.h"
 #include "dproc/mfp/uni/tabs/quality_mono_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
 #include "dproc/mfp/uni/tabs/quality_printer_mono_page.h"
@@ -82,6 +87,12 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &SaveEasySetOptionsPopup(),
         &SecurePrintSettingPopup(),
         &AuthenticSettingPopup(),
+        &WakeOnLanSettingPopup(),
+        &OverlaySharedFolderPopup(),
+        &ConsumablesPopup(),
+        &PrinterSettingsPage(),
+        &MyTabManagementPopup(),
+        &CustomMediaTypePopup(),
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),

@@ -3,11 +3,11 @@
 #include <commctrl.h>
 
 #include "common/devmode/mono_driver.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
-#include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"

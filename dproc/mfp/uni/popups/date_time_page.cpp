@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "common/devmode/mono_driver.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/model/ui_variants.h"
-#include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
