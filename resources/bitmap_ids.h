@@ -42,6 +42,10 @@ inline constexpr BitmapPair kBindingMargin[2][2][4] = {
 inline constexpr BitmapPair kBlackChip{1068, 1063};
 inline constexpr BitmapPair kCyanChip{1069, 1063};
 inline constexpr BitmapPair kMagentaChip{1071, 1063};
+inline constexpr BitmapPair kRedChip{1072, 1063};
+inline constexpr BitmapPair kGreenChip{1070, 1063};
+inline constexpr BitmapPair kBlueChip{1067, 1063};
+inline constexpr BitmapPair kYellowChip{1073, 1063};
 
 // The samples of the colour matching page, each drawn adjusted by its own setting; 80 x 48.
 inline constexpr BitmapPair kBrightnessSample{485, 486};

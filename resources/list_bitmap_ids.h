@@ -17,6 +17,15 @@ inline constexpr BitmapPair kOhpModeStrip{183, 184};
 inline constexpr BitmapPair kCopyProtectStrip{11142, 11143};
 inline constexpr int kMarkedCopyProtectOffset = 4;
 
+// Where a stamp stands on the page, by its position from 1 (top left) to 9 (bottom right): picture 2 x position - 2.
+inline constexpr BitmapPair kStampPositionStrip{1064, 1065};
+
+// The angle of a copy protection text (falling, level, rising), its placement (over or behind the document) and its
+// effect (the text or the background comes out on copies).
+inline constexpr BitmapPair kTextAngleStrip{11100, 11101};
+inline constexpr BitmapPair kPlacementStrip{11104, 11105};
+inline constexpr BitmapPair kEffectStrip{11106, 11107};
+
 // 16 x 16 icons of the tray media list: portrait and landscape paper.
 inline constexpr int kPortraitPaperIcon = 473;
 inline constexpr int kLandscapePaperIcon = 474;

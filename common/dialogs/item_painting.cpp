@@ -166,6 +166,10 @@ void DrawItemWithBitmap(const DRAWITEMSTRUCT& item, const ItemPicture& picture, 
 BitmapPair StampColourChip(int colour) {
     switch (colour) {
         case kStampColorBlack: return bitmaps::kBlackChip;
+        case kStampColorRed: return bitmaps::kRedChip;
+        case kStampColorGreen: return bitmaps::kGreenChip;
+        case kStampColorBlue: return bitmaps::kBlueChip;
+        case kStampColorYellow: return bitmaps::kYellowChip;
         case kStampColorMagenta: return bitmaps::kMagentaChip;
         case kStampColorCyan: return bitmaps::kCyanChip;
         default: return {};

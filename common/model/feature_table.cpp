@@ -34,7 +34,8 @@ OptionTable Expand(std::initializer_list<templates::Option> options, const char*
                 {.szKeyword = step == 0 ? std::string(prefix) + option.keyword : NextInRun(table.back().szKeyword),
                  .nValue = option.value + step,
                  .szText = option.text,
-                 .bSpecial = option.special});
+                 .bSpecial = option.special,
+                 .bDeviceSlot = option.deviceSlot});
         }
     }
     return table;

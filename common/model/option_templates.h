@@ -19,6 +19,7 @@ struct Option {
     const wchar_t* text = L"";
     int count = 1;
     bool special = false;
+    bool deviceSlot = false;
 };
 
 /// Options whose values, and the numbers that end their keywords, count up together.
@@ -29,6 +30,13 @@ constexpr Option Run(const char* firstKeyword, int firstValue, int lastValue) {
 constexpr Option DownloadSlots(const char* firstKeyword, int firstValue, int lastValue) {
     Option slots = Run(firstKeyword, firstValue, lastValue);
     slots.special = true;
+    return slots;
+}
+
+/// Stamps and background patterns that the device keeps, whose names it may report.
+constexpr Option DeviceSlots(const char* firstKeyword, int firstValue, int lastValue) {
+    Option slots = Run(firstKeyword, firstValue, lastValue);
+    slots.deviceSlot = true;
     return slots;
 }
 
@@ -242,14 +250,14 @@ inline constexpr Table kTables[] = {
     {"CPE_CompositeMethod", {{"CPE_CopyProtect", 1}, {"CPE_Stamp", 0}}},
     {"CPEStringOptions", {{"CPE_InvalidCopy", 1}, {"CPE_COPY", 2}, {"CPE_Invalid", 3},
         {"CPE_InternalUse", 4}, {"CPE_Confidential", 5}, {"CPE_DRAFT", 6}, {"CPE_TopSecret", 7},
-        {"CPE_IllegalCopy", 8}, Run("CPE_MachineSetting1", 1, 8)}},
+        {"CPE_IllegalCopy", 8}, DeviceSlots("CPE_MachineSetting1", 1, 8)}},
     {"CPETextSizeOptions", {{"CPE_TextSize_Small", 0}, {"CPE_TextSize_Normal", 1},
         {"CPE_TextSize_Large", 3}}},
     {"CPETextAngleOptions", {{"CPE_TextAngle_P45", 0}, {"CPE_TextAngle_0", 1},
         {"CPE_TextAngle_M45", 2}}},
     {"CPEEffectOptions", {{"CPE_CP_EmbossText", 0}, {"CPE_CP_EmbossBackground", 1}}},
     {"CPEPlacementOptions", {{"CPE_CP_Front", 0}, {"CPE_CP_Back", 1}}},
-    {"CPEPatternOptions", {Run("CPE_CP_Pattern1", 1, 8)}},
+    {"CPEPatternOptions", {DeviceSlots("CPE_CP_Pattern1", 1, 8)}},
     {"CPE_CP_Color", {{"CPE_CP_Black", kStampColorBlack}, {"CPE_CP_Magenta", kStampColorMagenta},
         {"CPE_CP_Cyan", kStampColorCyan}}},
     {"CPESSPlacementOptions", {{"CPE_SS_Front", 0}, {"CPE_SS_Back", 1}}},
@@ -261,7 +269,7 @@ inline constexpr Table kTables[] = {
         {"CP_RepeatableStamp", kCopySecurityRepeatedStamp}}},
     {"CSE_String_op", {{"CSE_InvalidCopy", 1}, {"CSE_COPY", 2}, {"CSE_Invalid", 3},
         {"CSE_InternalUse", 4}, {"CSE_Confidential", 5}, {"CSE_DRAFT", 6}, {"CSE_TopSecret", 7},
-        {"CSE_IllegalCopy", 8}, Run("CSE_MachineSetting1", 101, 108)}},
+        {"CSE_IllegalCopy", 8}, DeviceSlots("CSE_MachineSetting1", 101, 108)}},
     {"CSE_DistributionNumber", {{"CSE_DistributionNumOFF", 0}, {"CSE_DistributionNumON", 1}}},
     {"CSE_TextAngle", {{"CSE_TextAngle_P45", 0}, {"CSE_TextAngle_0", 1}, {"CSE_TextAngle_M45", 2}}},
     {"CSETextSizeOptions", {{"CSE_TextSize_Small", 0}, {"CSE_TextSize_Normal", 1},
@@ -269,7 +277,7 @@ inline constexpr Table kTables[] = {
     {"CSE_CP_Color", {{"CSE_CP_Black", kStampColorBlack}, {"CSE_CP_Magenta", kStampColorMagenta},
         {"CSE_CP_Cyan", kStampColorCyan}}},
     {"CSE_CP_Placement", {{"CSE_CP_Front", 0}, {"CSE_CP_Back", 1}}},
-    {"CSEPatternOptions", {Run("CSE_CP_Pattern1", 1, 8)}},
+    {"CSEPatternOptions", {DeviceSlots("CSE_CP_Pattern1", 1, 8)}},
     {"CSE_CP_Effect", {{"CSE_CP_EmbossText", 0}, {"CSE_CP_EmbossBackground", 1}}},
     {"CPDEStringOptions", {Run("CPDE_String1", 1, 8), {"CPDE_Custom", 100}}},
     {"CPDETextSizeOptions", {{"CPDE_TextSize_Small", 0}, {"CPDE_TextSize_Normal", 1},
@@ -278,7 +286,7 @@ inline constexpr Table kTables[] = {
         {"CPDE_TextAngle_M45", 2}}},
     {"CPDEEffectOptions", {{"CPDE_EmbossText", 0}, {"CPDE_EmbossBackground", 1}}},
     {"CPDEPlacementOptions", {{"CPDE_Front", 0}, {"CPDE_Back", 1}}},
-    {"CPDEPatternOptions", {Run("CPDE_Pattern1", 1, 8)}},
+    {"CPDEPatternOptions", {DeviceSlots("CPDE_Pattern1", 1, 8)}},
     {"CPDEColorOptions", {{"CPDE_Black", kStampColorBlack}, {"CPDE_Magenta", kStampColorMagenta},
         {"CPDE_Cyan", kStampColorCyan}}},
     {"ColorSetting", {{"Color_Auto", kColorMatchAuto}, {"Color_Doc", kColorMatchDocument},

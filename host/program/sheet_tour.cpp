@@ -24,6 +24,7 @@
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
 #include "resources/dialogs/watermarks.h"
+#include "resources/dialogs/watermarks_stamps.h"
 
 namespace orbelis::host {
 namespace {
@@ -85,6 +86,9 @@ const Stop kStops[] = {
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"overlay-forms", kWatermarks, {{IDC_OVERLAY_FORM_LIST}}},
+    {L"copy-protection", kWatermarks, {{IDC_COPY_PROTECT}, {IDC_COPY_PROTECT_DETAIL}}},
+    {L"date-time-page-number", kWatermarks, {{IDC_DATE_TIME}, {IDC_DATE_TIME_PAGE_DETAIL}}},
+    {L"device-header-footer", kWatermarks, {{IDC_HEADER_FOOTER}, {IDC_HEADER_FOOTER_DETAIL}}},
     {L"quality", kQuality, {}},
     {L"color-adjustment", kQuality, {{IDC_COLOR_ADJUST}}},
     {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, 1},

@@ -107,8 +107,13 @@ void AddBindingMargins(PictureSet& set) {
 }
 
 void AddColourChips(PictureSet& set) {
-    for (const auto& [pair, ink] :
-         {std::pair{kBlackChip, Ink::Black}, {kCyanChip, Ink::Cyan}, {kMagentaChip, Ink::Magenta}}) {
+    for (const auto& [pair, ink] : {std::pair{kBlackChip, Ink::Black},
+                                    {kCyanChip, Ink::Cyan},
+                                    {kMagentaChip, Ink::Magenta},
+                                    {kRedChip, Ink::Red},
+                                    {kGreenChip, Ink::Green},
+                                    {kBlueChip, Ink::Blue},
+                                    {kYellowChip, Ink::Yellow}}) {
         set.Pair(pair, kSign, kSign, [ink](Canvas& canvas) { canvas.Box({2, 2, 12, 12}, ink, Ink::Outline); });
     }
 }
@@ -627,6 +632,53 @@ std::vector<Drawing> CoverModes(bool front) {
     return cells;
 }
 
+// A page of text with a stamp at one of nine places; each stands twice, as the list counts them.
+void AddStampListPictures(PictureSet& set) {
+    std::vector<Drawing> positions;
+    for (int position = 0; position < 9; ++position) {
+        const Drawing page = [position](Canvas& canvas) {
+            const Rect sheet{6, 2, 20, 28};
+            TextPage(canvas, sheet, 4);
+            const int column = position % 3, row = position / 3;
+            canvas.Fill({sheet.x + 2 + column * 6, sheet.y + 2 + row * 9, 4, 4}, Ink::Red);
+        };
+        positions.insert(positions.end(), {page, page});
+    }
+    set.Strip(kStampPositionStrip, kEntry, kEntry, positions);
+
+    // Falling, level and rising, in the order of their pictures.
+    std::vector<Drawing> angles;
+    for (const int rise : {-1, 0, 1}) {
+        angles.push_back([rise](Canvas& canvas) {
+            Sheet(canvas, {4, 2, 24, 28});
+            Arrow(canvas, {9, 16 + 6.0 * rise}, {23, 16 - 6.0 * rise}, 2, 4, Ink::Blue);
+        });
+    }
+    set.Strip(kTextAngleStrip, kEntry, kEntry, angles);
+
+    std::vector<Drawing> placements;
+    for (const bool behind : {false, true}) {
+        placements.push_back([behind](Canvas& canvas) {
+            const Rect document{4, 2, 20, 26}, pattern{9, 5, 20, 26};
+            if (behind) canvas.Box(pattern, Ink::Sky, Ink::Blue);
+            TextPage(canvas, document, 3);
+            if (!behind) canvas.Box(pattern, Ink::Sky, Ink::Blue);
+        });
+    }
+    set.Strip(kPlacementStrip, kEntry, kEntry, placements);
+
+    std::vector<Drawing> effects;
+    for (const bool background : {false, true}) {
+        effects.push_back([background](Canvas& canvas) {
+            const Rect sheet{4, 2, 24, 28};
+            Sheet(canvas, sheet);
+            if (background) canvas.Fill(sheet.Inset(2), Ink::Sky);
+            LetterA(canvas, 16, 16, 3, background ? Ink::White : Ink::Blue);
+        });
+    }
+    set.Strip(kEffectStrip, kEntry, kEntry, effects);
+}
+
 void AddListPictures(PictureSet& set) {
     // The front cover's first picture also stands for a combination without a picture of its own.
     static_assert(kUnknownCombination == kFrontCoverModeStrip);
@@ -649,6 +701,7 @@ void AddListPictures(PictureSet& set) {
         });
     }
     set.Strip(kOhpModeStrip, kEntry, kEntry, transparencies);
+    AddStampListPictures(set);
 
     // The sorted column's triangle, pointing the way the values grow.
     set.Icon(kSortedUpIcon, [](Canvas& canvas) { canvas.Polygon({{8, 4}, {13, 11}, {3, 11}}, Ink::Outline); });

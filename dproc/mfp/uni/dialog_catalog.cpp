@@ -7,8 +7,10 @@
 #include "dproc/mfp/uni/popups/color_adjust.h"
 #include "dproc/mfp/uni/popups/color_adjust_pages.h"
 #include "dproc/mfp/uni/popups/consumables.h"
+#include "dproc/mfp/uni/popups/copy_protect.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
+#include "dproc/mfp/uni/popups/copy_security.h"
 #include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
@@ -18,11 +20,14 @@
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/fonts.h"
+#include "dproc/mfp/uni/popups/date_time_page.h"
+#include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/popups/media_type.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
+#include "dproc/mfp/uni/popups/numbering.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
@@ -134,6 +139,13 @@ std::vector<const DialogDescriptor*> AllDialogs() {
     dialogs.insert(dialogs.end(), {&TrayMediaTypePopup(), &AutoTrayMediaTypePopup()});
     dialogs.insert(dialogs.end(), {&UserSettingPopup(), &UserSettingBoxPopup(), &UserSettingSecurityPopup(),
                                    &UserSettingJobNamePopup()});
+    // Stamps, header and footer, numbering and copy protection
+    for (const DialogDescriptor* stamp :
+         {&NumberingPopup(), &DateTimePagePopupType1(), &DateTimePagePopup(), &PageNumberStartPopup(),
+          &CopySecurityPopup(), &CopySecurityItemsPage(), &CopySecurityDetailPage(), &HeaderFooterDevicePopup(),
+          &CopyProtectPopup(), &CopyProtectItemsPage(), &CopyProtectMethodPage(), &CopyProtectMethodPageType2(),
+          &CopyProtectDriverPopup(), &HeaderFooterPopupType1(), &HeaderFooterPopupType2()})
+        dialogs.push_back(stamp);
     return dialogs;
 }
 

@@ -61,13 +61,6 @@ ValueRange DensityRange(int editId) {
     return kept;
 }
 
-// A monochrome model, or one whose copy protection prints in one colour or none, offers no colour.
-bool OffersColour(Dialog& dialog) {
-    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
-    const int type = dialog.Capabilities().nCopyProtectColor;
-    return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || (type != kTypeMono && type != 0);
-}
-
 void PaintMarkAndChip(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
     const BitmapPair chip = StampColourChip(option.nValue);
     DrawIconBitmapText(item, option.bMarked ? option.wIconId : kNoIcon,
@@ -112,7 +105,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
                          .Label(popup.colourLabel)
                          .PaintedItems(kColourItemHeight, popup.paintsMarkAndChip ? PaintMarkAndChip : PaintMarkOrChip)
                          .CheckedAs(popup.colourCheckedAs)
-                         .ShownIf(OffersColour)
+                         .ShownIf(OffersCopyProtectColour)
                          .EnabledIf([](Dialog& dialog) { return !IsMonoDriver(dialog.Printer()); })
                          .Help(popup.colourHelp),
                      popup.colourStop),
@@ -157,6 +150,12 @@ DialogDescriptor Describe(const ColourPopup& popup) {
 }
 
 }  // namespace
+
+bool OffersCopyProtectColour(Dialog& dialog) {
+    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
+    const int type = dialog.Capabilities().nCopyProtectColor;
+    return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || (type != kTypeMono && type != 0);
+}
 
 const DialogDescriptor& CopyProtectColorPopup() {
     static const DialogDescriptor popup = Describe({

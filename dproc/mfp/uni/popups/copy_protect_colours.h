@@ -9,6 +9,10 @@
 
 namespace orbelis::ui {
 
+// Whether copy protection offers a choice of colour: not on a monochrome model, nor on one whose copy protection
+// prints in one colour or none.
+bool OffersCopyProtectColour(Dialog& dialog);
+
 const DialogDescriptor& CopyProtectColorPopup();
 const DialogDescriptor& StampColorPopup();
 const DialogDescriptor& CopySecurityColorPopup();

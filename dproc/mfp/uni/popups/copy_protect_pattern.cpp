@@ -1,24 +1,12 @@
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 
 #include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect_pattern.h"
 
 namespace orbelis::ui {
-namespace {
-
-// A list without a selection leaves its fields as they are, so OK always ends the popup.
-class KeptWithoutSelection : public Combo {
-public:
-    KeptWithoutSelection(Combo row) : Combo(std::move(row)) {}
-
-    bool Read(Dialog& dialog, Reading reading) const override {
-        return !GetSelectedOption(dialog.Window(), id) || Combo::Read(dialog, reading);
-    }
-};
-
-}  // namespace
 
 const DialogDescriptor& CopyProtectPatternPopup() {
     static const DialogDescriptor popup{

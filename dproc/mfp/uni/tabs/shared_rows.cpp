@@ -441,6 +441,22 @@ Combo BackPatternRow() {
             });
 }
 
+// A stamp that the device keeps is drawn with its asterisk, as the list holds its text.
+Combo CopySecurityStampRow(int comboId) {
+    return DeviceListRow(comboId, "CSE_String_op", DOC_FIELD(nFixedStamp), "CSE_String_op")
+        .PaintedItems(kIconItemHeight, [](Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& stamp) {
+            DrawSystemIconText(item, MarkIconOf(stamp), ListEntryText(item.hwndItem, static_cast<int>(item.itemID)));
+        });
+}
+
+// Every background pattern is one that the device keeps.
+Combo CopySecurityPatternRow(int comboId) {
+    return DeviceListRow(comboId, "CSE_CP_Pattern", DOC_FIELD(nBackPattern), "CSEPatternOptions")
+        .Only([](Dialog&, const OptionRecord& pattern) {
+            return pattern.bDeviceSlot && (!pattern.bReported || !pattern.szText.empty());
+        });
+}
+
 Combo CopyProtectOpRow(int comboId) {
     return Combo(comboId, "CopyProtect_op", DOC_FIELD(nCSE_CopyProtectOp), ModelOptions("CopyProtect_op"))
         .PictureItems(PictureOf(CopyProtectPicture));

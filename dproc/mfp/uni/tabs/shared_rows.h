@@ -62,4 +62,8 @@ Combo StampRow();
 Combo BackPatternRow();
 Combo CopyProtectOpRow(int comboId);
 
+// Of copy security, whose stamps that the device keeps are numbered from 101.
+Combo CopySecurityStampRow(int comboId);
+Combo CopySecurityPatternRow(int comboId);
+
 }  // namespace orbelis::ui

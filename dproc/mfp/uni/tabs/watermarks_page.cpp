@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/watermarks_overlay.h"
+#include "dproc/mfp/uni/tabs/watermarks_stamps.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/pane_bitmap_ids.h"
@@ -143,6 +144,9 @@ const DialogDescriptor& WatermarksPage() {
             OverlayRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation}},
+            WatermarksStampRows(),
+        .opening = {.fits = {FitWatermarkChoice, FitOnActivation}},
+        .onOpen = PlaceCopyProtectionButton,
         .onDefaults = RestorePredefinedWatermarks,
     };
     return page;

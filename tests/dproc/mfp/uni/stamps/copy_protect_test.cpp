@@ -1,0 +1,160 @@
+#include "dproc/mfp/uni/popups/copy_protect.h"
+
+#include <cstring>
+
+#include "dproc/mfp/uni/popups/stamp_choices.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/copy_protect.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
+
+namespace orbelis::test {
+namespace {
+
+constexpr int kItemsTab = 0, kMethodTab = 1;
+
+// The popup of two pages, which neither sample model opens: the first draws the protection itself, the second has
+// copy security. The second has the device's stamps.
+class CopyProtect : public testing::Test {
+protected:
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup([this] { return ui::OpenCopyProtectDlg(nullptr, sheet_.Context()); }, script);
+    }
+
+    void SetUp() override {
+        capabilities_.nCopyProtect = 1;
+        capabilities_.nCopyProtect_DlgType = 1;
+        settings_.bStamp = 1;
+    }
+
+    AttachedModel model_{kDeviceModel, ui::kUiLibrary};
+    TestSheet sheet_;
+    DocDMode& settings_ = sheet_.settings;
+    MessageBoxes boxes_;
+    ModelCapabilities& capabilities_ = *model_->pCapabilities;
+};
+
+// A device's list of the stamps that it keeps: entries of a slot number, a switch and a name.
+std::vector<uint8_t> TintBlocks(std::initializer_list<std::tuple<uint32_t, bool, std::string_view>> entries) {
+    std::vector<uint8_t> list(388);
+    const auto count = static_cast<int16_t>(entries.size());
+    std::memcpy(list.data(), &count, sizeof count);
+    size_t at = 4;
+    for (const auto& [number, enabled, name] : entries) {
+        std::memcpy(&list[at], &number, sizeof number);
+        list[at + 4] = enabled;
+        std::memcpy(&list[at + 5], name.data(), std::min<size_t>(name.size(), 43));
+        at += 48;
+    }
+    return list;
+}
+
+TEST_F(CopyProtect, OpeningWithNothingToPrintPrintsTheFirstStampUntilCancel) {
+    settings_.bStamp = 0;
+    settings_.nStampType = 1;
+    settings_.nFixedStamp = 4;
+    Run([](DialogUser user) {
+        DialogUser items = user.ShownPage();
+        EXPECT_TRUE(items.IsChecked(IDC_CP_STAMP));
+        EXPECT_EQ(items.Chosen(IDC_STAMP), 1);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(std::tuple(settings_.bStamp, settings_.nStampType, settings_.nFixedStamp),
+              std::tuple(uint8_t{0}, uint8_t{1}, uint8_t{4}));
+}
+
+TEST_F(CopyProtect, ARefusedChangeOnAPagePutsTheWholeRecordBack) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    checker.result = ui::CheckResult::Forbidden;
+    // What a rule's dependent change would do.
+    checker.duringPass = [&](HWND) {
+        if (checker.passes.back() != 0) settings_.nCPE_SS_Color = 7;
+    };
+    const DocDMode before = settings_;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        DialogUser method = user.ShownPage();
+        method.Click(IDC_CP_HIDDEN_PATTERN);
+        method.Choose(IDC_CP_EFFECT, 1);
+        EXPECT_TRUE(AreSame(settings_, before));
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(CopyProtect, ShowsTheDistributionNumberAsPrintedAndTheDevicesStampNames) {
+    ui::MergeDeviceTintBlockNames(
+        model_->options["CPEStringOptions"],
+        TintBlocks({{3, true, "Dept-A"}, {4, true, ""}, {5, false, "Off"}, {9, true, "None"}}));
+    settings_.bDistributionNumber = 1;
+    settings_.dwStartNumber = 42;
+    settings_.nStampType = 1;
+    settings_.nRecordStamp = 3;
+    Run([](DialogUser user) {
+        DialogUser items = user.ShownPage();
+        EXPECT_EQ(items.Text(IDC_CP_START_NUMBER), L"00000042");
+        const auto stamps = items.Entries(IDC_STAMP);
+        EXPECT_THAT(stamps, testing::Contains(L"*Dept-A"));
+        // A slot that the device named with nothing is left out; the others keep their names.
+        EXPECT_EQ(stamps.size(), 15u);
+        EXPECT_EQ(stamps.at(items.Chosen(IDC_STAMP) >= 0 ? 10 : 0), L"*Dept-A");
+        user.Click(IDCANCEL);
+    });
+    settings_.bDigit = 1;
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.ShownPage().Text(IDC_CP_START_NUMBER), L"42");
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
+    capabilities_.nCopyProtect_DlgType = 2;
+    settings_.bCompositeMethod = 0;
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        DialogUser method = user.ShownPage();
+        EXPECT_EQ(GetDlgCtrlID(method.Window()), 0);
+        EXPECT_EQ(GetDlgItem(method.Window(), IDC_CP_HIDDEN_PATTERN), nullptr);
+        method.Choose(IDC_CP_EFFECT, 1);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.nPattern, settings_.bCompositeMethod), std::tuple(uint8_t{1}, uint8_t{0}));
+}
+
+// The driver's own copy protection, as the first sample model has it.
+class DriverCopyProtect : public PopupTest<ui::OpenCopyProtectDlg> {};
+
+TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
+    constexpr int kOwnText = 100;
+    settings_.szCPText[0] = L'\0';
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  EXPECT_FALSE(user.IsEnabled(IDC_CP_OWN_TEXT));
+                  user.Choose(IDC_STAMP, kOwnText);
+                  ASSERT_TRUE(user.IsEnabled(IDC_CP_OWN_TEXT));
+                  user.Click(IDOK);
+                  EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT);
+                  EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"text of the stamp")));
+                  user.Type(IDC_CP_OWN_TEXT, std::wstring(30, L'Q'));
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(std::wstring(settings_.szCPText), std::wstring(30, L'Q'));
+    EXPECT_EQ(settings_.nFixedStamp, kOwnText);
+}
+
+TEST_F(CopyProtect, IsPhotographed) {
+    settings_.bTimeDate = 1;
+    settings_.bDistributionNumber = 1;
+    Run([](DialogUser user) {
+        Photograph(user, L"copy-protect");
+        user.SwitchTab(IDC_CP_TABS, kMethodTab);
+        Photograph(user, L"copy-protect-method");
+    });
+}
+
+TEST_F(DriverCopyProtect, IsPhotographed) {
+    Run([](DialogUser user) { Photograph(user, L"copy-protect-driver"); });
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,151 @@
+#include "dproc/mfp/uni/popups/copy_security.h"
+
+#include <algorithm>
+
+#include "common/cipher/text_cipher.h"
+#include "common/records/option_values.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/copy_security.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+constexpr int kItemsTab = 0, kDetailTab = 1;
+
+template <const wchar_t* kModel>
+class CopySecurityOn : public testing::Test {
+protected:
+    void SetUp() override {
+        settings_.nCSE_CopyProtectOp = kCopySecurityPasswordCopy;
+        settings_.bStamp = 1;
+    }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup([this] { return ui::OpenCopySecurityDlg(nullptr, sheet_.Context()); }, script);
+    }
+
+    std::wstring StoredPassword() const { return TextCipher(nullptr).GetPassword(settings_.CopyPassword).c_str(); }
+
+    bool StoredBytesHold(std::wstring_view text) const {
+        const auto* bytes = reinterpret_cast<const char*>(&settings_.CopyPassword);
+        const std::string_view stored(bytes, sizeof settings_.CopyPassword);
+        const std::string narrow(text.begin(), text.end());
+        const std::string wide(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+        return stored.find(narrow) != std::string_view::npos || stored.find(wide) != std::string_view::npos;
+    }
+
+    AttachedModel model_{kModel, ui::kUiLibrary};
+    TestSheet sheet_;
+    DocDMode& settings_ = sheet_.settings;
+    MessageBoxes boxes_;
+};
+
+// The device model, whose copy protection the device does; its password has a rule of the data file.
+using CopySecurity = CopySecurityOn<kDeviceModel>;
+// A model that gives the password no rule, so that only its cipher limits it.
+using CopySecurityWithoutRule = CopySecurityOn<kDriverModel>;
+
+TEST_F(CopySecurity, ThePasswordRoundTripsEncipheredAndShownOnlyMasked) {
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_TRUE(GetWindowLongW(GetDlgItem(user.Window(), IDC_CS_PASSWORD), GWL_STYLE) & ES_PASSWORD);
+                  user.Type(IDC_CS_PASSWORD, L"Tiger42");
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(StoredPassword(), L"Tiger42");
+    EXPECT_FALSE(StoredBytesHold(L"Tiger42"));
+    EXPECT_LE(settings_.CopyPassword.length, 146);
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_CS_PASSWORD), L"Tiger42");
+        user.Click(IDCANCEL);
+    });
+
+    // On a model without the password's operation the edit is hidden, and OK leaves the password as it was.
+    const auto bytes = std::to_array(settings_.CopyPassword.bytes);
+    OptionTable& operations = model_->options["CopyProtect_op"];
+    std::erase_if(operations, [](const OptionRecord& option) { return option.nValue == kCopySecurityPasswordCopy; });
+    settings_.nCSE_CopyProtectOp = kCopySecurityCopyGuard;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_FALSE(user.IsShown(IDC_CS_PASSWORD));
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(std::to_array(settings_.CopyPassword.bytes), bytes);
+    EXPECT_EQ(StoredPassword(), L"Tiger42");
+}
+
+// A cipher longer than the field is neither cut nor stored with a length that the field cannot hold.
+TEST_F(CopySecurityWithoutRule, APasswordWhoseCipherDoesNotFitKeepsThePopup) {
+    const auto before = settings_.CopyPassword;
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  user.Type(IDC_CS_PASSWORD, std::wstring(80, L'x'));
+                  user.Click(IDOK);
+                  EXPECT_TRUE(IsWindowVisible(user.Window()));
+                  user.Type(IDC_CS_PASSWORD, std::wstring(71, L'y'));
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_NE(std::to_array(settings_.CopyPassword.bytes), std::to_array(before.bytes));
+    EXPECT_LE(settings_.CopyPassword.length, 146);
+    EXPECT_EQ(StoredPassword(), std::wstring(71, L'y'));
+}
+
+TEST_F(CopySecurity, NothingToPrintIsRefusedAndTheClearedItemComesBack) {
+    Run([](DialogUser user) {
+        DialogUser items = user.ShownPage();
+        items.Click(IDC_CS_DATE_TIME);
+        items.Click(IDC_CS_DATE_TIME);
+        items.Click(IDC_CS_STAMP);
+        EXPECT_FALSE(user.SwitchTab(IDC_CS_TABS, kDetailTab));
+        EXPECT_TRUE(items.IsChecked(IDC_CS_STAMP));
+        items.Click(IDC_CS_STAMP);
+        user.Click(IDOK);
+        EXPECT_TRUE(items.IsChecked(IDC_CS_STAMP));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"at least one item"),
+                                                    testing::HasSubstr(L"at least one item")));
+}
+
+TEST_F(CopySecurity, OpeningWithNothingToPrintPrintsTheFirstStampUntilCancel) {
+    settings_.bStamp = 0;
+    settings_.nFixedStamp = 5;
+    Run([](DialogUser user) {
+        DialogUser items = user.ShownPage();
+        EXPECT_TRUE(items.IsChecked(IDC_CS_STAMP));
+        EXPECT_EQ(items.Chosen(IDC_CS_STAMP_LIST), 1);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(std::tuple(settings_.bStamp, settings_.nFixedStamp), std::tuple(uint8_t{0}, uint8_t{5}));
+}
+
+TEST_F(CopySecurity, ARepeatedStampHasNoBackground) {
+    settings_.nCSE_CopyProtectOp = kCopySecurityRepeatedStamp;
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CS_TABS, kDetailTab));
+        DialogUser detail = user.ShownPage();
+        EXPECT_FALSE(detail.IsEnabled(IDC_CS_PATTERN));
+        EXPECT_FALSE(detail.IsEnabled(IDC_CS_EFFECT));
+        user.Choose(IDC_CS_OPERATION, kCopySecurityCopyGuard);
+        EXPECT_TRUE(detail.IsEnabled(IDC_CS_PATTERN));
+        detail.Choose(IDC_CS_PATTERN, 3);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nBackPattern, 3);
+    EXPECT_EQ(settings_.nCSE_CopyProtectOp, kCopySecurityCopyGuard);
+}
+
+TEST_F(CopySecurity, IsPhotographed) {
+    settings_.bTimeDate = 1;
+    settings_.bDistributionNumber = 1;
+    settings_.dwStartNumber = 42;
+    Run([](DialogUser user) {
+        Photograph(user, L"copy-security");
+        user.SwitchTab(IDC_CS_TABS, kDetailTab);
+        Photograph(user, L"copy-security-detail");
+    });
+}
+
+}  // namespace
+}  // namespace orbelis::test

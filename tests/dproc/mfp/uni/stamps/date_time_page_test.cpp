@@ -1,0 +1,123 @@
+#include "dproc/mfp/uni/popups/date_time_page.h"
+
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/date_time_page.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+class DateTimePage : public PopupTest<ui::OpenDateTimePageDlg> {
+protected:
+    void SetUp() override {
+        capabilities_.nDateTimePage_DlgType = 1;
+        capabilities_.nPageNumberType = 1;
+        stamps_.bDateTime = 1;
+        stamps_.bPageNo = 1;
+    }
+
+    ModelCapabilities& capabilities_ = *model_->pCapabilities;
+    DateAndPageStamps& stamps_ = settings_.DateTimePageNo;
+};
+
+TEST_F(DateTimePage, ShowsTheFormatAsTheDateAloneOrWithTheTime) {
+    settings_.DPE_DateTime = {.wDateFormat = 0, .bTimeFormat = 0, .wTimeFormat = 2};
+    Run([](DialogUser user) {
+        // "[25/12/31]" and "[13:45]" of the sample model, without their brackets and without a trailing blank.
+        EXPECT_EQ(user.Text(IDC_DATE_SAMPLE), L"25/12/31");
+        user.Click(IDCANCEL);
+    });
+    settings_.DPE_DateTime.bTimeFormat = 1;
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_DATE_SAMPLE), L"25/12/31 13:45");
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(DateTimePage, SwitchingThePageNumberOffDropsAStartItCannotPrint) {
+    stamps_.nPN_StartPage = 3;
+    Run([](DialogUser user) {
+        user.Type(IDC_START_PAGE, L"0");
+        // With the page number on, the start stays as typed, and OK refuses it.
+        user.Click(IDOK);
+        EXPECT_EQ(user.FocusedControl(), IDC_START_PAGE);
+        user.Click(IDC_PAGE_STAMP);
+        EXPECT_FALSE(user.IsEnabled(IDC_START_PAGE));
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"start page from 1 to 99999")));
+    EXPECT_EQ(stamps_.bPageNo, 0);
+    // The model's default start.
+    EXPECT_EQ(stamps_.nPN_StartPage, 1);
+}
+
+TEST_F(DateTimePage, AFirstNumberChosenWithTheFormatIsLeftToThatPopup) {
+    capabilities_.nPageNumberType = 2;
+    stamps_.nPN_StartNum = 0;  // outside its range, and never read here
+    stamps_.nPN_ChapterNum = 2;
+    stamps_.bPN_PageNumFormat = 4;
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsShown(IDC_FIRST_NUMBER));
+        EXPECT_TRUE(user.IsShown(IDC_PAGE_FORMAT));
+        EXPECT_EQ(user.Text(IDC_PAGE_SAMPLE), L"2-0");
+        user.Click(IDC_DEFAULTS);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(stamps_.nPN_StartNum, 0);
+    EXPECT_EQ(stamps_.bPageNo, 0);
+}
+
+TEST_F(DateTimePage, AColourThatTheListLacksStopsOk) {
+    stamps_.nDT_Color = 0;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_EQ(user.Chosen(IDC_DATE_COLOR), -1);
+        user.Click(IDOK);
+        EXPECT_EQ(user.FocusedControl(), IDC_DATE_COLOR);
+        user.Choose(IDC_DATE_COLOR, 4);
+        user.Choose(IDC_DATE_POSITION, 9);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(stamps_.nDT_Color, stamps_.nDT_Position), std::tuple(int16_t{4}, int16_t{9}));
+}
+
+TEST_F(DateTimePage, ModelsWithoutTheFullLayoutSkipPagesInstead) {
+    capabilities_.nDateTimePage_DlgType = 0;
+    stamps_.nPN_PrintCover = 2;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsShown(IDC_DATE_COLOR));
+        user.Choose(IDC_PAGE_COVERS, 0);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(stamps_.nPN_PrintCover, 0);
+}
+
+TEST_F(DateTimePage, ThePageNumberFormatHasItsOwnChapterMessageAndItsOwnCancel) {
+    stamps_.nPN_ChapterNum = 1;
+    stamps_.nPN_StartNum = 7;
+    const DocDMode before = settings_;
+    InPopup([this] { return ui::OpenPageNumStartNumDlg(nullptr, sheet_.Context()); },
+            [&](DialogUser user) {
+                user.Choose(IDC_PAGE_NUMBER_FORMAT, 3);
+                EXPECT_EQ(user.Text(IDC_PAGE_NUMBER_SAMPLE), L"-7-");
+                user.Type(IDC_CHAPTER, L"101");
+                user.Click(IDOK);
+                EXPECT_EQ(user.FocusedControl(), IDC_CHAPTER);
+                EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"chapter number from 1 to 100")));
+                user.Click(IDCANCEL);
+            });
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(DateTimePage, IsPhotographed) {
+    capabilities_.nPageNumberType = 2;
+    Run([](DialogUser user) { Photograph(user, L"date-time-page"); });
+    InPopup([this] { return ui::OpenPageNumStartNumDlg(nullptr, sheet_.Context()); },
+            [](DialogUser user) { Photograph(user, L"page-number-format"); });
+    capabilities_.nDateTimePage_DlgType = 0;
+    Run([](DialogUser user) { Photograph(user, L"date-time-page-plain"); });
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,129 @@
+#include "dproc/mfp/uni/popups/header_footer.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "dproc/mfp/uni/frame/locals.h"
+#include "dproc/mfp/uni/popups/device_header_footers.h"
+#include "resources/dialogs/header_footer.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using ui::DeviceHeaderFooters;
+
+// A device's answer: the count, then entries of 1,000 bytes whose fields are filled as `fill` says.
+class DeviceAnswer {
+public:
+    explicit DeviceAnswer(int32_t count) : bytes_(ui::kDeviceHeaderFooterRecordSize) {
+        std::memcpy(bytes_.data(), &count, sizeof count);
+    }
+
+    // Writes the text at its field; without a terminator when it fills the field.
+    DeviceAnswer& Put(size_t entry, size_t offset, size_t size, std::string_view text) {
+        std::memcpy(&bytes_[4 + entry * 1000 + offset], text.data(), std::min(text.size(), size));
+        return *this;
+    }
+    DeviceAnswer& Stored(size_t entry, std::string_view name) {
+        return Put(entry, 0, 34, "On").Put(entry, 34, 326, name);
+    }
+
+    std::span<const uint8_t> Bytes() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+using HeaderFooter = PopupTest<ui::OpenHeaderFooterDlg>;
+
+TEST_F(HeaderFooter, NamesTheDevicesSettingsAndShowsWhatTheChosenOneHolds) {
+    DeviceAnswer answer(3);
+    answer.Stored(0, "Dept-A").Stored(1, "Dept-B").Put(1, 360, 32, "Date3").Put(1, 392, 32, "Time2");
+    answer.Put(1, 424, 160, "Top secret").Put(1, 616, 32, "On").Put(1, 968, 32, "On");
+    // The third is not stored, and keeps the data file's name.
+    ui::ApplyHfeDeviceSettings(*model_, ui::SheetLocal<DeviceHeaderFooters>(sheet_.Context()), answer.Bytes());
+    settings_.nHFE_DevSetting = 2;
+    Run([](DialogUser user) {
+        const auto names = user.Entries(IDC_HFE_SETTING);
+        EXPECT_THAT(std::vector(names.begin(), names.begin() + 4),
+                    testing::ElementsAre(L"*Dept-A", L"*Dept-B", L"Device Setting 3", L"Device Setting 4"));
+        EXPECT_THAT(user.ItemTexts(IDC_HFE_DETAILS, 1),
+                    testing::ElementsAre(L"Top secret", L"12/31/25 13:45", L"Off", L"Off", L"Off"));
+        EXPECT_THAT(user.ItemTexts(IDC_HFE_DETAILS, 2), testing::ElementsAre(L"", L"Off", L"Off", L"On", L"Off"));
+        user.Choose(IDC_HFE_SETTING, 3);
+        EXPECT_THAT(user.ItemTexts(IDC_HFE_DETAILS, 1), testing::Each(testing::Eq(L"Off")));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nHFE_DevSetting, 3);
+}
+
+TEST_F(HeaderFooter, WithoutAnAnswerTheDetailsAreUnknown) {
+    Run([](DialogUser user) {
+        EXPECT_THAT(user.ItemTexts(IDC_HFE_DETAILS, 1), testing::Each(testing::Eq(L"?")));
+        user.Click(IDCANCEL);
+    });
+    // A device that has none leaves them empty.
+    ui::ApplyHfeDeviceSettings(*model_, ui::SheetLocal<DeviceHeaderFooters>(sheet_.Context()), DeviceAnswer(0).Bytes());
+    Run([](DialogUser user) {
+        EXPECT_THAT(user.ItemTexts(IDC_HFE_DETAILS, 2), testing::Each(testing::Eq(L"")));
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(HeaderFooter, AnAnswerWithoutTerminatorsIsReadWithinItsFields) {
+    DeviceAnswer answer(1000);  // more entries than there are
+    for (size_t entry = 0; entry < ui::kDeviceHeaderFooters; ++entry) {
+        answer.Stored(entry, std::string(326, 'N'));
+        answer.Put(entry, 424, 160, std::string(160, 'H')).Put(entry, 712, 160, std::string(160, 'F'));
+        answer.Put(entry, 360, 32, std::string(32, 'D'));
+    }
+    DeviceHeaderFooters known;
+    ui::ApplyHfeDeviceSettings(*model_, known, answer.Bytes());
+    for (const ui::HeaderFooterDetail& detail : known.details) {
+        EXPECT_TRUE(detail.valid);
+        EXPECT_EQ(detail.name, std::wstring(31, L'N'));
+        EXPECT_EQ(detail.header.text, std::wstring(127, L'H'));
+        EXPECT_EQ(detail.footer.text, std::wstring(127, L'F'));
+        EXPECT_EQ(detail.dateFormat, 0);
+    }
+    const OptionTable& settings = model_->options["HFE_SelectDevSetting"];
+    EXPECT_TRUE(std::ranges::all_of(
+        settings, [](const OptionRecord& setting) { return setting.szText.size() <= kMaxOptionTextLength; }));
+    // A short answer changes nothing but the names, which go back to the data file's.
+    ui::ApplyHfeDeviceSettings(*model_, known, std::span(answer.Bytes()).first(100));
+    EXPECT_FALSE(known.fetched);
+    EXPECT_EQ(settings.front().szText, L"Device Setting 1");
+}
+
+TEST_F(HeaderFooter, ShowsTheStartNumberAsPrintedAndReadsAHiddenPosition) {
+    model_->pCapabilities->bHeaderPosition = false;
+    settings_.dwHFE_StartNumber = 123;
+    settings_.bHFE_Digit = 0;
+    settings_.nHFE_HeaderPos = 9;  // no position of the list
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_HFE_START_NUMBER), L"00000123");
+        EXPECT_FALSE(user.IsShown(IDC_HFE_HEADER_POSITION));
+        user.Click(IDOK);
+        EXPECT_TRUE(IsWindowVisible(user.Window()));
+        user.Click(IDCANCEL);
+    });
+    settings_.bHFE_Digit = 1;
+    settings_.nHFE_HeaderPos = 2;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.Text(IDC_HFE_START_NUMBER), L"123");
+                  user.Click(IDOK);
+              }),
+              IDOK);
+}
+
+TEST_F(HeaderFooter, IsPhotographed) {
+    DeviceAnswer answer(1);
+    answer.Stored(0, "Sales").Put(0, 360, 32, "Date1").Put(0, 424, 160, "Quarterly figures").Put(0, 648, 32, "On");
+    ui::ApplyHfeDeviceSettings(*model_, ui::SheetLocal<DeviceHeaderFooters>(sheet_.Context()), answer.Bytes());
+    Run([](DialogUser user) { Photograph(user, L"header-footer"); });
+}
+
+}  // namespace
+}  // namespace orbelis::test

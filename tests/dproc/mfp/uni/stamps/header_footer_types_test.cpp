@@ -1,0 +1,84 @@
+#include "dproc/mfp/uni/popups/header_footer.h"
+#include "resources/dialogs/header_footer.h"
+#include "resources/dialogs/numbering.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/variants/variant_switch.h"
+
+namespace orbelis::test {
+namespace {
+
+// Builds with the driver's own header and footer, which the shipped one is not.
+class HeaderFooterType1 : public PopupTest<ui::OpenHeaderFooterDlg> {
+protected:
+    VariantSwitch variant{{{"_DLG_HDRFTR_TYPE1", true}}};
+};
+
+class HeaderFooterType2 : public PopupTest<ui::OpenHeaderFooterDlg> {
+protected:
+    VariantSwitch variant{{{"_DLG_HDRFTR_TYPE1", false}, {"_DLG_HDRFTR_TYPE2", true}}};
+};
+
+TEST_F(HeaderFooterType1, AListThatItsSwitchDisablesIsStillRead) {
+    settings_.bNumbering = 1;
+    settings_.bDateStamp = 1;
+    settings_.nDateStampMode = 9;  // none of the list's
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Click(IDC_HF_DATE);
+        EXPECT_FALSE(user.IsEnabled(IDC_HF_DATE_PAGES));
+        EXPECT_FALSE(user.IsEnabled(IDC_HF_DATE_PAGES_LABEL));
+        user.Click(IDOK);
+        EXPECT_TRUE(IsWindowVisible(user.Window()));
+        user.Click(IDC_HF_DATE);
+        user.Choose(IDC_HF_DATE_PAGES, 1);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nDateStampMode, 1);
+}
+
+TEST_F(HeaderFooterType1, NumbersOutsideTheirRangeAreNeverStored) {
+    settings_.bNumbering = 1;
+    settings_.bPageStamp = 1;
+    settings_.nNumberingStartNum = 5;
+    settings_.nPageStampStartPage = 2;
+    for (const auto& [edit, typed] : {std::pair{IDC_NUMBERING_START, L"10000"}, {IDC_HF_START_PAGE, L"0"}}) {
+        Run([&, edit = edit, typed = typed](DialogUser user) {
+            user.Type(edit, typed);
+            user.Click(IDOK);
+            EXPECT_EQ(user.FocusedControl(), edit);
+            user.Click(IDCANCEL);
+        });
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+    }
+    EXPECT_EQ(std::tuple(settings_.nNumberingStartNum, settings_.nPageStampStartPage), std::tuple(5, 2));
+    EXPECT_EQ(Run([](DialogUser user) {
+                  user.Type(IDC_HF_START_PAGE, L"9999");
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.nPageStampStartPage, 9999);
+}
+
+TEST_F(HeaderFooterType2, HasTheNumberAlone) {
+    settings_.bNumbering = 1;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(GetDlgItem(user.Window(), IDC_HF_DATE), nullptr);
+                  user.Choose(IDC_NUMBERING_PAGES, 1);
+                  user.Type(IDC_NUMBERING_START, L"12");
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(std::tuple(settings_.nNumberingMode, settings_.nNumberingStartNum), std::tuple(uint8_t{1}, int16_t{12}));
+}
+
+TEST_F(HeaderFooterType1, IsPhotographed) {
+    settings_.bNumbering = 1;
+    Run([](DialogUser user) { Photograph(user, L"header-footer-type1"); });
+}
+
+TEST_F(HeaderFooterType2, IsPhotographed) {
+    Run([](DialogUser user) { Photograph(user, L"header-footer-type2"); });
+}
+
+}  // namespace
+}  // namespace orbelis::test
