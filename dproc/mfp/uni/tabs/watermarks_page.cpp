@@ -141,11 +141,9 @@ const DialogDescriptor& WatermarksPage() {
                     .EnabledIf(IsOn(DOC_FIELD(bWmk)))
                     .Help(5350),
             } +
-            OverlayRows(),
+            OverlayRows() + WatermarksStampRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation}},
-            WatermarksStampRows(),
-        .opening = {.fits = {FitWatermarkChoice, FitOnActivation}},
         .onOpen = PlaceCopyProtectionButton,
         .onDefaults = RestorePredefinedWatermarks,
     };
