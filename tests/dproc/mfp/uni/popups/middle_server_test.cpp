@@ -414,5 +414,39 @@ TEST_F(MiddleServerPopup, LeaksNothing) {
     EXPECT_EQ(inUse(), before);
 }
 
+TEST_F(MiddleServerPage, VerifyLeavesNoStoredEntriesWhereThereWereNone) {
+    WebDeviceScenario scenario;
+    SetCapability(scenario.capability, "MiddleServer", "None", false, 7);
+    DevOption& options = sheet_.block.devOption;
+    const int position = FindDeviceOption(*model_->pDeviceOptions, "DevUserAuthentication").value();
+    options.OptionIndex[position] =
+        FindOption((*model_->pDeviceOptions)[position].pValues, "DevUserAuthentic_GeneralSV")->nValue;
+    OAPICom* com = CreateOAPICom();
+    com->configurationCached = com->capabilityCached = 1;
+    std::memcpy(com->configuration, &scenario.configuration, sizeof scenario.configuration);
+    std::memcpy(com->capability, &scenario.capability, sizeof scenario.capability);
+    kInterimUITmp.Delete(printer_.Handle());
+
+    InPopup(
+        [&] {
+            return RunMiddleServerAuthentic(sheet_.Context(), nullptr, sheet_.settings, options, printer_.Handle(),
+                                            com);
+        },
+        [&](DialogUser user) {
+            user.Type(kUserName, L"bea");
+            user.Type(kPassword, L"pw");
+            Pick(user, kFloor, 0);
+            for (const int part : {kYear, kMonth, kDay, kHour, kMinute}) user.Type(kWhen + part, L"1");
+            Pick(user, kWhen + kZone, ZoneEntry(user, 1, 0));
+            user.Click(kVerify);
+            EXPECT_EQ(boxes_.Take().size(), 1u);
+            user.Click(IDCANCEL);
+        });
+    DeleteOAPICom(com);
+    // The entries are stored for the check and removed after it, whatever it answered (here, in a process without
+    // the device library beside it, that no login could be made).
+    EXPECT_FALSE(kInterimUITmp.Read(printer_.Handle())) << "what was entered for the check is not kept";
+}
+
 }  // namespace
 }  // namespace orbelis::test
