@@ -8,7 +8,7 @@
 #include "common/model/capabilities/machine_info.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
-#include "dproc/mfp/uni/frame/locals.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"

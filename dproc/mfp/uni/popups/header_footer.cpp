@@ -7,7 +7,7 @@
 #include "common/dialogs/item_painting.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/ui_variants.h"
-#include "dproc/mfp/uni/frame/locals.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"

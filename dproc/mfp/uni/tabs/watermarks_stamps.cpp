@@ -4,7 +4,7 @@
 #include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/locals.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/copy_protect.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "dproc/mfp/uni/frame/locals.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/popups/device_header_footers.h"
 #include "resources/dialogs/header_footer.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
