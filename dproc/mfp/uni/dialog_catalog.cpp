@@ -4,8 +4,10 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
@@ -20,6 +22,7 @@
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
+#include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
@@ -30,6 +33,7 @@
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
@@ -37,6 +41,7 @@
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
+#include "dproc/mfp/uni/tabs/printer_settings_page.h"
 #include "dproc/mfp/uni/tabs/quality_mono_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
 #include "dproc/mfp/uni/tabs/quality_printer_mono_page.h"
@@ -83,6 +88,12 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &SaveEasySetOptionsPopup(),
         &SecurePrintSettingPopup(),
         &AuthenticSettingPopup(),
+        &WakeOnLanSettingPopup(),
+        &OverlaySharedFolderPopup(),
+        &ConsumablesPopup(),
+        &PrinterSettingsPage(),
+        &MyTabManagementPopup(),
+        &CustomMediaTypePopup(),
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/model/model_context.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {

@@ -6,9 +6,9 @@
 
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "common/stores/form_list_store.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/form_file.h"
