@@ -111,6 +111,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),
         &OverlayFormListPopup(),
+        &OverlayFormListT1Popup(),
         &OverlayDeletePopup(),
         &DeviceOverlayOrderPopup(),
         &DeviceOverlaysPopup(),

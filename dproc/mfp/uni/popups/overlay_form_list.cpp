@@ -6,6 +6,7 @@
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
+#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
@@ -219,65 +220,139 @@ bool Always(Dialog&) {
     return true;
 }
 
-}  // namespace
+// "label<TAB>value" lines, with an empty line after the folder.
+std::wstring InformationText(Dialog& dialog) {
+    const std::vector<ListItem> rows = OverlayFormDetails(dialog, Labels(dialog), {dialog.Settings().nFormListPos});
+    if (!OverlayFormAt(dialog, dialog.Settings().nFormListPos)) return L"";
+    std::wstring text;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        text += rows[row].columns[0] + L"\t" + rows[row].columns[1] + L"\r\n";
+        if (row == 2) text += L"\r\n";
+    }
+    return text;
+}
 
-const DialogDescriptor& OverlayFormListPopup() {
-    static const DialogDescriptor popup{
-        .id = IDD_OVERLAY_FORMS_T2,
+// Whether the first form has a form before it, or after it, in its own list: the shared or the local one.
+bool HasNeighbour(Dialog& dialog, int step) {
+    const int position = dialog.Settings().nFormListPos;
+    const int neighbour = position + step;
+    return OverlayFormAt(dialog, position) && OverlayFormAt(dialog, neighbour) &&
+           IsSharedOverlayForm(dialog, position) == IsSharedOverlayForm(dialog, neighbour);
+}
+
+// One tab stop behind the widest label, in dialog units.
+void SetInformationTabStop(Dialog& dialog) {
+    const HWND edit = dialog.Control(IDC_FORM_INFO);
+    if (!edit) return;
+    const HDC dc = GetDC(edit);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (const std::wstring& label : Labels(dialog)) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, label.c_str(), static_cast<int>(label.size()), &size);
+        widest = std::max<int>(widest, size.cx);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    // In the edit's own units, which are those of the dialog's font: the system's base units would fall short.
+    RECT four{0, 0, 4, 0};
+    MapDialogRect(dialog.Window(), &four);
+    const int stop = widest * 4 / std::max<int>(1, four.right) + 4;
+    SendMessageW(edit, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
+}
+
+// The rows that both templates have.
+Rows CommonRows() {
+    return {
+        ListBox(IDC_FORM_LIST, "Ovl_SelectForm", DOC_FIELD(nFormListPos), OverlayFormLines)
+            .PaintedLines(kIconItemHeight, PaintOverlayFormLine)
+            .Label(IDC_FORM_LIST_LABEL)
+            .StopIcon(IDC_FORM_LIST_STOP)
+            .EnabledIf(HasForms)
+            .DefaultsIf(Never)
+            .Help(4053),
+        Button(IDC_FORM_ADD, "Ovl_Add", AddForm).Help(4060),
+        Button(IDC_FORM_DELETE, "Ovl_Delete", DeleteForm)
+            .EnabledIf([](Dialog& dialog) { return HasForms(dialog) && MayDeleteFirst(dialog); })
+            .Help(4070),
+        Combo(IDC_FORM_PAGES, "Ovl_Pages", DOC_FIELD(nOverlay), ModelOptions("Ovl_Pages"))
+            .Only(IsOfferedPage)
+            .ItemText(PageText)
+            .IconItems()
+            .Label(IDC_FORM_PAGES_LABEL)
+            .StopIcon(IDC_FORM_PAGES_STOP)
+            .EnabledIf(HasForms)
+            .Help(4030),
+        Combo(IDC_FORM_PLACEMENT, "Ovl_Placement", DOC_FIELD(nFormLaying), ModelOptions("Ovl_Placement"))
+            .IconItems()
+            .Label(IDC_FORM_PLACEMENT_LABEL)
+            .StopIcon(IDC_FORM_PLACEMENT_STOP)
+            .EnabledIf(HasForms)
+            .Help(4040),
+    };
+}
+
+// The second form, and the details in a list, of the template that has them.
+Rows TwoFormRows() {
+    return {
+        Check(IDC_SECOND_FORM, "Ovl_OtherPages", DOC_FIELD(bEnable2p))
+            .StopIcon(IDC_SECOND_FORM_STOP)
+            .EnabledIf(HasForms)
+            .Help(4150),
+        ListBox(IDC_SECOND_FORM_LIST, "Ovl_OtherPagesForm", DOC_FIELD(nFormListPos2p), OverlayFormLines)
+            .PaintedLines(kIconItemHeight, PaintOverlayFormLine)
+            .EnabledIf([](Dialog& dialog) { return HasForms(dialog) && dialog.Settings().bEnable2p; })
+            .DefaultsIf(Never)
+            .Help(4054),
+        ListView(IDC_FORM_DETAILS, "Ovl_Details", RECORD_FIELD(DetailsWork, row), Details,
+                 {{[](Dialog&) { return std::wstring(); }}, {FirstColumnTitle}, {SecondColumnTitle}})
+            .LabelColumn()
+            .FlatHeader()
+            .ColumnWidths(DetailWidths)
+            .KeepSelectionIf(Always)
+            .Label(IDC_FORM_DETAILS_LABEL)
+            .NeverLocked()
+            .Help(4101),
+    };
+}
+
+// The details of the first form as lines of an edit, and the buttons that tell whether it has neighbours.
+Rows InformationRows() {
+    return {
+        Readout(IDC_FORM_INFO, InformationText).With(IDC_FORM_INFO_LABEL, "Ovl_Details").Help(4100),
+        Button(IDC_FORM_PREVIOUS, "Ovl_Previous", [](Dialog&) {})
+            .EnabledIf([](Dialog& dialog) { return HasNeighbour(dialog, -1); })
+            .Help(4110),
+        Button(IDC_FORM_NEXT, "Ovl_Next", [](Dialog&) {})
+            .EnabledIf([](Dialog& dialog) { return HasNeighbour(dialog, 1); })
+            .Help(4120),
+    };
+}
+
+DialogDescriptor FormList(int templateId, Rows rows) {
+    return {
+        .id = templateId,
         .hookId = 119,
         .texts = "Dlg_OverlayInfo",
         .helpTopic = 4010,
-        .rows =
-            {
-                ListBox(IDC_FORM_LIST, "Ovl_SelectForm", DOC_FIELD(nFormListPos), OverlayFormLines)
-                    .PaintedLines(kIconItemHeight, PaintOverlayFormLine)
-                    .Label(IDC_FORM_LIST_LABEL)
-                    .StopIcon(IDC_FORM_LIST_STOP)
-                    .EnabledIf(HasForms)
-                    .DefaultsIf(Never)
-                    .Help(4053),
-                Button(IDC_FORM_ADD, "Ovl_Add", AddForm).Help(4060),
-                Button(IDC_FORM_DELETE, "Ovl_Delete", DeleteForm)
-                    .EnabledIf([](Dialog& dialog) { return HasForms(dialog) && MayDeleteFirst(dialog); })
-                    .Help(4070),
-                Check(IDC_SECOND_FORM, "Ovl_OtherPages", DOC_FIELD(bEnable2p))
-                    .StopIcon(IDC_SECOND_FORM_STOP)
-                    .EnabledIf(HasForms)
-                    .Help(4150),
-                ListBox(IDC_SECOND_FORM_LIST, "Ovl_OtherPagesForm", DOC_FIELD(nFormListPos2p), OverlayFormLines)
-                    .PaintedLines(kIconItemHeight, PaintOverlayFormLine)
-                    .EnabledIf([](Dialog& dialog) { return HasForms(dialog) && dialog.Settings().bEnable2p; })
-                    .DefaultsIf(Never)
-                    .Help(4054),
-                Combo(IDC_FORM_PAGES, "Ovl_Pages", DOC_FIELD(nOverlay), ModelOptions("Ovl_Pages"))
-                    .Only(IsOfferedPage)
-                    .ItemText(PageText)
-                    .IconItems()
-                    .Label(IDC_FORM_PAGES_LABEL)
-                    .StopIcon(IDC_FORM_PAGES_STOP)
-                    .EnabledIf(HasForms)
-                    .Help(4030),
-                Combo(IDC_FORM_PLACEMENT, "Ovl_Placement", DOC_FIELD(nFormLaying), ModelOptions("Ovl_Placement"))
-                    .IconItems()
-                    .Label(IDC_FORM_PLACEMENT_LABEL)
-                    .StopIcon(IDC_FORM_PLACEMENT_STOP)
-                    .EnabledIf(HasForms)
-                    .Help(4040),
-                ListView(IDC_FORM_DETAILS, "Ovl_Details", RECORD_FIELD(DetailsWork, row), Details,
-                         {{[](Dialog&) { return std::wstring(); }}, {FirstColumnTitle}, {SecondColumnTitle}})
-                    .LabelColumn()
-                    .FlatHeader()
-                    .ColumnWidths(DetailWidths)
-                    .KeepSelectionIf(Always)
-                    .Label(IDC_FORM_DETAILS_LABEL)
-                    .NeverLocked()
-                    .Help(4101),
-            },
+        .rows = std::move(rows),
         .records = {Working(LoadDetails)},
         .opening = {.fits = {CheckStoredOverlayForm}},
+        .onOpen = SetInformationTabStop,
         .onAccept = [](Dialog& dialog) { return ReadBack(dialog), true; },
         .onMessage = OnMessage,
     };
+}
+
+}  // namespace
+
+const DialogDescriptor& OverlayFormListPopup() {
+    static const DialogDescriptor popup = FormList(IDD_OVERLAY_FORMS_T2, CommonRows() + TwoFormRows());
+    return popup;
+}
+
+const DialogDescriptor& OverlayFormListT1Popup() {
+    static const DialogDescriptor popup = FormList(IDD_OVERLAY_FORMS, CommonRows() + InformationRows());
     return popup;
 }
 
@@ -285,9 +360,16 @@ INT_PTR CALLBACK OverlayFormListDlgProc(HWND window, UINT message, WPARAM wParam
     return RunDialogMessage(OverlayFormListPopup, window, message, wParam, lParam);
 }
 
+INT_PTR CALLBACK OverlayFormListT1DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(OverlayFormListT1Popup, window, message, wParam, lParam);
+}
+
 INT_PTR OpenOverlayFormListDlg(HWND parent, const PageContext* context, const FileDialog& chooseFile) {
     const LentToSheet lent(context, &PendingFileDialog::choose, chooseFile);
-    return RunPopup(parent, IDD_OVERLAY_FORMS_T2, OverlayFormListDlgProc, context);
+    if (CurrentModel().pCapabilities->nSoftOverlay_DlgType == 2) {
+        return RunPopup(parent, IDD_OVERLAY_FORMS_T2, OverlayFormListDlgProc, context);
+    }
+    return RunPopup(parent, IDD_OVERLAY_FORMS, OverlayFormListT1DlgProc, context);
 }
 
 }  // namespace orbelis::ui

@@ -14,9 +14,12 @@
 
 namespace orbelis::ui {
 
+// With a second form and the details in a list; the first type has the details as text.
 const DialogDescriptor& OverlayFormListPopup();
+const DialogDescriptor& OverlayFormListT1Popup();
 
 INT_PTR CALLBACK OverlayFormListDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK OverlayFormListT1DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // `chooseFile` shows the file dialog in which a form is added; by default the system's.
 INT_PTR OpenOverlayFormListDlg(HWND parent, const PageContext* context, const FileDialog& chooseFile = {});

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/constraint_engine.h"
 #include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -179,6 +180,9 @@ bool FitOverlayChoice(Dialog& page) {
         settings.nFormListPos = kNoForm;
         if (settings.nOverlay_Switch_op == kOverlayModePrint) settings.nOverlay_Switch_op = kOverlayModeNone;
     }
+    // Creating a shared form is offered, but refused, while there is no folder to write it to.
+    if (HasModes(page))
+        MarkConstraintValue(page.Model(), "Overlay_Switch", "Ovl_Host_CreateShare", !MayCreateShared(page));
     if (settings.nOverlay_Switch_op == kOverlayModeCreateShared && !MayCreateShared(page)) {
         settings.nOverlay_Switch_op = kOverlayModeCreate;
     }
@@ -199,9 +203,6 @@ Rows OverlayRows() {
             .EnabledIf([](Dialog& page) { return !page.Settings().bOverlay; })
             .Help(4050),
         Combo(IDC_OVERLAY_MODE, "Overlay_Switch", DOC_FIELD(nOverlay_Switch_op), ModelOptions("Overlay_Switch"))
-            .Only([](Dialog& page, const OptionRecord& option) {
-                return option.nValue != kOverlayModeCreateShared || MayCreateShared(page);
-            })
             .IconItems()
             .Label(IDC_OVERLAY_MODE_LABEL)
             .StopIcon(IDC_OVERLAY_MODE_STOP)

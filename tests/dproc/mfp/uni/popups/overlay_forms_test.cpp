@@ -117,6 +117,25 @@ TEST_F(OverlayForms, TheDetailsShowTheChosenFormsUnderTheirLabels) {
     });
 }
 
+// The first type of the list shows the details as text, with an empty line after the folder.
+TEST_F(OverlayForms, TheFirstTypeShowsTheDetailsAsLinesAndTellsOfNeighbours) {
+    model_->pCapabilities->nSoftOverlay_DlgType = 1;
+    Run([&](DialogUser user) {
+        EXPECT_FALSE(IsWindow(GetDlgItem(user.Window(), IDC_SECOND_FORM)));
+        EXPECT_EQ(user.Text(IDC_FORM_INFO), L"Overlay Name:\tLetterhead\r\nFile Name:\tLetterhead.QFO\r\nFolder:\t" +
+                                                folder_.Path() +
+                                                L"\r\n\r\nPaper Size:\tA4\r\nOrientation:\tPortrait\r\n");
+        EXPECT_FALSE(user.IsEnabled(IDC_FORM_PREVIOUS));
+        EXPECT_TRUE(user.IsEnabled(IDC_FORM_NEXT));
+        user.Pick(IDC_FORM_LIST, 1);
+        EXPECT_TRUE(user.IsEnabled(IDC_FORM_PREVIOUS));
+        EXPECT_FALSE(user.IsEnabled(IDC_FORM_NEXT));
+        Photograph(user, L"overlay_form_list_first_type");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nFormListPos, 1);
+}
+
 TEST_F(OverlayForms, OnlyYesDeletesAndTheChoiceFollowsTheForms) {
     settings_.nFormListPos = 1;
     settings_.nFormListPos2p = 1;
