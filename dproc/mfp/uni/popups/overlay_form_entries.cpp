@@ -7,7 +7,6 @@
 #include "common/dialogs/locals.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "dproc/mfp/uni/constraints/download_manager.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"

@@ -6,7 +6,6 @@
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"

@@ -2,9 +2,9 @@
 
 #include "common/cipher/text_cipher.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/locals.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
-#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/copy_protect.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
