@@ -94,12 +94,7 @@ void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, 
         read = SessionGetEncryptionSetting(session, setting);
     }
     if (!read) return;
-    constexpr size_t kKeyAt = 32, kMaxKey = 20;
-    const std::string source(reinterpret_cast<const char*>(setting),
-                             strnlen(reinterpret_cast<const char*>(setting), kKeyAt));
-    const std::string key(reinterpret_cast<const char*>(setting + kKeyAt),
-                          strnlen(reinterpret_cast<const char*>(setting + kKeyAt), kMaxKey));
-    SetEncryptedKeyText(printer, key, ParseSourceTypeName(source.c_str()) == KeySourceType::UserDefined, devOption);
+    StoreDeviceEncryptionKey(printer, setting, devOption);
     SecureZeroMemory(setting, sizeof setting);
 }
 

@@ -122,12 +122,7 @@ bool StoreDeviceKey(HANDLE printer, const Model& model, OAPISession& session, co
                           ? OAPISessionGetEncryptionSetting(session, accessText.c_str(), setting)
                           : SessionGetEncryptionSetting(session, setting);
     if (!read) return false;
-    constexpr size_t kKeyAt = 32, kMaxKey = 20;
-    const std::string source(reinterpret_cast<const char*>(setting),
-                             strnlen(reinterpret_cast<const char*>(setting), kKeyAt));
-    const std::string key(reinterpret_cast<const char*>(setting + kKeyAt),
-                          strnlen(reinterpret_cast<const char*>(setting + kKeyAt), kMaxKey));
-    SetEncryptedKeyText(printer, key, ParseSourceTypeName(source.c_str()) == KeySourceType::UserDefined, devOption);
+    StoreDeviceEncryptionKey(printer, setting, devOption);
     return true;
 }
 
