@@ -21,4 +21,12 @@ inline constexpr int kMarkedCopyProtectOffset = 4;
 inline constexpr int kPortraitPaperIcon = 473;
 inline constexpr int kLandscapePaperIcon = 474;
 
+// 16 x 16 icons of the per-page list: an entry's blank, one-sided and two-sided sheets, and its tab sheet, blank or
+// printed.
+inline constexpr int kBlankEntryIcon = 453;
+inline constexpr int kOneSidedEntryIcon = 454;
+inline constexpr int kTwoSidedEntryIcon = 456;
+inline constexpr int kBlankTabIcon = 1122;
+inline constexpr int kPrintedTabIcon = 1123;
+
 }  // namespace orbelis::bitmaps

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "common/model/capabilities/model_capabilities.h"
 #include "common/model/model_context.h"
 
 namespace orbelis {
@@ -10,6 +11,24 @@ namespace {
 constexpr wchar_t kName[] = L"InterSheetListName";
 constexpr wchar_t kCount[] = L"ISPageListNum";
 constexpr wchar_t kTabPaper[] = L"TabSettingData";
+
+constexpr int kMostTabs = 15;
+constexpr int kMostSpace = 50;  // mm, above and below
+constexpr int kMostGap = 20;    // mm
+
+/// A block that the model cannot print, such as the zeros of a list that was stored without one, takes the model's
+/// own tab stock: a tab count of 0 would leave the tabs without numbers, and the tab filter drops all tabs of a count
+/// or a gap outside its range.
+void FitTabPaper(TabPaperSettings& tab) {
+    const ModelContext& model = CurrentModel();
+    if (!model.pCapabilities) return;
+    const auto within = [](int value, int least, int most) { return value >= least && value <= most; };
+    const bool known = std::ranges::any_of(model.pCapabilities->pTabPaperPaperSizeList,
+                                           [&](const OptionRecord& size) { return size.nValue == tab.nPaperSize; });
+    const bool fits = known && within(tab.nNumberOfTab, 1, kMostTabs) && within(tab.nSpaceAbove, 0, kMostSpace) &&
+                      within(tab.nSpaceBelow, 0, kMostSpace) && within(tab.nGap, 0, kMostGap);
+    if (!fits) tab = model.tabPaperDefaults;
+}
 
 std::wstring PageName(size_t index) {
     return Format(L"ISPageListData%u", index + 1);
@@ -68,6 +87,7 @@ void NormalizeInterSheetList(InterSheetList& list) {
     }
     std::ranges::stable_sort(rows, {}, [](const ISPerPage* page) { return page->nIndex; });
     for (size_t row = 0; row < rows.size(); ++row) rows[row]->nIndex = static_cast<int32_t>(row + 1);
+    FitTabPaper(list.TabPaper);
 }
 
 }  // namespace orbelis

@@ -19,6 +19,7 @@
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/other.h"
+#include "resources/dialogs/per_page.h"
 #include "resources/dialogs/watermarks.h"
 
 namespace orbelis::host {
@@ -45,11 +46,13 @@ struct Step {
     std::optional<int> entry = {};
 };
 
-/// The picture is of the popup that the last step opens or, without steps, of the page.
+/// The picture is of the popup that the last step opens or, without steps, of the page. The buttons `within` are
+/// pressed in turn in the popups that open, and the picture is of the last popup.
 struct Stop {
     const wchar_t* name;
     Page page;
     std::vector<Step> steps = {};
+    std::vector<int> within = {};
 };
 
 const Stop kStops[] = {
@@ -65,6 +68,11 @@ const Stop kStops[] = {
     {L"perfect-binding", kFinishing, {{IDC_PERFECT_BINDING}, {IDC_PERFECT_BINDING_DETAILS}}},
     {L"cover", kCover},
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
+    {L"per-page-settings", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}},
+    {L"per-page-list-name", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {IDC_PP_LIST_RENAME}},
+    {L"per-page-hole-punch", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {IDC_PP_PUNCH}},
+    {L"per-page-staple", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {IDC_PP_STAPLE}},
+    {L"tab-paper", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {IDC_PP_TAB_PAPER}},
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"quality", kQuality, {}},
@@ -90,7 +98,10 @@ void Take(HWND page, const Step& step) {
 /// While it lives, looks at the modal dialogs of the thread: agrees to a message, photographs and cancels a popup.
 class Photographer {
 public:
-    Photographer(HWND sheet, std::wstring path) : sheet_(sheet), path_(std::move(path)) { current_ = this; }
+    Photographer(HWND sheet, std::wstring path, std::vector<int> within = {})
+        : sheet_(sheet), path_(std::move(path)), within_(std::move(within)) {
+        current_ = this;
+    }
     Photographer(const Photographer&) = delete;
     Photographer& operator=(const Photographer&) = delete;
     ~Photographer() { KillTimer(nullptr, timer_); }
@@ -113,6 +124,16 @@ private:
         const bool isPopup = GetDlgItem(window, IDC_SEPARATOR) || GetDlgItem(window, IDC_DEFAULTS) ||
                              GetDlgItem(window, IDHELP) || GetDlgItem(window, IDC_HINT_TEXT);
         if (!isPopup) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        if (hasPicture_ || failure_) {
+            SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+            return FALSE;
+        }
+        if (pressed_ < within_.size()) {
+            const int button = within_[pressed_++];
+            PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
+            return FALSE;
+        }
         try {
             SaveScreenshot(window, path_);
             hasPicture_ = true;
@@ -129,13 +150,15 @@ private:
 
     HWND sheet_;
     std::wstring path_;
+    std::vector<int> within_;
+    size_t pressed_ = 0;
     UINT_PTR timer_ = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
     bool hasPicture_ = false;
     std::exception_ptr failure_;
 };
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
-    const Photographer photographer(sheet, path);
+    const Photographer photographer(sheet, path, stop.within);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);

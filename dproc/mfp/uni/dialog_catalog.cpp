@@ -14,6 +14,8 @@
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
+#include "dproc/mfp/uni/popups/per_page_choices.h"
+#include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
@@ -22,6 +24,7 @@
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
+#include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
@@ -66,6 +69,12 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &CoverPage(),
         &CoverPageType3(),
         &CarbonCopyPopup(),
+        &PerPageSettingsPopup(),
+        &PerPageListNamePopup(),
+        &PerPagePunchPopup(),
+        &PerPageStaplePopup(),
+        &TabPaperSettingsPopup(),
+        &TabTextDetailsPopup(),
         &OtherPage(),
         &VersionPage(),
         &InitializePage(),

@@ -42,4 +42,7 @@ private:
     std::vector<Face> faces_;
 };
 
+// Adds the window's TrueType families, without vertical and symbol faces, in the order that the system lists them.
+void AddScreenFaces(HWND window, CFontList& faces);
+
 }  // namespace orbelis::ui

@@ -314,14 +314,6 @@ WatermarkSheetState& SheetStateOf(Dialog& dialog) {
     return SheetLocal<WatermarkSheetState>(dialog.Context());
 }
 
-int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM parameter) {
-    const std::wstring_view name = TextOf(font->lfFaceName);
-    const bool usable = (type & TRUETYPE_FONTTYPE) && !(type & DEVICE_FONTTYPE) && !name.empty() &&
-                        name.front() != L'$' && name.front() != L'&' && name.front() != L'@';
-    if (usable) reinterpret_cast<CFontList*>(parameter)->Add(name, *font);
-    return TRUE;
-}
-
 void AddFaceOption(WatermarkSheetState& state, std::wstring_view name) {
     state.faceOptions.push_back(
         {.nValue = static_cast<int>(state.faceOptions.size()), .szText = std::wstring(name), .wIconId = kNoIcon});
@@ -331,10 +323,7 @@ void AddFaceOption(WatermarkSheetState& state, std::wstring_view name) {
 OptionList FaceOptions(Dialog& dialog) {
     WatermarkSheetState& state = SheetStateOf(dialog);
     if (state.faceOptions.empty()) {
-        if (const HDC dc = GetDC(dialog.Window())) {
-            EnumFontFamiliesW(dc, nullptr, AddFace, reinterpret_cast<LPARAM>(&state.faces));
-            ReleaseDC(dialog.Window(), dc);
-        }
+        AddScreenFaces(dialog.Window(), state.faces);
         for (const CFontList::Face& face : state.faces.Faces()) AddFaceOption(state, face.name);
     }
     // A face that the screen lists under another name, such as a substitute's, is offered as it is named.
