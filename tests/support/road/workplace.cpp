@@ -99,6 +99,7 @@ host::DevMode Workplace::SetInPreferences(const std::function<void(HWND sheet)>&
     const HWND window = sheet.Open();
     use(window);
     PropSheet_PressButton(window, PSBTN_OK);
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (!sheet.Applied()) throw std::runtime_error("the preferences were not applied");
     return *sheet.Applied();
 }
