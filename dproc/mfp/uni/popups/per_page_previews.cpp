@@ -24,6 +24,7 @@ constexpr COLORREF kBackground = RGB(72, 88, 120);
 constexpr int kFlipped = 1;
 constexpr int kVertical = 2;
 constexpr int kMonochrome = 1;
+constexpr size_t kTabCountText = 3;  // of ModelTexts::aszPerPageViewTexts, from the tab paper popup's texts
 
 // nStaple of an entry that names a position, and the job's nStapleMode of that position.
 constexpr std::pair<int, uint8_t> kStapleModes[] = {{257, 1}, {258, 2}, {259, 3}, {260, 4}, {261, 3}, {262, 4},
@@ -359,7 +360,7 @@ void DrawTabTextPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
     const int e = Height(area) / 10;
     if (size) Write(dc, area.left + 5, area.top + 8, size->szText);
     Write(dc, area.left + 5, area.top + e + 8,
-          popup.Text("PPView_TabPositionNUM") + Format(L"%d", list.TabPaper.nNumberOfTab));
+          popup.Model().texts.aszPerPageViewTexts[kTabCountText] + Format(L"%d", list.TabPaper.nNumberOfTab));
     RestoreDC(dc, saved);
     const int top = area.top + 2 * e + 8;
     const int half = Width(area) / 2;

@@ -143,16 +143,21 @@ struct TabTextFaces {
     OptionTable options;
 };
 
-// Found anew at every opening.
+void AddFaceOption(TabTextFaces& faces, std::wstring_view name) {
+    faces.options.push_back(
+        {.nValue = static_cast<int>(faces.options.size()), .szText = std::wstring(name), .wIconId = kNoIcon});
+}
+
+// Found anew at every opening. A face that the screen lists under another name, such as a substitute's, is offered as
+// it is named, so that the entry keeps it.
 OptionList FaceOptions(Dialog& dialog) {
     TabTextFaces& faces = dialog.Local<TabTextFaces>();
     if (faces.options.empty()) {
         AddScreenFaces(dialog.Window(), faces.faces);
-        for (const CFontList::Face& face : faces.faces.Faces()) {
-            faces.options.push_back({.nValue = static_cast<int>(faces.options.size()),
-                                     .szText = std::wstring(TextOf(face.font.lfFaceName)),
-                                     .wIconId = kNoIcon});
-        }
+        for (const CFontList::Face& face : faces.faces.Faces()) AddFaceOption(faces, TextOf(face.font.lfFaceName));
+        const std::wstring_view current = TextOf(Text(dialog).szFontName);
+        const auto isCurrent = [&](const OptionRecord& face) { return EqualsNoCase(face.szText, current); };
+        if (!current.empty() && std::ranges::none_of(faces.options, isCurrent)) AddFaceOption(faces, current);
     }
     return faces.options;
 }
