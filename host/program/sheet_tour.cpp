@@ -39,20 +39,23 @@ enum Page {
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
 constexpr int kBookletEntry = 2;
+constexpr int kTabKindLine = 1;    // of the per-page entry's kinds of setting
+constexpr int kTabSheetEntry = 1;  // "tab sheet" of the options of that kind
 
-/// Presses a button, makes sure that a box is checked, or picks an entry of a list.
+/// Presses a button, makes sure that a box is checked, picks an entry of a list or types a text.
 struct Step {
     int controlId;
     std::optional<int> entry = {};
+    const wchar_t* text = nullptr;
 };
 
-/// The picture is of the popup that the last step opens or, without steps, of the page. The buttons `within` are
-/// pressed in turn in the popups that open, and the picture is of the last popup.
+/// The picture is of the popup that the last step opens or, without steps, of the page. The steps `within` are taken
+/// in the popups that open, each up to a button that opens the next one, and the picture is of the last popup.
 struct Stop {
     const wchar_t* name;
     Page page;
     std::vector<Step> steps = {};
-    std::vector<int> within = {};
+    std::vector<Step> within = {};
 };
 
 const Stop kStops[] = {
@@ -69,10 +72,19 @@ const Stop kStops[] = {
     {L"cover", kCover},
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
     {L"per-page-settings", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}},
-    {L"per-page-list-name", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {IDC_PP_LIST_RENAME}},
-    {L"per-page-hole-punch", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {IDC_PP_PUNCH}},
-    {L"per-page-staple", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {IDC_PP_STAPLE}},
-    {L"tab-paper", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {IDC_PP_TAB_PAPER}},
+    {L"per-page-list-name", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_LIST_RENAME}}},
+    {L"per-page-hole-punch", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_PUNCH}}},
+    {L"per-page-staple", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_STAPLE}}},
+    {L"tab-paper", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_TAB_PAPER}}},
+    {L"tab-text",
+     kCover,
+     {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}},
+     {{IDC_PP_ADD},
+      {IDC_PP_PAGES, {}, L"1"},
+      {IDC_PP_KINDS, kTabKindLine},
+      {IDC_PP_OPTION, kTabSheetEntry},
+      {IDC_PP_CAPTION, {}, L"Annex"},
+      {IDC_PP_CAPTION_DETAILS}}},
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"quality", kQuality, {}},
@@ -98,7 +110,7 @@ void Take(HWND page, const Step& step) {
 /// While it lives, looks at the modal dialogs of the thread: agrees to a message, photographs and cancels a popup.
 class Photographer {
 public:
-    Photographer(HWND sheet, std::wstring path, std::vector<int> within = {})
+    Photographer(HWND sheet, std::wstring path, std::vector<Step> within = {})
         : sheet_(sheet), path_(std::move(path)), within_(std::move(within)) {
         current_ = this;
     }
@@ -128,10 +140,8 @@ private:
             SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
             return FALSE;
         }
-        if (pressed_ < within_.size()) {
-            const int button = within_[pressed_++];
-            PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
+        if (taken_ < within_.size()) {
+            TakeWithin(window);
             return FALSE;
         }
         try {
@@ -144,14 +154,41 @@ private:
         return FALSE;
     }
 
+    // Up to the next button, which is pressed once this visit has ended, as it may open a popup.
+    void TakeWithin(HWND popup) {
+        while (taken_ < within_.size()) {
+            const Step& step = within_[taken_++];
+            const HWND control = GetDlgItem(popup, step.controlId);
+            if (step.text) {
+                SetWindowTextW(control, step.text);
+            } else if (step.entry && IsWindowOfClass(control, L"ListBox")) {
+                ListBox_SetCurSel(control, *step.entry);
+                FORWARD_WM_COMMAND(popup, step.controlId, control, LBN_SELCHANGE, SendMessageW);
+            } else if (step.entry) {
+                ComboBox_SetCurSel(control, *step.entry);
+                FORWARD_WM_COMMAND(popup, step.controlId, control, CBN_SELENDOK, SendMessageW);
+            } else {
+                PostMessageW(popup, WM_COMMAND, MAKEWPARAM(step.controlId, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(control));
+                return;
+            }
+        }
+    }
+
+    static bool IsWindowOfClass(HWND window, const wchar_t* name) {
+        wchar_t found[32] = {};
+        GetClassNameW(window, found, static_cast<int>(std::size(found)));
+        return _wcsicmp(found, name) == 0;
+    }
+
     static constexpr UINT kPollMilliseconds = 50;
     static constexpr WORD kDialogClass = 0x8002;
     static inline Photographer* current_ = nullptr;
 
     HWND sheet_;
     std::wstring path_;
-    std::vector<int> within_;
-    size_t pressed_ = 0;
+    std::vector<Step> within_;
+    size_t taken_ = 0;
     UINT_PTR timer_ = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
     bool hasPicture_ = false;
     std::exception_ptr failure_;
