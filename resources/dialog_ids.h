@@ -88,6 +88,9 @@
 #define IDD_FIXED_AUTHENTICATION 3315
 #define IDD_CARBON_COPY 3328
 #define IDD_WAKE_ON_LAN 3501
+#define IDD_CONSUMABLES 152
+#define IDD_MY_TAB_MANAGEMENT 861
+#define IDD_CUSTOM_MEDIA_TYPE 3362
 
 // Not templates: the hints of one part of a popup
 #define IDH_CUSTOM_PAPER_LIST 2225

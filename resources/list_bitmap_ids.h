@@ -29,4 +29,8 @@ inline constexpr int kTwoSidedEntryIcon = 456;
 inline constexpr int kBlankTabIcon = 1122;
 inline constexpr int kPrintedTabIcon = 1123;
 
+// Icons, 16 x 16, of a list view's sorted column: ascending, descending.
+inline constexpr int kSortedUpIcon = 1092;
+inline constexpr int kSortedDownIcon = 1091;
+
 }  // namespace orbelis::bitmaps

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/spooler.h"
+#include "common/device/device_printer_data.h"
 
 namespace orbelis {
 namespace {
@@ -23,11 +23,6 @@ ProcessTimes& Times() {
     return times;
 }
 
-UniquePrinter OpenForTime(const std::wstring& name) {
-    UniquePrinter printer = OpenPrinterByName(name, PRINTER_ALL_ACCESS);
-    return printer ? std::move(printer) : OpenPrinterByName(name);
-}
-
 }  // namespace
 
 std::optional<DWORD> WakeElapsed(DWORD now, DWORD last) {
@@ -36,19 +31,11 @@ std::optional<DWORD> WakeElapsed(DWORD now, DWORD last) {
 }
 
 DWORD ReadWakeOnCallTime(const std::wstring& printerName) {
-    const UniquePrinter printer = OpenForTime(printerName);
-    if (!printer) return 0;
-    const StoredValue value = ReadPrinterData(printer.Get(), kValueName);
-    if (!value && GetLastError() == ERROR_FILE_NOT_FOUND) {
-        WriteWakeOnCallTime(printerName, 0);
-        return ReadPrinterData(printer.Get(), kValueName).AsDword().value_or(0);
-    }
-    return value.AsDword().value_or(0);
+    return GetPrinterDataDword(printerName, kValueName);
 }
 
 bool WriteWakeOnCallTime(const std::wstring& printerName, DWORD time) {
-    const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
-    return printer && WritePrinterData(printer.Get(), kValueName, StoredValue::Dword(time));
+    return SetPrinterDataDword(printerName, kValueName, time);
 }
 
 bool TakeWakeOnCallTurn(const wchar_t* printerName) {

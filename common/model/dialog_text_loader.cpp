@@ -34,7 +34,7 @@ constexpr std::string_view kDialogSections[] = {
     "Dlg_UserAuthenticationSetting", "Dlg_AccountTrackSetting", "Dlg_EmailAddressSetting",
     "Property_10", "Dlg_PaperSourceTraySetting", "Dlg_CustomMediaTypeSetting",
     "Dlg_AcquisitionSetting", "Property_11", "Dlg_SecurePrintSetting", "Dlg_AuthenticSetting",
-    "Dlg_WakeOnLANSetting", "Dlg_CustomPaper",
+    "Dlg_WakeOnLANSetting", "Dlg_CustomPaper", "Dlg_Consumables",
 };
 // clang-format on
 

@@ -28,6 +28,7 @@ struct SheetState {
     // The device.
     char deviceAddress[64];
     bool deviceAddressRead;
+    bool deviceReached;  // the Device Options tab has read the device since it was last activated
     wchar_t macAddress[33];
     wchar_t macAddressBackup[33];
 

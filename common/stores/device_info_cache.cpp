@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/stores/user_key.h"
+#include "common/stores/protected_value.h"
 
 namespace orbelis {
 namespace {
 
 constexpr std::size_t kStampAt = 260, kStampSize = 64;
+constexpr std::size_t kMaxRenewalSlots = 20;
 
 struct KeyRow {
     int group;
@@ -48,8 +49,21 @@ bool IsRenewalRequired(int itemKey, const RenewalStates* states) {
     return row == std::end(kKeyRows) || (*states)[row->group] == kAskDevice;
 }
 
+void MarkAllForRenewal(std::span<uint32_t> states) {
+    std::ranges::fill(states.first(std::min<std::size_t>(states.size(), kMaxRenewalSlots)), kAskDevice);
+}
+
+void MarkAllCurrent(std::span<uint32_t> states) {
+    std::ranges::fill(states.first(std::min<std::size_t>(states.size(), kMaxRenewalSlots)), 1u);
+}
+
 DeviceInfoCache::DeviceInfoCache(std::wstring_view driverName, std::wstring_view printerName)
-    : key_(UserKeyPath(driverName, printerName).Open(KeyMode::Create, L"DeviceInfo")) {}
+    : DeviceInfoCache(driverName, printerName, nullptr) {}
+
+DeviceInfoCache::DeviceInfoCache(std::wstring_view driverName, std::wstring_view printerName, const Account* account) {
+    const UserKeyPath path(driverName, printerName);
+    key_ = account ? path.OpenFor(*account, KeyMode::Create, L"DeviceInfo") : path.Open(KeyMode::Create, L"DeviceInfo");
+}
 
 std::optional<Bytes> DeviceInfoCache::RenewalInfo() const {
     if (!key_) return std::nullopt;
@@ -70,33 +84,81 @@ bool DeviceInfoCache::WriteRenewalInfo(ByteView entries) const {
 
 std::optional<Bytes> DeviceInfoCache::Read(const wchar_t* name, CachedLayout layout, int itemKey) const {
     if (!key_) return std::nullopt;
-    const StoredValue value = key_.Read(name);
-    const ByteReader reader(value.bytes);
+    return CurrentPayload(key_.Read(name).bytes, layout, itemKey);
+}
+
+std::optional<Bytes> DeviceInfoCache::CurrentPayload(ByteView value, CachedLayout layout, int itemKey) const {
+    const ByteReader reader(value);
     std::size_t payload = layout.recordSize;
     if (layout.recordSize == 0) {
         const std::optional<uint32_t> count = reader.At<uint32_t>(0);
         // The count is the registry's: it must fit what the value holds before it is multiplied.
-        if (!count || layout.entrySize == 0 || *count > (value.bytes.size() - 4) / layout.entrySize)
-            return std::nullopt;
+        if (!count || layout.entrySize == 0 || *count > (value.size() - 4) / layout.entrySize) return std::nullopt;
         payload = 4 + *count * layout.entrySize;
     }
+    // The snapshot is walked only as far as the value goes.
     const std::optional<uint32_t> stamps = reader.At<uint32_t>(payload);
-    if (!stamps || *stamps > (value.bytes.size() - payload - 4) / kRenewalEntrySize) return std::nullopt;
+    if (!stamps || *stamps > (value.size() - payload - 4) / kRenewalEntrySize) return std::nullopt;
     const std::optional<Bytes> current = RenewalInfo();
-    const ByteView stored = ByteView(value.bytes).subspan(payload + 4, *stamps * kRenewalEntrySize);
+    const ByteView stored = value.subspan(payload + 4, *stamps * kRenewalEntrySize);
     if (!current || !IsCurrent(stored, *current, itemKey)) return std::nullopt;
-    return Bytes(value.bytes.begin(), value.bytes.begin() + payload);
+    return Bytes(value.begin(), value.begin() + payload);
 }
 
-bool DeviceInfoCache::Write(const wchar_t* name, ByteView payload) const {
+std::optional<Bytes> DeviceInfoCache::Stamped(ByteView payload) const {
     const std::optional<Bytes> stamps = RenewalInfo();
-    if (!key_ || !stamps) return false;
+    if (!key_ || !stamps) return std::nullopt;
     const uint32_t count = static_cast<uint32_t>(stamps->size() / kRenewalEntrySize);
     Bytes value(payload.begin(), payload.end());
     value.resize(payload.size() + 4);
     std::memcpy(value.data() + payload.size(), &count, 4);
     value.insert(value.end(), stamps->begin(), stamps->end());
-    return key_.Write(name, StoredValue::Binary(value));
+    return value;
+}
+
+bool DeviceInfoCache::Write(const wchar_t* name, ByteView payload) const {
+    const std::optional<Bytes> value = Stamped(payload);
+    return value && key_.Write(name, StoredValue::Binary(*value));
+}
+
+std::optional<Bytes> DeviceInfoCache::Read(const CachedItem& item, const TextCipher* cipher) const {
+    if (!key_) return std::nullopt;
+    const CachedLayout layout{item.payloadSize, 0};
+    if (!item.sealed) return CurrentPayload(key_.Read(item.name).bytes, layout, item.itemKey);
+    if (!cipher) return std::nullopt;
+    const bool protect = item.secret && !cipher->HasOwnDataCipher();
+    const StoredValue stored = protect ? ReadProtectedValue(key_, item.name) : key_.Read(item.name);
+    if (stored.bytes.empty()) return std::nullopt;
+    // Binary data: a text decipherer would stop at its first zero byte.
+    const PlainBytes plain = cipher->DecryptUIData(stored.bytes);
+    if (plain.empty()) return std::nullopt;
+    std::optional<Bytes> payload = CurrentPayload(ByteView(plain.data(), plain.size()), layout, item.itemKey);
+    return payload;
+}
+
+bool DeviceInfoCache::Write(const CachedItem& item, ByteView payload, const TextCipher* cipher) const {
+    if (payload.size() != item.payloadSize || payload.empty()) return false;
+    if (!item.sealed) return Write(item.name, payload);
+    if (!cipher) return false;
+    std::optional<Bytes> value = Stamped(payload);
+    if (!value) return false;
+    const std::optional<Bytes> sealed = cipher->EncryptUIData(*value, value->size() + 32);
+    SecureZeroMemory(value->data(), value->size());
+    if (!sealed || sealed->empty()) return false;
+    if (item.secret && !cipher->HasOwnDataCipher()) return WriteProtectedValue(key_, item.name, *sealed);
+    return key_.Write(item.name, StoredValue::Binary(*sealed));
+}
+
+bool DeviceInfoCache::IsAuthCapabilityActive(const RenewalStates* states) const {
+    if (IsRenewalRequired(kCachedAuthCapability.itemKey, states)) return false;
+    const std::optional<Bytes> capability = Read(kCachedAuthCapability);
+    if (!capability) return false;
+    const ByteReader reader(*capability);
+    const uint32_t method = reader.At<uint32_t>(4).value_or(0), track = reader.At<uint32_t>(8).value_or(0);
+    const auto any = [](uint32_t bit, std::initializer_list<uint32_t> bits) {
+        return std::ranges::find(bits, bit) != bits.end();
+    };
+    return any(method, {2, 4, 8, 16, 32}) || any(track, {2, 4, 8, 16});
 }
 
 }  // namespace orbelis

@@ -11,9 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "base/bytes.h"
+#include "common/cipher/text_cipher.h"
+#include "common/stores/user_key.h"
 #include "platform/registry.h"
 
 namespace orbelis {
@@ -32,6 +35,31 @@ inline constexpr uint32_t kAskDevice = 2;
 /// Whether an item must be asked of the device: always without states, and for a key that no group names.
 bool IsRenewalRequired(int itemKey, const RenewalStates* states);
 
+/// Before a check: every group asked of the device, or every group taken as unchanged.
+void MarkAllForRenewal(std::span<uint32_t> states);
+void MarkAllCurrent(std::span<uint32_t> states);
+
+/// A value that the web interface's answers are cached in: a record of fixed size, under the item key whose groups'
+/// stamps decide whether it is current. A sealed one goes through the printer's data cipher as a whole, stamps
+/// included; the device library writes the others.
+struct CachedItem {
+    const wchar_t* name;
+    std::size_t payloadSize;
+    int itemKey;
+    bool sealed = false;
+    bool secret = false;  ///< kept under the user's data protection where the data cipher is not the model's own
+};
+
+inline constexpr CachedItem kCachedAuthCapability{L"AuthCapability", 744, 10};
+inline constexpr CachedItem kCachedOpenApiConf{L"OpenAPIConf", 20, 5};
+inline constexpr CachedItem kCachedEncryptionSetting{L"EncryptionSetting", 8, 13};
+inline constexpr CachedItem kCachedConfiguration{L"Configuration", 344, 12};
+inline constexpr CachedItem kCachedEncryptionInfo{L"EncryptionInfo", 64, 14, true, true};
+inline constexpr CachedItem kCachedHeaderFooter{L"HeaderFooter", 20004, 16, true};
+inline constexpr CachedItem kCachedOverlay{L"Overlay", 18404, 15, true};
+inline constexpr CachedItem kCachedTintBlock{L"TintBlock", 388, 17, true};
+inline constexpr CachedItem kCachedIccProfile{L"IccProfile", 5364, 18, true};
+
 /// How a cached value's payload is laid out.
 struct CachedLayout {
     std::size_t recordSize;  ///< of a record; 0 for a list
@@ -41,6 +69,8 @@ struct CachedLayout {
 class DeviceInfoCache {
 public:
     DeviceInfoCache(std::wstring_view driverName, std::wstring_view printerName);
+    /// In the hive of `account` when one is given.
+    DeviceInfoCache(std::wstring_view driverName, std::wstring_view printerName, const Account* account);
 
     /// The stored stamp entries, back to back; nothing when there are none.
     std::optional<Bytes> RenewalInfo() const;
@@ -51,7 +81,19 @@ public:
     /// Stores the payload under the current stamps; nothing without stamps.
     bool Write(const wchar_t* name, ByteView payload) const;
 
+    /// The item's payload while it is current. A sealed item needs the printer's cipher.
+    std::optional<Bytes> Read(const CachedItem& item, const TextCipher* cipher = nullptr) const;
+    /// False, with nothing written, for a payload of another size or without stamps.
+    bool Write(const CachedItem& item, ByteView payload, const TextCipher* cipher = nullptr) const;
+
+    /// Whether the cached capability may answer for the device: its groups unchanged, the copy current, and naming
+    /// an authentication or an account track.
+    bool IsAuthCapabilityActive(const RenewalStates* states) const;
+
 private:
+    std::optional<Bytes> CurrentPayload(ByteView value, CachedLayout layout, int itemKey) const;
+    std::optional<Bytes> Stamped(ByteView payload) const;
+
     RegistryKey key_;
 };
 

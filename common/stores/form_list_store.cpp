@@ -109,7 +109,7 @@ bool AddIfUsable(std::vector<FormFile>& forms, const std::wstring& path) {
 }  // namespace
 
 std::optional<FormFileHeader> ReadFormFileHeader(const std::wstring& path) {
-    constexpr DWORD kVersion1Size = offsetof(FormFileHeader, version2Description);
+    constexpr DWORD kVersion1Size = offsetof(FormFileHeader, wideName);
     // The path may name a pipe: its server must not learn who we are, nor keep us waiting.
     const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                         SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr));
@@ -120,9 +120,14 @@ std::optional<FormFileHeader> ReadFormFileHeader(const std::wstring& path) {
         return std::nullopt;
     }
     const bool whole = header.version == 1 ? size >= kVersion1Size : header.version == 2 && size == sizeof header;
-    if (TextOf(header.tag) != "QFO3" || !whole) return std::nullopt;
-    if (header.version == 1) std::ranges::fill(header.version2Description, 0);
+    if (std::string_view(header.magic, sizeof header.magic) != kFormFileMagic || !whole) return std::nullopt;
+    if (header.version == 1) std::ranges::fill(header.wideName, L'\0');
     return header;
+}
+
+std::wstring FormNameOf(const FormFileHeader& header) {
+    const std::wstring ansi = FromAnsi(TextOf(header.ansiName));
+    return std::wstring(ansi.empty() ? TextOf(header.wideName) : ansi).substr(0, std::size(header.ansiName));
 }
 
 bool FormFileList::AddFormFile(const std::wstring& path) {

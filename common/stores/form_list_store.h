@@ -8,28 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "base/form_file_header.h"
 #include "common/records/dev_option.h"
 
 namespace orbelis {
 
 inline constexpr size_t kMaxForms = 1000;
 
-struct FormFileHeader {
-    char tag[4];
-    uint16_t version;
-    uint8_t reserved6[10];
-    char formName[64];
-    int32_t width;  // of the paper, in 0.1 mm
-    int32_t length;
-    uint16_t color;        // a dmColor
-    uint16_t orientation;  // a dmOrientation
-    uint8_t reserved92[4];
-    uint8_t version2Description[128];  // zero in version 1
-};
-static_assert(sizeof(FormFileHeader) == 224);
-
-/// Nothing when the file is no usable form.
+/// Nothing when the file is no usable form. A header of the first version has no wide name.
 std::optional<FormFileHeader> ReadFormFileHeader(const std::wstring& path);
+
+/// The form's name: the ANSI one, or the wide one where that is empty; at most 64 characters either way.
+std::wstring FormNameOf(const FormFileHeader& header);
 
 struct FormFile {
     std::wstring path;

@@ -4,10 +4,10 @@
 
 #include "base/encoding.h"
 #include "base/owner.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/dialog_catalog.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/ui_library.h"
@@ -58,6 +58,8 @@ public:
         const auto name = MAKEINTRESOURCEW(descriptor.id);
         if (descriptor.kind == DialogKind::DocumentPage) {
             live_ = sheet_.OpenPage(module, descriptor.id, OpenedProc);
+        } else if (descriptor.kind == DialogKind::PrinterPage) {
+            live_ = printerSheet_.emplace(nullptr).OpenPage(module, descriptor.id, OpenedProc);
         } else if (descriptor.kind == DialogKind::ChildPage) {
             // Alone, in a window that stands for its popup.
             popup_ = UniqueWindow(
@@ -199,6 +201,7 @@ private:
 
     const DialogDescriptor& descriptor_;
     TestSheet sheet_;
+    std::optional<PrinterTestSheet> printerSheet_;
     HWND live_ = nullptr;
     UniqueWindow popup_;
     UniqueWindow bare_;

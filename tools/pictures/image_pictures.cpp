@@ -633,6 +633,10 @@ void AddListPictures(PictureSet& set) {
         });
     }
     set.Strip(kOhpModeStrip, kEntry, kEntry, transparencies);
+
+    // The sorted column's triangle, pointing the way the values grow.
+    set.Icon(kSortedUpIcon, [](Canvas& canvas) { canvas.Polygon({{8, 4}, {13, 11}, {3, 11}}, Ink::Outline); });
+    set.Icon(kSortedDownIcon, [](Canvas& canvas) { canvas.Polygon({{3, 5}, {13, 5}, {8, 12}}, Ink::Outline); });
 }
 
 // The media list's orientation column.

@@ -38,7 +38,7 @@ std::wstring CUserRegistrySource::GetFormPath(int index) {
 
 std::wstring GetFormDisplayName(const std::wstring& path) {
     const auto header = ReadFormFileHeader(path);
-    const std::wstring title = header ? FromAnsi(TextOf(header->formName)) : L"";
+    const std::wstring title = header ? FormNameOf(*header) : L"";
     return title.empty() ? std::wstring(FileNameOf(path)) : Format(L"%s (%s)", FileNameOf(path), title);
 }
 

@@ -4,8 +4,10 @@
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/easy_set_options.h"
@@ -14,6 +16,7 @@
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
+#include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/per_page_choices.h"
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
@@ -27,6 +30,7 @@
 #include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
+#include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
@@ -34,6 +38,7 @@
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
+#include "dproc/mfp/uni/tabs/printer_settings_page.h"
 #include "dproc/mfp/uni/tabs/quality_mono_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
 #include "dproc/mfp/uni/tabs/quality_printer_mono_page.h"
@@ -86,6 +91,12 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &SaveEasySetOptionsPopup(),
         &SecurePrintSettingPopup(),
         &AuthenticSettingPopup(),
+        &WakeOnLanSettingPopup(),
+        &OverlaySharedFolderPopup(),
+        &ConsumablesPopup(),
+        &PrinterSettingsPage(),
+        &MyTabManagementPopup(),
+        &CustomMediaTypePopup(),
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),

@@ -18,6 +18,18 @@ TEST(FormFileHeader, MustBeWholeAndOfAKnownVersion) {
     }
 }
 
+// The filters write a name that the ANSI code page cannot hold as a wide one only.
+TEST(FormFileHeader, NamesAFormByItsAnsiOrElseItsWideName) {
+    FormFileHeader header{};
+    CopyText(header.wideName, L"\u03a9mega");
+    EXPECT_EQ(FormNameOf(header), L"\u03a9mega");
+    CopyText(header.ansiName, "Logo");
+    EXPECT_EQ(FormNameOf(header), L"Logo");
+    std::ranges::fill(header.ansiName, '\0');
+    std::ranges::fill(header.wideName, L'x');  // unterminated
+    EXPECT_EQ(FormNameOf(header), std::wstring(64, L'x'));
+}
+
 TEST_F(FormListStore, SharedFormsComeFirstAndLocalOnesStayValid) {
     const TemporaryFolder shared;
     const TemporaryFolder own;

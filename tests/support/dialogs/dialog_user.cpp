@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "base/owner.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
 #include "dproc/mfp/uni/frame/rows/list_view.h"

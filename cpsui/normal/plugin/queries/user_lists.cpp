@@ -46,7 +46,7 @@ void PutWatermark(WatermarkEntry& entry, const WatermarkRecord& watermark, bool 
 
 const PaperSizeEntry* PaperOfForm(const ModelCapabilities& capabilities, const FormFileHeader& header) {
     for (const PaperSizeEntry& paper : capabilities.pPaperSizeList) {
-        if (paper.nValue != kPaperUser && paper.nWidth == header.width && paper.nLength == header.length) return &paper;
+        if (paper.nValue != kPaperUser && paper.nWidth == header.width && paper.nLength == header.height) return &paper;
     }
     return FindPaperSizeEntry(capabilities, kPaperUser);
 }
@@ -54,13 +54,13 @@ const PaperSizeEntry* PaperOfForm(const ModelCapabilities& capabilities, const F
 void PutForm(FormEntry& entry, const ModelCapabilities& capabilities, const std::wstring& path) {
     const FormFileHeader header = ReadFormFileHeader(path).value_or(FormFileHeader{});
     const std::wstring fileName(FileNameOf(path));
-    const std::wstring formName = FromAnsi(TextOf(header.formName));
+    const std::wstring formName = FormNameOf(header);
     PutText(entry.displayName, GetFormDisplayName(path));
     PutText(entry.formName, formName);
     PutText(entry.fileName, fileName);
     PutText(entry.folder, DirectoryOf(path));
     if (const PaperSizeEntry* paper = PaperOfForm(capabilities, header)) PutText(entry.paper, paper->szText);
-    PutPosition(entry.landscape, header.orientation, {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE});
+    PutPosition(entry.landscape, static_cast<int>(header.orientation), {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE});
     PutPosition(entry.monochrome, header.color, {DMCOLOR_COLOR, DMCOLOR_MONOCHROME});
     PutText(entry.path, path);
 }

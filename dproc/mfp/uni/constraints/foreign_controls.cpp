@@ -1,6 +1,6 @@
 #include "dproc/mfp/uni/constraints/foreign_controls.h"
 
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 
 namespace orbelis::ui {
 namespace {

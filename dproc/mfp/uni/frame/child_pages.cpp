@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "platform/own_manifest.h"
 
 namespace orbelis::ui {

@@ -4,6 +4,8 @@
 
 #include "base/guard.h"
 #include "base/owner.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/help.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
 #include "common/model/model_registry.h"
@@ -11,9 +13,7 @@
 #include "common/sheet/popup_param.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/combo_hooks.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
-#include "dproc/mfp/uni/frame/help.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/page_startup.h"

@@ -7,12 +7,12 @@
 #include "base/guard.h"
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/help.h"
 #include "common/model/model_context.h"
 #include "common/model/model_registry.h"
 #include "common/model/resource_libraries.h"
 #include "common/stores/form_list_store.h"
-#include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/help.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
@@ -157,7 +157,7 @@ void ShowFormNameOf(HWND pane) {
     if (length <= 0) return;
     path.resize(wcsnlen(path.c_str(), path.size()));
     if (const std::optional<FormFileHeader> header = ReadFormFileHeader(path)) {
-        SetDlgText(pane, IDC_FORM_NAME, FromAnsi(TextOf(header->formName)));
+        SetDlgText(pane, IDC_FORM_NAME, FormNameOf(*header));
     }
 }
 

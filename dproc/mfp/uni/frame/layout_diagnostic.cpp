@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 

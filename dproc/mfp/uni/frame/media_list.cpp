@@ -9,11 +9,11 @@
 
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "resources/list_bitmap_ids.h"
 

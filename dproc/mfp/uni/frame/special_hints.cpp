@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
+#include "common/dialogs/controls.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "common/stores/custom_paper_store.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 

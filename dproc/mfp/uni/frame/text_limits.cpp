@@ -7,10 +7,10 @@
 #include "base/encoding.h"
 #include "base/guard.h"
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/exports/ui_exports.h"
 #include "common/model/capabilities/user_paper_limits.h"
 #include "common/model/model_registry.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 

@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common/dialogs/controls.h"
 #include "common/model/model_context.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "platform/own_manifest.h"

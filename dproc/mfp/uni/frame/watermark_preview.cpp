@@ -7,10 +7,10 @@
 
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/font_faces.h"
 #include "dproc/mfp/uni/frame/rotated_text.h"
 

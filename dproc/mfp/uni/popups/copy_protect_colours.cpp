@@ -5,10 +5,10 @@
 #include <map>
 
 #include "common/devmode/mono_driver.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/dialogs/controls.h"
 #include "common/model/capabilities/user_paper_limits.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"

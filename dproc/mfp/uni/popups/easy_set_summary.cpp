@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/datafile/data_file.h"
+#include "common/dialogs/bitmaps.h"
 #include "common/model/model_context.h"
 #include "common/model/model_registry.h"
 #include "common/model/ui_variants.h"
@@ -16,7 +17,6 @@
 #include "common/paper/tray_media.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
@@ -51,9 +51,6 @@ constexpr TabEntry kTabs[] = {
 
 bool IsTabShown(SummaryTab tab) {
     switch (tab) {
-        // Their rows are not shown yet, and an empty tab would look like a favourite that sets nothing.
-        case SummaryTab::WatermarksForms:
-        case SummaryTab::Quality: return false;
         case SummaryTab::Finisher: return IsUiVariantKey("_PRP_FINISHER_TYPE2");
         case SummaryTab::Other: return IsUiVariantKey("OTHERTAB_ENABLE");
         default: return true;
@@ -65,24 +62,6 @@ std::wstring ItemText(HWND list, int item, int column) {
     ListView_GetItemText(list, item, column, text, static_cast<int>(std::size(text)));
     return text;
 }
-
-// The list begins empty, and the columns fit what it shows at the end.
-class Redrawing {
-public:
-    explicit Redrawing(HWND list) : list_(list) {
-        SetWindowRedraw(list_, FALSE);
-        ListView_DeleteAllItems(list_);
-    }
-    ~Redrawing() {
-        SetWindowRedraw(list_, TRUE);
-        InvalidateRect(list_, nullptr, TRUE);
-    }
-    Redrawing(const Redrawing&) = delete;
-    Redrawing& operator=(const Redrawing&) = delete;
-
-private:
-    HWND list_;
-};
 
 constexpr int kPaperFormBit = 0x1000;
 constexpr int kFirstUserPaper = 512;
@@ -369,6 +348,16 @@ void SummaryRows::Finish(bool dashes) {
     }
 }
 
+SummaryRedraw::SummaryRedraw(HWND list) : list_(list) {
+    SetWindowRedraw(list_, FALSE);
+    ListView_DeleteAllItems(list_);
+}
+
+SummaryRedraw::~SummaryRedraw() {
+    SetWindowRedraw(list_, TRUE);
+    InvalidateRect(list_, nullptr, TRUE);
+}
+
 std::wstring OptionText(OptionList options, int value) {
     const OptionRecord* option = FindOptionByValue(options, value);
     return option ? option->szText : std::wstring();
@@ -376,7 +365,7 @@ std::wstring OptionText(OptionList options, int value) {
 
 void ShowBasicTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
                          const SettingsBundle& summary) {
-    const Redrawing redrawing(list);
+    const SummaryRedraw redrawing(list);
     const DocDMode& settings = summary.settings;
     ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
     const auto text = [&](std::string_view key) { return std::wstring(labels.Of(key)); };
@@ -416,7 +405,7 @@ void ShowBasicTabSummary(const PageContext* context, HWND list, const SummaryLab
 
 void ShowLayoutTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
                           const SettingsBundle& summary) {
-    const Redrawing redrawing(list);
+    const SummaryRedraw redrawing(list);
     const DocDMode& settings = summary.settings;
     ModelContext& model = CurrentModel();
     ModelCapabilities& capabilities = *model.pCapabilities;
@@ -490,7 +479,7 @@ void ShowLayoutTabSummary(const PageContext* context, HWND list, const SummaryLa
 }
 
 void ShowFinisherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary) {
-    const Redrawing redrawing(list);
+    const SummaryRedraw redrawing(list);
     const DocDMode& settings = summary.settings;
     ModelContext& model = CurrentModel();
     ModelCapabilities& capabilities = *model.pCapabilities;
@@ -534,7 +523,7 @@ void ShowFinisherTabSummary(HWND list, const SummaryLabels& labels, const Settin
 }
 
 void ShowCoverTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary) {
-    const Redrawing redrawing(list);
+    const SummaryRedraw redrawing(list);
     const DocDMode& settings = summary.settings;
     ModelContext& model = CurrentModel();
     ModelCapabilities& capabilities = *model.pCapabilities;
@@ -620,7 +609,7 @@ void ShowCoverTabSummary(HWND list, const SummaryLabels& labels, const SettingsB
 }
 
 void ShowOtherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary) {
-    const Redrawing redrawing(list);
+    const SummaryRedraw redrawing(list);
     const DocDMode& settings = summary.settings;
     ModelContext& model = CurrentModel();
     const ModelCapabilities& capabilities = *model.pCapabilities;

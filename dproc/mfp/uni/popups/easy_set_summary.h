@@ -74,6 +74,18 @@ private:
     int count_ = 0;
 };
 
+// A tab builder's frame: the list begins empty and is drawn again, once, at the end.
+class SummaryRedraw {
+public:
+    explicit SummaryRedraw(HWND list);
+    ~SummaryRedraw();
+    SummaryRedraw(const SummaryRedraw&) = delete;
+    SummaryRedraw& operator=(const SummaryRedraw&) = delete;
+
+private:
+    HWND list_;
+};
+
 // The text of the option of this value in a list; empty when none has it.
 std::wstring OptionText(OptionList options, int value);
 
@@ -93,5 +105,10 @@ void ShowLayoutTabSummary(const PageContext* context, HWND list, const SummaryLa
 void ShowFinisherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
 void ShowCoverTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
 void ShowOtherTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
+void ShowWatermarkFormsTabSummary(HWND list, const SummaryLabels& labels, const SettingsBundle& summary);
+// The profiles that a code above the model's own refers to are those of the sheet, and the favourite's own lists
+// close the tab.
+void ShowQualityTabSummary(const PageContext* context, HWND list, const SummaryLabels& labels,
+                           const SettingsBundle& summary);
 
 }  // namespace orbelis::ui

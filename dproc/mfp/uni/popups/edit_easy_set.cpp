@@ -4,8 +4,8 @@
 #include <windowsx.h>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -130,6 +130,8 @@ void ShowSummary(Dialog& dialog) {
         case SummaryTab::Finisher: return ShowFinisherTabSummary(list, labels, *entry->summary);
         case SummaryTab::Cover: return ShowCoverTabSummary(list, labels, *entry->summary);
         case SummaryTab::Other: return ShowOtherTabSummary(list, labels, *entry->summary);
+        case SummaryTab::WatermarksForms: return ShowWatermarkFormsTabSummary(list, labels, *entry->summary);
+        case SummaryTab::Quality: return ShowQualityTabSummary(dialog.Context(), list, labels, *entry->summary);
         default: ListView_DeleteAllItems(list);
     }
 }

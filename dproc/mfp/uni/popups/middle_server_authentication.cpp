@@ -10,18 +10,19 @@
 #include "base/guard.h"
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
+#include "common/device/control_info.h"
+#include "common/device/interim_ui_record.h"
+#include "common/dialogs/controls.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/model_registry.h"
 #include "common/model/resource_libraries.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/template_builder.h"
-#include "dproc/mfp/uni/settings/control_info.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "platform/module.h"
 #include "platform/own_manifest.h"
@@ -159,15 +160,9 @@ PlainText<char> PreviousText(const MiddleServerItem& item) {
     return OpenText(run.printer, number.text, number.length);
 }
 
-// Cut to the area before enciphering.
 template <size_t Size>
 int16_t Seal(HANDLE printer, uint8_t (&area)[Size], std::string_view text) {
-    text = text.substr(0, Size - 1);
-    const size_t fitting = std::min(text.size(), Size / 16 * 16 - 1);
-    const Bytes cipher = TextCipher(printer).EncryptUITextAes(text.substr(0, fitting), Size).value_or(Bytes());
-    std::ranges::fill(area, 0);
-    std::ranges::copy(cipher, area);
-    return static_cast<int16_t>(cipher.size());
+    return SealInterimText(TextCipher(printer), area, text);
 }
 
 // UTF-8 and UTF-16 of a secret, each in memory that is wiped.

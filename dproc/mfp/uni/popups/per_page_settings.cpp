@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/paper/binding.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/page_ranges.h"

@@ -3,8 +3,8 @@
 #include <windowsx.h>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"

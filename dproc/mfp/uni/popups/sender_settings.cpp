@@ -1,10 +1,8 @@
 #include "dproc/mfp/uni/popups/sender_settings.h"
 
-#include <vector>
-
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -23,55 +21,12 @@ constexpr int kAddressInvalid = 221;
 
 constexpr size_t kMaxPasswordLength = 64;
 
-using Secret = SecretText<162>;
-
-// The edit of a password, which no row has: it goes with the row of its name, and is read only at OK.
-struct PasswordEdit {
-    int editId;
-    Secret DocDMode::*field;
-};
-
-constexpr PasswordEdit kUserPassword{IDC_SENDER_USER_PASSWORD, &DocDMode::UserPassword};
-constexpr PasswordEdit kAccountPassword{IDC_SENDER_ACCOUNT_PASSWORD, &DocDMode::DepartmentPassword};
-
-// The text of the edit, in memory that is wiped.
-PlainText<wchar_t> ReadPassword(HWND dialog, int editId) {
-    const HWND edit = GetDlgItem(dialog, editId);
-    const int length = GetWindowTextLengthW(edit);
-    if (length <= 0) return {};
-    std::vector<wchar_t, WipingAllocator<wchar_t>> buffer(static_cast<size_t>(length) + 1);
-    const int read = GetWindowTextW(edit, buffer.data(), static_cast<int>(buffer.size()));
-    return PlainText<wchar_t>(std::wstring_view(buffer.data(), static_cast<size_t>(std::max(read, 0))));
-}
-
-void ShowPassword(Dialog& dialog, const PasswordEdit& password) {
-    const PlainText<wchar_t> stored = TextCipher(dialog.Printer()).GetPassword(dialog.Settings().*password.field);
-    SetDlgItemTextW(dialog.Window(), password.editId, stored.c_str());
-}
-
-Action OpenPassword(PasswordEdit password) {
-    return [password](Dialog& dialog) {
-        ApplyTextLimit(dialog.Window(), password.editId, kMaxPasswordLength);
-        ShowPassword(dialog, password);
-    };
-}
-
-// A password that its field cannot hold keeps the popup open, as a name that breaks its rule does.
-Condition StorePassword(PasswordEdit password) {
-    return [password](Dialog& dialog) {
-        if (!CheckEditByRule(dialog.Window(), password.editId, {.maxLength = kMaxPasswordLength})) return false;
-        const PlainText<wchar_t> typed = ReadPassword(dialog.Window(), password.editId);
-        Secret& field = dialog.Settings().*password.field;
-        const TextCipher cipher(dialog.Printer());
-        if (typed.View() == cipher.GetPassword(field).View() || cipher.SetPassword(field, typed.View())) return true;
-        SetDlgItemFocus(dialog.Window(), password.editId);
-        return false;
-    };
-}
-
-// The name's row has taken the default's name and password.
-Action ShowDefaultPassword(PasswordEdit password) {
-    return [password](Dialog& dialog) { ShowPassword(dialog, password); };
+// The password of a sender, masked, read into a PlainText and kept only enciphered in its field.
+Password SenderPassword(int editId, Setting field, int helpTopic) {
+    return Password(editId, "Password", SecretOf(field), kMaxPasswordLength)
+        .Also(field)
+        .Label(IDC_SENDER_PASSWORD_LABEL, "Password")
+        .Help(helpTopic);
 }
 
 bool IsNamedUser(Dialog& dialog) {
@@ -113,16 +68,11 @@ const DialogDescriptor& UserAuthSettingPopup() {
                         {IDC_SENDER_NAMED_USER, kUserRegistered, "NamedUser", 13110}}),
                 TextEdit(IDC_SENDER_USER_NAME, "UserName", DOC_FIELD(szUserName))
                     .Label(IDC_SENDER_USER_NAME_LABEL)
-                    .With(IDC_SENDER_PASSWORD_LABEL, "Password", 13130)
-                    .With(IDC_SENDER_USER_PASSWORD, {}, 13130)
-                    .Also(DOC_FIELD(UserPassword))
                     .EnabledIf(IsNamedUser)
                     .Help(13120),
+                SenderPassword(IDC_SENDER_USER_PASSWORD, DOC_FIELD(UserPassword), 13130).EnabledIf(IsNamedUser),
             },
         .extendedCombos = false,
-        .onOpen = OpenPassword(kUserPassword),
-        .onDefaults = ShowDefaultPassword(kUserPassword),
-        .onAccept = StorePassword(kUserPassword),
     };
     return popup;
 }
@@ -136,15 +86,10 @@ const DialogDescriptor& AccountTrackSettingPopup() {
             {
                 TextEdit(IDC_SENDER_ACCOUNT_NAME, "DepartmentName", DOC_FIELD(szDepartmentName))
                     .Label(IDC_SENDER_ACCOUNT_NAME_LABEL)
-                    .With(IDC_SENDER_PASSWORD_LABEL, "Password", 13160)
-                    .With(IDC_SENDER_ACCOUNT_PASSWORD, {}, 13160)
-                    .Also(DOC_FIELD(DepartmentPassword))
                     .Help(13150),
+                SenderPassword(IDC_SENDER_ACCOUNT_PASSWORD, DOC_FIELD(DepartmentPassword), 13160),
             },
         .extendedCombos = false,
-        .onOpen = OpenPassword(kAccountPassword),
-        .onDefaults = ShowDefaultPassword(kAccountPassword),
-        .onAccept = StorePassword(kAccountPassword),
     };
     return popup;
 }

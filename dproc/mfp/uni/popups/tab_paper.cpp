@@ -4,8 +4,8 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "common/dialogs/item_painting.h"
 #include "dproc/mfp/uni/frame/font_faces.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"

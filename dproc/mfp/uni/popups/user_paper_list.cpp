@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/model/capabilities/default_paper.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/capabilities/user_paper_limits.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/custom_paper_store.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "base/owner.h"
+#include "common/dialogs/controls.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "platform/spooler.h"

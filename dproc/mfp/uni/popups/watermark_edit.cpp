@@ -6,12 +6,12 @@
 #include <array>
 
 #include "base/text.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/paper/paper_geometry.h"
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/font_faces.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"

@@ -1,8 +1,8 @@
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 
 #include "base/encoding.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/ansi_fields.h"

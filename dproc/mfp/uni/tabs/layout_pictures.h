@@ -1,8 +1,8 @@
 // The pictures beside the entries of the Layout page's lists. Each shows the sheet as the other settings make it lie.
 #pragma once
 
+#include "common/dialogs/item_painting.h"
 #include "dproc/mfp/uni/frame/dialog.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
 
 namespace orbelis::ui {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "common/dialogs/controls.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/user_switches.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/version_info.h"

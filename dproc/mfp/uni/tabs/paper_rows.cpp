@@ -1,9 +1,9 @@
 #include "dproc/mfp/uni/tabs/paper_rows.h"
 
+#include "common/dialogs/controls.h"
 #include "common/paper/output_paper.h"
 #include "common/paper/paper_geometry.h"
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/tabs/core_choices.h"
 #include "dproc/mfp/uni/tabs/document_page.h"

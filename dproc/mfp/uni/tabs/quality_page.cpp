@@ -2,11 +2,11 @@
 
 #include "common/devmode/mono_driver.h"
 #include "common/devmode/public_fields.h"
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "common/stores/fix_setting_list.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"

@@ -1,10 +1,10 @@
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/fixed_hints.h"
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/item_painting.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"

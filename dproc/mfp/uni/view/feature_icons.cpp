@@ -4,10 +4,10 @@
 #include <array>
 
 #include "base/text.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/view/preview_facts.h"

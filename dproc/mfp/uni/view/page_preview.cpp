@@ -3,11 +3,11 @@
 #include <array>
 #include <span>
 
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/model/model_registry.h"
 #include "common/paper/paper_geometry.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/view/preview_marks.h"
 #include "dproc/mfp/uni/view/preview_texts.h"

@@ -1,7 +1,7 @@
 #include "dproc/mfp/uni/view/picture_canvas.h"
 
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 
 namespace orbelis::ui {
 

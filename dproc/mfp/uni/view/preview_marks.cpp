@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "base/owner.h"
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/paper/binding.h"
 #include "common/paper/output_paper.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/rotated_text.h"
 #include "resources/pane_bitmap_ids.h"
 

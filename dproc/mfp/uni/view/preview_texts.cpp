@@ -2,13 +2,13 @@
 
 #include "base/format.h"
 #include "base/owner.h"
+#include "common/dialogs/controls.h"
 #include "common/model/model_registry.h"
 #include "common/model/ui_variants.h"
 #include "common/paper/output_paper.h"
 #include "common/paper/paper_codes.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/locals.h"
 
 namespace orbelis::ui {

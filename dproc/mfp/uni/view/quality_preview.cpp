@@ -1,9 +1,9 @@
 #include "dproc/mfp/uni/view/quality_preview.h"
 
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 
 namespace orbelis::ui {
 namespace {

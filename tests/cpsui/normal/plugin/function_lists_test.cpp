@@ -81,7 +81,13 @@ TEST_F(FunctionLists, ListTheUsersWatermarksAndForms) {
               std::tuple(L"Mine", 2, kUntouched, FALSE));
 
     const TemporaryFolder folder;
-    const FormFileHeader header{{'Q', 'F', 'O', '3'}, 1, {}, "Logo", 2100, 2970, DMCOLOR_COLOR, DMORIENT_LANDSCAPE};
+    const FormFileHeader header{.magic = {'Q', 'F', 'O', '3'},
+                                .version = 1,
+                                .ansiName = "Logo",
+                                .width = 2100,
+                                .height = 2970,
+                                .color = DMCOLOR_COLOR,
+                                .orientation = FormOrientation::Landscape};
     WriteFileText(folder / L"logo.qfo", AsChars(BytesOfRecord(header)));
     AppendFormPath(printer.Handle(), folder / L"logo.qfo");
     AppendFormPath(printer.Handle(), L"gone.qfo");

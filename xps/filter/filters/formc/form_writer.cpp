@@ -133,7 +133,7 @@ FormFileHeader MakeHeader(const std::wstring& overlayName, const CFilterTicket& 
     const auto paper = pageTicket.GetPagePaperInfo();
     const auto orientation = pageTicket.GetFeatureOption(kPaperOrientationFeature);
     Require(paper && (orientation == L"Portrait" || orientation == L"Landscape"));
-    FormFileHeader header;
+    FormFileHeader header = NewFormFileHeader();
     header.width = paper->paper.Width / 10;
     header.height = paper->paper.Height / 10;
     header.orientation = orientation == L"Portrait" ? FormOrientation::Portrait : FormOrientation::Landscape;

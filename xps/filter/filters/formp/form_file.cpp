@@ -67,7 +67,7 @@ private:
 };
 
 FormFileHeader ReadHeader(HANDLE file) {
-    FormFileHeader header;
+    FormFileHeader header{};
     DWORD size = 0;
     Require(ReadFile(file, &header, sizeof header, &size, nullptr) && size == sizeof header && header.IsValidHeader());
     return header;

@@ -43,11 +43,6 @@ std::optional<FormPartEntry> ParseEntry(std::string_view line) {
 
 }  // namespace
 
-bool FormFileHeader::IsValidHeader() const {
-    constexpr FormFileHeader kCurrent;
-    return TextOf(magic) == TextOf(kCurrent.magic) && version == kCurrent.version;
-}
-
 std::wstring FormPartUri(std::wstring_view entryName) {
     return std::wstring(L"/Resource/Form/").append(entryName);
 }

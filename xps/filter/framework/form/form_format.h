@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/form_file_header.h"
 #include "xps/filter/framework/markup/geometry.h"
 #include "xps/filter/framework/markup/markup_copier.h"
 
@@ -23,26 +24,6 @@ inline constexpr std::wstring_view kDictionaryContentType = L"application/vnd.ms
 inline constexpr size_t kMaxFormSize = 256 << 20;
 /// As many as a plain zip archive holds.
 inline constexpr size_t kMaxFormEntries = 65535;
-
-enum class FormOrientation : uint16_t { Other, Portrait, Landscape };
-
-struct FormFileHeader {
-    char magic[4] = {'Q', 'F', 'O', '3'};
-    uint16_t version = 2;
-    uint16_t headerSize = 224;
-    uint8_t reserved8[8] = {};
-    char ansiName[64] = {};
-    int32_t width = 0;  // of the paper, in 0.1 mm
-    int32_t height = 0;
-    uint16_t color = 2;
-    FormOrientation orientation = FormOrientation::Other;
-    uint8_t reserved92[4] = {};
-    wchar_t wideName[64] = {};  // only for a name that has no ANSI form
-
-    bool IsValidHeader() const;
-};
-static_assert(sizeof(FormFileHeader) == 224 && offsetof(FormFileHeader, width) == 80 &&
-              offsetof(FormFileHeader, wideName) == 96);
 
 enum class FormPartKind { Image, Font, ObfuscatedFont, Dictionary, ColorProfile };
 

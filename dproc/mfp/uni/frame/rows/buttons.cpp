@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 
 namespace orbelis::ui {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialogs/item_painting.h"
 #include "common/model/option_table.h"
 #include "common/model/table_names.h"
 #include "dproc/mfp/uni/frame/dialog.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
 #include "dproc/mfp/uni/frame/row.h"
 
 namespace orbelis::ui {

@@ -1,6 +1,6 @@
 #include "dproc/mfp/uni/frame/rows/displays.h"
 
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 
 namespace orbelis::ui {

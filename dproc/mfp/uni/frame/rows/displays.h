@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dproc/mfp/uni/frame/bitmaps.h"
+#include "common/dialogs/bitmaps.h"
 #include "dproc/mfp/uni/frame/row.h"
 
 namespace orbelis::ui {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/owner.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/folders.h"
 
 namespace orbelis::ui {
@@ -67,14 +67,19 @@ std::wstring BrowseForFolder(HWND owner, const std::wstring& title, const std::w
 }  // namespace
 
 FolderChoice::FolderChoice(int buttonId, std::string_view featureName, Setting path, std::string_view titleKey)
-    : RowOf(buttonId, ControlType::None, featureName), titleKey_(titleKey) {
+    : RowOf(buttonId, ControlType::None, featureName, featureName), titleKey_(titleKey) {
     settings.push_back(path);
+}
+
+std::wstring FolderChoice::BrowserText(Dialog& dialog, std::string_view key) const {
+    if (key.empty()) return {};
+    return textsTable_.empty() ? dialog.Text(key) : dialog.Model().texts.dialogs[textsTable_][key];
 }
 
 bool FolderChoice::OnCommand(Dialog& dialog, int controlId, int notification) const {
     if (controlId != id || notification != BN_CLICKED) return false;
     const std::wstring folder =
-        BrowseForFolder(dialog.Window(), dialog.Text(titleKey_), captionKey_.empty() ? L"" : dialog.Text(captionKey_));
+        BrowseForFolder(dialog.Window(), BrowserText(dialog, titleKey_), BrowserText(dialog, captionKey_));
     if (folder.empty()) return true;
     dialog.Change(id, [&](Dialog&) {
         settings.front().SetText(dialog.Records(), folder);

@@ -18,10 +18,16 @@ public:
     // The browser's caption, where it should not be the system's.
     FolderChoice&& BrowserCaption(std::string_view key) && { return Set(captionKey_, key); }
 
+    // The browser's texts come from this table of the data file, not from the dialog's own.
+    FolderChoice&& BrowserTexts(std::string_view table) && { return Set(textsTable_, table); }
+
     bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
 
 private:
+    std::wstring BrowserText(Dialog& dialog, std::string_view key) const;
+
     std::string_view titleKey_;
+    std::string_view textsTable_;
     std::string_view captionKey_;
 };
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <map>
 
-#include "dproc/mfp/uni/frame/controls.h"
-#include "dproc/mfp/uni/frame/item_painting.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 
 namespace orbelis::ui {

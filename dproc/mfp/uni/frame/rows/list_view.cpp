@@ -4,9 +4,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <map>
 
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -19,6 +21,68 @@ int SelectedItem(HWND list) {
 
 void SetItemText(HWND list, int item, int column, const std::wstring& text) {
     ListView_SetItemText(list, item, column, const_cast<wchar_t*>(text.c_str()));
+}
+
+// Of each sortable list of a window, by its id.
+using Sortings = std::map<int, ListView::Sorting>;
+
+std::wstring_view ColumnText(const ListItem& item, int column) {
+    return static_cast<size_t>(column) < item.columns.size() ? std::wstring_view(item.columns[column]) : L"";
+}
+
+// Code unit by code unit: a sorted list must not depend on the user's locale.
+int CompareOrdinal(std::wstring_view a, std::wstring_view b) {
+    const int order = a.compare(b);
+    return (order > 0) - (order < 0);
+}
+
+HIMAGELIST LoadSortIcons() {
+    const HIMAGELIST images = ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 2, 0);
+    for (const int icon : {bitmaps::kSortedUpIcon, bitmaps::kSortedDownIcon}) {
+        const HICON picture = static_cast<HICON>(
+            LoadImageW(GetImageResourceModule(), MAKEINTRESOURCEW(icon), IMAGE_ICON, kIconSize, kIconSize, 0));
+        ImageList_ReplaceIcon(images, -1, picture);
+        if (picture) DestroyIcon(picture);
+    }
+    return images;
+}
+
+// A header does not own its image list: this one goes with the header.
+LRESULT CALLBACK SortedHeaderProc(HWND header, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    if (message == WM_NCDESTROY) {
+        ImageList_Destroy(Header_SetImageList(header, nullptr));
+        RemoveWindowSubclass(header, SortedHeaderProc, id);
+    }
+    return DefSubclassProc(header, message, wParam, lParam);
+}
+
+void SetListStyle(HWND list, DWORD style, bool on) {
+    const DWORD old = GetWindowLongW(list, GWL_STYLE);
+    const DWORD wanted = on ? old | style : old & ~style;
+    if (wanted != old) SetWindowLongW(list, GWL_STYLE, wanted);
+}
+
+// Column 0, and the list's background as far as it reaches, in the face colour; the other columns as the list has them.
+LRESULT PaintLabelColumn(HWND list, NMLVCUSTOMDRAW& draw) {
+    switch (draw.nmcd.dwDrawStage) {
+        case CDDS_PREPAINT: {
+            RECT client;
+            GetClientRect(list, &client);
+            const int right = ListView_GetItemCount(list) > 0 ? ListView_GetColumnWidth(list, 0) : client.right;
+            const RECT face{0, 0, right, draw.nmcd.rc.bottom};
+            FillRect(draw.nmcd.hdc, &face, GetSysColorBrush(COLOR_BTNFACE));
+            return CDRF_NOTIFYITEMDRAW;
+        }
+        case CDDS_ITEMPREPAINT: return CDRF_NOTIFYSUBITEMDRAW;
+        case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+            if (draw.iSubItem == 0) {
+                draw.clrTextBk = GetSysColor(COLOR_BTNFACE);
+                return CDRF_NEWFONT;
+            }
+            draw.clrTextBk = CLR_DEFAULT;
+            return CDRF_DODEFAULT;
+        default: return CDRF_DODEFAULT;
+    }
 }
 
 }  // namespace
@@ -70,11 +134,57 @@ ListView&& ListView::PaintedRows(int height, ItemPainter painter) && {
     return std::move(*this);
 }
 
+ListView::Sorting ListView::SortingOf(Dialog& dialog, int listId) {
+    return dialog.Local<Sortings>()[listId];
+}
+
+std::vector<ListItem> ListView::ShownItems(Dialog& dialog) const {
+    std::vector<ListItem> items = items_(dialog);
+    const Sorting sorting = sortable_ ? SortingOf(dialog, id) : Sorting{};
+    if (sorting.direction == Direction::None) return items;
+    const int sign = sorting.direction == Direction::Descending ? -1 : 1;
+    std::ranges::stable_sort(items, [&](const ListItem& a, const ListItem& b) {
+        const int order = CompareOrdinal(ColumnText(a, sorting.column), ColumnText(b, sorting.column));
+        return order != 0 ? order * sign < 0 : CompareOrdinal(ColumnText(a, 0), ColumnText(b, 0)) < 0;
+    });
+    return items;
+}
+
+// Ascending, descending, unsorted; another column starts ascending.
+void ListView::ClickColumn(Dialog& dialog, int column) const {
+    Sorting& sorting = dialog.Local<Sortings>()[id];
+    if (column != sorting.column) {
+        sorting = {column, Direction::Ascending};
+    } else {
+        sorting.direction = static_cast<Direction>((static_cast<int>(sorting.direction) + 1) % 3);
+    }
+    dialog.Show(id);
+}
+
+void ListView::ShowSorting(Dialog& dialog) const {
+    const HWND header = ListView_GetHeader(dialog.Control(id));
+    const Sorting sorting = SortingOf(dialog, id);
+    for (int column = 0; column < Header_GetItemCount(header); ++column) {
+        HDITEMW item{.mask = HDI_FORMAT | HDI_IMAGE};
+        Header_GetItem(header, column, &item);
+        item.fmt &= ~(HDF_IMAGE | HDF_BITMAP_ON_RIGHT);
+        if (column == sorting.column && sorting.direction != Direction::None) {
+            item.fmt |= HDF_IMAGE | HDF_BITMAP_ON_RIGHT;
+            item.iImage = sorting.direction == Direction::Ascending ? 0 : 1;
+        }
+        Header_SetItem(header, column, &item);
+    }
+}
+
 void ListView::Open(Dialog& dialog) const {
     const HWND list = dialog.Control(id);
-    ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    if (!labelColumn_) ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     const HWND header = ListView_GetHeader(list);
     if (flatHeader_) SetWindowLongW(header, GWL_STYLE, GetWindowLongW(header, GWL_STYLE) & ~HDS_BUTTONS);
+    if (sortable_) {
+        ImageList_Destroy(Header_SetImageList(header, LoadSortIcons()));
+        SetWindowSubclass(header, SortedHeaderProc, 0, 0);
+    }
     const int margin = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
     int index = 0;
     for (const ListColumn& column : columns_) {
@@ -99,7 +209,15 @@ void ListView::Open(Dialog& dialog) const {
 
 std::string ListView::Appearance(Dialog& dialog) const {
     std::string bytes = Row::Appearance(dialog);
-    for (const ListItem& item : items_(dialog)) {
+    for (const ListColumn& column : columns_) {
+        const std::wstring title = column.title(dialog);
+        bytes.append(reinterpret_cast<const char*>(title.data()), title.size() * sizeof(wchar_t));
+        bytes.push_back('\0');
+    }
+    if (widths_) {
+        for (const int width : widths_(dialog, dialog.Control(id))) AppendBytes(bytes, width);
+    }
+    for (const ListItem& item : ShownItems(dialog)) {
         AppendBytes(bytes, item.key);
         AppendBytes(bytes, item.image);
         for (const std::wstring& text : item.columns) {
@@ -112,9 +230,14 @@ std::string ListView::Appearance(Dialog& dialog) const {
 
 void ListView::Show(Dialog& dialog) const {
     const HWND list = dialog.Control(id);
-    const std::vector<ListItem> items = items_(dialog);
+    const std::vector<ListItem> items = ShownItems(dialog);
     SetWindowRedraw(list, FALSE);
     ListView_DeleteAllItems(list);
+    for (int index = 0; const ListColumn& column : columns_) {
+        std::wstring title = column.title(dialog);
+        LVCOLUMNW entry{.mask = LVCF_TEXT, .pszText = title.data()};
+        ListView_SetColumn(list, index++, &entry);
+    }
     int index = 0;
     for (const ListItem& item : items) {
         std::wstring first = item.columns.empty() ? std::wstring() : item.columns.front();
@@ -135,6 +258,15 @@ void ListView::Show(Dialog& dialog) const {
         ListView_EnsureVisible(list, selected, FALSE);
     }
     if (fitted_.count > 0) FitColumns(list, fitted_.count, fitted_.firstExtra, fitted_.minimum);
+    if (widths_) {
+        for (int column = 0; const int width : widths_(dialog, list)) ListView_SetColumnWidth(list, column++, width);
+    }
+    if (sortable_) ShowSorting(dialog);
+    if (labelColumn_) {
+        SetListStyle(list, LVS_NOCOLUMNHEADER, items.empty());
+        if (items.empty()) ShowScrollBar(list, SB_HORZ, FALSE);
+    }
+    if (labelColumn_ && !items.empty() && selected < 0) ListView_EnsureVisible(list, 0, FALSE);
     SetWindowRedraw(list, TRUE);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -146,6 +278,16 @@ bool ListView::Read(Dialog& dialog, Reading) const {
 
 bool ListView::OnNotify(Dialog& dialog, const NMHDR& header) const {
     if (static_cast<int>(header.idFrom) != id) return false;
+    if (header.code == NM_CUSTOMDRAW && labelColumn_) {
+        return SetMessageResult(
+            dialog.Window(),
+            PaintLabelColumn(dialog.Control(id),
+                             const_cast<NMLVCUSTOMDRAW&>(reinterpret_cast<const NMLVCUSTOMDRAW&>(header))));
+    }
+    if (header.code == LVN_COLUMNCLICK && sortable_) {
+        ClickColumn(dialog, reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
+        return true;
+    }
     const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
     const bool losesSelection = (change.uOldState & LVIS_SELECTED) && !(change.uNewState & LVIS_SELECTED);
     const bool selects = (change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED);

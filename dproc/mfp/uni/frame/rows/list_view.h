@@ -4,6 +4,12 @@
 // holds the number of the selected item, or -1. The items are asked for at every Update; the list is filled again
 // only when they have changed. Rows may be owner-drawn (LVS_OWNERDRAWFIXED), and an item may have an icon of a small
 // image list that the list view owns. A condition may keep the selection where it is (LVN_ITEMCHANGING).
+//
+// Two options change how the list looks. A label column paints column 0 in the dialog's face colour, so that a list of
+// details reads as labels and values (NM_CUSTOMDRAW; the rows must not be owner-drawn). A sortable header sorts the
+// rows by the texts of a column when its title is clicked: ascending, then descending, then back to the order of the
+// items; rows of equal texts keep the order of their first column's texts, ascending, whichever the direction. The
+// texts sorted are the items' own, never read back from the control, and the rows are filled again in the new order.
 #pragma once
 
 #include <functional>
@@ -53,6 +59,16 @@ public:
         return std::move(*this);
     }
 
+    // Column 0 in the face colour; the header is hidden, and so is the horizontal scroll bar, while there are no rows.
+    ListView&& LabelColumn() && { return Set(labelColumn_, true); }
+
+    // Sorts by a column when its title is clicked; the title shows the direction with the icons of VELDRW_R.
+    ListView&& SortableHeader() && { return Set(sortable_, true); }
+
+    // The widths of the columns, after every filling; a column that the answer lacks keeps its width.
+    using ColumnWidthRule = std::function<std::vector<int>(Dialog&, HWND list)>;
+    ListView&& ColumnWidths(ColumnWidthRule widths) && { return Set(widths_, std::move(widths)); }
+
     // While it holds, the selection stays as it is.
     ListView&& KeepSelectionIf(Condition condition) && { return Set(keepSelection_, std::move(condition)); }
 
@@ -67,7 +83,21 @@ public:
     // The columns fit their widest text, with `extra` more for the first, and at least `minimum` pixels.
     static void FitColumns(HWND list, int count, int extra, int minimum);
 
+    // How a sortable list is sorted: by which column, and none, ascending or descending.
+    enum class Direction { None, Ascending, Descending };
+    struct Sorting {
+        int column = 0;
+        Direction direction = Direction::None;
+    };
+    static Sorting SortingOf(Dialog& dialog, int listId);
+
+    // The items in the order in which they are shown.
+    std::vector<ListItem> ShownItems(Dialog& dialog) const;
+
 private:
+    void ClickColumn(Dialog& dialog, int column) const;
+    void ShowSorting(Dialog& dialog) const;
+
     ItemSource items_;
     std::vector<ListColumn> columns_;
     std::vector<int> icons_;
@@ -75,6 +105,9 @@ private:
     ItemPainter painter_;
     int rowHeight_ = 0;
     Condition keepSelection_;
+    bool labelColumn_ = false;
+    bool sortable_ = false;
+    ColumnWidthRule widths_;
     struct {
         int count = 0, firstExtra = 0, minimum = 0;
     } fitted_;

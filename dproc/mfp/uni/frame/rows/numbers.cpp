@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 

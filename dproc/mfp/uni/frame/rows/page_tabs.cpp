@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
-#include "dproc/mfp/uni/frame/controls.h"
 
 namespace orbelis::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 

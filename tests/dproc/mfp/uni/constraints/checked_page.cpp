@@ -1,7 +1,7 @@
 #include "tests/dproc/mfp/uni/constraints/checked_page.h"
 
 #include "base/encoding.h"
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "resources/dialog_ids.h"
 

@@ -4,7 +4,7 @@
 #include <shlobj.h>
 #include <windowsx.h>
 
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/own_manifest.h"

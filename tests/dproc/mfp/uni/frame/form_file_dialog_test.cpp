@@ -6,9 +6,9 @@
 
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "common/stores/form_list_store.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/form_file.h"
@@ -27,8 +27,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 void WriteForm(const std::wstring& path, const char* name) {
-    FormFileHeader header{.tag = {'Q', 'F', 'O', '3'}, .version = 1};
-    CopyText(header.formName, name);
+    FormFileHeader header{.magic = {'Q', 'F', 'O', '3'}, .version = 1};
+    CopyText(header.ansiName, name);
     WriteFileText(path, std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
 }
 

@@ -2,8 +2,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"

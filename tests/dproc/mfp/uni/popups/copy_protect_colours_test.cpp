@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "resources/dialogs/copy_protect_colours.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "dproc/mfp/uni/frame/rows/list_view.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -212,6 +213,166 @@ TEST_F(Summary, TheTabsFollowTheVariant) {
     EXPECT_EQ(std::wstring(title), L"Layout");
     EXPECT_EQ(item.lParam, static_cast<LPARAM>(SummaryTab::Layout));
     DestroyWindow(strip);
+}
+
+WatermarkOrderRecord OrderEntry(std::wstring_view name, bool shared = false) {
+    WatermarkOrderRecord entry{};
+    std::ranges::copy(name, entry.szName);
+    entry.bPublic = shared;
+    return entry;
+}
+
+// The rows after the one that starts with `label`, as many as asked; fewer at the end of the list.
+std::vector<std::wstring> RowsAfter(const std::vector<std::wstring>& rows, std::wstring_view label, size_t count) {
+    const auto found = std::ranges::find_if(rows, [&](const std::wstring& row) { return row.find(label) != row.npos; });
+    if (found == rows.end()) return {};
+    const auto end = std::min(rows.end(), found + 1 + static_cast<std::ptrdiff_t>(count));
+    return {found + 1, end};
+}
+
+// A watermark that is not on names the entry of the favourite's order at its position, and shows nothing more.
+TEST_F(Summary, AWatermarkThatIsOffNamesItsPlaceInTheOrder) {
+    const std::tuple<size_t, std::wstring_view> cases[] = {{3, L"1|0|Watermark|Three|"}, {2, L"1|0|Watermark||"}};
+    for (const auto& [count, shown] : cases) {
+        SettingsBundle summary;
+        summary.settings = CurrentModel().DocDModeDefault;
+        summary.settings.bWmk = 0;
+        summary.settings.wWmkListPos = 2;
+        const WatermarkOrderRecord order[] = {OrderEntry(L"One"), OrderEntry(L"Two", true), OrderEntry(L"Three")};
+        summary.lists.watermarkOrder.emplace(order, order + count);
+        ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+        const auto rows = list_.Rows();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front(), shown);
+        EXPECT_THAT(rows, testing::Not(testing::Contains(testing::StartsWith(L"0|1|Font|"))));
+        // The order is listed at the end, the shared entry with its mark.
+        EXPECT_THAT(rows, testing::Contains(L"0|1|Two||Shared"));
+    }
+}
+
+TEST_F(Summary, AWatermarkOnAMonoModelShowsItsDensity) {
+    const VariantSwitch mono({{"_PRP_QUALTY_MFP_M", true}, {"_PRP_QUALTY_MFP_C", false}});
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.bWmk = 1;
+    summary.settings.WmkInfo.crColor = 64;
+    ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+    const auto rows = list_.Rows();
+    EXPECT_THAT(rows, testing::Contains(L"0|1|Density|191|"));
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::StartsWith(L"0|1|Color|"))));
+}
+
+// A device slot that has told its name shows it behind an asterisk; one without a name hands over to the next.
+TEST_F(Summary, TheDriversCopyProtectionRowsFollowOneAnotherWithTheDevicesPatterns) {
+    CurrentModel().pCapabilities->nCopyProtect = kCopyProtectByDriver;
+    OptionTable& patterns = CurrentModel().options["CPEPatternOptions"];
+    ASSERT_GE(patterns.size(), 4u);
+    for (const int index : {2, 3}) {
+        patterns[index].bDeviceSlot = patterns[index].bReported = true;
+        patterns[index].szText = index == 2 ? L"" : L"Dots";
+    }
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.bCopyProtect = 1;
+    summary.settings.nBackPattern = static_cast<uint8_t>(patterns[2].nValue);
+    std::ranges::copy(std::wstring_view(L"Arial"), summary.settings.szCPFontName);
+    ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+    const auto rows = RowsAfter(list_.Rows(), L"|0|Copy protection|", 7);
+    ASSERT_EQ(rows.size(), 7u);
+    const std::wstring_view labels[] = {L"|Effect|", L"|Placement|",  L"|Pattern|*Dots|", L"|Color|",
+                                        L"|Stamp|",  L"|Font|Arial|", L"|Text size|"};
+    for (size_t row = 0; row < rows.size(); ++row)
+        EXPECT_THAT(rows[row], testing::HasSubstr(std::wstring(labels[row]))) << row;
+}
+
+TEST_F(Summary, TheWatermarksAndFormsTabEndsWithItsListsUnderDashes) {
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+    const auto rows = list_.Rows();
+    ASSERT_GE(rows.size(), 4u);
+    const std::wstring dashes(60, L'-');
+    EXPECT_THAT(rows[rows.size() - 4], testing::StartsWith(L"0|0|" + dashes + L"|"));
+    EXPECT_EQ(rows[rows.size() - 3], L"0|0|Watermarks||");
+    EXPECT_THAT(rows[rows.size() - 2], testing::StartsWith(L"0|0|" + dashes + L"|"));
+    EXPECT_EQ(rows.back(), L"0|0|Overlay forms||");
+}
+
+class QualitySummary : public Summary {
+protected:
+    std::vector<std::wstring> Show(const PageContext* context) {
+        ShowQualityTabSummary(context, list_.Window(), SummaryLabels::Load(), summary_);
+        return list_.Rows();
+    }
+
+    ModelCapabilities& capabilities_ = *CurrentModel().pCapabilities;
+    SettingsBundle summary_{.settings = CurrentModel().DocDModeDefault};
+    DocDMode& settings_ = summary_.settings;
+};
+
+// On a page of our own, all objects show their signed matching values, and the third type trades smoothing for the
+// second screen, without saturation or balance.
+TEST_F(QualitySummary, AllObjectsShowSignedValuesAndTheThirdTypeTakesTheSecondScreen) {
+    const VariantSwitch colour(
+        {{"_PRP_QUALTY_MFP_C", true}, {"_PRP_QUALTY_MFP_M", false}, {"_PRP_QUALTY_PRN_M", false}});
+    capabilities_.bColorAdjust = true;
+    capabilities_.bColorAdjustMono = false;
+    settings_.ColorAdjustMFP.nMatchSettings = 0;
+    settings_.ColorAdjustMFP.MatchAll.nBrightness = static_cast<int8_t>(0xFE);
+    TestSheet sheet;
+    sheet.block.marker = 0;
+    const std::tuple<int, bool> cases[] = {{1, true}, {3, false}};
+    for (const auto& [type, full] : cases) {
+        capabilities_.nColorAdjustType = type;
+        const auto rows = Show(sheet.Context());
+        EXPECT_THAT(rows, testing::Contains(L"0|2|Brightness|-2|")) << type;
+        EXPECT_EQ(std::ranges::count(rows, L"0|1|Color balance||"), full) << type;
+        EXPECT_EQ(
+            std::ranges::count_if(rows, [](const std::wstring& row) { return row.starts_with(L"0|2|Saturation|"); }),
+            full);
+        EXPECT_EQ(
+            std::ranges::count_if(rows, [](const std::wstring& row) { return row.starts_with(L"0|2|Smoothing|"); }),
+            full);
+        EXPECT_EQ(std::ranges::count_if(rows, [](const std::wstring& row) { return row.starts_with(L"0|2|Screen|"); }),
+                  full ? 1 : 2);
+    }
+}
+
+// A custom colour setting: a code past the model's profiles names the favourite's own, and the fourth layout labels
+// the graphics edge as the text's.
+TEST_F(QualitySummary, CustomColoursNameTheFavouritesProfilesAndTheGraphicsEdge) {
+    const VariantSwitch colour({{"_PRP_QUALTY_MFP_M", false}, {"_PRP_QUALTY_PRN_M", false}});
+    capabilities_.nColorSettingDlgType = 4;
+    settings_.nColorMatch = kColorMatchCustom;
+    settings_.nImageRGBColor = 258;
+    std::ranges::copy(std::wstring_view(L"office.icc"), settings_.ImageRGBSc.szDownloadName);
+    std::ranges::copy(std::wstring_view(L"Office"), settings_.ImageRGBSc.szProfileName);
+    settings_.ImageRGBSc.dwSrcType =
+        capabilities_.pProf_LocationList.empty() ? 0 : capabilities_.pProf_LocationList.front().nValue;
+    const std::wstring location =
+        capabilities_.pProf_LocationList.empty() ? L"" : capabilities_.pProf_LocationList.front().szText;
+    settings_.bGraphEdgeEnhance = 1;
+    settings_.bCharEdgeEnhance = 0;
+    const TestSheet sheet;
+    const auto rows = Show(sheet.Context());
+    EXPECT_THAT(rows, testing::Contains(L"0|2|RGB source|office.icc (Office) " + location + L"|"));
+    EXPECT_EQ(RowsAfter(rows, L"|1|Graphics|", 6).back(), L"2|2|Edge enhancement||");
+    EXPECT_THAT(rows, testing::Contains(L"1|2|Edge enhancement||"));
+}
+
+TEST_F(QualitySummary, AMonoModelShowsSmoothingWithoutAValueWhenItHasNoChoices) {
+    const VariantSwitch mono({{"_PRP_QUALTY_MFP_M", true}, {"_PRP_QUALTY_MFP_C", false}});
+    capabilities_.bSmoothing = true;
+    capabilities_.bSmoothing_op = false;
+    capabilities_.bDnst_TonerSave = true;
+    settings_.bSmoothing = 1;
+    settings_.bTonerSave = 0;
+    const TestSheet sheet;
+    const auto rows = Show(sheet.Context());
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], L"2|0|Smoothing||");
+    EXPECT_EQ(rows[1], L"1|0|Save toner||");
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::StartsWith(L"0|0|Color setting|"))));
 }
 
 }  // namespace

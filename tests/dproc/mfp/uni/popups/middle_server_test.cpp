@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
+#include "common/device/control_info.h"
+#include "common/dialogs/controls.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/popups/middle_server_authentication.h"
-#include "dproc/mfp/uni/settings/control_info.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/module.h"

@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/mono_image_adjust.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"

@@ -1,15 +1,29 @@
 // The popups of the printer's options, on a printer sheet.
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
+#include "common/cipher/text_cipher.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/model/capabilities/feature_settings.h"
 #include "common/records/fix_setting_record.h"
+#include "common/records/option_values.h"
+#include "common/stores/printer_secrets.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/popups/authentication_settings.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
+#include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/secure_print_settings.h"
+#include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/authentication_settings.h"
+#include "resources/dialogs/custom_media_type.h"
+#include "resources/dialogs/overlay_shared_folder.h"
 #include "resources/dialogs/secure_print_settings.h"
+#include "resources/dialogs/wake_on_lan.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
@@ -60,6 +74,29 @@ protected:
 
 using SecurePrintSetting = PrinterPopupTest<ui::OpenSecurePrintSettingDlg>;
 using AuthenticSetting = PrinterPopupTest<ui::OpenAuthenticSettingDlg>;
+
+class WakeOnLanSetting : public PrinterPopupTest<ui::OpenWakeOnLanSettingDlg> {
+protected:
+    void WakeBy(int method, bool offersSwitch) const {
+        model_->pCapabilities->nWakeOnCall = method;
+        model_->pCapabilities->bWakeOnCall_UI = offersSwitch;
+    }
+
+    std::optional<DWORD> StoredSwitch() const { return ReadPrinterData(printer_.Handle(), L"WakeUpDevice").AsDword(); }
+
+    std::wstring_view MacAddress() const { return sheet_.block.state.macAddress; }
+
+    // The device has a web interface, its address is known, and it has told the driver its MAC address.
+    void LetTheDeviceTell(std::string_view stored) {
+        const OptionRecord* machine = CurrentDeviceOptionValue(options_, *model_->pDeviceOptions, "OpMachine");
+        ASSERT_NE(machine, nullptr);
+        auto& machines = model_->pCapabilities->pMachineInfoList;
+        machines.insert(machines.begin(), {machine->szKeyword, {{"OAPIVersion", "VERSION_6_0"}}});
+        options_.AutoAcquisition = 1;
+        std::strcpy(sheet_.block.state.deviceAddress, "192.0.2.7");
+        SetPrinterMacAddress(printer_.Handle(), *TextCipher(printer_.Handle()).EncryptUIText(stored, 73));
+    }
+};
 
 TEST_F(SecurePrintSetting, StoresAcceptedChangesAndTheModeOnlyAtOk) {
     ScriptedChecker& checker = ScriptedChecker::Install(*model_);
@@ -179,6 +216,209 @@ TEST_F(AuthenticSetting, FixedPasswordStaysAndDefaultsTakeTheRest) {
     EXPECT_EQ(std::tuple(options_.VerifyAuthentic, options_.PopupAuthenticDlg, options_.ChkFixUserName,
                          options_.ChkFixPassword),
               std::tuple(1, 1, 1, 0));
+}
+
+TEST_F(WakeOnLanSetting, TheSwitchNeedsTheModelsQuestionAndOkStoresItForEveryProcess) {
+    WakeBy(1, false);
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsShown(IDC_WAKE_UP_DEVICE) || user.IsShown(IDC_MAC_ADDRESS));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(StoredSwitch(), std::nullopt);
+
+    WakeBy(kWakeFromSleep2, true);
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsShown(IDC_MAC_ADDRESS));
+        user.Click(IDC_WAKE_UP_DEVICE);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(options_.ChkWakeUpDevice, 1);
+    EXPECT_EQ(StoredSwitch(), 1u);
+}
+
+TEST_F(WakeOnLanSetting, ATypedAddressIsKeptAtOkAndPutBackByCancelAndDefaults) {
+    WakeBy(kWakeFromSleep2AndErp, true);
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsEnabled(IDC_MAC_ADDRESS));
+        user.Type(IDC_MAC_ADDRESS, L"00-11-22-33-44-AA");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(MacAddress(), L"00-11-22-33-44-AA");
+
+    const DevOption before = options_;
+    Run([](DialogUser user) {
+        user.Click(IDC_WAKE_UP_DEVICE);
+        user.Type(IDC_MAC_ADDRESS, L"66-77-88-99-AA-BB");
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(MacAddress(), L"00-11-22-33-44-AA");
+    EXPECT_TRUE(AreSameOptions(options_, before));
+
+    Run([](DialogUser user) {
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"wake-on-lan-settings");
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.Text(IDC_MAC_ADDRESS), L"");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(MacAddress(), L"");
+}
+
+TEST_F(WakeOnLanSetting, AnAddressThatTheDeviceToldIsShownAndCannotBeChanged) {
+    WakeBy(kWakeFromSleep2AndErp, true);
+    LetTheDeviceTell("<BDC>0011223344AA");
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_MAC_ADDRESS));
+        EXPECT_EQ(user.Text(IDC_MAC_ADDRESS), L"00-11-22-33-44-AA");
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.Text(IDC_MAC_ADDRESS), L"00-11-22-33-44-AA");
+        user.Click(IDOK);
+    });
+}
+
+class OverlaySharedFolder : public PrinterPopupTest<ui::OpenOverlaySharedFolderDlg> {
+protected:
+    OverlaySharedFolder() {
+        model_->pCapabilities->bOverlay_Shared = true;
+        options_.Overlay_Shared = 1;
+    }
+
+    // A network folder that this machine serves itself: Wine finds "\\HOST\SHARE" under the prefix's devices.
+    static std::wstring LocalShare(const wchar_t* name) {
+        const wchar_t* prefix = _wgetenv(L"WINEPREFIX");
+        if (!prefix) return {};
+        std::wstring folder = L"Z:" + std::wstring(prefix) + L"/dosdevices/unc/localhost/" + name;
+        std::ranges::replace(folder, L'/', L'\\');
+        std::filesystem::create_directories(folder);
+        return std::wstring(L"\\\\localhost\\") + name;
+    }
+
+    // The popup stays open with one message for each folder, and ends with Cancel.
+    std::vector<std::wstring> MessagesFor(std::initializer_list<std::wstring> folders) {
+        const INT_PTR result = Run([&](DialogUser user) {
+            for (const std::wstring& folder : folders) {
+                user.Type(IDC_SHARED_FOLDER, folder);
+                user.Click(IDOK);
+            }
+            user.Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        return boxes_.Take();
+    }
+};
+
+TEST_F(OverlaySharedFolder, OkKeepsOnlyANetworkFolderThatUsersCanReadAndWrite) {
+    const std::wstring share = LocalShare(L"forms");
+    ASSERT_FALSE(share.empty());
+    const INT_PTR result = Run([&](DialogUser user) {
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"overlay-shared-folder");
+        user.Type(IDC_SHARED_FOLDER, share);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::wstring_view(options_.OverlaySharedFolder), share);
+    EXPECT_EQ(options_.OverlayFolderState, 0x11u);
+    EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+}
+
+TEST_F(OverlaySharedFolder, ALocalOrUnreachableFolderGetsItsMessageAndCancelPutsBackTheWholeRecord) {
+    const std::wstring share = LocalShare(L"forms");
+    options_.OverlayFolderState = 0;
+    const DevOption before = options_;
+    const std::wstring notNetwork = ui::GetMessageStr(297), notReadable = ui::GetMessageStr(271);
+    // The last probe, of a folder that could be used, is not kept by Cancel either.
+    EXPECT_THAT(MessagesFor({L"C:\\forms", L"\\\\", L"\\\\nobody.invalid\\forms", share + L"\\missing"}),
+                testing::ElementsAre(notNetwork, notNetwork, notReadable, notReadable));
+    EXPECT_TRUE(AreSameOptions(options_, before));
+
+    options_.Overlay_Shared = 0;  // with sharing off, no folder is probed
+    EXPECT_THAT(MessagesFor({share}), testing::ElementsAre(notReadable));
+    EXPECT_EQ(options_.OverlayFolderState, 0u);
+}
+
+class CustomMediaType : public PrinterPopupTest<ui::OpenCustomMediaTypeDlg> {
+protected:
+    CustomMediaType() {
+        capabilities_.bCustomMediaType = true;
+        // The standard types on which custom ones may be based, and the custom types' twins in the model's list.
+        auto& types = capabilities_.pMediaTypeList;
+        for (const MediaTypeEntry& type : types) {
+            if (type.nValue < kMediaTypeFirstCustomTwin && capabilities_.pCustomMediaTypeList.size() < 2)
+                capabilities_.pCustomMediaTypeList.push_back(type);
+        }
+        for (const int value : {kMediaTypeFirstCustomTwin + 2, kMediaTypeFirstCustom + 2}) {
+            MediaTypeEntry custom;
+            custom.szKeyword = "Custom" + std::to_string(value);
+            custom.nValue = value;
+            types.push_back(custom);
+        }
+        CopyText(options_.CustomMediaList[0].name, L"Letterhead");
+        options_.CustomMediaList[0].media = Standard(0);
+        CopyText(options_.CustomMediaList[19].name, L"Kept");
+        options_.CustomMediaList[19].media = Standard(1);
+    }
+
+    // A type on which a custom one may be based.
+    int16_t Standard(size_t n) const { return static_cast<int16_t>(capabilities_.pCustomMediaTypeList.at(n).nValue); }
+
+    std::wstring ListedName(int value) const {
+        const auto& types = capabilities_.pMediaTypeList;
+        const auto found = std::ranges::find(types, value, &MediaTypeEntry::nValue);
+        return found == types.end() ? L"" : found->szText;
+    }
+
+    ModelCapabilities& capabilities_ = *model_->pCapabilities;
+};
+
+TEST_F(CustomMediaType, OkNamesTheTypesInTheModelsListAndCarriesTheLastRecord) {
+    const INT_PTR result = Run([&](DialogUser user) {
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"custom-media-types");
+        EXPECT_EQ(user.ItemTexts(IDC_CUSTOM_MEDIA_LIST).size(), 19u);
+        EXPECT_EQ(user.Text(IDC_CUSTOM_MEDIA_NAME), L"Letterhead");
+        EXPECT_TRUE(user.PickItem(IDC_CUSTOM_MEDIA_LIST, 2));
+        user.Type(IDC_CUSTOM_MEDIA_NAME, L"Glossy");
+        user.Choose(IDC_CUSTOM_MEDIA_BASE, Standard(1));
+        EXPECT_EQ(user.ItemTexts(IDC_CUSTOM_MEDIA_LIST, 1)[2], L"Glossy");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(std::wstring_view(options_.CustomMediaList[2].name), options_.CustomMediaList[2].media),
+              std::tuple(L"Glossy", Standard(1)));
+    EXPECT_EQ(std::wstring_view(options_.CustomMediaList[19].name), L"Kept");
+    EXPECT_EQ(ListedName(kMediaTypeFirstCustomTwin + 2), L"Glossy");
+    EXPECT_EQ(ListedName(kMediaTypeFirstCustom + 2), L"Glossy" + model_->texts.szSide2Suffix);
+}
+
+TEST_F(CustomMediaType, ARowWithoutANameCannotBeLeftAndCancelKeepsEveryRecord) {
+    const DevOption before = options_;
+    Run([&](DialogUser user) {
+        user.Type(IDC_CUSTOM_MEDIA_NAME, L"");
+        EXPECT_FALSE(user.PickItem(IDC_CUSTOM_MEDIA_LIST, 3));
+        EXPECT_EQ(user.PickedItem(IDC_CUSTOM_MEDIA_LIST), 0);
+        user.Type(IDC_CUSTOM_MEDIA_NAME, L"Renamed");
+        EXPECT_TRUE(user.PickItem(IDC_CUSTOM_MEDIA_LIST, 3));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(AreSameOptions(options_, before));
+    // It opens again on the row last used.
+    Run([](DialogUser user) { EXPECT_EQ(user.PickedItem(IDC_CUSTOM_MEDIA_LIST), 3); });
+}
+
+TEST_F(CustomMediaType, ATrayOfATypeThatIsNoLongerUsableTakesTheDefault) {
+    options_.Trays[1].PaperType = kMediaTypeFirstCustom;  // the second side of the first record, whose base has none
+    auto& types = capabilities_.pMediaTypeList;
+    std::ranges::find(types, Standard(0), &MediaTypeEntry::nValue)->szName2.clear();
+    Run([](DialogUser user) { user.Click(IDOK); });
+    EXPECT_EQ(options_.Trays[1].PaperType, CurrentModel().DocDModeDefault.nMediaType);
+}
+
+TEST_F(CustomMediaType, WhatTheDeviceReportsCannotBeChanged) {
+    options_.AutoAcquisition = 1;
+    sheet_.block.state.deviceReached = true;
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_CUSTOM_MEDIA_NAME) || user.IsEnabled(IDC_CUSTOM_MEDIA_BASE));
+        user.Click(IDOK);
+    });
 }
 
 // Opened and closed many times, with a refused change in between, they keep no window, drawing object or handle.

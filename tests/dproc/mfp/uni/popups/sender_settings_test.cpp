@@ -38,6 +38,34 @@ TEST_F(UserAuthentication, KeepsTheNameAndPasswordOfANamedUser) {
     Run([](DialogUser user) { EXPECT_EQ(user.Text(IDC_SENDER_USER_PASSWORD), L"s3cret"); });
 }
 
+// Both passwords are typed into masked edits, limited to 64 characters, and reach the settings only enciphered.
+TEST(SenderPasswords, AreMaskedAndKeptEnciphered) {
+    const std::tuple<INT_PTR (*)(HWND, const PageContext*), int, SecretText<162> DocDMode::*> cases[] = {
+        {ui::OpenUserAuthenticationDlg, IDC_SENDER_USER_PASSWORD, &DocDMode::UserPassword},
+        {ui::OpenAccountTrackDlg, IDC_SENDER_ACCOUNT_PASSWORD, &DocDMode::DepartmentPassword}};
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    for (const auto& [launcher, editId, field] : cases) {
+        TestSheet sheet;
+        sheet.settings.nUserType = kUserRegistered;
+        const std::wstring typed = L"Pa55word";
+        EXPECT_EQ(InPopup([&] { return launcher(nullptr, sheet.Context()); },
+                          [&](DialogUser user) {
+                              const HWND edit = GetDlgItem(user.Window(), editId);
+                              EXPECT_NE(SendMessageW(edit, EM_GETPASSWORDCHAR, 0, 0), 0);
+                              EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), 64);
+                              user.Type(editId, typed);
+                              user.Click(IDOK);
+                          }),
+                  IDOK);
+        EXPECT_EQ(PasswordOf(sheet.settings.*field), typed) << editId;
+        const auto* bytes = reinterpret_cast<const char*>(&sheet.settings);
+        const std::string_view record(bytes, sizeof sheet.settings);
+        const std::string_view clear(reinterpret_cast<const char*>(typed.data()), typed.size() * sizeof(wchar_t));
+        EXPECT_EQ(record.find(clear), std::string_view::npos) << editId;
+        EXPECT_EQ(record.find("Pa55word"), std::string_view::npos) << editId;
+    }
+}
+
 TEST_F(UserAuthentication, CancelKeepsWhatWasStored) {
     settings_.nUserType = kUserRegistered;
     CopyText(settings_.szUserName, L"Ada");

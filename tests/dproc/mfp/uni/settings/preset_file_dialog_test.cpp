@@ -4,8 +4,8 @@
 #include <dlgs.h>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/model/model_context.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/settings/easy_set_list.h"
 #include "host/core/printer_setup.h"

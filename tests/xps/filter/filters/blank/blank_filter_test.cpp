@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <semaphore>
+
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
 #include "xps/filter/framework/pipeline/xps_filter.h"
@@ -88,14 +92,20 @@ TEST(BlankFilter, ABlankDocumentVanishesAndOnlyABlankJobIsCancelled) {
     EXPECT_EQ(PrintRun(JobOf({Page("")}, kTicket), L"N").Outcome(), JobOutcome::EndedByFilter);
 }
 
-// Sends the sequence again before the second document, now with a ticket that switches the filter off.
+// Sends the sequence again before the second document, now with a ticket that switches the filter off. The filters
+// run side by side, and the sequence is one object: its ticket changes only once the next filter has read it.
 class SecondSequence final : public xps::CXpsFilter {
+public:
+    explicit SecondSequence(std::binary_semaphore& ticketRead) : ticketRead_(ticketRead) {}
+
+private:
     void OnFixedDocumentSequence(IFixedDocumentSequence& sequence) override {
         sequence_ = &sequence;
         Send(sequence);
     }
     void OnFixedDocument(IFixedDocument& document) override {
         if (++documents_ == 2) {
+            EXPECT_TRUE(ticketRead_.try_acquire_for(std::chrono::seconds(10))) << "the ticket was never read";
             const std::string off = TicketBuilder::A4Job().Set(Feature("JobQVdmDeleteBlankPaper", "OFF")).Xml();
             SetPartPrintTicket(*sequence_.Get(), xps::CFilterTicketDom(xps::ParseTicketXml(off)));
             Send(*sequence_.Get());
@@ -103,6 +113,7 @@ class SecondSequence final : public xps::CXpsFilter {
         Send(document);
     }
 
+    std::binary_semaphore& ticketRead_;
     ComPtr<IFixedDocumentSequence> sequence_;
     int documents_ = 0;
 };
@@ -133,13 +144,21 @@ private:
 // A document of blank pages stays with its sequence: it never follows the next one.
 TEST(BlankFilter, DropsABlankDocumentWhenAnotherSequenceBegins) {
     std::string log;
+    std::binary_semaphore ticketRead(0);
+    std::atomic_flag counted;
+    const auto watch = [&](PipelineCall call, std::string_view part) {
+        if (call == PipelineCall::GetPrintTicket && part == "/Job.fdseq" && !counted.test_and_set()) {
+            ticketRead.release();
+        }
+        return S_OK;
+    };
     std::vector<host::Filter> filters;
-    filters.push_back({.name = "second sequence", .object = MakeObject<SecondSequence>()});
+    filters.push_back({.name = "second sequence", .object = MakeObject<SecondSequence>(ticketRead)});
     for (host::Filter& filter : BuiltFilters(L"N")) filters.push_back(std::move(filter));
     filters.push_back({.name = "log", .object = MakeObject<PartLog>(log)});
     host::Pipeline pipeline(std::move(filters));
     const TestJob job{.documents = {{{Page("")}}, {{NumberedPage(1)}}}, .ticket = kTicket};
-    EXPECT_EQ(PrintRun(job, pipeline).Outcome(), JobOutcome::Printed);
+    EXPECT_EQ(PrintRun(job, pipeline, {.observer = watch}).Outcome(), JobOutcome::Printed);
     EXPECT_EQ(log, "SDP");
 }
 

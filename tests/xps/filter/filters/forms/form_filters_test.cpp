@@ -82,9 +82,9 @@ TEST_F(Forms, CapturedFormIsAnArchiveAndPrintsWithItsResources) {
 
     const std::string file = ReadFileText(form);
     const auto header = ByteReader(BytesOfText(file)).At<FormFileHeader>(0).value();  // as the preferences see it
-    EXPECT_EQ(TextOf(header.formName), "Letterhead");
-    EXPECT_EQ(std::tuple(header.version, header.width, header.length, header.orientation),
-              std::tuple(2, 2100, 2970, DMORIENT_LANDSCAPE));
+    EXPECT_EQ(TextOf(header.ansiName), "Letterhead");
+    EXPECT_EQ(std::tuple(header.version, header.width, header.height, header.orientation),
+              std::tuple(2, 2100, 2970, FormOrientation::Landscape));
     WriteFileText(folder / L"form.zip", file.substr(sizeof header));
     EXPECT_THAT(ToolOutput({"unzip", "-p", UnixPath(folder / L"form.zip"), "parts.txt"}),
                 testing::StartsWith("Count=4\r\n0=QVForm_RD_"));
@@ -123,7 +123,7 @@ TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
     page.resources = {{"/D/Shared/Print.ICC", "application/vnd.ms-color.iccprofile", "profile"}};
     const std::wstring name = L"\u0424\u043E\u0440\u043C\u0430 \U0001F600";
     Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", ToUtf8(name))));
-    auto header = ByteReader(BytesOfText(ReadFileText(form))).At<xps::FormFileHeader>(0).value();
+    auto header = ByteReader(BytesOfText(ReadFileText(form))).At<FormFileHeader>(0).value();
     EXPECT_EQ(TextOf(header.ansiName), "");
     EXPECT_EQ(TextOf(header.wideName), name);
 
@@ -135,7 +135,7 @@ TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
 
     const std::string longName(70, 'n');
     Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", longName)));
-    header = ByteReader(BytesOfText(ReadFileText(form))).At<xps::FormFileHeader>(0).value();
+    header = ByteReader(BytesOfText(ReadFileText(form))).At<FormFileHeader>(0).value();
     EXPECT_EQ(std::tuple(TextOf(header.ansiName), TextOf(header.wideName)), std::tuple(longName.substr(0, 63), L""));
 }
 
@@ -148,7 +148,7 @@ TEST_F(Forms, KeepObfuscatedFontsUnderTheirOwnFileNames) {
                          R"(" FontRenderingEmSize="40" OriginX="50" OriginY="100" UnicodeString="Hidden"/>)");
     page.resources = {{"/D/Resources/" + file, "application/vnd.ms-package.obfuscated-opentype", font}};
     Capture(page, Creating());
-    WriteFileText(folder / L"form.zip", ReadFileText(form).substr(sizeof(xps::FormFileHeader)));
+    WriteFileText(folder / L"form.zip", ReadFileText(form).substr(sizeof(FormFileHeader)));
     EXPECT_THAT(ToolOutput({"unzip", "-p", UnixPath(folder / L"form.zip"), "parts.txt"}),
                 HasSubstr("/" + file + ",2,"));
 
@@ -164,7 +164,7 @@ TEST_F(Forms, KeepObfuscatedFontsUnderTheirOwnFileNames) {
 TEST_F(Forms, ThatAreOnlyReferencedArePaintedThroughTheirBrush) {
     Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
     const std::string file = ReadFileText(form);
-    WriteFileText(folder / L"form.zip", file.substr(sizeof(xps::FormFileHeader)));
+    WriteFileText(folder / L"form.zip", file.substr(sizeof(FormFileHeader)));
     ToolOutput({"unzip", "-q", UnixPath(folder / L"form.zip"), "-d", UnixPath(folder / L"")});
     std::string list = ReadFileText(folder / L"parts.txt");
     ASSERT_EQ(ReplaceAll(list, ",3,", ",7,"), 1);
@@ -174,7 +174,7 @@ TEST_F(Forms, ThatAreOnlyReferencedArePaintedThroughTheirBrush) {
     ASSERT_EQ(DeleteFileW((folder / L"form.zip").c_str()), TRUE);
     ToolOutput({"zip", "-q", "-j", "-X", UnixPath(folder / L"form.zip"), UnixPath(folder / L"parts.txt"),
                 UnixPath(folder / pageEntry)});
-    WriteFileText(form, file.substr(0, sizeof(xps::FormFileHeader)) + ReadFileText(folder / L"form.zip"));
+    WriteFileText(form, file.substr(0, sizeof(FormFileHeader)) + ReadFileText(folder / L"form.zip"));
 
     // and another job reads it at the same time
     const UniqueHandle reader(

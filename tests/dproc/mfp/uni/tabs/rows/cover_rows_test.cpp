@@ -1,7 +1,7 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"

@@ -1,4 +1,4 @@
-#include "dproc/mfp/uni/frame/controls.h"
+#include "common/dialogs/controls.h"
 
 #include <commctrl.h>
 #include <windowsx.h>

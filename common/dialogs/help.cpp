@@ -1,4 +1,4 @@
-#include "dproc/mfp/uni/frame/help.h"
+#include "common/dialogs/help.h"
 
 #include <htmlhelp.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace orbelis::ui {
+namespace orbelis {
 
 inline constexpr size_t kMaxMiddleServerItems = 10;
 inline constexpr size_t kMaxListEntries = 20;
@@ -23,6 +23,7 @@ enum class ItemKind : uint8_t {
     DateTime = 4,
     FixedText = 5,
     List = 6,
+    Lines = 7,
     Text9 = 9,
     Text10 = 10,
 };
@@ -73,7 +74,8 @@ struct MiddleServerItem {
     uint8_t dateFlag = 0;
     uint8_t listByte = 0;
     std::vector<ListEntry> entries;
-    std::string extraKey;  // kinds 9 and 10
+    std::vector<std::string> lines;  // kind 7: at most 20, each at most 31 characters
+    std::string extraKey;            // kinds 9 and 10
     std::string extraTag;
 };
 
@@ -81,8 +83,10 @@ struct MiddleServerSettings {
     std::string serverName;               // plain, at most 31 characters
     int itemCount = 0;                    // as the device gave it
     std::vector<MiddleServerItem> items;  // the first ten
-    std::string tail;                     // at most 31 characters
+    std::string tail;                     // at most 31 characters read back; the device's list holds more
 };
+
+inline constexpr size_t kMaxItemLines = 20;
 
 // Nothing when there is no valid copy. One of another version or tag is dropped together with "RenewalFlag", so that
 // the next refresh fetches it anew.
@@ -91,4 +95,6 @@ std::optional<MiddleServerSettings> ReadControlInfo(HANDLE printer);
 // Keeps at most ten items, and as much of each text as its place holds.
 bool WriteControlInfo(HANDLE printer, uint32_t renewalCounter, const MiddleServerSettings& settings);
 
-}  // namespace orbelis::ui
+void DeleteControlInfo(HANDLE printer);
+
+}  // namespace orbelis

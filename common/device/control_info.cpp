@@ -1,4 +1,4 @@
-#include "dproc/mfp/uni/settings/control_info.h"
+#include "common/device/control_info.h"
 
 #include <charconv>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/stores/user_auth_store.h"
 
-namespace orbelis::ui {
+namespace orbelis {
 namespace {
 
 constexpr size_t kItemSize = 5464;
@@ -53,6 +53,7 @@ constexpr Sealed kName{1, 81, 82, 63}, kDescription{84, 273, 358, 255}, kKey{360
 constexpr Sealed kLongText{kVariant, 401, kVariant + 402, 255};
 constexpr Sealed kShortNumber{kVariant, 17, kVariant + 18, 16};
 constexpr size_t kEntriesAt = kVariant + 54, kEntrySize = 200;
+constexpr size_t kLinesAt = kVariant + 1, kLineSize = 49, kLineLengthsAt = kVariant + 982;
 
 // The item's fields, in one list for reading and for writing.
 template <class Io>
@@ -98,7 +99,12 @@ void VisitItem(Io& io, MiddleServerItem& item) {
         case ItemKind::List:
             io.Text({kVariant, 49, kVariant + 50, 31}, item.text);
             io.Byte(kVariant + 52, item.listByte);
-            io.Entries(item.entries);
+            io.Entries(kEntriesAt, item.entries);
+            break;
+        case ItemKind::Lines:
+            io.Lines(item.lines);
+            io.Byte(kVariant + 1022, item.listByte);
+            io.Entries(kVariant + 1024, item.entries);
             break;
         case ItemKind::Text9:
         case ItemKind::Text10:
@@ -157,13 +163,18 @@ struct ItemReader {
         field = 0;
         std::from_chars(text.data(), text.data() + text.size(), field);
     }
-    void Entries(std::vector<ListEntry>& entries) const {
-        entries.resize(std::min<size_t>(item[kEntriesAt], kMaxListEntries));
+    void Entries(size_t listAt, std::vector<ListEntry>& entries) const {
+        entries.resize(std::min<size_t>(item[listAt], kMaxListEntries));
         for (size_t i = 0; i < entries.size(); ++i) {
-            const size_t at = kEntriesAt + 2 + kEntrySize * i;
+            const size_t at = listAt + 2 + kEntrySize * i;
             Text({at, 49, at + 50, 31}, entries[i].key);
             Text({at + 52, 145, at + 198, 127}, entries[i].text);
         }
+    }
+    void Lines(std::vector<std::string>& lines) const {
+        lines.resize(std::min<size_t>(item[kVariant], kMaxItemLines));
+        for (size_t i = 0; i < lines.size(); ++i)
+            Text({kLinesAt + kLineSize * i, kLineSize, kLineLengthsAt + 2 * i, 31}, lines[i]);
     }
 };
 
@@ -182,14 +193,20 @@ struct ItemWriter {
         std::memcpy(item.data() + place.lengthAt, &length, sizeof length);
     }
     void Number(Sealed place, int32_t field) const { Text(place, std::to_string(field)); }
-    void Entries(const std::vector<ListEntry>& entries) const {
+    void Entries(size_t listAt, const std::vector<ListEntry>& entries) const {
         const size_t count = std::min(entries.size(), kMaxListEntries);
-        item[kEntriesAt] = static_cast<uint8_t>(count);
+        item[listAt] = static_cast<uint8_t>(count);
         for (size_t i = 0; i < count; ++i) {
-            const size_t at = kEntriesAt + 2 + kEntrySize * i;
+            const size_t at = listAt + 2 + kEntrySize * i;
             Text({at, 49, at + 50, 31}, entries[i].key);
             Text({at + 52, 145, at + 198, 127}, entries[i].text);
         }
+    }
+    void Lines(const std::vector<std::string>& lines) const {
+        const size_t count = std::min(lines.size(), kMaxItemLines);
+        item[kVariant] = static_cast<uint8_t>(count);
+        for (size_t i = 0; i < count; ++i)
+            Text({kLinesAt + kLineSize * i, kLineSize, kLineLengthsAt + 2 * i, 31}, lines[i]);
     }
 };
 
@@ -245,4 +262,8 @@ bool WriteControlInfo(HANDLE printer, uint32_t renewalCounter, const MiddleServe
     return key.Write(kValueName, StoredValue::Binary(BytesOfRecord(*record)));
 }
 
-}  // namespace orbelis::ui
+void DeleteControlInfo(HANDLE printer) {
+    OpenAuthGroupKey(printer, AuthGroup::MiddleServerSetting).DeleteValue(kValueName);
+}
+
+}  // namespace orbelis

@@ -1,9 +1,9 @@
-#include "dproc/mfp/uni/frame/bitmaps.h"
+#include "common/dialogs/bitmaps.h"
 
 #include <algorithm>
 
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
-#include "dproc/mfp/uni/frame/controls.h"
 
 namespace orbelis::ui {
 namespace {

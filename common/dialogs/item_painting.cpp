@@ -1,8 +1,8 @@
-#include "dproc/mfp/uni/frame/item_painting.h"
+#include "common/dialogs/item_painting.h"
 
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/bitmaps.h"
-#include "dproc/mfp/uni/frame/controls.h"
 #include "resources/list_bitmap_ids.h"
 #include "resources/tab_bitmap_ids.h"
 

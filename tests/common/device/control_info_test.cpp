@@ -1,10 +1,9 @@
 // The user's copy of what the middle server asks for.
-#include "dproc/mfp/uni/settings/control_info.h"
+#include "common/device/control_info.h"
 
 #include <cstring>
 
 #include "common/stores/user_auth_store.h"
-#include "dproc/mfp/uni/ui_library.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/stores/store_samples.h"
@@ -12,15 +11,13 @@
 namespace orbelis::test {
 namespace {
 
-using namespace ui;
-
 constexpr wchar_t kValue[] = L"ControlInfo";
 
 class ControlInfo : public testing::TestWithParam<const wchar_t*> {
 protected:
     RegistryKey Key() const { return OpenAuthGroupKey(printer_.Handle(), AuthGroup::MiddleServerSetting); }
 
-    AttachedModel model_{GetParam(), kUiLibrary};
+    AttachedModel model_{GetParam()};
     TestPrinter printer_;
 };
 

@@ -1,0 +1,74 @@
+// Asks the device what is installed in it and what its trays hold, through the device library: by a status job on
+// a USB queue, or over the network. The answers are keywords of the model's lists; they become the value indexes
+// and tray records of a DevOption. The record changes only when the whole acquisition succeeded.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "common/exports/device_queries.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/model/capabilities/media_type_lists.h"
+#include "common/records/dev_option.h"
+
+namespace orbelis {
+
+/// The answers of AcquireDeviceOptions.
+enum AcquisitionCode : int {
+    kAcquired = 0,
+    kAcquisitionMissingArgument = 1,
+    kAcquisitionNoProcedure = 2,  ///< also when the device library does not load
+    kAcquisitionPrinterNotOpened = 3,
+    kAcquisitionModelNotSupported = 10,
+    kAcquisitionLibraryUnusable = 11,
+    kAcquisitionUnreachable = 12,
+    kAcquisitionOutOfMemory = 13,
+    kAcquisitionUsbOptionsFailed = 14,
+    kAcquisitionUsbTraysFailed = 15,
+    kAcquisitionFailedWithError = 17,
+};
+
+/// The request bit that lets the device library ask for the papers registered on the device.
+inline constexpr uint32_t kRequestEntryPapers = 0x8000;
+
+struct AcquisitionRequest {
+    uint32_t mibFlags = 0;
+    uint32_t mibMode = 0;
+    bool usb = false;
+    const char* address = "";
+    const wchar_t* printerName = nullptr;
+    bool wantOptions = true;
+    bool wantTrays = true;
+    const ModelCapabilities* capabilities = nullptr;
+    const DeviceOptionList* options = nullptr;
+    const MediaTypeLists* media = nullptr;
+    const char* community = "";
+    // Handed to the device library as they are: the renewal slots, which of the web interface's answers to fetch,
+    // whether to fill the four records, and those records.
+    DWORD* renewalStates = nullptr;
+    DWORD openApiRequest = 0;
+    int withResults = 0;
+    void* openApiConf = nullptr;
+    void* authCapability = nullptr;
+    void* encryptionSetting = nullptr;
+    DeviceEntryPaper* entryPapers = nullptr;
+};
+
+struct AcquisitionOutcome {
+    bool optionsChanged = false;
+    bool traysChanged = false;
+};
+
+int AcquireDeviceOptions(const AcquisitionRequest& request, DevOption& devOption, AcquisitionOutcome& outcome);
+
+/// The model's paper sources that the device reports on: all but the automatic one, at most one for each tray
+/// record.
+std::vector<const NamedOption*> AcquiredPaperSources(const ModelCapabilities& capabilities);
+
+/// Gives the custom media records the device's paper names, for the entries whose media type the model's custom
+/// media list knows.
+void ApplyEntryPaperNames(const ModelCapabilities& capabilities, std::span<const EntryPaperResult> papers,
+                          DevOption& devOption);
+
+}  // namespace orbelis

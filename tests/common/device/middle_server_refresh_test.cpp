@@ -1,0 +1,194 @@
+// The user's copy of the middle server's control information, kept current against a simulated device, and the
+// interim values that a renewal resets to the items' defaults.
+#include "common/device/middle_server_refresh.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "common/device/interim_ui_record.h"
+#include "common/device/middle_server_list.h"
+#include "common/device/open_api_library.h"
+#include "common/device/session_operations.h"
+#include "common/stores/user_auth_store.h"
+#include "host/open_api/web_device_wire.h"
+#include "tests/support/device/simulated_web_device.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+MiddleServerSettings TwelveItems() {
+    MiddleServerSettings settings{.serverName = "gate", .itemCount = 12, .tail = std::string(40, 't')};
+    for (int i = 0; i < 12; ++i) {
+        settings.items.push_back({.name = "Item " + std::to_string(i),
+                                  .key = "key" + std::to_string(i),
+                                  .role = static_cast<uint8_t>(i == 0 ? kInterimRoleUserName : 0),
+                                  .kind = static_cast<uint8_t>(ItemKind::Text),
+                                  .text = "default " + std::to_string(i)});
+    }
+    settings.items[1] = {.key = "when",
+                         .kind = static_cast<uint8_t>(ItemKind::DateTime),
+                         .number = 12000,
+                         .dateTexts = {"0", "31", "24", "7", "0", "-30"}};
+    settings.items[2] = {.key = "floor",
+                         .kind = static_cast<uint8_t>(ItemKind::List),
+                         .text = "attic",
+                         .entries = {{"F1", "First"}, {"F2", "Second"}}};
+    settings.items[3] = {.key = "copy", .kind = static_cast<uint8_t>(ItemKind::YesNo), .number = 5};
+    settings.items[4] = {.key = "lines", .kind = static_cast<uint8_t>(ItemKind::Lines), .lines = {"a", "b"}};
+    settings.items[5] = {.key = "note", .kind = static_cast<uint8_t>(ItemKind::Text), .text = std::string(500, 'n')};
+    return settings;
+}
+
+class MiddleServerRefreshTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetEnvironmentVariableA(wire::kTimeoutVariable, "300");
+        ASSERT_TRUE(BindOpenApiLibrary());
+        model_->pCapabilities->bInterimAuthenticSetting = true;
+        SetCapability(scenario_.capability, "MiddleServer", "None", false, 7);
+        scenario_.records["OAPIGetMiddleServerSetting"] = WriteMiddleServerSettingList(TwelveItems());
+    }
+    void TearDown() override { UnbindOpenApiLibrary(); }
+
+    // One refresh through its own session; the journal's calls of the middle server's list.
+    size_t Refresh(SimulatedWebDevice& device) {
+        device.ForgetJournal();
+        OAPISession* session = OpenOAPISession(6.3, nullptr, device.Address().c_str());
+        EXPECT_TRUE(session);
+        EXPECT_EQ(RefreshMiddleServerControlInfo({.session = session, .printer = Printer(), .languageTag = L"en-US"}),
+                  1);
+        CloseOAPISession(session);
+        EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+        return device.Journal("OAPIGetMiddleServerSetting").size();
+    }
+
+    HANDLE Printer() const { return printer_.Handle(); }
+
+    InterimUIFields Interim(const AuthValue<InterimUIRecord>& value) const {
+        InterimUIFields fields{};
+        if (const auto record = value.Read(Printer())) std::memcpy(&fields, record->data(), sizeof fields);
+        return fields;
+    }
+
+    std::string Open(ByteView area, int16_t length) const {
+        return std::string(TextCipher(Printer()).DecryptUITextAes(area.first(length)).View());
+    }
+
+    AttachedModel model_;
+    TestPrinter printer_;
+    WebDeviceScenario scenario_;
+};
+
+TEST_F(MiddleServerRefreshTest, FetchesOnlyForANewCounterAndResetsTheInterimValuesToTheDefaults) {
+    SimulatedWebDevice device(71, scenario_);
+    EXPECT_EQ(Refresh(device), 1u);
+    EXPECT_THAT(device.Journal("OAPIGetMiddleServerSetting"), testing::ElementsAre(testing::HasSubstr("en-US")));
+    const MiddleServerSettings stored = ReadControlInfo(Printer()).value();
+    EXPECT_EQ(stored.itemCount, 12);
+    EXPECT_THAT(stored.items, SizeIs(10));
+    EXPECT_THAT(stored.items[4].lines, testing::ElementsAre("a", "b"));
+    EXPECT_EQ(kRenewalFlag.Read(Printer()), 7u);
+    EXPECT_EQ(kUpdateCount.Read(Printer()), 1u);
+    EXPECT_EQ(kResetFlag.Read(Printer()), 1u);
+
+    const InterimUIFields interim = Interim(kInterimUI), temporary = Interim(kInterimUITmp);
+    EXPECT_EQ(std::memcmp(&interim, &temporary, sizeof interim), 0);
+    EXPECT_EQ(interim.renewalCount, 0u);
+    EXPECT_STREQ(interim.szServerName, "gate");
+    EXPECT_EQ(interim.entryCount, 10);
+    EXPECT_EQ(Open(interim.entries[0].value, interim.entries[0].length), "default 0");
+    EXPECT_EQ(interim.entries[0].role, kInterimRoleUserName);
+    EXPECT_EQ(Open(interim.entries[5].value, interim.entries[5].length), std::string(255, 'n'));
+
+    InterimDateTimeValue date;
+    std::memcpy(&date, interim.entries[1].value, sizeof date);
+    EXPECT_EQ(Open(date.year, date.yearLength), "9999");
+    const char* const parts[] = {"1", "31", "23", "7", "-0", "30"};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Open(date.parts[i].text, date.parts[i].length), parts[i]) << i;
+    InterimSelectionValue list;
+    std::memcpy(&list, interim.entries[2].value, sizeof list);
+    EXPECT_EQ(list.found, 0);
+    EXPECT_EQ(Open(list.key, list.length), "");
+    InterimNumberValue flag;
+    std::memcpy(&flag, interim.entries[3].value, sizeof flag);
+    EXPECT_EQ(Open(flag.text, flag.length), "5");
+
+    EXPECT_EQ(Refresh(device), 0u) << "the copy is current";
+    device.Update([](WebDeviceScenario& scenario) { scenario.capability.changeCounter = 8; });
+    kUpdateCount.Write(Printer(), 0x7FFFFFFE);
+    EXPECT_EQ(Refresh(device), 1u);
+    EXPECT_EQ(kUpdateCount.Read(Printer()), 1u) << "the counter wraps";
+}
+
+TEST_F(MiddleServerRefreshTest, ASameCounterRebuildsTheValuesOnlyWhenTheyWereNotReset) {
+    SimulatedWebDevice device(72, scenario_);
+    kRenewalFlag.Write(Printer(), 7);
+    kUpdateCount.Write(Printer(), 4);
+    kResetFlag.Write(Printer(), 0);
+    EXPECT_EQ(Refresh(device), 1u);
+    EXPECT_EQ(kUpdateCount.Read(Printer()), 4u);
+    EXPECT_TRUE(kInterimUI.Read(Printer()));
+
+    DeleteControlInfo(Printer());
+    kInterimUI.Delete(Printer());
+    EXPECT_EQ(Refresh(device), 1u);
+    EXPECT_FALSE(kInterimUI.Read(Printer())) << "already reset: the user's values stay";
+}
+
+TEST_F(MiddleServerRefreshTest, AFailedFetchUnderUpdateFlagTwoDropsTheCopy) {
+    scenario_.records.clear();
+    SimulatedWebDevice device(73, scenario_);
+    WriteControlInfo(Printer(), 3, TwelveItems());
+    kUpdateFlag.Write(Printer(), 2);
+    EXPECT_EQ(Refresh(device), 1u);
+    EXPECT_FALSE(ReadControlInfo(Printer()));
+
+    // A device that is no middle server fetches nothing, and with flag 0 nothing is refreshed at all.
+    device.Update([](WebDeviceScenario& scenario) { SetCapability(scenario.capability, "Device", "None"); });
+    kUpdateFlag.Write(Printer(), 1);
+    EXPECT_EQ(Refresh(device), 0u);
+    device.Update([](WebDeviceScenario& scenario) { SetCapability(scenario.capability, "MiddleServer", "None"); });
+    kUpdateFlag.Write(Printer(), 0);
+    EXPECT_EQ(Refresh(device), 0u);
+}
+
+TEST_F(MiddleServerRefreshTest, AValueIsCutToWhatItsAreasCipherHolds) {
+    const TextCipher cipher(Printer());
+    const struct {
+        size_t area;
+        std::string text;
+        std::string kept;
+    } cases[] = {{401, std::string(500, 'n'), std::string(399, 'n')},
+                 {17, "1234567890123456", "123456789012345"},
+                 {33, std::string(31, 'k') + "\xC3\xA9", std::string(31, 'k')}};
+    for (const auto& c : cases) {
+        Bytes area(c.area + 2, 0xEE);
+        const int16_t length = SealInterimText(cipher, std::span(area).first(c.area), c.text);
+        EXPECT_LE(static_cast<size_t>(length), c.area);
+        EXPECT_EQ(area[c.area], 0xEE) << "nothing beyond the area";
+        EXPECT_EQ(Open(area, length), c.kept);
+    }
+}
+
+TEST(InterimTimeZone, TakesHalfHoursFromSixteenToFortyFiveMinutes) {
+    const struct {
+        const char* text;
+        int half;
+        bool negative;
+    } cases[] = {{"15", 0, false},  {"16", 30, false}, {"+45", 30, false}, {"46", 0, false},
+                 {"-30", 30, true}, {"-15", 0, false}, {"", 0, false}};
+    for (const auto& c : cases) {
+        bool negative = false;
+        EXPECT_EQ(GetTimezoneHalfHour(c.text, negative), c.half) << c.text;
+        EXPECT_EQ(negative, c.negative) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test

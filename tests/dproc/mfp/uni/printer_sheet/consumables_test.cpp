@@ -1,0 +1,129 @@
+// The consumables popup, with the real device library asking a simulated device over SNMP.
+#include "dproc/mfp/uni/popups/consumables.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <map>
+
+#include "common/exports/sibling.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "platform/module.h"
+#include "resources/dialogs/consumables.h"
+#include "tests/support/device/simulated_device.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
+#include "tests/support/files.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis {
+
+namespace {
+
+// In place of the device library's procedure of the same name.
+std::map<std::string, void*, std::less<>> doubles;
+
+}  // namespace
+
+// The dialogs are linked into this program, which finds the device library where the build puts it.
+void* FindSiblingExport(Sibling library, const char* name) {
+    if (library != Sibling::Device) return nullptr;
+    if (const auto found = doubles.find(name); found != doubles.end()) return found->second;
+    static const HMODULE device = LoadLibraryW(test::DistPath(L"VELDRW_D.dll").c_str());
+    return FindExport<void>(device, name);
+}
+
+}  // namespace orbelis
+
+namespace orbelis::test {
+namespace {
+
+// What tests/support/device/tarvos-c450.conf says of the supplies: levels of 25, 80 and 100 percent, one of unknown
+// capacity, and the waste toner box with room left.
+class Consumables : public testing::Test {
+protected:
+    INT_PTR Run(const std::function<void(DialogUser)>& script) {
+        return InPopup([this] { return ui::OpenConsumablesDlg(nullptr, sheet_.Context()); }, script);
+    }
+
+    void AskAt(const std::string& address) { std::strcpy(sheet_.block.state.deviceAddress, address.c_str()); }
+
+    static int BarPosition(DialogUser user, int n) {
+        return static_cast<int>(SendDlgItemMessageW(user.Window(), IDC_SUPPLY_BAR(n), PBM_GETPOS, 0, 0));
+    }
+
+    static COLORREF BarColor(DialogUser user, int n) {
+        return static_cast<COLORREF>(SendDlgItemMessageW(user.Window(), IDC_SUPPLY_BAR(n), PBM_GETBARCOLOR, 0, 0));
+    }
+
+    // Which of the name, the state, the bar and the percentage a row shows.
+    static std::array<bool, 4> Shown(DialogUser user, int n) {
+        return {user.IsShown(IDC_SUPPLY_NAME(n)), user.IsShown(IDC_SUPPLY_STATE(n)), user.IsShown(IDC_SUPPLY_BAR(n)),
+                user.IsShown(IDC_SUPPLY_PERCENT(n))};
+    }
+
+    static constexpr std::array<bool, 4> kNameOnly = {true, false, false, false};
+    static constexpr std::array<bool, 4> kLevel = {true, false, true, true};
+    static constexpr std::array<bool, 4> kState = {true, true, false, false};
+    static constexpr std::array<bool, 4> kEmptyBar = {true, false, true, false};
+    static constexpr std::array<bool, 4> kNothing = {false, false, false, false};
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    PrinterTestSheet sheet_{printer_.Handle()};
+    MessageBoxes boxes_;
+};
+
+TEST_F(Consumables, ShowEachSupplyAsTheDeviceReportsIt) {
+    const SimulatedAgent agent("tarvos-c450", 150);
+    AskAt(agent.Address());
+    const INT_PTR result = Run([](DialogUser user) {
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"consumables");
+        EXPECT_EQ(Shown(user, 1), kNameOnly);  // a heading, which the device is not asked for
+        EXPECT_EQ(Shown(user, 2), kLevel);
+        EXPECT_EQ(std::tuple(BarPosition(user, 2), user.Text(IDC_SUPPLY_PERCENT(2))), std::tuple(25, L"25%"));
+        EXPECT_EQ(BarColor(user, 2), 0x00FFFF00u);
+        EXPECT_EQ(user.Text(IDC_SUPPLY_PERCENT(3)), L"80%");
+        EXPECT_EQ(Shown(user, 6), kNothing);  // not present: the name goes too
+        EXPECT_EQ(Shown(user, 11), kState);
+        EXPECT_EQ(user.Text(IDC_SUPPLY_STATE(11)), L"Ready");
+        EXPECT_EQ(user.Text(IDC_SUPPLY_NAME(7)), L"    Cyan");  // an imaging unit, under its heading
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(boxes_.Take().empty());
+}
+
+TEST_F(Consumables, RefreshShowsTheNewLevelsAndKeepsTheOldOnesWhenTheDeviceHasGone) {
+    std::optional<SimulatedAgent> agent(std::in_place, "tarvos-c450", 151);
+    AskAt(agent->Address());
+    Run([&](DialogUser user) {
+        agent->Reconfigure({".1.3.6.1.2.1.43.11.1.1.9.1.1 integer 550", ".1.3.6.1.2.1.43.11.1.1.9.1.8 integer 0"});
+        user.Click(IDC_REFRESH_SUPPLIES);
+        EXPECT_EQ(std::tuple(BarPosition(user, 2), user.Text(IDC_SUPPLY_PERCENT(2))), std::tuple(55, L"55%"));
+        EXPECT_EQ(user.Text(IDC_SUPPLY_STATE(11)), L"Full");
+        agent.reset();
+        user.Click(IDC_REFRESH_SUPPLIES);
+        EXPECT_EQ(user.Text(IDC_SUPPLY_PERCENT(2)), L"55%");
+        EXPECT_EQ(Shown(user, 11), kState);
+    });
+}
+
+TEST_F(Consumables, WithoutAnAddressOrAModelOfThisDriverNothingIsRead) {
+    Run([](DialogUser user) { EXPECT_EQ(Shown(user, 6), kEmptyBar); });
+    EXPECT_TRUE(boxes_.Take().empty());
+
+    // The device library takes every device for one of its models; this one says no.
+    doubles["MIB_IsModelOK"] = reinterpret_cast<void*>(+[](const char*, const char*) WINAPI -> BOOL { return FALSE; });
+    const SimulatedAgent agent("tarvos-c450", 152);
+    AskAt(agent.Address());
+    Run([](DialogUser user) { EXPECT_EQ(Shown(user, 2), kEmptyBar); });
+    doubles.clear();
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(L"Printer is not support."));
+    EXPECT_EQ(boxes_.lastCaption, printer_.Name());
+}
+
+}  // namespace
+}  // namespace orbelis::test

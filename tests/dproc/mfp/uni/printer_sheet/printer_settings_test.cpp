@@ -1,0 +1,122 @@
+// The Settings tab of the printer's properties, on a real property sheet.
+#include "resources/dialogs/printer_settings.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "common/model/resource_libraries.h"
+#include "common/stores/dev_option_store.h"
+#include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/device_identity.h"
+#include "dproc/mfp/uni/tabs/printer_settings_page.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "platform/spooler.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/overlay_shared_folder.h"
+#include "resources/dialogs/wake_on_lan.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+class PrinterSettings : public testing::Test {
+protected:
+    DialogUser Open() {
+        return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_PRINTER_SETTINGS, Prc_PrnSettingsProc));
+    }
+
+    // Presses a button of the page and runs the popup that it opens.
+    static void InPopupOf(DialogUser page, int button, const std::function<void(DialogUser)>& script) {
+        InPopup(
+            [&] {
+                page.Click(button);
+                return 0;
+            },
+            script);
+    }
+
+    // A network folder that this machine serves itself, as Wine finds "\\HOST\SHARE" under the prefix's devices.
+    static std::wstring LocalShare() {
+        std::wstring folder = L"Z:" + std::wstring(_wgetenv(L"WINEPREFIX")) + L"/dosdevices/unc/localhost/forms";
+        std::ranges::replace(folder, L'/', L'\\');
+        std::filesystem::create_directories(folder);
+        return L"\\\\localhost\\forms";
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    ModelCapabilities& capabilities_ = *model_->pCapabilities;
+    TestPrinter printer_;
+    PrinterTestSheet sheet_{printer_.Handle()};
+    DevOption& options_ = sheet_.devOption;
+    MessageBoxes boxes_;
+};
+
+TEST_F(PrinterSettings, SharingFormsNeedsAFolderThatTheUserChooses) {
+    capabilities_.bOverlay_Shared = true;
+    const std::wstring share = LocalShare();
+    const DialogUser page = Open();
+    EXPECT_FALSE(page.IsEnabled(IDC_OVERLAY_FOLDER));
+    InPopupOf(page, IDC_OVERLAY_SHARING, [](DialogUser popup) { popup.Click(IDCANCEL); });
+    EXPECT_FALSE(page.IsChecked(IDC_OVERLAY_SHARING));
+    EXPECT_EQ(options_.Overlay_Shared, 0);
+
+    InPopupOf(page, IDC_OVERLAY_SHARING, [&](DialogUser popup) {
+        popup.Type(IDC_SHARED_FOLDER, share);
+        popup.Click(IDOK);
+    });
+    EXPECT_TRUE(page.IsChecked(IDC_OVERLAY_SHARING) && page.IsEnabled(IDC_OVERLAY_FOLDER));
+    EXPECT_EQ(std::wstring_view(options_.OverlaySharedFolder), share);
+    sheet_.Apply();
+    const DevOption stored = ReadDevOptionRecord(printer_.Handle()).value();
+    EXPECT_EQ(std::tuple(stored.Overlay_Shared, std::wstring_view(stored.OverlaySharedFolder)), std::tuple(1, share));
+}
+
+TEST_F(PrinterSettings, ShowsWhatTheModelOffers) {
+    capabilities_.bFirstSheetAll = capabilities_.bHardSecurityMode = capabilities_.bOverlay_Shared = false;
+    capabilities_.nWakeOnCall = 0;
+    capabilities_.bOutputMethodPreserve = true;
+    capabilities_.bPopupUserSettingDlg = true;
+    DialogUser page = Open();
+    SavePicture(CaptureClientArea(page.Window()).Get(), L"printer-settings");
+    for (const int id : {IDC_FIRST_SHEET_ALL, IDC_HARD_SECURITY, IDC_OVERLAY_SHARING, IDC_WAKE_ON_LAN_SETTINGS})
+        EXPECT_FALSE(page.IsShown(id)) << id;
+    EXPECT_FALSE(page.IsEnabled(IDC_SECURE_PRINT_SETTINGS));
+    EXPECT_TRUE(page.IsEnabled(IDC_OUTPUT_METHOD_PRESERVE));
+    page.Click(IDC_OUTPUT_METHOD_PRESERVE);
+    EXPECT_TRUE(page.IsEnabled(IDC_SECURE_PRINT_SETTINGS));
+}
+
+TEST_F(PrinterSettings, ApplyKeepsTheUsersOutputMethodAndTheTypedMacAddress) {
+    capabilities_.bOutputMethodPreserve = true;
+    capabilities_.nWakeOnCall = kWakeFromSleep2AndErp;
+    sheet_.block.settings.nOutputMethod = 3;
+    const DialogUser page = Open();
+    page.Click(IDC_OUTPUT_METHOD_PRESERVE);
+    InPopupOf(page, IDC_WAKE_ON_LAN_SETTINGS, [](DialogUser popup) {
+        popup.Type(IDC_MAC_ADDRESS, L"00-11-22-33-44-AA");
+        popup.Click(IDOK);
+    });
+    sheet_.Apply();
+    EXPECT_EQ(kOutputMethodValue.Read(printer_.Handle()), 3);
+    EXPECT_EQ(ui::GetStoredMacAddress(printer_.Handle(), ui::MacAddressForm::Digits), "0011223344AA");
+}
+
+TEST(WakeOnLanModelKind, OnlyAModelWokenOverTheNetworkKeepsAnAddress) {
+    ModelCapabilities capabilities;
+    std::vector<int> kinds;
+    for (const int method : {0, 1, 2, 3}) {
+        for (const bool offersSwitch : {false, true}) {
+            capabilities.nWakeOnCall = method;
+            capabilities.bWakeOnCall_UI = offersSwitch;
+            kinds.push_back(ui::GetWakeOnLanModelKind(capabilities));
+        }
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre(0, 0, 0, 1, 0, 1, 1, 1));
+}
+
+}  // namespace
+}  // namespace orbelis::test
