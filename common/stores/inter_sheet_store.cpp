@@ -16,18 +16,26 @@ constexpr int kMostTabs = 15;
 constexpr int kMostSpace = 50;  // mm, above and below
 constexpr int kMostGap = 20;    // mm
 
-/// A block that the model cannot print, such as the zeros of a list that was stored without one, takes the model's
-/// own tab stock: a tab count of 0 would leave the tabs without numbers, and the tab filter drops all tabs of a count
-/// or a gap outside its range.
+/// What the model cannot print, such as the zeros of a list that was stored without its tab stock, takes the model's
+/// own values: a tab count of 0 would leave the tabs without numbers, and the tab filter drops all tabs of a count or
+/// a gap outside its range.
 void FitTabPaper(TabPaperSettings& tab) {
     const ModelContext& model = CurrentModel();
     if (!model.pCapabilities) return;
-    const auto within = [](int value, int least, int most) { return value >= least && value <= most; };
-    const bool known = std::ranges::any_of(model.pCapabilities->pTabPaperPaperSizeList,
-                                           [&](const OptionRecord& size) { return size.nValue == tab.nPaperSize; });
-    const bool fits = known && within(tab.nNumberOfTab, 1, kMostTabs) && within(tab.nSpaceAbove, 0, kMostSpace) &&
-                      within(tab.nSpaceBelow, 0, kMostSpace) && within(tab.nGap, 0, kMostGap);
-    if (!fits) tab = model.tabPaperDefaults;
+    const TabPaperSettings& own = model.tabPaperDefaults;
+    const auto fit = [](int32_t& value, int least, int most, int32_t fallback) {
+        if (value < least || value > most) value = fallback;
+    };
+    if (std::ranges::none_of(model.pCapabilities->pTabPaperPaperSizeList,
+                             [&](const OptionRecord& size) { return size.nValue == tab.nPaperSize; })) {
+        tab.nPaperSize = own.nPaperSize;
+        tab.sizPaper = own.sizPaper;
+        tab.ofsHorzTab = own.ofsHorzTab;
+    }
+    fit(tab.nNumberOfTab, 1, kMostTabs, own.nNumberOfTab);
+    fit(tab.nSpaceAbove, 0, kMostSpace, own.nSpaceAbove);
+    fit(tab.nSpaceBelow, 0, kMostSpace, own.nSpaceBelow);
+    fit(tab.nGap, 0, kMostGap, own.nGap);
 }
 
 std::wstring PageName(size_t index) {
