@@ -23,6 +23,7 @@
 #include "resources/dialogs/other.h"
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
+#include "resources/dialogs/per_page.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 
@@ -51,19 +52,24 @@ constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
 constexpr int kBookletEntry = 2;
 constexpr int kSecurePrintEntry = 1;
+constexpr int kTabKindLine = 1;    // of the per-page entry's kinds of setting
+constexpr int kTabSheetEntry = 1;  // "tab sheet" of the options of that kind
 
-/// Presses a button, makes sure that a box is checked, or picks an entry of a list.
+/// Presses a button, makes sure that a box is checked, picks an entry of a list or types a text.
 struct Step {
     int controlId;
     std::optional<int> entry = {};
+    const wchar_t* text = nullptr;
 };
 
-/// The picture is of the popup that the last step opens or, without steps, of the page.
+/// The picture is of the popup that the last step opens or, without steps, of the page. The steps `within` are taken
+/// in the popups that open, each up to a button that opens the next one, and the picture is of the last popup.
 struct Stop {
     const wchar_t* name;
     Page page;
     std::vector<Step> steps = {};
     int popupTab = 0;  // of a popup with a tab control, the tab to show
+    std::vector<Step> within = {};
 };
 
 const Stop kStops[] = {
@@ -83,6 +89,20 @@ const Stop kStops[] = {
     {L"perfect-binding", kFinishing, {{IDC_PERFECT_BINDING}, {IDC_PERFECT_BINDING_DETAILS}}},
     {L"cover", kCover},
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
+    {L"per-page-settings", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}},
+    {L"per-page-list-name", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_LIST_RENAME}}},
+    {L"per-page-hole-punch", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_PUNCH}}},
+    {L"per-page-staple", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_STAPLE}}},
+    {L"tab-paper", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_TAB_PAPER}}},
+    {L"tab-text",
+     kCover,
+     {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}},
+     {{IDC_PP_ADD},
+      {IDC_PP_PAGES, {}, L"1"},
+      {IDC_PP_KINDS, kTabKindLine},
+      {IDC_PP_OPTION, kTabSheetEntry},
+      {IDC_PP_CAPTION, {}, L"Annex"},
+      {IDC_PP_CAPTION_DETAILS}}},
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"overlay-forms", kWatermarks, {{IDC_OVERLAY_FORM_LIST}}},
@@ -123,6 +143,8 @@ void Take(HWND page, const Step& step) {
 class Photographer {
 public:
     Photographer(HWND sheet, std::wstring path, int tab = 0) : sheet_(sheet), path_(std::move(path)), tab_(tab) {
+    Photographer(HWND sheet, std::wstring path, std::vector<Step> within = {})
+        : sheet_(sheet), path_(std::move(path)), within_(std::move(within)) {
         current_ = this;
     }
     Photographer(const Photographer&) = delete;
@@ -147,6 +169,14 @@ private:
         const bool isPopup = GetDlgItem(window, IDC_SEPARATOR) || GetDlgItem(window, IDC_DEFAULTS) ||
                              GetDlgItem(window, IDHELP) || GetDlgItem(window, IDC_HINT_TEXT);
         if (!isPopup) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        if (hasPicture_ || failure_) {
+            SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+            return FALSE;
+        }
+        if (taken_ < within_.size()) {
+            TakeWithin(window);
+            return FALSE;
+        }
         try {
             if (tab_ != 0) ShowTab(window);
             SaveScreenshot(window, path_);
@@ -168,6 +198,31 @@ private:
         header.code = TCN_SELCHANGE;
         SendMessageW(popup, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
         RedrawWindow(popup, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // Up to the next button, which is pressed once this visit has ended, as it may open a popup.
+    void TakeWithin(HWND popup) {
+        while (taken_ < within_.size()) {
+            const Step& step = within_[taken_++];
+            const HWND control = GetDlgItem(popup, step.controlId);
+            if (step.text) {
+                SetWindowTextW(control, step.text);
+            } else if (step.entry && IsWindowOfClass(control, L"ListBox")) {
+                ListBox_SetCurSel(control, *step.entry);
+                FORWARD_WM_COMMAND(popup, step.controlId, control, LBN_SELCHANGE, SendMessageW);
+            } else if (step.entry) {
+                ComboBox_SetCurSel(control, *step.entry);
+                FORWARD_WM_COMMAND(popup, step.controlId, control, CBN_SELENDOK, SendMessageW);
+            } else {
+                PostMessageW(popup, WM_COMMAND, MAKEWPARAM(step.controlId, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(control));
+                return;
+            }
+        }
+    }
+
+    static bool IsWindowOfClass(HWND window, const wchar_t* name) {
+        wchar_t found[32] = {};
+        GetClassNameW(window, found, static_cast<int>(std::size(found)));
+        return _wcsicmp(found, name) == 0;
     }
 
     static constexpr UINT kPollMilliseconds = 50;
@@ -177,6 +232,8 @@ private:
     HWND sheet_;
     std::wstring path_;
     int tab_;
+    std::vector<Step> within_;
+    size_t taken_ = 0;
     UINT_PTR timer_ = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
     bool hasPicture_ = false;
     std::exception_ptr failure_;
@@ -186,6 +243,7 @@ bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
     // A model without My Tab has no such page.
     if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
     const Photographer photographer(sheet, path, stop.popupTab);
+    const Photographer photographer(sheet, path, stop.within);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);

@@ -33,6 +33,8 @@
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
+#include "dproc/mfp/uni/popups/per_page_choices.h"
+#include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
@@ -42,6 +44,7 @@
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/tray_media.h"
+#include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/user_settings.h"
 #include "dproc/mfp/uni/popups/version_info.h"
@@ -90,6 +93,12 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &CoverPage(),
         &CoverPageType3(),
         &CarbonCopyPopup(),
+        &PerPageSettingsPopup(),
+        &PerPageListNamePopup(),
+        &PerPagePunchPopup(),
+        &PerPageStaplePopup(),
+        &TabPaperSettingsPopup(),
+        &TabTextDetailsPopup(),
         &OtherPage(),
         &VersionPage(),
         &InitializePage(),
