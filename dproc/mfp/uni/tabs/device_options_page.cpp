@@ -47,8 +47,8 @@ struct AuthenticationMode {
     uint8_t mode;
 };
 constexpr AuthenticationMode kAuthenticationModes[] = {
-    {"DevUserAuthentic_Dis", 1},          {"DevUserAuthentic_Engin", 3},        {"DevUserAuthentic_GeneralSV", 2},
-    {"DevUserAuthentic_InterSV", 4},      {"DevUserAuthentic_EngineandGSV", 5}, {"DevUserAuthentic_EngineandISV", 6},
+    {"DevUserAuthentic_Dis", 1},     {"DevUserAuthentic_Engin", 3},        {"DevUserAuthentic_GeneralSV", 2},
+    {"DevUserAuthentic_InterSV", 4}, {"DevUserAuthentic_EngineandGSV", 5}, {"DevUserAuthentic_EngineandISV", 6},
 };
 
 // The option of the list's selected line, as a working record of the page.
@@ -136,7 +136,8 @@ bool HasDeviceAddress(Dialog& page) {
 
 // "http://ADDRESS/", an IPv6 address in brackets and without its zone.
 void OpenDevicePage(Dialog& page) {
-    std::string address(page.Sheet().deviceAddress, strnlen(page.Sheet().deviceAddress, sizeof page.Sheet().deviceAddress));
+    std::string address(page.Sheet().deviceAddress,
+                        strnlen(page.Sheet().deviceAddress, sizeof page.Sheet().deviceAddress));
     if (address.empty()) return;
     if (address.find_first_of(":%") != std::string::npos) {
         address = "[" + address.substr(0, address.find('%')) + "]";
@@ -150,8 +151,8 @@ SecretSlot PassphraseSlot() {
         .get =
             [](Dialog& page) {
                 const DevOption& options = page.DeviceOptions();
-                const size_t length = std::min<size_t>(std::max<int>(options.EncryptionKeyLen, 0),
-                                                       sizeof options.EncryptionKeyData);
+                const size_t length =
+                    std::min<size_t>(std::max<int>(options.EncryptionKeyLen, 0), sizeof options.EncryptionKeyData);
                 const PlainText<char> text =
                     TextCipher(page.Printer()).DecryptUIText(ByteView(options.EncryptionKeyData, length));
                 std::vector<wchar_t, WipingAllocator<wchar_t>> wide(text.View().begin(), text.View().end());
@@ -164,9 +165,9 @@ SecretSlot PassphraseSlot() {
                     narrow.push_back(character < 0x80 ? static_cast<char>(character) : '?');
                 }
                 DevOption& options = page.DeviceOptions();
-                const std::optional<Bytes> cipher = TextCipher(page.Printer())
-                                                        .EncryptUIText(std::string_view(narrow.data(), narrow.size()),
-                                                                       kPassphraseCipherCapacity);
+                const std::optional<Bytes> cipher =
+                    TextCipher(page.Printer())
+                        .EncryptUIText(std::string_view(narrow.data(), narrow.size()), kPassphraseCipherCapacity);
                 if (!cipher || cipher->size() > sizeof options.EncryptionKeyData) return false;
                 std::ranges::fill(options.EncryptionKeyData, uint8_t{0});
                 std::ranges::copy(*cipher, options.EncryptionKeyData);
@@ -184,13 +185,25 @@ bool IsTrayListShown(Dialog& page) {
     return page.Capabilities().bPaperSourceTraySetting;
 }
 
+// The columns of the tray list as it was last filled. Drawing uses them; filling again there would repaint the list
+// without end.
+struct TrayColumns {
+    int count = 0;
+};
+
 void RefillTrays(Dialog& page) {
-    if (IsTrayListShown(page)) FillTrayMediaList(page.Window(), page.Context(), IDC_TRAY_MEDIA_LIST);
+    if (!IsTrayListShown(page)) return;
+    page.Local<TrayColumns>().count = FillTrayMediaList(page.Window(), page.Context(), IDC_TRAY_MEDIA_LIST);
 }
 
 // The address may have changed since the page was last in front.
-[[maybe_unused]] bool FindDeviceAddress(Dialog& page) {
+bool FindDeviceAddress(Dialog& page) {
     UpdateDeviceAddress(page.Window(), page.Context());
+    return false;
+}
+
+bool ShowTrays(Dialog& page) {
+    RefillTrays(page);
     return false;
 }
 
@@ -225,8 +238,8 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
     if (message == WM_DRAWITEM && IsTrayListShown(page)) {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.CtlID != IDC_TRAY_MEDIA_LIST) return std::nullopt;
-        DrawMediaListItem(page.Window(), item, FillTrayMediaList(page.Window(), page.Context(), IDC_TRAY_MEDIA_LIST),
-                          IDC_TRAY_MEDIA_LIST, true, !IsWindowEnabled(item.hwndItem));
+        DrawMediaListItem(page.Window(), item, page.Local<TrayColumns>().count, IDC_TRAY_MEDIA_LIST, true,
+                          !IsWindowEnabled(item.hwndItem));
         return TRUE;
     }
     if (message == WM_MEASUREITEM) {
@@ -295,8 +308,7 @@ Rows DeviceOptionRows() {
             .EnabledIf([](Dialog& page) { return page.DeviceOptions().Lumeview != 0 || HasDeviceAddress(page); })
             .Help(7130),
         Button(IDC_DEVICE_WEB_PAGE, "DeviceWebPage", OpenDevicePage).NeverLocked(),
-        Button(IDC_CONSUMABLES, "Consumables", [](Dialog& page) { page.OpenPopup(OpenConsumablesDlg); })
-            .NeverLocked(),
+        Button(IDC_CONSUMABLES, "Consumables", [](Dialog& page) { page.OpenPopup(OpenConsumablesDlg); }).NeverLocked(),
         Picture(IDC_DEVICE_PICTURE,
                 [](Dialog& page, const DRAWITEMSTRUCT& item) {
                     DrawPageView(IDD_DEVICE_OPTIONS, page.Window(), item.hDC, item.rcItem, page.Context(), false);
@@ -324,7 +336,9 @@ void ChooseDeviceOptionValue(DevOption& current, const DeviceOptionList& options
     current.OptionIndex[option] = static_cast<uint32_t>(value);
     const std::string& keyword = options[option].szKeyword;
     if (!keyword.starts_with(kTrayOption) || value >= options[option].pValues.size()) return;
-    const auto trayNumber = [](std::string_view name) { return std::atoi(std::string(name.substr(kTrayOption.size())).c_str()); };
+    const auto trayNumber = [](std::string_view name) {
+        return std::atoi(std::string(name.substr(kTrayOption.size())).c_str());
+    };
     const int chosen = trayNumber(keyword);
     const bool enables = options[option].pValues[value].szKeyword.starts_with("Ena");
     for (size_t other = 0; other < std::min(options.size(), current.UsedOptionCount()); ++other) {
@@ -335,7 +349,8 @@ void ChooseDeviceOptionValue(DevOption& current, const DeviceOptionList& options
         const std::string_view wanted = enables ? "Ena" : "Dis";
         const auto found = std::ranges::find_if(
             tray.pValues, [&](const OptionRecord& candidate) { return candidate.szKeyword.starts_with(wanted); });
-        if (found != tray.pValues.end()) current.OptionIndex[other] = static_cast<uint32_t>(found - tray.pValues.begin());
+        if (found != tray.pValues.end())
+            current.OptionIndex[other] = static_cast<uint32_t>(found - tray.pValues.begin());
     }
 }
 
@@ -348,7 +363,7 @@ const DialogDescriptor& DeviceOptionsPage() {
         .helpTopic = 7000,
         .rows = DeviceOptionRows(),
         .records = {Working(SelectionOf)},
-        .opening = {},
+        .opening = {.fits = {FindDeviceAddress, ShowTrays}},
         .page = {.appliesAtInit = false, .commonHook = false},
         .onOpen = OnOpen,
         .onApply = OnApply,

@@ -78,7 +78,7 @@ ListBox&& ListBox::TwoColumns(std::function<bool(Dialog&, int key)> tipFor,
     tipFor_ = std::move(tipFor);
     return std::move(*this).PaintedLines(
         kIconItemHeight, [listId = id, greyedIf = std::move(greyedIf)](Dialog& dialog, const DRAWITEMSTRUCT& item,
-                                                                      const ListLine& line) {
+                                                                       const ListLine& line) {
             if (greyedIf && greyedIf(dialog, line.key)) SetTextColor(item.hDC, GetSysColor(COLOR_GRAYTEXT));
             const auto [name, value] = SplitAtTab(line.text);
             const int offset = item.rcItem.left + ValueColumnOf(dialog.Window(), listId);

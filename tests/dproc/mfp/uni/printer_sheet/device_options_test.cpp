@@ -1,9 +1,10 @@
 // The Device Options tab of the printer's properties, on a real property sheet.
+#include "common/model/capabilities/device_options.h"
+
 #include <windowsx.h>
 
 #include "common/cipher/text_cipher.h"
 #include "common/model/resource_libraries.h"
-#include "common/model/capabilities/device_options.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/tabs/device_options_page.h"
@@ -100,7 +101,8 @@ TEST_F(DeviceOptions, AChosenValueShowsInTheListAndApplyStoresIt) {
     page.Pick(IDC_DEVICE_OPTION_LIST, line);
     const DeviceOptionEntry& option =
         *std::ranges::find(*model_->pDeviceOptions, "DevUserAuthentication", &DeviceOptionEntry::szKeyword);
-    const OptionRecord& byServer = *std::ranges::find(option.pValues, "DevUserAuthentic_GeneralSV", &OptionRecord::szKeyword);
+    const OptionRecord& byServer =
+        *std::ranges::find(option.pValues, "DevUserAuthentic_GeneralSV", &OptionRecord::szKeyword);
     page.Choose(IDC_DEVICE_OPTION_VALUE, byServer.nValue);
     EXPECT_THAT(page.Lines(IDC_DEVICE_OPTION_LIST)[line], testing::EndsWith(L"\t" + byServer.szText));
     EXPECT_TRUE(sheet_.IsApplyEnabled());
@@ -116,10 +118,12 @@ TEST_F(DeviceOptions, ThePassphraseAndTheDriversPasswordAreStoredEnciphered) {
     page.Click(IDC_USER_PASSPHRASE);
     page.Type(IDC_PASSPHRASE, L"job-secret");
     sheet_.Apply();
-    const std::string_view stored(reinterpret_cast<const char*>(options_.EncryptionKeyData), sizeof options_.EncryptionKeyData);
+    const std::string_view stored(reinterpret_cast<const char*>(options_.EncryptionKeyData),
+                                  sizeof options_.EncryptionKeyData);
     EXPECT_EQ(stored.find("job-secret"), std::string_view::npos);
     const TextCipher cipher(printer_.Handle());
-    EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(), "job-secret");
+    EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
+              "job-secret");
     const DrvUserPassRecord driver = GetOpenAPIDrvUserPass(printer_.Handle()).value();
     EXPECT_EQ(cipher.DecryptUIText(*driver.Stored()).View(), "device-secret");
 }
