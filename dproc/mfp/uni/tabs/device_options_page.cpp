@@ -1,6 +1,9 @@
 #include "dproc/mfp/uni/tabs/device_options_page.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -8,6 +11,7 @@
 #include "base/text.h"
 #include "common/cipher/plain_text.h"
 #include "common/cipher/text_cipher.h"
+#include "common/device/control_info.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_context.h"
 #include "common/stores/printer_secrets.h"
@@ -202,12 +206,35 @@ bool FindDeviceAddress(Dialog& page) {
     return false;
 }
 
+// Whether the printer authenticates its users by a middle server, as the job's authentication sees it.
+bool AuthenticatesByMiddleServer(Dialog& page) {
+    const DevOption& current = page.DeviceOptions();
+    return IsDeviceOptionValue(current, Options(page), kAuthentication, "DevUserAuthentic_InterSV") ||
+           (IsDeviceOptionValue(current, Options(page), kAuthentication, "DevUserAuthentic_EngineandISV") &&
+            !page.Sheet().authUseEngine);
+}
+
+// What the tab found when it came to the front.
+struct Activation {
+    bool middleServer = false;
+};
+
+bool RememberAuthentication(Dialog& page) {
+    page.Local<Activation>().middleServer = AuthenticatesByMiddleServer(page);
+    return false;
+}
+
 bool ShowTrays(Dialog& page) {
     RefillTrays(page);
     return false;
 }
 
 void OnOpen(Dialog& page) {
+    // The options' lines are as high as the list's text.
+    const HWND list = page.Control(IDC_DEVICE_OPTION_LIST);
+    LOGFONTW font{};
+    if (GetObjectW(GetWindowFont(list), sizeof font, &font))
+        ListBox_SetItemHeight(list, 0, std::abs(font.lfHeight) + 1);
     InitMediaListColumns(page.Window(), IDC_TRAY_MEDIA_LIST, true);
     const HWND tooltip = GetDialogTooltip(page.Window());
     for (const auto& [icon, text] : kAddressWarnings) AddToolChipTooltip(page.Control(icon), tooltip, text);
@@ -227,9 +254,25 @@ void StoreDriverPassword(Dialog& page) {
     if (cipher && !cipher->empty()) SetOpenAPIDrvUserPass(page.Printer(), *cipher);
 }
 
+// The middle server's settings and the user's entries for it belong to the way of authentication that was left;
+// unless a job is starting with them, the next job fetches them anew.
+void ForgetMiddleServer(HANDLE printer) {
+    if (kInterimUITmp.Read(printer)) return;
+    DeleteControlInfo(printer);
+    kRenewalFlag.Delete(printer);
+    kInterimUI.Delete(printer);
+    kInterimUITmp.Delete(printer);
+    kUpdateFlag.Write(printer, 1);
+    kResetFlag.Write(printer, 0);
+    kMiddleServerUserType.Write(printer, 0);
+}
+
 void OnApply(Dialog& page) {
     if (page.Capabilities().bDefaultAuthTypeSetting) {
         kAuthType.Write(page.Printer(), GetDevUserAuthenticationMode(page.DeviceOptions(), Options(page)));
+        if (AuthenticatesByMiddleServer(page) != page.Local<Activation>().middleServer) {
+            ForgetMiddleServer(page.Printer());
+        }
     }
     StoreDriverPassword(page);
 }
@@ -247,6 +290,10 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
         if (item.CtlID != IDC_TRAY_MEDIA_LIST) return std::nullopt;
         item.itemHeight = kIconItemHeight;
         return TRUE;
+    }
+    // The address is looked up again when the tab comes back.
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_KILLACTIVE)) {
+        page.Sheet().deviceAddress[0] = '\0';
     }
     return std::nullopt;
 }
@@ -299,6 +346,7 @@ Rows DeviceOptionRows() {
         Combo(IDC_WEB_TOOL, "Lumeview", DEV_OPTION_FIELD(Lumeview),
               [](Dialog& page) { return OptionList(page.Model().options["DeviceWebPageOptions"]); })
             .IconItems()
+            .Validate([](Dialog& page) { return ComboBox_GetCurSel(page.Control(IDC_WEB_TOOL)) != CB_ERR; })
             .Label(IDC_WEB_TOOL_LABEL, "Lumeview")
             .Help(7120),
         Button(IDC_WEB_TOOL_OPEN, "LumeviewOpen",
@@ -363,7 +411,7 @@ const DialogDescriptor& DeviceOptionsPage() {
         .helpTopic = 7000,
         .rows = DeviceOptionRows(),
         .records = {Working(SelectionOf)},
-        .opening = {.fits = {FindDeviceAddress, ShowTrays}},
+        .opening = {.fits = {FindDeviceAddress, ShowTrays, RememberAuthentication}},
         .page = {.appliesAtInit = false, .commonHook = false},
         .onOpen = OnOpen,
         .onApply = OnApply,

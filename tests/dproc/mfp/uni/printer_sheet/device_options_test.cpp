@@ -128,5 +128,38 @@ TEST_F(DeviceOptions, ThePassphraseAndTheDriversPasswordAreStoredEnciphered) {
     EXPECT_EQ(cipher.DecryptUIText(*driver.Stored()).View(), "device-secret");
 }
 
+TEST_F(DeviceOptions, WithoutAWebToolThePageStays) {
+    options_.Lumeview = 99;
+    Open();
+    EXPECT_FALSE(sheet_.LeavePage());
+    options_.Lumeview = 0;
+    Open();
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
+// Leaving the middle server forgets what it had sent and what the user entered for it, unless a job is starting
+// with those entries.
+TEST_F(DeviceOptions, ApplyForgetsTheMiddleServerWhenTheWayOfAuthenticationLeavesIt) {
+    model_->pCapabilities->bDefaultAuthTypeSetting = true;
+    model_->pCapabilities->bInterimAuthenticSetting = true;
+    DeviceOptionEntry& option =
+        *std::ranges::find(*model_->pDeviceOptions, "DevUserAuthentication", &DeviceOptionEntry::szKeyword);
+    option.pValues.push_back({.szKeyword = "DevUserAuthentic_InterSV", .nValue = 99, .szText = L"By a Middle Server"});
+    for (const bool jobStarting : {false, true}) {
+        const HANDLE printer = printer_.Handle();
+        kInterimUI.Write(printer, InterimUIRecord{1});
+        kUpdateFlag.Write(printer, 0);
+        if (jobStarting) kInterimUITmp.Write(printer, InterimUIRecord{2});
+        Set("DevUserAuthentication", "DevUserAuthentic_InterSV");
+        DialogUser page = Open();
+        page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "DevUserAuthentication"));
+        page.Choose(IDC_DEVICE_OPTION_VALUE,
+                    std::ranges::find(option.pValues, "DevUserAuthentic_Dis", &OptionRecord::szKeyword)->nValue);
+        sheet_.Apply();
+        EXPECT_EQ(kInterimUI.Read(printer).has_value(), jobStarting) << jobStarting;
+        EXPECT_EQ(kUpdateFlag.Read(printer), jobStarting ? 0u : 1u) << jobStarting;
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test
