@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "base/encoding.h"
 #include "base/text.h"
 #include "common/cipher/plain_text.h"
 #include "common/cipher/text_cipher.h"
@@ -138,15 +137,9 @@ bool HasDeviceAddress(Dialog& page) {
     return page.Sheet().deviceAddress[0] != '\0';
 }
 
-// "http://ADDRESS/", an IPv6 address in brackets and without its zone.
+// Only an address that is a host name or an IP address reaches the shell.
 void OpenDevicePage(Dialog& page) {
-    std::string address(page.Sheet().deviceAddress,
-                        strnlen(page.Sheet().deviceAddress, sizeof page.Sheet().deviceAddress));
-    if (address.empty()) return;
-    if (address.find_first_of(":%") != std::string::npos) {
-        address = "[" + address.substr(0, address.find('%')) + "]";
-    }
-    ShellOpenFile(page.Window(), L"http://" + FromAnsi(address) + L"/");
+    if (const auto address = PrinterWebPage(page.Sheet().deviceAddress)) ShellOpenFile(page.Window(), *address);
 }
 
 // The passphrase of encrypted jobs, kept as EncryptUIText leaves it, with its length.
