@@ -23,7 +23,9 @@ namespace {
 
 DeviceOptionEntry Tray(int number) {
     const std::string name = "OpInTray" + std::to_string(number);
-    return {{.szKeyword = name}, {{.szKeyword = "Dis" + name}, {.szKeyword = "Ena" + name}}};
+    return {{.szKeyword = name, .szText = L"Tray " + std::to_wstring(number)},
+            {{.szKeyword = "Dis" + name, .nValue = 0, .szText = L"Off"},
+             {.szKeyword = "Ena" + name, .nValue = 1, .szText = L"On"}}};
 }
 
 TEST(DeviceOptionValues, EnablingATrayEnablesThoseBelowAndDisablingOneDisablesThoseAbove) {
@@ -126,6 +128,20 @@ TEST_F(DeviceOptions, ThePassphraseAndTheDriversPasswordAreStoredEnciphered) {
               "job-secret");
     const DrvUserPassRecord driver = GetOpenAPIDrvUserPass(printer_.Handle()).value();
     EXPECT_EQ(cipher.DecryptUIText(*driver.Stored()).View(), "device-secret");
+}
+
+TEST_F(DeviceOptions, EnablingATrayShowsTheTraysBelowItEnabled) {
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    options.push_back(Tray(2));
+    options.push_back(Tray(3));
+    options_.OptionCount = static_cast<uint32_t>(options.size());
+    DialogUser page = Open();
+    page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "OpInTray3"));
+    page.Choose(IDC_DEVICE_OPTION_VALUE, 1);
+    const std::vector<std::wstring> lines = page.Lines(IDC_DEVICE_OPTION_LIST);
+    EXPECT_EQ(lines[LineOf(page, "OpInTray2")], L"Tray 2\tOn");
+    EXPECT_EQ(lines[LineOf(page, "OpInTray3")], L"Tray 3\tOn");
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
 }
 
 TEST_F(DeviceOptions, WithoutAWebToolThePageStays) {
