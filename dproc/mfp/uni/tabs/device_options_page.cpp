@@ -284,6 +284,16 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
         item.itemHeight = kIconItemHeight;
         return TRUE;
     }
+    // Off the list, the tip of a long value goes.
+    if (message == WM_MOUSEMOVE) {
+        const HWND list = page.Control(IDC_DEVICE_OPTION_LIST);
+        if (const Row* row = page.FindRow(IDC_DEVICE_OPTION_LIST); row && list) {
+            POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            MapWindowPoints(page.Window(), list, &point, 1);
+            static_cast<const ListBox*>(row)->TrackValue(page, point);
+        }
+        return std::nullopt;
+    }
     // The address is looked up again when the tab comes back.
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_KILLACTIVE)) {
         page.Sheet().deviceAddress[0] = '\0';

@@ -1,6 +1,7 @@
 // The Device Options tab of the printer's properties, on a real property sheet.
 #include "common/model/capabilities/device_options.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include "common/cipher/text_cipher.h"
@@ -142,6 +143,41 @@ TEST_F(DeviceOptions, EnablingATrayShowsTheTraysBelowItEnabled) {
     EXPECT_EQ(lines[LineOf(page, "OpInTray2")], L"Tray 2\tOn");
     EXPECT_EQ(lines[LineOf(page, "OpInTray3")], L"Tray 3\tOn");
     EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
+bool IsTipShown() {
+    bool shown = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) WINAPI {
+            wchar_t name[32]{};
+            GetClassNameW(window, name, 32);
+            if (std::wstring_view(name) == TOOLTIPS_CLASSW && IsWindowVisible(window))
+                *reinterpret_cast<bool*>(found) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
+// The way of authentication may be too long for its column; its tip shows over the value and goes off the list.
+TEST_F(DeviceOptions, ALongWayOfAuthenticationShowsInATipOverItsValueOnly) {
+    DeviceOptionEntry& option =
+        *std::ranges::find(*model_->pDeviceOptions, "DevUserAuthentication", &DeviceOptionEntry::szKeyword);
+    std::ranges::find(option.pValues, "DevUserAuthentic_Dis", &OptionRecord::szKeyword)->szText =
+        std::wstring(80, L'W');
+    Set("DevUserAuthentication", "DevUserAuthentic_Dis");
+    DialogUser page = Open();
+    const HWND list = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+    RECT line{};
+    ListBox_GetItemRect(list, LineOf(page, "DevUserAuthentication"), &line);
+    const auto moveTo = [](HWND window, int x, int y) { SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); };
+    moveTo(list, line.left + 2, line.top + 2);
+    EXPECT_FALSE(IsTipShown()) << "over the option's name";
+    moveTo(list, line.right - 4, line.top + 2);
+    EXPECT_TRUE(IsTipShown());
+    moveTo(page.Window(), 1, 1);
+    EXPECT_FALSE(IsTipShown()) << "off the list";
 }
 
 TEST_F(DeviceOptions, WithoutAWebToolThePageStays) {
