@@ -90,6 +90,20 @@ TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
     Set("DevUserAuthentication", "DevUserAuthentic_Dis");
     DialogUser page = Open();
     SavePicture(CaptureClientArea(page.Window()).Get(), L"device-options");
+    const HWND list = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+    const UniqueBitmap drawn = CaptureClientArea(list);
+    const auto isGrey = [&](std::string_view option) {
+        RECT line{};
+        ListBox_GetItemRect(list, LineOf(page, option), &line);
+        for (int x = line.left; x < line.right; ++x) {
+            for (int y = line.top; y < line.bottom; ++y) {
+                if (PixelOf(drawn.Get(), x, y) == GetSysColor(COLOR_GRAYTEXT)) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(isGrey("DevPublicUser"));
+    EXPECT_FALSE(isGrey("DevUserAuthentication"));
     page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "DevPublicUser"));
     EXPECT_FALSE(page.IsEnabled(IDC_DEVICE_OPTION_VALUE));
     page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "DevUserAuthentication"));
