@@ -17,6 +17,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "resources/dialogs/cover.h"
+#include "resources/dialogs/device_options.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/my_tab.h"
@@ -42,10 +43,11 @@ enum Page {
     kOther = IDD_OTHER,
     // Of the printer's properties
     kPrinterSettings = IDD_PRINTER_SETTINGS,
+    kDeviceOptions = IDD_DEVICE_OPTIONS,
 };
 
 bool IsPrinterSheetPage(Page page) {
-    return page == kPrinterSettings;
+    return page == kPrinterSettings || page == kDeviceOptions;
 }
 
 constexpr int kLastEntry = -1;
@@ -124,6 +126,9 @@ const Stop kStops[] = {
     {L"user-paper-list", kPrinterSettings, {{IDC_USER_PAPER}}},
     {L"overlay-shared-folder", kPrinterSettings, {{IDC_OVERLAY_SHARING}}},
     {L"my-tab-management", kPrinterSettings, {{IDC_MY_TAB_MANAGEMENT}}},
+    {L"device-options", kDeviceOptions},
+    {L"custom-media-types", kDeviceOptions, {{IDC_CUSTOM_MEDIA_TYPES}}},
+    {L"consumables", kDeviceOptions, {{IDC_CONSUMABLES}}},
 };
 
 void Take(HWND page, const Step& step) {

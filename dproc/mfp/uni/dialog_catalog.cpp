@@ -52,6 +52,7 @@
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
+#include "dproc/mfp/uni/tabs/device_options_page.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
@@ -113,6 +114,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &WakeOnLanSettingPopup(),
         &OverlaySharedFolderPopup(),
         &ConsumablesPopup(),
+        &DeviceOptionsPage(),
         &PrinterSettingsPage(),
         &MyTabManagementPopup(),
         &CustomMediaTypePopup(),
