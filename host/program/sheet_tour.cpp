@@ -22,9 +22,9 @@
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/my_tab.h"
 #include "resources/dialogs/other.h"
+#include "resources/dialogs/per_page.h"
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
-#include "resources/dialogs/per_page.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 
@@ -70,8 +70,8 @@ struct Stop {
     const wchar_t* name;
     Page page;
     std::vector<Step> steps = {};
-    int popupTab = 0;  // of a popup with a tab control, the tab to show
     std::vector<Step> within = {};
+    int popupTab = 0;  // of a popup with a tab control, the tab to show
 };
 
 const Stop kStops[] = {
@@ -113,8 +113,8 @@ const Stop kStops[] = {
     {L"device-header-footer", kWatermarks, {{IDC_HEADER_FOOTER}, {IDC_HEADER_FOOTER_DETAIL}}},
     {L"quality", kQuality, {}},
     {L"color-adjustment", kQuality, {{IDC_COLOR_ADJUST}}},
-    {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, 1},
-    {L"color-adjustment-other", kQuality, {{IDC_COLOR_ADJUST}}, 2},
+    {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, {}, 1},
+    {L"color-adjustment-other", kQuality, {{IDC_COLOR_ADJUST}}, {}, 2},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
@@ -147,9 +147,8 @@ void Take(HWND page, const Step& step) {
 /// While it lives, looks at the modal dialogs of the thread: agrees to a message, photographs and cancels a popup.
 class Photographer {
 public:
-    Photographer(HWND sheet, std::wstring path, int tab = 0) : sheet_(sheet), path_(std::move(path)), tab_(tab) {
-    Photographer(HWND sheet, std::wstring path, std::vector<Step> within = {})
-        : sheet_(sheet), path_(std::move(path)), within_(std::move(within)) {
+    Photographer(HWND sheet, std::wstring path, std::vector<Step> within = {}, int tab = 0)
+        : sheet_(sheet), path_(std::move(path)), tab_(tab), within_(std::move(within)) {
         current_ = this;
     }
     Photographer(const Photographer&) = delete;
@@ -203,6 +202,8 @@ private:
         header.code = TCN_SELCHANGE;
         SendMessageW(popup, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
         RedrawWindow(popup, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+
     // Up to the next button, which is pressed once this visit has ended, as it may open a popup.
     void TakeWithin(HWND popup) {
         while (taken_ < within_.size()) {
@@ -247,8 +248,7 @@ private:
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
     // A model without My Tab has no such page.
     if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
-    const Photographer photographer(sheet, path, stop.popupTab);
-    const Photographer photographer(sheet, path, stop.within);
+    const Photographer photographer(sheet, path, stop.within, stop.popupTab);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);

@@ -104,20 +104,4 @@ bool CFontList::Add(std::wstring_view name, const LOGFONTW& font) {
     return true;
 }
 
-void AddScreenFaces(HWND window, CFontList& faces) {
-    const HDC dc = GetDC(window);
-    if (!dc) return;
-    EnumFontFamiliesW(
-        dc, nullptr,
-        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM parameter) WINAPI -> int {
-            const std::wstring_view name = TextOf(font->lfFaceName);
-            const bool usable = (type & TRUETYPE_FONTTYPE) && !(type & DEVICE_FONTTYPE) && !name.empty() &&
-                                name.front() != L'$' && name.front() != L'&' && name.front() != L'@';
-            if (usable) reinterpret_cast<CFontList*>(parameter)->Add(name, *font);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&faces));
-    ReleaseDC(window, dc);
-}
-
 }  // namespace orbelis::ui

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "base/format.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/feature_fields.h"
 #include "dproc/mfp/uni/frame/dialog.h"
-#include "dproc/mfp/uni/frame/locals.h"
 
 namespace orbelis::ui {
 namespace {

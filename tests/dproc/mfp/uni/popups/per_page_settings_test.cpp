@@ -1,8 +1,8 @@
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 
 #include "base/text.h"
+#include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/per_page_rules.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_previews.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"

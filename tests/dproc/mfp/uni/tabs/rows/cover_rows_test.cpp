@@ -4,7 +4,6 @@
 #include "common/dialogs/locals.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
-#include "dproc/mfp/uni/frame/locals.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
 #include "resources/dialog_ids.h"
