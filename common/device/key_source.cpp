@@ -1,11 +1,10 @@
 #include "common/device/key_source.h"
 
 #include <algorithm>
-#include <string_view>
-#include <utility>
-
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
