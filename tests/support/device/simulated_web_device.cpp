@@ -141,7 +141,9 @@ std::optional<std::vector<std::string>> SimulatedWebDevice::Answer(const std::ve
     if (name == "OAPILogout") return ok();
     if (name == "OAPIGetAuthCapability") return ok(Record(&scenario_.capability, sizeof scenario_.capability));
     if (name == "OAPILogin") {
-        if (argument(0) == "none") return scenario_.capability.publicUser ? ok() : fail("PublicUserNotAllowed");
+        // A public user: without a login record, or with one of kind 2.
+        if (argument(0) == "none" || argument(0) == "2")
+            return scenario_.capability.publicUser ? ok() : fail("PublicUserNotAllowed");
         if (argument(0) == "parameters") {
             // A middle server's user: some parameter names the account, another its password.
             std::set<std::string> values;
@@ -166,6 +168,9 @@ std::optional<std::vector<std::string>> SimulatedWebDevice::Answer(const std::ve
     }
     if (name.starts_with("OAPIGetDevicePermanentSetting") || name.starts_with("OAPIGetFileInfo"))
         return stored(name + "/" + argument(1));
+    // A list of boxes comes in pages, each by the number of its first box.
+    if (name == "OAPIGetUserBoxList" && scenario_.records.contains(name + "/" + argument(0)))
+        return stored(name + "/" + argument(0));
     return stored(name);
 }
 

@@ -36,7 +36,8 @@ struct WebDeviceScenario {
     std::string driverUser;  ///< that the ...ForDriver calls must name
     Bytes encryptionSetting;
     /// Out records by "NAME" or "NAME/KIND" (kind of a file list or permanent setting), e.g.
-    /// "OAPIGetFileInfoForDriver/9"; an asked record without an entry fails with result 4 "NotFound".
+    /// "OAPIGetFileInfoForDriver/9", or of the page of boxes that begins at box FIRST, "OAPIGetUserBoxList/FIRST"; an
+    /// asked record without an entry fails with result 4 "NotFound".
     std::map<std::string, Bytes> records;
 };
 
