@@ -21,19 +21,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-/// A page that claims `count` boxes and holds as many as fit, numbered from `first`.
-Bytes Page(uint16_t count, int first) {
-    UserBoxPage page{};
-    page.count = count;
-    for (size_t i = 0; i < std::min<size_t>(count, kUserBoxPageSize); ++i) {
-        page.entries[i].number = first + static_cast<int>(i);
-        page.entries[i].attribute = 1;
-        std::snprintf(page.entries[i].name, sizeof page.entries[i].name, "Box %d", first + static_cast<int>(i));
-    }
-    const ByteView bytes = BytesOfRecord(page);
-    return Bytes(bytes.begin(), bytes.end());
-}
-
 class UserBoxFetchTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -89,7 +76,7 @@ TEST_F(UserBoxFetchTest, AsksPageAfterPageUntilAShortOne) {
     for (const Case& test : cases) {
         WebDeviceScenario scenario = scenario_;
         for (const auto& [first, count] : test.pages)
-            scenario.records["OAPIGetUserBoxList/" + std::to_string(first)] = Page(count, first);
+            scenario.records["OAPIGetUserBoxList/" + std::to_string(first)] = UserBoxListPage(count, first);
         SimulatedWebDevice device(131, scenario);
         request_ = {};
         boxes_.clear();
@@ -107,7 +94,7 @@ TEST_F(UserBoxFetchTest, AsksPageAfterPageUntilAShortOne) {
 // A device that claims more than a page holds, or than the list has room for, gives only what fits, and the list
 // ends at its thousandth box without an eleventh page.
 TEST_F(UserBoxFetchTest, TakesNoMoreThanAPageOrTheRoomLeft) {
-    scenario_.records["OAPIGetUserBoxList"] = Page(5000, 1);
+    scenario_.records["OAPIGetUserBoxList"] = UserBoxListPage(5000, 1);
     SimulatedWebDevice device(132, scenario_);
     ASSERT_TRUE(Fetch(device));
     EXPECT_THAT(boxes_, SizeIs(kMaxUserBoxes));
@@ -130,7 +117,7 @@ TEST_F(UserBoxFetchTest, LogsInTheJobsUserFirst) {
         FindOption((*model_->pDeviceOptions)[position].pValues, "DevUserAuthentic_Engin")->nValue;
     SetCapability(scenario_.capability, "Device", "None", false);
     scenario_.accounts = {{.user = "ada", .password = "lovelace"}};
-    scenario_.records["OAPIGetUserBoxList/1"] = Page(2, 1);
+    scenario_.records["OAPIGetUserBoxList/1"] = UserBoxListPage(2, 1);
     settings_.nUserType = 1;
     CopyText(settings_.szUserName, L"ada");
     ASSERT_TRUE(TextCipher(printer_.Handle()).SetPassword(settings_.UserPassword, L"lovelace"));

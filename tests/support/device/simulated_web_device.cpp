@@ -3,9 +3,11 @@
 #include <ws2tcpip.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
+#include "common/device/user_box_fetch.h"
 #include "host/open_api/web_device_socket.h"
 
 namespace orbelis::test {
@@ -30,6 +32,19 @@ std::string Joined(const std::vector<std::string>& fields, size_t from) {
 }
 
 }  // namespace
+
+Bytes UserBoxListPage(uint16_t count, int first) {
+    UserBoxPage page{};
+    page.count = count;
+    for (size_t i = 0; i < std::min<size_t>(count, kUserBoxPageSize); ++i) {
+        UserBoxEntry& box = page.entries[i];
+        box.number = first + static_cast<int>(i);
+        box.attribute = 1;
+        std::snprintf(box.name, sizeof box.name, "Box %d", box.number);
+    }
+    const ByteView bytes = BytesOfRecord(page);
+    return Bytes(bytes.begin(), bytes.end());
+}
 
 void SetCapability(OAPIAuthCapability& capability, std::string_view method, std::string_view accountTrack,
                    bool publicUser, uint32_t changeCounter) {

@@ -41,6 +41,10 @@ struct WebDeviceScenario {
     std::map<std::string, Bytes> records;
 };
 
+/// The record of a page of the user's boxes that claims `count` boxes and holds as many as a page can, numbered from
+/// `first` and named "Box N", each of attribute 1.
+Bytes UserBoxListPage(uint16_t count, int first);
+
 /// Sets a capability's method and account-track texts.
 void SetCapability(OAPIAuthCapability& capability, std::string_view method, std::string_view accountTrack,
                    bool publicUser = false, uint32_t changeCounter = 0);
