@@ -10,6 +10,7 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/records/option_values.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "host/open_api/web_device_wire.h"
@@ -319,7 +320,8 @@ TEST(UserSettingsBoxList, ADeviceThatDoesNotAnswerLeavesNoBoxes) {
     job.Store({L"12,1,Minutes"});
     EXPECT_EQ(job.Call([&](DialogUser user) {
         user.Click(IDC_USER_BOX_FETCH);
-        EXPECT_THAT(job.Told(), testing::SizeIs(1));
+        ASSERT_FALSE(ui::GetMessageStr(441).empty());
+        EXPECT_THAT(job.Told(), testing::ElementsAre(ui::GetMessageStr(441)));
         EXPECT_THAT(user.ItemTexts(IDC_USER_BOX_LIST), testing::IsEmpty());
         EXPECT_EQ(user.Text(IDC_USER_BOX_COUNT), L"Boxes: 0");
         user.Click(IDCANCEL);
