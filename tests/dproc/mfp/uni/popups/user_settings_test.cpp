@@ -342,6 +342,7 @@ TEST(SecurityPopupAtJobStart, TipsTheMissingDataAtItsIcon) {
         EXPECT_EQ(job.Call(
                       [&](DialogUser user) {
                           EXPECT_EQ(TipOf(user.Window(), IDC_USER_SECURE_MISSING), *id ? L"" : missing) << id;
+                          if (!*id) Photograph(user, L"user-settings-security-missing");
                           user.Click(IDCANCEL);
                       },
                       Popup_UserSettingSecurityDlg),
@@ -363,6 +364,7 @@ TEST_F(UserSettingsPage, MarksThePasswordThatThePrinterAsksFor) {
                 const ui::StopIconEntry* icon = ui::FindStopIcon(user.Window(), IDC_USER_PASSWORD_STOP);
                 ASSERT_NE(icon, nullptr);
                 EXPECT_THAT(icon->text, testing::HasSubstr(model_->texts.ToolChipStr[55]));
+                Photograph(user, L"user-settings-printer-asks");
             }
             user.Click(IDCANCEL);
         });
