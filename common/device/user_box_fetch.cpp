@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/device/auth_options.h"
@@ -44,8 +45,9 @@ bool UsesSingleSignOn(const ModelContext& model, const DevOption& devOption, con
 /// login.
 std::unique_ptr<SingleSignOnLogin> SignOn(const UserBoxFetch& fetch, const std::string& address) {
     DevOption devOption = *fetch.devOption;
-    const SecurityLibrary library;
-    const SecurityProvider& provider = fetch.provider ? *fetch.provider : library.Provider();
+    std::optional<SecurityLibrary> library;
+    if (!fetch.provider) library.emplace();
+    const SecurityProvider& provider = fetch.provider ? *fetch.provider : library->Provider();
     int status = 0;
     if (!provider.Usable() ||
         !SingleSignOnOpenAPI(fetch.printer, devOption, fetch.com, address.c_str(), nullptr, &status, provider))

@@ -7,6 +7,7 @@
 
 #include "common/cipher/text_cipher.h"
 #include "common/device/open_api_library.h"
+#include "common/device/session_operations.h"
 #include "common/model/capabilities/device_options.h"
 #include "host/open_api/web_device_wire.h"
 #include "tests/support/device/simulated_web_device.h"
@@ -132,6 +133,33 @@ TEST_F(UserBoxFetchTest, LogsInTheJobsUserFirst) {
     EXPECT_FALSE(Fetch(device));
     EXPECT_THAT(boxes_, IsEmpty());
     EXPECT_THAT(PagesAsked(device), IsEmpty());
+}
+
+// The session that the job's record keeps is taken over, with its access to the device, and closed at the end.
+TEST_F(UserBoxFetchTest, TakesOverTheSessionThatTheJobKeeps) {
+    const int position = FindDeviceOption(*model_->pDeviceOptions, "DevUserAuthentication").value();
+    devOption_.OptionIndex[position] =
+        FindOption((*model_->pDeviceOptions)[position].pValues, "DevUserAuthentic_Engin")->nValue;
+    scenario_.records["OAPIGetUserBoxList/1"] = UserBoxListPage(1, 1);
+    SimulatedWebDevice device(137, scenario_);
+    OAPICom* com = CreateOAPICom();
+    ASSERT_NE(com, nullptr);
+    com->session = OpenOAPISession(6.3, com, device.Address().c_str());
+    ASSERT_NE(com->session, nullptr);
+    ASSERT_EQ(OAPISessionAccessInit(static_cast<OAPISession*>(com->session)), 1);
+    com->sessionKept = 1;
+    device.ForgetJournal();
+
+    devOption_.CustomAcquisition = kAddressStored;
+    std::ranges::copy(device.Address(), devOption_.IPAddress);
+    EXPECT_TRUE(
+        FetchUserBoxList({.printer = printer_.Handle(), .com = com, .devOption = &devOption_, .settings = &settings_},
+                         request_, boxes_));
+    EXPECT_THAT(boxes_, SizeIs(1));
+    EXPECT_THAT(device.Journal("OAPIAccessInit"), IsEmpty());
+    EXPECT_EQ(com->sessionKept, 0u);
+    EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+    DeleteOAPICom(com);
 }
 
 // A device that never answers ends the fetch at its first question, once the library has given up waiting.
