@@ -9,7 +9,9 @@
 #include "common/device/open_api_library.h"
 #include "common/device/session_operations.h"
 #include "common/model/capabilities/device_options.h"
+#include "common/stores/user_auth_store.h"
 #include "host/open_api/web_device_wire.h"
+#include "tests/support/device/fake_security_provider.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
@@ -39,7 +41,8 @@ protected:
         devOption_.CustomAcquisition = kAddressStored;
         std::ranges::copy(device.Address(), devOption_.IPAddress);
         const bool fetched = FetchUserBoxList(
-            {.printer = printer_.Handle(), .devOption = &devOption_, .settings = &settings_}, request_, boxes_);
+            {.printer = printer_.Handle(), .devOption = &devOption_, .settings = &settings_, .provider = provider_},
+            request_, boxes_);
         EXPECT_THAT(device.OpenAccesses(), IsEmpty());
         return fetched;
     }
@@ -51,13 +54,20 @@ protected:
         return firsts;
     }
 
-    AttachedModel model_;
-    TestPrinter printer_;
+    void Choose(std::string_view option, std::string_view value) {
+        const int position = FindDeviceOption(*model_->pDeviceOptions, option).value();
+        devOption_.OptionIndex[position] = FindOption((*model_->pDeviceOptions)[position].pValues, value)->nValue;
+    }
+
+    // The model that offers single sign-on.
+    AttachedModel model_{kDeviceModel};
+    TestPrinter printer_{host::kTarvosC650};
     DevOption devOption_ = model_->DevOptionDefault;
     DocDMode settings_ = model_->DocDModeDefault;
     WebDeviceScenario scenario_;
     UserBoxListRequest request_;
     std::vector<UserBoxEntry> boxes_;
+    const SecurityProvider* provider_ = nullptr;
 };
 
 // Each page starts behind the last; a short page ends the list, and a full one is followed by another, even when
@@ -113,9 +123,7 @@ TEST_F(UserBoxFetchTest, TakesNoMoreThanAPageOrTheRoomLeft) {
 
 // The login goes first, in the name of the job's user; a refused one asks for no page.
 TEST_F(UserBoxFetchTest, LogsInTheJobsUserFirst) {
-    const int position = FindDeviceOption(*model_->pDeviceOptions, "DevUserAuthentication").value();
-    devOption_.OptionIndex[position] =
-        FindOption((*model_->pDeviceOptions)[position].pValues, "DevUserAuthentic_Engin")->nValue;
+    Choose("DevUserAuthentication", "DevUserAuthentic_Engin");
     SetCapability(scenario_.capability, "Device", "None", false);
     scenario_.accounts = {{.user = "ada", .password = "lovelace"}};
     scenario_.records["OAPIGetUserBoxList/1"] = UserBoxListPage(2, 1);
@@ -137,9 +145,7 @@ TEST_F(UserBoxFetchTest, LogsInTheJobsUserFirst) {
 
 // The session that the job's record keeps is taken over, with its access to the device, and closed at the end.
 TEST_F(UserBoxFetchTest, TakesOverTheSessionThatTheJobKeeps) {
-    const int position = FindDeviceOption(*model_->pDeviceOptions, "DevUserAuthentication").value();
-    devOption_.OptionIndex[position] =
-        FindOption((*model_->pDeviceOptions)[position].pValues, "DevUserAuthentic_Engin")->nValue;
+    Choose("DevUserAuthentication", "DevUserAuthentic_Engin");
     scenario_.records["OAPIGetUserBoxList/1"] = UserBoxListPage(1, 1);
     SimulatedWebDevice device(137, scenario_);
     OAPICom* com = CreateOAPICom();
@@ -160,6 +166,39 @@ TEST_F(UserBoxFetchTest, TakesOverTheSessionThatTheJobKeeps) {
     EXPECT_EQ(com->sessionKept, 0u);
     EXPECT_THAT(device.OpenAccesses(), IsEmpty());
     DeleteOAPICom(com);
+}
+
+// Where the job signs on, the Windows user is vouched for by the exchange, whose proof goes with the login.
+TEST_F(UserBoxFetchTest, SignsOnWhereTheJobAsksForIt) {
+    Choose("DevUserAuthentication", "DevUserAuthentic_Engin");
+    Choose("DevSingleSignOn", "DevSSO_Ena");
+    devOption_.AutoAcquisition = 1;
+    settings_.nSingleSignOn = 1;
+    settings_.nUserType = 1;
+    CopyText(settings_.szUserName, L"ada");
+    ASSERT_TRUE(TextCipher(printer_.Handle()).SetPassword(settings_.UserPassword, L"lovelace"));
+    std::strcpy(scenario_.configuration.realm, "CORP.EXAMPLE");
+    std::strcpy(scenario_.configuration.singleSignOnHost, "mfp.corp.example");
+    SetCapability(scenario_.capability, "DeviceAndServer", "None");
+    scenario_.accounts = {{.user = "ada", .password = "lovelace"}};
+    scenario_.records["OAPIGetSingleSignOnInfo"] = SingleSignOnAnswer();
+    scenario_.records["OAPIGetUserBoxList/1"] = UserBoxListPage(1, 1);
+    SimulatedWebDevice device(138, scenario_);
+    const SecurityProvider provider = FakeProvider::Get();
+    provider_ = &provider;
+    ASSERT_TRUE(Fetch(device));
+    EXPECT_THAT(boxes_, SizeIs(1));
+    EXPECT_THAT(device.Journal("OAPIGetSingleSignOnInfo"), SizeIs(1));
+    EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(HasSubstr("|sso")));
+    EXPECT_EQ(kSecurityContexId.Read(printer_.Handle()), 0x2345);
+
+    // Without a provider that can vouch, no login is tried.
+    device.ForgetJournal();
+    boxes_.clear();
+    const SecurityProvider none;
+    provider_ = &none;
+    EXPECT_FALSE(Fetch(device));
+    EXPECT_THAT(device.Journal("OAPILogin"), IsEmpty());
 }
 
 // A device that never answers ends the fetch at its first question, once the library has given up waiting.
