@@ -109,60 +109,101 @@ bool IsJobKeyNeeded(const ModelCapabilities& capabilities, const DevOption& curr
            IsAccountTrackOn(capabilities, current, options) || copyProtected;
 }
 
+namespace {
+
+/// The texts of a login, in UTF-8 as the device takes them. The passwords are wiped when it goes.
+struct LoginFields {
+    std::string user, password, department, departmentPassword;
+    uint16_t selector = 0;
+
+    LoginFields() = default;
+    LoginFields(const LoginFields&) = delete;
+    LoginFields& operator=(const LoginFields&) = delete;
+    ~LoginFields() {
+        SecureZeroMemory(password.data(), password.size());
+        SecureZeroMemory(departmentPassword.data(), departmentPassword.size());
+    }
+
+    LoginTexts Texts() const {
+        return {user.c_str(), password.c_str(), department.c_str(), departmentPassword.c_str()};
+    }
+};
+
+TextCipher CipherOf(const SettingsLogin& login) {
+    return login.cipher ? TextCipher(login.printer, *login.cipher) : TextCipher(login.printer);
+}
+
+/// The names of the settings, and the passwords that `withPassword` and `withDepartmentPassword` ask for.
+void ReadLoginFields(const SettingsLogin& login, bool withPassword, bool withDepartmentPassword, LoginFields& fields) {
+    const DocDMode& settings = *login.settings;
+    const TextCipher cipher = CipherOf(login);
+    fields.user = Utf8Within(FieldText(settings.szUserName, std::size(settings.szUserName)), 243);
+    if (withPassword) fields.password = Utf8Within(cipher.GetPassword(settings.UserPassword).View(), 486);
+    fields.department = Utf8Within(FieldText(settings.szDepartmentName, std::size(settings.szDepartmentName)), 39);
+    if (withDepartmentPassword)
+        fields.departmentPassword = Utf8Within(cipher.GetPassword(settings.DepartmentPassword).View(), 486);
+}
+
+/// The settings' server, as the device's kind of authentication names it.
+uint16_t ServerSelector(const SettingsLogin& login) {
+    const std::string_view method = CurrentKeyword(*login.current, *login.options, "DevUserAuthentication");
+    uint16_t selector = static_cast<uint16_t>(login.settings->nAuthServer);
+    if (selector == 21) {
+        if (method == "DevUserAuthentic_EngineandGSV") selector = 0;
+        if (method == "DevUserAuthentic_GeneralSV") selector = 1;
+    }
+    return selector;
+}
+
+/// Whether a server besides the device may authenticate, so that the settings' server is sent.
+bool NamesServer(const SettingsLogin& login) {
+    const std::string_view method = CurrentKeyword(*login.current, *login.options, "DevUserAuthentication");
+    return login.capabilities->bAuthenticationServerSetting &&
+           (method == "DevUserAuthentic_InterSV" || method == "DevUserAuthentic_GeneralSV" ||
+            method == "DevUserAuthentic_EngineandGSV" || method == "DevUserAuthentic_EngineandISV");
+}
+
+/// A middle server's user logs in with the values entered for it, which are kept apart; without them no login is
+/// made.
+std::optional<int> LoginAsMiddleServerUser(OAPISession& session, const SettingsLogin& login, uint16_t selector,
+                                           void* flag, const void* singleSignOn) {
+    const std::optional<InterimUIRecord> stored = kInterimUITmp.Read(login.printer);
+    if (!stored) return std::nullopt;
+    InterimUIFields fields;
+    std::memcpy(&fields, stored->data(), sizeof fields);
+    const std::optional<InterimLoginParams> parameters = BuildInterimLoginParams(login.printer, fields, *login.current);
+    SecureZeroMemory(&fields, sizeof fields);
+    if (!parameters || !OAPISessionAccessInit(&session)) return std::nullopt;
+    SessionLogin(session, false, 1, {}, selector, stored->data(), parameters->Get(), flag, singleSignOn);
+    return session.lastResult;
+}
+
+}  // namespace
+
 std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, const SettingsLogin& login) {
     const ModelCapabilities& capabilities = *login.capabilities;
     const DeviceOptionList& options = *login.options;
     const DevOption& current = *login.current;
     const DocDMode& settings = *login.settings;
-    const TextCipher cipher = login.cipher ? TextCipher(login.printer, *login.cipher) : TextCipher(login.printer);
 
-    std::string user = Utf8Within(FieldText(settings.szUserName, std::size(settings.szUserName)), 243);
-    std::string password = Utf8Within(cipher.GetPassword(settings.UserPassword).View(), 486);
-    std::string department = Utf8Within(FieldText(settings.szDepartmentName, std::size(settings.szDepartmentName)), 39);
-    std::string departmentPassword = Utf8Within(cipher.GetPassword(settings.DepartmentPassword).View(), 486);
-    struct Wipe {
-        std::string& a;
-        std::string& b;
-        ~Wipe() {
-            SecureZeroMemory(a.data(), a.size());
-            SecureZeroMemory(b.data(), b.size());
-        }
-    } wipe{password, departmentPassword};
-
-    const std::string_view method = CurrentKeyword(current, options, "DevUserAuthentication");
-    uint16_t selector = static_cast<uint16_t>(settings.nAuthServer);
-    if (selector == 21) {
-        if (method == "DevUserAuthentic_EngineandGSV") selector = 0;
-        if (method == "DevUserAuthentic_GeneralSV") selector = 1;
-    }
-    // A middle server's user logs in with the values entered for it, which are kept apart; without them no login
-    // is made.
-    if (login.interim && settings.nMiddleServerUserType == 1) {
-        const std::optional<InterimUIRecord> stored = kInterimUITmp.Read(login.printer);
-        if (!stored) return std::nullopt;
-        InterimUIFields fields;
-        std::memcpy(&fields, stored->data(), sizeof fields);
-        const std::optional<InterimLoginParams> parameters = BuildInterimLoginParams(login.printer, fields, current);
-        SecureZeroMemory(&fields, sizeof fields);
-        if (!parameters || !OAPISessionAccessInit(&session)) return std::nullopt;
-        SessionLogin(session, false, 1, {}, selector, stored->data(), parameters->Get(), nullptr, nullptr);
-        return session.lastResult;
-    }
+    LoginFields fields;
+    ReadLoginFields(login, true, true, fields);
+    fields.selector = ServerSelector(login);
+    if (login.interim && settings.nMiddleServerUserType == 1)
+        return LoginAsMiddleServerUser(session, login, fields.selector, nullptr, nullptr);
 
     const bool userAuth = IsUserAuthOn(capabilities, current, options, login.useEngine);
     const bool account = IsAccountTrackOn(capabilities, current, options);
-    const bool external = capabilities.bAuthenticationServerSetting &&
-                          (method == "DevUserAuthentic_InterSV" || method == "DevUserAuthentic_GeneralSV" ||
-                           method == "DevUserAuthentic_EngineandGSV" || method == "DevUserAuthentic_EngineandISV");
+    const bool external = NamesServer(login);
     const auto clearDisabled = [&](bool publicUser) {
-        if (publicUser || !userAuth) user.clear(), password.clear();
-        if (!account) department.clear(), departmentPassword.clear();
-        if (!external) selector = 0;
+        if (publicUser || !userAuth) fields.user.clear(), fields.password.clear();
+        if (!account) fields.department.clear(), fields.departmentPassword.clear();
+        if (!external) fields.selector = 0;
     };
     const auto login_ = [&](uint8_t userType) -> std::optional<int> {
         if (!OAPISessionAccessInit(&session)) return std::nullopt;
-        const LoginTexts texts{user.c_str(), password.c_str(), department.c_str(), departmentPassword.c_str()};
-        SessionLogin(session, userType != 1, userType, texts, selector, nullptr, nullptr, nullptr, nullptr);
+        SessionLogin(session, userType != 1, userType, fields.Texts(), fields.selector, nullptr, nullptr, nullptr,
+                     nullptr);
         return session.lastResult;
     };
 
@@ -175,11 +216,51 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
     clearDisabled(session.capability.publicUser != 0);
     if (session.capability.publicUser) {
         if (!OAPISessionAccessInit(&session)) return std::nullopt;
-        SessionLoginPublic(session, department.c_str(), departmentPassword.c_str(), selector, nullptr, nullptr);
+        SessionLoginPublic(session, fields.department.c_str(), fields.departmentPassword.c_str(), fields.selector,
+                           nullptr, nullptr);
         return session.lastResult;
     }
     if (userType != 1) return std::nullopt;
     return login_(userType);
+}
+
+std::optional<int> OAPISessionLoginForUserSetting(OAPISession& session, const SettingsLogin& login,
+                                                  uint32_t* simpleLogin, const void* singleSignOn) {
+    const ModelCapabilities& capabilities = *login.capabilities;
+    const DevOption& current = *login.current;
+    const DocDMode& settings = *login.settings;
+    const bool userAuth = IsUserAuthOn(capabilities, current, *login.options, login.useEngine);
+    const bool account = IsAccountTrackOn(capabilities, current, *login.options);
+
+    // The password goes only where the device asks for a full login.
+    LoginFields fields;
+    ReadLoginFields(login, simpleLogin && *simpleLogin == 1, account, fields);
+    fields.selector = ServerSelector(login);
+    if (!account) fields.department.clear();
+    if (!NamesServer(login)) fields.selector = 0;
+
+    const auto loginAs = [&](uint8_t userType) -> std::optional<int> {
+        if (!OAPISessionAccessInit(&session)) return std::nullopt;
+        SessionLogin(session, userType != 1, userType, fields.Texts(), fields.selector, nullptr, nullptr, simpleLogin,
+                     singleSignOn);
+        return session.lastResult;
+    };
+    const auto loginPublic = [&]() -> std::optional<int> {
+        if (!OAPISessionAccessInit(&session)) return std::nullopt;
+        SessionLoginPublic(session, fields.department.c_str(), fields.departmentPassword.c_str(), fields.selector,
+                           simpleLogin, singleSignOn);
+        return session.lastResult;
+    };
+
+    if (!userAuth) {
+        fields.user.clear(), fields.password.clear();
+        return account ? loginAs(1) : loginPublic();
+    }
+    if ((!login.interim && settings.nUserType == 1) || singleSignOn) return loginAs(settings.nUserType);
+    if (login.interim && settings.nMiddleServerUserType == 1)
+        return LoginAsMiddleServerUser(session, login, fields.selector, simpleLogin, singleSignOn);
+    fields.user.clear(), fields.password.clear();
+    return loginPublic();
 }
 
 }  // namespace orbelis

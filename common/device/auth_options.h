@@ -45,4 +45,12 @@ struct SettingsLogin {
 /// login call was made; else the call's result, also in the session.
 std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, const SettingsLogin& login);
 
+/// The login before the user's boxes are listed. A registered user logs in with the job's user, a middle server's
+/// with the values entered for it, anyone else as a public user; with user authentication off, a user of account
+/// track logs in as a registered user without a name. The password is sent only while `simpleLogin` is 1 (the device
+/// asks for a full login), the department's only while account track is on; `simpleLogin` and `singleSignOn` go to
+/// the device as they are.
+std::optional<int> OAPISessionLoginForUserSetting(OAPISession& session, const SettingsLogin& login,
+                                                  uint32_t* simpleLogin, const void* singleSignOn);
+
 }  // namespace orbelis

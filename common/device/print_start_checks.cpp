@@ -62,32 +62,6 @@ void EmptySlot(OAPICom* com) {
     com->session = com->sessionArea;
 }
 
-/// Takes the kept session out of the record, or opens one; a new one stores the device's sign-on host.
-class CheckSession {
-public:
-    CheckSession(HANDLE printer, const Model& model, const DevOption& devOption, OAPICom* com, const char* address) {
-        if (MayTakeKeptSession(model, devOption)) {
-            session_ = KeptSession(com);
-            if (session_) EmptySlot(com);
-        }
-        if (!session_) {
-            session_ = OpenOAPISession(ApiVersion(model, devOption), com, address);
-            hostStored_ = !session_ || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
-                          StoreSingleSignOnHost(printer, *session_);
-        }
-    }
-    CheckSession(const CheckSession&) = delete;
-    CheckSession& operator=(const CheckSession&) = delete;
-    ~CheckSession() { CloseOAPISession(session_); }
-
-    OAPISession* Get() const { return session_; }
-    bool HostStored() const { return hostStored_; }
-
-private:
-    OAPISession* session_ = nullptr;
-    bool hostStored_ = true;
-};
-
 /// The device's authentication capability and, when asked, the middle server's control information. A refresh that
 /// may fetch anew runs while "UpdateFlag" tells other readers so.
 bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session, bool refreshWanted) {
@@ -133,6 +107,23 @@ void CopyText(char* buffer, int size, const char* text) {
 }
 
 }  // namespace
+
+CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address) {
+    const Model model;
+    if (MayTakeKeptSession(model, devOption)) {
+        session_ = KeptSession(com);
+        if (session_) EmptySlot(com);
+    }
+    if (!session_) {
+        session_ = OpenOAPISession(ApiVersion(model, devOption), com, address);
+        hostStored_ = !session_ || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
+                      StoreSingleSignOnHost(printer, *session_);
+    }
+}
+
+CheckSession::~CheckSession() {
+    CloseOAPISession(session_);
+}
 
 void CloseKeptSession(OAPICom* com) {
     if (!KeptSession(com)) return;
@@ -217,7 +208,7 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
     const Model model;
     const std::string accessText = DriverAccessText(printer, &cipher);
     const bool useEngine = UseEngine(printer);
-    const CheckSession session(printer, model, devOption, com, address);
+    const CheckSession session(printer, devOption, com, address);
     if (!session.Get()) return 1;
     // Only a login that the device accepted lets the job go on.
     if (!session.HostStored()) return 1;
@@ -257,7 +248,7 @@ int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char
         return 0;
     }
     const std::string accessText = DriverAccessText(printer, nullptr);
-    const CheckSession session(printer, model, devOption, com, address);
+    const CheckSession session(printer, devOption, com, address);
     if (!session.Get()) return 0;
     OAPISession& conversation = *session.Get();
     if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false)) return 0;
@@ -282,7 +273,7 @@ int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, cons
         return 0;
     };
     const Model model;
-    const CheckSession session(printer, model, devOption, com, address);
+    const CheckSession session(printer, devOption, com, address);
     if (!session.Get() || !session.HostStored()) return 0;
     OAPISession& conversation = *session.Get();
 

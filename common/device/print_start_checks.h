@@ -9,6 +9,7 @@
 
 #include "common/cipher/cipher_settings.h"
 #include "common/device/oapi_com.h"
+#include "common/device/oapi_session.h"
 #include "common/device/single_sign_on.h"
 #include "common/exports/device_link.h"
 #include "common/records/dev_option.h"
@@ -38,6 +39,26 @@ int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char
 /// no token could be built, 2 the exchange with the device failed.
 int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method,
                         int* status, const SecurityProvider& provider);
+
+/// The session of one check: the one that the job's record keeps, when the check may take it over (the printer asks
+/// for no login popup and the device authenticates), else a new one, which stores the device's sign-on host. It is
+/// closed when this goes, and the record's slot is then empty.
+class CheckSession {
+public:
+    CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address);
+    CheckSession(const CheckSession&) = delete;
+    CheckSession& operator=(const CheckSession&) = delete;
+    ~CheckSession();
+
+    /// Null when no session could be opened.
+    OAPISession* Get() const { return session_; }
+    /// False when the sign-on host of a new session could not be stored.
+    bool HostStored() const { return hostStored_; }
+
+private:
+    OAPISession* session_ = nullptr;
+    bool hostStored_ = true;
+};
 
 /// Closes the session that the capability check left in the record, and empties its slot.
 void CloseKeptSession(OAPICom* com);

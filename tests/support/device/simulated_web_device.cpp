@@ -3,9 +3,11 @@
 #include <ws2tcpip.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
+#include "common/device/user_box_fetch.h"
 #include "host/open_api/web_device_socket.h"
 
 namespace orbelis::test {
@@ -30,6 +32,19 @@ std::string Joined(const std::vector<std::string>& fields, size_t from) {
 }
 
 }  // namespace
+
+Bytes UserBoxListPage(uint16_t count, int first) {
+    UserBoxPage page{};
+    page.count = count;
+    for (size_t i = 0; i < std::min<size_t>(count, kUserBoxPageSize); ++i) {
+        UserBoxEntry& box = page.entries[i];
+        box.number = first + static_cast<int>(i);
+        box.attribute = 1;
+        std::snprintf(box.name, sizeof box.name, "Box %d", box.number);
+    }
+    const ByteView bytes = BytesOfRecord(page);
+    return Bytes(bytes.begin(), bytes.end());
+}
 
 void SetCapability(OAPIAuthCapability& capability, std::string_view method, std::string_view accountTrack,
                    bool publicUser, uint32_t changeCounter) {
@@ -141,7 +156,9 @@ std::optional<std::vector<std::string>> SimulatedWebDevice::Answer(const std::ve
     if (name == "OAPILogout") return ok();
     if (name == "OAPIGetAuthCapability") return ok(Record(&scenario_.capability, sizeof scenario_.capability));
     if (name == "OAPILogin") {
-        if (argument(0) == "none") return scenario_.capability.publicUser ? ok() : fail("PublicUserNotAllowed");
+        // A public user: without a login record, or with one of kind 2.
+        if (argument(0) == "none" || argument(0) == "2")
+            return scenario_.capability.publicUser ? ok() : fail("PublicUserNotAllowed");
         if (argument(0) == "parameters") {
             // A middle server's user: some parameter names the account, another its password.
             std::set<std::string> values;
@@ -166,6 +183,9 @@ std::optional<std::vector<std::string>> SimulatedWebDevice::Answer(const std::ve
     }
     if (name.starts_with("OAPIGetDevicePermanentSetting") || name.starts_with("OAPIGetFileInfo"))
         return stored(name + "/" + argument(1));
+    // A list of boxes comes in pages, each by the number of its first box.
+    if (name == "OAPIGetUserBoxList" && scenario_.records.contains(name + "/" + argument(0)))
+        return stored(name + "/" + argument(0));
     return stored(name);
 }
 

@@ -36,9 +36,14 @@ struct WebDeviceScenario {
     std::string driverUser;  ///< that the ...ForDriver calls must name
     Bytes encryptionSetting;
     /// Out records by "NAME" or "NAME/KIND" (kind of a file list or permanent setting), e.g.
-    /// "OAPIGetFileInfoForDriver/9"; an asked record without an entry fails with result 4 "NotFound".
+    /// "OAPIGetFileInfoForDriver/9", or of the page of boxes that begins at box FIRST, "OAPIGetUserBoxList/FIRST"; an
+    /// asked record without an entry fails with result 4 "NotFound".
     std::map<std::string, Bytes> records;
 };
+
+/// The record of a page of the user's boxes that claims `count` boxes and holds as many as a page can, numbered from
+/// `first` and named "Box N", each of attribute 1.
+Bytes UserBoxListPage(uint16_t count, int first);
 
 /// Sets a capability's method and account-track texts.
 void SetCapability(OAPIAuthCapability& capability, std::string_view method, std::string_view accountTrack,

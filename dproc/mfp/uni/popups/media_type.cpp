@@ -42,6 +42,10 @@ struct TrayMediaState {
     int16_t openedTray = 0;
     int16_t openedMediaType = 0;
     int deviceColumns = 0;
+    // The records before the last change of the tray, with the new tray only in the list's work.
+    std::optional<RecordCopy> beforeTray;
+    int previousTray = kNoLine;
+    bool forced = false;  // the constraints took the tray, but on their own terms: its media stay as they are
 };
 
 TrayMediaState& StateOf(Dialog& dialog) {
@@ -108,8 +112,33 @@ void TakeTray(Dialog& dialog) {
     if (tray != kNoLine) SelectTray(dialog, tray);
 }
 
+void TakePickedTray(Dialog& dialog) {
+    TrayMediaState& state = StateOf(dialog);
+    if (state.work.tray != dialog.Settings().nDefaultSource) {
+        state.previousTray = dialog.Settings().nDefaultSource;
+        state.beforeTray.emplace(dialog.Records());
+    }
+    TakeTray(dialog);
+}
+
+// A tray that the constraints refuse gives way to the one before it, with all as it was; one that they take only on
+// their own terms keeps its media as they are, until another tray is picked.
+void CheckTray(Dialog& dialog) {
+    TrayMediaState& state = StateOf(dialog);
+    state.forced = false;
+    const CheckResult result = dialog.Check(IDC_MEDIA_TRAYS);
+    if (result == CheckResult::Forbidden) state.forced = true;
+    if (result != CheckResult::Declined || !state.beforeTray) return;
+    state.beforeTray->CopyTo(dialog.Records());
+    SelectTray(dialog, state.previousTray);
+}
+
 bool HasEntry(Dialog& dialog) {
     return static_cast<size_t>(LoadWork(dialog).slot) < kTrayCount;
+}
+
+bool IsEntryFree(Dialog& dialog) {
+    return HasEntry(dialog) && !StateOf(dialog).forced;
 }
 
 void StoreEntry(Dialog& dialog) {
@@ -408,14 +437,16 @@ const DialogDescriptor& TrayMediaTypePopup() {
                     .PaintedRows(kRowHeight, PaintTrayRow)
                     .FitsColumns(5, kIconInset + kTrayTextInset, 40)
                     .Label(IDC_MEDIA_TRAYS_LABEL, "MediaType_Trays")
-                    .OnStored(TakeTray)
+                    .Commits(Commit::Unchecked)
+                    .OnStored(TakePickedTray)
+                    .OnChanged(CheckTray)
                     .DefaultsIf(Never)
                     .Help(1520),
             } +
             MediaRows(
                 {RECORD_FIELD(TrayMediaWork, entry.nPaperType2), RECORD_FIELD(TrayMediaWork, entry.nPaperWeight),
                  RECORD_FIELD(TrayMediaWork, entry.nPaperColor), RECORD_FIELD(TrayMediaWork, entry.nPaperPrePunched)},
-                {StoreEntryType, StoreEntry, HasEntry, Never, {1530, 1570, 1535, 1540}}),
+                {StoreEntryType, StoreEntry, IsEntryFree, Never, {1530, 1570, 1535, 1540}}),
         .records = {Working(LoadWork)},
         .opening = {.fits = {OpenTrays}},
         .onOpen = OpenTrayPopup,

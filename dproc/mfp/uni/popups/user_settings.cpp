@@ -9,6 +9,7 @@
 #include "base/guard.h"
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
+#include "common/device/user_box_fetch.h"
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/exports/ui_dialog_exports.h"
@@ -20,11 +21,14 @@
 #include "common/records/option_values.h"
 #include "common/stores/fix_setting_list.h"
 #include "common/stores/user_auth_store.h"
+#include "common/stores/user_switches.h"
 #include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
+#include "dproc/mfp/uni/frame/tooltips.h"
+#include "dproc/mfp/uni/frame/wait_window.h"
 #include "platform/spooler.h"
 #include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
@@ -36,6 +40,13 @@ namespace {
 // Of MessageStr
 constexpr int kEntryUnusable = 3;
 constexpr int kPasswordRequired = 157;
+constexpr int kBoxListCaption = 1;
+constexpr int kBoxListUnavailable = 441;
+
+// Of ToolChipStr
+constexpr int kNotAvailableTip = 1;
+constexpr int kBoxListNeedsNewerDevice = 56;
+constexpr int kSecureDataMissingTip = 100;
 
 constexpr size_t kMaxIdLength = 16;
 constexpr size_t kMaxPasswordLength = 64;
@@ -48,8 +59,8 @@ constexpr std::string_view kBoxAttributes[] = {
     "BoxAttributePublic", "BoxAttributePrivate",        "BoxAttributePrivateAndPublic", "BoxAttributeAllAttribute",
     "BoxAttributeGroup",  "BoxAttributeGroupAndPublic", "BoxAttributeGroupAndPrivate",  "BoxAttributeUnidentified"};
 
-// The boxes that the device holds for the user, as the user's store kept them last. The model's, so that they outlive
-// one popup.
+// The boxes that the device holds for the user, as the device listed them last or else as the user's store kept them.
+// The model's, so that they outlive one popup: a job's popup writes them back to the store at OK and lets them go.
 struct BoxEntry {
     int number = 0;
     int attribute = 0;
@@ -215,7 +226,9 @@ Rows SecureRows() {
     return {
         Caption(IDC_USER_SECURE_GROUP, "SecurePrint").Help(1340),
         SecurePrintIdRow(CheckId).EnabledIf(IsSecureSectionOn),
-        SecurePrintPasswordRow(JobPassword(), IsPasswordOn, CheckPassword).Also(DOC_FIELD(SecPassword)),
+        SecurePrintPasswordRow(JobPassword(), IsPasswordOn, CheckPassword)
+            .Also(DOC_FIELD(SecPassword))
+            .StopIcon(IDC_USER_PASSWORD_STOP),
     };
 }
 
@@ -229,6 +242,7 @@ Rows BoxRows() {
             .ShownIf(HasBoxSave)
             .EnabledIf(IsBoxSectionOn)
             .Validate(CheckBoxField(IDC_USER_BOX_FILE, kMaxBoxFileLength))
+            .StopIcon(IDC_USER_BOX_FILE_STOP)
             .Help(1380),
         TextEdit(IDC_USER_BOX_NUMBER, "BoxNum", DOC_FIELD(BoxNum))
             .Limit(kMaxBoxNumberLength)
@@ -237,6 +251,7 @@ Rows BoxRows() {
             .ShownIf(HasBoxSave)
             .EnabledIf(IsBoxSectionOn)
             .Validate(CheckBoxField(IDC_USER_BOX_NUMBER, kMaxBoxNumberLength))
+            .StopIcon(IDC_USER_BOX_NUMBER_STOP)
             .Help(1390),
     };
 }
@@ -273,10 +288,89 @@ bool Never(Dialog&) {
 }
 
 // Only a device of web interface 6.2 or later lists the user's boxes.
-bool ListsBoxes(Dialog& dialog) {
+bool HasBoxListDevice(Dialog& dialog) {
     constexpr double kBoxListVersion = 6.2;
-    return IsBoxSectionOn(dialog) && GetDeviceOAPIVersion(dialog.Capabilities(), dialog.DeviceOptions(),
-                                                          *dialog.Model().pDeviceOptions) >= kBoxListVersion;
+    return GetDeviceOAPIVersion(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions) >=
+           kBoxListVersion;
+}
+
+bool LacksBoxListDevice(Dialog& dialog) {
+    return !HasBoxListDevice(dialog);
+}
+
+bool ListsBoxes(Dialog& dialog) {
+    return IsBoxSectionOn(dialog) && HasBoxListDevice(dialog);
+}
+
+OAPICom* ConversationOf(Dialog& dialog) {
+    return static_cast<OAPICom*>(dialog.JobTime() ? dialog.JobTime()->oapiCom : dialog.Sheet().oapiCom);
+}
+
+BoxEntry BoxOf(const UserBoxEntry& listed) {
+    const std::string_view name(listed.name, strnlen(listed.name, sizeof listed.name));
+    return {
+        .number = listed.number, .attribute = listed.attribute, .name = FromUtf8(name).substr(0, kMaxBoxNameLength)};
+}
+
+// The device is asked anew; what it lists replaces the boxes kept, and a device that cannot tell leaves none.
+void FetchBoxes(Dialog& dialog) {
+    UserBoxListRequest request;
+    std::vector<UserBoxEntry> listed;
+    bool fetched;
+    {
+        CWaitAnimation wait(dialog.Printer());
+        wait.Show(dialog.Window());
+        fetched =
+            FetchUserBoxList({.printer = dialog.Printer(),
+                              .com = ConversationOf(dialog),
+                              .devOption = &dialog.DeviceOptions(),
+                              .settings = &dialog.Settings(),
+                              .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && GetAuthUseEngine(dialog.Printer())},
+                             request, listed);
+        wait.Hide();
+    }
+    std::vector<BoxEntry>& boxes = dialog.Model().State<BoxListCache>().boxes.emplace();
+    if (fetched) std::ranges::transform(listed, std::back_inserter(boxes), BoxOf);
+    dialog.Working<BoxWork>().selected = kNoLine;
+    if (!fetched) ShowMessageBoxById(dialog.Window(), kBoxListCaption, kBoxListUnavailable, 0, MB_ICONINFORMATION);
+}
+
+// A job's popup hands the boxes that it showed to the user's store, for the next job to show.
+bool WriteBackBoxes(Dialog& dialog) {
+    if (!dialog.JobTime()) return true;
+    std::optional<std::vector<BoxEntry>>& boxes = dialog.Model().State<BoxListCache>().boxes;
+    if (!boxes) return true;
+    std::vector<std::wstring> stored;
+    for (const BoxEntry& box : *boxes) stored.push_back(Format(L"%d,%d,%s", box.number, box.attribute, box.name));
+    WriteBoxList(dialog.Printer(), stored);
+    boxes.reset();
+    return true;
+}
+
+// When the printer asks for the settings at every job, a cancelled popup keeps no boxes either.
+void ForgetBoxes(Dialog& dialog) {
+    if (dialog.DeviceOptions().PopupUserSettingDlg) dialog.Model().State<BoxListCache>().boxes.reset();
+}
+
+// The marker of a list that the device cannot give, with the tip that says so.
+void PaintBoxListMark(Dialog& dialog, const DRAWITEMSTRUCT& item) {
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    if (LacksBoxListDevice(dialog)) DrawBitmapPair(item.hDC, item.rcItem, bitmaps::kStop, Placement::TopLeft);
+}
+
+// A tip over an icon that its dialog paints itself, which takes no mouse of its own.
+void SetIconTip(Dialog& dialog, int iconId, const std::wstring& text) {
+    SetTooltipTool(GetDialogTooltip(dialog.Window()), dialog.Window(), static_cast<UINT_PTR>(iconId),
+                   GetDlgItemClientRect(dialog.Window(), iconId), text);
+}
+
+void TellOfBoxListDevice(Dialog& dialog) {
+    const MessageStrTable& tips = dialog.Model().texts.ToolChipStr;
+    if (HasBoxListDevice(dialog) || tips[kBoxListNeedsNewerDevice].empty()) return;
+    std::wstring text;
+    AppendTextLine(text, tips[kNotAvailableTip], text.max_size());
+    AppendTextLine(text, tips[kBoxListNeedsNewerDevice], text.max_size());
+    SetIconTip(dialog, IDC_USER_BOX_LIST_MARK, text);
 }
 
 Rows BoxListRows() {
@@ -289,8 +383,8 @@ Rows BoxListRows() {
             .EnabledIf(ListsBoxes)
             .DefaultsIf(Never),
         Readout(IDC_USER_BOX_COUNT, BoxCount),
-        // The device is asked for the user's boxes through its web interface, which this library cannot reach yet.
-        Button(IDC_USER_BOX_FETCH, "BoxListFetch", [](Dialog&) {}).EnabledIf(Never),
+        Picture(IDC_USER_BOX_LIST_MARK, PaintBoxListMark).ShownIf(LacksBoxListDevice),
+        Button(IDC_USER_BOX_FETCH, "BoxListFetch", FetchBoxes).EnabledIf(ListsBoxes),
     };
 }
 
@@ -322,12 +416,6 @@ INT_PTR CALLBACK UserSettingSecurityDlgProc(HWND window, UINT message, WPARAM wP
     return RunDialogMessage(UserSettingSecurityPopup, window, message, wParam, lParam);
 }
 
-// The security popup opens with an empty password, and its Cancel keeps it empty.
-bool EmptyPassword(Dialog& dialog) {
-    TextCipher(dialog.Printer()).SetPassword(dialog.Settings().SecPassword, L"");
-    return false;
-}
-
 // The printer's driver before the popup's own title.
 void TitleWithDriver(Dialog& dialog) {
     wchar_t title[MAX_PATH] = {};
@@ -344,6 +432,15 @@ bool IsSecurityDataMissing(Dialog& dialog) {
 void PaintMissingData(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
     if (IsSecurityDataMissing(dialog)) DrawBitmapPair(item.hDC, item.rcItem, bitmaps::kStop, Placement::TopLeft);
+}
+
+// The security popup opens with an empty password, and its Cancel keeps it empty. Its icon then tells of what is
+// missing.
+bool EmptyPassword(Dialog& dialog) {
+    TextCipher(dialog.Printer()).SetPassword(dialog.Settings().SecPassword, L"");
+    if (IsSecurityDataMissing(dialog))
+        SetIconTip(dialog, IDC_USER_SECURE_MISSING, dialog.Model().texts.ToolChipStr[kSecureDataMissingTip]);
+    return false;
 }
 
 // Defaults gives back the ID that the popup showed at its start, and no password.
@@ -403,7 +500,10 @@ const DialogDescriptor& UserSettingBoxPopup() {
         .helpTopic = 1291,
         .rows = SecureRows() + BoxRows() + BoxListRows(),
         .records = {Working(LoadBoxWork)},
+        .onOpen = TellOfBoxListDevice,
         .onDefaults = TakeCallersValues,
+        .onAccept = WriteBackBoxes,
+        .onCancel = ForgetBoxes,
     };
     return popup;
 }

@@ -3,6 +3,7 @@
 #include "common/records/option_values.h"
 #include "resources/dialogs/media_type.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -72,6 +73,32 @@ TEST_F(TrayMediaType, EachTrayKeepsItsOwnTypeAndCancelRestoresAll) {
     EXPECT_EQ(Run(script(IDOK)), IDOK);
     EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, kThick1);
     EXPECT_EQ(settings_.PTInfoEach[1].nPaperType2, before.PTInfoEach[1].nPaperType2);
+}
+
+// A tray that the constraints take on their own terms keeps its media locked until another tray is picked; one that
+// they refuse gives way to the tray before it.
+TEST_F(TrayMediaType, ATrayThatTheConstraintsForceLocksItsMediaAndARefusedOneGoesBack) {
+    const auto trays = Trays();
+    ASSERT_GE(trays.size(), 3u);
+    settings_.nDefaultSource = static_cast<int16_t>(trays[0]->nValue);
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    Run([&](DialogUser user) {
+        checker.result = ui::CheckResult::Forbidden;
+        ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 1));
+        EXPECT_EQ(user.PickedItem(IDC_MEDIA_TRAYS), 1);
+        EXPECT_FALSE(user.IsEnabled(IDC_MEDIA_TYPE));
+        EXPECT_TRUE(user.IsShown(IDC_MEDIA_TYPE));
+
+        checker.result = ui::CheckResult::Completed;
+        ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 2));
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_TYPE));
+
+        checker.result = ui::CheckResult::Declined;
+        user.PickItem(IDC_MEDIA_TRAYS, 0);
+        EXPECT_EQ(user.PickedItem(IDC_MEDIA_TRAYS), 2);
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_TYPE));
+        user.Click(IDOK);
+    });
 }
 
 // What the device does not know stays as it was.

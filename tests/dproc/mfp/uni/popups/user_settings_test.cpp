@@ -1,15 +1,23 @@
 // The user settings popups, opened through their exports as the plug-in opens them when a job starts, and from a page.
 #include "dproc/mfp/uni/popups/user_settings.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
 #include "common/exports/ui_exports.h"
+#include "common/model/capabilities/device_options.h"
 #include "common/records/option_values.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/frame/tooltips.h"
+#include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
 #include "resources/dialogs/user_setting.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/device/simulated_web_device.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/stores/store_samples.h"
 #include "tests/support/variants/variant_switch.h"
@@ -62,6 +70,15 @@ private:
     TestPrinter printer_;
     MessageBoxes boxes_;
 };
+
+// The tip of a tool that the dialog holds over an area of its own.
+std::wstring TipOf(HWND dialog, int toolId) {
+    wchar_t text[1024]{};
+    TTTOOLINFOW tool{
+        .cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = dialog, .uId = static_cast<UINT_PTR>(toolId), .lpszText = text};
+    SendMessageW(ui::GetDialogTooltip(dialog), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
 
 std::string_view BytesOf(const DocDMode& settings) {
     return {reinterpret_cast<const char*>(&settings), sizeof settings};
@@ -194,10 +211,164 @@ TEST(UserSettingsBoxList, ShowsTheStoredBoxes) {
                 EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST, 2), (std::vector<std::wstring>{L"Personal", L"Unknown"}));
                 EXPECT_EQ(user.Text(IDC_USER_BOX_COUNT), L"Boxes: 2");
                 EXPECT_FALSE(user.IsEnabled(IDC_USER_BOX_FETCH));
+                EXPECT_TRUE(IsWindowVisible(GetDlgItem(user.Window(), IDC_USER_BOX_LIST_MARK)));
+                EXPECT_THAT(TipOf(user.Window(), IDC_USER_BOX_LIST_MARK),
+                            testing::HasSubstr(CurrentModel().texts.ToolChipStr[56]));
                 Photograph(user, L"user-settings-box-list");
                 user.Click(IDCANCEL);
             }),
         IDCANCEL);
+}
+
+// A job's popup on a model that lists the user's boxes, and a device of the web interface that does: the popup of
+// the export, run with the test's own model, which can be told so.
+class BoxListAtJobStart {
+public:
+    explicit BoxListAtJobStart(const Model& model) : model_(model.name, ui::kUiLibrary), printer_(model.printer) {
+        model_->pCapabilities->nBoxSave = 2;
+        options = model_->DevOptionDefault;
+        const OptionRecord* machine = CurrentDeviceOptionValue(options, *model_->pDeviceOptions, "OpMachine");
+        auto& machines = model_->pCapabilities->pMachineInfoList;
+        machines.insert(machines.begin(), {machine ? machine->szKeyword : "", {{"OAPIVersion", "VERSION_6_3"}}});
+        settings = model_->DocDModeDefault;
+        settings.nOutputMethod = kOutputSaveInBox;
+        SetEnvironmentVariableA(wire::kTimeoutVariable, "300");
+    }
+
+    void ReachDeviceAt(const std::string& address) {
+        options.CustomAcquisition = kAddressStored;
+        std::ranges::fill(options.IPAddress, L'\0');
+        std::ranges::copy(address, options.IPAddress);
+    }
+
+    int Call(const std::function<void(DialogUser)>& script, Popup& popup = Popup_UserSettingDlgT2) {
+        HANDLE handle = printer_.Handle();
+        UserSettingPopupArgs arguments{&settings, &options, &handle, nullptr};
+        return static_cast<int>(InPopup([&] { return popup(&arguments); }, script));
+    }
+
+    ModelContext& Model() const { return *model_; }
+
+    std::vector<std::wstring> Stored() const {
+        return ReadBoxList(printer_.Handle()).value_or(std::vector<std::wstring>());
+    }
+    void Store(const std::vector<std::wstring>& boxes) { ASSERT_TRUE(WriteBoxList(printer_.Handle(), boxes)); }
+
+    std::vector<std::wstring> Told() { return boxes_.Take(); }
+
+    DocDMode settings;
+    DevOption options;
+
+private:
+    AttachedModel model_;
+    TestPrinter printer_;
+    MessageBoxes boxes_;
+    VariantSwitch variant_{{{"_PRP_CONFIG_TYPE2", true}}};
+};
+
+// The boxes that the store kept are shown until the device is asked; Cancel then leaves the job and the store as
+// they were, and OK of a later job hands what the device listed to the store.
+TEST(UserSettingsBoxList, FetchesTheDevicesBoxesAndKeepsThemOnlyAtOk) {
+    for (const Model& model : kModels) {
+        BoxListAtJobStart job(model);
+        WebDeviceScenario scenario;
+        SetCapability(scenario.capability, "None", "None", true);
+        scenario.records["OAPIGetUserBoxList/1"] = UserBoxListPage(3, 41);
+        SimulatedWebDevice device(135, scenario);
+        job.ReachDeviceAt(device.Address());
+        job.Store({L"12,1,Minutes"});
+        const DocDMode before = job.settings;
+
+        EXPECT_EQ(job.Call([&](DialogUser user) {
+            EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST), (std::vector<std::wstring>{L"12"}));
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(user.Window(), IDC_USER_BOX_LIST_MARK)));
+            ASSERT_TRUE(user.IsEnabled(IDC_USER_BOX_FETCH));
+            user.Click(IDC_USER_BOX_FETCH);
+            EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST), (std::vector<std::wstring>{L"41", L"42", L"43"}));
+            EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST, 1)[2], L"Box 43");
+            EXPECT_EQ(user.Text(IDC_USER_BOX_COUNT), L"Boxes: 3");
+            ASSERT_TRUE(user.PickItem(IDC_USER_BOX_LIST, 1));
+            EXPECT_EQ(user.Text(IDC_USER_BOX_NUMBER), L"42");
+            if (&model == &kModels[0]) Photograph(user, L"user-settings-fetched-boxes");
+            user.Click(IDCANCEL);
+        }),
+                  IDCANCEL)
+            << model.name;
+        EXPECT_EQ(BytesOf(job.settings), BytesOf(before)) << model.name;
+        EXPECT_EQ(job.Stored(), (std::vector<std::wstring>{L"12,1,Minutes"})) << model.name;
+
+        EXPECT_EQ(job.Call([](DialogUser user) {
+            EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST).size(), 3u) << "kept for the next popup";
+            user.Type(IDC_USER_BOX_FILE, L"minutes");
+            user.Click(IDOK);
+        }),
+                  IDOK)
+            << model.name;
+        EXPECT_EQ(job.Stored(), (std::vector<std::wstring>{L"41,1,Box 41", L"42,1,Box 42", L"43,1,Box 43"}))
+            << model.name;
+        EXPECT_THAT(job.Told(), testing::IsEmpty());
+    }
+}
+
+// A device that cannot be asked leaves an empty list, and says so.
+TEST(UserSettingsBoxList, ADeviceThatDoesNotAnswerLeavesNoBoxes) {
+    BoxListAtJobStart job(kModels[0]);
+    WebDeviceScenario scenario;
+    scenario.answers = false;
+    SimulatedWebDevice device(136, scenario);
+    job.ReachDeviceAt(device.Address());
+    job.Store({L"12,1,Minutes"});
+    EXPECT_EQ(job.Call([&](DialogUser user) {
+        user.Click(IDC_USER_BOX_FETCH);
+        ASSERT_FALSE(ui::GetMessageStr(441).empty());
+        EXPECT_THAT(job.Told(), testing::ElementsAre(ui::GetMessageStr(441)));
+        EXPECT_THAT(user.ItemTexts(IDC_USER_BOX_LIST), testing::IsEmpty());
+        EXPECT_EQ(user.Text(IDC_USER_BOX_COUNT), L"Boxes: 0");
+        user.Click(IDCANCEL);
+    }),
+              IDCANCEL);
+    EXPECT_EQ(job.Stored(), (std::vector<std::wstring>{L"12,1,Minutes"}));
+}
+
+// The security popup's icon tells what is missing, with its tip, while it is missing when the popup opens.
+TEST(SecurityPopupAtJobStart, TipsTheMissingDataAtItsIcon) {
+    BoxListAtJobStart job(kModels[0]);
+    job.Model().pCapabilities->bPopupUserSettingDlg = 1;
+    job.settings.nOutputMethod = kOutputSecurePrint;
+    const std::wstring missing = job.Model().texts.ToolChipStr[100];
+    ASSERT_FALSE(missing.empty());
+    for (const wchar_t* id : {L"", L"4711"}) {
+        CopyText(job.settings.SecurePrintId, id);
+        EXPECT_EQ(job.Call(
+                      [&](DialogUser user) {
+                          EXPECT_EQ(TipOf(user.Window(), IDC_USER_SECURE_MISSING), *id ? L"" : missing) << id;
+                          if (!*id) Photograph(user, L"user-settings-security-missing");
+                          user.Click(IDCANCEL);
+                      },
+                      Popup_UserSettingSecurityDlg),
+                  IDCANCEL);
+    }
+}
+
+// A printer that asks for the password at each job marks the password of the user settings with its stop icon.
+TEST_F(UserSettingsPage, MarksThePasswordThatThePrinterAsksFor) {
+    const VariantSwitch variant{{{"_PRP_CONFIG_TYPE2", true}}};
+    model_->pCapabilities->bPopupUserSettingDlg = 1;
+    settings_.nOutputMethod = kOutputSecurePrint;
+    for (const bool asks : {false, true}) {
+        sheet_.block.devOption.PopupUserSettingDlg = asks;
+        Run([&](DialogUser user) {
+            EXPECT_EQ(IsWindowVisible(GetDlgItem(user.Window(), IDC_USER_PASSWORD_STOP)) != 0, asks);
+            EXPECT_EQ(user.IsEnabled(IDC_USER_PASSWORD), !asks);
+            if (asks) {
+                const ui::StopIconEntry* icon = ui::FindStopIcon(user.Window(), IDC_USER_PASSWORD_STOP);
+                ASSERT_NE(icon, nullptr);
+                EXPECT_THAT(icon->text, testing::HasSubstr(model_->texts.ToolChipStr[55]));
+                Photograph(user, L"user-settings-printer-asks");
+            }
+            user.Click(IDCANCEL);
+        });
+    }
 }
 
 // The models that name their jobs; no sample model is one.
