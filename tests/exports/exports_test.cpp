@@ -6,9 +6,12 @@
 #include <set>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/encoding.h"
+#include "common/exports/device_exports.h"
+#include "common/exports/device_queries.h"
 #include "common/exports/driver_name.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "common/exports/ui_exports.h"
@@ -352,6 +355,33 @@ TEST_F(UiExportsOfAPrinter, ServeTheDeviceLibrarysDialogs) {
     std::ranges::fill(name, L'x');
     EXPECT_EQ(UI_EXPORT(CopyDriverName)(name, static_cast<int>(std::size(name))), name);
     EXPECT_EQ(std::wstring_view(name), host::kTarvosC450.hardwareId);
+}
+
+// What only callers outside the package call in the device library.
+TEST(DeviceExports, AnswerCallersOutsideThePackage) {
+    TestPrinter printer;
+    const HMODULE device = LoadLibraryW(InstalledPath(L"VELDRW_D.dll").c_str());
+    ASSERT_TRUE(device);
+#define DEVICE_EXPORT(name) FindExport<decltype(::name)>(device, #name)
+    EXPECT_TRUE(DEVICE_EXPORT(MIB_ModelCheckInfo)());
+    EXPECT_TRUE(DEVICE_EXPORT(MIB_OptionReqInfo)());
+    EXPECT_TRUE(DEVICE_EXPORT(MIB_MrkSupReqInfo)());
+    EXPECT_TRUE(DEVICE_EXPORT(MIB_OvlReqInfo)());
+    EXPECT_TRUE(DEVICE_EXPORT(MIB_CMProfReqInfo)());
+
+    // On a thread of its own, which has bound no model before.
+    std::thread([&] {
+        wchar_t name[64] = L"none yet";
+        DEVICE_EXPORT(CopyDriverName)(name, static_cast<int>(std::size(name)));
+        EXPECT_EQ(std::wstring_view(name), L"");
+        char paper[64];
+        const int needed = DEVICE_EXPORT(Prc_GetDefaultInPaperKey)(paper, sizeof paper, nullptr, printer.Handle());
+        EXPECT_GT(needed, 1);
+        EXPECT_EQ(std::strlen(paper) + 1, static_cast<size_t>(needed));
+        DEVICE_EXPORT(CopyDriverName)(name, static_cast<int>(std::size(name)));
+        EXPECT_EQ(std::wstring_view(name), host::kTarvosC450.hardwareId) << "bound by the printer";
+    }).join();
+#undef DEVICE_EXPORT
 }
 
 INSTANTIATE_TEST_SUITE_P(, Exports, testing::Values(kUi, kDevice), [](const testing::TestParamInfo<Library>& info) {
