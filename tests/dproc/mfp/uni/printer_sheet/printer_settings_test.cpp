@@ -137,25 +137,35 @@ protected:
     }
 };
 
-TEST_F(MyTabManagement, OpeningTakesTheChoicesAndTheUsersGuide) {
-    ui::HideMyTabNotice(printer_.Handle(), true);
+struct MyTabCase {
+    const char* name;
+    uint8_t managed, shared, editable;
+    std::vector<MyTabMode> modes;  // who sees the tab (administrator, user, connection), then who may edit it
+    uint8_t guide;                 // after a user has hidden it
+};
+
+class MyTabOpening : public MyTabManagement, public testing::WithParamInterface<MyTabCase> {};
+
+TEST_P(MyTabOpening, TakesTheChoicesAndTheUsersGuide) {
+    const MyTabCase& c = GetParam();
+    options_.MT_MngOpen = c.managed;
+    options_.MT_MngShare = c.shared;
+    options_.MT_MngEdit = c.editable;
     options_.MT_MngGuide = 1;
+    ui::HideMyTabNotice(printer_.Handle(), true);
     Open();
-    using enum MyTabMode;
-    EXPECT_THAT(Modes(), testing::ElementsAre(On, On, Only, Off, Off, Off));
-    EXPECT_EQ(options_.MT_MngGuide, 0);
+    EXPECT_EQ(Modes(), c.modes);
+    EXPECT_EQ(options_.MT_MngGuide, c.guide);
+    sheet_.Apply();
+    EXPECT_TRUE(ui::IsMyTabNoticeHidden(printer_.Handle()));
 }
 
-TEST_F(MyTabManagement, ASharedLayoutGivesTheUsersNeitherEditingNorAGuideOfTheirOwn) {
-    options_.MT_MngShare = 1;
-    options_.MT_MngEdit = 1;
-    options_.MT_MngGuide = 1;
-    ui::HideMyTabNotice(printer_.Handle(), true);
-    Open();
-    using enum MyTabMode;
-    EXPECT_THAT(Modes(), testing::ElementsAre(On, On, On, On, Off, Off));
-    EXPECT_EQ(options_.MT_MngGuide, 1);
-}
+using enum MyTabMode;
+INSTANTIATE_TEST_SUITE_P(, MyTabOpening,
+                         testing::Values(MyTabCase{"OwnLayouts", 1, 0, 0, {On, On, Only, Off, Off, Off}, 0},
+                                         MyTabCase{"OneSharedLayout", 1, 1, 1, {On, On, On, On, Off, Off}, 1},
+                                         MyTabCase{"NotManaged", 0, 0, 0, {On, Only, Only, On, On, On}, 1}),
+                         [](const testing::TestParamInfo<MyTabCase>& info) { return info.param.name; });
 
 TEST_F(MyTabManagement, ApplyPublishesTheAdministratorsLayoutWhileItIsShared) {
     options_.MT_MngShare = 1;
@@ -178,18 +188,6 @@ TEST_F(MyTabManagement, ApplyKeepsTheGuideForTheUserAndNoSharedLayoutWhileNotSha
     sheet_.Apply();
     EXPECT_FALSE(ui::IsMyTabNoticeHidden(printer_.Handle()));
     EXPECT_FALSE(SharedLayout());
-}
-
-TEST_F(MyTabManagement, WithoutTheManagementTheModelDecides) {
-    options_.MT_MngOpen = 0;
-    ui::HideMyTabNotice(printer_.Handle(), true);
-    options_.MT_MngGuide = 1;
-    Open();
-    sheet_.Apply();
-    using enum MyTabMode;
-    EXPECT_THAT(Modes(), testing::ElementsAre(On, Only, Only, On, On, On));
-    EXPECT_EQ(options_.MT_MngGuide, 1);
-    EXPECT_TRUE(ui::IsMyTabNoticeHidden(printer_.Handle()));
 }
 
 TEST(WakeOnLanModelKind, OnlyAModelWokenOverTheNetworkKeepsAnAddress) {
