@@ -3,8 +3,12 @@
 // itself, so each is called through GetProcAddress and what it took is measured.
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <map>
+#include <optional>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -274,15 +278,23 @@ TEST_P(Exports, AreThoseOfTheTableAtTheirOrdinals) {
         EXPECT_EQ(found->second, entry.ordinal) << entry.name;
         EXPECT_EQ(Find(module_, entry.name), GetProcAddress(module_, MAKEINTRESOURCEA(entry.ordinal))) << entry;
     }
+    for (const Export& entry : library_.toCome) listed.insert(entry.name);
+    for (const auto& [name, ordinal] : exported) EXPECT_TRUE(listed.contains(name)) << name << " @" << ordinal;
+}
+
+// One that has come already must stand at its ordinal, and belongs in the table.
+TEST_P(Exports, StillToCome) {
+    ASSERT_TRUE(module_);
+    const std::map<std::string, WORD> exported = ExportedNames(module_);
+    std::ostringstream missing;
     for (const Export& entry : library_.toCome) {
-        listed.insert(entry.name);
         if (const auto found = exported.find(entry.name); found != exported.end()) {
             EXPECT_EQ(found->second, entry.ordinal) << entry.name;
         } else {
-            std::cout << "still to come: " << entry << "\n";
+            missing << " " << entry;
         }
     }
-    for (const auto& [name, ordinal] : exported) EXPECT_TRUE(listed.contains(name)) << name << " @" << ordinal;
+    if (!missing.str().empty()) GTEST_SKIP() << "still to come:" << missing.str();
 }
 
 // And every other name has an entry of its own.
