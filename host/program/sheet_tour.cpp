@@ -42,6 +42,8 @@ enum Page {
     kCover = IDD_COVER,
     kWatermarks = IDD_WATERMARKS,
     kQuality = IDD_QUALITY,
+    kQualityMono = IDD_QUALITY_MONO,
+    kQualityPrinterMono = IDD_QUALITY_PRINTER_MONO,
     kOther = IDD_OTHER,
     // Of the printer's properties
     kPrinterSettings = IDD_PRINTER_SETTINGS,
@@ -119,6 +121,10 @@ const Stop kStops[] = {
     {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, {}, 1},
     {L"color-adjustment-other", kQuality, {{IDC_COLOR_ADJUST}}, {}, 2},
     {L"color-profile-manager", kQuality, {{IDC_COLOR_ADJUST}}, {{IDC_MANAGE_PROFILES}}},
+    {L"quality-mono", kQualityMono},
+    {L"mono-image-adjustment", kQualityMono, {{IDC_IMAGE_ADJUST}}},
+    {L"quality-printer-mono", kQualityPrinterMono},
+    {L"printer-mono-image-adjustment", kQualityPrinterMono, {{IDC_IMAGE_ADJUST}}},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
@@ -253,7 +259,7 @@ private:
 };
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
-    // A model without My Tab has no such page.
+    // The page of a variant that this build leaves out is not there, nor My Tab of a model without it.
     if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
     const Photographer photographer(sheet, path, stop.within, stop.popupTab);
     PropSheet_SetCurSelByID(sheet, stop.page);
