@@ -254,10 +254,6 @@ std::map<std::string, WORD> ExportedNames(HMODULE module) {
     return exported;
 }
 
-FARPROC Find(HMODULE module, const char* name) {
-    return GetProcAddress(module, name);
-}
-
 class Exports : public testing::TestWithParam<Library> {
 protected:
     const Library& library_ = GetParam();
@@ -276,7 +272,8 @@ TEST_P(Exports, AreThoseOfTheTableAtTheirOrdinals) {
             continue;
         }
         EXPECT_EQ(found->second, entry.ordinal) << entry.name;
-        EXPECT_EQ(Find(module_, entry.name), GetProcAddress(module_, MAKEINTRESOURCEA(entry.ordinal))) << entry;
+        EXPECT_EQ(GetProcAddress(module_, entry.name), GetProcAddress(module_, MAKEINTRESOURCEA(entry.ordinal)))
+            << entry;
     }
     for (const Export& entry : library_.toCome) listed.insert(entry.name);
     for (const auto& [name, ordinal] : exported) EXPECT_TRUE(listed.contains(name)) << name << " @" << ordinal;
@@ -301,7 +298,7 @@ TEST_P(Exports, StillToCome) {
 TEST_P(Exports, ShareTheEntriesThatTheTableShares) {
     ASSERT_TRUE(module_);
     std::map<FARPROC, std::vector<WORD>> ordinals;
-    for (const Export& entry : library_.exports) ordinals[Find(module_, entry.name)].push_back(entry.ordinal);
+    for (const Export& entry : library_.exports) ordinals[GetProcAddress(module_, entry.name)].push_back(entry.ordinal);
     std::vector<std::vector<WORD>> shared;
     for (const auto& [procedure, named] : ordinals) {
         if (named.size() > 1) shared.push_back(named);
@@ -311,10 +308,11 @@ TEST_P(Exports, ShareTheEntriesThatTheTableShares) {
     EXPECT_THAT(shared, testing::UnorderedElementsAreArray(expected));
 }
 
+// With zeros, which each must refuse, or answer without reading them.
 TEST_P(Exports, TakeTheirArgumentsOffTheStack) {
     ASSERT_TRUE(module_);
     for (const Export& entry : library_.exports) {
-        const FARPROC procedure = Find(module_, entry.name);
+        const FARPROC procedure = GetProcAddress(module_, entry.name);
         if (!procedure) continue;
         const std::vector<uint32_t> arguments(static_cast<size_t>(entry.arguments), 0);
         uint32_t popped = 0;
@@ -357,9 +355,9 @@ TEST_F(UiExportsOfAPrinter, ServeTheDeviceLibrarysDialogs) {
     EXPECT_TRUE(IsWindow(tooltip));
     EXPECT_EQ(UI_EXPORT(CreateToolWnd2)(dialog.Get(), printer_.Handle()), tooltip) << "one for each dialog";
     UI_EXPORT(StoreStopIconRectExp)(dialog.Get(), printer_.Handle());
-    const UniqueDC screen(CreateCompatibleDC(nullptr));
+    const UniqueDC canvas(CreateCompatibleDC(nullptr));
     const DRAWITEMSTRUCT item{
-        .CtlType = ODT_STATIC, .hwndItem = dialog.Get(), .hDC = screen.Get(), .rcItem = {0, 0, 16, 16}};
+        .CtlType = ODT_STATIC, .hwndItem = dialog.Get(), .hDC = canvas.Get(), .rcItem = {0, 0, 16, 16}};
     UI_EXPORT(ReqDrawStopInfoIconExp)(dialog.Get(), 0, &item, printer_.Handle());
 
     // The model that these calls bound is the thread's.
