@@ -16,6 +16,7 @@
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
+#include "resources/dialogs/color_adjust.h"
 #include "resources/dialogs/cover.h"
 #include "resources/dialogs/device_options.h"
 #include "resources/dialogs/finishing.h"
@@ -25,6 +26,7 @@
 #include "resources/dialogs/per_page.h"
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
+#include "resources/dialogs/user_paper_list.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 
@@ -40,6 +42,8 @@ enum Page {
     kCover = IDD_COVER,
     kWatermarks = IDD_WATERMARKS,
     kQuality = IDD_QUALITY,
+    kQualityMono = IDD_QUALITY_MONO,
+    kQualityPrinterMono = IDD_QUALITY_PRINTER_MONO,
     kOther = IDD_OTHER,
     // Of the printer's properties
     kPrinterSettings = IDD_PRINTER_SETTINGS,
@@ -62,6 +66,7 @@ struct Step {
     int controlId;
     std::optional<int> entry = {};
     const wchar_t* text = nullptr;
+    bool hidden = false;  // a button that the layout of the plug-in's sheets hides, and the own host's shows
 };
 
 /// The picture is of the popup that the last step opens or, without steps, of the page. The steps `within` are taken
@@ -115,6 +120,11 @@ const Stop kStops[] = {
     {L"color-adjustment", kQuality, {{IDC_COLOR_ADJUST}}},
     {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, {}, 1},
     {L"color-adjustment-other", kQuality, {{IDC_COLOR_ADJUST}}, {}, 2},
+    {L"color-profile-manager", kQuality, {{IDC_COLOR_ADJUST}}, {{IDC_MANAGE_PROFILES}}},
+    {L"quality-mono", kQualityMono},
+    {L"mono-image-adjustment", kQualityMono, {{IDC_IMAGE_ADJUST}}},
+    {L"quality-printer-mono", kQualityPrinterMono},
+    {L"printer-mono-image-adjustment", kQualityPrinterMono, {{IDC_IMAGE_ADJUST}}},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
@@ -123,7 +133,10 @@ const Stop kStops[] = {
     {L"secure-print-settings", kPrinterSettings, {{IDC_OUTPUT_METHOD_PRESERVE}, {IDC_SECURE_PRINT_SETTINGS}}},
     {L"authentication-settings", kPrinterSettings, {{IDC_AUTHENTICATION_SETTINGS}}},
     {L"wake-on-lan-settings", kPrinterSettings, {{IDC_WAKE_ON_LAN_SETTINGS}}},
-    {L"user-paper-list", kPrinterSettings, {{IDC_USER_PAPER}}},
+    {L"user-paper-list",
+     kPrinterSettings,
+     {{.controlId = IDC_USER_PAPER, .hidden = true}},
+     {{IDC_PAPER_ADD}, {IDC_PAPER_NAME, {}, L"Postcard Wide"}}},
     {L"overlay-shared-folder", kPrinterSettings, {{IDC_OVERLAY_SHARING}}},
     {L"my-tab-management", kPrinterSettings, {{IDC_MY_TAB_MANAGEMENT}}},
     {L"device-options", kDeviceOptions},
@@ -133,7 +146,7 @@ const Stop kStops[] = {
 
 void Take(HWND page, const Step& step) {
     const HWND control = GetDlgItem(page, step.controlId);
-    if (!IsWindowVisible(control) || !IsWindowEnabled(control)) return;
+    if (!step.hidden && (!IsWindowVisible(control) || !IsWindowEnabled(control))) return;
     if (step.entry) {
         ComboBox_SetCurSel(control, *step.entry == kLastEntry ? ComboBox_GetCount(control) - 1 : *step.entry);
     } else if (Button_GetCheck(control) == BST_CHECKED) {
@@ -246,7 +259,7 @@ private:
 };
 
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
-    // A model without My Tab has no such page.
+    // The page of a variant that this build leaves out is not there, nor My Tab of a model without it.
     if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
     const Photographer photographer(sheet, path, stop.within, stop.popupTab);
     PropSheet_SetCurSelByID(sheet, stop.page);

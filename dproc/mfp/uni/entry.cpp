@@ -24,11 +24,8 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEnding) {
     return TRUE;
 }
 
-// This printer line has no fax, but callers may still bind these names.
-INT_PTR CALLBACK Prc_DocFaxProc(HWND, UINT, WPARAM, LPARAM) {
-    return 0;
-}
-
+// This printer line has no fax, but callers may still bind these names. The fax page's procedure, Prc_DocFaxProc, is
+// this same entry.
 INT_PTR CALLBACK FPB_Request_Abbr(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }

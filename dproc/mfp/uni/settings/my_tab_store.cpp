@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/settings/my_tab_store.h"
 
 #include "common/model/model_context.h"
+#include "common/sheet/my_tab_mode.h"
 #include "common/stores/user_key.h"
 #include "platform/spooler.h"
 
@@ -19,6 +20,35 @@ bool IsShared(const DevOption& options) {
 
 StoredValue ReadUserLayout(HANDLE printer) {
     return OpenPrinterUserKey(printer, KeyMode::Read).Read(kLayoutValue);
+}
+
+bool IsManagedByAdministrator(const DevOption& options) {
+    return options.MT_MngOpen == 1;
+}
+
+// The modes are those that GetMyTabMode and GetMyTabEditMode derive, all taken before any is written.
+void ApplyMyTabManagement(ModelCapabilities& capabilities, const DevOption& options) {
+    if (!capabilities.bMyTab_Management) return;
+    struct Modes {
+        MyTabMode ModelCapabilities::*open;
+        MyTabMode ModelCapabilities::*edit;
+        MyTabAccessKind who;
+        MyTabMode openMode = MyTabMode::Off;
+        MyTabMode editMode = MyTabMode::Off;
+    };
+    Modes modes[] = {
+        {&ModelCapabilities::nMyTab_Open, &ModelCapabilities::nMyTab_Edit, MyTabAccessKind::Administrator},
+        {&ModelCapabilities::nMyTab_Open_User, &ModelCapabilities::nMyTab_Edit_User, MyTabAccessKind::User},
+        {&ModelCapabilities::nMyTab_Open_Client, &ModelCapabilities::nMyTab_Edit_Client, MyTabAccessKind::Client},
+    };
+    for (Modes& mode : modes) {
+        mode.openMode = GetMyTabMode(capabilities, options, mode.who);
+        mode.editMode = GetMyTabEditMode(capabilities, options, mode.who);
+    }
+    for (const Modes& mode : modes) {
+        capabilities.*mode.open = mode.openMode;
+        capabilities.*mode.edit = mode.editMode;
+    }
 }
 
 }  // namespace
@@ -64,6 +94,21 @@ bool IsMyTabNoticeHidden(HANDLE printer) {
 bool HideMyTabNotice(HANDLE printer, bool hidden) {
     const DWORD value = hidden;
     return OpenPrinterUserKey(printer, KeyMode::Create).Write(kNoticeValue, StoredValue::Binary(BytesOfRecord(value)));
+}
+
+void SyncMyTabManagement(HANDLE printer, ModelCapabilities& capabilities, DevOption& options) {
+    if (!IsManagedByAdministrator(options)) return;
+    ApplyMyTabManagement(capabilities, options);
+    if (!options.MT_MngShare) options.MT_MngGuide = !IsMyTabNoticeHidden(printer);
+}
+
+bool StoreMyTabManagement(HANDLE printer, ModelCapabilities& capabilities, const DevOption& options) {
+    if (!IsManagedByAdministrator(options)) return true;
+    ApplyMyTabManagement(capabilities, options);
+    if (!options.MT_MngShare) return HideMyTabNotice(printer, !options.MT_MngGuide);
+    const MyTabLayout layout =
+        ParseMyTabLayout(ReadUserLayout(printer).bytes, kLongestStoredLayout).value_or(ReadDefaultMyTabLayout());
+    return WritePrinterData(printer, kLayoutValue, StoredValue::Binary(StoredFormOf(layout)));
 }
 
 }  // namespace orbelis::ui

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "common/model/capabilities/model_capabilities.h"
 #include "common/records/dev_option.h"
 #include "dproc/mfp/uni/settings/my_tab_layout.h"
 
@@ -32,5 +33,16 @@ bool WriteStoredMyTabLayout(HANDLE printer, const DevOption& options, const MyTa
 /// "MyTabInfo": whether the user has asked not to see the notice of My Tab again.
 bool IsMyTabNoticeHidden(HANDLE printer);
 bool HideMyTabNotice(HANDLE printer, bool hidden);
+
+// While the printer's administrator manages My Tab (MT_MngOpen is 1), the management decides in the model's place.
+
+/// The capability record takes who sees the tab and who may edit it as the management decides them, so that every
+/// reader of the record finds them; unless the layout is shared, the guide follows the user's "MyTabInfo".
+void SyncMyTabManagement(HANDLE printer, ModelCapabilities& capabilities, DevOption& options);
+
+/// What the printer's Settings tab stores when it is applied: the capability record as above; without sharing the
+/// user's "MyTabInfo" from the guide; with sharing the layout that every user then sees, the administrator's own or
+/// else the data file's default, in the printer's data. False when a value could not be written.
+bool StoreMyTabManagement(HANDLE printer, ModelCapabilities& capabilities, const DevOption& options);
 
 }  // namespace orbelis::ui

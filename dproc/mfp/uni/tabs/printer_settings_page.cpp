@@ -18,6 +18,7 @@
 #include "dproc/mfp/uni/popups/secure_print_settings.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/wake_on_lan.h"
+#include "dproc/mfp/uni/settings/my_tab_store.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
@@ -89,7 +90,14 @@ bool ProbeSharedFolder(Dialog& page) {
     return false;
 }
 
+// What the management of My Tab decides, which is no change of the page's.
+bool SyncMyTab(Dialog& page) {
+    SyncMyTabManagement(page.Printer(), page.Capabilities(), page.DeviceOptions());
+    return false;
+}
+
 void OnOpen(Dialog& page) {
+    SyncMyTab(page);
     page.Local<SettingsPageState>().outputMethodPreserve = page.DeviceOptions().OutputMethodPreserve;
     LoadStoredMacAddress(page.Context());
     SheetState& sheet = page.Sheet();
@@ -124,6 +132,7 @@ void StoreMacAddress(Dialog& page) {
 
 void OnApply(Dialog& page) {
     StoreOutputMethod(page);
+    StoreMyTabManagement(page.Printer(), page.Capabilities(), page.DeviceOptions());
     StoreMacAddress(page);
 }
 
@@ -237,7 +246,7 @@ const DialogDescriptor& PrinterSettingsPage() {
         .caption = "Prop_Settings",
         .helpTopic = 8000,
         .rows = SettingsRows(),
-        .opening = {.fits = {ProbeSharedFolder}},
+        .opening = {.fits = {ProbeSharedFolder, SyncMyTab}},
         .page = {.validatesOnLeave = false, .appliesAtInit = false, .commonHook = false},
         .extendedCombos = false,
         .onOpen = OnOpen,

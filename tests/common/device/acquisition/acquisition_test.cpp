@@ -9,28 +9,15 @@
 #include "common/device/device_printer_data.h"
 #include "common/device/option_acquisition.h"
 #include "common/exports/device_exports.h"
-#include "common/exports/sibling.h"
 #include "platform/spooler.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
-
-namespace orbelis {
-namespace {
-
-/// By name; a null entry is a procedure that the library lacks.
-std::map<std::string, void*, std::less<>> doubles;
-
-}  // namespace
-
-void* FindSiblingExport(Sibling library, const char* name) {
-    const auto found = doubles.find(name);
-    return found != doubles.end() ? found->second : FindExport<void>(LoadSibling(library), name);
-}
-
-}  // namespace orbelis
+#include "tests/support/siblings/sibling_doubles.h"
 
 namespace orbelis::test {
 namespace {
+
+ExportDoubles& doubles = SiblingDoubles();
 
 using ::testing::ElementsAre;
 

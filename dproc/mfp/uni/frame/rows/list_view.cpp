@@ -111,13 +111,19 @@ int FindListViewKey(HWND list, int key) {
 
 void ListView::FitColumns(HWND list, int count, int extra, int minimum) {
     const HWND header = ListView_GetHeader(list);
+    const int margin = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
     for (int column = 0; column < std::min(count, Header_GetItemCount(header)); ++column) {
         int widest = 0;
         for (int item = 0; item < ListView_GetItemCount(list); ++item) {
             widest = std::max(widest, ListView_GetStringWidth(list, ListViewText(list, item, column).c_str()));
         }
-        const int margin = static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
-        ListView_SetColumnWidth(list, column, std::max(minimum, widest + margin + (column == 0 ? extra : 0)));
+        // Nor narrower than its title, which an empty list would otherwise cut.
+        wchar_t title[64] = {};
+        LVCOLUMNW described{.mask = LVCF_TEXT, .pszText = title, .cchTextMax = static_cast<int>(std::size(title))};
+        ListView_GetColumn(list, column, &described);
+        const int titleWidth = ListView_GetStringWidth(list, title) + 2 * margin;
+        const int fitted = std::max(minimum, widest + margin + (column == 0 ? extra : 0));
+        ListView_SetColumnWidth(list, column, std::max(fitted, titleWidth));
     }
 }
 

@@ -1,27 +1,13 @@
 // The device library's say in where staples and holes move. This program stands in for the library's procedures.
-#include <map>
 
 #include "common/exports/device_exports.h"
-#include "common/exports/sibling.h"
 #include "tests/dproc/mfp/uni/constraints/checked_page.h"
-
-namespace orbelis {
-namespace {
-
-/// By name; a null entry is a procedure that the library lacks.
-std::map<std::string, void*, std::less<>> doubles;
-
-}  // namespace
-
-void* FindSiblingExport(Sibling library, const char* name) {
-    const auto found = doubles.find(name);
-    return found != doubles.end() ? found->second : FindExport<void>(LoadSibling(library), name);
-}
-
-}  // namespace orbelis
+#include "tests/support/siblings/sibling_doubles.h"
 
 namespace orbelis::test {
 namespace {
+
+ExportDoubles& doubles = SiblingDoubles();
 
 constexpr int kTwoStaplesLeft = 5;
 constexpr int kTwoStaplesTop = 7;

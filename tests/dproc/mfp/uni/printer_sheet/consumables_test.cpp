@@ -4,9 +4,7 @@
 #include <commctrl.h>
 
 #include <cstring>
-#include <map>
 
-#include "common/exports/sibling.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/module.h"
 #include "resources/dialogs/consumables.h"
@@ -14,31 +12,17 @@
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/dialogs/window_picture.h"
-#include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
-
-namespace orbelis {
-
-namespace {
-
-// In place of the device library's procedure of the same name.
-std::map<std::string, void*, std::less<>> doubles;
-
-}  // namespace
-
-// The dialogs are linked into this program, which finds the device library where the build puts it.
-void* FindSiblingExport(Sibling library, const char* name) {
-    if (library != Sibling::Device) return nullptr;
-    if (const auto found = doubles.find(name); found != doubles.end()) return found->second;
-    static const HMODULE device = LoadLibraryW(test::DistPath(L"VELDRW_D.dll").c_str());
-    return FindExport<void>(device, name);
-}
-
-}  // namespace orbelis
+#include "tests/support/siblings/sibling_doubles.h"
 
 namespace orbelis::test {
 namespace {
+
+ExportDoubles& doubles = SiblingDoubles();
+
+// The dialogs are linked into this program, and every test of it finds the device library where the build puts it.
+const bool kBuiltDeviceLibrary = (LookInBuiltLibrary(Sibling::Device), true);
 
 // What tests/support/device/tarvos-c450.conf says of the supplies: levels of 25, 80 and 100 percent, one of unknown
 // capacity, and the waste toner box with room left.

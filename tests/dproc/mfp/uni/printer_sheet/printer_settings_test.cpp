@@ -7,7 +7,9 @@
 #include "common/model/resource_libraries.h"
 #include "common/stores/dev_option_store.h"
 #include "common/stores/user_auth_store.h"
+#include "common/stores/user_key.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
+#include "dproc/mfp/uni/settings/my_tab_store.h"
 #include "dproc/mfp/uni/tabs/printer_settings_page.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/spooler.h"
@@ -103,6 +105,89 @@ TEST_F(PrinterSettings, ApplyKeepsTheUsersOutputMethodAndTheTypedMacAddress) {
     sheet_.Apply();
     EXPECT_EQ(kOutputMethodValue.Read(printer_.Handle()), 3);
     EXPECT_EQ(ui::GetStoredMacAddress(printer_.Handle(), ui::MacAddressForm::Digits), "0011223344AA");
+}
+
+// The administrator manages My Tab: the capability record takes the management's choices, and Apply stores what the
+// users of the printer then find.
+class MyTabManagement : public PrinterSettings {
+protected:
+    void SetUp() override {
+        capabilities_.bMyTab_Management = true;
+        capabilities_.nMyTab_Open = capabilities_.nMyTab_OpenDefault = MyTabMode::On;
+        capabilities_.nMyTab_Open_ClientDefault = MyTabMode::On;  // the user's availability follows
+        capabilities_.nMyTab_Open_UserDefault = MyTabMode::Off;   // a connection's does not
+        capabilities_.nMyTab_Open_User = capabilities_.nMyTab_Open_Client = MyTabMode::Only;
+        capabilities_.nMyTab_Edit = capabilities_.nMyTab_Edit_User = capabilities_.nMyTab_Edit_Client = MyTabMode::On;
+        options_.MT_MngOpen = 1;
+        options_.MT_MngEdit = 0;
+    }
+
+    std::vector<MyTabMode> Modes() const {
+        return {capabilities_.nMyTab_Open, capabilities_.nMyTab_Open_User, capabilities_.nMyTab_Open_Client,
+                capabilities_.nMyTab_Edit, capabilities_.nMyTab_Edit_User, capabilities_.nMyTab_Edit_Client};
+    }
+
+    void StoreUserLayout(const ui::MyTabLayout& layout) const {
+        OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
+            .Write(L"MyTabData", StoredValue::Binary(ui::StoredFormOf(layout)));
+    }
+
+    std::optional<ui::MyTabLayout> SharedLayout() const {
+        return ui::ParseMyTabLayout(ReadPrinterData(printer_.Handle(), L"MyTabData").bytes, 1024);
+    }
+};
+
+struct MyTabCase {
+    const char* name;
+    uint8_t managed, shared, editable;
+    std::vector<MyTabMode> modes;  // who sees the tab (administrator, user, connection), then who may edit it
+    uint8_t guide;                 // after a user has hidden it
+};
+
+class MyTabOpening : public MyTabManagement, public testing::WithParamInterface<MyTabCase> {};
+
+TEST_P(MyTabOpening, TakesTheChoicesAndTheUsersGuide) {
+    const MyTabCase& c = GetParam();
+    options_.MT_MngOpen = c.managed;
+    options_.MT_MngShare = c.shared;
+    options_.MT_MngEdit = c.editable;
+    options_.MT_MngGuide = 1;
+    ui::HideMyTabNotice(printer_.Handle(), true);
+    Open();
+    EXPECT_EQ(Modes(), c.modes);
+    EXPECT_EQ(options_.MT_MngGuide, c.guide);
+    sheet_.Apply();
+    EXPECT_TRUE(ui::IsMyTabNoticeHidden(printer_.Handle()));
+}
+
+using enum MyTabMode;
+INSTANTIATE_TEST_SUITE_P(, MyTabOpening,
+                         testing::Values(MyTabCase{"OwnLayouts", 1, 0, 0, {On, On, Only, Off, Off, Off}, 0},
+                                         MyTabCase{"OneSharedLayout", 1, 1, 1, {On, On, On, On, Off, Off}, 1},
+                                         MyTabCase{"NotManaged", 0, 0, 0, {On, Only, Only, On, On, On}, 1}),
+                         [](const testing::TestParamInfo<MyTabCase>& info) { return info.param.name; });
+
+TEST_F(MyTabManagement, ApplyPublishesTheAdministratorsLayoutWhileItIsShared) {
+    options_.MT_MngShare = 1;
+    Open();
+    sheet_.Apply();
+    EXPECT_EQ(SharedLayout(), ui::ReadDefaultMyTabLayout()) << "without a layout of the administrator's own";
+
+    const ui::MyTabLayout own{{1062, 1234}, {1045}};
+    StoreUserLayout(own);
+    sheet_.Apply();
+    EXPECT_EQ(SharedLayout(), own);
+}
+
+TEST_F(MyTabManagement, ApplyKeepsTheGuideForTheUserAndNoSharedLayoutWhileNotShared) {
+    Open();
+    options_.MT_MngGuide = 0;
+    sheet_.Apply();
+    EXPECT_TRUE(ui::IsMyTabNoticeHidden(printer_.Handle()));
+    options_.MT_MngGuide = 1;
+    sheet_.Apply();
+    EXPECT_FALSE(ui::IsMyTabNoticeHidden(printer_.Handle()));
+    EXPECT_FALSE(SharedLayout());
 }
 
 TEST(WakeOnLanModelKind, OnlyAModelWokenOverTheNetworkKeepsAnAddress) {
