@@ -334,8 +334,19 @@ Rows DeviceOptionRows() {
             .OnStored(RefillTrays)
             .EnabledIf(MayChooseValue)
             .Help(7030),
-        Button(IDC_ACQUIRE_NOW, "AcquireDeviceInfo", AcquireNow).StopIcon(IDC_ACQUIRE_NOW_STOP).Help(7040),
-        Button(IDC_ACQUISITION_SETTINGS, "AcquisitionSetting", ChangeAcquisitionSettings).Help(7100),
+        Button(IDC_ACQUIRE_NOW, "AcquireDeviceInfo",
+               [](Dialog& page) {
+                   AcquireNow(page);
+                   RefillTrays(page);
+               })
+            .StopIcon(IDC_ACQUIRE_NOW_STOP)
+            .Help(7040),
+        Button(IDC_ACQUISITION_SETTINGS, "AcquisitionSetting",
+               [](Dialog& page) {
+                   ChangeAcquisitionSettings(page);
+                   RefillTrays(page);
+               })
+            .Help(7100),
         Caption(IDC_TRAY_MEDIA_LABEL, "TrayMediaList").ShownIf(IsTrayListShown).Help(7070),
         Caption(IDC_TRAY_MEDIA_LIST, {}).ShownIf(IsTrayListShown).NeverLocked().Help(7070),
         Button(IDC_TRAY_MEDIA_REFRESH, "TrayMediaRefresh", RefillTrays)
