@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstring>
 
+#include "common/dialogs/locals.h"
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/option_table.h"
 #include "common/model/resource_libraries.h"
+#include "common/stores/printer_secrets.h"
 #include "dproc/mfp/uni/device/acquisition_settings.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/tabs/device_options_page.h"
@@ -200,6 +202,51 @@ TEST_F(DeviceAcquisition, ComingToTheFrontAsksTheDeviceOnlyWhenTheOptionsSaySo) 
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
     EXPECT_TRUE(sheet_.IsApplyEnabled());
     EXPECT_FALSE(page.IsEnabled(IDC_TRAY_MEDIA_REFRESH)) << "the device's trays are shown";
+}
+
+// The popup of the acquisition settings: a typed address must be there; OK keeps the community enciphered and, with
+// automatic acquisition, asks the device again with it; Cancel leaves everything as it was.
+TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
+    DialogUser page = Open();
+    const auto settings = [&](const std::function<void(DialogUser)>& script) {
+        InPopup(
+            [&] {
+                page.Click(IDC_ACQUISITION_SETTINGS);
+                return INT_PTR{0};
+            },
+            script);
+    };
+    settings([&](DialogUser popup) {
+        EXPECT_TRUE(popup.IsChecked(IDC_ADDRESS_TYPED));
+        EXPECT_EQ(popup.Text(IDC_TYPED_ADDRESS), L"127.0.0.161");
+        popup.Type(IDC_COMMUNITY, L"other");
+        popup.Click(IDC_AUTO_ACQUISITION);
+        popup.Click(IDCANCEL);
+    });
+    EXPECT_EQ(options_.AutoAcquisition, 0);
+    EXPECT_EQ(TextOf(ui::SheetLocal<ui::SheetCommunity>(sheet_.Context()).text), L"public");
+    EXPECT_TRUE(device_.Calls("BdcGetDevCommInfoEx").empty()) << "nobody asked";
+
+    settings([&](DialogUser popup) {
+        popup.Type(IDC_TYPED_ADDRESS, L"");
+        popup.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(3) + ui::GetMessageStr(150)));
+        EXPECT_EQ(popup.FocusedControl(), IDC_TYPED_ADDRESS);
+        popup.Type(IDC_TYPED_ADDRESS, L"127.0.0.161");
+        popup.Type(IDC_COMMUNITY, L"tarvos-read");
+        popup.Click(IDC_AUTO_ACQUISITION);
+        popup.Click(IDOK);
+    });
+    EXPECT_EQ(options_.AutoAcquisition, 1);
+    EXPECT_EQ(GetSnmpReadCommunity(printer_.Handle()).View(), "tarvos-read");
+    const Bytes stored = GetSNMPReadCommunityName(printer_.Handle());
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()).find("tarvos-read"),
+              std::string_view::npos);
+    ASSERT_FALSE(device_.Calls("BdcGetDevCommInfoEx").empty());
+    EXPECT_THAT(device_.Calls("BdcGetDevCommInfoEx").back(), testing::HasSubstr("community=tarvos-read"));
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_TRUE(boxes_.Take().empty()) << "asked without a question";
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
 }
 
 TEST_F(DeviceAcquisition, WithoutPermissionTheButtonsAreOff) {
