@@ -13,7 +13,6 @@ namespace orbelis {
 namespace {
 
 constexpr std::string_view kMachine = "OpMachine", kMachinePhase = "OpMachinePhase";
-constexpr uint8_t kNoPunching = 255;
 
 /// The value that `keyword` names in a media list; nothing for an empty or unknown keyword.
 std::optional<int> MediaValue(const std::vector<MediaTypeItem>& list, std::string_view keyword) {
@@ -98,10 +97,8 @@ bool ApplyAcquiredTrayMedia(std::span<const TrayMediaStatus> answers, const Mode
             take(media.weight, TextOf(answer.weight), model.PaperWeight, tray.PaperWeight);
         if (IsMediaColorColumnOn(capabilities))
             take(media.color, TextOf(answer.color), model.PaperColor, tray.PaperColor);
-        if (IsMediaHoleColumnOn(capabilities)) {
-            const int punching = model.PaperPrePunched == kNoPunching ? -1 : model.PaperPrePunched;
-            take(media.hole, TextOf(answer.hole), punching, tray.PaperPrePunched);
-        }
+        if (IsMediaHoleColumnOn(capabilities))
+            take(media.hole, TextOf(answer.hole), model.PaperPrePunched, tray.PaperPrePunched);
     }
     return changed;
 }
