@@ -194,6 +194,29 @@ TEST_F(DeviceAcquisition, NoAnswerNoAndCancelOfTheSheetChangeNothing) {
     EXPECT_EQ(ReadPrinterData(printer_.Handle(), L"DevOption").bytes, stored.bytes);
 }
 
+// A device that is another machine than the one selected: No keeps the options as they were, Yes starts from that
+// machine's defaults.
+TEST_F(DeviceAcquisition, AnotherMachineIsTakenOnlyWhenTheUserAgrees) {
+    DeviceOptionEntry& machine = *FindOption(*model_->pDeviceOptions, "OpMachine");
+    machine.pValues.push_back({.szKeyword = "OpMachine2", .nValue = 2, .szText = L"Tarvos C550"});
+    const size_t at = static_cast<size_t>(&machine - model_->pDeviceOptions->data());
+    options_.OptionIndex[at] = 1;
+    DialogUser page = Open();
+    const DevOption before = options_;
+    boxes_.nextAnswers = {IDYES, IDNO};
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(438)));
+    EXPECT_EQ(std::memcmp(&before, &options_, sizeof before), 0);
+    EXPECT_FALSE(sheet_.IsApplyEnabled());
+
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_EQ(boxes_.Take().size(), 2u);
+    EXPECT_EQ(Value("OpMachine").szKeyword, "OpMachine1");
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_EQ(TextOf(options_.IPAddress), L"127.0.0.161");
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
 TEST_F(DeviceAcquisition, ComingToTheFrontAsksTheDeviceOnlyWhenTheOptionsSaySo) {
     options_.AutoAcquisition = 1;
     DialogUser page = Open();
