@@ -272,6 +272,38 @@ TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
     EXPECT_TRUE(sheet_.IsApplyEnabled());
 }
 
+// A model that keeps the device's answers per user asks the device library for the web interface's records too, and
+// the renewal stamps of its groups.
+TEST_F(DeviceAcquisition, InCacheModeTheDeviceLibraryAnswersThroughTheUsersCache) {
+    model_->pCapabilities->bDeviceInfoCache = true;
+    std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
+    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+    ASSERT_NE(machine, machines.end());
+    machine->settings.insert(machine->settings.end(), {{"OAPIVersion", "VERSION_5_0"}, {"Cache", "Enable"}});
+    constexpr std::string_view kAddress = "127.0.0.161";
+    for (const auto& [name, size] : {std::pair{"BdcGetDevMediaPathInfo2", 8},
+                                     {"BdcGetDevAuthCapability", 744},
+                                     {"BdcGetDevOpenAPIConf", 20},
+                                     {"BdcGetDevEncryptionSetting", 8},
+                                     {"BdcGetDevEntryPaperName2", 280},
+                                     {"BdcGetDevNetGeneralInfo", 32}})
+        device_.Answer(kAddress, name, Bytes(size));
+    Bytes stamps;
+    for (const char* group : {"Option", "Equipment", "InputTray", "AuthSetting", "Overlay", "Abbreviation"}) {
+        const Bytes entry = *Entry(324).Text(4, group).Text(260, "1");
+        stamps.insert(stamps.end(), entry.begin(), entry.end());
+    }
+    device_.Answer(kAddress, "BdcGetDevRenewalInfo", stamps);
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155)));
+    EXPECT_FALSE(device_.Calls("BdcGetDevRenewalInfo").empty());
+    EXPECT_FALSE(device_.Calls("BdcGetDevOpenAPIConf").empty());
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_EQ(Tray("InTrayLCT").PaperType, MediaType("Thick1"));
+}
+
 TEST_F(DeviceAcquisition, WithoutPermissionTheButtonsAreOff) {
     sheet_.DenyPermission();
     DialogUser page = Open();
