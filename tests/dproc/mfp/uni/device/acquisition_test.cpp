@@ -225,6 +225,14 @@ TEST_F(DeviceAcquisition, ComingToTheFrontAsksTheDeviceOnlyWhenTheOptionsSaySo) 
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
     EXPECT_TRUE(sheet_.IsApplyEnabled());
     EXPECT_FALSE(page.IsEnabled(IDC_TRAY_MEDIA_REFRESH)) << "the device's trays are shown";
+
+    // The sheet brings the tab to the front again after Apply: it does not ask again then, but the next time.
+    device_.ForgetCalls();
+    sheet_.Apply();
+    EXPECT_TRUE(device_.Calls("BdcGetDevOptionInfo2").empty());
+    PSHNOTIFY notice{{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+    SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    EXPECT_FALSE(device_.Calls("BdcGetDevOptionInfo2").empty());
 }
 
 // The popup of the acquisition settings: a typed address must be there; OK keeps the community enciphered and, with
