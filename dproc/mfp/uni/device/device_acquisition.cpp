@@ -85,15 +85,25 @@ bool IsPasswordMismatch(const OAPISession& session) {
     return session.errorText && EqualsNoCase(session.errorText, kPasswordMismatchText);
 }
 
-/// The driver's own access text as the sheet holds it, in the code page of the device.
-std::string DriverAccessText(const SheetState& sheet) {
-    std::string text;
-    for (const wchar_t character : TextOf(sheet.drvUserPassText)) {
-        if (text.size() == DrvUserPassRecord::kCapacity) break;
-        text.push_back(character < 0x100 ? static_cast<char>(character) : '?');
+/// The driver's own access text as the sheet holds it, narrowed as the tab stores it.
+class DriverAccessText {
+public:
+    explicit DriverAccessText(const SheetState& sheet) {
+        for (const wchar_t character : TextOf(sheet.drvUserPassText)) {
+            if (text_.size() == DrvUserPassRecord::kCapacity) break;
+            text_.push_back(character < 0x80 ? static_cast<char>(character) : '?');
+        }
+        text_.push_back('\0');
     }
-    return text;
-}
+    DriverAccessText(const DriverAccessText&) = delete;
+    DriverAccessText& operator=(const DriverAccessText&) = delete;
+    ~DriverAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
+
+    const char* c_str() const { return text_.data(); }
+
+private:
+    std::vector<char> text_;
+};
 
 bool UsesDriverUser(const Model& model, const OAPISession& session) {
     return model.capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0;

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/tabs/device_options_acquisition.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -161,23 +162,30 @@ void ShowAcquired(Dialog& page, bool changed) {
     InvalidatePreviewArea(page.Window());
 }
 
-// What the acquisition settings may change, as it was before them.
+// What the acquisition settings may change, as it was before them. The password is wiped with it.
 struct AcquisitionSettings {
-    int16_t automatic;
-    uint8_t custom;
-    std::wstring address;
-    std::wstring password;
-    std::wstring community;
+    int16_t automatic = 0;
+    uint8_t custom = 0;
+    std::array<wchar_t, 64> address{};
+    std::array<wchar_t, 73> password{};
+    std::array<wchar_t, 65> community{};
 
-    static AcquisitionSettings Of(Dialog& page) {
+    explicit AcquisitionSettings(Dialog& page) {
         const DevOption& options = page.DeviceOptions();
-        return {options.AutoAcquisition, options.CustomAcquisition,
-                std::wstring(TextOf(options.IPAddress).substr(0, 63)),
-                std::wstring(TextOf(page.Sheet().drvUserPassText).substr(0, 72)),
-                std::wstring(TextOf(SheetLocal<SheetCommunity>(page.Context()).text).substr(0, 64))};
+        automatic = options.AutoAcquisition;
+        custom = options.CustomAcquisition;
+        CopyText(address, TextOf(options.IPAddress));
+        CopyText(password, TextOf(page.Sheet().drvUserPassText));
+        CopyText(community, TextOf(SheetLocal<SheetCommunity>(page.Context()).text));
     }
+    AcquisitionSettings(const AcquisitionSettings&) = delete;
+    AcquisitionSettings& operator=(const AcquisitionSettings&) = delete;
+    ~AcquisitionSettings() { SecureZeroMemory(password.data(), sizeof password); }
 
-    bool operator==(const AcquisitionSettings&) const = default;
+    bool operator==(const AcquisitionSettings& other) const {
+        return automatic == other.automatic && custom == other.custom && address == other.address &&
+               password == other.password && community == other.community;
+    }
 };
 
 }  // namespace
@@ -201,10 +209,8 @@ void AcquireNow(Dialog& page) {
 }
 
 void ChangeAcquisitionSettings(Dialog& page) {
-    const AcquisitionSettings before = AcquisitionSettings::Of(page);
-    if (!page.OpenPopup(OpenAcquisitionSettingDlg)) return;
-    const AcquisitionSettings after = AcquisitionSettings::Of(page);
-    if (after == before) return;
+    const AcquisitionSettings before(page);
+    if (!page.OpenPopup(OpenAcquisitionSettingDlg) || AcquisitionSettings(page) == before) return;
     page.MarkChanged();
     UpdateDeviceAddress(page.Window(), page.Context());
     SheetOf(page).encryptionAcquired = false;
