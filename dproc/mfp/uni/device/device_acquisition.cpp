@@ -366,9 +366,14 @@ private:
     uint8_t encryption_[8]{};
 };
 
+bool IsComplete(const AcquisitionCall& call) {
+    return call.context && call.record && GetDevOptionRecord(call.context) && GetSettingsRecord(call.context) &&
+           GetSheetState(call.context);
+}
+
 int AcquireByWebInterface(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive) {
     flags = {};
-    if (!call.context || !call.record || !GetDevOptionRecord(call.context)) return 0;
+    if (!IsComplete(call)) return 0;
     Acquisition acquisition(call, interactive);
     if (const std::optional<int> ended = acquisition.AskDevice(flags, Road::WebInterface)) return *ended;
     return acquisition.AskWebInterface(flags);
@@ -378,7 +383,7 @@ int AcquireByWebInterface(const AcquisitionCall& call, AcquisitionFlags& flags, 
 int AcquireByDeviceLibrary(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive, Road road) {
     flags = {};
     const auto groups = SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt);
-    if (!groups || !call.context || !call.record || !GetDevOptionRecord(call.context)) return 0;
+    if (!groups || !IsComplete(call)) return 0;
     std::vector<uint32_t> states(static_cast<size_t>(std::max(0, groups())));
     MarkAllForRenewal(states);
     AcquisitionCall cached = call;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "common/cipher/text_cipher.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/device_options.h"
@@ -23,6 +24,7 @@
 #include "resources/dialogs/device_options.h"
 #include "tests/support/device/simulated_device.h"
 #include "tests/support/device/simulated_device_library.h"
+#include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/dialogs/window_picture.h"
@@ -310,6 +312,38 @@ TEST_F(DeviceAcquisition, InCacheModeTheDeviceLibraryAnswersThroughTheUsersCache
     EXPECT_FALSE(device_.Calls("BdcGetDevOpenAPIConf").empty());
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
     EXPECT_EQ(Tray("InTrayLCT").PaperType, MediaType("Thick1"));
+}
+
+// A device with a web interface says how it authenticates and hands the driver's own user the job key.
+TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bEncryptionKey = true;
+    capabilities.bOAPIDriverUserPassword = true;
+    std::vector<MachineInfoEntry>& machines = capabilities.pMachineInfoList;
+    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+    ASSERT_NE(machine, machines.end());
+    machine->settings.push_back({"OAPIVersion", "VERSION_5_0"});
+    WebDeviceScenario scenario;
+    scenario.configuration.driverOperations = 1;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.driverUser = "device-secret";
+    scenario.encryptionSetting = Bytes(kEncryptionSettingSize);
+    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
+    std::memcpy(scenario.encryptionSetting.data() + 32, "job-key-1234", 12);
+    const SimulatedWebDevice web(161, scenario);
+    CopyText(sheet_.block.state.drvUserPassText, L"device-secret");
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155)));
+    EXPECT_EQ(Value("DevUserAuthentication").szKeyword, "DevUserAuthentic_Engin");
+    EXPECT_EQ(options_.EncryptionKey, 1) << "a passphrase of the user's";
+    const TextCipher cipher(printer_.Handle());
+    EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
+              "job-key-1234");
+    EXPECT_FALSE(web.Journal("OAPIGetPrinterEncryptionSettingForDriver").empty());
+    EXPECT_TRUE(web.OpenAccesses().empty()) << "every access is ended";
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
 }
 
 TEST_F(DeviceAcquisition, WithoutPermissionTheButtonsAreOff) {
