@@ -240,6 +240,11 @@ TEST_F(DeviceAcquisition, ComingToTheFrontAsksTheDeviceOnlyWhenTheOptionsSaySo) 
 // The popup of the acquisition settings: a typed address must be there; OK keeps the community enciphered and, with
 // automatic acquisition, asks the device again with it; Cancel leaves everything as it was.
 TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
+    model_->pCapabilities->bOAPIDriverUserPassword = true;
+    std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
+    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+    ASSERT_NE(machine, machines.end());
+    machine->settings.push_back({"OAPIVersion", "VERSION_5_0"});
     DialogUser page = Open();
     const auto settings = [&](const std::function<void(DialogUser)>& script) {
         InPopup(
@@ -253,10 +258,12 @@ TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
         EXPECT_TRUE(popup.IsChecked(IDC_ADDRESS_TYPED));
         EXPECT_EQ(popup.Text(IDC_TYPED_ADDRESS), L"127.0.0.161");
         popup.Type(IDC_COMMUNITY, L"other");
+        popup.Type(IDC_DRIVER_PASSWORD, L"other");
         popup.Click(IDC_AUTO_ACQUISITION);
         popup.Click(IDCANCEL);
     });
     EXPECT_EQ(options_.AutoAcquisition, 0);
+    EXPECT_EQ(TextOf(sheet_.block.state.drvUserPassText), L"");
     EXPECT_EQ(TextOf(ui::SheetLocal<ui::SheetCommunity>(sheet_.Context()).text), L"public");
     EXPECT_TRUE(device_.Calls("BdcGetDevCommInfoEx").empty()) << "nobody asked";
 
@@ -267,10 +274,14 @@ TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
         EXPECT_EQ(popup.FocusedControl(), IDC_TYPED_ADDRESS);
         popup.Type(IDC_TYPED_ADDRESS, L"127.0.0.161");
         popup.Type(IDC_COMMUNITY, L"tarvos-read");
+        EXPECT_TRUE(popup.IsEnabled(IDC_DRIVER_PASSWORD)) << "a device that signs the driver on";
+        popup.Type(IDC_DRIVER_PASSWORD, L"drv-secret");
         popup.Click(IDC_AUTO_ACQUISITION);
+        SavePicture(CaptureClientArea(popup.Window()).Get(), L"acquisition-settings");
         popup.Click(IDOK);
     });
     EXPECT_EQ(options_.AutoAcquisition, 1);
+    EXPECT_EQ(TextOf(sheet_.block.state.drvUserPassText), L"drv-secret");
     EXPECT_EQ(GetSnmpReadCommunity(printer_.Handle()).View(), "tarvos-read");
     const Bytes stored = GetSNMPReadCommunityName(printer_.Handle());
     EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()).find("tarvos-read"),
