@@ -55,7 +55,9 @@ TEST(DeviceOptionValues, EnablingATrayEnablesThoseBelowAndDisablingOneDisablesTh
 
 class DeviceOptions : public testing::Test {
 protected:
+    // A test may have widened the model's device options.
     DialogUser Open() {
+        RebuildConstraintEngine();
         return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_DEVICE_OPTIONS, Prc_PrnDeviceOptionProc));
     }
 
