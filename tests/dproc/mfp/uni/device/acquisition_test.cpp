@@ -107,7 +107,9 @@ protected:
         ScriptTarvosC450(device_, "127.0.0.161");
     }
 
+    // A test may have widened the model's device options.
     DialogUser Open() {
+        RebuildConstraintEngine();
         return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_DEVICE_OPTIONS, Prc_PrnDeviceOptionProc));
     }
 
