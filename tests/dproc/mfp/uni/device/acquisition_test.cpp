@@ -359,6 +359,15 @@ TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
 }
 
+TEST_F(DeviceAcquisition, WithoutTheDeviceCommunicationLibraryTheTabSaysSo) {
+    ASSERT_TRUE(DeleteFileW(InstalledPath(L"VELDRW_B.DLL").c_str()));
+    DialogUser page = Open();
+    const DevOption before = options_;
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(152)));
+    EXPECT_EQ(std::memcmp(&before, &options_, sizeof before), 0);
+}
+
 TEST_F(DeviceAcquisition, WithoutPermissionTheButtonsAreOff) {
     sheet_.DenyPermission();
     DialogUser page = Open();
