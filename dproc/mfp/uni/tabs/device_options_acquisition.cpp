@@ -79,20 +79,6 @@ bool ApplyAcquiredPaperNames(Dialog& page, std::span<uint32_t> states, std::span
     return std::memcmp(&before, &page.DeviceOptions(), sizeof before) != 0;
 }
 
-/// Keeps the acquired passphrase, enciphered, as the passphrase of encrypted jobs.
-void StoreAcquiredPassphrase(Dialog& page, std::wstring_view passphrase) {
-    std::string narrow;
-    for (const wchar_t character : passphrase.substr(0, kPassphraseCharacters))
-        narrow.push_back(character < 0x80 ? static_cast<char>(character) : '?');
-    const std::optional<Bytes> cipher = TextCipher(page.Printer()).EncryptUIText(narrow, kPassphraseCipherCapacity);
-    std::ranges::fill(narrow, '\0');
-    DevOption& options = page.DeviceOptions();
-    if (!cipher || cipher->size() > sizeof options.EncryptionKeyData) return;
-    std::ranges::fill(options.EncryptionKeyData, uint8_t{0});
-    std::ranges::copy(*cipher, options.EncryptionKeyData);
-    options.EncryptionKeyLen = static_cast<int16_t>(cipher->size());
-}
-
 /// What the web interface said of the job key. Whether the device options changed.
 bool ApplyAcquiredEncryptionSetting(Dialog& page, const DeviceAcquisitionRecord& record) {
     const std::string_view kind(record.encryptionSetting.data(), strnlen(record.encryptionSetting.data(), 32));
@@ -107,7 +93,7 @@ bool ApplyAcquiredEncryptionSetting(Dialog& page, const DeviceAcquisitionRecord&
     DevOption& options = page.DeviceOptions();
     const DevOption before = options;
     options.EncryptionKey = sheet.acquiredKeyKind == kUserDefinedKey ? 1 : 0;
-    if (sheet.acquiredKeyKind <= kUserDefinedKey) StoreAcquiredPassphrase(page, TextOf(sheet.acquiredPassphrase));
+    if (sheet.acquiredKeyKind <= kUserDefinedKey) StoreJobPassphrase(page, TextOf(sheet.acquiredPassphrase));
     const TextCipher cipher(page.Printer());
     const auto stored = [&](const DevOption& record) {
         const size_t size =
@@ -189,6 +175,21 @@ struct AcquisitionSettings {
 };
 
 }  // namespace
+
+bool StoreJobPassphrase(Dialog& page, std::wstring_view passphrase) {
+    std::vector<char, WipingAllocator<char>> narrow;
+    for (const wchar_t character : passphrase.substr(0, kPassphraseCharacters))
+        narrow.push_back(character < 0x80 ? static_cast<char>(character) : '?');
+    DevOption& options = page.DeviceOptions();
+    const std::optional<Bytes> cipher =
+        TextCipher(page.Printer())
+            .EncryptUIText(std::string_view(narrow.data(), narrow.size()), kPassphraseCipherCapacity);
+    if (!cipher || cipher->size() > sizeof options.EncryptionKeyData) return false;
+    std::ranges::fill(options.EncryptionKeyData, uint8_t{0});
+    std::ranges::copy(*cipher, options.EncryptionKeyData);
+    options.EncryptionKeyLen = static_cast<int16_t>(cipher->size());
+    return true;
+}
 
 bool AcquireAtActivation(Dialog& page) {
     AcquisitionSheet& sheet = SheetOf(page);

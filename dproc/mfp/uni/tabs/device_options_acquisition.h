@@ -3,6 +3,8 @@
 // sheet's device options; the answers of a failed acquisition change nothing.
 #pragma once
 
+#include <string_view>
+
 #include "dproc/mfp/uni/frame/dialog.h"
 
 namespace orbelis::ui {
@@ -16,6 +18,10 @@ void AcquireNow(Dialog& page);
 
 /// The acquisition settings button.
 void ChangeAcquisitionSettings(Dialog& page);
+
+/// Keeps a passphrase of encrypted jobs, enciphered, in the device options: at most 20 characters, each outside
+/// ASCII as '?'. False, with nothing changed, when it cannot be enciphered.
+bool StoreJobPassphrase(Dialog& page, std::wstring_view passphrase);
 
 /// Whether the device gave the passphrase of encrypted jobs, which then cannot be edited here.
 bool IsPassphraseAcquired(Dialog& page);

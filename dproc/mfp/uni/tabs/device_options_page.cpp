@@ -41,7 +41,6 @@ constexpr std::string_view kPublicUser = "DevPublicUser";
 constexpr uint8_t kAuthenticationOff = 1;
 
 constexpr size_t kPassphraseCharacters = 20;
-constexpr size_t kPassphraseCipherCapacity = 73;
 constexpr size_t kDriverPasswordBytes = 73;
 
 // The tips of ToolChipStr over the warnings that the device's address is not known.
@@ -158,22 +157,7 @@ SecretSlot PassphraseSlot() {
                 std::vector<wchar_t, WipingAllocator<wchar_t>> wide(text.View().begin(), text.View().end());
                 return PlainText<wchar_t>(std::wstring_view(wide.data(), wide.size()));
             },
-        .set =
-            [](Dialog& page, std::wstring_view passphrase) {
-                std::vector<char, WipingAllocator<char>> narrow;
-                for (const wchar_t character : passphrase.substr(0, kPassphraseCharacters)) {
-                    narrow.push_back(character < 0x80 ? static_cast<char>(character) : '?');
-                }
-                DevOption& options = page.DeviceOptions();
-                const std::optional<Bytes> cipher =
-                    TextCipher(page.Printer())
-                        .EncryptUIText(std::string_view(narrow.data(), narrow.size()), kPassphraseCipherCapacity);
-                if (!cipher || cipher->size() > sizeof options.EncryptionKeyData) return false;
-                std::ranges::fill(options.EncryptionKeyData, uint8_t{0});
-                std::ranges::copy(*cipher, options.EncryptionKeyData);
-                options.EncryptionKeyLen = static_cast<int16_t>(cipher->size());
-                return true;
-            },
+        .set = StoreJobPassphrase,
     };
 }
 
