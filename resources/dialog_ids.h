@@ -109,6 +109,7 @@
 #define IDD_CONSUMABLES 152
 #define IDD_MY_TAB_MANAGEMENT 861
 #define IDD_CUSTOM_MEDIA_TYPE 3362
+#define IDD_ACQUISITION_SETTING 154
 
 // Popups that the device library runs: colour settings by their kind (OWN: on a page of the driver's own block), and
 // the media of the trays by the kind of media list

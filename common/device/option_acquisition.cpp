@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "common/device/device_acquisition.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
 #include "common/records/option_values.h"
@@ -49,21 +50,6 @@ std::optional<int> FindMediaValue(const std::vector<MediaTypeItem>& list, std::s
     if (keyword.empty()) return std::nullopt;
     const MediaTypeItem* item = FindOption(list, keyword);
     return item ? std::optional(item->nValue) : std::nullopt;
-}
-
-bool ApplyOptions(const DeviceOptionList& options, std::span<const OptionQuery> answers, DevOption& devOption) {
-    bool changed = false;
-    for (size_t i = 0; i < std::min({answers.size(), options.size(), kMaxDeviceOptions}); ++i) {
-        const std::string_view reported = KeywordOf(answers[i].option);
-        const auto& values = options[i].pValues;
-        const auto found = std::ranges::find_if(
-            values, [&](const OptionRecord& value) { return EqualsNoCase(value.szKeyword, reported); });
-        if (reported.empty() || found == values.end()) continue;
-        const auto index = static_cast<uint32_t>(std::distance(values.begin(), found));
-        changed |= devOption.OptionIndex[i] != index;
-        devOption.OptionIndex[i] = index;
-    }
-    return changed;
 }
 
 bool ApplyTrays(const MediaTypeLists& media, std::span<const TrayMediaStatus> answers, DevOption& devOption) {
@@ -155,7 +141,7 @@ int Acquire(const DeviceProcedures& procedures, const AcquisitionRequest& reques
         if (!answered) return kAcquisitionModelNotSupported;
     }
 
-    if (request.wantOptions) outcome.optionsChanged = ApplyOptions(*request.options, options, copy);
+    if (request.wantOptions) outcome.optionsChanged = ApplyAcquiredOptionValues(options, *request.options, copy);
     if (request.wantTrays) {
         outcome.traysChanged = ApplyTrays(*request.media, trays, copy);
         if (request.capabilities->bCustomMediaType) ReadEntryPapers(procedures, request, printer, paperCount, copy);

@@ -142,6 +142,7 @@ const Stop kStops[] = {
     {L"device-options", kDeviceOptions},
     {L"custom-media-types", kDeviceOptions, {{IDC_CUSTOM_MEDIA_TYPES}}},
     {L"consumables", kDeviceOptions, {{IDC_CONSUMABLES}}},
+    {L"acquisition-settings", kDeviceOptions, {{IDC_ACQUISITION_SETTINGS}}},
 };
 
 void Take(HWND page, const Step& step) {

@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/dialog_catalog.h"
 
+#include "dproc/mfp/uni/device/acquisition_settings.h"
 #include "dproc/mfp/uni/popups/authentication_settings.h"
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
@@ -118,6 +119,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &PrinterSettingsPage(),
         &MyTabManagementPopup(),
         &CustomMediaTypePopup(),
+        &AcquisitionSettingPopup(),
         &EditEasySetPopup(),
         &EasySetOptionsPopup(),
         &WatermarkEditPopup(),

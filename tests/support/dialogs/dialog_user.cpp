@@ -255,8 +255,13 @@ LRESULT CALLBACK MessageBoxes::Watch(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && sent.message == WM_INITDIALOG && IsMessageBox(sent.hwnd)) {
         watcher->texts_.push_back(ui::DlgItemText(sent.hwnd, kMessageBoxText));
         watcher->lastCaption = ui::WindowText(sent.hwnd);
+        int button = watcher->answer;
+        if (!watcher->nextAnswers.empty()) {
+            button = watcher->nextAnswers.front();
+            watcher->nextAnswers.erase(watcher->nextAnswers.begin());
+        }
         // A box with one button takes no other answer.
-        PostMessageW(sent.hwnd, WM_COMMAND, GetDlgItem(sent.hwnd, watcher->answer) ? watcher->answer : IDOK, 0);
+        PostMessageW(sent.hwnd, WM_COMMAND, GetDlgItem(sent.hwnd, button) ? button : IDOK, 0);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

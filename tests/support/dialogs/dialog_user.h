@@ -94,6 +94,8 @@ public:
     std::vector<std::wstring> Take() { return std::exchange(texts_, {}); }
 
     int answer;
+    /// Answers of the next boxes, in turn, before `answer` again.
+    std::vector<int> nextAnswers;
     std::wstring lastCaption;
 
 private:

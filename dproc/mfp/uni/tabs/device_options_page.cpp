@@ -16,6 +16,8 @@
 #include "common/model/model_context.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/device/acquisition_settings.h"
+#include "dproc/mfp/uni/device/device_acquisition.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -24,6 +26,7 @@
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/custom_media_type.h"
+#include "dproc/mfp/uni/tabs/device_options_acquisition.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
 #include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
@@ -38,7 +41,6 @@ constexpr std::string_view kPublicUser = "DevPublicUser";
 constexpr uint8_t kAuthenticationOff = 1;
 
 constexpr size_t kPassphraseCharacters = 20;
-constexpr size_t kPassphraseCipherCapacity = 73;
 constexpr size_t kDriverPasswordBytes = 73;
 
 // The tips of ToolChipStr over the warnings that the device's address is not known.
@@ -155,22 +157,7 @@ SecretSlot PassphraseSlot() {
                 std::vector<wchar_t, WipingAllocator<wchar_t>> wide(text.View().begin(), text.View().end());
                 return PlainText<wchar_t>(std::wstring_view(wide.data(), wide.size()));
             },
-        .set =
-            [](Dialog& page, std::wstring_view passphrase) {
-                std::vector<char, WipingAllocator<char>> narrow;
-                for (const wchar_t character : passphrase.substr(0, kPassphraseCharacters)) {
-                    narrow.push_back(character < 0x80 ? static_cast<char>(character) : '?');
-                }
-                DevOption& options = page.DeviceOptions();
-                const std::optional<Bytes> cipher =
-                    TextCipher(page.Printer())
-                        .EncryptUIText(std::string_view(narrow.data(), narrow.size()), kPassphraseCipherCapacity);
-                if (!cipher || cipher->size() > sizeof options.EncryptionKeyData) return false;
-                std::ranges::fill(options.EncryptionKeyData, uint8_t{0});
-                std::ranges::copy(*cipher, options.EncryptionKeyData);
-                options.EncryptionKeyLen = static_cast<int16_t>(cipher->size());
-                return true;
-            },
+        .set = StoreJobPassphrase,
     };
 }
 
@@ -231,6 +218,7 @@ void OnOpen(Dialog& page) {
     InitMediaListColumns(page.Window(), IDC_TRAY_MEDIA_LIST, true);
     const HWND tooltip = GetDialogTooltip(page.Window());
     for (const auto& [icon, text] : kAddressWarnings) AddToolChipTooltip(page.Control(icon), tooltip, text);
+    LoadSheetCommunity(page.Context());
 }
 
 // The driver's own account on the device, as the acquisition settings keep it in the sheet.
@@ -268,6 +256,7 @@ void OnApply(Dialog& page) {
         }
     }
     StoreDriverPassword(page);
+    NoteApplied(page);
 }
 
 std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
@@ -297,6 +286,7 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
     // The address is looked up again when the tab comes back.
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_KILLACTIVE)) {
         page.Sheet().deviceAddress[0] = '\0';
+        NoteLeft(page);
     }
     return std::nullopt;
 }
@@ -328,6 +318,19 @@ Rows DeviceOptionRows() {
             .OnStored(RefillTrays)
             .EnabledIf(MayChooseValue)
             .Help(7030),
+        Button(IDC_ACQUIRE_NOW, "AcquireDeviceInfo",
+               [](Dialog& page) {
+                   AcquireNow(page);
+                   RefillTrays(page);
+               })
+            .StopIcon(IDC_ACQUIRE_NOW_STOP)
+            .Help(7040),
+        Button(IDC_ACQUISITION_SETTINGS, "AcquisitionSetting",
+               [](Dialog& page) {
+                   ChangeAcquisitionSettings(page);
+                   RefillTrays(page);
+               })
+            .Help(7100),
         Caption(IDC_TRAY_MEDIA_LABEL, "TrayMediaList").ShownIf(IsTrayListShown).Help(7070),
         Caption(IDC_TRAY_MEDIA_LIST, {}).ShownIf(IsTrayListShown).NeverLocked().Help(7070),
         Button(IDC_TRAY_MEDIA_REFRESH, "TrayMediaRefresh", RefillTrays)
@@ -339,12 +342,14 @@ Rows DeviceOptionRows() {
             .Help(7490),
         Check(IDC_USER_PASSPHRASE, "EncryptionKey", DEV_OPTION_FIELD(EncryptionKey))
             .ShownIf(IsPassphraseOffered)
+            .EnabledIf([](Dialog& page) { return !IsPassphraseAcquired(page); })
             .Help(7110),
         Password(IDC_PASSPHRASE, "EncryptionKeyData", PassphraseSlot(), kPassphraseCharacters)
             .Also(DEV_OPTION_FIELD(EncryptionKeyData))
             .Also(DEV_OPTION_FIELD(EncryptionKeyLen))
             .ShownIf(IsPassphraseOffered)
-            .EnabledIf(IsOn(DEV_OPTION_FIELD(EncryptionKey)))
+            .EnabledIf(
+                [](Dialog& page) { return page.DeviceOptions().EncryptionKey != 0 && !IsPassphraseAcquired(page); })
             .Help(7110),
         Combo(IDC_WEB_TOOL, "Lumeview", DEV_OPTION_FIELD(Lumeview),
               [](Dialog& page) { return OptionList(page.Model().options["DeviceWebPageOptions"]); })
@@ -414,10 +419,11 @@ const DialogDescriptor& DeviceOptionsPage() {
         .helpTopic = 7000,
         .rows = DeviceOptionRows(),
         .records = {Working(SelectionOf)},
-        .opening = {.fits = {FindDeviceAddress, ShowTrays, RememberAuthentication}},
+        .opening = {.fits = {FindDeviceAddress, AcquireAtActivation, ShowTrays, RememberAuthentication}},
         .page = {.appliesAtInit = false, .commonHook = false},
         .onOpen = OnOpen,
         .onApply = OnApply,
+        .onDestroy = [](Dialog& page) { ReleaseUsbStatus(page.Context()); },
         .onMessage = OnMessage,
     };
     return page;

@@ -1,0 +1,449 @@
+#include "dproc/mfp/uni/device/device_acquisition.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "common/cipher/text_cipher.h"
+#include "common/device/auth_options.h"
+#include "common/device/device_address.h"
+#include "common/device/device_records.h"
+#include "common/device/middle_server_refresh.h"
+#include "common/device/session_operations.h"
+#include "common/dialogs/locals.h"
+#include "common/exports/device_exports.h"
+#include "common/exports/sibling.h"
+#include "common/model/capabilities/authentication.h"
+#include "common/model/capabilities/machine_info.h"
+#include "common/model/model_registry.h"
+#include "common/stores/device_info_cache.h"
+#include "common/stores/printer_secrets.h"
+#include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/wait_window.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "platform/spooler.h"
+
+namespace orbelis::ui {
+namespace {
+
+// What the device library is asked for: its version, the device, its name, memory, options, input trays, media path,
+// finishers, network, registered papers and optional functions; with simple authentication, that too.
+constexpr DWORD kOpenApiRequest = 0x1C377, kCacheRequest = 0x1FF77, kLibraryRequest = 0x14427;
+constexpr DWORD kSimpleLoginRequest = 0x20000;
+
+// MessageStr
+constexpr int kDeviceCaption = 7, kQuestionCaption = 8;
+constexpr int kLibraryUnusable = 152, kNoAnswer = 153, kAcquisitionFailed = 154;
+constexpr int kUsbNoBidiText = 290, kUsbOfflineText = 291, kUsbPausedText = 292, kUsbJobsWaitingText = 293;
+constexpr int kOtherMachineQuestion = 438, kLoginFailed = 441, kPasswordMismatch = 447;
+
+constexpr char kPasswordMismatchText[] = "GeneralPasswordMismatch";
+
+// Which road an acquisition takes after the device library has answered.
+enum class Road {
+    WebInterface,  // the web interface is asked afresh
+    Cached,        // the device library answers for it, through the user's cache
+    LibraryOnly,   // the options and trays alone
+};
+
+struct Model {
+    ModelContext& context = CurrentModel();
+    const ModelCapabilities& capabilities = *context.pCapabilities;
+    const DeviceOptionList& options = *context.pDeviceOptions;
+};
+
+struct Message {
+    int caption = 0;
+    int text = 0;
+    UINT icon = MB_ICONEXCLAMATION;
+};
+
+int AddressFailureText(int code) {
+    switch (code) {
+        case kUsbNoBidi: return kUsbNoBidiText;
+        case kUsbOffline: return kUsbOfflineText;
+        case kUsbPaused: return kUsbPausedText;
+        case kUsbJobsWaiting: return kUsbJobsWaitingText;
+        default: return kAcquisitionFailed;
+    }
+}
+
+bool IsDeviceLibraryThere() {
+    return SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterIPAddress) != nullptr;
+}
+
+bool IsBdcLibraryEnabled() {
+    const auto enabled = SIBLING_EXPORT(Sibling::Device, DDProc_IsEnableBdcLib);
+    return enabled && enabled();
+}
+
+bool IsPasswordMismatch(const OAPISession& session) {
+    return session.errorText && EqualsNoCase(session.errorText, kPasswordMismatchText);
+}
+
+/// The driver's own access text as the sheet holds it, narrowed as the tab stores it.
+class DriverAccessText {
+public:
+    explicit DriverAccessText(const SheetState& sheet) {
+        for (const wchar_t character : TextOf(sheet.drvUserPassText)) {
+            if (text_.size() == DrvUserPassRecord::kCapacity) break;
+            text_.push_back(character < 0x80 ? static_cast<char>(character) : '?');
+        }
+        text_.push_back('\0');
+    }
+    DriverAccessText(const DriverAccessText&) = delete;
+    DriverAccessText& operator=(const DriverAccessText&) = delete;
+    ~DriverAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
+
+    const char* c_str() const { return text_.data(); }
+
+private:
+    std::vector<char> text_;
+};
+
+bool UsesDriverUser(const Model& model, const OAPISession& session) {
+    return model.capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0;
+}
+
+bool StoresSingleSignOnHost(HANDLE printer, const Model& model, const DevOption& devOption,
+                            const OAPISession& session) {
+    if (!IsSingleSignOnEnabled(model.capabilities, devOption, model.options)) return true;
+    return kSSOHostName.Write(printer, std::string(TextOf(session.singleSignOnHost)));
+}
+
+/// Everything a worker needs, resolved once, and what it shows when it ends.
+class Acquisition {
+public:
+    Acquisition(const AcquisitionCall& call, bool interactive)
+        : call_(call),
+          interactive_(interactive),
+          printer_(GetPagePrinterHandle(call.context)),
+          devOption_(*GetDevOptionRecord(call.context)),
+          settings_(*GetSettingsRecord(call.context)),
+          state_(*GetSheetState(call.context)),
+          sheet_(SheetLocal<AcquisitionSheet>(call.context)),
+          record_(*call.record),
+          wait_(printer_) {}
+    Acquisition(const Acquisition&) = delete;
+    Acquisition& operator=(const Acquisition&) = delete;
+
+    ~Acquisition() {
+        HideWait();
+        CloseOAPISession(session_);
+        if (message_.text) ShowMessageBoxById(call_.window, message_.caption, message_.text, 0, message_.icon);
+    }
+
+    /// Steps that both paths share, up to the question of another machine. Nothing when the acquisition has ended,
+    /// with its answer.
+    std::optional<int> AskDevice(AcquisitionFlags& flags, Road road) {
+        sheet_.started = sheet_.done = false;
+        record_.encryptionSettingRead = false;
+        uint32_t usb = 0;
+        const int found =
+            GetPrinterIPAddressChecked(true, PrinterNameOf(printer_).c_str(), &devOption_, &usb, state_.deviceAddress,
+                                       static_cast<int>(sizeof state_.deviceAddress));
+        if (found != kAddressFound && found != kUsbKeepsPrintedJobs) return Fail(AddressFailureText(found));
+        sheet_.usb = usb != 0;
+        if (!sheet_.usb && !IsBdcLibraryEnabled()) return Fail(kLibraryUnusable);
+
+        sheet_.started = true;
+        PrepareAcquisitionRecord(record_, model_.capabilities, model_.options, devOption_);
+        ShowWait();
+        if (const std::optional<int> failed = sheet_.usb ? AskByStatusJob(road) : AskOverNetwork(road)) return failed;
+        sheet_.done = true;
+
+        if (interactive_ && !devOption_.AutoAcquisition &&
+            !IsOpMachineUnchanged(record_.options, model_.options, devOption_)) {
+            HideWait();
+            if (ShowMessageBoxById(call_.window, kQuestionCaption, kOtherMachineQuestion, 0,
+                                   MB_ICONQUESTION | MB_YESNO) != IDYES) {
+                flags.cancelled = true;
+                return 1;
+            }
+            ResetDeviceOptionsToDefaults(model_.context.DevOptionDefault, devOption_);
+            flags.optionsReset = true;
+            ShowWait();
+        }
+        if (sheet_.usb || road == Road::LibraryOnly) return 1;
+
+        if (call_.com) call_.com->configurationCached = call_.com->capabilityCached = 0;
+        version_ = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
+        if (version_ == 0)
+            version_ = GetOAPIVersionFromOptionList(record_.options, model_.capabilities, model_.options, devOption_);
+        if (version_ == 0) return 1;
+        return std::nullopt;
+    }
+
+    /// The web interface's part of the acquisition: its say on authentication, and the job key.
+    int AskWebInterface(AcquisitionFlags& flags) {
+        session_ = OpenOAPISession(version_, call_.com, state_.deviceAddress);
+        if (!session_) return 1;
+        if (!StoresSingleSignOnHost(printer_, model_, devOption_, *session_)) return 0;
+        const bool useEngine = state_.authUseEngine != 0;
+        if (RefreshMiddleServerControlInfo({.session = session_,
+                                            .com = call_.com,
+                                            .printer = printer_,
+                                            .refreshWanted = true,
+                                            .useEngine = useEngine})) {
+            record_.authCapabilityApplied = ApplyAuthCapabilityToOptions(*session_, model_.capabilities, model_.options,
+                                                                         devOption_, &flags.changed);
+        }
+        if (!model_.capabilities.bEncryptionKey) return 1;
+        PrepareSheetForKey();
+        const bool interim = IsExtServerAuthOn(model_.capabilities, devOption_, model_.options, useEngine);
+        if (UsesDriverUser(model_, *session_)) {
+            if (OAPISessionGetEncryptionSetting(*session_, DriverAccessText(state_).c_str(),
+                                                record_.encryptionSetting.data())) {
+                record_.encryptionSettingRead = true;
+            } else if (IsPasswordMismatch(*session_)) {
+                Tell(kQuestionCaption, kPasswordMismatch, MB_ICONINFORMATION);
+            }
+            return 1;
+        }
+        const std::optional<int> login = OAPISessionLoginFromSettings(0, *session_,
+                                                                      {.printer = printer_,
+                                                                       .capabilities = &model_.capabilities,
+                                                                       .options = &model_.options,
+                                                                       .current = &devOption_,
+                                                                       .settings = &settings_,
+                                                                       .interim = interim,
+                                                                       .useEngine = useEngine});
+        if (login && *login != 0) {
+            Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
+        } else if (SessionGetEncryptionSetting(*session_, record_.encryptionSetting.data())) {
+            record_.encryptionSettingRead = true;
+        }
+        return 1;
+    }
+
+    /// The web interface's part on the cached path: a session from the device library's records, the capability
+    /// that they name, and the job key from the cache while its groups are unchanged.
+    int AskWebInterfaceCached(AcquisitionFlags& flags) {
+        session_ = OpenOAPISessionCached(version_, call_.com, state_.deviceAddress, &configuration_);
+        if (!session_) return 1;
+        if (GetSessionAuthCapabilityFromRecord(session_, call_.com, &capability_)) {
+            record_.authCapabilityApplied = ApplyAuthCapabilityToOptions(*session_, model_.capabilities, model_.options,
+                                                                         devOption_, &flags.changed);
+        }
+        if (!model_.capabilities.bEncryptionKey) return 1;
+        PrepareSheetForKey();
+        uint32_t keyUsed = 0;
+        std::memcpy(&keyUsed, encryption_ + 4, sizeof keyUsed);
+        if (keyUsed != 1) {
+            record_.encryptionSettingRead = true;
+            return 1;
+        }
+        const DeviceInfoCache cache(DriverNameOf(printer_), PrinterNameOf(printer_));
+        const TextCipher cipher(printer_);
+        const bool current = !IsRenewalRequired(kCachedEncryptionInfo.itemKey, States());
+        if (current) {
+            if (const std::optional<Bytes> cached = cache.Read(kCachedEncryptionInfo, &cipher)) {
+                std::copy_n(cached->begin(), std::min(cached->size(), record_.encryptionSetting.size()),
+                            record_.encryptionSetting.begin());
+                record_.encryptionSettingRead = true;
+                return 1;
+            }
+        }
+        if (OAPISessionGetEncryptionSetting(*session_, DriverAccessText(state_).c_str(),
+                                            record_.encryptionSetting.data())) {
+            record_.encryptionSettingRead = true;
+            if (current)
+                cache.Write(kCachedEncryptionInfo,
+                            ByteView(reinterpret_cast<const uint8_t*>(record_.encryptionSetting.data()),
+                                     record_.encryptionSetting.size()),
+                            &cipher);
+        } else if (IsPasswordMismatch(*session_)) {
+            Tell(kQuestionCaption, kPasswordMismatch, MB_ICONINFORMATION);
+        }
+        return 1;
+    }
+
+private:
+    int Fail(int text) {
+        if (interactive_) Tell(kDeviceCaption, text, MB_ICONEXCLAMATION);
+        return 0;
+    }
+
+    void Tell(int caption, int text, UINT icon) { message_ = {caption, text, icon}; }
+
+    void ShowWait() {
+        if (std::exchange(waiting_, true)) return;
+        wait_.Show(call_.window);
+    }
+
+    void HideWait() {
+        if (std::exchange(waiting_, false)) wait_.Hide();
+    }
+
+    const RenewalStates* States() const {
+        if (call_.renewalStates.size() < kRenewalGroupCount) return nullptr;
+        return reinterpret_cast<const RenewalStates*>(call_.renewalStates.data());
+    }
+
+    std::optional<int> AskByStatusJob(Road road) {
+        const auto status = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterStatus_USB);
+        const auto release = SIBLING_EXPORT(Sibling::Device, DDProc_DeletePrinterStatus_USB);
+        const auto supports = SIBLING_EXPORT(Sibling::Device, DDProc_IsSupportModel_USB);
+        const auto options = SIBLING_EXPORT(Sibling::Device, DDProc_OptionRequest_USB);
+        const auto trays = SIBLING_EXPORT(Sibling::Device, DDProc_InputTrayStatus_USB);
+        if (sheet_.usbStatus && release) release(std::exchange(sheet_.usbStatus, nullptr));
+        sheet_.usbStatus = status ? status(printer_) : nullptr;
+        if (!sheet_.usbStatus) return Fail(kAcquisitionFailed);
+        if (!supports || !supports(printer_, sheet_.usbStatus)) return Fail(kNoAnswer);
+        if (!record_.options.empty() && options)
+            options(printer_, sheet_.usbStatus, static_cast<DWORD>(record_.options.size()), record_.options.data());
+        if (!record_.trays.empty() && trays && road != Road::LibraryOnly)
+            trays(printer_, sheet_.usbStatus, static_cast<DWORD>(record_.trays.size()), record_.trays.data());
+        return std::nullopt;
+    }
+
+    std::optional<int> AskOverNetwork(Road road) {
+        const auto ask = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterInfo_MIB2);
+        if (!ask) return Fail(kAcquisitionFailed);
+        constexpr DWORD kRequests[] = {kOpenApiRequest, kCacheRequest, kLibraryRequest};
+        DWORD request = kRequests[static_cast<int>(road)];
+        if (road != Road::LibraryOnly && IsSimpleAuthEnabled(model_.capabilities, devOption_, model_.options))
+            request |= kSimpleLoginRequest;
+        const PlainText<char> community = GetSnmpReadCommunity(printer_);
+        const std::string communityText(community.View());
+        WarmUpOpenApi();
+        const double version = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
+        const DWORD level = road == Road::WebInterface ? 0 : static_cast<DWORD>(GetOAPIVersionLevel(version));
+        DWORD* states = road == Road::WebInterface || call_.renewalStates.empty()
+                            ? nullptr
+                            : reinterpret_cast<DWORD*>(call_.renewalStates.data());
+        const bool withResults = road == Road::Cached;
+        std::vector<DeviceEntryPaper> papers(withResults ? kMaxEntryPapers : 0);
+        DWORD answered = 0, paperCount = 0;
+        int error = 0;
+        const BOOL done =
+            ask(request, FALSE, state_.deviceAddress, &answered, static_cast<DWORD>(record_.options.size()),
+                record_.options.data(), static_cast<DWORD>(record_.trays.size()), record_.trays.data(),
+                communityText.c_str(), &error, printer_, states, level, withResults ? 1 : 0,
+                withResults ? &configuration_ : nullptr, withResults ? &capability_ : nullptr,
+                withResults ? encryption_ : nullptr, withResults ? papers.data() : nullptr,
+                withResults ? &paperCount : nullptr);
+        if (!done) return Fail(kAcquisitionFailed);
+        if (!answered) return Fail(kNoAnswer);
+        if (withResults && call_.entryPaperCount) {
+            const size_t kept = std::min({static_cast<size_t>(paperCount), papers.size(), call_.entryPapers.size()});
+            std::copy_n(papers.begin(), kept, call_.entryPapers.begin());
+            *call_.entryPaperCount = static_cast<DWORD>(kept);
+        }
+        return std::nullopt;
+    }
+
+    /// What a key needs of the sheet, once for each sheet: the user's stored values, and the middle server's
+    /// entries as the job will start with them.
+    void PrepareSheetForKey() {
+        LoadSheetUserSettingInfo(call_.context);
+        if (!model_.capabilities.bInterimAuthenticSetting || std::exchange(sheet_.interimCopied, true)) return;
+        SheetLists& lists = LoadSheetLists(call_.context);
+        lists.interimUI = kInterimUI.Read(printer_);
+        if (lists.interimUI) kInterimUITmp.Write(printer_, *lists.interimUI);
+    }
+
+    const AcquisitionCall& call_;
+    const bool interactive_;
+    const Model model_;
+    HANDLE printer_;
+    DevOption& devOption_;
+    DocDMode& settings_;
+    SheetState& state_;
+    AcquisitionSheet& sheet_;
+    DeviceAcquisitionRecord& record_;
+    CWaitAnimation wait_;
+    bool waiting_ = false;
+    double version_ = 0;
+    OAPISession* session_ = nullptr;
+    Message message_;
+    DeviceOpenApiConfRecord configuration_{};
+    DeviceAuthCapabilityRecord capability_{};
+    uint8_t encryption_[8]{};
+};
+
+bool IsComplete(const AcquisitionCall& call) {
+    return call.context && call.record && GetDevOptionRecord(call.context) && GetSettingsRecord(call.context) &&
+           GetSheetState(call.context);
+}
+
+int AcquireByWebInterface(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive) {
+    flags = {};
+    if (!IsComplete(call)) return 0;
+    Acquisition acquisition(call, interactive);
+    if (const std::optional<int> ended = acquisition.AskDevice(flags, Road::WebInterface)) return *ended;
+    return acquisition.AskWebInterface(flags);
+}
+
+/// Through the device library's cache, with every group's states marked to be asked unless the caller gives them.
+int AcquireByDeviceLibrary(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive, Road road) {
+    flags = {};
+    const auto groups = SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt);
+    if (!groups || !IsComplete(call)) return 0;
+    std::vector<uint32_t> states(static_cast<size_t>(std::max(0, groups())));
+    MarkAllForRenewal(states);
+    AcquisitionCall cached = call;
+    if (cached.renewalStates.empty()) cached.renewalStates = states;
+    Acquisition acquisition(cached, interactive);
+    if (const std::optional<int> ended = acquisition.AskDevice(flags, road)) return *ended;
+    return acquisition.AskWebInterfaceCached(flags);
+}
+
+int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive) {
+    if (!IsDeviceLibraryThere() || !call.context) return 0;
+    const DevOption* devOption = GetDevOptionRecord(call.context);
+    const Model model;
+    if (!devOption || !IsDeviceInfoCacheMode(model.capabilities, *devOption, model.options))
+        return AcquireByWebInterface(call, flags, interactive);
+    if (!SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt)) return 0;
+    return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+}
+
+}  // namespace
+
+void ReleaseUsbStatus(const PageContext* context) {
+    AcquisitionSheet& sheet = SheetLocal<AcquisitionSheet>(context);
+    if (!sheet.usbStatus) return;
+    if (const auto release = SIBLING_EXPORT(Sibling::Device, DDProc_DeletePrinterStatus_USB)) release(sheet.usbStatus);
+    sheet.usbStatus = nullptr;
+}
+
+int DispatchDeviceOptionAcquisition(const AcquisitionCall& call, AcquisitionFlags& flags) {
+    return Dispatch(call, flags, false);
+}
+
+int DispatchDeviceOptionAcquisitionInteractive(const AcquisitionCall& call, AcquisitionFlags& flags) {
+    return Dispatch(call, flags, true);
+}
+
+int DispatchDeviceOptionAcquisitionQuiet(const AcquisitionCall& call) {
+    AcquisitionFlags flags;
+    return Dispatch(call, flags, false);
+}
+
+int AcquireDeviceInfoOpenAPI(const AcquisitionCall& call, AcquisitionFlags& flags) {
+    return AcquireByWebInterface(call, flags, false);
+}
+
+int AcquireDeviceInfoOpenAPIInteractive(const AcquisitionCall& call, AcquisitionFlags& flags) {
+    return AcquireByWebInterface(call, flags, true);
+}
+
+int AcquireDeviceInfoCacheMode(const AcquisitionCall& call, AcquisitionFlags& flags) {
+    return AcquireByDeviceLibrary(call, flags, false, Road::Cached);
+}
+
+int AcquireDeviceInfoCacheModeInteractive(const AcquisitionCall& call, AcquisitionFlags& flags) {
+    return AcquireByDeviceLibrary(call, flags, true, Road::Cached);
+}
+
+int AcquireDeviceOptionsByDeviceLibrary(const AcquisitionCall& call) {
+    AcquisitionFlags flags;
+    return AcquireByDeviceLibrary(call, flags, false, Road::LibraryOnly);
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,379 @@
+// The Device Options tab asking a simulated device, through the real device library and the stand-in of the
+// device-communication library, for what is installed in it and what its trays hold.
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "common/cipher/text_cipher.h"
+#include "common/dialogs/locals.h"
+#include "common/exports/sibling.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/model/option_table.h"
+#include "common/model/resource_libraries.h"
+#include "common/stores/printer_secrets.h"
+#include "dproc/mfp/uni/device/acquisition_settings.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/tabs/device_options_page.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "platform/module.h"
+#include "platform/spooler.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/acquisition_settings.h"
+#include "resources/dialogs/device_options.h"
+#include "tests/support/device/simulated_device.h"
+#include "tests/support/device/simulated_device_library.h"
+#include "tests/support/device/simulated_web_device.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis {
+
+// The pages are linked into this program; the device library is the installed one, beside which the stand-in of the
+// device-communication library is put.
+void* FindSiblingExport(Sibling library, const char* name) {
+    if (library != Sibling::Device) return nullptr;
+    static const HMODULE device = LoadLibraryW(test::InstalledPath(L"VELDRW_D.dll").c_str());
+    return FindExport<void>(device, name);
+}
+
+}  // namespace orbelis
+
+namespace orbelis::test {
+namespace {
+
+/// The bytes of a device's answer, field by field.
+class Entry {
+public:
+    explicit Entry(std::size_t size) : bytes_(size) {}
+    Entry&& Word(std::size_t at, uint32_t value) && {
+        std::memcpy(bytes_.data() + at, &value, 4);
+        return std::move(*this);
+    }
+    Entry&& Half(std::size_t at, uint16_t value) && {
+        std::memcpy(bytes_.data() + at, &value, 2);
+        return std::move(*this);
+    }
+    Entry&& Text(std::size_t at, std::string_view text) && {
+        std::memcpy(bytes_.data() + at, text.data(), text.size());
+        return std::move(*this);
+    }
+    const Bytes& operator*() const { return bytes_; }
+
+private:
+    Bytes bytes_;
+};
+
+Bytes Join(std::initializer_list<Entry> entries) {
+    Bytes bytes;
+    for (const Entry& entry : entries) bytes.insert(bytes.end(), (*entry).begin(), (*entry).end());
+    return bytes;
+}
+
+Entry Unit(uint32_t kind, std::string_view name) {
+    return Entry(76).Word(4, kind).Text(8, name).Word(72, 2);
+}
+
+// A Tarvos C450 with a large-capacity tray and a 2-and-3-hole punch, without a finisher; tray 1 holds plain paper
+// (second side), the large-capacity tray thick paper.
+void ScriptTarvosC450(const SimulatedDeviceLibrary& device, std::string_view address) {
+    Bytes identity(836);
+    std::size_t at = 324;
+    for (const uint16_t arc : {1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 122, 2, 2}) {
+        std::memcpy(identity.data() + at, &arc, sizeof arc);
+        at += sizeof arc;
+    }
+    device.Answer(address, "BdcGetDevCommInfoEx", *Entry(2388).Word(72, 0x1234));
+    device.Answer(address, "BdcGetDevNameEx2", identity);
+    device.Answer(address, "BdcGetDevOptionInfo2", Join({Unit(3, "hb-719"), Unit(6, "NX-369")}));
+    device.Answer(address, "BdcGetDevFinisherInfo2", *Entry(140).Word(136, 0x30));
+    device.Answer(address, "BdcGetDevMemoryCapacity2", Join({Entry(12).Word(8, 3), Entry(12).Word(8, 1)}));
+    device.Answer(address, "BdcGetDevInputTrayInfoEx2",
+                  Join({Entry(108).Word(4, 1).Half(12, 260).Word(16, 0x1).Half(20, 3).Word(88, 2).Word(104, 1),
+                        Entry(108).Word(4, 5).Half(12, 16644).Word(16, 0xE1).Word(88, 3)}));
+    device.Answer(address, "BdcGetDevOptionalFunction", *Entry(12).Word(8, 1));
+}
+
+class DeviceAcquisition : public testing::Test {
+protected:
+    DeviceAcquisition() {
+        options_.AutoAcquisition = 0;
+        options_.CustomAcquisition = kAddressStored;
+        CopyText(options_.IPAddress, L"127.0.0.161");
+        ScriptTarvosC450(device_, "127.0.0.161");
+    }
+
+    // A test may have widened the model's device options.
+    DialogUser Open() {
+        RebuildConstraintEngine();
+        return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_DEVICE_OPTIONS, Prc_PrnDeviceOptionProc));
+    }
+
+    const OptionRecord& Value(std::string_view option) const {
+        return *CurrentDeviceOptionValue(options_, *model_->pDeviceOptions, option);
+    }
+
+    std::wstring LineOf(DialogUser page, std::string_view option) const {
+        const DeviceOptionList& options = *model_->pDeviceOptions;
+        const auto entry = std::ranges::find(options, option, &DeviceOptionEntry::szKeyword);
+        const HWND list = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+        for (int line = 0; line < ListBox_GetCount(list); ++line) {
+            if (ListBox_GetItemData(list, line) == entry - options.begin())
+                return page.Lines(IDC_DEVICE_OPTION_LIST)[line];
+        }
+        return {};
+    }
+
+    const TrayPaper& Tray(std::string_view source) const {
+        return *std::ranges::find_if(options_.Trays,
+                                     [&](const TrayPaper& tray) { return TextOf(tray.szKey) == source; });
+    }
+
+    int MediaType(std::string_view keyword) const { return FindOption(model_->pMediaTypes->type, keyword)->nValue; }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    SimulatedDeviceLibrary device_;
+    PrinterTestSheet sheet_{printer_.Handle()};
+    DevOption& options_ = sheet_.devOption;
+    MessageBoxes boxes_{IDYES};
+};
+
+TEST_F(DeviceAcquisition, TheButtonShowsWhatTheDeviceReportsAndApplyStoresIt) {
+    DialogUser page = Open();
+    EXPECT_TRUE(page.IsEnabled(IDC_ACQUIRE_NOW));
+    EXPECT_TRUE(device_.Calls("BdcGetDevOptionInfo2").empty()) << "no question without automatic acquisition";
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155)));
+
+    EXPECT_EQ(Value("OpInTrayUnit").szKeyword, "OpInTrayUnit3");
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_EQ(Value("OpOutTrayUnit").szKeyword, "DisOpOutTrayUnit");
+    EXPECT_EQ(LineOf(page, "OpPunchKit"), L"Punch Unit\t2 and 3 Holes");
+    EXPECT_EQ(LineOf(page, "OpOutTrayUnit"), L"Finisher\tNot Installed");
+    EXPECT_EQ(Tray("InTray1").PaperType, MediaType("PlainPaper2nd"));
+    EXPECT_EQ(Tray("InTrayLCT").PaperType, MediaType("Thick1"));
+    const std::vector<std::wstring> trays = page.ItemTexts(IDC_TRAY_MEDIA_LIST);
+    const size_t first = std::ranges::find(trays, L"Tray 1") - trays.begin();
+    ASSERT_LT(first, trays.size());
+    EXPECT_EQ(page.ItemTexts(IDC_TRAY_MEDIA_LIST, 1)[first], L"A4");
+    EXPECT_EQ(page.ItemTexts(IDC_TRAY_MEDIA_LIST, 3)[first], L"Plain Paper (Side 2)");
+    SavePicture(CaptureClientArea(page.Window()).Get(), L"device-options-acquired");
+
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+    sheet_.Apply();
+    const StoredValue stored = ReadPrinterData(printer_.Handle(), L"DevOption");
+    ASSERT_EQ(stored.bytes.size(), sizeof(DevOption));
+    EXPECT_EQ(std::memcmp(stored.bytes.data(), &options_, sizeof(DevOption)), 0);
+}
+
+TEST_F(DeviceAcquisition, NoAnswerNoAndCancelOfTheSheetChangeNothing) {
+    const StoredValue stored = ReadPrinterData(printer_.Handle(), L"DevOption");
+    DialogUser page = Open();
+    const DevOption before = options_;
+    boxes_.answer = IDNO;
+    page.Click(IDC_ACQUIRE_NOW);
+    boxes_.Take();
+    EXPECT_TRUE(device_.Calls("BdcGetDevOptionInfo2").empty());
+    EXPECT_EQ(std::memcmp(&before, &options_, sizeof before), 0);
+
+    boxes_.answer = IDYES;
+    CopyText(options_.IPAddress, L"127.0.0.162");  // where nobody answers
+    const auto start = std::chrono::steady_clock::now();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(154)));
+    EXPECT_EQ(Value("OpPunchKit").szKeyword,
+              std::string_view(CurrentDeviceOptionValue(before, *model_->pDeviceOptions, "OpPunchKit")->szKeyword));
+
+    CopyText(options_.IPAddress, L"127.0.0.161");
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    PropSheet_PressButton(GetParent(page.Window()), PSBTN_CANCEL);
+    PumpMessages();
+    EXPECT_EQ(ReadPrinterData(printer_.Handle(), L"DevOption").bytes, stored.bytes);
+}
+
+// A device that is another machine than the one selected: No keeps the options as they were, Yes starts from that
+// machine's defaults.
+TEST_F(DeviceAcquisition, AnotherMachineIsTakenOnlyWhenTheUserAgrees) {
+    DeviceOptionEntry& machine = *FindOption(*model_->pDeviceOptions, "OpMachine");
+    machine.pValues.push_back({.szKeyword = "OpMachine2", .nValue = 2, .szText = L"Tarvos C550"});
+    const size_t at = static_cast<size_t>(&machine - model_->pDeviceOptions->data());
+    options_.OptionIndex[at] = 1;
+    DialogUser page = Open();
+    const DevOption before = options_;
+    boxes_.nextAnswers = {IDYES, IDNO};
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(438)));
+    EXPECT_EQ(std::memcmp(&before, &options_, sizeof before), 0);
+    EXPECT_FALSE(sheet_.IsApplyEnabled());
+
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_EQ(boxes_.Take().size(), 2u);
+    EXPECT_EQ(Value("OpMachine").szKeyword, "OpMachine1");
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_EQ(TextOf(options_.IPAddress), L"127.0.0.161");
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
+TEST_F(DeviceAcquisition, ComingToTheFrontAsksTheDeviceOnlyWhenTheOptionsSaySo) {
+    options_.AutoAcquisition = 1;
+    DialogUser page = Open();
+    EXPECT_FALSE(device_.Calls("BdcGetDevOptionInfo2").empty());
+    EXPECT_TRUE(boxes_.Take().empty()) << "no question at activation";
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+    EXPECT_FALSE(page.IsEnabled(IDC_TRAY_MEDIA_REFRESH)) << "the device's trays are shown";
+
+    // The sheet brings the tab to the front again after Apply: it does not ask again then, but the next time.
+    device_.ForgetCalls();
+    sheet_.Apply();
+    EXPECT_TRUE(device_.Calls("BdcGetDevOptionInfo2").empty());
+    PSHNOTIFY notice{{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+    SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    EXPECT_FALSE(device_.Calls("BdcGetDevOptionInfo2").empty());
+}
+
+// The popup of the acquisition settings: a typed address must be there; OK keeps the community enciphered and, with
+// automatic acquisition, asks the device again with it; Cancel leaves everything as it was.
+TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
+    model_->pCapabilities->bOAPIDriverUserPassword = true;
+    std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
+    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+    ASSERT_NE(machine, machines.end());
+    machine->settings.push_back({"OAPIVersion", "VERSION_5_0"});
+    DialogUser page = Open();
+    const auto settings = [&](const std::function<void(DialogUser)>& script) {
+        InPopup(
+            [&] {
+                page.Click(IDC_ACQUISITION_SETTINGS);
+                return INT_PTR{0};
+            },
+            script);
+    };
+    settings([&](DialogUser popup) {
+        EXPECT_TRUE(popup.IsChecked(IDC_ADDRESS_TYPED));
+        EXPECT_EQ(popup.Text(IDC_TYPED_ADDRESS), L"127.0.0.161");
+        popup.Type(IDC_COMMUNITY, L"other");
+        popup.Type(IDC_DRIVER_PASSWORD, L"other");
+        popup.Click(IDC_AUTO_ACQUISITION);
+        popup.Click(IDCANCEL);
+    });
+    EXPECT_EQ(options_.AutoAcquisition, 0);
+    EXPECT_EQ(TextOf(sheet_.block.state.drvUserPassText), L"");
+    EXPECT_EQ(TextOf(ui::SheetLocal<ui::SheetCommunity>(sheet_.Context()).text), L"public");
+    EXPECT_TRUE(device_.Calls("BdcGetDevCommInfoEx").empty()) << "nobody asked";
+
+    settings([&](DialogUser popup) {
+        popup.Type(IDC_TYPED_ADDRESS, L"");
+        popup.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(3) + ui::GetMessageStr(150)));
+        EXPECT_EQ(popup.FocusedControl(), IDC_TYPED_ADDRESS);
+        popup.Type(IDC_TYPED_ADDRESS, L"127.0.0.161");
+        popup.Type(IDC_COMMUNITY, L"tarvos-read");
+        EXPECT_TRUE(popup.IsEnabled(IDC_DRIVER_PASSWORD)) << "a device that signs the driver on";
+        popup.Type(IDC_DRIVER_PASSWORD, L"drv-secret");
+        popup.Click(IDC_AUTO_ACQUISITION);
+        SavePicture(CaptureClientArea(popup.Window()).Get(), L"acquisition-settings");
+        popup.Click(IDOK);
+    });
+    EXPECT_EQ(options_.AutoAcquisition, 1);
+    EXPECT_EQ(TextOf(sheet_.block.state.drvUserPassText), L"drv-secret");
+    EXPECT_EQ(GetSnmpReadCommunity(printer_.Handle()).View(), "tarvos-read");
+    const Bytes stored = GetSNMPReadCommunityName(printer_.Handle());
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()).find("tarvos-read"),
+              std::string_view::npos);
+    ASSERT_FALSE(device_.Calls("BdcGetDevCommInfoEx").empty());
+    EXPECT_THAT(device_.Calls("BdcGetDevCommInfoEx").back(), testing::HasSubstr("community=tarvos-read"));
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_TRUE(boxes_.Take().empty()) << "asked without a question";
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
+// A model that keeps the device's answers per user asks the device library for the web interface's records too, and
+// the renewal stamps of its groups.
+TEST_F(DeviceAcquisition, InCacheModeTheDeviceLibraryAnswersThroughTheUsersCache) {
+    model_->pCapabilities->bDeviceInfoCache = true;
+    std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
+    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+    ASSERT_NE(machine, machines.end());
+    machine->settings.insert(machine->settings.end(), {{"OAPIVersion", "VERSION_5_0"}, {"Cache", "Enable"}});
+    constexpr std::string_view kAddress = "127.0.0.161";
+    for (const auto& [name, size] : {std::pair{"BdcGetDevMediaPathInfo2", 8},
+                                     {"BdcGetDevAuthCapability", 744},
+                                     {"BdcGetDevOpenAPIConf", 20},
+                                     {"BdcGetDevEncryptionSetting", 8},
+                                     {"BdcGetDevEntryPaperName2", 280},
+                                     {"BdcGetDevNetGeneralInfo", 32}})
+        device_.Answer(kAddress, name, Bytes(size));
+    Bytes stamps;
+    for (const char* group : {"Option", "Equipment", "InputTray", "AuthSetting", "Overlay", "Abbreviation"}) {
+        const Bytes entry = *Entry(324).Text(4, group).Text(260, "1");
+        stamps.insert(stamps.end(), entry.begin(), entry.end());
+    }
+    device_.Answer(kAddress, "BdcGetDevRenewalInfo", stamps);
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155)));
+    EXPECT_FALSE(device_.Calls("BdcGetDevRenewalInfo").empty());
+    EXPECT_FALSE(device_.Calls("BdcGetDevOpenAPIConf").empty());
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_EQ(Tray("InTrayLCT").PaperType, MediaType("Thick1"));
+}
+
+// A device with a web interface says how it authenticates and hands the driver's own user the job key.
+TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bEncryptionKey = true;
+    capabilities.bOAPIDriverUserPassword = true;
+    std::vector<MachineInfoEntry>& machines = capabilities.pMachineInfoList;
+    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+    ASSERT_NE(machine, machines.end());
+    machine->settings.push_back({"OAPIVersion", "VERSION_5_0"});
+    WebDeviceScenario scenario;
+    scenario.configuration.driverOperations = 1;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.driverUser = "device-secret";
+    scenario.encryptionSetting = Bytes(kEncryptionSettingSize);
+    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
+    std::memcpy(scenario.encryptionSetting.data() + 32, "job-key-1234", 12);
+    const SimulatedWebDevice web(161, scenario);
+    CopyText(sheet_.block.state.drvUserPassText, L"device-secret");
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155)));
+    EXPECT_EQ(Value("DevUserAuthentication").szKeyword, "DevUserAuthentic_Engin");
+    EXPECT_EQ(options_.EncryptionKey, 1) << "a passphrase of the user's";
+    const TextCipher cipher(printer_.Handle());
+    EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
+              "job-key-1234");
+    EXPECT_FALSE(web.Journal("OAPIGetPrinterEncryptionSettingForDriver").empty());
+    EXPECT_TRUE(web.OpenAccesses().empty()) << "every access is ended";
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+}
+
+TEST_F(DeviceAcquisition, WithoutTheDeviceCommunicationLibraryTheTabSaysSo) {
+    ASSERT_TRUE(DeleteFileW(InstalledPath(L"VELDRW_B.DLL").c_str()));
+    DialogUser page = Open();
+    const DevOption before = options_;
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(152)));
+    EXPECT_EQ(std::memcmp(&before, &options_, sizeof before), 0);
+}
+
+TEST_F(DeviceAcquisition, WithoutPermissionTheButtonsAreOff) {
+    sheet_.DenyPermission();
+    DialogUser page = Open();
+    EXPECT_FALSE(page.IsEnabled(IDC_ACQUIRE_NOW));
+    EXPECT_FALSE(page.IsEnabled(IDC_ACQUISITION_SETTINGS));
+}
+
+}  // namespace
+}  // namespace orbelis::test
