@@ -62,7 +62,9 @@ public:
     // Column 0 in the face colour; the header is hidden, and so is the horizontal scroll bar, while there are no rows.
     ListView&& LabelColumn() && { return Set(labelColumn_, true); }
 
-    // Sorts by a column when its title is clicked; the title shows the direction with the icons of VELDRW_R.
+    // Sorts by a column when its title is clicked. The titles are painted flat, and the sorted column's has a grey
+    // triangle behind it: up while sorted either way, down once the rows are back in the items' order. A changed row
+    // repaints whole.
     ListView&& SortableHeader() && { return Set(sortable_, true); }
 
     // The widths of the columns, after every filling; a column that the answer lacks keeps its width.
