@@ -139,7 +139,10 @@ bool CanAskDevice(Dialog&) {
 // The names of the combos and the details follow what the device has now.
 void ReadDevice(Dialog& dialog) {
     UpdateDeviceAddress(dialog.Window(), dialog.Context());
-    if (QueryDeviceOverlayList(dialog, true)) dialog.Update();
+    if (!QueryDeviceOverlayList(dialog, true)) return;
+    dialog.Update();
+    for (const int names : {IDC_FRONT_OVERLAY_NAME, IDC_BACK_OVERLAY_NAME})
+        InvalidateRect(dialog.Control(names), nullptr, TRUE);
 }
 
 std::vector<ListItem> Details(Dialog& dialog) {
@@ -218,7 +221,10 @@ Rows SideRows(Side side) {
               field(DOC_FIELD(DevOvlInfo.DevOvlSurface.nDevOvlNo), DOC_FIELD(DevOvlInfo.DevOvlBack.nDevOvlNo)),
               NamesOf(side))
             .ItemText(NameText)
-            .IconItems()
+            .PaintedItems(kIconItemHeight,
+                          [](Dialog& dialog, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
+                              DrawSystemIconText(item, MarkIconOf(option), NameText(dialog, option));
+                          })
             .Label(field(IDC_FRONT_OVERLAY_NAME_LABEL, IDC_BACK_OVERLAY_NAME_LABEL), "DevOvlSelName")
             .EnabledIf(prints)
             .OnStored(follow)
