@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "base/file.h"
 #include "common/exports/ui_exports.h"
@@ -17,6 +18,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "resources/dialogs/cover.h"
+#include "resources/dialogs/device_overlays.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/my_tab.h"
@@ -51,6 +53,7 @@ constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
 constexpr int kBookletEntry = 2;
 constexpr int kSecurePrintEntry = 1;
+constexpr int kDeviceOverlaysEntry = 3;
 
 /// Presses a button, makes sure that a box is checked, or picks an entry of a list.
 struct Step {
@@ -63,7 +66,8 @@ struct Stop {
     const wchar_t* name;
     Page page;
     std::vector<Step> steps = {};
-    int popupTab = 0;  // of a popup with a tab control, the tab to show
+    int popupTab = 0;                   // of a popup with a tab control, the tab to show
+    std::vector<Step> popupSteps = {};  // taken in the popup, whose last opens the popup that is photographed
 };
 
 const Stop kStops[] = {
@@ -86,6 +90,12 @@ const Stop kStops[] = {
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"overlay-forms", kWatermarks, {{IDC_OVERLAY_FORM_LIST}}},
+    {L"device-overlays", kWatermarks, {{IDC_OVERLAY_MODE, kDeviceOverlaysEntry}, {IDC_OVERLAY_HOST_DEVICE}}},
+    {L"device-overlay-order",
+     kWatermarks,
+     {{IDC_OVERLAY_MODE, kDeviceOverlaysEntry}, {IDC_OVERLAY_HOST_DEVICE}},
+     0,
+     {{IDC_FRONT_OVERLAY}, {IDC_FRONT_OVERLAY_ORDER}}},
     {L"copy-protection", kWatermarks, {{IDC_COPY_PROTECT}, {IDC_COPY_PROTECT_DETAIL}}},
     {L"date-time-page-number", kWatermarks, {{IDC_DATE_TIME}, {IDC_DATE_TIME_PAGE_DETAIL}}},
     {L"device-header-footer", kWatermarks, {{IDC_HEADER_FOOTER}, {IDC_HEADER_FOOTER_DETAIL}}},
@@ -122,7 +132,8 @@ void Take(HWND page, const Step& step) {
 /// While it lives, looks at the modal dialogs of the thread: agrees to a message, photographs and cancels a popup.
 class Photographer {
 public:
-    Photographer(HWND sheet, std::wstring path, int tab = 0) : sheet_(sheet), path_(std::move(path)), tab_(tab) {
+    Photographer(HWND sheet, std::wstring path, int tab = 0, std::vector<Step> popupSteps = {})
+        : sheet_(sheet), path_(std::move(path)), tab_(tab), popupSteps_(std::move(popupSteps)) {
         current_ = this;
     }
     Photographer(const Photographer&) = delete;
@@ -147,6 +158,12 @@ private:
         const bool isPopup = GetDlgItem(window, IDC_SEPARATOR) || GetDlgItem(window, IDC_DEFAULTS) ||
                              GetDlgItem(window, IDHELP) || GetDlgItem(window, IDC_HINT_TEXT);
         if (!isPopup) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        // The popup that the steps open is photographed meanwhile, as this one is disabled under it.
+        if (!std::exchange(popupStepsTaken_, true) && !popupSteps_.empty()) {
+            for (const Step& step : popupSteps_) Take(window, step);
+            SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+            return FALSE;
+        }
         try {
             if (tab_ != 0) ShowTab(window);
             SaveScreenshot(window, path_);
@@ -177,6 +194,8 @@ private:
     HWND sheet_;
     std::wstring path_;
     int tab_;
+    std::vector<Step> popupSteps_;
+    bool popupStepsTaken_ = false;
     UINT_PTR timer_ = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
     bool hasPicture_ = false;
     std::exception_ptr failure_;
@@ -185,7 +204,7 @@ private:
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
     // A model without My Tab has no such page.
     if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
-    const Photographer photographer(sheet, path, stop.popupTab);
+    const Photographer photographer(sheet, path, stop.popupTab, stop.popupSteps);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);
