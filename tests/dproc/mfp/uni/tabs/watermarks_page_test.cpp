@@ -260,7 +260,7 @@ TEST_F(OverlayModesTab, TheDevicesModeShowsItsOverlaysAndOpensThemInPlaceOfTheFo
 
 // The model's simulated device lists its own overlays over SNMP, as files named after their numbers.
 TEST_F(OverlayModesTab, TheDevicesOwnOverlaysShowUnderTheNamesThatItGives) {
-    const SimulatedAgent agent("tarvos-c650", 171);
+    SimulatedAgent agent("tarvos-c650", 171);
     DevOption options = ReadDevOptionRecord(printer_.Handle()).value();
     options.AutoAcquisition = 1;
     options.CustomAcquisition = kAddressStored;
@@ -272,7 +272,7 @@ TEST_F(OverlayModesTab, TheDevicesOwnOverlaysShowUnderTheNamesThatItGives) {
     page.Choose(IDC_OVERLAY_MODE, kOverlayModeDevice);
     EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::StartsWith(L"Front side:\r\n  *Delivery note\r\n"));
     Within([&] { page.Click(IDC_OVERLAY_HOST_DEVICE); },
-           [](DialogUser popup) {
+           [&](DialogUser popup) {
                EXPECT_TRUE(popup.IsShown(IDC_DEVICE_OVERLAYS_READ));
                popup.Choose(IDC_FRONT_OVERLAY_NAME, 3);
                const std::vector<std::wstring> front = popup.ItemTexts(IDC_DEVICE_OVERLAYS, 1);
@@ -282,10 +282,13 @@ TEST_F(OverlayModesTab, TheDevicesOwnOverlaysShowUnderTheNamesThatItGives) {
                popup.Choose(IDC_FRONT_OVERLAY_NAME, 4);
                EXPECT_EQ(popup.ItemTexts(IDC_DEVICE_OVERLAYS, 1)[1], L"-");
                popup.Choose(IDC_FRONT_OVERLAY_NAME, 3);
+               agent.Reconfigure({".1.3.6.1.4.1.32473.1.1.1.1.6.12.1.1.4.1.2 octet_str \"Receipt\""});
+               popup.Click(IDC_DEVICE_OVERLAYS_READ);
+               EXPECT_EQ(popup.ItemTexts(IDC_DEVICE_OVERLAYS, 1)[0], L"*Receipt");
                SavePicture(CaptureClientArea(popup.Window()).Get(), L"device_overlays_of_the_device");
                popup.Click(IDOK);
            });
-    EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::StartsWith(L"Front side:\r\n  *Invoice\r\n"));
+    EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::StartsWith(L"Front side:\r\n  *Receipt\r\n"));
 }
 
 }  // namespace
