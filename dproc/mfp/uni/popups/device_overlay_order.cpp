@@ -85,7 +85,7 @@ const DialogDescriptor& DeviceOverlayOrderPopup() {
         .rows =
             {
                 ListView(IDC_OVERLAY_ORDER, "DevOvlDevList", RECORD_FIELD(OrderWork, picked), OverlayRowsInOrder,
-                         {TitledColumn("DevOvlDevListNO"), TitledColumn("DevOvlDevListName"),
+                         {TitledColumn("DevOvlDevListNO", LVCFMT_CENTER), TitledColumn("DevOvlDevListName"),
                           TitledColumn("DevOvlDevListPaper"), TitledColumn("DevOvlDevListOrientation"),
                           TitledColumn("DevOvlDevListColor"), TitledColumn("DevOvlDevListResolution"),
                           TitledColumn("DevOvlDevListDate")})

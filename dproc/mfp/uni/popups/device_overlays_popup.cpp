@@ -277,9 +277,9 @@ const DialogDescriptor& DeviceOverlaysPopup() {
         .texts = "Dlg_DevOverlayInfo",
         .helpTopic = 13300,
         .rows = Rows{ListView(IDC_DEVICE_OVERLAYS, "DevOvlList", RECORD_FIELD(DetailsWork, row), Details,
-                              {{[](Dialog&) { return std::wstring(); }},
-                               {[](Dialog& dialog) { return dialog.Text("DevOvlSurface"); }},
-                               {[](Dialog& dialog) { return dialog.Text("DevOvlBack"); }}})
+                              {{[](Dialog&) { return std::wstring(); }, LVCFMT_CENTER},
+                               TitledColumn("DevOvlSurface", LVCFMT_CENTER),
+                               TitledColumn("DevOvlBack", LVCFMT_CENTER)})
                          .FlatHeader()
                          .PaintedRows(kIconItemHeight,
                                       [](Dialog&, const DRAWITEMSTRUCT& item) {

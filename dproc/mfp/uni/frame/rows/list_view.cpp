@@ -182,8 +182,8 @@ LRESULT PaintLabelColumn(HWND list, NMLVCUSTOMDRAW& draw) {
 
 }  // namespace
 
-ListColumn TitledColumn(std::string_view textKey) {
-    return {[textKey](Dialog& dialog) { return dialog.Text(textKey); }};
+ListColumn TitledColumn(std::string_view textKey, int alignment) {
+    return {[textKey](Dialog& dialog) { return dialog.Text(textKey); }, alignment};
 }
 
 std::wstring ListViewText(HWND list, int item, int column) {
@@ -286,7 +286,8 @@ void ListView::Open(Dialog& dialog) const {
     int index = 0;
     for (const ListColumn& column : columns_) {
         std::wstring title = column.title(dialog);
-        LVCOLUMNW entry{.mask = LVCF_TEXT | LVCF_WIDTH,
+        LVCOLUMNW entry{.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH,
+                        .fmt = column.alignment,
                         .cx = ListView_GetStringWidth(list, title.c_str()) + 2 * margin,
                         .pszText = title.data()};
         ListView_InsertColumn(list, index++, &entry);
@@ -333,7 +334,13 @@ void ListView::Show(Dialog& dialog) const {
     for (int index = 0; const ListColumn& column : columns_) {
         std::wstring title = column.title(dialog);
         LVCOLUMNW entry{.mask = LVCF_TEXT, .pszText = title.data()};
-        ListView_SetColumn(list, index++, &entry);
+        ListView_SetColumn(list, index, &entry);
+        // A list view may leave its header's alignment behind when it renews a title, and keeps the first one left.
+        const HWND header = ListView_GetHeader(list);
+        HDITEMW format{.mask = HDI_FORMAT};
+        Header_GetItem(header, index, &format);
+        format.fmt = (format.fmt & ~HDF_JUSTIFYMASK) | (column.alignment & LVCFMT_JUSTIFYMASK);
+        Header_SetItem(header, index++, &format);
     }
     int index = 0;
     for (const ListItem& item : items) {

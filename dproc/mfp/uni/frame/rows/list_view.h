@@ -12,6 +12,9 @@
 // texts sorted are the items' own, never read back from the control, and the rows are filled again in the new order.
 #pragma once
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,10 +28,11 @@ namespace orbelis::ui {
 
 struct ListColumn {
     std::function<std::wstring(Dialog&)> title;
+    int alignment = LVCFMT_LEFT;  // of the title, and of the items where the list view draws them
 };
 
 // A column whose title is a text of the dialog.
-ListColumn TitledColumn(std::string_view textKey);
+ListColumn TitledColumn(std::string_view textKey, int alignment = LVCFMT_LEFT);
 
 struct ListItem {
     std::vector<std::wstring> columns;
