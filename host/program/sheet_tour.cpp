@@ -19,6 +19,7 @@
 #include "resources/dialogs/color_adjust.h"
 #include "resources/dialogs/cover.h"
 #include "resources/dialogs/device_options.h"
+#include "resources/dialogs/device_overlays.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/my_tab.h"
@@ -58,8 +59,9 @@ constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
 constexpr int kBookletEntry = 2;
 constexpr int kSecurePrintEntry = 1;
-constexpr int kTabKindLine = 1;    // of the per-page entry's kinds of setting
-constexpr int kTabSheetEntry = 1;  // "tab sheet" of the options of that kind
+constexpr int kDeviceOverlaysEntry = 3;  // "device overlays" of the overlay modes
+constexpr int kTabKindLine = 1;          // of the per-page entry's kinds of setting
+constexpr int kTabSheetEntry = 1;        // "tab sheet" of the options of that kind
 
 /// Presses a button, makes sure that a box is checked, picks an entry of a list or types a text.
 struct Step {
@@ -113,6 +115,11 @@ const Stop kStops[] = {
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"overlay-forms", kWatermarks, {{IDC_OVERLAY_FORM_LIST}}},
+    {L"device-overlays", kWatermarks, {{IDC_OVERLAY_MODE, kDeviceOverlaysEntry}, {IDC_OVERLAY_HOST_DEVICE}}},
+    {L"device-overlay-order",
+     kWatermarks,
+     {{IDC_OVERLAY_MODE, kDeviceOverlaysEntry}, {IDC_OVERLAY_HOST_DEVICE}},
+     {{IDC_FRONT_OVERLAY}, {IDC_FRONT_OVERLAY_ORDER}}},
     {L"copy-protection", kWatermarks, {{IDC_COPY_PROTECT}, {IDC_COPY_PROTECT_DETAIL}}},
     {L"date-time-page-number", kWatermarks, {{IDC_DATE_TIME}, {IDC_DATE_TIME_PAGE_DETAIL}}},
     {L"device-header-footer", kWatermarks, {{IDC_HEADER_FOOTER}, {IDC_HEADER_FOOTER_DETAIL}}},
@@ -231,12 +238,21 @@ private:
             } else if (step.entry) {
                 ComboBox_SetCurSel(control, *step.entry);
                 FORWARD_WM_COMMAND(popup, step.controlId, control, CBN_SELENDOK, SendMessageW);
+            } else if (IsCheckBox(control)) {
+                if (Button_GetCheck(control) == BST_CHECKED) continue;
+                Button_SetCheck(control, BST_CHECKED);
+                FORWARD_WM_COMMAND(popup, step.controlId, control, BN_CLICKED, SendMessageW);
             } else {
                 PostMessageW(popup, WM_COMMAND, MAKEWPARAM(step.controlId, BN_CLICKED),
                              reinterpret_cast<LPARAM>(control));
                 return;
             }
         }
+    }
+
+    static bool IsCheckBox(HWND control) {
+        const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+        return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
     }
 
     static bool IsWindowOfClass(HWND window, const wchar_t* name) {

@@ -7,6 +7,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/device_overlays.h"
+#include "dproc/mfp/uni/popups/report_rows.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_overlays.h"
 
@@ -84,12 +85,15 @@ const DialogDescriptor& DeviceOverlayOrderPopup() {
         .rows =
             {
                 ListView(IDC_OVERLAY_ORDER, "DevOvlDevList", RECORD_FIELD(OrderWork, picked), OverlayRowsInOrder,
-                         {TitledColumn("DevOvlDevListNO"), TitledColumn("DevOvlDevListName"),
+                         {TitledColumn("DevOvlDevListNO", LVCFMT_CENTER), TitledColumn("DevOvlDevListName"),
                           TitledColumn("DevOvlDevListPaper"), TitledColumn("DevOvlDevListOrientation"),
                           TitledColumn("DevOvlDevListColor"), TitledColumn("DevOvlDevListResolution"),
                           TitledColumn("DevOvlDevListDate")})
                     .SortableHeader()
                     .FlatHeader()
+                    .PaintedRows(
+                        kIconItemHeight,
+                        [](Dialog&, const DRAWITEMSTRUCT& item) { PaintReportRow(item, RowBackground::Selection); })
                     .ColumnWidths(Widths)
                     .Label(IDC_OVERLAY_ORDER_LABEL)
                     .Help(13490),

@@ -6,8 +6,13 @@
 #include "base/encoding.h"
 #include "base/format.h"
 #include "common/dialogs/locals.h"
+#include "common/exports/sibling.h"
+#include "common/stores/printer_secrets.h"
 #include "common/stores/user_key.h"
+#include "dproc/mfp/uni/frame/device_identity.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
+#include "dproc/mfp/uni/frame/wait_cursor.h"
 
 namespace orbelis::ui {
 namespace {
@@ -93,6 +98,31 @@ std::wstring DefaultName(Dialog& dialog, int number) {
     return Shortened(option ? option->szText : L"", kNameLength);
 }
 
+// Every number that the device did not report gets its option text back, and details that say "off".
+void TurnOffUnreported(Dialog& dialog, DeviceOverlays& overlays) {
+    const std::wstring off = Shortened(DeviceOverlayText(dialog, "DevOvl_OFF"), kDetailLength);
+    for (int number = 1; number <= kDeviceOverlayCount; ++number) {
+        if (overlays.details[number - 1].reported) continue;
+        overlays.names[number - 1] = DefaultName(dialog, number);
+        overlays.details[number - 1] = {false, off, off, off, off, off};
+    }
+    overlays.fetched = true;
+}
+
+// The number that the digits of a text make, the others skipped; 0 without a digit.
+int NumberInText(std::string_view text) {
+    int number = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') number = std::min(number * 10 + (c - '0'), kDeviceOverlayCount + 1);
+    }
+    return number;
+}
+
+// Of the device library, which answers over SNMP.
+constexpr int kDeviceOverlayFiles = 1;
+// Of MessageStr
+constexpr int kDeviceUnreachable = 154;
+
 }  // namespace
 
 std::wstring DeviceOverlayText(Dialog& dialog, std::string_view key) {
@@ -121,14 +151,13 @@ void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, ByteView lis
     const ByteReader reader(list);
     const size_t claimed = reader.At<uint16_t>(0).value_or(0);
     const size_t count = std::min<size_t>(claimed, kDeviceOverlayCount);
-    std::array<bool, kDeviceOverlayCount> reported{};
+    for (DeviceOverlayDetails& details : overlays.details) details.reported = false;
     for (size_t index = 0; index < count; ++index) {
         const auto bytes = reader.BytesAt(kListHeader + index * kDeviceOverlayRecordSize, kDeviceOverlayRecordSize);
         if (!bytes) break;
         const ByteReader record(*bytes);
         const auto number = record.At<uint32_t>(kNumber).value_or(0);
         if (!record.At<uint8_t>(kPresent).value_or(0) || number < 1 || number > kDeviceOverlayCount) continue;
-        reported[number - 1] = true;
         overlays.names[number - 1] = L"*" + Shortened(FromUtf8(TextIn(record, kName)), kNameLength);
         const int year = record.At<uint16_t>(kYear.offset).value_or(0);
         const std::string month = TextIn(record, kMonth), day = TextIn(record, kDay);
@@ -143,13 +172,49 @@ void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, ByteView lis
             TextOfKeyword(dialog, kResolutionKeys, TextIn(record, kResolution)),
         };
     }
-    const std::wstring off = Shortened(DeviceOverlayText(dialog, "DevOvl_OFF"), kDetailLength);
-    for (int number = 1; number <= kDeviceOverlayCount; ++number) {
-        if (reported[number - 1]) continue;
-        overlays.names[number - 1] = DefaultName(dialog, number);
-        overlays.details[number - 1] = {false, off, off, off, off, off};
+    TurnOffUnreported(dialog, overlays);
+}
+
+void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, std::span<const MibOverlayEntry> files) {
+    const std::wstring unknown = Shortened(DeviceOverlayText(dialog, "DevOvl_Unknown"), kDetailLength);
+    for (DeviceOverlayDetails& details : overlays.details) details.reported = false;
+    for (const MibOverlayEntry& file : files) {
+        const int number = NumberInText(TextOf(file.name));
+        if (number < 1 || number > kDeviceOverlayCount) continue;
+        const std::string_view name = TextOf(file.text).empty() ? TextOf(file.name) : TextOf(file.text);
+        overlays.names[number - 1] = L"*" + Shortened(FromAnsi(name), kNameLength);
+        overlays.details[number - 1] = {true, unknown, unknown, unknown, unknown, unknown};
     }
-    overlays.fetched = true;
+    TurnOffUnreported(dialog, overlays);
+}
+
+bool CanQueryDeviceOverlays() {
+    return SIBLING_EXPORT(Sibling::Device, MIB_OverlayRequest) && SIBLING_EXPORT(Sibling::Device, MIB_FreeOverlayInfo);
+}
+
+bool QueryDeviceOverlayList(Dialog& dialog, bool reportAll) {
+    DeviceOverlays& overlays = SheetDeviceOverlays(dialog);
+    PrepareDeviceOverlays(dialog, overlays);
+    const auto request = SIBLING_EXPORT(Sibling::Device, MIB_OverlayRequest);
+    const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeOverlayInfo);
+    if (!request || !release) return false;
+    const SheetState& sheet = dialog.Sheet();
+    if (sheet.deviceAddress[0] == '\0') UpdateDeviceAddress(dialog.Window(), dialog.Context());
+    const std::string address(sheet.deviceAddress, strnlen(sheet.deviceAddress, sizeof sheet.deviceAddress));
+    MibOverlayList* list = nullptr;
+    if (!address.empty()) {
+        CWaitCursor waiting;
+        waiting.Add(1);
+        const PlainText<char> community = GetSnmpReadCommunity(dialog.Printer());
+        list = request(address.c_str(), kDeviceOverlayFiles, community.c_str());
+    }
+    if (!list) {
+        if (reportAll) ShowMessageBoxById(dialog.Window(), kWarningCaption, kDeviceUnreachable, 0, MB_ICONWARNING);
+        return false;
+    }
+    FormatDeviceOverlays(dialog, overlays, std::span<const MibOverlayEntry>(list->entries, list->count));
+    release(list);
+    return true;
 }
 
 OverlayOrder ReadOverlayOrder(HANDLE printer) {

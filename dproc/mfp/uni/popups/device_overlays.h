@@ -2,9 +2,11 @@
 // and what the device reported of it. Until the device is asked, every number has its option text as its name and
 // "unknown" details; an overlay that the device reported is named "*" and the device's name.
 //
-// The device's list is a block of 4 bytes (a 16-bit count, then padding) and 100 records of 184 bytes. The count and
-// every text of a record are read within their own bounds: the device may claim more records than the block has room
-// for, and need not terminate its texts.
+// The device's list comes one of two ways. Through its web interface it is a block of 4 bytes (a 16-bit count, then
+// padding) and 100 records of 184 bytes; the count and every text of a record are read within their own bounds: the
+// device may claim more records than the block has room for, and need not terminate its texts. Over SNMP the device
+// lists its overlay files: the digits of a file's name are the overlay's number, and its text is the overlay's name;
+// SNMP tells nothing of the paper, orientation, colour, resolution or date.
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "base/bytes.h"
+#include "common/exports/device_queries.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 
 namespace orbelis::ui {
@@ -43,6 +46,15 @@ void PrepareDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays);
 // Takes the device's list: a reported overlay gets its name and details, every other number its option text and
 // details that say "off".
 void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, ByteView list);
+void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, std::span<const MibOverlayEntry> files);
+
+// Whether the device library can ask a device for its overlays.
+bool CanQueryDeviceOverlays();
+
+// Asks the sheet's device for its overlays, at the sheet's device address (found first when the sheet has none),
+// under the wait cursor. Meanwhile every number's details are "unknown". With `reportAll` a device that does not
+// answer says so. True when it answered.
+bool QueryDeviceOverlayList(Dialog& dialog, bool reportAll);
 
 // 1 to 100 in the order in which the popups list them: the user's stored "Order" when it holds each number once,
 // else 1, 2, ..., 100.

@@ -3,11 +3,14 @@
 #include <commctrl.h>
 
 #include "common/devmode/mono_driver.h"
+#include "common/model/ui_variants.h"
+#include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/device_overlays.h"
+#include "dproc/mfp/uni/popups/report_rows.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_overlays.h"
 
@@ -89,6 +92,59 @@ bool IsColourShown(Dialog& dialog) {
     return !IsMonoDriver(dialog.Printer());
 }
 
+// A colour model whose device prints its overlays in one colour only offers no choice of it.
+bool IsColourOffered(Dialog& dialog) {
+    return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || dialog.Capabilities().nPrinter2OverlayColor != 0;
+}
+
+// Below the header, the labels in the face colour and each side's column in the window colour while it prints; the
+// list's rows are drawn over it without a background of their own.
+LRESULT CALLBACK PaintDetailColumns(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(list, PaintDetailColumns, id);
+    if (message != WM_ERASEBKGND) return DefSubclassProc(list, message, wParam, lParam);
+    const HWND popup = GetParent(list);
+    const HDC dc = reinterpret_cast<HDC>(wParam);
+    RECT client{}, header{};
+    GetClientRect(list, &client);
+    if (const HWND titles = ListView_GetHeader(list); titles && IsWindowVisible(titles)) GetWindowRect(titles, &header);
+    const int top = header.bottom - header.top;
+    const int columnColours[] = {COLOR_BTNFACE,
+                                 IsDlgButtonChecked(popup, IDC_FRONT_OVERLAY) ? COLOR_WINDOW : COLOR_BTNFACE,
+                                 IsDlgButtonChecked(popup, IDC_BACK_OVERLAY) ? COLOR_WINDOW : COLOR_BTNFACE};
+    const int scrolled = GetScrollPos(list, SB_HORZ);
+    int left = -scrolled;
+    for (int column = 0; column < static_cast<int>(std::size(columnColours)); ++column) {
+        const bool last = column + 1 == static_cast<int>(std::size(columnColours));
+        const int width = ListView_GetColumnWidth(list, column);
+        const RECT area{left, top, last ? std::max<int>(client.right, left + width) : left + width, client.bottom};
+        FillRect(dc, &area, GetSysColorBrush(columnColours[column]));
+        left += width;
+    }
+    return TRUE;
+}
+
+void PaintDetailsBehindRows(Dialog& dialog) {
+    SetWindowSubclass(dialog.Control(IDC_DEVICE_OVERLAYS), PaintDetailColumns, 0, 0);
+}
+
+void RepaintDetails(Dialog& dialog) {
+    InvalidateRect(dialog.Control(IDC_DEVICE_OVERLAYS), nullptr, TRUE);
+}
+
+// The device can be asked for its overlays when its library can ask it over SNMP.
+bool CanAskDevice(Dialog&) {
+    return CanQueryDeviceOverlays();
+}
+
+// The names of the combos and the details follow what the device has now.
+void ReadDevice(Dialog& dialog) {
+    UpdateDeviceAddress(dialog.Window(), dialog.Context());
+    if (!QueryDeviceOverlayList(dialog, true)) return;
+    dialog.Update();
+    for (const int names : {IDC_FRONT_OVERLAY_NAME, IDC_BACK_OVERLAY_NAME})
+        InvalidateRect(dialog.Control(names), nullptr, TRUE);
+}
+
 std::vector<ListItem> Details(Dialog& dialog) {
     static constexpr std::string_view kLabels[] = {"DevOvlName",  "DevOvlPaper",      "DevOvlOrientation",
                                                    "DevOvlColor", "DevOvlResolution", "DevOvlDate"};
@@ -119,6 +175,7 @@ Action OrderOf(Side side) {
     return [side](Dialog& dialog) {
         DeviceOverlaySide& chosen = side == Side::Front ? Overlays(dialog).DevOvlSurface : Overlays(dialog).DevOvlBack;
         int number = chosen.nDevOvlNo;
+        if (!SheetDeviceOverlays(dialog).fetched) QueryDeviceOverlayList(dialog, false);
         if (OpenDevOvlDevFileDlg(dialog.Window(), dialog.Context(), number) != IDOK) return;
         chosen.nDevOvlNo = static_cast<uint8_t>(number);
         if (side == Side::Front) FollowFront(dialog);
@@ -157,13 +214,17 @@ Rows SideRows(Side side) {
         Check(field(IDC_FRONT_OVERLAY, IDC_BACK_OVERLAY), field("DevOvlSurfacePrint", "DevOvlBackPrint"),
               field(DOC_FIELD(DevOvlInfo.bDevOvlSurfacePrint), DOC_FIELD(DevOvlInfo.bDevOvlBackPrint)))
             .StopIcon(field(IDC_FRONT_OVERLAY_STOP, IDC_BACK_OVERLAY_STOP))
+            .OnChanged(RepaintDetails)
             .With(field(IDC_FRONT_OVERLAY_GROUP, IDC_BACK_OVERLAY_GROUP), field("DevOvlSurface", "DevOvlBack"))
             .Help(field(13330, 13400)),
         Combo(field(IDC_FRONT_OVERLAY_NAME, IDC_BACK_OVERLAY_NAME), field("DevOvlSurfaceSelName", "DevOvlBackSelName"),
               field(DOC_FIELD(DevOvlInfo.DevOvlSurface.nDevOvlNo), DOC_FIELD(DevOvlInfo.DevOvlBack.nDevOvlNo)),
               NamesOf(side))
             .ItemText(NameText)
-            .IconItems()
+            .PaintedItems(kIconItemHeight,
+                          [](Dialog& dialog, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
+                              DrawSystemIconText(item, MarkIconOf(option), NameText(dialog, option));
+                          })
             .Label(field(IDC_FRONT_OVERLAY_NAME_LABEL, IDC_BACK_OVERLAY_NAME_LABEL), "DevOvlSelName")
             .EnabledIf(prints)
             .OnStored(follow)
@@ -178,6 +239,7 @@ Rows SideRows(Side side) {
               front ? ModelOptions("DevOvlSurfaceSelColor") : ModelOptions("DevOvlBackSelColor"))
             .IconItems()
             .Label(field(IDC_FRONT_OVERLAY_COLOR_LABEL, IDC_BACK_OVERLAY_COLOR_LABEL), "DevOvlSelColor")
+            .ShownIf(IsColourOffered)
             .EnabledIf([prints](Dialog& dialog) { return prints(dialog) && IsColourShown(dialog); })
             .OnStored(follow)
             .Help(field(13360, 13430)),
@@ -215,20 +277,20 @@ const DialogDescriptor& DeviceOverlaysPopup() {
         .texts = "Dlg_DevOverlayInfo",
         .helpTopic = 13300,
         .rows = Rows{ListView(IDC_DEVICE_OVERLAYS, "DevOvlList", RECORD_FIELD(DetailsWork, row), Details,
-                              {{[](Dialog&) { return std::wstring(); }},
-                               {[](Dialog& dialog) { return dialog.Text("DevOvlSurface"); }},
-                               {[](Dialog& dialog) { return dialog.Text("DevOvlBack"); }}})
-                         .LabelColumn()
+                              {{[](Dialog&) { return std::wstring(); }, LVCFMT_CENTER},
+                               TitledColumn("DevOvlSurface", LVCFMT_CENTER),
+                               TitledColumn("DevOvlBack", LVCFMT_CENTER)})
                          .FlatHeader()
+                         .PaintedRows(kIconItemHeight,
+                                      [](Dialog&, const DRAWITEMSTRUCT& item) {
+                                          PaintReportRow(item, RowBackground::Transparent);
+                                      })
                          .ColumnWidths(DetailWidths)
                          .KeepSelectionIf([](Dialog&) { return true; })
                          .Label(IDC_DEVICE_OVERLAYS_LABEL)
                          .NeverLocked()
                          .Help(13310),
-                     // The device is asked through its web interface, which this driver does not reach for overlays.
-                     Button(IDC_DEVICE_OVERLAYS_READ, "DevOvlRead", [](Dialog&) {})
-                         .ShownIf([](Dialog&) { return false; })
-                         .Help(13320)} +
+                     Button(IDC_DEVICE_OVERLAYS_READ, "DevOvlRead", ReadDevice).ShownIf(CanAskDevice).Help(13320)} +
                 SideRows(Side::Front) + SideRows(Side::Back) +
                 Rows{Check(IDC_SAME_OVERLAY, "DevOvlSameSurface", DOC_FIELD(DevOvlInfo.bDevOvlSameSurface))
                          .EnabledIf([](Dialog& dialog) { return Overlays(dialog).bDevOvlBackPrint != 0; })
@@ -244,6 +306,7 @@ const DialogDescriptor& DeviceOverlaysPopup() {
                          .Help(13470)},
         .records = {Working(LoadDetails)},
         .extendedCombos = false,
+        .onOpen = PaintDetailsBehindRows,
         .onDefaults = FollowFront,
         .onAccept = Accept,
     };

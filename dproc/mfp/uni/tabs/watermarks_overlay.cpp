@@ -166,11 +166,46 @@ bool IsTypeWithChecks(Dialog& page) {
     return page.Capabilities().bOverlay && !HasModes(page);
 }
 
+// Printing the device's own overlays asks the device for them once a sheet, where the printer is set to ask it.
+void FetchDeviceOverlays(Dialog& page) {
+    if (Mode(page) != kOverlayModeDevice || !page.DeviceOptions().AutoAcquisition) return;
+    if (!SheetDeviceOverlays(page).fetched) QueryDeviceOverlayList(page, false);
+}
+
+// Forms may have come to the shared folder, or gone from it, while another tab or program was in front: it is read
+// again, and the chosen forms keep their files wherever these are listed now. A position counts the stored list, which
+// is what the print path reads.
+bool RescanSharedForms(Dialog& page) {
+    DevOption& options = page.DeviceOptions();
+    if (!UsesFormFiles() || !IsOverlayShareOn(options) || options.Overlay_Shared != 1) return false;
+    CheckOverlayShareFolder(page.Window(), page.Printer(), options);
+    if (!IsOverlayShareFolderAccessible(options)) return false;
+    DocDMode& settings = page.Settings();
+    const std::vector<std::wstring> stored = ReadFormPaths(page.Printer());
+    const auto pathAt = [&](int position) {
+        return position >= 0 && static_cast<size_t>(position) < stored.size() ? stored[position] : std::wstring();
+    };
+    const std::wstring first = pathAt(settings.nFormListPos), second = pathAt(settings.nFormListPos2p);
+    SheetLists& lists = LoadSheetLists(page.Context());
+    lists.RefreshSharedForms(options);
+    SaveFormFileList(page.Printer(), lists.formFiles);
+    bool changed = false;
+    for (const auto& [path, position] :
+         {std::pair{&first, &settings.nFormListPos}, {&second, &settings.nFormListPos2p}}) {
+        const int found = path->empty() ? kNoForm : FindOverlayForm(page, *path);
+        if (found == kNoForm || found == *position) continue;
+        *position = static_cast<int16_t>(found);
+        changed = true;
+    }
+    return changed;
+}
+
 }  // namespace
 
 bool FitOverlayChoice(Dialog& page) {
     DocDMode& settings = page.Settings();
     const DocDMode before = settings;
+    RescanSharedForms(page);
     SheetLists& lists = LoadSheetLists(page.Context());
     const bool formGone =
         !IsFormFileValid(page.Printer(), page.DeviceOptions(), settings.nFormListPos) ||
@@ -208,6 +243,7 @@ Rows OverlayRows() {
             .StopIcon(IDC_OVERLAY_MODE_STOP)
             .ShownIf([](Dialog& page) { return page.Capabilities().bOverlay && HasModes(page); })
             .OnStored(TakeFirstForm)
+            .OnChanged(FetchDeviceOverlays)
             .Validate(MayLeave)
             .Help(5381),
         ListBox(IDC_OVERLAY_FORMS, "Ovl_FormList", DOC_FIELD(nFormListPos), FormLines)

@@ -56,6 +56,101 @@ LRESULT CALLBACK SortedHeaderProc(HWND header, UINT message, WPARAM wParam, LPAR
     return DefSubclassProc(header, message, wParam, lParam);
 }
 
+// What the header paints of the sorting: the column, and whether it is sorted, packed into the subclass's data.
+DWORD_PTR PackSorting(ListView::Sorting sorting) {
+    return static_cast<DWORD_PTR>(sorting.column) << 2 | static_cast<DWORD_PTR>(sorting.direction);
+}
+
+ListView::Sorting UnpackSorting(DWORD_PTR packed) {
+    return {static_cast<int>(packed >> 2), static_cast<ListView::Direction>(packed & 3)};
+}
+
+constexpr COLORREF kSortMarkColour = RGB(190, 190, 190);
+constexpr int kSortMarkGap = 12;      // from the end of the title to the tip of the mark
+constexpr int kSortMarkMargin = 5;    // the least room that the mark leaves at the right edge
+constexpr int kSortMarkMinRoom = 10;  // behind the title's start, or no mark
+constexpr int kSortMarkWidth = 8;
+
+// A flat title: the face, a shadow line at the bottom, an etched line at the right edge, the title in its alignment,
+// and on the sorted column a grey triangle behind the title, up while sorted, down while back in the items' order.
+void DrawSortedHeaderItem(const DRAWITEMSTRUCT& item, ListView::Sorting sorting) {
+    const HDC dc = item.hDC;
+    const RECT cell = item.rcItem;
+    FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
+    const auto line = [dc](int colour, int x0, int y0, int x1, int y1) {
+        const RECT stroke{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
+        FillRect(dc, &stroke, GetSysColorBrush(colour));
+    };
+    line(COLOR_BTNSHADOW, cell.left, cell.bottom - 1, cell.right - 1, cell.bottom - 1);
+    line(COLOR_BTNSHADOW, cell.right - 2, cell.top + 3, cell.right - 2, cell.bottom - 4);
+    line(COLOR_BTNHIGHLIGHT, cell.right - 1, cell.top + 3, cell.right - 1, cell.bottom - 4);
+
+    wchar_t title[260] = {};
+    HDITEMW entry{.mask = HDI_TEXT | HDI_FORMAT, .pszText = title, .cchTextMax = static_cast<int>(std::size(title))};
+    Header_GetItem(item.hwndItem, item.itemID, &entry);
+    const bool sorted = static_cast<int>(item.itemID) == sorting.column;
+    const bool pressed = item.itemState & ODS_SELECTED;
+    RECT text = cell;
+    text.left += 1 + (pressed ? 2 : 0) + (sorted ? 0 : 3);
+    text.top += pressed ? 2 : 0;
+    text.right -= 2;
+    const UINT alignment = (entry.fmt & HDF_JUSTIFYMASK) == HDF_CENTER  ? DT_CENTER
+                           : (entry.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT
+                                                                        : DT_LEFT;
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    DrawTextW(dc, title, -1, &text, alignment | DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (sorted && text.right - text.left > kSortMarkMinRoom) {
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, title, static_cast<int>(wcslen(title)), &extent);
+        const int titleEnd = alignment == DT_LEFT    ? text.left + extent.cx
+                             : alignment == DT_RIGHT ? text.right
+                                                     : (text.left + text.right + extent.cx) / 2;
+        const int right =
+            std::min<int>(std::min<int>(titleEnd, text.right) + kSortMarkGap, cell.right - kSortMarkMargin);
+        const int left = std::max<int>(right - kSortMarkWidth, text.left);
+        const int middle = (cell.top + cell.bottom) / 2 + (pressed ? 1 : 0);
+        const int half = (right - left) / 2;
+        const bool up = sorting.direction != ListView::Direction::None;
+        const POINT corners[] = {{left, up ? middle + half / 2 : middle - half / 2},
+                                 {right, up ? middle + half / 2 : middle - half / 2},
+                                 {left + half, up ? middle - half / 2 - 1 : middle + half / 2 + 1}};
+        const HBRUSH brush = CreateSolidBrush(kSortMarkColour);
+        const HGDIOBJ oldBrush = SelectObject(dc, brush);
+        const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+        Polygon(dc, corners, static_cast<int>(std::size(corners)));
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+        DeleteObject(brush);
+    }
+    SelectObject(dc, font);
+}
+
+// The list view of a sortable header repaints a changed row whole, and paints its header's titles.
+LRESULT CALLBACK SortedListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data) {
+    switch (message) {
+        case WM_PAINT: {
+            RECT update, client;
+            if (GetUpdateRect(list, &update, FALSE) && GetClientRect(list, &client)) {
+                update.left = client.left;
+                update.right = client.right;
+                InvalidateRect(list, &update, FALSE);
+            }
+            break;
+        }
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.CtlType != ODT_HEADER) break;
+            DrawSortedHeaderItem(item, UnpackSorting(data));
+            return TRUE;
+        }
+        case WM_NCDESTROY: RemoveWindowSubclass(list, SortedListProc, id); break;
+        default: break;
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
 void SetListStyle(HWND list, DWORD style, bool on) {
     const DWORD old = GetWindowLongW(list, GWL_STYLE);
     const DWORD wanted = on ? old | style : old & ~style;
@@ -87,8 +182,8 @@ LRESULT PaintLabelColumn(HWND list, NMLVCUSTOMDRAW& draw) {
 
 }  // namespace
 
-ListColumn TitledColumn(std::string_view textKey) {
-    return {[textKey](Dialog& dialog) { return dialog.Text(textKey); }};
+ListColumn TitledColumn(std::string_view textKey, int alignment) {
+    return {[textKey](Dialog& dialog) { return dialog.Text(textKey); }, alignment};
 }
 
 std::wstring ListViewText(HWND list, int item, int column) {
@@ -173,13 +268,15 @@ void ListView::ShowSorting(Dialog& dialog) const {
     for (int column = 0; column < Header_GetItemCount(header); ++column) {
         HDITEMW item{.mask = HDI_FORMAT | HDI_IMAGE};
         Header_GetItem(header, column, &item);
-        item.fmt &= ~(HDF_IMAGE | HDF_BITMAP_ON_RIGHT);
+        item.fmt = (item.fmt & ~(HDF_IMAGE | HDF_BITMAP_ON_RIGHT)) | HDF_OWNERDRAW;
         if (column == sorting.column && sorting.direction != Direction::None) {
             item.fmt |= HDF_IMAGE | HDF_BITMAP_ON_RIGHT;
             item.iImage = sorting.direction == Direction::Ascending ? 0 : 1;
         }
         Header_SetItem(header, column, &item);
     }
+    SetWindowSubclass(dialog.Control(id), SortedListProc, 0, PackSorting(sorting));
+    InvalidateRect(header, nullptr, TRUE);
 }
 
 void ListView::Open(Dialog& dialog) const {
@@ -195,7 +292,8 @@ void ListView::Open(Dialog& dialog) const {
     int index = 0;
     for (const ListColumn& column : columns_) {
         std::wstring title = column.title(dialog);
-        LVCOLUMNW entry{.mask = LVCF_TEXT | LVCF_WIDTH,
+        LVCOLUMNW entry{.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH,
+                        .fmt = column.alignment,
                         .cx = ListView_GetStringWidth(list, title.c_str()) + 2 * margin,
                         .pszText = title.data()};
         ListView_InsertColumn(list, index++, &entry);
@@ -242,7 +340,13 @@ void ListView::Show(Dialog& dialog) const {
     for (int index = 0; const ListColumn& column : columns_) {
         std::wstring title = column.title(dialog);
         LVCOLUMNW entry{.mask = LVCF_TEXT, .pszText = title.data()};
-        ListView_SetColumn(list, index++, &entry);
+        ListView_SetColumn(list, index, &entry);
+        // A list view may leave its header's alignment behind when it renews a title, and keeps the first one left.
+        const HWND header = ListView_GetHeader(list);
+        HDITEMW format{.mask = HDI_FORMAT};
+        Header_GetItem(header, index, &format);
+        format.fmt = (format.fmt & ~HDF_JUSTIFYMASK) | (column.alignment & LVCFMT_JUSTIFYMASK);
+        Header_SetItem(header, index++, &format);
     }
     int index = 0;
     for (const ListItem& item : items) {

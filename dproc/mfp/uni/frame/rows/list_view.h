@@ -12,6 +12,9 @@
 // texts sorted are the items' own, never read back from the control, and the rows are filled again in the new order.
 #pragma once
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,10 +28,11 @@ namespace orbelis::ui {
 
 struct ListColumn {
     std::function<std::wstring(Dialog&)> title;
+    int alignment = LVCFMT_LEFT;  // of the title, and of the items where the list view draws them
 };
 
 // A column whose title is a text of the dialog.
-ListColumn TitledColumn(std::string_view textKey);
+ListColumn TitledColumn(std::string_view textKey, int alignment = LVCFMT_LEFT);
 
 struct ListItem {
     std::vector<std::wstring> columns;
@@ -62,7 +66,9 @@ public:
     // Column 0 in the face colour; the header is hidden, and so is the horizontal scroll bar, while there are no rows.
     ListView&& LabelColumn() && { return Set(labelColumn_, true); }
 
-    // Sorts by a column when its title is clicked; the title shows the direction with the icons of VELDRW_R.
+    // Sorts by a column when its title is clicked. The titles are painted flat, and the sorted column's has a grey
+    // triangle behind it: up while sorted either way, down once the rows are back in the items' order. A changed row
+    // repaints whole.
     ListView&& SortableHeader() && { return Set(sortable_, true); }
 
     // The widths of the columns, after every filling; a column that the answer lacks keeps its width.

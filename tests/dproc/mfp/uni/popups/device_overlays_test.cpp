@@ -12,6 +12,7 @@
 #include "resources/dialogs/device_overlays.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -203,6 +204,20 @@ TEST_F(DeviceOverlaysPopup, OkNeedsASideAndClampsTheDensityOfASideThatDoesNotPri
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(std::tuple(overlays_.DevOvlSurface.nDevOvlDensity, overlays_.DevOvlBack.nDevOvlDensity),
               std::tuple(40, 20));
+}
+
+TEST_F(DeviceOverlaysPopup, AColourModelWhoseOverlaysHaveOneColourOffersNoColour) {
+    const VariantSwitch colour({{"_PRP_QUALTY_MFP_C", true}});
+    for (const auto& [offered, shown] : {std::pair{0, false}, std::pair{kTypeColor, true}}) {
+        model_->pCapabilities->nPrinter2OverlayColor = offered;
+        Run([shown](DialogUser user) {
+            for (const int control : {IDC_FRONT_OVERLAY_COLOR_LABEL, IDC_FRONT_OVERLAY_COLOR,
+                                      IDC_BACK_OVERLAY_COLOR_LABEL, IDC_BACK_OVERLAY_COLOR}) {
+                EXPECT_EQ(user.IsShown(control), shown) << control;
+            }
+            user.Click(IDCANCEL);
+        });
+    }
 }
 
 TEST_F(DeviceOverlaysPopup, TheStoredOrderOrdersTheCombosAndTheOrderPopupPicks) {

@@ -2,16 +2,22 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <prsht.h>
 
 #include "base/encoding.h"
 #include "base/text.h"
 #include "common/model/model_context.h"
+#include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/printer/test_printer.h"
+
+extern "C" INT_PTR CALLBACK Prc_DocWOProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace orbelis::test {
 namespace {
@@ -31,13 +37,14 @@ protected:
     }
 
     // A form of A4 portrait, named `name` in its header and file.
-    std::wstring WriteForm(const std::wstring& name) {
+    std::wstring WriteForm(const std::wstring& name) { return WriteForm(name, folder_); }
+    std::wstring WriteForm(const std::wstring& name, const TemporaryFolder& folder) {
         FormFileHeader header = NewFormFileHeader();
         CopyText(header.ansiName, ToAnsi(name));
         header.width = 2100;
         header.height = 2970;
         header.orientation = FormOrientation::Portrait;
-        const std::wstring path = folder_ / (name + L".QFO");
+        const std::wstring path = folder / (name + L".QFO");
         WriteFileText(path, std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
         return path;
     }
@@ -233,6 +240,35 @@ TEST_F(OverlayForms, AStoredChoiceThatNamesNoFormFallsBack) {
         user.Click(IDOK);
     });
     EXPECT_EQ(std::tuple(settings_.bOverlay, settings_.nFormListPos), std::tuple(0, -1));
+}
+
+// The Watermarks/Forms tab reads the shared folder again whenever it comes to the front, and keeps the chosen form by
+// its file wherever the form is listed now.
+TEST_F(OverlayForms, TheTabFindsWhatCameToTheSharedFolderWhileItWasBehind) {
+    const TemporaryFolder shared;
+    model_->pCapabilities->bOverlay_Shared = true;
+    DevOption& options = sheet_.block.devOption;
+    options.Overlay_Shared = 1;
+    CopyText(options.OverlaySharedFolder, shared.Path());
+    WriteForm(L"Memo", shared);
+    const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_WATERMARKS, Prc_DocWOProc));
+    EXPECT_THAT(page.Lines(IDC_OVERLAY_FORMS),
+                ElementsAre(L"Memo.QFO (Memo)", L"Letterhead.QFO (Letterhead)", L"Invoice.QFO (Invoice)"));
+    EXPECT_EQ(page.PickedLine(IDC_OVERLAY_FORMS), 1);
+
+    ASSERT_TRUE(sheet_.LeavePage());
+    WriteForm(L"Agenda", shared);
+    NMHDR activation{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)};
+    SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&activation));
+    const std::vector<std::wstring> lines = page.Lines(IDC_OVERLAY_FORMS);
+    ASSERT_THAT(lines, SizeIs(4));
+    EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 2),
+                testing::UnorderedElementsAre(L"Agenda.QFO (Agenda)", L"Memo.QFO (Memo)"));
+    EXPECT_THAT(std::vector(lines.begin() + 2, lines.end()),
+                ElementsAre(L"Letterhead.QFO (Letterhead)", L"Invoice.QFO (Invoice)"));
+    EXPECT_EQ(std::tuple(page.PickedLine(IDC_OVERLAY_FORMS), settings_.nFormListPos), std::tuple(2, 2));
+    // What the list counts is what is stored for the print path.
+    EXPECT_EQ(ReadFormPaths(printer_.Handle()).at(2), folder_ / L"Letterhead.QFO");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "common/records/option_values.h"
+#include "common/stores/dev_option_store.h"
 #include "common/stores/form_list_store.h"
 #include "common/stores/watermark_store.h"
 #include "host/core/ticket_provider.h"
@@ -13,6 +14,8 @@
 #include "resources/dialogs/watermark_edit.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+#include "tests/support/device/simulated_device.h"
+#include "tests/support/dialogs/window_picture.h"
 #include "tests/support/files.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
@@ -253,6 +256,39 @@ TEST_F(OverlayModesTab, TheDevicesModeShowsItsOverlaysAndOpensThemInPlaceOfTheFo
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(std::tuple(Settings().nOverlay_Switch_op, Settings().DevOvlInfo.DevOvlSurface.nDevOvlNo),
               std::tuple(kOverlayModeDevice, 7));
+}
+
+// The model's simulated device lists its own overlays over SNMP, as files named after their numbers.
+TEST_F(OverlayModesTab, TheDevicesOwnOverlaysShowUnderTheNamesThatItGives) {
+    SimulatedAgent agent("tarvos-c650", 171);
+    DevOption options = ReadDevOptionRecord(printer_.Handle()).value();
+    options.AutoAcquisition = 1;
+    options.CustomAcquisition = kAddressStored;
+    CopyText(options.IPAddress, FromAnsi(agent.Address()));
+    ASSERT_TRUE(WriteDevOptionRecord(printer_.Handle(), options));
+    Input().DevOvlInfo.bDevOvlSurfacePrint = 1;
+    Input().DevOvlInfo.DevOvlSurface = {.nDevOvlNo = 12, .nDevOvlDensity = 50};
+    const DialogUser page = OpenWatermarks();
+    page.Choose(IDC_OVERLAY_MODE, kOverlayModeDevice);
+    EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::StartsWith(L"Front side:\r\n  *Delivery note\r\n"));
+    Within([&] { page.Click(IDC_OVERLAY_HOST_DEVICE); },
+           [&](DialogUser popup) {
+               EXPECT_TRUE(popup.IsShown(IDC_DEVICE_OVERLAYS_READ));
+               popup.Choose(IDC_FRONT_OVERLAY_NAME, 3);
+               const std::vector<std::wstring> front = popup.ItemTexts(IDC_DEVICE_OVERLAYS, 1);
+               ASSERT_EQ(front.size(), 6u);
+               // SNMP tells the name alone; a number that the device does not have is off.
+               EXPECT_EQ(std::tuple(front[0], front[1]), std::tuple(L"*Invoice", L"Unknown"));
+               popup.Choose(IDC_FRONT_OVERLAY_NAME, 4);
+               EXPECT_EQ(popup.ItemTexts(IDC_DEVICE_OVERLAYS, 1)[1], L"-");
+               popup.Choose(IDC_FRONT_OVERLAY_NAME, 3);
+               agent.Reconfigure({".1.3.6.1.4.1.32473.1.1.1.1.6.12.1.1.4.1.2 octet_str \"Receipt\""});
+               popup.Click(IDC_DEVICE_OVERLAYS_READ);
+               EXPECT_EQ(popup.ItemTexts(IDC_DEVICE_OVERLAYS, 1)[0], L"*Receipt");
+               SavePicture(CaptureClientArea(popup.Window()).Get(), L"device_overlays_of_the_device");
+               popup.Click(IDOK);
+           });
+    EXPECT_THAT(page.Text(IDC_OVERLAY_INFO), testing::StartsWith(L"Front side:\r\n  *Receipt\r\n"));
 }
 
 }  // namespace
