@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "base/file.h"
 #include "common/exports/ui_exports.h"
@@ -23,6 +24,7 @@
 #include "resources/dialogs/other.h"
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
+#include "resources/dialogs/user_authentication.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 
@@ -122,7 +124,9 @@ void Take(HWND page, const Step& step) {
 /// While it lives, looks at the modal dialogs of the thread: agrees to a message, photographs and cancels a popup.
 class Photographer {
 public:
-    Photographer(HWND sheet, std::wstring path, int tab = 0) : sheet_(sheet), path_(std::move(path)), tab_(tab) {
+    // `opens`: a button of the first popup, whose own popup is the one to photograph.
+    Photographer(HWND sheet, std::wstring path, int tab = 0, int opens = 0)
+        : sheet_(sheet), path_(std::move(path)), tab_(tab), opens_(opens) {
         current_ = this;
     }
     Photographer(const Photographer&) = delete;
@@ -147,6 +151,17 @@ private:
         const bool isPopup = GetDlgItem(window, IDC_SEPARATOR) || GetDlgItem(window, IDC_DEFAULTS) ||
                              GetDlgItem(window, IDHELP) || GetDlgItem(window, IDC_HINT_TEXT);
         if (!isPopup) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        if (opens_ && !std::exchange(opened_, true)) {
+            // The sample printer's settings may leave it disabled; the popup behind it is the same.
+            const HWND button = GetDlgItem(window, opens_);
+            EnableWindow(button, TRUE);
+            PostMessageW(window, WM_COMMAND, MAKEWPARAM(opens_, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+            return FALSE;
+        }
+        if (hasPicture_) {
+            SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+            return FALSE;
+        }
         try {
             if (tab_ != 0) ShowTab(window);
             SaveScreenshot(window, path_);
@@ -177,6 +192,8 @@ private:
     HWND sheet_;
     std::wstring path_;
     int tab_;
+    int opens_;
+    bool opened_ = false;
     UINT_PTR timer_ = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
     bool hasPicture_ = false;
     std::exception_ptr failure_;
@@ -197,12 +214,15 @@ bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
 struct JobStartStop {
     const wchar_t* name;
     const char* exportName;
+    int opens = 0;  // a button of the popup that opens the one to photograph
 };
 
 const JobStartStop kJobStartStops[] = {
     {L"middle-server-authentication", "Popup_MiddleServerAuthenticDlg"},
     {L"user-settings-at-job-start", "Popup_UserSettingDlgT2"},
     {L"secure-print-at-job-start", "Popup_UserSettingSecurityDlg"},
+    {L"user-authentication-at-job-start", "Popup_UserAuthenticDlg"},
+    {L"authentication-server-at-job-start", "Popup_UserAuthenticDlg", IDC_AUTH_SERVER_SETTINGS},
 };
 
 bool Photograph(DriverCore& core, const DevMode& settings, const JobStartStop& stop, const std::wstring& path) {
@@ -214,7 +234,7 @@ bool Photograph(DriverCore& core, const DevMode& settings, const JobStartStop& s
     DevOption options = ReadPrinterData(core.Printer(), L"DevOption").As<DevOption>().value_or(DevOption{});
     HANDLE printer = core.Printer();
     UserSettingPopupArgs arguments{&record, &options, &printer, nullptr};
-    const Photographer photographer(nullptr, path);
+    const Photographer photographer(nullptr, path, 0, stop.opens);
     popup(&arguments);
     const bool pictured = photographer.HasPicture();
     FreeLibrary(ui);
