@@ -44,6 +44,10 @@ struct WebDeviceScenario {
 void SetCapability(OAPIAuthCapability& capability, std::string_view method, std::string_view accountTrack,
                    bool publicUser = false, uint32_t changeCounter = 0);
 
+/// A device that authenticates its users itself, knows one of them (UTF-8 texts) and hands out a key of its own for
+/// the jobs.
+WebDeviceScenario DeviceThatAuthenticates(std::string user, std::string password);
+
 class SimulatedWebDevice {
 public:
     /// Listens at 127.0.0.`host`; throws std::runtime_error when it cannot.
