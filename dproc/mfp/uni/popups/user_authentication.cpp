@@ -10,6 +10,7 @@
 #include "common/device/auth_options.h"
 #include "common/device/login_check.h"
 #include "common/device/single_sign_on.h"
+#include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/ui_dialog_exports.h"
@@ -28,6 +29,7 @@
 #include "dproc/mfp/uni/popups/authentication_work.h"
 #include "platform/security.h"
 #include "platform/spooler.h"
+#include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_authentication.h"
 
@@ -293,7 +295,14 @@ bool OnAccept(Dialog& dialog) {
     return true;
 }
 
-std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
+std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    // At a job's start the single sign-on mark is a stop, as the marks of the fixed name and password are.
+    if (message == WM_DRAWITEM && dialog.JobTime() && wParam == IDC_AUTH_SINGLE_SIGN_ON_STOP) {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        EraseStatic(item);
+        DrawBitmapPair(item.hDC, item.rcItem, bitmaps::kStop, Placement::Centre);
+        return TRUE;
+    }
     if (message != WM_COMMAND || HIWORD(wParam) != EN_UPDATE) return std::nullopt;
     const int id = LOWORD(wParam);
     if (id == IDC_AUTH_PASSWORD || id == IDC_AUTH_DEPARTMENT_PASSWORD)

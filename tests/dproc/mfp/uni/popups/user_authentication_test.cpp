@@ -163,6 +163,30 @@ TEST_F(JobTimeAuthentication, VerifyTellsHowTheDeviceAnsweredAndKeepsThePopup) {
     EXPECT_THAT(device.OpenAccesses(), testing::IsEmpty());
 }
 
+TEST_F(JobTimeAuthentication, TheServerChosenInItsPopupGoesWithTheJobAndCancelTakesItBack) {
+    Select(*model_, options_, "DevUserAuthentication", "DevUserAuthentic_GeneralSV");
+    settings_.nAuthServer = 1;
+    const auto chooseServer = [](int button) {
+        return [button](DialogUser user) {
+            ASSERT_TRUE(user.IsEnabled(IDC_AUTH_SERVER_SETTINGS));
+            InPopup(
+                [&] {
+                    SendMessageW(user.Window(), WM_COMMAND, IDC_AUTH_SERVER_SETTINGS, 0);
+                    return INT_PTR{0};
+                },
+                [](DialogUser server) {
+                    server.Choose(IDC_AUTH_SERVER, 5);
+                    server.Click(IDOK);
+                });
+            user.Click(button);
+        };
+    };
+    EXPECT_EQ(Run(chooseServer(IDCANCEL)), IDCANCEL);
+    EXPECT_EQ(settings_.nAuthServer, 1);
+    EXPECT_EQ(Run(chooseServer(IDOK)), IDOK);
+    EXPECT_EQ(settings_.nAuthServer, 5);
+}
+
 // In a sheet, with the model's capabilities at hand.
 class AuthenticationPage : public testing::Test {
 protected:
