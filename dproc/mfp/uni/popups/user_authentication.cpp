@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <tuple>
 
 #include "base/guard.h"
 #include "base/text.h"
@@ -24,6 +25,7 @@
 #include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/authentication_server.h"
 #include "dproc/mfp/uni/popups/authentication_work.h"
@@ -253,12 +255,13 @@ bool FitSingleSignOn(Dialog& dialog) {
     return true;
 }
 
-// At a job's start the passwords are asked anew, unless the administrator fixed the user's.
+// At a job's start the passwords are asked anew, unless the administrator fixed the user's. Simple authentication
+// takes none, and leaves the stored one alone.
 bool FitJobPasswords(Dialog& dialog) {
     if (!dialog.JobTime()) return false;
     const TextCipher cipher(dialog.Printer());
     DocDMode& settings = dialog.Settings();
-    if (!(FixesCredentials(dialog) && dialog.DeviceOptions().ChkFixPassword))
+    if (!IsSimpleAuth(dialog) && !(FixesCredentials(dialog) && dialog.DeviceOptions().ChkFixPassword))
         cipher.SetPassword(settings.UserPassword, L"");
     cipher.SetPassword(settings.DepartmentPassword, L"");
     return true;
@@ -270,6 +273,21 @@ bool FitLogonName(Dialog& dialog) {
     std::wstring name = LogonUserName();
     if (name.size() > kMaxUserNameLength) name.clear();
     return CopyText(dialog.Settings().szUserName, name);
+}
+
+// At a job's start the marks beside the name and the password tell that the administrator fixed them.
+void MarkFixedCredentials(Dialog& dialog) {
+    if (!dialog.JobTime()) return;
+    const bool fixed = FixesCredentials(dialog);
+    const DevOption& options = dialog.DeviceOptions();
+    for (const auto& [iconId, on, text] :
+         {std::tuple{IDC_AUTH_FIXED_NAME_STOP, options.ChkFixUserName != 0, 349},
+          std::tuple{IDC_AUTH_FIXED_PASSWORD_STOP, options.ChkFixPassword != 0, 338}}) {
+        StopIconEntry* icon = FindStopIcon(dialog.Window(), iconId);
+        if (!icon) continue;
+        icon->shown = fixed && on;
+        icon->text = icon->shown ? dialog.Model().texts.ToolChipStr[text] : std::wstring();
+    }
 }
 
 // Whether OK took what the popup opened with.
@@ -374,6 +392,7 @@ const DialogDescriptor& UserAuthenticPopup() {
             },
         .opening = {.fits = {FitUserType, FitSingleSignOn, FitLogonName, FitJobPasswords}},
         .onOpen = OnOpen,
+        .onChecked = MarkFixedCredentials,
         .onAccept = OnAccept,
         .onMessage = OnMessage,
     };
