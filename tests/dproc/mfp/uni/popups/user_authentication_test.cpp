@@ -41,6 +41,20 @@ std::wstring PasswordOf(HANDLE printer, const SecretText<162>& field) {
     return std::wstring(TextCipher(printer).GetPassword(field).View());
 }
 
+// Opens the authentication server popup from the authentication popup, and leaves it by `button`.
+void ChooseServer(DialogUser user, int server, int button) {
+    ASSERT_TRUE(user.IsEnabled(IDC_AUTH_SERVER_SETTINGS));
+    InPopup(
+        [&] {
+            SendMessageW(user.Window(), WM_COMMAND, IDC_AUTH_SERVER_SETTINGS, 0);
+            return INT_PTR{0};
+        },
+        [&](DialogUser popup) {
+            popup.Choose(IDC_AUTH_SERVER, server);
+            popup.Click(button);
+        });
+}
+
 // A job of the sample printer, as the plug-in hands it over when the device asks who prints it.
 class JobTimeAuthentication : public testing::Test {
 protected:
@@ -168,16 +182,7 @@ TEST_F(JobTimeAuthentication, TheServerChosenInItsPopupGoesWithTheJobAndCancelTa
     settings_.nAuthServer = 1;
     const auto chooseServer = [](int button) {
         return [button](DialogUser user) {
-            ASSERT_TRUE(user.IsEnabled(IDC_AUTH_SERVER_SETTINGS));
-            InPopup(
-                [&] {
-                    SendMessageW(user.Window(), WM_COMMAND, IDC_AUTH_SERVER_SETTINGS, 0);
-                    return INT_PTR{0};
-                },
-                [](DialogUser server) {
-                    server.Choose(IDC_AUTH_SERVER, 5);
-                    server.Click(IDOK);
-                });
+            ChooseServer(user, 5, IDOK);
             user.Click(button);
         };
     };
@@ -330,16 +335,7 @@ TEST_F(AuthenticationPage, TheServerPopupOpensFromTheAuthenticationPopupAndItsCa
     settings_.nAuthServer = 3;
     const DocDMode before = settings_;
     Run(ui::OpenUserAuthenticDlg, [&](DialogUser user) {
-        ASSERT_TRUE(user.IsEnabled(IDC_AUTH_SERVER_SETTINGS));
-        InPopup(
-            [&] {
-                SendMessageW(user.Window(), WM_COMMAND, IDC_AUTH_SERVER_SETTINGS, 0);
-                return INT_PTR{0};
-            },
-            [](DialogUser server) {
-                server.Choose(IDC_AUTH_SERVER, 5);
-                server.Click(IDCANCEL);
-            });
+        ChooseServer(user, 5, IDCANCEL);
         user.Click(IDCANCEL);
     });
     EXPECT_TRUE(AreSame(settings_, before));
