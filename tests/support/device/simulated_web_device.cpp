@@ -45,7 +45,7 @@ WebDeviceScenario DeviceThatAuthenticates(std::string user, std::string password
     scenario.accounts = {{.user = std::move(user), .password = std::move(password)}};
     scenario.encryptionSetting = Bytes(64, 0);
     std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
-    std::memcpy(scenario.encryptionSetting.data() + 32, "device-key-0123", 15);
+    std::memcpy(scenario.encryptionSetting.data() + 32, kDeviceJobKey, std::size(kDeviceJobKey) - 1);
     return scenario;
 }
 

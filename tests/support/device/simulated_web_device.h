@@ -44,8 +44,9 @@ struct WebDeviceScenario {
 void SetCapability(OAPIAuthCapability& capability, std::string_view method, std::string_view accountTrack,
                    bool publicUser = false, uint32_t changeCounter = 0);
 
-/// A device that authenticates its users itself, knows one of them (UTF-8 texts) and hands out a key of its own for
+/// A device that authenticates its users itself, knows one of them (UTF-8 texts) and hands out this key of its own for
 /// the jobs.
+inline constexpr char kDeviceJobKey[] = "device-key-0123";
 WebDeviceScenario DeviceThatAuthenticates(std::string user, std::string password);
 
 class SimulatedWebDevice {

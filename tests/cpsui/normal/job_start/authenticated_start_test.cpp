@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/encoding.h"
+#include "common/cipher/padded_ciphers.h"
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/stores/dev_option_store.h"
@@ -202,9 +203,14 @@ TEST_F(AuthenticatedStart, AWrongPasswordIsAskedAgainAndTheRightOneGivesTheJobIt
     ASSERT_TRUE(identifier);
     EXPECT_EQ(ParameterText(ticket, "qv:JobDriverId"), ToAnsi(*identifier));
     EXPECT_EQ(ParameterText(ticket, "qv:JobLoginName"), kUser);
-    const std::string password = ParameterText(ticket, "qv:JobLoginPassword").value_or("");
-    EXPECT_TRUE(FromHex(password).has_value() && !password.empty()) << password;
-    EXPECT_THAT(ticket, AllOf(Not(HasSubstr(kSecret)), Not(HasSubstr("wrong"))));
+    // The password goes under the key that the device handed out.
+    const auto password = FromHex(ParameterText(ticket, "qv:JobLoginPassword").value_or(""));
+    ASSERT_TRUE(password && !password->empty());
+    CipherKeyRecord deviceKey{};
+    std::ranges::copy(std::string_view(kDeviceJobKey), deviceKey.begin());
+    const PlainBytes plain = AesCbcDecrypt(*password, deviceKey, {.keyId = 0});
+    EXPECT_EQ(std::string(AsChars(plain)).c_str(), std::string_view(kSecret));
+    EXPECT_THAT(ticket, Not(HasSubstr(kSecret)));
     EXPECT_EQ(ParameterText(ticket, "qv:JobSecurePrintId"), "4711");
 
     // Every access that the job opened has been ended.
