@@ -28,6 +28,7 @@
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
 #include "resources/dialogs/user_paper_list.h"
+#include "resources/dialogs/user_authentication.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 
@@ -290,12 +291,15 @@ bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
 struct JobStartStop {
     const wchar_t* name;
     const char* exportName;
+    std::vector<Step> within = {};
 };
 
 const JobStartStop kJobStartStops[] = {
     {L"middle-server-authentication", "Popup_MiddleServerAuthenticDlg"},
     {L"user-settings-at-job-start", "Popup_UserSettingDlgT2"},
     {L"secure-print-at-job-start", "Popup_UserSettingSecurityDlg"},
+    {L"user-authentication-at-job-start", "Popup_UserAuthenticDlg"},
+    {L"authentication-server-at-job-start", "Popup_UserAuthenticDlg", {{IDC_AUTH_SERVER_SETTINGS}}},
 };
 
 bool Photograph(DriverCore& core, const DevMode& settings, const JobStartStop& stop, const std::wstring& path) {
@@ -307,7 +311,7 @@ bool Photograph(DriverCore& core, const DevMode& settings, const JobStartStop& s
     DevOption options = ReadPrinterData(core.Printer(), L"DevOption").As<DevOption>().value_or(DevOption{});
     HANDLE printer = core.Printer();
     UserSettingPopupArgs arguments{&record, &options, &printer, nullptr};
-    const Photographer photographer(nullptr, path);
+    const Photographer photographer(nullptr, path, stop.within);
     popup(&arguments);
     const bool pictured = photographer.HasPicture();
     FreeLibrary(ui);

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/dialog_catalog.h"
 
 #include "dproc/mfp/uni/device/acquisition_settings.h"
+#include "dproc/mfp/uni/popups/authentication_server.h"
 #include "dproc/mfp/uni/popups/authentication_settings.h"
 #include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
@@ -46,6 +47,7 @@
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/popups/tray_media.h"
+#include "dproc/mfp/uni/popups/user_authentication.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/user_settings.h"
 #include "dproc/mfp/uni/popups/version_info.h"
@@ -153,6 +155,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
     dialogs.insert(dialogs.end(), {&TrayMediaTypePopup(), &AutoTrayMediaTypePopup()});
     dialogs.insert(dialogs.end(), {&UserSettingPopup(), &UserSettingBoxPopup(), &UserSettingSecurityPopup(),
                                    &UserSettingJobNamePopup()});
+    dialogs.insert(dialogs.end(), {&UserAuthenticPopup(), &AuthenticationServerPopup()});
     // Stamps, header and footer, numbering and copy protection
     for (const DialogDescriptor* stamp :
          {&NumberingPopup(), &DateTimePagePopupType1(), &DateTimePagePopup(), &PageNumberStartPopup(),

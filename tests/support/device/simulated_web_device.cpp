@@ -54,6 +54,16 @@ void SetCapability(OAPIAuthCapability& capability, std::string_view method, std:
     capability.changeCounter = changeCounter;
 }
 
+WebDeviceScenario DeviceThatAuthenticates(std::string user, std::string password) {
+    WebDeviceScenario scenario;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.accounts = {{.user = std::move(user), .password = std::move(password)}};
+    scenario.encryptionSetting = Bytes(64, 0);
+    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
+    std::memcpy(scenario.encryptionSetting.data() + 32, kDeviceJobKey, std::size(kDeviceJobKey) - 1);
+    return scenario;
+}
+
 SimulatedWebDevice::SimulatedWebDevice(int host, WebDeviceScenario scenario)
     : address_("127.0.0." + std::to_string(host)), scenario_(std::move(scenario)) {
     WSADATA data;

@@ -49,6 +49,11 @@ Bytes UserBoxListPage(uint16_t count, int first);
 void SetCapability(OAPIAuthCapability& capability, std::string_view method, std::string_view accountTrack,
                    bool publicUser = false, uint32_t changeCounter = 0);
 
+/// A device that authenticates its users itself, knows one of them (UTF-8 texts) and hands out this key of its own for
+/// the jobs.
+inline constexpr char kDeviceJobKey[] = "device-key-0123";
+WebDeviceScenario DeviceThatAuthenticates(std::string user, std::string password);
+
 class SimulatedWebDevice {
 public:
     /// Listens at 127.0.0.`host`; throws std::runtime_error when it cannot.

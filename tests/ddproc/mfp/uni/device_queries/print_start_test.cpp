@@ -21,16 +21,7 @@ using ::testing::Not;
 using ::testing::SizeIs;
 
 constexpr char kUser[] = "j\xC3\xBCrgen";
-
-WebDeviceScenario DeviceThatAuthenticates() {
-    WebDeviceScenario scenario;
-    SetCapability(scenario.capability, "Device", "None");
-    scenario.accounts = {{.user = kUser, .password = "s\xC3\xA9same"}};
-    scenario.encryptionSetting = Bytes(64, 0);
-    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
-    std::memcpy(scenario.encryptionSetting.data() + 32, "device-key-0123", 15);
-    return scenario;
-}
+constexpr char kSecret[] = "s\xC3\xA9same";
 
 class PrintStart : public testing::Test {
 protected:
@@ -82,7 +73,7 @@ protected:
 };
 
 TEST_F(PrintStart, VerifiesTheUserAndFetchesTheKeyInOneConversation) {
-    SimulatedWebDevice device(71, DeviceThatAuthenticates());
+    SimulatedWebDevice device(71, DeviceThatAuthenticates(kUser, kSecret));
     Address(device.Address());
     Password(L"wrong");
     Learn();
@@ -116,7 +107,7 @@ TEST_F(PrintStart, VerifiesTheUserAndFetchesTheKeyInOneConversation) {
 }
 
 TEST_F(PrintStart, AKeptSessionThatNoCheckTookEndsWithTheRecord) {
-    SimulatedWebDevice device(72, DeviceThatAuthenticates());
+    SimulatedWebDevice device(72, DeviceThatAuthenticates(kUser, kSecret));
     Address(device.Address());
     Learn();
     void* com = DEVICE_EXPORT(OAPICom_Create)();
@@ -131,7 +122,7 @@ TEST_F(PrintStart, AKeptSessionThatNoCheckTookEndsWithTheRecord) {
 }
 
 TEST_F(PrintStart, ASilentOrAbsentDeviceEndsTheCheckInTime) {
-    WebDeviceScenario silent = DeviceThatAuthenticates();
+    WebDeviceScenario silent = DeviceThatAuthenticates(kUser, kSecret);
     silent.answers = false;
     SimulatedWebDevice device(73, silent);
     for (const std::string& address : {device.Address(), std::string("127.0.0.74")}) {
@@ -148,7 +139,7 @@ TEST_F(PrintStart, ASilentOrAbsentDeviceEndsTheCheckInTime) {
 
 // The plug-in's own job start, which goes on to the key once the device library offers it.
 TEST_F(PrintStart, TheRealPlugInChecksTheDeviceAtAJobsStartAndEndsEveryAccess) {
-    SimulatedWebDevice device(75, DeviceThatAuthenticates());
+    SimulatedWebDevice device(75, DeviceThatAuthenticates(kUser, kSecret));
     Address(device.Address());
     // The user is not asked here, so no message can wait for an answer.
     devOption_.VerifyAuthentic = 0;

@@ -1,0 +1,25 @@
+// What the user authentication popup and the authentication server popup read beside their records: the
+// conversation with the device and the user's "AuthUseEngine". In a sheet both come from the sheet state; at a job's
+// start from the job's conversation and the user's store.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "common/device/device_records.h"
+#include "common/device/oapi_com.h"
+#include "dproc/mfp/uni/frame/dialog.h"
+
+namespace orbelis::ui {
+
+// Null when there is none.
+OAPICom* ConversationOf(Dialog& dialog);
+
+// Where the device and a server both authenticate, the user means the device.
+bool UsesEngine(Dialog& dialog);
+
+// The authentication servers that the device named when it was last asked, at most as many as its answer holds
+// room for. Empty when the conversation has not asked it.
+std::span<const DeviceAuthServer> DeviceAuthServers(Dialog& dialog);
+
+}  // namespace orbelis::ui

@@ -1,0 +1,373 @@
+// The user authentication popup, opened through its export as the plug-in opens it when a job starts and from a
+// page, and the authentication server popup that it opens.
+#include "dproc/mfp/uni/popups/user_authentication.h"
+
+#include <cstring>
+
+#include "base/owner.h"
+#include "common/cipher/text_cipher.h"
+#include "common/device/device_records.h"
+#include "common/device/oapi_com.h"
+#include "common/dialogs/controls.h"
+#include "common/exports/device_link.h"
+#include "common/exports/ui_exports.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/records/option_values.h"
+#include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/popups/authentication_server.h"
+#include "host/open_api/web_device_wire.h"
+#include "platform/module.h"
+#include "platform/spooler.h"
+#include "resources/dialogs/user_authentication.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/device/simulated_web_device.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/stores/store_samples.h"
+
+namespace orbelis::test {
+namespace {
+
+HMODULE UiLibrary() {
+    static const HMODULE library = LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str());
+    return library;
+}
+
+void Select(const ModelContext& model, DevOption& options, std::string_view option, std::string_view value) {
+    const int position = FindDeviceOption(*model.pDeviceOptions, option).value();
+    options.OptionIndex[position] = FindOption((*model.pDeviceOptions)[position].pValues, value)->nValue;
+}
+
+std::wstring PasswordOf(HANDLE printer, const SecretText<162>& field) {
+    return std::wstring(TextCipher(printer).GetPassword(field).View());
+}
+
+// Opens the authentication server popup from the authentication popup, and leaves it by `button`.
+void ChooseServer(DialogUser user, int server, int button) {
+    ASSERT_TRUE(user.IsEnabled(IDC_AUTH_SERVER_SETTINGS));
+    InPopup(
+        [&] {
+            SendMessageW(user.Window(), WM_COMMAND, IDC_AUTH_SERVER_SETTINGS, 0);
+            return INT_PTR{0};
+        },
+        [&](DialogUser popup) {
+            popup.Choose(IDC_AUTH_SERVER, server);
+            popup.Click(button);
+        });
+}
+
+// A job of the sample printer, as the plug-in hands it over when the device asks who prints it.
+class JobTimeAuthentication : public testing::Test {
+protected:
+    JobTimeAuthentication() {
+        Select(*model_, options_, "DevUserAuthentication", "DevUserAuthentic_Engin");
+        Select(*model_, options_, "DevAccountTrack", "DevAccountTrack_Ena");
+        settings_.nUserType = kUserRegistered;
+        CopyText(settings_.szUserName, L"ada");
+        TextCipher(printer_.Handle()).SetPassword(settings_.UserPassword, L"stored");
+        TextCipher(printer_.Handle()).SetPassword(settings_.DepartmentPassword, L"kept");
+    }
+
+    INT_PTR Run(const std::function<void(DialogUser)>& script, void* com = nullptr) {
+        const auto popup = FindExport<decltype(Popup_UserAuthenticDlg)>(UiLibrary(), "Popup_UserAuthenticDlg");
+        HANDLE handle = printer_.Handle();
+        UserSettingPopupArgs arguments{&settings_, &options_, &handle, com};
+        return InPopup([&] { return popup(&arguments); }, script);
+    }
+
+    AttachedModel model_{kDriverModel};
+    TestPrinter printer_;
+    DocDMode settings_ = model_->DocDModeDefault;
+    DevOption options_ = model_->DevOptionDefault;
+    MessageBoxes boxes_;
+};
+
+TEST_F(JobTimeAuthentication, AsksThePasswordsAnewAndKeepsWhatIsEnteredEnciphered) {
+    const INT_PTR result = Run([&](DialogUser user) {
+        EXPECT_TRUE(ui::WindowText(user.Window()).starts_with(DriverNameOf(printer_.Handle()) + L" "));
+        EXPECT_TRUE(user.IsChecked(IDC_AUTH_REGISTERED_USER));
+        EXPECT_EQ(user.Text(IDC_AUTH_USER_NAME), L"ada");
+        EXPECT_EQ(user.Text(IDC_AUTH_PASSWORD), L"") << "asked at every job";
+        EXPECT_EQ(user.Text(IDC_AUTH_DEPARTMENT_PASSWORD), L"");
+        EXPECT_FALSE(user.IsEnabled(IDC_AUTH_VERIFY)) << "nobody has asked the device yet";
+        user.Type(IDC_AUTH_USER_NAME, L"j\u00FCrgen");
+        user.Type(IDC_AUTH_PASSWORD, L"s\u00E9same");
+        user.Type(IDC_AUTH_DEPARTMENT, L"Sales");
+        user.Type(IDC_AUTH_DEPARTMENT_PASSWORD, L"4711");
+        Photograph(user, L"user-authentication");
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_STREQ(settings_.szUserName, L"j\u00FCrgen");
+    EXPECT_STREQ(settings_.szDepartmentName, L"Sales");
+    EXPECT_EQ(PasswordOf(printer_.Handle(), settings_.UserPassword), L"s\u00E9same");
+    EXPECT_EQ(PasswordOf(printer_.Handle(), settings_.DepartmentPassword), L"4711");
+    EXPECT_FALSE(HoldsText(AsChars(BytesOfRecord(settings_)), L"4711"));
+    EXPECT_EQ(kAuthType.Read(printer_.Handle()), 3u) << "the device authenticates";
+
+    // An OK without typing takes the empty passwords that the popup showed.
+    EXPECT_EQ(Run([](DialogUser user) { user.Click(IDOK); }), IDOK);
+    EXPECT_EQ(PasswordOf(printer_.Handle(), settings_.UserPassword), L"");
+}
+
+TEST_F(JobTimeAuthentication, CancelPutsEveryByteBack) {
+    const DocDMode before = settings_;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  user.Type(IDC_AUTH_PASSWORD, L"new");
+                  user.Type(IDC_AUTH_DEPARTMENT, L"Other");
+                  user.Click(IDC_AUTH_PUBLIC_USER);
+                  EXPECT_FALSE(user.IsEnabled(IDC_AUTH_USER_NAME));
+                  user.Click(IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(JobTimeAuthentication, ADeviceThatRefusesPublicUsersOpensOnTheRegisteredUser) {
+    Select(*model_, options_, "DevPublicUser", "DevPublicUserAccess_NG");
+    Select(*model_, options_, "DevAccountTrack", "DevAccountTrack_Dis");
+    settings_.nUserType = kUserPublic;
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsChecked(IDC_AUTH_REGISTERED_USER));
+        EXPECT_FALSE(user.IsEnabled(IDC_AUTH_PUBLIC_USER));
+        EXPECT_TRUE(user.IsEnabled(IDC_AUTH_USER_NAME));
+        EXPECT_FALSE(user.IsEnabled(IDC_AUTH_DEPARTMENT));
+        user.Type(IDC_AUTH_PASSWORD, L"pw");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nUserType, kUserRegistered);
+}
+
+TEST_F(JobTimeAuthentication, VerifyTellsHowTheDeviceAnsweredAndKeepsThePopup) {
+    SetEnvironmentVariableA(wire::kTimeoutVariable, "500");
+    WebDeviceScenario scenario;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.accounts = {{.user = "j\xC3\xBCrgen", .password = "s\xC3\xA9same"}};
+    SimulatedWebDevice device(93, scenario);
+    options_.CustomAcquisition = kAddressStored;
+    std::ranges::copy(device.Address(), options_.IPAddress);
+    Select(*model_, options_, "DevAccountTrack", "DevAccountTrack_Dis");
+
+    // The job's conversation, as the capability check leaves it.
+    const auto create = FindExport<decltype(OAPICom_Create)>(UiLibrary(), "OAPICom_Create");
+    const auto remove = FindExport<decltype(OAPICom_Delete)>(UiLibrary(), "OAPICom_Delete");
+    auto* com = static_cast<OAPICom*>(create());
+    com->configurationCached = com->capabilityCached = 1;
+    std::memcpy(com->configuration, &scenario.configuration, sizeof scenario.configuration);
+    std::memcpy(com->capability, &scenario.capability, sizeof scenario.capability);
+
+    std::vector<std::wstring> told;
+    Run(
+        [&](DialogUser user) {
+            ASSERT_TRUE(user.IsEnabled(IDC_AUTH_VERIFY));
+            user.Type(IDC_AUTH_USER_NAME, L"j\u00FCrgen");
+            user.Type(IDC_AUTH_PASSWORD, L"wrong");
+            user.Click(IDC_AUTH_VERIFY);
+            user.Type(IDC_AUTH_PASSWORD, L"s\u00E9same");
+            user.Click(IDC_AUTH_VERIFY);
+            told = boxes_.Take();
+            EXPECT_TRUE(IsWindowVisible(user.Window()));
+            user.Click(IDCANCEL);
+        },
+        com);
+    remove(com);
+    ASSERT_EQ(told.size(), 2u) << testing::PrintToString(device.Journal());
+    EXPECT_EQ(told[1], L"The printer has accepted the user.");
+    EXPECT_NE(told[0], told[1]) << "the refused login";
+    EXPECT_EQ(device.Journal("OAPILogin").size(), 2u);
+    EXPECT_THAT(device.OpenAccesses(), testing::IsEmpty());
+}
+
+TEST_F(JobTimeAuthentication, TheServerChosenInItsPopupGoesWithTheJobAndCancelTakesItBack) {
+    Select(*model_, options_, "DevUserAuthentication", "DevUserAuthentic_GeneralSV");
+    settings_.nAuthServer = 1;
+    const auto chooseServer = [](int button) {
+        return [button](DialogUser user) {
+            ChooseServer(user, 5, IDOK);
+            user.Click(button);
+        };
+    };
+    EXPECT_EQ(Run(chooseServer(IDCANCEL)), IDCANCEL);
+    EXPECT_EQ(settings_.nAuthServer, 1);
+    EXPECT_EQ(Run(chooseServer(IDOK)), IDOK);
+    EXPECT_EQ(settings_.nAuthServer, 5);
+}
+
+// In a sheet, with the model's capabilities at hand.
+class AuthenticationPage : public testing::Test {
+protected:
+    AuthenticationPage() {
+        Select(*model_, sheet_.block.devOption, "DevUserAuthentication", "DevUserAuthentic_GeneralSV");
+        sheet_.settings.nUserType = kUserRegistered;
+    }
+
+    template <class Launcher>
+    INT_PTR Run(Launcher launcher, const std::function<void(DialogUser)>& script) {
+        return InPopup([&] { return launcher(nullptr, sheet_.Context()); }, script);
+    }
+
+    ModelCapabilities& Capabilities() { return *model_->pCapabilities; }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    TestSheet sheet_{printer_.Handle()};
+    DocDMode& settings_ = sheet_.settings;
+    MessageBoxes boxes_;
+};
+
+// Where the administrator fixed the user's name and password, a job's start shows them and takes them unchanged.
+TEST_F(AuthenticationPage, FixedCredentialsAreShownAtAJobsStartAndKept) {
+    Capabilities().bFixUserNamePassword = true;
+    Capabilities().wFixUserNamePasswordTargetAuth = kTargetAuthGeneralServer;
+    DevOption& options = sheet_.block.devOption;
+    options.ChkFixUserName = options.ChkFixPassword = 1;
+    CopyText(settings_.szUserName, L"kiosk");
+    TextCipher(printer_.Handle()).SetPassword(settings_.UserPassword, L"fixed");
+    HANDLE handle = printer_.Handle();
+    UserSettingPopupArgs arguments{&settings_, &options, &handle, nullptr};
+    EXPECT_EQ(
+        InPopup([&] { return ui::RunUserAuthenticAtJobStart(&arguments, 5); },
+                [](DialogUser user) {
+                    EXPECT_EQ(user.Text(IDC_AUTH_PASSWORD), L"fixed");
+                    EXPECT_FALSE(user.IsEnabled(IDC_AUTH_USER_NAME) || user.IsEnabled(IDC_AUTH_PASSWORD));
+                    EXPECT_TRUE(user.IsShown(IDC_AUTH_FIXED_NAME_STOP) && user.IsShown(IDC_AUTH_FIXED_PASSWORD_STOP));
+                    Photograph(user, L"user-authentication-fixed");
+                    user.Click(IDOK);
+                }),
+        IDOK);
+    EXPECT_STREQ(settings_.szUserName, L"kiosk");
+    EXPECT_EQ(PasswordOf(printer_.Handle(), settings_.UserPassword), L"fixed");
+}
+
+TEST_F(AuthenticationPage, WithoutThePublicUserTheNameTakesTheTopRow) {
+    Capabilities().bPublicUserAuthentication = false;
+    settings_.nUserType = kUserPublic;
+    Run(ui::OpenUserAuthenticDlg, [](DialogUser user) {
+        EXPECT_FALSE(user.IsShown(IDC_AUTH_PUBLIC_USER) || user.IsShown(IDC_AUTH_REGISTERED_USER));
+        EXPECT_EQ(ui::GetDlgItemClientRect(user.Window(), IDC_AUTH_USER_NAME).top,
+                  ui::GetDlgItemClientRect(user.Window(), IDC_AUTH_PUBLIC_USER).top);
+        EXPECT_TRUE(user.IsEnabled(IDC_AUTH_USER_NAME));
+        user.Type(IDC_AUTH_PASSWORD, L"pw");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nUserType, kUserRegistered);
+}
+
+TEST_F(AuthenticationPage, TheServerIsKeptOnlyForARegisteredUserWhomAServerAuthenticates) {
+    struct Case {
+        uint8_t userType;
+        std::string_view authentication;
+        int16_t stored;
+        int16_t shown;
+    };
+    for (const Case& c :
+         {Case{kUserRegistered, "DevUserAuthentic_GeneralSV", 7, 7},
+          Case{kUserPublic, "DevUserAuthentic_GeneralSV", 7, 1}, Case{kUserRegistered, "DevUserAuthentic_Engin", 7, 1},
+          Case{kUserRegistered, "DevUserAuthentic_GeneralSV", 21, 1}}) {
+        Select(*model_, sheet_.block.devOption, "DevUserAuthentication", c.authentication);
+        settings_.nUserType = c.userType;
+        settings_.nAuthServer = c.stored;
+        Run(ui::OpenAuthenticationSVDlg, [&](DialogUser user) {
+            EXPECT_EQ(user.Chosen(IDC_AUTH_SERVER), c.shown) << c.authentication << " " << int{c.userType};
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(settings_.nAuthServer, c.shown);
+    }
+}
+
+TEST_F(AuthenticationPage, TheDevicesServerNamesRenameTheEntriesAndTheDeviceItselfIsOfferedOnlyWhereChosen) {
+    OAPICom* com = CreateOAPICom();
+    const ScopeExit release([com] { DeleteOAPICom(com); });
+    DeviceAuthCapabilityRecord record{.serverCount = 60000};  // more than the record holds
+    record.servers[0] = {.id = 2, .name = "ldap.example"};
+    record.servers[1] = {.id = 3, .name = ""};
+    OAPIAuthCapability capability{};
+    ConvertAuthCapabilityRecord(capability, record);
+    std::memcpy(com->capability, &capability, sizeof capability);
+    com->capabilityCached = 1;
+    GetSheetState(sheet_.Context())->oapiCom = com;
+
+    const auto entries = [&] {
+        std::vector<std::wstring> shown;
+        Run(ui::OpenAuthenticationSVDlg, [&](DialogUser user) { shown = user.Entries(IDC_AUTH_SERVER); });
+        return shown;
+    };
+    const std::vector<std::wstring> plain = entries();
+    ASSERT_EQ(plain.size(), 20u) << "no entry for the device itself";
+    EXPECT_EQ(plain[1], L"*ldap.example");
+    EXPECT_EQ(plain[2].front(), plain[0].front()) << "an empty name renames nothing";
+
+    Capabilities().bUserAuthentic_UseEngine = true;
+    Capabilities().nUserAuthentic_UseEngine = 0;
+    EXPECT_EQ(entries().size(), 21u);
+}
+
+TEST_F(AuthenticationPage, TheExpenseCodePasswordIsKeptEncipheredInItsField) {
+    Capabilities().bInterimAuthenticSetting = Capabilities().bTreeDomainName = Capabilities().bExpenseCode =
+        Capabilities().bExpenseCodePassword = true;
+    DeviceOptionEntry& method =
+        (*model_->pDeviceOptions)[FindDeviceOption(*model_->pDeviceOptions, "DevUserAuthentication").value()];
+    method.pValues.push_back(
+        {.szKeyword = "DevUserAuthentic_InterSV", .nValue = static_cast<int>(method.pValues.size())});
+    Select(*model_, sheet_.block.devOption, "DevUserAuthentication", "DevUserAuthentic_InterSV");
+
+    for (const std::wstring& typed : {std::wstring(L"8chars!!"), std::wstring()}) {
+        EXPECT_EQ(Run(ui::OpenAuthenticationSVDlg,
+                      [&](DialogUser user) {
+                          EXPECT_EQ(
+                              SendDlgItemMessageW(user.Window(), IDC_AUTH_EXPENSE_PASSWORD, EM_GETLIMITTEXT, 0, 0), 8);
+                          user.Type(IDC_AUTH_TREE_DOMAIN, L"corp");
+                          user.Type(IDC_AUTH_EXPENSE_CODE, L"A-17");
+                          user.Type(IDC_AUTH_EXPENSE_PASSWORD, typed);
+                          if (!typed.empty()) Photograph(user, L"authentication-server");
+                          user.Click(IDOK);
+                      }),
+                  IDOK);
+        const SecretText<146>& stored = settings_.ExpenseCodePassword;
+        EXPECT_EQ(TextCipher(printer_.Handle()).GetPassword(stored).View(), typed);
+        EXPECT_LE(stored.length, 146) << "the length is that of what the field holds";
+        EXPECT_EQ(stored.length == 0, typed.empty());
+    }
+    EXPECT_STREQ(settings_.szTreeDomainName, L"corp");
+    EXPECT_STREQ(settings_.szExpenseCode, L"A-17");
+}
+
+TEST_F(AuthenticationPage, TheServerPopupOpensFromTheAuthenticationPopupAndItsCancelKeepsTheRecord) {
+    settings_.nAuthServer = 3;
+    const DocDMode before = settings_;
+    Run(ui::OpenUserAuthenticDlg, [&](DialogUser user) {
+        ChooseServer(user, 5, IDCANCEL);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+// Without a Kerberos ticket for the device's realm, as here, single sign-on cannot be chosen.
+TEST(AuthenticationSignOn, IsOffWhereNoTicketCanBeHad) {
+    const AttachedModel model(kDeviceModel, ui::kUiLibrary);
+    const TestPrinter printer(host::kTarvosC650);
+    TestSheet sheet(printer.Handle());
+    Select(*model, sheet.block.devOption, "DevUserAuthentication", "DevUserAuthentic_GeneralSV");
+    Select(*model, sheet.block.devOption, "DevSingleSignOn", "DevSSO_Ena");
+    OAPICom* com = CreateOAPICom();
+    const ScopeExit release([com] { DeleteOAPICom(com); });
+    OAPIConfiguration configuration{.realm = "EXAMPLE.COM", .singleSignOnHost = "kdc.example.com"};
+    std::memcpy(com->configuration, &configuration, sizeof configuration);
+    com->configurationCached = 1;
+    GetSheetState(sheet.Context())->oapiCom = com;
+    sheet.settings.nUserType = kUserRegistered;
+    sheet.settings.nSingleSignOn = 1;
+
+    const MessageBoxes boxes;
+    InPopup([&] { return ui::OpenUserAuthenticDlg(nullptr, sheet.Context()); },
+            [](DialogUser user) {
+                EXPECT_TRUE(user.IsShown(IDC_AUTH_SINGLE_SIGN_ON));
+                EXPECT_FALSE(user.IsEnabled(IDC_AUTH_SINGLE_SIGN_ON) || user.IsChecked(IDC_AUTH_SINGLE_SIGN_ON));
+                EXPECT_TRUE(user.IsEnabled(IDC_AUTH_USER_NAME)) << "the user is named instead";
+                user.Type(IDC_AUTH_PASSWORD, L"pw");
+                user.Click(IDOK);
+            });
+    EXPECT_EQ(sheet.settings.nSingleSignOn, 0);
+}
+
+}  // namespace
+}  // namespace orbelis::test
