@@ -27,8 +27,8 @@
 #include "resources/dialogs/per_page.h"
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
-#include "resources/dialogs/user_paper_list.h"
 #include "resources/dialogs/user_authentication.h"
+#include "resources/dialogs/user_paper_list.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 

@@ -93,6 +93,7 @@ const Export kUiExports[] = {
     {"Prc_RegDefWMarkA", 18, 1},
     {"Prc_RegDefWMarkW", 19, 1},
     {"Popup_MiddleServerAuthenticDlg", 20, 1},
+    {"Popup_UserAuthenticDlg", 21, 1},
     {"Popup_UserSettingDlgT2", 22, 1},
     {"Popup_UserSettingSecurityDlg", 23, 1},
     {"Prc_DocFaxProc", 24, 4, 0},
@@ -145,7 +146,6 @@ const Export kUiExports[] = {
 const Export kUiExportsToCome[] = {
     {"Prc_DocCoverPageProc", 4, 4},
     {"Popup_ChkBlankRatioDlg", 16, 1},
-    {"Popup_UserAuthenticDlg", 21, 1},
     {"Bidi_DevicePropertySheets_Init", 41, 9},
     {"Bidi_DocumentPropertySheets_Init", 42, 6},
     {"Bidi_WakeOnCall", 49, 3},
