@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "base/owner.h"
 #include "common/device/auth_options.h"
 #include "common/device/device_address.h"
 #include "common/device/device_check_steps.h"
@@ -24,28 +23,33 @@ constexpr DeviceCheckMessage kNotAsked{.captionId = 7, .textId = 154, .icon = kM
 constexpr DeviceCheckMessage kDriverUserRefused{.captionId = 8, .textId = 447, .icon = kMessageInformation};
 constexpr DeviceCheckMessage kLoginRefused{.captionId = 8, .textId = 441, .icon = kMessageInformation};
 
-// One record of the sheet and the two calls that read it.
-struct SheetRecord {
+// Where a fetch puts what it reads, and the two calls that read it.
+struct FetchTarget {
     uint8_t* data;
     size_t size;
-    bool* fetched;
+    bool* fetched;  ///< the sheet's flag of the record, or null
     int (*forDriver)(OAPISession&, const char*, void*);
     int (*afterLogin)(OAPISession&, void*);
 };
 
-SheetRecord HeaderFooterOf(SheetState& sheet) {
+FetchTarget HeaderFooterOf(SheetState& sheet) {
     return {sheet.headerFooter, sizeof sheet.headerFooter, &sheet.headerFooterFetched,
             OAPISessionGetHeaderFooterForDriver, SessionGetHeaderFooter};
 }
 
-SheetRecord OverlayListOf(SheetState& sheet) {
+FetchTarget OverlayListOf(SheetState& sheet) {
     return {sheet.overlayList, sizeof sheet.overlayList, &sheet.overlayListFetched, OAPISessionGetOverlayListForDriver,
             SessionGetOverlayList};
 }
 
-enum class Outcome { Fetched, NotAsked, LoginRefused, DataCallFailed };
+// What a fetch tells the user when it fails.
+struct FetchMessages {
+    bool reporting = false;  ///< also that the device could not be asked
+    UINT mismatchIcon = kMessageInformation;
+};
 
-// A session on the sheet's device, whose address the sheet then holds; the wait window is up while it lives.
+// A session on the device of the sheet (if any), whose address the sheet then holds; the wait window is up while it
+// lives.
 class FetchSession {
 public:
     explicit FetchSession(const DeviceFetch& fetch)
@@ -54,12 +58,12 @@ public:
     bool Open(const wchar_t* printerName) {
         const ModelContext& model = CurrentModel();
         DevOption& devOption = *fetch_.devOption;
-        std::memset(fetch_.sheet->deviceAddress, 0, sizeof fetch_.sheet->deviceAddress);
+        if (fetch_.sheet) std::memset(fetch_.sheet->deviceAddress, 0, sizeof fetch_.sheet->deviceAddress);
         char address[64] = {};
         if (GetPrinterIPAddressChecked(false, printerName, &devOption, nullptr, address, sizeof address) !=
             kAddressFound)
             return false;
-        strncpy_s(fetch_.sheet->deviceAddress, address, _TRUNCATE);
+        if (fetch_.sheet) strncpy_s(fetch_.sheet->deviceAddress, address, _TRUNCATE);
         const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
         if (version != 0) wait_.Show();
         session_.reset(OpenOAPISession(version, fetch_.com, address));
@@ -74,7 +78,7 @@ public:
     // asked, false when it refused the login.
     std::optional<bool> LogIn() {
         const ModelContext& model = CurrentModel();
-        const bool useEngine = fetch_.sheet->authUseEngine != 0;
+        const bool useEngine = fetch_.sheet && fetch_.sheet->authUseEngine != 0;
         if (!RefreshMiddleServerControlInfo({.session = session_.get(),
                                              .com = fetch_.com,
                                              .printer = fetch_.printer,
@@ -94,13 +98,14 @@ public:
     }
 
     // One record, as the driver user or as the user who has logged in.
-    Outcome Read(const SheetRecord& record, const std::string& accessText) {
-        std::memset(record.data, 0, record.size);
-        const bool read = DriverUser() ? record.forDriver(*session_, accessText.c_str(), record.data)
-                                       : record.afterLogin(*session_, record.data);
-        if (!read) return Outcome::DataCallFailed;
-        *record.fetched = true;
-        return Outcome::Fetched;
+    bool Read(const FetchTarget& target, bool clearFirst = true) {
+        if (clearFirst) std::memset(target.data, 0, target.size);
+        std::string accessText = fetch_.sheet ? DriverAccessText(*fetch_.sheet) : std::string();
+        const bool read = DriverUser() ? target.forDriver(*session_, accessText.c_str(), target.data)
+                                       : target.afterLogin(*session_, target.data);
+        SecureZeroMemory(accessText.data(), accessText.size());
+        if (read && target.fetched) *target.fetched = true;
+        return read;
     }
 
     bool PasswordMismatch() const {
@@ -121,33 +126,42 @@ private:
     UniqueSession session_;
 };
 
-// The fetch of one record into the sheet, with the messages of its kind.
-int FetchRecord(const DeviceFetch& fetch, SheetRecord (*recordOf)(SheetState&), bool reporting) {
-    if (!fetch.sheet || !fetch.devOption || !fetch.settings) return 0;
+// The fetch of one record, with the messages of its kind.
+int Fetch(const DeviceFetch& fetch, const FetchTarget& target, FetchMessages messages, bool clearFirst = true) {
+    if (!fetch.devOption || !fetch.settings || !target.data) return 0;
     std::optional<DeviceCheckMessage> message;
-    if (reporting) message = kNotAsked;
+    if (messages.reporting) message = kNotAsked;
     bool fetched = false;
     {
         FetchSession session(fetch);
-        const SheetRecord record = recordOf(*fetch.sheet);
         if (session.Open(PrinterNameOf(fetch.printer).c_str())) {
-            std::string accessText = DriverAccessText(*fetch.sheet);
             if (session.DriverUser()) {
-                fetched = session.Read(record, accessText) == Outcome::Fetched;
-                if (!fetched && session.PasswordMismatch()) message = kDriverUserRefused;
+                fetched = session.Read(target, clearFirst);
+                if (!fetched && session.PasswordMismatch())
+                    message = DeviceCheckMessage{.captionId = kDriverUserRefused.captionId,
+                                                 .textId = kDriverUserRefused.textId,
+                                                 .icon = messages.mismatchIcon};
             } else if (const std::optional<bool> loggedIn = session.LogIn()) {
                 if (!*loggedIn)
                     message = kLoginRefused;
                 else
-                    fetched = session.Read(record, accessText) == Outcome::Fetched;
+                    fetched = session.Read(target, clearFirst);
             }
-            SecureZeroMemory(accessText.data(), accessText.size());
             if (fetched) session.FollowInterim();
         }
         session.Close();
     }
     if (!fetched && message && fetch.view) fetch.view->ShowMessage(*message);
     return fetched ? 1 : 0;
+}
+
+int FetchIntoSheet(const DeviceFetch& fetch, FetchTarget (*targetOf)(SheetState&), bool reporting) {
+    return fetch.sheet ? Fetch(fetch, targetOf(*fetch.sheet), {.reporting = reporting}) : 0;
+}
+
+FetchTarget TintBlocks(void* out) {
+    return {static_cast<uint8_t*>(out), kTintBlockListSize, nullptr, OAPISessionGetTintBlockForDriver,
+            SessionGetTintBlockList};
 }
 
 }  // namespace
@@ -162,19 +176,34 @@ bool WantsDeviceOverlayList(const DocDMode& settings) {
 }
 
 int FetchHeaderFooterOpenAPI(const DeviceFetch& fetch) {
-    return FetchRecord(fetch, HeaderFooterOf, false);
+    return FetchIntoSheet(fetch, HeaderFooterOf, false);
 }
 
 int FetchHeaderFooterOpenAPIReporting(const DeviceFetch& fetch) {
-    return FetchRecord(fetch, HeaderFooterOf, true);
+    return FetchIntoSheet(fetch, HeaderFooterOf, true);
 }
 
 int FetchOverlayListOpenAPI(const DeviceFetch& fetch) {
-    return FetchRecord(fetch, OverlayListOf, false);
+    return FetchIntoSheet(fetch, OverlayListOf, false);
 }
 
 int FetchOverlayListOpenAPIReporting(const DeviceFetch& fetch) {
-    return FetchRecord(fetch, OverlayListOf, true);
+    return FetchIntoSheet(fetch, OverlayListOf, true);
+}
+
+int FetchTintBlockListOpenAPI(const DeviceFetch& fetch, void* out) {
+    return Fetch(fetch, TintBlocks(out), {}, false);
+}
+
+int FetchTintBlockListOpenAPIReporting(const DeviceFetch& fetch, void* out) {
+    return Fetch(fetch, TintBlocks(out), {.reporting = true, .mismatchIcon = kMessageWarning});
+}
+
+int FetchIccProfileListOpenAPI(const DeviceFetch& fetch, void* out) {
+    return Fetch(fetch,
+                 {static_cast<uint8_t*>(out), kIccProfileListSize, nullptr, OAPISessionGetIccProfileForDriver,
+                  SessionGetIccProfileList},
+                 {});
 }
 
 int FetchHeaderFooterAndOverlayOpenAPI(const DeviceFetch& fetch, const wchar_t* printerName) {
@@ -194,10 +223,8 @@ int FetchHeaderFooterAndOverlayOpenAPI(const DeviceFetch& fetch, const wchar_t* 
             return 1;
         }
     }
-    std::string accessText = DriverAccessText(*fetch.sheet);
-    const ScopeExit wipe([&] { SecureZeroMemory(accessText.data(), accessText.size()); });
-    if (headerFooter && session.Read(HeaderFooterOf(*fetch.sheet), accessText) != Outcome::Fetched) return 0;
-    if (overlays && session.Read(OverlayListOf(*fetch.sheet), accessText) != Outcome::Fetched) return 0;
+    if (headerFooter && !session.Read(HeaderFooterOf(*fetch.sheet))) return 0;
+    if (overlays && !session.Read(OverlayListOf(*fetch.sheet))) return 0;
     session.FollowInterim();
     return 1;
 }

@@ -10,12 +10,14 @@
 namespace orbelis::ui {
 namespace {
 
-int Fetch(int (*fetch)(const DeviceFetch&), HWND window, HANDLE printer, OAPICom* com, DevOption* devOption,
-          DocDMode* settings, SheetState* sheet) {
+template <class... Out>
+int Fetch(int (*fetch)(const DeviceFetch&, Out...), HWND window, HANDLE printer, OAPICom* com, DevOption* devOption,
+          DocDMode* settings, SheetState* sheet, Out... out) {
     if (!devOption || !ChecksDeviceOverWebInterface(*devOption)) return 0;
     DeviceCheckWindow view(printer, window);
     return fetch(
-        {.com = com, .sheet = sheet, .printer = printer, .devOption = devOption, .settings = settings, .view = &view});
+        {.com = com, .sheet = sheet, .printer = printer, .devOption = devOption, .settings = settings, .view = &view},
+        out...);
 }
 
 }  // namespace
@@ -51,6 +53,21 @@ int DispatchOverlayList(HWND window, HANDLE printer, OAPICom* com, DevOption* de
 int DispatchOverlayListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                                  SheetState* sheet) {
     return Fetch(FetchOverlayListOpenAPIReporting, window, printer, com, devOption, settings, sheet);
+}
+
+int DispatchTintBlockList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                          SheetState* sheet, void* out) {
+    return Fetch(FetchTintBlockListOpenAPI, window, printer, com, devOption, settings, sheet, out);
+}
+
+int DispatchTintBlockListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                                   SheetState* sheet, void* out) {
+    return Fetch(FetchTintBlockListOpenAPIReporting, window, printer, com, devOption, settings, sheet, out);
+}
+
+int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                           SheetState* sheet, void* out) {
+    return Fetch(FetchIccProfileListOpenAPI, window, printer, com, devOption, settings, sheet, out);
 }
 
 int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,

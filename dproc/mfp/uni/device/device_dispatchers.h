@@ -28,6 +28,16 @@ int DispatchOverlayList(HWND window, HANDLE printer, OAPICom* com, DevOption* de
 int DispatchOverlayListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                                  SheetState* sheet);
 
+/// The device's tint blocks into `out` (388 bytes), for the stamp popups.
+int DispatchTintBlockList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                          SheetState* sheet, void* out);
+int DispatchTintBlockListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                                   SheetState* sheet, void* out);
+
+/// The device's colour profiles into `out` (5,364 bytes), for the profile manager.
+int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                           SheetState* sheet, void* out);
+
 /// Both records as far as the settings ask for them, without messages: 1 also when nothing was asked for.
 int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,
                                    DevOption* devOption, DocDMode* settings, SheetState* sheet);

@@ -60,13 +60,17 @@ protected:
         return scenario;
     }
 
+    DialogUser OpenWatermarks() {
+        Open(kBasicTab);
+        return GoTo(static_cast<Tab>(IDD_WATERMARKS));
+    }
+
     SimulatedDeviceLibrary library_;
     SimulatedWebDevice device_{86, Scenario()};
 };
 
 TEST_F(SheetDeviceRecords, TheHeaderFooterPopupShowsWhatTheDeviceKeeps) {
-    Open(kBasicTab);
-    const DialogUser watermarks = GoTo(static_cast<Tab>(IDD_WATERMARKS));
+    const DialogUser watermarks = OpenWatermarks();
     EXPECT_EQ(device_.Journal("OAPIGetDevicePermanentSetting").size(), 1u) << "asked once, as the sheet opened";
 
     Within([&] { watermarks.Click(IDC_HEADER_FOOTER_DETAIL); },
@@ -86,6 +90,20 @@ TEST_F(SheetDeviceRecords, TheHeaderFooterPopupShowsWhatTheDeviceKeeps) {
                popup.Click(IDCANCEL);
            });
     EXPECT_TRUE(device_.OpenAccesses().empty());
+}
+
+// A user whom the device refuses is told so, and the popup keeps what the sheet fetched.
+TEST_F(SheetDeviceRecords, ARefusedLoginIsReported) {
+    Input().nUserType = 1;
+    const DialogUser watermarks = OpenWatermarks();
+    device_.Update([](WebDeviceScenario& scenario) { scenario.capability.publicUser = 0; });
+    Within([&] { watermarks.Click(IDC_HEADER_FOOTER_DETAIL); },
+           [&](DialogUser popup) {
+               popup.Click(IDC_HFE_REFRESH);
+               EXPECT_EQ(boxes_.Take().size(), 1u);
+               EXPECT_THAT(device_.Journal("OAPILogin"), testing::Not(testing::IsEmpty()));
+               popup.Click(IDCANCEL);
+           });
 }
 
 }  // namespace
