@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/owner.h"
@@ -142,7 +143,13 @@ void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer,
     }
     const bool useEngine = sheet && sheet->authUseEngine != 0;
     const uint32_t resetBefore = sheet ? kResetFlag.Read(printer).value_or(0) : 0;
+    // 2 only while the refresh runs, also when it stops early.
     kUpdateFlag.Write(printer, 2);
+    bool finished = false;
+    const auto finish = [&] {
+        if (!std::exchange(finished, true)) kUpdateFlag.Write(printer, 1);
+    };
+    const ScopeExit finishEarly(finish);
     if (com) com->configurationCached = com->capabilityCached = 0;
     const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
     const UniqueSession session(OpenOAPISession(version, com, address));
@@ -155,7 +162,7 @@ void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer,
                                         .useEngine = useEngine}) &&
         devOption.AutoAcquisition)
         ApplyAuthCapabilityToOptions(*session, capabilities, options, devOption, nullptr);
-    kUpdateFlag.Write(printer, 1);
+    finish();
     if (!sheet) return;
 
     const bool external = IsExtServerAuthOn(capabilities, devOption, options, useEngine);
