@@ -30,6 +30,14 @@ inline constexpr BitmapPair kEffectStrip{11106, 11107};
 inline constexpr int kPortraitPaperIcon = 473;
 inline constexpr int kLandscapePaperIcon = 474;
 
+// 16 x 16 icons of the per-page list: an entry's blank, one-sided and two-sided sheets, and its tab sheet, blank or
+// printed.
+inline constexpr int kBlankEntryIcon = 453;
+inline constexpr int kOneSidedEntryIcon = 454;
+inline constexpr int kTwoSidedEntryIcon = 456;
+inline constexpr int kBlankTabIcon = 1122;
+inline constexpr int kPrintedTabIcon = 1123;
+
 // Icons, 16 x 16, of a list view's sorted column: ascending, descending.
 inline constexpr int kSortedUpIcon = 1092;
 inline constexpr int kSortedDownIcon = 1091;

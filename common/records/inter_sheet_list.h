@@ -14,6 +14,12 @@ namespace orbelis {
 
 inline constexpr int kInterSheetListCount = 10;  // numbered from 1
 inline constexpr size_t kMaxPageEntries = 256;
+inline constexpr int kUsualPageEntries = 20;
+
+/// How many entries a list may hold, from the model's stated count: the popup offers no more than the job can take.
+constexpr int PageEntryLimit(int stated) {
+    return stated > 0 && stated <= static_cast<int>(kMaxPageEntries) ? stated : kUsualPageEntries;
+}
 
 /// ISPerPage::nPrintType
 inline constexpr int kPageBlank = 0;

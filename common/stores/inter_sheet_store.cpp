@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "common/model/capabilities/model_capabilities.h"
 #include "common/model/model_context.h"
 
 namespace orbelis {
@@ -10,6 +11,32 @@ namespace {
 constexpr wchar_t kName[] = L"InterSheetListName";
 constexpr wchar_t kCount[] = L"ISPageListNum";
 constexpr wchar_t kTabPaper[] = L"TabSettingData";
+
+constexpr int kMostTabs = 15;
+constexpr int kMostSpace = 50;  // mm, above and below
+constexpr int kMostGap = 20;    // mm
+
+/// What the model cannot print, such as the zeros of a list that was stored without its tab stock, takes the model's
+/// own values: a tab count of 0 would leave the tabs without numbers, and the tab filter drops all tabs of a count or
+/// a gap outside its range.
+void FitTabPaper(TabPaperSettings& tab) {
+    const ModelContext& model = CurrentModel();
+    if (!model.pCapabilities) return;
+    const TabPaperSettings& own = model.tabPaperDefaults;
+    const auto fit = [](int32_t& value, int least, int most, int32_t fallback) {
+        if (value < least || value > most) value = fallback;
+    };
+    if (std::ranges::none_of(model.pCapabilities->pTabPaperPaperSizeList,
+                             [&](const OptionRecord& size) { return size.nValue == tab.nPaperSize; })) {
+        tab.nPaperSize = own.nPaperSize;
+        tab.sizPaper = own.sizPaper;
+        tab.ofsHorzTab = own.ofsHorzTab;
+    }
+    fit(tab.nNumberOfTab, 1, kMostTabs, own.nNumberOfTab);
+    fit(tab.nSpaceAbove, 0, kMostSpace, own.nSpaceAbove);
+    fit(tab.nSpaceBelow, 0, kMostSpace, own.nSpaceBelow);
+    fit(tab.nGap, 0, kMostGap, own.nGap);
+}
 
 std::wstring PageName(size_t index) {
     return Format(L"ISPageListData%u", index + 1);
@@ -68,6 +95,7 @@ void NormalizeInterSheetList(InterSheetList& list) {
     }
     std::ranges::stable_sort(rows, {}, [](const ISPerPage* page) { return page->nIndex; });
     for (size_t row = 0; row < rows.size(); ++row) rows[row]->nIndex = static_cast<int32_t>(row + 1);
+    FitTabPaper(list.TabPaper);
 }
 
 }  // namespace orbelis

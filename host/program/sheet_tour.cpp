@@ -17,10 +17,12 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "resources/dialogs/cover.h"
+#include "resources/dialogs/device_options.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/layout.h"
 #include "resources/dialogs/my_tab.h"
 #include "resources/dialogs/other.h"
+#include "resources/dialogs/per_page.h"
 #include "resources/dialogs/printer_settings.h"
 #include "resources/dialogs/quality.h"
 #include "resources/dialogs/watermarks.h"
@@ -41,28 +43,34 @@ enum Page {
     kOther = IDD_OTHER,
     // Of the printer's properties
     kPrinterSettings = IDD_PRINTER_SETTINGS,
+    kDeviceOptions = IDD_DEVICE_OPTIONS,
 };
 
 bool IsPrinterSheetPage(Page page) {
-    return page == kPrinterSettings;
+    return page == kPrinterSettings || page == kDeviceOptions;
 }
 
 constexpr int kLastEntry = -1;
 constexpr int kTwoSidedEntry = 1;
 constexpr int kBookletEntry = 2;
 constexpr int kSecurePrintEntry = 1;
+constexpr int kTabKindLine = 1;    // of the per-page entry's kinds of setting
+constexpr int kTabSheetEntry = 1;  // "tab sheet" of the options of that kind
 
-/// Presses a button, makes sure that a box is checked, or picks an entry of a list.
+/// Presses a button, makes sure that a box is checked, picks an entry of a list or types a text.
 struct Step {
     int controlId;
     std::optional<int> entry = {};
+    const wchar_t* text = nullptr;
 };
 
-/// The picture is of the popup that the last step opens or, without steps, of the page.
+/// The picture is of the popup that the last step opens or, without steps, of the page. The steps `within` are taken
+/// in the popups that open, each up to a button that opens the next one, and the picture is of the last popup.
 struct Stop {
     const wchar_t* name;
     Page page;
     std::vector<Step> steps = {};
+    std::vector<Step> within = {};
     int popupTab = 0;  // of a popup with a tab control, the tab to show
 };
 
@@ -83,6 +91,20 @@ const Stop kStops[] = {
     {L"perfect-binding", kFinishing, {{IDC_PERFECT_BINDING}, {IDC_PERFECT_BINDING_DETAILS}}},
     {L"cover", kCover},
     {L"carbon-copy", kCover, {{IDC_CARBON_COPY}}},
+    {L"per-page-settings", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}},
+    {L"per-page-list-name", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_LIST_RENAME}}},
+    {L"per-page-hole-punch", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_PUNCH}}},
+    {L"per-page-staple", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_STAPLE}}},
+    {L"tab-paper", kCover, {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}}, {{IDC_PP_TAB_PAPER}}},
+    {L"tab-text",
+     kCover,
+     {{IDC_PER_PAGE}, {IDC_PER_PAGE_EDIT}},
+     {{IDC_PP_ADD},
+      {IDC_PP_PAGES, {}, L"1"},
+      {IDC_PP_KINDS, kTabKindLine},
+      {IDC_PP_OPTION, kTabSheetEntry},
+      {IDC_PP_CAPTION, {}, L"Annex"},
+      {IDC_PP_CAPTION_DETAILS}}},
     {L"watermarks", kWatermarks},
     {L"watermark-edit", kWatermarks, {{IDC_WATERMARK}, {IDC_WATERMARK_EDIT}}},
     {L"overlay-forms", kWatermarks, {{IDC_OVERLAY_FORM_LIST}}},
@@ -91,8 +113,8 @@ const Stop kStops[] = {
     {L"device-header-footer", kWatermarks, {{IDC_HEADER_FOOTER}, {IDC_HEADER_FOOTER_DETAIL}}},
     {L"quality", kQuality, {}},
     {L"color-adjustment", kQuality, {{IDC_COLOR_ADJUST}}},
-    {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, 1},
-    {L"color-adjustment-other", kQuality, {{IDC_COLOR_ADJUST}}, 2},
+    {L"color-adjustment-profiles", kQuality, {{IDC_COLOR_ADJUST}}, {}, 1},
+    {L"color-adjustment-other", kQuality, {{IDC_COLOR_ADJUST}}, {}, 2},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
@@ -104,6 +126,9 @@ const Stop kStops[] = {
     {L"user-paper-list", kPrinterSettings, {{IDC_USER_PAPER}}},
     {L"overlay-shared-folder", kPrinterSettings, {{IDC_OVERLAY_SHARING}}},
     {L"my-tab-management", kPrinterSettings, {{IDC_MY_TAB_MANAGEMENT}}},
+    {L"device-options", kDeviceOptions},
+    {L"custom-media-types", kDeviceOptions, {{IDC_CUSTOM_MEDIA_TYPES}}},
+    {L"consumables", kDeviceOptions, {{IDC_CONSUMABLES}}},
 };
 
 void Take(HWND page, const Step& step) {
@@ -122,7 +147,8 @@ void Take(HWND page, const Step& step) {
 /// While it lives, looks at the modal dialogs of the thread: agrees to a message, photographs and cancels a popup.
 class Photographer {
 public:
-    Photographer(HWND sheet, std::wstring path, int tab = 0) : sheet_(sheet), path_(std::move(path)), tab_(tab) {
+    Photographer(HWND sheet, std::wstring path, std::vector<Step> within = {}, int tab = 0)
+        : sheet_(sheet), path_(std::move(path)), tab_(tab), within_(std::move(within)) {
         current_ = this;
     }
     Photographer(const Photographer&) = delete;
@@ -147,6 +173,14 @@ private:
         const bool isPopup = GetDlgItem(window, IDC_SEPARATOR) || GetDlgItem(window, IDC_DEFAULTS) ||
                              GetDlgItem(window, IDHELP) || GetDlgItem(window, IDC_HINT_TEXT);
         if (!isPopup) return !EndDialog(window, GetDlgItem(window, IDYES) ? IDYES : IDOK);
+        if (hasPicture_ || failure_) {
+            SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+            return FALSE;
+        }
+        if (taken_ < within_.size()) {
+            TakeWithin(window);
+            return FALSE;
+        }
         try {
             if (tab_ != 0) ShowTab(window);
             SaveScreenshot(window, path_);
@@ -170,6 +204,33 @@ private:
         RedrawWindow(popup, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 
+    // Up to the next button, which is pressed once this visit has ended, as it may open a popup.
+    void TakeWithin(HWND popup) {
+        while (taken_ < within_.size()) {
+            const Step& step = within_[taken_++];
+            const HWND control = GetDlgItem(popup, step.controlId);
+            if (step.text) {
+                SetWindowTextW(control, step.text);
+            } else if (step.entry && IsWindowOfClass(control, L"ListBox")) {
+                ListBox_SetCurSel(control, *step.entry);
+                FORWARD_WM_COMMAND(popup, step.controlId, control, LBN_SELCHANGE, SendMessageW);
+            } else if (step.entry) {
+                ComboBox_SetCurSel(control, *step.entry);
+                FORWARD_WM_COMMAND(popup, step.controlId, control, CBN_SELENDOK, SendMessageW);
+            } else {
+                PostMessageW(popup, WM_COMMAND, MAKEWPARAM(step.controlId, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(control));
+                return;
+            }
+        }
+    }
+
+    static bool IsWindowOfClass(HWND window, const wchar_t* name) {
+        wchar_t found[32] = {};
+        GetClassNameW(window, found, static_cast<int>(std::size(found)));
+        return _wcsicmp(found, name) == 0;
+    }
+
     static constexpr UINT kPollMilliseconds = 50;
     static constexpr WORD kDialogClass = 0x8002;
     static inline Photographer* current_ = nullptr;
@@ -177,6 +238,8 @@ private:
     HWND sheet_;
     std::wstring path_;
     int tab_;
+    std::vector<Step> within_;
+    size_t taken_ = 0;
     UINT_PTR timer_ = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
     bool hasPicture_ = false;
     std::exception_ptr failure_;
@@ -185,7 +248,7 @@ private:
 bool Photograph(HWND sheet, const Stop& stop, const std::wstring& path) {
     // A model without My Tab has no such page.
     if (PropSheet_IdToIndex(sheet, stop.page) < 0) return false;
-    const Photographer photographer(sheet, path, stop.popupTab);
+    const Photographer photographer(sheet, path, stop.within, stop.popupTab);
     PropSheet_SetCurSelByID(sheet, stop.page);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
     if (stop.steps.empty()) SaveScreenshot(sheet, path);

@@ -220,6 +220,10 @@ std::string TicketXmlWith(DriverCore& core, const Assignments& texts) {
     return Serialize(Convert(core, provider, defaults, assignments).ticket.Get());
 }
 
+std::string TicketXmlOf(DriverCore& core, const DevMode& settings) {
+    return Serialize(TicketProvider(core).ToTicket(settings).Get());
+}
+
 std::string CapabilitiesXmlOf(DriverCore& core) {
     return Serialize(TicketProvider(core).Capabilities().Get());
 }

@@ -15,6 +15,7 @@ DevMode DevModeWith(DriverCore& core, const Assignments& texts);
 
 /// What the plug-in gives, in UTF-8.
 std::string TicketXmlWith(DriverCore& core, const Assignments& texts);
+std::string TicketXmlOf(DriverCore& core, const DevMode& settings);
 std::string CapabilitiesXmlOf(DriverCore& core);
 
 }  // namespace orbelis::host

@@ -6,6 +6,7 @@
 #define IDC_PER_PAGE_STOP 2214
 #define IDC_PER_PAGE 1159
 #define IDC_PER_PAGE_LIST 1222
+#define IDC_PER_PAGE_EDIT 1215
 
 // Type 3: the page that each inserted cover goes before or after
 #define IDC_INSERT_FRONT_PAGE_LABEL 2289

@@ -1,8 +1,16 @@
 // Settings, the plug-in's ticket, all eleven filters, and what an outside reader sees on the sheets.
+#include <windows.h>
 #include <gmock/gmock.h>
+#include <prsht.h>
 
 #include <algorithm>
 
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/basic.h"
+#include "resources/dialogs/cover.h"
+#include "resources/dialogs/finishing.h"
+#include "resources/dialogs/per_page.h"
+#include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/road/preview_application.h"
 #include "tests/support/road/workplace.h"
 
@@ -157,6 +165,55 @@ TEST(SettingsReachPaper, EachFunctionShowsOnTheSheets) {
             EXPECT_THAT(TicketsOf(run), Each(HasNoPrivateSetting()));
         }
     }
+}
+
+DialogUser ShowPage(HWND sheet, int templateId) {
+    PropSheet_SetCurSelByID(sheet, templateId);
+    return DialogUser(PropSheet_GetCurrentPageHwnd(sheet));
+}
+
+// Staples, a cover, a tab sheet and interleaves, each set as a user would, on the tabs and in the per-page popup.
+// Transparencies cannot be stapled, so the interleaves are a job of their own.
+TEST(SettingsReachPaper, WhatTheFinishingAndCoverPagesSetIsPrinted) {
+    Workplace workplace;
+    const MessageBoxes agree(IDYES);
+    const host::DevMode settings = workplace.SetInPreferences([](HWND sheet) {
+        ShowPage(sheet, IDD_FINISHING).Click(IDC_STAPLE);
+        const DialogUser cover = ShowPage(sheet, IDD_COVER);
+        cover.Click(IDC_FRONT_COVER);
+        cover.Click(IDC_PER_PAGE);
+        InPopup(
+            [&] {
+                cover.Click(IDC_PER_PAGE_EDIT);
+                return 0;
+            },
+            [](DialogUser perPage) {
+                perPage.Click(IDC_PP_ADD);
+                perPage.Type(IDC_PP_PAGES, L"2");
+                perPage.Pick(IDC_PP_KINDS, 1);
+                perPage.Choose(IDC_PP_OPTION, 1);
+                perPage.Type(IDC_PP_CAPTION, L"Annex");
+                perPage.Click(IDOK);
+            });
+    });
+    const PrintRun run = workplace.Print(NumberedJob(3), settings);
+    // The blank cover goes first and is none of the pages that the list names.
+    EXPECT_THAT(SheetsOf(run), ElementsAre("", "PAGE-1", "PAGE-2", "Annex", "PAGE-3"));
+    EXPECT_THAT(
+        run.Output().JobTicket(),
+        Optional(HasSubstr(R"(<psf:Feature name="psk:JobStapleAllDocuments"><psf:Option name="psk:StapleTopLeft")")));
+    EXPECT_THAT(run.Output().Page(4).ticket, Optional(HasSubstr("LetterTab")));
+
+    const host::DevMode transparencies = workplace.SetInPreferences([](HWND sheet) {
+        ShowPage(sheet, IDD_BASIC).Choose(IDC_MEDIA, 265);
+        ShowPage(sheet, IDD_COVER).Click(IDC_OHP);
+    });
+    const PrintRun interleaved = workplace.Print(NumberedJob(2), transparencies);
+    // The device puts the sheets between the transparencies.
+    EXPECT_THAT(SheetsOf(interleaved), ElementsAre("PAGE-1", "PAGE-2"));
+    EXPECT_THAT(interleaved.Output().JobTicket(),
+                Optional(AllOf(HasSubstr(R"(<psf:Feature name="qv:JobInterleave"><psf:Option name="qv:Blank")"),
+                               HasSubstr(R"(<psf:Option name="psk:Transparency")"))));
 }
 
 TEST(SettingsReachPaper, TheSecondModelKeepsThePagesAsTheyComeAndCommandsTheDevice) {

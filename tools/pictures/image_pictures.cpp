@@ -714,6 +714,32 @@ void AddOrientationIcons(PictureSet& set) {
     set.Icon(kLandscapePaperIcon, [](Canvas& canvas) { NumberedPage(canvas, {0, 2, 16, 12}, "A", 2); });
 }
 
+// The per-page list's: sheets, the second one behind for two sides, and tab sheets with their tab on the right.
+void AddPerPageIcons(PictureSet& set) {
+    const auto sheets = [](int count, bool printed) {
+        return [=](Canvas& canvas) {
+            for (int sheet = count - 1; sheet >= 0; --sheet) {
+                const Rect place{2 + 3 * sheet, 3 - 2 * sheet, 10, 13};
+                Sheet(canvas, place);
+                if (printed) TextLines(canvas, place.Inset(2));
+            }
+        };
+    };
+    set.Icon(kBlankEntryIcon, sheets(1, false));
+    set.Icon(kOneSidedEntryIcon, sheets(1, true));
+    set.Icon(kTwoSidedEntryIcon, sheets(2, true));
+    const auto tab = [](bool printed) {
+        return [=](Canvas& canvas) {
+            canvas.Box({11, 5, 4, 5}, Ink::Cover, Ink::PaperEdge);
+            const Rect place{1, 1, 11, 14};
+            Sheet(canvas, place);
+            if (printed) TextLines(canvas, place.Inset(2));
+        };
+    };
+    set.Icon(kBlankTabIcon, tab(false));
+    set.Icon(kPrintedTabIcon, tab(true));
+}
+
 // The wait window's: the computer asks the printer, whose lamp lights as the answer comes back. The question goes
 // out along an arc of dots in one colour and comes back in another, so the loop reads as a query, not as printing.
 void AddWaitAnimation(PictureSet& set) {
@@ -755,6 +781,7 @@ void AddImagePictures(PictureSet& set) {
     AddLayoutPictures(set);
     AddListPictures(set);
     AddOrientationIcons(set);
+    AddPerPageIcons(set);
     AddPreviewPictures(set);
     AddFeatureIcons(set);
     AddWaitAnimation(set);

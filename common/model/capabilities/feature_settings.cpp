@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "common/datafile/value_text.h"
 #include "common/model/ui_variants.h"
+#include "common/records/inter_sheet_list.h"
 
 namespace orbelis {
 namespace {
@@ -382,7 +383,7 @@ void SetChapterCount(F& features, std::string_view value) {
 }
 
 void SetPerPageLines(F& features, std::string_view value) {
-    features.nPPS_LVEditLines = std::clamp(LeadingInt(value), 20, 256);
+    features.nPPS_LVEditLines = PageEntryLimit(LeadingInt(value));
 }
 
 void SetJobLanguageVersion(F& features, std::string_view value) {

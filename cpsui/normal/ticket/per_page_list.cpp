@@ -6,8 +6,6 @@
 namespace orbelis::plugin {
 namespace {
 
-constexpr int kUsualEntryCount = 20;
-
 #define ENTRY_FIELD(member) RECORD_FIELD(ISPerPage, member)
 
 struct EntryPart {
@@ -39,8 +37,7 @@ constexpr EntryPart kEntryParts[] = {
 };
 
 int MaxEntryCount(const CDeviceDataModel& device) {
-    const int stated = device.GetEditLineCount();
-    return stated > 0 && stated <= static_cast<int>(kMaxPageEntries) ? stated : kUsualEntryCount;
+    return PageEntryLimit(device.GetEditLineCount());
 }
 
 // `write(feature, numbered name, field)` gives the element of one part, or nothing to leave it out with all below it.

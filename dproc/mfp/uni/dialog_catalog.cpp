@@ -33,6 +33,8 @@
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
+#include "dproc/mfp/uni/popups/per_page_choices.h"
+#include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
@@ -41,6 +43,7 @@
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
+#include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/popups/tray_media.h"
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/user_settings.h"
@@ -49,6 +52,7 @@
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
+#include "dproc/mfp/uni/tabs/device_options_page.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
@@ -90,6 +94,12 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &CoverPage(),
         &CoverPageType3(),
         &CarbonCopyPopup(),
+        &PerPageSettingsPopup(),
+        &PerPageListNamePopup(),
+        &PerPagePunchPopup(),
+        &PerPageStaplePopup(),
+        &TabPaperSettingsPopup(),
+        &TabTextDetailsPopup(),
         &OtherPage(),
         &VersionPage(),
         &InitializePage(),
@@ -104,6 +114,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &WakeOnLanSettingPopup(),
         &OverlaySharedFolderPopup(),
         &ConsumablesPopup(),
+        &DeviceOptionsPage(),
         &PrinterSettingsPage(),
         &MyTabManagementPopup(),
         &CustomMediaTypePopup(),

@@ -44,6 +44,11 @@ TEST_F(ListStores, PerPageListEndsAtAGapAndGetsEveryRowOnce) {
               std::tuple(2, 3, 1));
     EXPECT_FALSE(InitInterSheetListRecord(loaded, 3));
 
+    EXPECT_EQ(loaded.TabPaper.nNumberOfTab, 5) << "a list stored without its tab stock takes the model's";
+    loaded.TabPaper.nGap = 21;
+    ASSERT_TRUE(SaveInterSheetList(printer, 3, loaded));
+    EXPECT_EQ(LoadInterSheetList(printer, 3).TabPaper.nGap, model->tabPaperDefaults.nGap);
+
     InterSheetList missing = LoadInterSheetList(printer, 4);
     EXPECT_TRUE(InitInterSheetListRecord(missing, 4));
     EXPECT_EQ(missing.TabPaper.nNumberOfTab, 5);

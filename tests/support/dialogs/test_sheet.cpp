@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "common/model/model_context.h"
+#include "dproc/mfp/uni/constraints/constraint_engine.h"
+#include "dproc/mfp/uni/dialog_catalog.h"
 #include "platform/own_manifest.h"
 #include "platform/spooler.h"
 #include "tests/support/dialogs/dialog_user.h"
@@ -101,6 +103,10 @@ void PrinterTestSheet::Apply() const {
 
 bool AreSame(const DocDMode& a, const DocDMode& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void RebuildConstraintEngine() {
+    ui::InstallConstraintEngine(CurrentModel(), ui::AllDialogs());
 }
 
 }  // namespace orbelis::test

@@ -71,4 +71,9 @@ private:
 /// The two records are compared byte for byte.
 bool AreSame(const DocDMode& a, const DocDMode& b);
 
+/// The constraint engine views the current model's option lists as they were when the model was loaded. A test that
+/// widens a list of the attached model builds the engine anew before it opens a dialog, or the engine marks options
+/// in memory that the list has given back.
+void RebuildConstraintEngine();
+
 }  // namespace orbelis::test

@@ -1,5 +1,8 @@
 #include "tests/support/road/workplace.h"
 
+#include <windows.h>
+#include <prsht.h>
+
 #include <algorithm>
 #include <regex>
 #include <stdexcept>
@@ -11,6 +14,7 @@
 #include "common/stores/inter_sheet_store.h"
 #include "common/stores/job_values.h"
 #include "common/stores/watermark_store.h"
+#include "host/core/plugin_sheet.h"
 #include "platform/registry.h"
 
 namespace orbelis::test {
@@ -83,6 +87,21 @@ std::string Workplace::Ticket(Assignments settings) {
 PrintRun Workplace::Print(const TestJob& job, const Assignments& settings) {
     host::Pipeline pipeline(BuiltFilters());
     return PrintRun(job, pipeline, Request(settings));
+}
+
+PrintRun Workplace::Print(const TestJob& job, const host::DevMode& settings) {
+    host::Pipeline pipeline(BuiltFilters());
+    return PrintRun(job, pipeline, host::JobRequest{.ticket = host::TicketXmlOf(core_, settings)});
+}
+
+host::DevMode Workplace::SetInPreferences(const std::function<void(HWND sheet)>& use) {
+    host::PluginSheet sheet(core_, core_.DocumentDevMode());
+    const HWND window = sheet.Open();
+    use(window);
+    PropSheet_PressButton(window, PSBTN_OK);
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+    if (!sheet.Applied()) throw std::runtime_error("the preferences were not applied");
+    return *sheet.Applied();
 }
 
 Assignments Workplace::UseWatermark(const std::function<void(WatermarkRecord&)>& change) {

@@ -2,6 +2,9 @@
 // go through the built filters.
 #pragma once
 
+#include <windows.h>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +39,11 @@ public:
 
     /// Through all the filters.
     PrintRun Print(const TestJob& job, const Assignments& settings);
+    PrintRun Print(const TestJob& job, const host::DevMode& settings);
+
+    /// The settings that the user leaves in the printing preferences, which `use` operates on the open sheet before
+    /// it is closed with OK; what the pages store besides, such as the per-page lists, is stored then.
+    host::DevMode SetInPreferences(const std::function<void(HWND sheet)>& use);
 
     /// These store what the dialogs would, and answer the settings that use it.
     /// `change` gets a plain, level "DRAFT" in the middle of the page.

@@ -17,13 +17,18 @@ namespace orbelis::ui {
 
 using InterSheetLists = std::array<InterSheetList, kInterSheetListCount>;
 
-/// What the per-page popup works on.
-struct PerPageEditState {
+/// What the per-page popup shows of its working lists: the list, the selected entry and the copy of it that the
+/// controls edit. Copied byte for byte, so that a refused change can be put back.
+struct PerPageSelection {
+    int32_t list = 0;    ///< of the ten
+    int32_t entry = -1;  ///< the selected one of that list's pages, or -1
+    ISPerPage workingCopy;
+    int32_t column = 0;  ///< the value of the selected one of ModelContext::PerPageListItems
+};
+
+/// What the per-page popup works on. Its sub-popups and their constraint passes see the same state.
+struct PerPageEditState : PerPageSelection {
     InterSheetLists lists;
-    size_t list = 0;
-    std::optional<size_t> entry;  ///< the selected one of that list's pages
-    ISPerPage workingCopy;        ///< what the controls show of it
-    int column = 0;               ///< the value of the selected one of ModelContext::PerPageListItems
 
     // Written by the engine, about the selected entry.
     bool entryChanged = false;  ///< a rule wants another value in it
@@ -31,7 +36,10 @@ struct PerPageEditState {
 
     /// Null when no entry is selected.
     ISPerPage* CurrentEntry() {
-        return list < lists.size() && entry && *entry < lists[list].pages.size() ? &lists[list].pages[*entry] : nullptr;
+        const auto index = static_cast<size_t>(entry);
+        return list >= 0 && static_cast<size_t>(list) < lists.size() && entry >= 0 && index < lists[list].pages.size()
+                   ? &lists[list].pages[index]
+                   : nullptr;
     }
 };
 
@@ -53,7 +61,7 @@ struct DialogFacts {
     MediaDialog mediaDialog = MediaDialog::None;
     std::optional<int> editedTray;  ///< the selected row of the list of trays
 
-    std::optional<PerPageEditState> perPage;
+    PerPageEditState* perPage = nullptr;  ///< while the per-page popup or one of its sub-popups is open
     std::optional<EditedList> list;
     CustomPaper* customPaper = nullptr;  ///< the selected one of the list of custom papers
 

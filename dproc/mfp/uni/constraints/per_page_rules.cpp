@@ -26,7 +26,7 @@ InterSheetLists& ListsOf(const Pass& pass) {
 
 /// May lie beyond the lists.
 size_t CurrentListIndex(const Pass& pass) {
-    return pass.facts.perPage ? pass.facts.perPage->list : pass.settings.CoverMFP.nPerPageList - 1;
+    return pass.facts.perPage ? static_cast<size_t>(pass.facts.perPage->list) : pass.settings.CoverMFP.nPerPageList - 1;
 }
 
 bool IsChangeOfListInUse(const Pass& pass) {
@@ -117,7 +117,7 @@ const PerPageConflictRecord* RecordOfSelectedEntry(const Pass& pass) {
     PerPageEditState& edit = *pass.facts.perPage;
     if (!edit.CurrentEntry()) return nullptr;
     const auto& records = ConflictsOf(pass)[edit.list];
-    return *edit.entry < records.size() ? &records[*edit.entry] : nullptr;
+    return static_cast<size_t>(edit.entry) < records.size() ? &records[edit.entry] : nullptr;
 }
 
 }  // namespace

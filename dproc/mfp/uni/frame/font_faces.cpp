@@ -78,27 +78,30 @@ GuiFontInfo GetGuiFontInfo() {
     return {font, std::wstring(TextOf(font.lfFaceName)), std::abs(static_cast<int>(height.y)) / kTwipsPerPoint};
 }
 
+namespace {
+
+int CALLBACK AddScreenFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM faces) noexcept {
+    const std::wstring_view name = TextOf(font->lfFaceName);
+    const bool usable = (type & TRUETYPE_FONTTYPE) && !(type & DEVICE_FONTTYPE) && !name.empty() &&
+                        name.front() != L'$' && name.front() != L'&' && name.front() != L'@';
+    if (usable) reinterpret_cast<CFontList*>(faces)->Add(name, *font);
+    return TRUE;
+}
+
+}  // namespace
+
+void AddScreenFaces(HWND window, CFontList& faces) {
+    if (const HDC dc = GetDC(window)) {
+        EnumFontFamiliesW(dc, nullptr, AddScreenFace, reinterpret_cast<LPARAM>(&faces));
+        ReleaseDC(window, dc);
+    }
+}
+
 bool CFontList::Add(std::wstring_view name, const LOGFONTW& font) {
     name = name.substr(0, kMaxListedName);
     if (std::ranges::any_of(faces_, [&](const Face& face) { return face.name == name; })) return false;
     faces_.push_back({std::wstring(name), font});
     return true;
-}
-
-void AddScreenFaces(HWND window, CFontList& faces) {
-    const HDC dc = GetDC(window);
-    if (!dc) return;
-    EnumFontFamiliesW(
-        dc, nullptr,
-        [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM parameter) WINAPI -> int {
-            const std::wstring_view name = TextOf(font->lfFaceName);
-            const bool usable = (type & TRUETYPE_FONTTYPE) && !(type & DEVICE_FONTTYPE) && !name.empty() &&
-                                name.front() != L'$' && name.front() != L'&' && name.front() != L'@';
-            if (usable) reinterpret_cast<CFontList*>(parameter)->Add(name, *font);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&faces));
-    ReleaseDC(window, dc);
 }
 
 }  // namespace orbelis::ui

@@ -42,7 +42,7 @@ private:
     std::vector<Face> faces_;
 };
 
-// The TrueType faces of the screen that a user may choose, in the order the system lists them.
+// Adds the window's TrueType families, without vertical and symbol faces, in the order that the system lists them.
 void AddScreenFaces(HWND window, CFontList& faces);
 
 }  // namespace orbelis::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/text.h"
 #include "common/model/finishing_positions.h"
 #include "common/paper/binding.h"
 #include "platform/os_version.h"
@@ -22,7 +23,32 @@ void MarkConflicts(OptionList options, std::span<const FinishingPositionEntry> p
     }
 }
 
+// The finishing positions that the per-page staple options stand for, by the start of their keywords.
+constexpr std::pair<std::string_view, std::string_view> kPerPageStaplePositions[] = {
+    {"PPSOneStapleLTop", "OneStapleLeftTop"},
+    {"PPSOneStapleRTop", "OneStapleRightTop"},
+    {"PPSTwoStaplesL", "TwoStaplesLeft"},
+    {"PPSTwoStaplesR", "TwoStaplesRight"},
+    {"PPSTwoStaplesTop", "TwoStaplesTop"},
+    {"PPSTwoStaplesCenter", "TwoStaplesCenter"},
+    {"PPSOneStapleLA0Top", "OneStapleLeftAngle0Top"},
+};
+
 }  // namespace
+
+void MarkPerPageStapleConflicts(OptionList staples, int binding) {
+    if (binding < kBindingLeft || binding > kBindingTop) return;
+    for (OptionRecord& option : staples) {
+        const auto mapped = std::ranges::find_if(
+            kPerPageStaplePositions, [&](const auto& pair) { return StartsWithNoCase(pair.first, option.szKeyword); });
+        if (mapped == std::end(kPerPageStaplePositions)) continue;
+        const auto position = std::ranges::find_if(kStaplePositions, [&](const FinishingPositionEntry& entry) {
+            return StartsWithNoCase(entry.szName, mapped->second);
+        });
+        if (position != std::end(kStaplePositions) && position->edgeRules[binding - kBindingLeft].replaces)
+            option.bMarked = true;
+    }
+}
 
 OptionTable& GetNupOptionList(const PageContext* context, bool withoutPosters) {
     FeatureTable& options = CurrentModel().options;

@@ -18,4 +18,7 @@ bool HasNoPosterNupOption(const ModelContext& model);
 void UpdateFinisherOptionFlags(ModelCapabilities& capabilities, const DocDMode& settings);
 void ClearFinisherOptionFlags(ModelCapabilities& capabilities);
 
+// The same for the staple positions of the per-page entries, for the binding position (kBindingLeft to kBindingTop).
+void MarkPerPageStapleConflicts(OptionList staples, int binding);
+
 }  // namespace orbelis::ui

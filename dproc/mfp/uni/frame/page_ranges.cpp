@@ -92,11 +92,19 @@ NormalizedPages NormalizePageRangeText(std::wstring_view text, PageRangeLimits l
 NormalizedPages NormalizePageRangeTexts(std::span<ISPerPage> entries, PageRangeLimits limits, OverlapRule rule) {
     std::vector<KindedPageRanges> lists;
     KindedPageRanges all;
+    // A tab sheet that names several pages is reported, but its pages count as those of any other entry: the check
+    // passes, and leaves the texts sorted and merged.
+    bool severalForTab = false;
     for (const ISPerPage& entry : entries) {
         KindedPageRanges& ranges = lists.emplace_back();
-        const PageRangeResult result =
-            ParsePageRangeList(TextOf(entry.szPageNumber), {entry.nPrintType, entry.nPaperSource},
-                               entry.fgUseTabPaper != 0, limits.maxPage, ranges);
+        const auto parse = [&](bool singlePage) {
+            ranges.clear();
+            return ParsePageRangeList(TextOf(entry.szPageNumber), {entry.nPrintType, entry.nPaperSource}, singlePage,
+                                      limits.maxPage, ranges);
+        };
+        PageRangeResult result = parse(entry.fgUseTabPaper != 0);
+        if (result == PageRangeResult::NotSinglePage && (result = parse(false)) == PageRangeResult::Good)
+            severalForTab = true;
         if (result != PageRangeResult::Good) return {result};
         all.insert(all.end(), ranges.begin(), ranges.end());
     }
@@ -108,7 +116,7 @@ NormalizedPages NormalizePageRangeTexts(std::span<ISPerPage> entries, PageRangeL
     for (size_t index = 0; index < entries.size(); ++index) {
         CopyText(entries[index].szPageNumber, NormalText(PagesOf(lists[index])));
     }
-    return {result};
+    return {severalForTab ? PageRangeResult::NotSinglePage : result};
 }
 
 }  // namespace orbelis::ui

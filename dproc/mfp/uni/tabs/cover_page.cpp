@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
@@ -9,6 +10,8 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
+#include "dproc/mfp/uni/popups/per_page_settings.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 #include "platform/spooler.h"
@@ -38,10 +41,19 @@ bool UsesPerPageList(Dialog& page) {
     return page.Settings().CoverMFP.bUsePerPageSet && !IsPerPageSpoolingBlocked(page);
 }
 
+// A list that the user has named shows its name.
 std::wstring PerPageListText(Dialog& page, const OptionRecord& list) {
-    const auto& names = SheetLocal<PerPageListNames>(page.Context()).names;
+    const auto& lists = LoadSheetLists(page.Context()).interSheetLists;
     const size_t slot = list.nValue - 1;
-    return slot < names.size() && !names[slot].empty() ? names[slot] : list.szText;
+    return slot < lists.size() && lists[slot].InterSheetListName[0]
+               ? std::wstring(TextOf(lists[slot].InterSheetListName))
+               : list.szText;
+}
+
+// After OK the list of lists shows their new names.
+void ShowEditedLists(Dialog& page) {
+    page.Show(IDC_PER_PAGE_LIST);
+    page.Recheck();
 }
 
 Rows PerPageRows() {
@@ -56,6 +68,10 @@ Rows PerPageRows() {
             .IconItems()
             .EnabledIf(UsesPerPageList)
             .Help(3100),
+        PopupButton(IDC_PER_PAGE_EDIT, "PerPageEdit", OpenPerPageSettingsDlg)
+            .OnChanged(ShowEditedLists)
+            .EnabledIf(UsesPerPageList)
+            .Help(3110),
     };
 }
 

@@ -3,9 +3,6 @@
 
 #include <windows.h>
 
-#include <array>
-#include <string>
-
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
 
 namespace orbelis::ui {
@@ -14,10 +11,5 @@ const DialogDescriptor& CoverPage();
 
 // Type 3: the inserter's covers go with pages of their own.
 const DialogDescriptor& CoverPageType3();
-
-// The names that the user has given the ten per-page lists while the sheet is open; an empty one is not set.
-struct PerPageListNames {
-    std::array<std::wstring, 10> names;
-};
 
 }  // namespace orbelis::ui

@@ -22,11 +22,13 @@ void CTabFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
 }
 
 void CTabFilter::OnFixedPage(IFixedPage& page) {
-    ++pageNumber_;
     if (!settings_) return Send(page);
+    // The entries name pages of the document: a blank cover that the layout filter has put before them is not one.
+    const CFilterTicket ticket = Tickets().SetPageTicket(page);
+    if (ticket.IsInsertedPage()) return Send(page);
+    ++pageNumber_;
     const auto entries = std::ranges::equal_range(settings_->entries, pageNumber_, {}, &TabEntry::PageNumber);
     if (entries.empty()) return Send(page);
-    const CFilterTicket ticket = Tickets().SetPageTicket(page);
     if (!ticket.GetPaperOrientation()) return Send(page);
 
     bool isSent = false;

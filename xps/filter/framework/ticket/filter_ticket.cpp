@@ -199,6 +199,10 @@ void CFilterTicket::SetInsertPageType(InsertPageType type) {
     SetFeature(ProductName(kInsertPageTypeFeature), ProductName(OptionOf(type, kInsertPageTypeOptions)));
 }
 
+bool CFilterTicket::IsInsertedPage() const {
+    return GetFeatureOptionOfKind(NamespaceKind::Product, kInsertPageTypeFeature).has_value();
+}
+
 void CFilterTicket::RemoveInsertPageType() {
     RemoveFeatures(ProductName(kInsertPageTypeFeature));
 }

@@ -105,6 +105,8 @@ public:
     void SetOrientation(Orientation orientation);
     void SetInsertPageType(InsertPageType type);
     void RemoveInsertPageType();
+    /// Whether a filter has inserted the page, such as a blank cover, which is none of the document's pages.
+    bool IsInsertedPage() const;
 };
 
 /// Only the exact text "Printer" leaves a function to the device.

@@ -72,11 +72,14 @@ ListBox&& ListBox::PaintedLines(int height, LinePainter painter) && {
     return std::move(*this);
 }
 
-ListBox&& ListBox::TwoColumns(std::function<bool(Dialog&, int key)> tipFor) && {
+ListBox&& ListBox::TwoColumns(std::function<bool(Dialog&, int key)> tipFor,
+                              std::function<bool(Dialog&, int key)> greyedIf) && {
     twoColumns_ = true;
     tipFor_ = std::move(tipFor);
     return std::move(*this).PaintedLines(
-        kIconItemHeight, [listId = id](Dialog& dialog, const DRAWITEMSTRUCT& item, const ListLine& line) {
+        kIconItemHeight, [listId = id, greyedIf = std::move(greyedIf)](Dialog& dialog, const DRAWITEMSTRUCT& item,
+                                                                       const ListLine& line) {
+            if (greyedIf && greyedIf(dialog, line.key)) SetTextColor(item.hDC, GetSysColor(COLOR_GRAYTEXT));
             const auto [name, value] = SplitAtTab(line.text);
             const int offset = item.rcItem.left + ValueColumnOf(dialog.Window(), listId);
             DrawColumnText(item, item.rcItem.left + 2, offset, name);

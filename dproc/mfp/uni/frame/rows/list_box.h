@@ -40,8 +40,9 @@ public:
 
     // Two columns: the text before the tab, and behind the widest of those the text after it, the value. A value too
     // wide for its column shows whole in a tip at its place while the mouse is over it, for the lines that `tipFor`
-    // names by their key (all of them without it).
-    ListBox&& TwoColumns(std::function<bool(Dialog&, int key)> tipFor = {}) &&;
+    // names by their key (all of them without it). The lines that `greyedIf` names are drawn grey.
+    ListBox&& TwoColumns(std::function<bool(Dialog&, int key)> tipFor = {},
+                         std::function<bool(Dialog&, int key)> greyedIf = {}) &&;
 
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;

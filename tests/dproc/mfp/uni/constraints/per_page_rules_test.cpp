@@ -24,10 +24,12 @@ protected:
     /// Makes the page stand for the popup, with the first entry selected.
     PerPageEditState& Edit() {
         Open();
-        auto& edit = Page().Local<DialogFacts>().perPage;
-        edit = PerPageEditState{.lists = lists_, .entry = 0, .workingCopy = pages_[0]};
+        edit_.lists = lists_;
+        edit_.entry = 0;
+        edit_.workingCopy = pages_[0];
+        Page().Local<DialogFacts>().perPage = &edit_;
         Page().Check(0);
-        return *edit;
+        return edit_;
     }
 
     CheckResult ChangeColumn(PerPageEditState& edit, std::string_view feature) {
@@ -35,6 +37,7 @@ protected:
         return Page().Check(control::kPerPageColumn);
     }
 
+    PerPageEditState edit_;
     InterSheetLists& lists_ = SheetLocal<SheetLists>(sheet_.Context()).interSheetLists;
     std::vector<ISPerPage>& pages_ = lists_[0].pages;
 };

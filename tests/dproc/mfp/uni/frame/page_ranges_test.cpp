@@ -92,11 +92,17 @@ TEST(PageRanges, GoodListsAreRewrittenEachInItsOwnEntry) {
     EXPECT_STREQ(entries[1].szPageNumber, L"7-9");
     EXPECT_STREQ(entries[2].szPageNumber, L"12");
 
-    // Together they name more pages than allowed, and a tab sheet takes one page only; the first error counts.
+    // Together they name more pages than allowed.
     EXPECT_EQ(NormalizePageRangeTexts(entries, {9999, 6}, OverlapRule::SameClassOnly).result, TooManyPages);
-    std::vector<ISPerPage> bad = {Entry(L"1"), Entry(L"2-3", 1, 1, true), Entry(L"x")};
-    EXPECT_EQ(NormalizePageRangeTexts(bad, {9999, 99}, OverlapRule::Any).result, NotSinglePage);
-    EXPECT_STREQ(bad[0].szPageNumber, L"1");
+
+    // A tab sheet takes one page only: that is said, but the list is good, and sorted and merged. A text that cannot
+    // be read still fails the list.
+    std::vector<ISPerPage> tabs = {Entry(L"1"), Entry(L"3,2", 1, 1, true)};
+    EXPECT_EQ(NormalizePageRangeTexts(tabs, {9999, 99}, OverlapRule::Any).result, NotSinglePage);
+    EXPECT_STREQ(tabs[1].szPageNumber, L"2-3");
+    std::vector<ISPerPage> bad = {Entry(L"1"), Entry(L"3,2", 1, 1, true), Entry(L"x")};
+    EXPECT_EQ(NormalizePageRangeTexts(bad, {9999, 99}, OverlapRule::Any).result, BadCharacter);
+    EXPECT_STREQ(bad[1].szPageNumber, L"3,2");
 }
 
 }  // namespace

@@ -352,6 +352,7 @@ protected:
             custom.nValue = value;
             types.push_back(custom);
         }
+        RebuildConstraintEngine();
         CopyText(options_.CustomMediaList[0].name, L"Letterhead");
         options_.CustomMediaList[0].media = Standard(0);
         CopyText(options_.CustomMediaList[19].name, L"Kept");

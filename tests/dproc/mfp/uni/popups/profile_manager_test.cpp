@@ -61,6 +61,7 @@ protected:
         ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), ProfileKind::Destination,
                                           std::vector{Profile(L"coated.icc", L"Coated")}));
         model_->pCapabilities->pProf_LocationList.push_back({{"Prof_Flash", 1, L"Flash Memory"}, {}});
+        RebuildConstraintEngine();
     }
 
     void TearDown() override { model_->pCapabilities->pProf_LocationList.pop_back(); }

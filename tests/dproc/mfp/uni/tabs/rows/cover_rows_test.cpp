@@ -1,8 +1,10 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
+#include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/carbon_copy.h"
@@ -59,7 +61,7 @@ TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
 
 TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     const DialogUser page = Open();
-    ui::SheetLocal<ui::PerPageListNames>(sheet_.Context()).names[1] = L"Chapters";
+    CopyText(ui::LoadSheetLists(sheet_.Context()).interSheetLists[1].InterSheetListName, L"Chapters");
     page.Click(IDC_PER_PAGE);
     PSHNOTIFY notice{{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
     SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));

@@ -139,5 +139,16 @@ TEST_F(FinishingPage, TheFirstTypeHasOnlyStaplesHolesAndTheOutput) {
     EXPECT_EQ(settings_.bPunch, 1);
 }
 
+// A model that prints on demand shows the page from a template of its own, which still works as the full page.
+using FinishingPagePod = PageTest<ui::FinishingPage, IDD_FINISHING_POD>;
+
+TEST_F(FinishingPagePod, WorksAsTheFullPage) {
+    const DialogUser page = Open();
+    EXPECT_EQ(ui::Dialog::Of(page.Window())->Descriptor().id, IDD_FINISHING);
+    page.Click(IDC_STAPLE);
+    EXPECT_TRUE(settings_.bStaple);
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
 }  // namespace
 }  // namespace orbelis::test

@@ -16,7 +16,11 @@ namespace orbelis::test {
 template <const ui::DialogDescriptor& (*kPage)(), int kTemplate>
 class PageTest : public testing::Test {
 protected:
-    DialogUser Open() { return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), kTemplate, Procedure)); }
+    // A test may have widened the model's lists.
+    DialogUser Open() {
+        RebuildConstraintEngine();
+        return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), kTemplate, Procedure));
+    }
 
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return ui::RunDialogMessage(kPage, window, message, wParam, lParam);

@@ -1,0 +1,807 @@
+#include "dproc/mfp/uni/popups/per_page_settings.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+#include "common/dialogs/controls.h"
+#include "common/model/ui_variants.h"
+#include "common/paper/binding.h"
+#include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/option_marks.h"
+#include "dproc/mfp/uni/frame/page_ranges.h"
+#include "dproc/mfp/uni/frame/popup_runner.h"
+#include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
+#include "dproc/mfp/uni/popups/per_page_choices.h"
+#include "dproc/mfp/uni/popups/per_page_entries.h"
+#include "dproc/mfp/uni/popups/per_page_previews.h"
+#include "dproc/mfp/uni/popups/tab_paper.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/per_page.h"
+#include "resources/list_bitmap_ids.h"
+
+namespace orbelis::ui {
+namespace {
+
+// Of MessageStr
+constexpr int kEntryUnusableText = 3;
+constexpr int kPagesMissingTail = 131;
+constexpr int kOverlapText = 230;
+constexpr int kPageTooHighText = 231;
+constexpr int kBadPagesText = 232;
+constexpr int kTooManyPagesText = 233;
+constexpr int kOnePageForTabText = 294;
+constexpr int kSheetsRangeTail = 65;
+
+constexpr PageRangeLimits kPageLimits{9999, 9999};
+constexpr size_t kPagesLimit = 20;
+constexpr size_t kTabPagesLimit = 14;
+constexpr size_t kTabTextLimit = 192;
+constexpr int kRowHeight = 18;
+constexpr int kTabKind = 6;
+
+// The row of the entry list that is selected: an entry's place in its list's array, or kStartRow or kEndRow.
+struct PerPageRow {
+    int32_t key;
+};
+
+PerPageSession& Session(Dialog& dialog) {
+    return PerPageSessionOf(dialog.Context());
+}
+
+// The popup works on clones of the sheet's lists, taken when it opens; Cancel puts back what the engine had marked.
+PerPageSelection& StartSession(Dialog& dialog) {
+    PerPageSession& session = Session(dialog);
+    if (session.open) return session;
+    const InterSheetLists& sheet = LoadSheetLists(dialog.Context()).interSheetLists;
+    session.lists = session.backup = sheet;
+    session.conflicts = SheetLocal<PerPageConflicts>(dialog.Context());
+    const OptionTable& names = dialog.Model().options["PerPageListSlots"];
+    for (size_t list = 0; list < session.listMarks.size(); ++list)
+        session.listMarks[list] = list < names.size() && names[list].bMarked;
+    const int chosen = dialog.Settings().CoverMFP.nPerPageList;
+    session.list = chosen >= 1 && chosen <= kInterSheetListCount ? chosen - 1 : 0;
+    session.entry = -1;
+    session.workingCopy = dialog.Model().DefaultTabText;
+    const auto kinds = ListedKinds(dialog.Model());
+    session.column = kinds.empty() ? 0 : kinds.front()->nValue;
+    session.entryChanged = session.declined = false;
+    session.open = true;
+    FacePerPageSession(dialog);
+    return session;
+}
+
+PerPageRow& LocateRow(Dialog& dialog) {
+    return dialog.Local<PerPageRow>() = {kStartRow};
+}
+
+PerPageRow& Row(Dialog& dialog) {
+    return dialog.Working<PerPageRow>();
+}
+
+std::vector<ISPerPage>& Entries(Dialog& dialog) {
+    return Session(dialog).List().pages;
+}
+
+ISPerPage* CurrentEntry(Dialog& dialog) {
+    return Session(dialog).CurrentEntry();
+}
+
+bool IsEntryRow(Dialog& dialog) {
+    return CurrentEntry(dialog) != nullptr;
+}
+
+// Of the rows 0 to n + 1.
+int RowNumber(Dialog& dialog) {
+    const int key = Row(dialog).key;
+    if (key == kStartRow) return 0;
+    const std::vector<size_t> order = RowOrder(Entries(dialog));
+    const auto found = std::ranges::find(order, static_cast<size_t>(key));
+    return found == order.end() ? static_cast<int>(order.size()) + 1 : static_cast<int>(found - order.begin()) + 1;
+}
+
+int RowCount(Dialog& dialog) {
+    return static_cast<int>(Entries(dialog).size()) + 2;
+}
+
+int KeyOfRow(Dialog& dialog, int row) {
+    const std::vector<size_t> order = RowOrder(Entries(dialog));
+    if (row <= 0) return kStartRow;
+    return row <= static_cast<int>(order.size()) ? static_cast<int>(order[row - 1]) : kEndRow;
+}
+
+// The rows show the entries from 1 in their order.
+void RenumberEntries(Dialog& dialog) {
+    std::vector<ISPerPage>& entries = Entries(dialog);
+    int number = 1;
+    for (const size_t index : RowOrder(entries)) entries[index].nIndex = number++;
+}
+
+// The edit entry follows the selected row: a copy of its entry, or the default entry on a body row.
+void LoadRow(Dialog& dialog) {
+    PerPageSession& session = Session(dialog);
+    const int key = Row(dialog).key;
+    session.entry = key >= 0 && static_cast<size_t>(key) < Entries(dialog).size() ? key : -1;
+    if (session.entry < 0 && key >= 0) Row(dialog).key = kEndRow;
+    session.workingCopy = session.CurrentEntry() ? *session.CurrentEntry() : dialog.Model().DefaultTabText;
+    session.entryChanged = session.declined = false;
+}
+
+// What the kinds and their options show: the edit entry, or the default entry once its change has been declined.
+const ISPerPage& DisplayedEntry(Dialog& dialog) {
+    const ISPerPage& edit = Session(dialog).workingCopy;
+    return edit.fgDeclined ? dialog.Model().DefaultTabText : edit;
+}
+
+// A field that a control edits goes into the row's entry as it is typed or chosen.
+Action Synced(FieldRef<ISPerPage> field) {
+    return [field](Dialog& dialog) {
+        if (ISPerPage* entry = CurrentEntry(dialog))
+            std::ranges::copy(field.Bytes(Session(dialog).workingCopy), field.Bytes(*entry).begin());
+    };
+}
+
+void SyncTabText(Dialog& dialog) {
+    if (ISPerPage* entry = CurrentEntry(dialog)) {
+        const TabTextSettings& edited = Session(dialog).workingCopy.TabText;
+        std::ranges::copy(edited.szText, entry->TabText.szText);
+        entry->TabText.nTabPos = edited.nTabPos;
+    }
+}
+
+bool Fail(Dialog& dialog, int focusId) {
+    SetDlgItemFocus(dialog.Window(), focusId);
+    return false;
+}
+
+// The whole list, whose texts a passing check leaves sorted and merged. A tab entry that names several pages passes
+// here: choosing the tab reports it.
+bool CheckWholeList(Dialog& dialog) {
+    std::vector<ISPerPage>& entries = Entries(dialog);
+    const auto [result, overlap] =
+        NormalizePageRangeTexts(entries, kPageLimits, OverlapRuleOf(dialog.Capabilities().nPPS_TabPaperSetting));
+    const HWND window = dialog.Window();
+    switch (result) {
+        case PageRangeResult::Overlap:
+            ShowMessageBoxById(window, kInputErrorCaption, kOverlapText, 0, MB_ICONWARNING, {overlap.c_str()});
+            return false;
+        case PageRangeResult::PageTooHigh:
+            ShowMessageStrBox(window, kInputErrorCaption, kPageTooHighText, MB_ICONWARNING);
+            return false;
+        case PageRangeResult::TooManyPages:
+            ShowMessageStrBox(window, kInputErrorCaption, kTooManyPagesText, MB_ICONWARNING);
+            return false;
+        case PageRangeResult::Good:
+        case PageRangeResult::NotSinglePage: break;
+        default: ShowMessageStrBox(window, kInputErrorCaption, kBadPagesText, MB_ICONWARNING); return false;
+    }
+    if (const ISPerPage* entry = CurrentEntry(dialog)) {
+        std::ranges::copy(entry->szPageNumber, Session(dialog).workingCopy.szPageNumber);
+    }
+    return true;
+}
+
+void ShowPagesMissing(Dialog& dialog) {
+    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusableText, kPagesMissingTail, MB_ICONWARNING);
+}
+
+// Before the selected entry is left for another row, or moved or deleted.
+bool CheckRowPages(Dialog& dialog) {
+    const ISPerPage* entry = CurrentEntry(dialog);
+    if (!entry) return true;
+    const ISPerPage& edit = Session(dialog).workingCopy;
+    if ((edit.fgConflict || entry->fgConflict) && !IsWindowEnabled(dialog.Control(IDC_PP_PAGES))) return true;
+    if (entry->szPageNumber[0] == L'\0') {
+        ShowPagesMissing(dialog);
+        return false;
+    }
+    return CheckWholeList(dialog);
+}
+
+// Before the list is left: at OK, Add and a change of the list. The first entry without pages is selected.
+bool CheckListPages(Dialog& dialog) {
+    std::vector<ISPerPage>& entries = Entries(dialog);
+    for (const size_t index : RowOrder(entries)) {
+        if (entries[index].szPageNumber[0] != L'\0') continue;
+        Row(dialog).key = static_cast<int32_t>(index);
+        LoadRow(dialog);
+        dialog.Update();
+        ShowPagesMissing(dialog);
+        return false;
+    }
+    return CheckWholeList(dialog);
+}
+
+bool CheckSheets(Dialog& dialog) {
+    if (!IsEntryRow(dialog) || !dialog.Capabilities().bPPS_InsertPage) return true;
+    const ValueRange range = ModelRange<&ModelRanges::perPageValue>();
+    const int sheets = CurrentEntry(dialog)->nInsertPageNum;
+    if (sheets >= range.min && sheets <= range.max) return true;
+    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kOutOfRangeText, kSheetsRangeTail, MB_ICONWARNING,
+                       {range.min, range.max});
+    return false;
+}
+
+bool LeaveRow(Dialog& dialog) {
+    if (!CheckRowPages(dialog)) return Fail(dialog, IDC_PP_PAGES);
+    return CheckSheets(dialog) || Fail(dialog, IDC_PP_INSERT);
+}
+
+bool LeaveList(Dialog& dialog) {
+    if (!IsEntryRow(dialog)) return true;
+    if (!CheckListPages(dialog)) return Fail(dialog, IDC_PP_PAGES);
+    return CheckSheets(dialog) || Fail(dialog, IDC_PP_INSERT);
+}
+
+void SelectKey(Dialog& dialog, int key) {
+    Row(dialog).key = key;
+    LoadRow(dialog);
+}
+
+// Staple positions that lie on another edge than the binding are marked, and so is the blank front sheet while the
+// entry names other pages than the first.
+void MarkUnavailableOptions(Dialog& dialog) {
+    ModelCapabilities& capabilities = dialog.Capabilities();
+    if (capabilities.bPPS_Staple) {
+        const int binding = GetBindingPosition(capabilities, dialog.Settings().nOrientation, dialog.Settings());
+        MarkPerPageStapleConflicts(capabilities.pPerPageListStapleList, binding);
+    }
+    for (NamedOption& type : dialog.Capabilities().pPerPageListPrintTypeList) {
+        if (type.szKeyword == "PPSInsertBlankFront")
+            type.bMarked = type.bMarked || DlgItemText(dialog.Window(), IDC_PP_PAGES) != L"1";
+    }
+}
+
+// A change of the selected row, which may first have to check the entry that it leaves. The constraints then look at
+// the entry: one whose conflict the user agrees to end takes the values that they propose.
+void ChangeRow(Dialog& dialog) {
+    const HWND list = dialog.Control(IDC_PP_ENTRIES);
+    const int key = ListViewKey(list, ListView_GetNextItem(list, -1, LVNI_SELECTED));
+    if (key == kNoLine || key == Row(dialog).key) return;
+    if (!LeaveRow(dialog)) {
+        dialog.Show(IDC_PP_ENTRIES);
+        return;
+    }
+    SelectKey(dialog, key);
+    PerPageSession& session = Session(dialog);
+    const CheckResult result = dialog.Check(IDC_PP_ENTRIES);
+    if (result == CheckResult::PerPageApplied && session.CurrentEntry()) {
+        session.workingCopy.fgConflict = 0;
+        *session.CurrentEntry() = session.workingCopy;
+        dialog.Check(IDC_PP_ENTRIES);
+    }
+    if (session.CurrentEntry() && !session.workingCopy.fgDeclined) {
+        const auto kinds = ListedKinds(dialog.Model());
+        if (!kinds.empty() && result == CheckResult::PerPageDeclined) session.column = kinds.front()->nValue;
+    }
+    MarkUnavailableOptions(dialog);
+    dialog.Update();
+}
+
+std::vector<ListColumnEntry> ShownColumns(Dialog& dialog) {
+    const ModelCapabilities& capabilities = dialog.Capabilities();
+    std::vector<ListColumnEntry> shown;
+    for (const ListColumnEntry& column : dialog.Model().texts.PerPageListColumns) {
+        const bool offered = [&] {
+            switch (column.nColumn) {
+                case 2: return capabilities.bPPS_PaperSrc;
+                case 3: return capabilities.bPPS_Staple;
+                case 4: return capabilities.bPPS_FinishStapling;
+                case 5: return capabilities.bPPS_HolePunch;
+                case 6: return capabilities.nPPS_TabPaperSetting == 1;
+                case 7: return capabilities.bPPS_TabPaper;
+                case 8: return capabilities.bPPS_TabPosition;
+                case 9: return capabilities.bPPS_InsertPage;
+                default: return true;
+            }
+        }();
+        if (offered) shown.push_back(column);
+    }
+    return shown;
+}
+
+std::wstring TextOfValue(const auto& options, int value) {
+    const OptionRecord* option = FindOptionByValue(options, value);
+    return option ? option->szText : std::wstring();
+}
+
+// The document's own print type, paper source and, on the first row, its stapling.
+std::vector<std::wstring> BodyCells(Dialog& dialog, bool first) {
+    const DocDMode& settings = dialog.Settings();
+    const ModelCapabilities& capabilities = dialog.Capabilities();
+    std::vector<std::wstring> cells;
+    for (const ListColumnEntry& column : ShownColumns(dialog)) {
+        switch (column.nColumn) {
+            case -1: cells.push_back(dialog.Text(first ? "PPList_PrintTypeStart" : "PPList_PrintTypeEnd")); break;
+            case 1: cells.push_back(TextOfValue(capabilities.pDoubleSidesList, settings.nDuplex)); break;
+            case 2: cells.push_back(TextOfValue(capabilities.pInTrayList, settings.nDefaultSource)); break;
+            case 3:
+                cells.push_back(first && capabilities.bPPS_Staple && settings.bStaple
+                                    ? TextOfValue(capabilities.pStapleList, settings.nStapleMode)
+                                    : std::wstring());
+                break;
+            default: cells.emplace_back();
+        }
+    }
+    return cells;
+}
+
+std::vector<std::wstring> EntryCells(Dialog& dialog, const ISPerPage& entry, int tabNumber) {
+    std::vector<std::wstring> cells;
+    const int tabCount = Session(dialog).List().TabPaper.nNumberOfTab;
+    for (const ListColumnEntry& column : ShownColumns(dialog)) {
+        switch (column.nColumn) {
+            case -1: cells.emplace_back(TextOf(entry.szPageNumber)); break;
+            case 7: cells.emplace_back(TextOf(entry.TabText.szText)); break;
+            case 8: cells.push_back(TabNumberCell(entry, tabNumber, tabCount)); break;
+            default: cells.push_back(KindOptionText(dialog.Model(), column.nColumn, entry));
+        }
+    }
+    return cells;
+}
+
+std::vector<ListItem> EntryItems(Dialog& dialog) {
+    const std::vector<ISPerPage>& entries = Entries(dialog);
+    const int duplex = dialog.Settings().nDuplex;
+    const std::vector<int> tabs = NumberTabs(entries, Session(dialog).List().TabPaper.nNumberOfTab);
+    std::vector<ListItem> items{{BodyCells(dialog, true), kStartRow, BodyImage(duplex)}};
+    for (const size_t index : RowOrder(entries)) {
+        const ISPerPage& entry = entries[index];
+        items.push_back({EntryCells(dialog, entry, tabs[index]), static_cast<int>(index), EntryImage(entry, duplex)});
+    }
+    items.push_back({BodyCells(dialog, false), kEndRow, BodyImage(duplex)});
+    return items;
+}
+
+COLORREF SystemColour(int index) {
+    return GetSysColor(index);
+}
+
+// Each row over the full width; an entry with a conflict has the warning sign before its icon, and the document's own
+// rows are in italics.
+void PaintEntryRow(Dialog& dialog, const DRAWITEMSTRUCT& item) {
+    const HWND list = item.hwndItem;
+    const HDC dc = item.hDC;
+    const int saved = SaveDC(dc);
+    if (item.itemID == static_cast<UINT>(-1)) {
+        DrawFocusRect(dc, &item.rcItem);
+        RestoreDC(dc, saved);
+        return;
+    }
+    const bool selected = item.itemState & ODS_SELECTED;
+    const bool disabled = item.itemState & ODS_DISABLED;
+    const int brushColour = disabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
+    SetTextColor(dc, SystemColour(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    RECT row = item.rcItem;
+    row.left += 1;
+    row.right = ClientRectOf(list).right - 1;
+    FillRect(dc, &row, GetSysColorBrush(brushColour));
+
+    const int key = ListViewKey(list, item.itemID);
+    const bool body = key < 0;
+    LVITEMW shown{.mask = LVIF_IMAGE, .iItem = static_cast<int>(item.itemID)};
+    ListView_GetItem(list, &shown);
+    RECT icon{LVIR_ICON};
+    ListView_GetItemRect(list, item.itemID, &icon, LVIR_ICON);
+    const HIMAGELIST images = ListView_GetImageList(list, LVSIL_SMALL);
+    const int iconTop = icon.top + (Height(icon) - 16) / 2;
+    int textLeft = icon.left + 20;
+    if (!body) {
+        const std::vector<ISPerPage>& entries = Entries(dialog);
+        if (static_cast<size_t>(key) < entries.size() && entries[key].fgConflict) {
+            DrawIconEx(dc, icon.left + 3, iconTop, LoadIconW(nullptr, IDI_WARNING), 16, 16, 0, nullptr, DI_NORMAL);
+        }
+        if (shown.iImage >= 0) ImageList_Draw(images, shown.iImage, dc, icon.left + 19, iconTop, ILD_TRANSPARENT);
+        textLeft = icon.left + 39;
+    } else if (shown.iImage >= 0) {
+        ImageList_Draw(images, shown.iImage, dc, icon.left + 3, iconTop, ILD_TRANSPARENT);
+    }
+    LOGFONTW face{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof face, &face);
+    face.lfItalic = body;
+    const HFONT font = CreateFontIndirectW(&face);
+    SelectObject(dc, font);
+    const int columns = Header_GetItemCount(ListView_GetHeader(list));
+    int left = row.left;
+    for (int column = 0; column < columns; ++column) {
+        const int width = ListView_GetColumnWidth(list, column);
+        RECT cell{column == 0 ? textLeft : left + 3, row.top + 2, left + width, row.bottom};
+        const std::wstring text = ListViewText(list, item.itemID, column);
+        DrawTextW(dc, text.c_str(), -1, &cell, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        left += width;
+        if (column == 0) face.lfItalic = false;
+    }
+    if ((item.itemState & ODS_FOCUS) && GetFocus() == list) DrawFocusRect(dc, &row);
+    RestoreDC(dc, saved);
+    DeleteObject(font);
+}
+
+std::vector<ListLine> KindLines(Dialog& dialog) {
+    const ISPerPage& shown = DisplayedEntry(dialog);
+    std::vector<ListLine> lines;
+    for (const OptionListRecord* kind : ListedKinds(dialog.Model())) {
+        std::wstring value = KindOptionText(dialog.Model(), kind->nValue, shown);
+        if (value.empty() && kind->nValue == 2) {
+            value = KindOptionText(dialog.Model(), kind->nValue, dialog.Model().DefaultTabText);
+        }
+        if (!value.empty()) lines.push_back({kind->szText + L'\t' + value, kind->nValue});
+    }
+    return lines;
+}
+
+OptionList OptionsOfKind(Dialog& dialog) {
+    const auto* kind = FindOptionByValue(dialog.Model().PerPageListItems, Session(dialog).column);
+    return kind ? kind->pValues : OptionList();
+}
+
+bool IsOptionOfEntry(Dialog& dialog, const OptionRecord& option) {
+    return FieldOfKind(Session(dialog).column).Get(DisplayedEntry(dialog)) == option.nValue;
+}
+
+void StoreOption(Dialog& dialog, const OptionRecord& option) {
+    PerPageSession& session = Session(dialog);
+    ISPerPage& edit = session.workingCopy;
+    FieldOfKind(session.column).Set(edit, option.nValue);
+    if (session.column == kTabKind && option.nValue == 0) std::ranges::fill(edit.TabText.szText, L'\0');
+    if (!dialog.Capabilities().bPPS_InsertPage) edit.nInsertPageNum = 1;
+}
+
+// A tab sheet goes with one page.
+bool FitsTheTab(Dialog& dialog) {
+    if (!IsEntryRow(dialog)) return false;
+    ISPerPage alone = Session(dialog).workingCopy;
+    const auto [result, text] = NormalizePageRangeTexts({&alone, 1}, kPageLimits, OverlapRule::Any);
+    if (result != PageRangeResult::NotSinglePage) return true;
+    ShowMessageStrBox(dialog.Window(), kInputErrorCaption, kOnePageForTabText, MB_ICONWARNING);
+    return false;
+}
+
+// What the option change left in the edit entry goes into the row's entry; the engine has stored it already.
+void TakeOption(Dialog& dialog) {
+    PerPageSession& session = Session(dialog);
+    if (ISPerPage* entry = session.CurrentEntry()) {
+        entry->TabText = session.workingCopy.TabText;
+        entry->nInsertPageNum = session.workingCopy.nInsertPageNum;
+    }
+    MarkUnavailableOptions(dialog);
+}
+
+std::vector<OptionTable>& TabPositionTables() {
+    static std::vector<OptionTable> tables(16);
+    return tables;
+}
+
+// The lists are built once for each count, so that what a combo holds never moves.
+OptionList TabPositions(Dialog& dialog) {
+    const int count = std::clamp(Session(dialog).List().TabPaper.nNumberOfTab, 0, 15);
+    OptionTable& table = TabPositionTables()[count];
+    if (table.empty()) table = TabPositionOptions(dialog.Model(), count);
+    return table;
+}
+
+// A chosen tab beyond the stock's count continues after the previous tab.
+void FitTabPosition(Dialog& dialog) {
+    ISPerPage& edit = Session(dialog).workingCopy;
+    if (edit.TabText.nTabPos > Session(dialog).List().TabPaper.nNumberOfTab) edit.TabText.nTabPos = 0;
+}
+
+// Typing: "0" and a text that names several pages for a tab sheet are taken back at once, and so is any other text
+// than "1" for a blank front sheet.
+bool AcceptsTypedPages(Dialog& dialog) {
+    ISPerPage alone = Session(dialog).workingCopy;
+    const std::wstring_view typed = TextOf(alone.szPageNumber);
+    if (typed == L"0") return false;
+    const auto [result, text] = NormalizePageRangeTexts({&alone, 1}, kPageLimits, OverlapRule::Any);
+    if (result == PageRangeResult::NotSinglePage) return false;
+    return alone.nPrintType != kPageBlankFirst || typed == L"1";
+}
+
+void StorePages(Dialog& dialog) {
+    Synced(RECORD_FIELD(ISPerPage, szPageNumber))(dialog);
+    MarkUnavailableOptions(dialog);
+}
+
+bool MayAdd(Dialog& dialog) {
+    return static_cast<int>(Entries(dialog).size()) < dialog.Capabilities().nPPS_LVEditLines &&
+           Entries(dialog).size() < kMaxPageEntries;
+}
+
+void AddEntry(Dialog& dialog) {
+    if (!LeaveList(dialog) || !MayAdd(dialog)) return;
+    RenumberEntries(dialog);
+    std::vector<ISPerPage>& entries = Entries(dialog);
+    ISPerPage added = dialog.Model().DefaultTabText;
+    added.nIndex = static_cast<int32_t>(entries.size()) + 1;
+    entries.push_back(added);
+    SelectKey(dialog, static_cast<int>(entries.size()) - 1);
+    const auto kinds = ListedKinds(dialog.Model());
+    if (!kinds.empty()) Session(dialog).column = kinds.front()->nValue;
+    dialog.Update();
+    SetDlgItemFocus(dialog.Window(), IDC_PP_PAGES);
+}
+
+void DeleteEntry(Dialog& dialog) {
+    PerPageSession& session = Session(dialog);
+    if (!session.CurrentEntry()) return;
+    const int row = RowNumber(dialog);
+    std::vector<ISPerPage>& entries = Entries(dialog);
+    entries.erase(entries.begin() + session.entry);
+    auto& records = SheetLocal<PerPageConflicts>(dialog.Context())[session.list];
+    if (static_cast<size_t>(session.entry) < records.size()) records.erase(records.begin() + session.entry);
+    RenumberEntries(dialog);
+    SelectKey(dialog, KeyOfRow(dialog, row));
+    dialog.Recheck();
+    MarkUnavailableOptions(dialog);
+    dialog.Update();
+    if (IsEntryRow(dialog) && !CheckRowPages(dialog)) SetDlgItemFocus(dialog.Window(), IDC_PP_PAGES);
+}
+
+void MoveEntry(Dialog& dialog, int step) {
+    const int row = RowNumber(dialog);
+    const int other = row + step;
+    if (!IsEntryRow(dialog) || other < 1 || other > RowCount(dialog) - 2 || !LeaveRow(dialog)) return;
+    std::vector<ISPerPage>& entries = Entries(dialog);
+    std::swap(entries[KeyOfRow(dialog, row)].nIndex, entries[KeyOfRow(dialog, other)].nIndex);
+    RenumberEntries(dialog);
+    const auto kinds = ListedKinds(dialog.Model());
+    if (!kinds.empty()) Session(dialog).column = kinds.front()->nValue;
+    dialog.Update();
+}
+
+void SwitchList(Dialog& dialog) {
+    PerPageSession& session = Session(dialog);
+    const int chosen = dialog.Settings().CoverMFP.nPerPageList - 1;
+    if (chosen < 0 || chosen >= kInterSheetListCount || chosen == session.list) return;
+    RenumberEntries(dialog);
+    session.list = chosen;
+    SelectKey(dialog, kStartRow);
+    const auto kinds = ListedKinds(dialog.Model());
+    if (!kinds.empty()) session.column = kinds.front()->nValue;
+}
+
+std::wstring ListName(Dialog& dialog, const OptionRecord& list) {
+    const InterSheetLists& lists = Session(dialog).lists;
+    const size_t slot = list.nValue - 1;
+    return slot < lists.size() && lists[slot].InterSheetListName[0]
+               ? std::wstring(TextOf(lists[slot].InterSheetListName))
+               : list.szText;
+}
+
+// The sub-popups find the working lists in the session, with the entries numbered as shown. `after` learns whether
+// the sub-popup ended with OK.
+Action Opens(Launcher launcher, std::function<void(Dialog&, bool)> after = {}) {
+    return [launcher = std::move(launcher), after = std::move(after)](Dialog& dialog) {
+        RenumberEntries(dialog);
+        const bool accepted = dialog.OpenPopup(launcher);
+        FacePerPageSession(dialog);
+        if (after) after(dialog, accepted);
+        dialog.Update();
+    };
+}
+
+void AfterListName(Dialog& dialog, bool accepted) {
+    if (accepted) dialog.Show(IDC_PP_LIST_NAME);
+}
+
+void AfterFinisher(Dialog& dialog, bool) {
+    dialog.Recheck();
+    MarkUnavailableOptions(dialog);
+}
+
+// Each count numbers its tabs anew: the chosen numbers of the list's entries are dropped, the edit entry's with them.
+void AfterTabPaper(Dialog& dialog, int countBefore) {
+    PerPageSession& session = Session(dialog);
+    if (session.List().TabPaper.nNumberOfTab == countBefore) return;
+    for (ISPerPage& entry : session.List().pages) {
+        if (entry.fgUseTabPaper) entry.TabText.nTabPos = 0;
+    }
+    session.workingCopy.TabText.nTabPos = 0;
+}
+
+void OpenTabPaper(Dialog& dialog) {
+    const int count = Session(dialog).List().TabPaper.nNumberOfTab;
+    Opens(OpenTabPaperSettingsDlg, [count](Dialog& popup, bool) { AfterTabPaper(popup, count); })(dialog);
+}
+
+void AfterTabText(Dialog& dialog, bool accepted) {
+    const ISPerPage* entry = CurrentEntry(dialog);
+    if (accepted && entry) Session(dialog).workingCopy.TabText = entry->TabText;
+}
+
+bool UsesTab(Dialog& dialog) {
+    return IsEntryRow(dialog) && Session(dialog).workingCopy.fgUseTabPaper;
+}
+
+bool IsEditable(Dialog& dialog) {
+    const ISPerPage& edit = Session(dialog).workingCopy;
+    return IsEntryRow(dialog) && !(edit.fgConflict && edit.fgDeclined);
+}
+
+bool Accept(Dialog& dialog) {
+    if (!LeaveList(dialog)) return false;
+    RenumberEntries(dialog);
+    LoadSheetLists(dialog.Context()).interSheetLists = Session(dialog).lists;
+    return true;
+}
+
+void CancelSession(Dialog& dialog) {
+    PerPageSession& session = Session(dialog);
+    LoadSheetLists(dialog.Context()).interSheetLists = session.backup;
+    SheetLocal<PerPageConflicts>(dialog.Context()) = session.conflicts;
+    OptionTable& names = dialog.Model().options["PerPageListSlots"];
+    for (size_t list = 0; list < names.size() && list < session.listMarks.size(); ++list)
+        names[list].bMarked = session.listMarks[list];
+}
+
+void EndSession(Dialog& dialog) {
+    PerPageSession& session = Session(dialog);
+    session.open = false;
+    session.lists = session.backup = {};
+    dialog.Local<DialogFacts>().perPage = nullptr;
+}
+
+void OpenSession(Dialog& dialog) {
+    FacePerPageSession(dialog);
+    const HWND list = dialog.Control(IDC_PP_ENTRIES);
+    int index = 0;
+    // Each column as wide as its title and a fifth more; the first one also fits the document's rows.
+    for (ListColumnEntry column : ShownColumns(dialog)) {
+        const int title = ListView_GetStringWidth(list, column.szTitle.c_str());
+        LVCOLUMNW entry{.mask = LVCF_TEXT | LVCF_WIDTH,
+                        .cx = static_cast<int>(std::lround(title * 1.2)) + 10 + (index == 0 ? 20 : 0),
+                        .pszText = column.szTitle.data()};
+        ListView_InsertColumn(list, index++, &entry);
+    }
+    ClearFinisherOptionFlags(dialog.Capabilities());
+    for (NamedOption& staple : dialog.Capabilities().pPerPageListStapleList) staple.bMarked = false;
+    const bool tabs = dialog.Capabilities().bPPS_TabPaper;
+    SendDlgItemMessageW(dialog.Window(), IDC_PP_PAGES, EM_LIMITTEXT, tabs ? kTabPagesLimit : kPagesLimit, 0);
+}
+
+// Before another list is shown, the entry that is left must be good.
+void ChangeList(Dialog& dialog) {
+    if (!LeaveList(dialog)) return dialog.Show(IDC_PP_LIST_NAME);
+    dialog.Change(IDC_PP_LIST_NAME);
+}
+
+}  // namespace
+
+const DialogDescriptor& PerPageSettingsPopup() {
+    static const DialogDescriptor popup{
+        .id = IDD_PER_PAGE,
+        .texts = "Dlg_PerPageSetting",
+        .helpTopic = 3200,
+        .diagnosticName = L"Per Page Settings - Edit List Dialog",
+        .rows =
+            {
+                Caption(IDC_PP_LIST_GROUP, "PerPageSettingList").Help(3210),
+                Combo(IDC_PP_LIST_NAME, "PerPageListName", DOC_FIELD(CoverMFP.nPerPageList),
+                      ModelOptions("PerPageListSlots"))
+                    .ItemText(ListName)
+                    .IconItems()
+                    .Label(IDC_PP_LIST_NAME_LABEL)
+                    .StopIcon(IDC_PP_LIST_NAME_STOP)
+                    .OnEdit(ChangeList)
+                    .OnStored(SwitchList)
+                    .Help(3220),
+                Button(IDC_PP_LIST_RENAME, "PerPageListNameEdit", Opens(OpenPerPageListNameDlg, AfterListName))
+                    .Help(3230),
+                ListView(IDC_PP_ENTRIES, "PerPageList", RECORD_FIELD(PerPageRow, key), EntryItems, {})
+                    .Icons({bitmaps::kBlankEntryIcon, bitmaps::kOneSidedEntryIcon, bitmaps::kTwoSidedEntryIcon,
+                            bitmaps::kBlankTabIcon, bitmaps::kPrintedTabIcon})
+                    .FlatHeader()
+                    .PaintedRows(kRowHeight, PaintEntryRow)
+                    .FitsColumns(1, 40, 60)
+                    .OnEdit(ChangeRow)
+                    .NeverLocked()
+                    .Help(3210),
+                Button(IDC_PP_UP, "PerPageListUp", [](Dialog& dialog) { MoveEntry(dialog, -1); })
+                    .EnabledIf([](Dialog& dialog) { return IsEntryRow(dialog) && RowNumber(dialog) > 1; })
+                    .Help(3240),
+                Button(IDC_PP_DOWN, "PerPageListDown", [](Dialog& dialog) { MoveEntry(dialog, 1); })
+                    .EnabledIf(
+                        [](Dialog& dialog) { return IsEntryRow(dialog) && RowNumber(dialog) < RowCount(dialog) - 2; })
+                    .Help(3250),
+                Button(IDC_PP_ADD, "PerPageListAdd", AddEntry).StopIcon(IDC_PP_ADD_STOP).EnabledIf(MayAdd).Help(3255),
+                Button(IDC_PP_DELETE, "PerPageListDelete", DeleteEntry).EnabledIf(IsEntryRow).Help(3260),
+                Caption(IDC_PP_ENTRY_GROUP, "PerPageAddEdit").Help(3300),
+                TextEdit(IDC_PP_PAGES, "PerPageNumber", RECORD_FIELD(PerPageSelection, workingCopy.szPageNumber))
+                    .Limit(kPagesLimit)
+                    .Label(IDC_PP_PAGES_LABEL)
+                    .With(IDC_PP_PAGES_NOTE, "PerPageNumExp")
+                    .StopIcon(IDC_PP_PAGES_STOP)
+                    .Confirm(AcceptsTypedPages)
+                    .Commits(Commit::CheckedOnLeave)
+                    .OnStored(StorePages)
+                    .EnabledIf(IsEditable)
+                    .Help(3310),
+                ListBox(IDC_PP_KINDS, "PerPageKinds", RECORD_FIELD(PerPageSelection, column), KindLines)
+                    .TwoColumns()
+                    .Commits(Commit::Unchecked)
+                    .EnabledIf(IsEditable)
+                    .Help(3300),
+                Combo(IDC_PP_OPTION, "PerPageSettingChange", RECORD_FIELD(PerPageSelection, workingCopy), OptionsOfKind)
+                    .Choice(IsOptionOfEntry, StoreOption)
+                    .IconItems()
+                    .Label(IDC_PP_OPTION_LABEL)
+                    .StopIcon(IDC_PP_OPTION_STOP)
+                    .Confirm(FitsTheTab)
+                    .OnChanged(TakeOption)
+                    .EnabledIf(IsEditable)
+                    .Help(3320),
+                Combo(IDC_PP_TAB, "PerPageTabPosition", RECORD_FIELD(PerPageSelection, workingCopy.TabText.nTabPos),
+                      TabPositions)
+                    .IconItems()
+                    .IfAbsent(FitTabPosition)
+                    .Label(IDC_PP_TAB_LABEL)
+                    .StopIcon(IDC_PP_TAB_STOP)
+                    .OnStored(SyncTabText)
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPPS_TabPosition; })
+                    .EnabledIf(UsesTab)
+                    .Help(3330),
+                Number(IDC_PP_INSERT, "PerPageInsertPage", RECORD_FIELD(PerPageSelection, workingCopy.nInsertPageNum),
+                       ModelRange<&ModelRanges::perPageValue>)
+                    .Spinner(IDC_PP_INSERT_SPINNER)
+                    .RangeLabel(IDC_PP_INSERT_RANGE)
+                    .RangeMessage(kSheetsRangeTail)
+                    .Label(IDC_PP_INSERT_LABEL)
+                    .StopIcon(IDC_PP_INSERT_STOP)
+                    .OnStored(Synced(RECORD_FIELD(ISPerPage, nInsertPageNum)))
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPPS_InsertPage; })
+                    .EnabledIf(IsEditable)
+                    .Help(3322),
+                TextEdit(IDC_PP_CAPTION, "PerPageCaption", RECORD_FIELD(PerPageSelection, workingCopy.TabText.szText))
+                    .Limit(kTabTextLimit)
+                    .Label(IDC_PP_CAPTION_LABEL)
+                    .OnStored(SyncTabText)
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPPS_TabPaper; })
+                    .EnabledIf(UsesTab)
+                    .Help(3340),
+                Button(IDC_PP_CAPTION_DETAILS, "PerPageCaptionDetail", Opens(OpenTabTextDetailsDlg, AfterTabText))
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPPS_TabPaper; })
+                    .EnabledIf([](Dialog& dialog) {
+                        return UsesTab(dialog) && Session(dialog).workingCopy.TabText.szText[0] != L'\0';
+                    })
+                    .Help(3350),
+                Button(IDC_PP_PUNCH, "PerPagePunchSetting", Opens(OpenPerPagePunchDlg, AfterFinisher))
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPPS_PunchSetting; })
+                    .Help(3280),
+                Button(IDC_PP_STAPLE, "PerPageStapleSetting", Opens(OpenPerPageStapleDlg, AfterFinisher))
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPPS_StapleSetting; })
+                    .Help(3290),
+                Button(IDC_PP_TAB_PAPER, "PerPageTabPaperSetting", OpenTabPaper)
+                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().nPPS_TabPaperSetting == 1; })
+                    .Help(3270),
+                Picture(IDC_PREVIEW, DrawPerPagePreview),
+            },
+        .records = {Working(StartSession), Working(LocateRow)},
+        .opening = {.fits = {[](Dialog& dialog) {
+                        MarkUnavailableOptions(dialog);
+                        return false;
+                    }}},
+        .onOpen = OpenSession,
+        .onAccept = Accept,
+        .onCancel = CancelSession,
+        .onDestroy = EndSession,
+    };
+    return popup;
+}
+
+// Only the first type of the popup is built; while the inserter's own covers replace the lists it does nothing.
+INT_PTR CALLBACK PerPageSettingDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsUiVariantKey("_DLG_PERPAGE_TYPE1")) return 1;
+    if (IsUiVariantKey("_PRP_COVER_TYPE1") && message != WM_INITDIALOG) return 0;
+    return RunDialogMessage(PerPageSettingsPopup, window, message, wParam, lParam);
+}
+
+INT_PTR OpenPerPageSettingsDlg(HWND parent, const PageContext* context) {
+    return RunPopup(parent, IDD_PER_PAGE, PerPageSettingDlgProc, context);
+}
+
+}  // namespace orbelis::ui

@@ -1,0 +1,110 @@
+// The popups that the per-page popup opens, each reached through its button there.
+#include "base/text.h"
+#include "dproc/mfp/uni/constraints/dialog_facts.h"
+#include "dproc/mfp/uni/popups/per_page_settings.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/per_page.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PerPageChoices : public PopupTest<ui::OpenPerPageSettingsDlg> {
+protected:
+    PerPageChoices() {
+        settings_.CoverMFP.bUsePerPageSet = 1;
+        settings_.CoverMFP.nPerPageList = 1;
+        ISPerPage tab;
+        CopyText(tab.szPageNumber, L"3");
+        CopyText(tab.TabText.szText, L"Annex");
+        tab.fgUseTabPaper = 1;
+        tab.nIndex = 1;
+        lists_[0].pages = {tab};
+        CopyText(lists_[1].InterSheetListName, L"Chapters");
+    }
+
+    /// Opens the popup of `buttonId` from the per-page popup, with the entry selected, and runs `script` there; the
+    /// per-page popup then ends with OK.
+    void InSubPopup(int buttonId, const std::function<void(DialogUser)>& script) {
+        Run([&](DialogUser perPage) {
+            perPage.PickItem(IDC_PP_ENTRIES, 1);
+            InPopup(
+                [&] {
+                    perPage.Click(buttonId);
+                    return 0;
+                },
+                script);
+            perPage.Click(IDOK);
+        });
+    }
+
+    const ui::SheetUse use_{*sheet_.Context()};
+    ui::InterSheetLists& lists_ = ui::LoadSheetLists(sheet_.Context()).interSheetLists;
+};
+
+TEST_F(PerPageChoices, AListNameMustBeGivenAndBeItsOwn) {
+    InSubPopup(IDC_PP_LIST_RENAME, [this](DialogUser name) {
+        name.Type(IDC_PP_NAME, L"");
+        name.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"Enter a name for the list.")));
+        name.Type(IDC_PP_NAME, L"Chapters");
+        name.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(),
+                    ElementsAre(AllOf(HasSubstr(L"Chapters"), HasSubstr(L"Another list has this name."))));
+        name.Type(IDC_PP_NAME, L"Report");
+        name.Click(IDOK);
+    });
+    EXPECT_STREQ(lists_[0].InterSheetListName, L"Report");
+    EXPECT_STREQ(lists_[1].InterSheetListName, L"Chapters");
+}
+
+TEST_F(PerPageChoices, TheTabTextKeepsItsSizeInRangeAndCancelPutsTheWholeBlockBack) {
+    const TabTextSettings before = lists_[0].pages[0].TabText;
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [this](DialogUser text) {
+        EXPECT_EQ(text.Entries(IDC_TT_ORIENT).size(), 2u) << "vertical text is for the languages that write so";
+        text.Type(IDC_TT_SIZE, L"40");
+        text.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"Enter a size from 8 to 32 points.")));
+        text.Type(IDC_TT_SIZE, L"20");
+        text.Choose(IDC_TT_STYLE, 1);
+        text.Choose(IDC_TT_COLOR, RGB(255, 0, 0));
+        Photograph(text, L"tab-text");
+        text.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].pages[0].TabText), BytesOfRecord(before)));
+
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [](DialogUser text) {
+        text.Type(IDC_TT_SIZE, L"20");
+        text.Click(IDOK);
+    });
+    EXPECT_EQ(lists_[0].pages[0].TabText.dwSize, 20);
+    EXPECT_STREQ(lists_[0].pages[0].TabText.szText, L"Annex");
+}
+
+TEST_F(PerPageChoices, TheJobsStapleAndHolePunchAreChosenForTheEntriesThatFinishAsTheBody) {
+    const auto& staples = model_->pCapabilities->pStapleList;
+    ASSERT_GE(staples.size(), 2u);
+    InSubPopup(IDC_PP_STAPLE, [&](DialogUser staple) {
+        staple.Choose(IDC_PP_STAPLE_MODE, staples[1].nValue);
+        staple.Click(IDOK);
+    });
+    DocDMode fitted = settings_;
+    fitted.nStapleMode = static_cast<uint8_t>(staples[1].nValue);
+    ui::FitStapleModeToBinding(fitted);
+    EXPECT_EQ(settings_.nStapleMode, fitted.nStapleMode) << "as the binding takes it";
+
+    const uint8_t punch = settings_.nPunchNum;
+    InSubPopup(IDC_PP_PUNCH, [](DialogUser holes) {
+        holes.Click(IDC_DEFAULTS);
+        holes.Click(IDCANCEL);
+    });
+    EXPECT_EQ(settings_.nPunchNum, punch);
+}
+
+}  // namespace
+}  // namespace orbelis::test

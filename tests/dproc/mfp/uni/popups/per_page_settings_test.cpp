@@ -1,0 +1,210 @@
+#include "dproc/mfp/uni/popups/per_page_settings.h"
+
+#include "base/text.h"
+#include "common/dialogs/locals.h"
+#include "dproc/mfp/uni/constraints/per_page_rules.h"
+#include "dproc/mfp/uni/popups/per_page_entries.h"
+#include "dproc/mfp/uni/popups/per_page_previews.h"
+#include "dproc/mfp/uni/popups/tab_paper.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/per_page.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using testing::ElementsAre;
+
+ISPerPage Entry(std::wstring_view pages, int index, bool tab = false, int tabPos = 0) {
+    ISPerPage entry;
+    CopyText(entry.szPageNumber, pages);
+    entry.nIndex = index;
+    entry.fgUseTabPaper = tab;
+    entry.TabText.nTabPos = tabPos;
+    return entry;
+}
+
+std::vector<std::wstring> PageTexts(const InterSheetList& list) {
+    std::vector<std::wstring> texts;
+    for (const ISPerPage& entry : list.pages) texts.emplace_back(TextOf(entry.szPageNumber));
+    return texts;
+}
+
+class PerPageSettings : public PopupTest<ui::OpenPerPageSettingsDlg> {
+protected:
+    PerPageSettings() {
+        settings_.CoverMFP.bUsePerPageSet = 1;
+        settings_.CoverMFP.nPerPageList = 1;
+    }
+
+    // The sheet's lists outlive the popup only while someone uses the sheet.
+    const ui::SheetUse use_{*sheet_.Context()};
+    ui::InterSheetLists& lists_ = ui::LoadSheetLists(sheet_.Context()).interSheetLists;
+};
+
+// Rows go by nIndex, which need not follow the stored order; each row edits its own entry.
+TEST_F(PerPageSettings, EachRowEditsItsOwnEntryWhateverTheStoredOrder) {
+    lists_[0].pages = {Entry(L"5", 2), Entry(L"9", 3), Entry(L"1", 1)};
+    Run([](DialogUser user) {
+        EXPECT_THAT(user.ItemTexts(IDC_PP_ENTRIES),
+                    ElementsAre(L"Document", L"1", L"5", L"9", L"Rest of the document"));
+        EXPECT_FALSE(user.IsEnabled(IDC_PP_PAGES)) << "the document's own row has no pages";
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_EQ(user.Text(IDC_PP_PAGES), L"1");
+        EXPECT_FALSE(user.IsEnabled(IDC_PP_UP));
+        user.Type(IDC_PP_PAGES, L"2");
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 3));
+        EXPECT_EQ(user.Text(IDC_PP_PAGES), L"9");
+        user.Type(IDC_PP_PAGES, L"12,10-11");
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(PageTexts(lists_[0]), ElementsAre(L"5", L"10-12", L"2"));
+    EXPECT_EQ(lists_[0].pages[2].nIndex, 1);
+}
+
+TEST_F(PerPageSettings, BadPagesKeepTheRowAndThePopup) {
+    lists_[0].pages = {Entry(L"1-5", 1), Entry(L"3-8", 2)};
+    const INT_PTR result = Run([this](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 2));
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"3-5")));
+        EXPECT_EQ(user.PickedItem(IDC_PP_ENTRIES), 2);
+        user.Type(IDC_PP_PAGES, L"");
+        user.PickItem(IDC_PP_ENTRIES, 0);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "an entry needs pages";
+        EXPECT_EQ(user.PickedItem(IDC_PP_ENTRIES), 2);
+        user.Type(IDC_PP_PAGES, L"0");
+        EXPECT_EQ(user.Text(IDC_PP_PAGES), L"") << "a page 0 is taken back as it is typed";
+        user.Type(IDC_PP_PAGES, L"8,6");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(PageTexts(lists_[0]), ElementsAre(L"1-5", L"6,8"));
+}
+
+TEST_F(PerPageSettings, CancelGivesBackTheListsTheChoiceAndTheMarks) {
+    lists_[0].pages = {Entry(L"1", 1), Entry(L"4", 2)};
+    lists_[2].pages = {Entry(L"7", 1)};
+    model_->options["PerPageListSlots"][2].bMarked = true;
+    auto& conflicts = ui::SheetLocal<ui::PerPageConflicts>(sheet_.Context());
+    conflicts[0].resize(2);
+    const ui::InterSheetLists before = lists_;
+    const INT_PTR result = Run([](DialogUser user) {
+        user.PickItem(IDC_PP_ENTRIES, 1);
+        user.Click(IDC_PP_DOWN);
+        EXPECT_EQ(user.ItemTexts(IDC_PP_ENTRIES)[2], L"1");
+        user.Click(IDC_PP_ADD);
+        user.Type(IDC_PP_PAGES, L"9");
+        user.PickItem(IDC_PP_ENTRIES, 1);
+        user.Click(IDC_PP_DELETE);
+        EXPECT_THAT(user.ItemTexts(IDC_PP_ENTRIES), ElementsAre(L"Document", L"1", L"9", L"Rest of the document"));
+        user.Choose(IDC_PP_LIST_NAME, 3);
+        EXPECT_EQ(user.ItemTexts(IDC_PP_ENTRIES)[1], L"7");
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    for (size_t list = 0; list < lists_.size(); ++list) {
+        EXPECT_EQ(PageTexts(lists_[list]), PageTexts(before[list])) << list;
+    }
+    EXPECT_EQ(lists_[0].pages[1].nIndex, 2);
+    EXPECT_EQ(settings_.CoverMFP.nPerPageList, 1);
+    EXPECT_TRUE(model_->options["PerPageListSlots"][2].bMarked);
+    EXPECT_EQ(conflicts[0].size(), 2u);
+}
+
+// A list that was stored without its tab stock has no tabs: it shows, and numbers none.
+TEST_F(PerPageSettings, AListWithoutTabsOpensAndPaints) {
+    lists_[0].pages = {Entry(L"1", 1, true), Entry(L"3", 2, true, 2)};
+    lists_[0].TabPaper = {};
+    Run([](DialogUser user) {
+        user.PickItem(IDC_PP_ENTRIES, 2);
+        RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Photograph(user, L"per-page-without-tabs");
+        EXPECT_THAT(user.ItemTexts(IDC_PP_ENTRIES, 8), ElementsAre(L"", L"", L"", L""));
+    });
+}
+
+// Another count of tabs numbers them anew: no entry keeps a tab that the stock may not have, the shown one included.
+TEST_F(PerPageSettings, ANewTabCountDropsTheChosenTabs) {
+    lists_[0].pages = {Entry(L"1", 1, true, 3), Entry(L"4", 2, true, 5)};
+    Run([](DialogUser user) {
+        user.PickItem(IDC_PP_ENTRIES, 1);
+        EXPECT_EQ(user.ItemTexts(IDC_PP_ENTRIES, 8)[1], L"3/5");
+        InPopup(
+            [&] {
+                user.Click(IDC_PP_TAB_PAPER);
+                return 0;
+            },
+            [](DialogUser tabPaper) {
+                tabPaper.Choose(IDC_TP_COUNT, 12);
+                Photograph(tabPaper, L"tab-paper");
+                tabPaper.Click(IDOK);
+            });
+        EXPECT_EQ(user.ItemTexts(IDC_PP_ENTRIES, 8)[1], L"*1/12");
+        user.Type(IDC_PP_CAPTION, L"Intro");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(lists_[0].TabPaper.nNumberOfTab, 12);
+    EXPECT_EQ(lists_[0].pages[0].TabText.nTabPos, 0);
+    EXPECT_EQ(lists_[0].pages[1].TabText.nTabPos, 0);
+    EXPECT_STREQ(lists_[0].pages[0].TabText.szText, L"Intro");
+}
+
+TEST_F(PerPageSettings, LeavesNothingBehind) {
+    lists_[0].pages = {Entry(L"1", 1, true), Entry(L"2-4", 2)};
+    ExpectNoLeaks(10, [](DialogUser user) { user.PickItem(IDC_PP_ENTRIES, 1); });
+}
+
+TEST(TabNumbers, FollowOnFromTheLastTabByFirstPage) {
+    struct Case {
+        std::vector<ISPerPage> entries;
+        int count;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {{Entry(L"1", 1, true), Entry(L"5", 2, true, 4), Entry(L"9", 3, true)}, 5, {1, 4, 5}},
+        {{Entry(L"6", 1, true), Entry(L"5", 2, true), Entry(L"4", 3, true), Entry(L"3", 4, true), Entry(L"2", 5, true),
+          Entry(L"1", 6, true)},
+         5,
+         {1, 5, 4, 3, 2, 1}},
+        // Of three that begin on one page, the third has no number.
+        {{Entry(L"2", 1, true), Entry(L"2", 2, true), Entry(L"2", 3, true), Entry(L"1-3", 4)}, 5, {1, 2, 0, 0}},
+        {{Entry(L"1", 1, true)}, 0, {0}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(ui::NumberTabs(test.entries, test.count), test.numbers);
+    EXPECT_EQ(ui::TabNumberCell(Entry(L"5", 1, true, 4), 4, 5), L"4/5");
+    EXPECT_EQ(ui::TabNumberCell(Entry(L"5", 1, true), 5, 5), L"*5/5");
+    EXPECT_THAT(ui::TabStockLabels(12), ElementsAre(L"1/12", L"2/12", L"11/12", L"12/12", L""));
+    EXPECT_THAT(ui::TabStockLabels(3), ElementsAre(L"1/3", L"2/3", L"3/3", L"", L""));
+}
+
+TEST(TabPaperGeometry, GapsAndTabsFitTheStock) {
+    EXPECT_EQ(ui::GapMax(1, 12), 17);
+    EXPECT_EQ(ui::GapMax(9, 12), 18);
+    EXPECT_EQ(ui::GapMax(1, 13), 16);
+    EXPECT_EQ(ui::GapMax(1, 9), 20);
+
+    const RECT area{0, 0, 100, 200};
+    TabPaperSettings stock{.nNumberOfTab = 5, .nSpaceAbove = 15, .nSpaceBelow = 15, .nGap = 5};
+    const auto tab = ui::ComputeTabGeometry(area, 12, stock, 2794);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->tabLength, (2794 - 350 - 4) / 5);
+    EXPECT_LE(tab->y1 - tab->y0, 200);
+    EXPECT_GT(tab->fontHeight, 0);
+
+    // A tab shorter than 37.8 mm is drawn at that length first, then shrunk by its ratio.
+    stock.nNumberOfTab = 15;
+    const auto shortTab = ui::ComputeTabGeometry(area, 12, stock, 2794);
+    ASSERT_TRUE(shortTab);
+    EXPECT_LT(shortTab->tabLength, 378);
+    EXPECT_LT(shortTab->drawnLength, tab->drawnLength);
+
+    for (const TabPaperSettings& none : {TabPaperSettings{}, TabPaperSettings{.nNumberOfTab = 5, .nGap = 300}}) {
+        EXPECT_FALSE(ui::ComputeTabGeometry(area, 12, none, 2794));
+    }
+    EXPECT_EQ(ui::GreyOf(RGB(255, 0, 0)), RGB(76, 76, 76));
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,233 @@
+// The Device Options tab of the printer's properties, on a real property sheet.
+#include "common/model/capabilities/device_options.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "common/cipher/text_cipher.h"
+#include "common/model/resource_libraries.h"
+#include "common/stores/printer_secrets.h"
+#include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/tabs/device_options_page.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/device_options.h"
+#include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/scripted_checker.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/dialogs/window_picture.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+DeviceOptionEntry Tray(int number) {
+    const std::string name = "OpInTray" + std::to_string(number);
+    return {{.szKeyword = name, .szText = L"Tray " + std::to_wstring(number)},
+            {{.szKeyword = "Dis" + name, .nValue = 0, .szText = L"Off"},
+             {.szKeyword = "Ena" + name, .nValue = 1, .szText = L"On"}}};
+}
+
+TEST(DeviceOptionValues, EnablingATrayEnablesThoseBelowAndDisablingOneDisablesThoseAbove) {
+    const DeviceOptionList options = {Tray(2), Tray(3), Tray(4), {{.szKeyword = "OpHDD"}, {{}, {}}}};
+    struct Case {
+        size_t option;
+        size_t value;
+        std::vector<uint32_t> before;
+        std::vector<uint32_t> after;
+    };
+    const Case cases[] = {
+        {1, 1, {0, 0, 0, 0}, {1, 1, 0, 0}},  // tray 3 on: tray 2 too
+        {0, 0, {1, 1, 1, 1}, {0, 0, 0, 1}},  // tray 2 off: 3 and 4 too, the hard disk stays
+        {2, 1, {0, 0, 0, 0}, {1, 1, 1, 0}},
+        {3, 0, {1, 0, 1, 1}, {1, 0, 1, 0}},  // no tray: nothing else moves
+    };
+    for (const Case& test : cases) {
+        DevOption current{.OptionCount = static_cast<uint32_t>(options.size())};
+        std::ranges::copy(test.before, current.OptionIndex);
+        ui::ChooseDeviceOptionValue(current, options, test.option, test.value);
+        EXPECT_THAT(std::vector(current.OptionIndex, current.OptionIndex + options.size()),
+                    testing::ElementsAreArray(test.after))
+            << test.option << " to " << test.value;
+    }
+}
+
+class DeviceOptions : public testing::Test {
+protected:
+    // A test may have widened the model's device options.
+    DialogUser Open() {
+        RebuildConstraintEngine();
+        return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_DEVICE_OPTIONS, Prc_PrnDeviceOptionProc));
+    }
+
+    void Set(std::string_view option, std::string_view value) {
+        const DeviceOptionList& options = *model_->pDeviceOptions;
+        const auto entry = std::ranges::find(options, option, &DeviceOptionEntry::szKeyword);
+        ASSERT_NE(entry, options.end());
+        const auto found = std::ranges::find(entry->pValues, value, &OptionRecord::szKeyword);
+        ASSERT_NE(found, entry->pValues.end());
+        options_.OptionIndex[entry - options.begin()] = static_cast<uint32_t>(found - entry->pValues.begin());
+    }
+
+    // The line of the list that shows an option.
+    int LineOf(DialogUser page, std::string_view option) const {
+        const DeviceOptionList& options = *model_->pDeviceOptions;
+        const auto entry = std::ranges::find(options, option, &DeviceOptionEntry::szKeyword);
+        const HWND list = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+        for (int line = 0; line < ListBox_GetCount(list); ++line) {
+            if (ListBox_GetItemData(list, line) == entry - options.begin()) return line;
+        }
+        return -1;
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    PrinterTestSheet sheet_{printer_.Handle()};
+    DevOption& options_ = sheet_.devOption;
+    MessageBoxes boxes_;
+};
+
+TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
+    Set("DevUserAuthentication", "DevUserAuthentic_Dis");
+    DialogUser page = Open();
+    SavePicture(CaptureClientArea(page.Window()).Get(), L"device-options");
+    const HWND list = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+    const UniqueBitmap drawn = CaptureClientArea(list);
+    const auto isGrey = [&](std::string_view option) {
+        RECT line{};
+        ListBox_GetItemRect(list, LineOf(page, option), &line);
+        for (int x = line.left; x < line.right; ++x) {
+            for (int y = line.top; y < line.bottom; ++y) {
+                if (PixelOf(drawn.Get(), x, y) == GetSysColor(COLOR_GRAYTEXT)) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(isGrey("DevPublicUser"));
+    EXPECT_FALSE(isGrey("DevUserAuthentication"));
+    page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "DevPublicUser"));
+    EXPECT_FALSE(page.IsEnabled(IDC_DEVICE_OPTION_VALUE));
+    page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "DevUserAuthentication"));
+    EXPECT_TRUE(page.IsEnabled(IDC_DEVICE_OPTION_VALUE));
+    EXPECT_EQ(ui::GetDevUserAuthenticationMode(options_, *model_->pDeviceOptions), 1);
+}
+
+TEST_F(DeviceOptions, AChosenValueShowsInTheListAndApplyStoresIt) {
+    Set("DevUserAuthentication", "DevUserAuthentic_Dis");
+    DialogUser page = Open();
+    const int line = LineOf(page, "DevUserAuthentication");
+    page.Pick(IDC_DEVICE_OPTION_LIST, line);
+    const DeviceOptionEntry& option =
+        *std::ranges::find(*model_->pDeviceOptions, "DevUserAuthentication", &DeviceOptionEntry::szKeyword);
+    const OptionRecord& byServer =
+        *std::ranges::find(option.pValues, "DevUserAuthentic_GeneralSV", &OptionRecord::szKeyword);
+    page.Choose(IDC_DEVICE_OPTION_VALUE, byServer.nValue);
+    EXPECT_THAT(page.Lines(IDC_DEVICE_OPTION_LIST)[line], testing::EndsWith(L"\t" + byServer.szText));
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+    model_->pCapabilities->bDefaultAuthTypeSetting = true;
+    sheet_.Apply();
+    EXPECT_EQ(kAuthType.Read(printer_.Handle()), 2);
+}
+
+TEST_F(DeviceOptions, ThePassphraseAndTheDriversPasswordAreStoredEnciphered) {
+    model_->pCapabilities->bEncryptionKey = true;
+    CopyText(sheet_.block.state.drvUserPassText, L"device-secret");
+    DialogUser page = Open();
+    page.Click(IDC_USER_PASSPHRASE);
+    page.Type(IDC_PASSPHRASE, L"job-secret");
+    sheet_.Apply();
+    const std::string_view stored(reinterpret_cast<const char*>(options_.EncryptionKeyData),
+                                  sizeof options_.EncryptionKeyData);
+    EXPECT_EQ(stored.find("job-secret"), std::string_view::npos);
+    const TextCipher cipher(printer_.Handle());
+    EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
+              "job-secret");
+    const DrvUserPassRecord driver = GetOpenAPIDrvUserPass(printer_.Handle()).value();
+    EXPECT_EQ(cipher.DecryptUIText(*driver.Stored()).View(), "device-secret");
+}
+
+TEST_F(DeviceOptions, EnablingATrayShowsTheTraysBelowItEnabled) {
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    options.push_back(Tray(2));
+    options.push_back(Tray(3));
+    options_.OptionCount = static_cast<uint32_t>(options.size());
+    DialogUser page = Open();
+    page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "OpInTray3"));
+    page.Choose(IDC_DEVICE_OPTION_VALUE, 1);
+    const std::vector<std::wstring> lines = page.Lines(IDC_DEVICE_OPTION_LIST);
+    EXPECT_EQ(lines[LineOf(page, "OpInTray2")], L"Tray 2\tOn");
+    EXPECT_EQ(lines[LineOf(page, "OpInTray3")], L"Tray 3\tOn");
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
+bool IsTipShown() {
+    bool shown = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) WINAPI {
+            wchar_t name[32]{};
+            GetClassNameW(window, name, 32);
+            if (std::wstring_view(name) == TOOLTIPS_CLASSW && IsWindowVisible(window))
+                *reinterpret_cast<bool*>(found) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
+// The way of authentication may be too long for its column; its tip shows over the value and goes off the list.
+TEST_F(DeviceOptions, ALongWayOfAuthenticationShowsInATipOverItsValueOnly) {
+    DeviceOptionEntry& option =
+        *std::ranges::find(*model_->pDeviceOptions, "DevUserAuthentication", &DeviceOptionEntry::szKeyword);
+    std::ranges::find(option.pValues, "DevUserAuthentic_Dis", &OptionRecord::szKeyword)->szText =
+        std::wstring(80, L'W');
+    Set("DevUserAuthentication", "DevUserAuthentic_Dis");
+    DialogUser page = Open();
+    const HWND list = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+    RECT line{};
+    ListBox_GetItemRect(list, LineOf(page, "DevUserAuthentication"), &line);
+    const auto moveTo = [](HWND window, int x, int y) { SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); };
+    moveTo(list, line.left + 2, line.top + 2);
+    EXPECT_FALSE(IsTipShown()) << "over the option's name";
+    moveTo(list, line.right - 4, line.top + 2);
+    EXPECT_TRUE(IsTipShown());
+    moveTo(page.Window(), 1, 1);
+    EXPECT_FALSE(IsTipShown()) << "off the list";
+}
+
+TEST_F(DeviceOptions, WithoutAWebToolThePageStays) {
+    options_.Lumeview = 99;
+    Open();
+    EXPECT_FALSE(sheet_.LeavePage());
+    options_.Lumeview = 0;
+    Open();
+    EXPECT_TRUE(sheet_.LeavePage());
+}
+
+// Leaving the middle server forgets what it had sent and what the user entered for it, unless a job is starting
+// with those entries.
+TEST_F(DeviceOptions, ApplyForgetsTheMiddleServerWhenTheWayOfAuthenticationLeavesIt) {
+    model_->pCapabilities->bDefaultAuthTypeSetting = true;
+    model_->pCapabilities->bInterimAuthenticSetting = true;
+    DeviceOptionEntry& option =
+        *std::ranges::find(*model_->pDeviceOptions, "DevUserAuthentication", &DeviceOptionEntry::szKeyword);
+    option.pValues.push_back({.szKeyword = "DevUserAuthentic_InterSV", .nValue = 99, .szText = L"By a Middle Server"});
+    for (const bool jobStarting : {false, true}) {
+        const HANDLE printer = printer_.Handle();
+        kInterimUI.Write(printer, InterimUIRecord{1});
+        kUpdateFlag.Write(printer, 0);
+        if (jobStarting) kInterimUITmp.Write(printer, InterimUIRecord{2});
+        Set("DevUserAuthentication", "DevUserAuthentic_InterSV");
+        DialogUser page = Open();
+        page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "DevUserAuthentication"));
+        page.Choose(IDC_DEVICE_OPTION_VALUE,
+                    std::ranges::find(option.pValues, "DevUserAuthentic_Dis", &OptionRecord::szKeyword)->nValue);
+        sheet_.Apply();
+        EXPECT_EQ(kInterimUI.Read(printer).has_value(), jobStarting) << jobStarting;
+        EXPECT_EQ(kUpdateFlag.Read(printer), jobStarting ? 0u : 1u) << jobStarting;
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test
