@@ -7,6 +7,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
 #include "common/device/device_address.h"
+#include "common/device/device_check_steps.h"
 #include "common/device/key_source.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/option_acquisition.h"
@@ -31,47 +32,6 @@ constexpr int kGoOn = 1, kUnreachable = 0;
 struct ComDeleter {
     void operator()(OAPICom* com) const { DeleteOAPICom(com); }
 };
-struct SessionCloser {
-    void operator()(OAPISession* session) const { CloseOAPISession(session); }
-};
-
-// Installed options, and trays when asked, from the device at `address` into `devOption`.
-int Acquire(HANDLE printer, const wchar_t* printerName, const char* address, uint32_t mibFlags, bool wantTrays,
-            std::vector<DWORD>& slots, DevOption& devOption) {
-    const ModelContext& model = CurrentModel();
-    const PlainText<char> community = GetSnmpReadCommunity(printer);
-    WarmUpOpenApi();
-    const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
-    const AcquisitionRequest request{.mibFlags = mibFlags,
-                                     .address = address,
-                                     .printerName = printerName,
-                                     .wantOptions = true,
-                                     .wantTrays = wantTrays,
-                                     .capabilities = model.pCapabilities.get(),
-                                     .options = model.pDeviceOptions.get(),
-                                     .media = model.pMediaTypes.get(),
-                                     .community = community.c_str(),
-                                     .renewalStates = slots.empty() ? nullptr : slots.data(),
-                                     .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version))};
-    AcquisitionOutcome outcome;
-    return AcquireDeviceOptions(request, devOption, outcome);
-}
-
-std::vector<DWORD> RenewalSlots() {
-    const auto groupCount = SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt);
-    std::vector<DWORD> slots(groupCount ? std::max(groupCount(), 0) : 0);
-    MarkAllForRenewal(std::span(reinterpret_cast<uint32_t*>(slots.data()), slots.size()));
-    return slots;
-}
-
-bool UseEngine(HANDLE printer) {
-    return IsUiVariantKey("OTHERTAB_ENABLE") && GetAuthUseEngine(printer) != 0;
-}
-
-bool StoreSingleSignOnHost(HANDLE printer, const OAPISession& session) {
-    return kSSOHostName.Write(printer, std::string(session.singleSignOnHost,
-                                                   strnlen(session.singleSignOnHost, sizeof session.singleSignOnHost)));
-}
 
 // The device's key for encrypted jobs, as the driver's own user or after a login of the printer's default user.
 void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, bool useEngine) {
@@ -79,7 +39,7 @@ void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, 
     const ModelCapabilities& capabilities = *model.pCapabilities;
     uint8_t setting[kEncryptionSettingSize] = {};
     bool read = false;
-    if (capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0) {
+    if (IsDriverUserInForce(session)) {
         read = OAPISessionGetEncryptionSetting(session, "", setting);
     } else {
         const SettingsLogin login{
@@ -102,7 +62,6 @@ void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, 
 
 int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, DevOption& devOption) {
     constexpr int kNothingToDo = 0, kRefreshFailed = 16;
-    constexpr uint32_t kPrinterRequest = 0x1C377, kSimpleAuthRequest = 0x20000;
     if (!devOption.AutoAcquisition) return kNothingToDo;
     const ModelContext& model = CurrentModel();
     const ModelCapabilities& capabilities = *model.pCapabilities;
@@ -113,15 +72,14 @@ int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, DevOptio
         return code;
     if (usb) return kNothingToDo;
     std::vector<DWORD> slots = RenewalSlots();
-    const bool simple = IsSimpleAuthEnabled(capabilities, devOption, options);
-    if (const int code = Acquire(printer, printerName, address, kPrinterRequest | (simple ? kSimpleAuthRequest : 0),
-                                 true, slots, devOption))
+    if (const int code = AcquireFromDevice(printer, printerName, address, false, PrinterRequestBits(devOption), true,
+                                           slots, devOption))
         return code;
     const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
     if (version == 0) return kNothingToDo;
-    const bool useEngine = UseEngine(printer);
+    const bool useEngine = StoredUseEngine(printer);
 
-    const std::unique_ptr<OAPISession, SessionCloser> session(OpenOAPISession(version, nullptr, address));
+    const UniqueSession session(OpenOAPISession(version, nullptr, address));
     if (!session) return kRefreshFailed;
     if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
         return kRefreshFailed;
@@ -141,7 +99,7 @@ int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& de
     const ModelCapabilities& capabilities = *model.pCapabilities;
     const DeviceOptionList& options = *model.pDeviceOptions;
     std::vector<DWORD> slots = RenewalSlots();
-    const bool useEngine = UseEngine(printer);
+    const bool useEngine = StoredUseEngine(printer);
 
     if (!devOption.AutoAcquisition) {
         const bool authOn = IsUserAuthOn(capabilities, devOption, options, useEngine) ||
@@ -151,13 +109,13 @@ int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& de
     char address[64] = {};
     if (GetPrinterIPAddressChecked(false, printerName, &devOption, nullptr, address, sizeof address) != kAddressFound)
         return kUnreachable;
-    if (Acquire(printer, printerName, address, kOptionRequest, false, slots, devOption) != kAcquired)
+    if (AcquireFromDevice(printer, printerName, address, false, kOptionRequest, false, slots, devOption) != kAcquired)
         return kUnreachable;
     const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
 
     const std::unique_ptr<OAPICom, ComDeleter> com(CreateOAPICom());
     if (!com) return kGoOn;
-    const std::unique_ptr<OAPISession, SessionCloser> session(OpenOAPISession(version, com.get(), address));
+    const UniqueSession session(OpenOAPISession(version, com.get(), address));
     if (!session) return kUnreachable;
     if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
         return kGoOn;

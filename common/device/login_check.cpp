@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/device/auth_options.h"
+#include "common/device/device_check_steps.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/session_operations.h"
 #include "common/exports/sibling.h"
@@ -16,10 +17,6 @@ namespace orbelis {
 namespace {
 
 constexpr int kNotLoggedIn = 1;
-
-struct SessionCloser {
-    void operator()(OAPISession* session) const { CloseOAPISession(session); }
-};
 
 }  // namespace
 
@@ -35,19 +32,16 @@ int LoginCheck(const LoginCheckRequest& request) {
     kUpdateFlag.Write(request.printer, 0);
     if (request.com) request.com->configurationCached = 0;
     const double version = GetDeviceOAPIVersion(capabilities, devOption, *model.pDeviceOptions);
-    const std::unique_ptr<OAPISession, SessionCloser> session(OpenOAPISession(version, request.com, address.c_str()));
+    const UniqueSession session(OpenOAPISession(version, request.com, address.c_str()));
     if (!session) return kNotLoggedIn;
     if (IsSingleSignOnEnabled(capabilities, devOption, *model.pDeviceOptions) &&
-        !kSSOHostName.Write(request.printer,
-                            std::string(session->singleSignOnHost,
-                                        strnlen(session->singleSignOnHost, sizeof session->singleSignOnHost))))
+        !StoreSingleSignOnHost(request.printer, *session))
         return kNotLoggedIn;
-    const bool driverUser = capabilities.bOAPIDriverUserPassword && session->configuration.driverOperations != 0;
-    if (!driverUser && !RefreshMiddleServerControlInfo({.session = session.get(),
-                                                        .com = request.com,
-                                                        .printer = request.printer,
-                                                        .refreshWanted = false,
-                                                        .useEngine = request.useEngine}))
+    if (!IsDriverUserInForce(*session) && !RefreshMiddleServerControlInfo({.session = session.get(),
+                                                                           .com = request.com,
+                                                                           .printer = request.printer,
+                                                                           .refreshWanted = false,
+                                                                           .useEngine = request.useEngine}))
         return session->lastResult != 0 ? session->lastResult : kNotLoggedIn;
 
     const SettingsLogin login{.printer = request.printer,

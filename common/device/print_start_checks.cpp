@@ -6,6 +6,7 @@
 
 #include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
+#include "common/device/device_check_steps.h"
 #include "common/device/key_source.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/session_operations.h"
@@ -32,18 +33,8 @@ struct Model {
     const DeviceOptionList& options = *context.pDeviceOptions;
 };
 
-bool UseEngine(HANDLE printer) {
-    return IsUiVariantKey("OTHERTAB_ENABLE") && GetAuthUseEngine(printer) != 0;
-}
-
 double ApiVersion(const Model& model, const DevOption& devOption) {
     return GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
-}
-
-/// A failed write of the host is the caller's to judge.
-bool StoreSingleSignOnHost(HANDLE printer, const OAPISession& session) {
-    return kSSOHostName.Write(printer, std::string(session.singleSignOnHost,
-                                                   strnlen(session.singleSignOnHost, sizeof session.singleSignOnHost)));
 }
 
 /// The session that the job's record keeps, when the check may take it over.
@@ -70,7 +61,7 @@ bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session, b
                                                            .com = com,
                                                            .printer = printer,
                                                            .refreshWanted = refreshWanted,
-                                                           .useEngine = UseEngine(printer)}) != 0;
+                                                           .useEngine = StoredUseEngine(printer)}) != 0;
     if (refreshWanted) kUpdateFlag.Write(printer, kRefreshDone);
     return refreshed;
 }
@@ -135,7 +126,7 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
                              char* address, int addressSize, uint8_t) {
     const Model model;
     const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
-    const bool useEngine = UseEngine(printer);
+    const bool useEngine = StoredUseEngine(printer);
     CopyText(address, addressSize, "");
 
     // Without automatic acquisition the findings are not the printer's to keep.
@@ -207,7 +198,7 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
                                const CipherSettings& cipher) {
     const Model model;
     const std::string accessText = DriverAccessText(printer, &cipher);
-    const bool useEngine = UseEngine(printer);
+    const bool useEngine = StoredUseEngine(printer);
     const CheckSession session(printer, devOption, com, address);
     if (!session.Get()) return 1;
     // Only a login that the device accepted lets the job go on.
@@ -240,7 +231,7 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
 int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char* address, OAPICom* com,
                             DevOption& devOption) {
     const Model model;
-    const bool useEngine = UseEngine(printer);
+    const bool useEngine = StoredUseEngine(printer);
     const bool needed = model.capabilities.bEncryptionKey && devOption.AutoAcquisition &&
                         IsJobKeyNeeded(model.capabilities, devOption, model.options, settings, useEngine);
     if (!needed) {

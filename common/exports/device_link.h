@@ -30,9 +30,11 @@ int WINAPI OAPI_Sizeof_OverlayList();
 // These answer 0 when `devOption` may be taken as current.
 int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom,
                                        orbelis::DocDMode* defaults, orbelis::DevOption* devOption);
+/// Also fills the sheet's address and the device's records that its settings ask for.
 int WINAPI Bidi_DocumentPropertySheets_Init(HANDLE printer, const wchar_t* printerName, void* oapiCom,
                                             orbelis::DevOption* devOption, orbelis::SheetState* state,
                                             orbelis::DocDMode* settings);
+/// Reads only the printer, and leaves the three flags as they were.
 int WINAPI Bidi_DevicePropertySheets_Init(HANDLE printer, const wchar_t* printerName, void* oapiCom,
                                           orbelis::DevOption* devOption, orbelis::SheetState* state,
                                           orbelis::DocDMode* settings, BOOL* changed1, BOOL* changed2, BOOL* changed3);

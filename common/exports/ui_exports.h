@@ -70,6 +70,9 @@ int WINAPI Popup_UserAuthenticDlg(orbelis::UserSettingPopupArgs* arguments);
 /// Attaches the model of the printer whose handle the record's fifth word points to, and answers 2: this line sends no
 /// faxes.
 int WINAPI Popup_FaxSendToDlg(const uint32_t* record);
+/// The notice of the blank-page check: the button that ended it, IDOK or IDCANCEL. The record's second word points to
+/// the printer handle.
+int WINAPI Popup_ChkBlankRatioDlg(const uint32_t* record);
 int WINAPI Popup_MiddleServerAuthenticDlg(orbelis::UserSettingPopupArgs* arguments);
 int WINAPI Popup_UserSettingSecurityDlg(orbelis::UserSettingPopupArgs* arguments);
 int WINAPI Popup_UserSettingDlgT2(orbelis::UserSettingPopupArgs* arguments);

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "common/device/oapi_session.h"
 #include "common/records/doc_dmode.h"
 #include "common/stores/printer_secrets.h"
+#include "common/stores/user_auth_store.h"
 
 namespace orbelis {
 
@@ -50,6 +52,18 @@ struct SheetState {
     bool frameRepaintWanted;
     bool startupRepaintPosted;
     bool authWarningDone;
+
+    // What the device told the sheet: when it opened, and whenever a page asked again. A record is the device's
+    // answer as it came, valid while its flag is set.
+    bool usbConnected;
+    bool userSettingsLoaded;    // the user's stored values, once a sheet
+    bool interimCopied;         // "InterimUI" into "InterimUITmp", once a sheet
+    uint32_t lastUpdateCount;   // the "UpdateCount" at which `interimUI` was read
+    InterimUIRecord interimUI;  // the user's copy of what the middle server asks
+    bool headerFooterFetched;
+    uint8_t headerFooter[kHeaderFooterSize];
+    bool overlayListFetched;
+    uint8_t overlayList[kOverlayListSize];
 };
 static_assert(std::is_trivially_copyable_v<SheetState>);
 

@@ -318,6 +318,20 @@ bool Photograph(DriverCore& core, const DevMode& settings, const JobStartStop& s
     return pictured;
 }
 
+// The notice of the blank-page check, which the plug-in may open when a job starts.
+bool PhotographBlankPageNotice(DriverCore& core, const std::wstring& path) {
+    const HMODULE ui = LoadLibraryW(JoinPath(DriverFilesDirectory(), L"VELDRW_U.dll").c_str());
+    const auto notice = FindExport<decltype(Popup_ChkBlankRatioDlg)>(ui, "Popup_ChkBlankRatioDlg");
+    if (!notice) return false;
+    HANDLE printer = core.Printer();
+    const uint32_t record[2] = {0, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&printer))};
+    const Photographer photographer(nullptr, path);
+    notice(record);
+    const bool pictured = photographer.HasPicture();
+    FreeLibrary(ui);
+    return pictured;
+}
+
 }  // namespace
 
 std::vector<std::wstring> PhotographSheet(DriverCore& core, const DevMode& settings, const std::wstring& folder) {
@@ -337,6 +351,8 @@ std::vector<std::wstring> PhotographSheet(DriverCore& core, const DevMode& setti
         const std::wstring path = folder + L"/" + stop.name + L".png";
         if (Photograph(core, settings, stop, path)) written.push_back(path);
     }
+    if (const std::wstring path = folder + L"/blank-page-notice.png"; PhotographBlankPageNotice(core, path))
+        written.push_back(path);
     return written;
 }
 

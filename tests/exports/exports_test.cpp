@@ -89,6 +89,7 @@ const Export kUiExports[] = {
     {"FindOEMDevPtr", 13, 1},
     {"OAPI_Sizeof_HeaderFooter", 14, 0},
     {"OAPI_Sizeof_OverlayList", 15, 0},
+    {"Popup_ChkBlankRatioDlg", 16, 1},
     {"Popup_FaxSendToDlg", 17, 1},
     {"Prc_RegDefWMarkA", 18, 1},
     {"Prc_RegDefWMarkW", 19, 1},
@@ -113,12 +114,15 @@ const Export kUiExports[] = {
     {"SetEasySetPreset", 38, 1},
     {"SetEasySetPresetByHandle", 39, 1},
     {"SetUIAesKeyInfo", 40, 1},
+    {"Bidi_DevicePropertySheets_Init", 41, 9},
+    {"Bidi_DocumentPropertySheets_Init", 42, 6},
     {"Bidi_PrintStart_GetAuthCapability", 43, 7},
     {"Bidi_PrintStart_GetEncryptionKey", 44, 6},
     {"Bidi_PrintStart_IsCommunicate", 45, 5},
     {"Bidi_PrintStart_SSO", 46, 6},
     {"Bidi_PrintStart_VerifyAndEncryptKey", 47, 13},
     {"Bidi_PrnterEvent_Initialize", 48, 5},
+    {"Bidi_WakeOnCall", 49, 3},
     {"GetFormFileName", 50, 1},
     {"CheckFormFile", 51, 3},
     {"OAPICom_Create", 52, 0},
@@ -145,10 +149,6 @@ const Export kUiExports[] = {
 // above once it is there.
 const Export kUiExportsToCome[] = {
     {"Prc_DocCoverPageProc", 4, 4},
-    {"Popup_ChkBlankRatioDlg", 16, 1},
-    {"Bidi_DevicePropertySheets_Init", 41, 9},
-    {"Bidi_DocumentPropertySheets_Init", 42, 6},
-    {"Bidi_WakeOnCall", 49, 3},
 };
 
 // The table of the device library. Ordinals 8 and 9 share one entry, and so do 26 and 28.
@@ -203,11 +203,13 @@ const Export kDeviceExports[] = {
     {"Prc_MergeDMode", 48, 6},
     {"Prc_ResetDevDMode", 49, 3},
     {"Bidi_DevicePropertySheets_Init", 50, 9},
+    {"Bidi_DocumentPropertySheets_Init", 51, 6},
     {"Bidi_PrintStart_GetAuthCapability", 52, 7},
     {"Bidi_PrintStart_GetEncryptionKey", 53, 6},
     {"Bidi_PrintStart_IsCommunicate", 54, 5},
     {"Bidi_PrintStart_SSO", 55, 6},
     {"Bidi_PrintStart_VerifyAndEncryptKey", 56, 13},
+    {"Bidi_PrnterEvent_Initialize", 57, 5},
     {"Bidi_WakeOnCall", 58, 3},
     {"OAPICom_Create", 59, 0},
     {"OAPICom_Delete", 60, 1},
@@ -215,12 +217,6 @@ const Export kDeviceExports[] = {
     {"Prc_ResetDocDMode", 62, 4},
     {"Prc_UpdateCmnDModeArea", 63, 5},
     {"SetChildInfo", 64, 0, 0},
-};
-
-// Still to come in the device library.
-const Export kDeviceExportsToCome[] = {
-    {"Bidi_DocumentPropertySheets_Init", 51, 6},
-    {"Bidi_PrnterEvent_Initialize", 57, 5},
 };
 
 struct SharedEntry {
@@ -236,7 +232,7 @@ struct Library {
 };
 
 const Library kUi{L"VELDRW_U.dll", kUiExports, kUiExportsToCome, {{24, 11}}};
-const Library kDevice{L"VELDRW_D.dll", kDeviceExports, kDeviceExportsToCome, {{9, 8}, {28, 26}}};
+const Library kDevice{L"VELDRW_D.dll", kDeviceExports, {}, {{9, 8}, {28, 26}}};
 
 /// The names of a loaded library's export directory, with their ordinals.
 std::map<std::string, WORD> ExportedNames(HMODULE module) {

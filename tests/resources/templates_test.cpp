@@ -215,7 +215,7 @@ protected:
 
 TEST_P(Templates, AreThoseOfTheCatalog) {
     // Run by procedures of their own.
-    std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE, IDD_MY_TAB_WAITING};
+    std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE, IDD_MY_TAB_WAITING, IDD_BLANK_RATIO};
     for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
     listed.insert(IDD_FORM_FILE_PANE);  // which the system's file dialog hosts
     listed.insert(IDD_FINISHING_POD);   // the full Finishing page, as a model that prints on demand shows it

@@ -1,9 +1,7 @@
 #include "cpsui/normal/plugin/user_settings.h"
 
-#include "common/exports/sibling.h"
-#include "common/exports/ui_exports.h"
+#include "common/device/device_check_steps.h"
 #include "common/model/capabilities/authentication.h"
-#include "common/model/ui_variants.h"
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_switches.h"
 
@@ -15,13 +13,7 @@ bool UsesMiddleServer(const BoundPrinter& printer) {
 }
 
 void LoadCheckedUserSettings(const BoundPrinter& printer, DocDMode& settings) {
-    const UserSettingsLoad load =
-        LoadUserSettingInfo(printer.handle, settings, printer.devOption, UsesMiddleServer(printer));
-    if (!load.userNameDefaulted || !IsMfpVariant()) return;
-    const auto check = SIBLING_EXPORT(Sibling::Ui, Prc_TBLimit_CheckString);
-    if (check && !check("RecipientUserName", settings.szUserName, std::size(settings.szUserName) - 1, printer.handle)) {
-        CopyText(settings.szUserName, L"");
-    }
+    LoadCheckedUserSettingInfo(printer.handle, settings, printer.devOption, UsesMiddleServer(printer));
 }
 
 }  // namespace orbelis::plugin

@@ -8,6 +8,7 @@
 #include "common/dialogs/locals.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/ui_variants.h"
+#include "dproc/mfp/uni/device/device_dispatchers.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"
@@ -105,9 +106,24 @@ bool OffersDeviceRefresh(Dialog& dialog) {
     return GetDeviceOAPIVersion(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions) != 0;
 }
 
-// The device-communication library gives the UI no query of the device's headers and footers yet; until it does,
-// the popup shows what the sheet knows, and the settings keep the data file's names.
-void RefreshFromDevice(Dialog&) {}
+// What the sheet's record holds of the device's settings, once the sheet or this button has fetched it; until then
+// the settings keep the data file's names.
+void TakeSheetRecord(Dialog& dialog) {
+    const SheetState* sheet = GetSheetState(dialog.Context());
+    if (!sheet || !sheet->headerFooterFetched) return;
+    ApplyHfeDeviceSettings(dialog.Model(), SheetLocal<DeviceHeaderFooters>(dialog.Context()), sheet->headerFooter);
+}
+
+void RefreshFromDevice(Dialog& dialog) {
+    SheetState* sheet = GetSheetState(dialog.Context());
+    if (!sheet ||
+        !DispatchHeaderFooterReporting(dialog.Window(), dialog.Printer(), static_cast<OAPICom*>(sheet->oapiCom),
+                                       &dialog.DeviceOptions(), &dialog.Settings(), sheet))
+        return;
+    TakeSheetRecord(dialog);
+    dialog.Show(IDC_HFE_SETTING);
+    FillDetails(dialog);
+}
 
 INT_PTR OpenHeaderFooterStartNumber(HWND parent, const PageContext* context) {
     return OpenStartNumberDlg(parent, context, StartNumberTarget::HeaderFooter);
@@ -187,6 +203,7 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bFooterPosition; })
                     .Help(4684),
             },
+        .onOpen = TakeSheetRecord,
         .onUpdate = FillDetails,
         .onAccept = HiddenListsHold,
     };

@@ -1,10 +1,13 @@
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/encoding.h"
+#include "common/device/oapi_session.h"
 #include "common/dialogs/controls.h"
+#include "dproc/mfp/uni/device/device_dispatchers.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 
@@ -98,7 +101,6 @@ namespace {
 
 // The device's list: a 16-bit count, two bytes, and eight entries of a 32-bit slot number, a switch and a name in
 // UTF-8, which need not be terminated.
-constexpr size_t kTintBlockListSize = 388;
 constexpr size_t kTintBlockEntries = 8;
 constexpr size_t kTintBlockEntrySize = 48;
 constexpr size_t kTintBlockNameOffset = 5;
@@ -128,10 +130,16 @@ void MergeDeviceTintBlockNames(OptionTable& stamps, std::span<const uint8_t> tin
     }
 }
 
-// The device-communication library gives the UI no query of the stamps that the device keeps yet; until it does,
-// the stamp lists keep the data file's names.
-bool ReadDeviceStampNames(Dialog&, bool) {
-    return false;
+bool ReadDeviceStampNames(Dialog& dialog, bool reporting) {
+    SheetState* sheet = GetSheetState(dialog.Context());
+    std::array<uint8_t, kTintBlockListSize> list{};
+    const auto fetch = reporting ? DispatchTintBlockListReporting : DispatchTintBlockList;
+    if (!fetch(dialog.Window(), dialog.Printer(), sheet ? static_cast<OAPICom*>(sheet->oapiCom) : nullptr,
+               &dialog.DeviceOptions(), &dialog.Settings(), sheet, list.data()))
+        return false;
+    MergeDeviceTintBlockNames(dialog.Model().options["CPEStringOptions"], list);
+    MergeDeviceTintBlockNames(dialog.Model().options["CSE_String_op"], list);
+    return true;
 }
 
 }  // namespace orbelis::ui

@@ -59,6 +59,20 @@ TEST_F(HeaderFooter, NamesTheDevicesSettingsAndShowsWhatTheChosenOneHolds) {
     EXPECT_EQ(settings_.nHFE_DevSetting, 3);
 }
 
+TEST_F(HeaderFooter, ShowsWhatTheSheetHasFetchedFromTheDevice) {
+    DeviceAnswer answer(1);
+    answer.Stored(0, "Dept-A").Put(0, 424, 160, "Top secret");
+    SheetState& state = sheet_.block.state;
+    std::memcpy(state.headerFooter, answer.Bytes().data(), answer.Bytes().size());
+    state.headerFooterFetched = true;
+    settings_.nHFE_DevSetting = 1;
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Entries(IDC_HFE_SETTING).front(), L"*Dept-A");
+        EXPECT_EQ(user.ItemTexts(IDC_HFE_DETAILS, 1).front(), L"Top secret");
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(HeaderFooter, WithoutAnAnswerTheDetailsAreUnknown) {
     Run([](DialogUser user) {
         EXPECT_THAT(user.ItemTexts(IDC_HFE_DETAILS, 1), testing::Each(testing::Eq(L"?")));

@@ -1,0 +1,72 @@
+// Steps that the device checks of the events, the sheets and the pages share. The model of the printer must be bound
+// to the calling thread.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "common/device/oapi_session.h"
+#include "common/records/dev_option.h"
+#include "common/records/doc_dmode.h"
+#include "common/sheet/sheet_state.h"
+
+namespace orbelis {
+
+struct SessionCloser {
+    void operator()(OAPISession* session) const { CloseOAPISession(session); }
+};
+using UniqueSession = std::unique_ptr<OAPISession, SessionCloser>;
+
+/// One slot for each group of the device library's answers, all marked for renewal; none without the library.
+std::vector<DWORD> RenewalSlots();
+
+/// The request bits with which a check asks for the installed options, and for what the device's users need when
+/// the device takes the Windows user's name without a password.
+inline constexpr uint32_t kPrinterRequest = 0x1C377;
+inline constexpr uint32_t kSimpleAuthRequest = 0x20000;
+uint32_t PrinterRequestBits(const DevOption& devOption);
+
+/// Installed options, and trays when asked, from the device at `address` into `devOption`: the code of
+/// AcquireDeviceOptions.
+int AcquireFromDevice(HANDLE printer, const wchar_t* printerName, const char* address, bool usb, uint32_t mibFlags,
+                      bool wantTrays, std::vector<DWORD>& slots, DevOption& devOption);
+
+/// The stored "AuthUseEngine" where the model lets the user choose it.
+bool StoredUseEngine(HANDLE printer);
+
+/// Keeps the device's single sign-on host as "SSOHostName".
+bool StoreSingleSignOnHost(HANDLE printer, const OAPISession& session);
+
+/// Whether the driver reads the device as a user of its own: the model offers it and the device allows it.
+bool IsDriverUserInForce(const OAPISession& session);
+
+/// The sheet's copy of the driver user's access text as the device takes it: code page 1252, at most 72 bytes.
+std::string DriverAccessText(const SheetState& sheet);
+
+/// The user's stored values into `settings`; a user name that only the logon gave and that the recipient's rule
+/// refuses is cleared on the lines of multifunction machines.
+void LoadCheckedUserSettingInfo(HANDLE printer, DocDMode& settings, const DevOption& devOption, bool external);
+
+/// The middle server's state of an open sheet. `Begin` reads "ResetFlag"; `Follow` reloads "InterimUI" into the sheet
+/// when "UpdateCount" moved since the sheet last read it or "ResetFlag" has been raised since `Begin`. Nothing for a
+/// model without a middle server or without a sheet.
+class SheetInterimFollower {
+public:
+    SheetInterimFollower(HANDLE printer, SheetState* sheet);
+    void Follow();
+
+private:
+    HANDLE printer_;
+    SheetState* sheet_;
+    uint32_t resetBefore_ = 0;
+};
+
+/// Once a sheet: the user's stored values, then, with a middle server, "InterimUI" copied into the sheet and kept as
+/// "InterimUITmp" for the logins of this sheet.
+void PrepareSheetUserSettings(HANDLE printer, SheetState& sheet, DocDMode& settings, const DevOption& devOption,
+                              bool external);
+
+}  // namespace orbelis

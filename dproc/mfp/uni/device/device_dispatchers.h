@@ -1,0 +1,49 @@
+// How the pages and popups reach the device: each dispatcher runs its check over the web interface, or nothing when
+// the device library is absent. A model that keeps the device's answers in the per-user cache asks the device
+// library first; that path is not built, and such a printer's pages get no device data from these.
+//
+// The printer's model must be bound to the calling thread; `window` owns the wait window and the messages.
+#pragma once
+
+#include <windows.h>
+
+#include "common/device/oapi_com.h"
+#include "common/records/dev_option.h"
+#include "common/records/doc_dmode.h"
+#include "common/sheet/sheet_state.h"
+
+namespace orbelis::ui {
+
+/// The user-setting popups of the Basic tab, before they show what the device asks of its users.
+void DispatchUserAuthRefresh(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, SheetState* sheet,
+                             DocDMode* settings);
+
+// 1 when the sheet's record has been fetched. The reporting ones also say when the device could not be asked.
+int DispatchHeaderFooter(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                         SheetState* sheet);
+int DispatchHeaderFooterReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                                  SheetState* sheet);
+int DispatchOverlayList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                        SheetState* sheet);
+int DispatchOverlayListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                                 SheetState* sheet);
+
+/// The device's tint blocks into `out` (388 bytes), for the stamp popups.
+int DispatchTintBlockList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                          SheetState* sheet, void* out);
+int DispatchTintBlockListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                                   SheetState* sheet, void* out);
+
+/// The device's colour profiles into `out` (5,364 bytes), for the profile manager.
+int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
+                           SheetState* sheet, void* out);
+
+/// Both records as far as the settings ask for them, without messages: 1 also when nothing was asked for.
+int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,
+                                   DevOption* devOption, DocDMode* settings, SheetState* sheet);
+
+/// Whether the device checks of this printer run over the web interface: the device library is there, and the
+/// model does not keep the device's answers in its cache.
+bool ChecksDeviceOverWebInterface(const DevOption& devOption);
+
+}  // namespace orbelis::ui
