@@ -25,8 +25,9 @@ using namespace orbelis;
 
 extern "C" int WINAPI Popup_ChkBlankRatioDlg(const uint32_t* record) {
     return Guard(-1, [&] {
+        // The notice belongs to a printer: without one whose model can be bound, it is not shown.
         const auto* printer = record ? reinterpret_cast<const HANDLE*>(static_cast<uintptr_t>(record[1])) : nullptr;
-        if (printer) AttachModelByPrinterHandle(*printer);
+        if (!printer || !AttachModelByPrinterHandle(*printer)) return -1;
         return static_cast<int>(
             MyDialogBox(GetDialogResourceModule(), GetActiveWindow(), IDD_BLANK_RATIO, ChkBlankRatioDlgProc, 0));
     });
