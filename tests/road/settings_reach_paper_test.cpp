@@ -4,11 +4,17 @@
 #include <prsht.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
 
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
+#include "resources/dialogs/bind_shift.h"
+#include "resources/dialogs/carbon_copy.h"
 #include "resources/dialogs/cover.h"
 #include "resources/dialogs/finishing.h"
+#include "resources/dialogs/image_shift.h"
+#include "resources/dialogs/layout.h"
 #include "resources/dialogs/per_page.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/road/preview_application.h"
@@ -241,6 +247,325 @@ TEST(SettingsReachPaper, QualityAndColourAdjustmentReachTheDevice) {
                                      "JobPhotoSourceProfile", ">sRGB<"),
                                ContainsRegex(R"(JobTonerSave"><psf:Option name="\w+:On")"))));
     EXPECT_EQ(InkColour(run), kBlack);
+}
+
+// What a ticket says: each feature's option or each property's value, by its name.
+std::map<std::string, std::string> SettingsOf(const std::string& ticket) {
+    static const std::regex kSetting(R"re(name="([^"]+)"><psf:(?:Option name="([^"]+)"|Value[^>]*>([^<]*)<))re");
+    std::map<std::string, std::string> settings;
+    for (auto found = std::sregex_iterator(ticket.begin(), ticket.end(), kSetting); found != std::sregex_iterator();
+         ++found) {
+        settings.emplace((*found)[1], (*found)[2].matched ? (*found)[2] : (*found)[3]);
+    }
+    return settings;
+}
+
+std::string SettingIn(const std::optional<std::string>& ticket, const std::string& name) {
+    const auto settings = SettingsOf(ticket.value_or(""));
+    const auto found = settings.find(name);
+    return found == settings.end() ? std::string("(none)") : found->second;
+}
+
+// The job commands tell the device `name`: `value`.
+Matcher<const PrintRun&> Sends(std::string name, Matcher<const std::string&> value) {
+    return ResultOf(
+        "the job command " + name, [name](const PrintRun& run) { return SettingIn(run.Output().JobTicket(), name); },
+        value);
+}
+
+// So does the ticket of one sheet, counted from 1.
+Matcher<const PrintRun&> SheetSends(int sheet, std::string name, Matcher<const std::string&> value) {
+    return ResultOf(
+        "the command " + name + " of sheet " + std::to_string(sheet),
+        [=](const PrintRun& run) { return SettingIn(run.Output().Page(sheet).ticket, name); }, value);
+}
+
+// The size of each sheet, in pixels of 96 to the inch.
+Matcher<const PrintRun&> SheetSizesAre(double width, double height) {
+    return ResultOf(
+        "the sizes of the sheets",
+        [](const PrintRun& run) {
+            std::vector<std::pair<double, double>> sizes;
+            for (int number = 1; number <= run.Output().PageCount(); ++number) {
+                const StoredPage sheet = run.Output().Page(number);
+                sizes.emplace_back(sheet.width, sheet.height);
+            }
+            return sizes;
+        },
+        AllOf(Not(IsEmpty()), Each(Pair(Near(width), Near(height)))));
+}
+
+using Steps = std::function<void(HWND sheet)>;
+
+// A setting made on one tab of the sheet.
+Steps On(int templateId, std::function<void(const DialogUser&)> use) {
+    return [=](HWND sheet) { use(ShowPage(sheet, templateId)); };
+}
+
+// Opens the popup of a button of `page` and runs `script` there.
+void Through(const DialogUser& page, int buttonId, const std::function<void(DialogUser)>& script) {
+    InPopup(
+        [&] {
+            page.Click(buttonId);
+            return 0;
+        },
+        script);
+}
+
+void TypeNumber(const DialogUser& dialog, int editId, const std::wstring& number) {
+    dialog.Type(editId, number);
+    dialog.Leave(editId);
+}
+
+struct Row {
+    const char* what;
+    Steps steps;
+    TestJob job;
+    Matcher<const PrintRun&> printed;
+};
+
+// Each row sets something on the sheet as a user would, presses OK and prints the job with the settings left.
+void ExpectPrinted(const host::PrinterModel& model, std::initializer_list<Row> rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Workplace workplace(model);
+        const MessageBoxes agree(IDYES);
+        const PrintRun run = workplace.Print(row.job, workplace.SetInPreferences(row.steps));
+        EXPECT_THAT(run, row.printed);
+        if (run.Outcome() == JobOutcome::Printed) {
+            EXPECT_THAT(TicketsOf(run), Each(HasNoPrivateSetting()));
+        }
+    }
+}
+
+// In pixels of 96 to the inch.
+constexpr double kLetterWidth = 816, kLetterHeight = 1056;
+constexpr double kA3Width = 1122.5, kA3Height = 1587.4;
+constexpr double kA5Width = 559.4, kA5Height = 793.7;
+
+// Where page 1 is printed with the settings of a sheet that is closed with OK as it opened.
+Box FirstNumberLeftAlone() {
+    Workplace workplace;
+    return FirstNumber(workplace.Print(NumberedJob(1), workplace.SetInPreferences([](HWND) {})));
+}
+
+TEST(SettingsReachPaper, WhatTheBasicPageSetsIsPrinted) {
+    const Box plain = FirstNumberLeftAlone();
+    ExpectPrinted(
+        host::kTarvosC450,
+        {
+            {"paper size", On(IDD_BASIC, [](auto& page) { page.Choose(IDC_PAPER, DMPAPER_A3); }), NumberedJob(2),
+             AllOf(SheetSizesAre(kA3Width, kA3Height), Sends("psk:PageMediaSize", "psk:ISOA3"))},
+            {"output paper size", On(IDD_BASIC, [](auto& page) { page.Choose(IDC_OUT_PAPER, DMPAPER_A5); }),
+             NumberedJob(1),
+             AllOf(SheetSizesAre(kA5Width, kA5Height), Sends("psk:PageMediaSize", "psk:ISOA5"),
+                   FirstNumberIs(Property("width", &Box::Width, Lt(plain.Width()))))},
+            {"orientation", On(IDD_BASIC, [](auto& page) { page.Click(IDC_LANDSCAPE); }), NumberedJob(2),
+             AllOf(SheetSizesAre(kLetterHeight, kLetterWidth), Sends("psk:PageOrientation", "psk:Landscape"))},
+            {"zoom",
+             On(IDD_BASIC,
+                [](auto& page) {
+                    page.Click(IDC_ZOOM_MANUAL);
+                    TypeNumber(page, IDC_ZOOM, L"50");
+                }),
+             NumberedJob(1), FirstNumberIs(Property("width", &Box::Width, Near(plain.Width() / 2)))},
+            {"copies", On(IDD_BASIC, [](auto& page) { TypeNumber(page, IDC_COPIES, L"3"); }), NumberedJob(2),
+             AllOf(Sends("psk:JobCopiesAllDocuments", "3"), Sends("psk:DocumentCollate", "psk:Collated"),
+                   SheetsAre(ElementsAre("PAGE-1", "PAGE-2")))},
+            {"uncollated",
+             On(IDD_BASIC,
+                [](auto& page) {
+                    TypeNumber(page, IDC_COPIES, L"2");
+                    page.Click(IDC_COLLATE);
+                }),
+             NumberedJob(2),
+             AllOf(Sends("psk:JobCopiesAllDocuments", "2"), Sends("psk:DocumentCollate", "psk:Uncollated"))},
+            {"offset", On(IDD_BASIC, [](auto& page) { page.Click(IDC_OFFSET); }), NumberedJob(1),
+             Sends("qv:JobOffset", "qv:On")},
+            {"media type", On(IDD_BASIC, [](auto& page) { page.Choose(IDC_MEDIA, 258); }), NumberedJob(1),
+             AllOf(Sends("psk:PageMediaType", "qv:Thick1"), Sends("psk:Weight", "120"))},
+            {"input tray", On(IDD_BASIC, [](auto& page) { page.Choose(IDC_TRAY, 257); }), NumberedJob(1),
+             Sends("psk:PageInputBin", "qv:Tray1")},
+            {"output method", On(IDD_BASIC, [](auto& page) { page.Choose(IDC_OUTPUT_METHOD, 10); }), NumberedJob(1),
+             Sends("qv:JobOutputMethod", "qv:ProofAndPrint")},
+        });
+}
+
+TEST(SettingsReachPaper, WhatTheLayoutPageSetsIsPrinted) {
+    const Box plain = FirstNumberLeftAlone();
+    ExpectPrinted(host::kTarvosC450,
+                  {
+                      {"4-up",
+                       On(IDD_LAYOUT,
+                          [](auto& page) {
+                              page.Click(IDC_NUP_ON);
+                              page.Choose(IDC_NUP, 2);
+                          }),
+                       NumberedJob(4), SheetsAre(ElementsAre("PAGE-1 PAGE-2 PAGE-3 PAGE-4"))},
+                      {"poster",
+                       On(IDD_LAYOUT,
+                          [](auto& page) {
+                              page.Click(IDC_NUP_ON);
+                              page.Choose(IDC_NUP, 7);
+                          }),
+                       // Each sheet holds a quarter of the page, and the number straddles the middle.
+                       NumberedJob(1),
+                       SheetsAre(AllOf(SizeIs(4), Contains(StartsWith("PAG")), Contains(EndsWith("E-1")),
+                                       Not(Contains("PAGE-1"))))},
+                      {"2-sided", On(IDD_LAYOUT, [](auto& page) { page.Choose(IDC_DUPLEX, 2); }), NumberedJob(2),
+                       Sends("psk:JobDuplexAllDocumentsContiguously", "psk:TwoSidedLongEdge")},
+                      {"booklet", On(IDD_LAYOUT, [](auto& page) { page.Choose(IDC_DUPLEX, 3); }), NumberedJob(4),
+                       SheetsAre(ElementsAre(Shows("PAGE-4", "PAGE-1"), Shows("PAGE-2", "PAGE-3")))},
+                      {"binding edge",
+                       On(IDD_LAYOUT,
+                          [](auto& page) {
+                              page.Choose(IDC_DUPLEX, 2);
+                              page.Choose(IDC_BINDING, 17);
+                          }),
+                       NumberedJob(2),
+                       AllOf(Sends("qv:JobBindingEdge", "qv:Top"),
+                             Sends("psk:JobDuplexAllDocumentsContiguously", "psk:TwoSidedShortEdge"))},
+                      {"binding margin",
+                       On(IDD_LAYOUT,
+                          [](auto& page) {
+                              page.Click(IDC_BIND_SHIFT);
+                              Through(page, IDC_BIND_SHIFT_DETAILS, [](DialogUser popup) {
+                                  TypeNumber(popup, IDC_FRONT_MARGIN, L"1.00");
+                                  popup.Click(IDOK);
+                              });
+                          }),
+                       NumberedJob(1), FirstNumberIs(Field("left", &Box::left, Near(plain.left + kPerInch)))},
+                      {"image shift",
+                       On(IDD_LAYOUT,
+                          [](auto& page) {
+                              page.Click(IDC_IMAGE_SHIFT);
+                              Through(page, IDC_IMAGE_SHIFT_DETAILS, [](DialogUser popup) {
+                                  popup.Click(IDC_FRONT_DOWN);
+                                  TypeNumber(popup, IDC_FRONT_Y, L"0.50");
+                                  popup.Click(IDOK);
+                              });
+                          }),
+                       NumberedJob(1), FirstNumberIs(Field("top", &Box::top, Near(plain.top + kPerInch / 2)))},
+                      {"skip blank pages", On(IDD_LAYOUT, [](auto& page) { page.Click(IDC_SKIP_BLANK); }),
+                       JobOf({NumberedPage(1), Page(""), NumberedPage(3)}), SheetsAre(ElementsAre("PAGE-1", "PAGE-3"))},
+                      {"combination on the printer",
+                       On(IDD_LAYOUT,
+                          [](auto& page) {
+                              page.Click(IDC_COMBINATION_ON);
+                              page.Choose(IDC_COMBINATION, 1);
+                          }),
+                       NumberedJob(1), Sends("qv:JobLayout", Ne("qv:Normal"))},
+                      {"chapters",
+                       On(IDD_LAYOUT,
+                          [](auto& page) {
+                              page.Choose(IDC_DUPLEX, 2);
+                              page.Click(IDC_CHAPTERS);
+                              page.Type(IDC_CHAPTER_PAGES, L"2");
+                              page.Leave(IDC_CHAPTER_PAGES);
+                          }),
+                       NumberedJob(3), Sends("qv:JobChapters", Ne("qv:Off"))},
+                  });
+}
+
+TEST(SettingsReachPaper, WhatTheFinishingPageSetsIsPrinted) {
+    ExpectPrinted(
+        host::kTarvosC450,
+        {
+            {"staple",
+             On(IDD_FINISHING,
+                [](auto& page) {
+                    page.Click(IDC_STAPLE);
+                    page.Choose(IDC_STAPLE_MODE, 5);
+                }),
+             NumberedJob(2), Sends("psk:JobStapleAllDocuments", "psk:StapleDualLeft")},
+            // The punch unit of the model's default equipment punches two holes only.
+            {"hole punch", On(IDD_FINISHING, [](auto& page) { page.Click(IDC_PUNCH); }), NumberedJob(2),
+             Sends("qv:JobHolePunch", "qv:TwoHoles")},
+            {"fold",
+             On(IDD_FINISHING,
+                [](auto& page) {
+                    page.Click(IDC_FOLDING);
+                    page.Choose(IDC_FOLDING_MODE, 5);
+                }),
+             NumberedJob(1), Sends("qv:JobFolding", "qv:LetterFoldIn")},
+            {"centre staple and fold", On(IDD_FINISHING, [](auto& page) { page.Click(IDC_CENTER_STAPLE); }),
+             // Unless the Layout page makes a booklet of them, the pages keep their order.
+             NumberedJob(2), AllOf(Sends("qv:JobSaddleStitch", "qv:On"), SheetsAre(ElementsAre("PAGE-1", "PAGE-2")))},
+            {"output tray", On(IDD_FINISHING, [](auto& page) { page.Choose(IDC_OUTPUT_TRAY, 271); }), NumberedJob(1),
+             Sends("psk:JobOutputBin", "qv:SubTray")},
+            {"paper arrangement", On(IDD_FINISHING, [](auto& page) { page.Choose(IDC_ARRANGEMENT, 1); }),
+             NumberedJob(1), Sends("qv:JobPaperArrangement", "PRODUCTIVITY")},
+        });
+}
+
+// The lines of the per-page popup's list of what an entry sets.
+constexpr int kPrintKind = 0, kSourceKind = 2, kStapleKind = 3, kPunchKind = 5;
+
+void PickOption(const DialogUser& entry, int kind, int option) {
+    entry.Pick(IDC_PP_KINDS, kind);
+    entry.Choose(IDC_PP_OPTION, option);
+}
+
+// An entry of the first per-page list for `pages`, which `set` fills in.
+Steps OnPage(std::wstring pages, std::function<void(DialogUser)> set) {
+    return On(IDD_COVER, [=](const DialogUser& page) {
+        page.Click(IDC_PER_PAGE);
+        Through(page, IDC_PER_PAGE_EDIT, [&](DialogUser perPage) {
+            perPage.Click(IDC_PP_ADD);
+            perPage.Type(IDC_PP_PAGES, pages);
+            set(perPage);
+            perPage.Click(IDOK);
+        });
+    });
+}
+
+TEST(SettingsReachPaper, WhatTheCoverPageSetsIsPrinted) {
+    ExpectPrinted(
+        host::kTarvosC450,
+        {
+            {"printed front cover",
+             On(IDD_COVER,
+                [](auto& page) {
+                    page.Click(IDC_FRONT_COVER);
+                    page.Choose(IDC_FRONT_COVER_MODE, 2);
+                    page.Choose(IDC_FRONT_COVER_TRAY, 257);
+                }),
+             // Page 1 is printed on the cover.
+             NumberedJob(3),
+             AllOf(SheetsAre(ElementsAre("PAGE-1", "PAGE-2", "PAGE-3")), SheetSends(1, "psk:PageInputBin", "qv:Tray1"),
+                   SheetSends(2, "psk:PageInputBin", "psk:AutoSelect"))},
+            {"blank back cover",
+             On(IDD_COVER,
+                [](auto& page) {
+                    page.Click(IDC_BACK_COVER);
+                    page.Choose(IDC_BACK_COVER_MODE, 1);
+                }),
+             NumberedJob(2), SheetsAre(ElementsAre("PAGE-1", "PAGE-2", ""))},
+            {"carbon copy",
+             On(IDD_COVER,
+                [](auto& page) {
+                    Through(page, IDC_CARBON_COPY, [](DialogUser popup) {
+                        popup.Click(IDC_CC_TRAY1);
+                        popup.Click(IDOK);
+                    });
+                }),
+             NumberedJob(1), AllOf(Sends("qv:JobCarbonCopy", "qv:ByPage"), Sends("qv:JobCarbonCopyTrays", "Tray1"))},
+            // The device puts in the blank sheet: the page list is as it was.
+            {"per-page blank sheet", OnPage(L"2", [](DialogUser entry) { PickOption(entry, kPrintKind, 0); }),
+             NumberedJob(3),
+             AllOf(Sends("qv:Parameters", AllOf(StartsWith("BLANK,"), EndsWith(",2"))),
+                   SheetsAre(ElementsAre("PAGE-1", "PAGE-2", "PAGE-3")))},
+            {"per-page paper source",
+             OnPage(L"2",
+                    [](DialogUser entry) {
+                        PickOption(entry, kPrintKind, 1);
+                        PickOption(entry, kSourceKind, 257);
+                    }),
+             NumberedJob(3), Sends("qv:Parameters", StartsWith("PRINT,LEFT,OFF,Tray1,"))},
+            // The fields of staple and hole punch come last but two.
+            {"per-page staple", OnPage(L"1-2", [](DialogUser entry) { PickOption(entry, kStapleKind, 261); }),
+             NumberedJob(3), Sends("qv:Parameters", EndsWith(",LEFT1POINT,OFF,CONT,1-2"))},
+        });
 }
 
 }  // namespace
