@@ -565,6 +565,8 @@ TEST(SettingsReachPaper, WhatTheCoverPageSetsIsPrinted) {
             // The fields of staple and hole punch come last but two.
             {"per-page staple", OnPage(L"1-2", [](DialogUser entry) { PickOption(entry, kStapleKind, 261); }),
              NumberedJob(3), Sends("qv:Parameters", EndsWith(",LEFT1POINT,OFF,CONT,1-2"))},
+            {"per-page hole punch", OnPage(L"1-2", [](DialogUser entry) { PickOption(entry, kPunchKind, 1); }),
+             NumberedJob(3), Sends("qv:Parameters", EndsWith(",OFF,2,CONT,1-2"))},
         });
 }
 
