@@ -15,7 +15,11 @@
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/image_shift.h"
 #include "resources/dialogs/layout.h"
+#include "resources/dialogs/overlay_forms.h"
 #include "resources/dialogs/per_page.h"
+#include "resources/dialogs/quality.h"
+#include "resources/dialogs/watermark_edit.h"
+#include "resources/dialogs/watermarks.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/road/preview_application.h"
 #include "tests/support/road/workplace.h"
@@ -322,6 +326,8 @@ struct Row {
     Steps steps;
     TestJob job;
     Matcher<const PrintRun&> printed;
+    /// What the user has before the sheet opens.
+    std::function<void(Workplace&)> prepare = [](Workplace&) {};
 };
 
 // Each row sets something on the sheet as a user would, presses OK and prints the job with the settings left.
@@ -329,6 +335,7 @@ void ExpectPrinted(const host::PrinterModel& model, std::initializer_list<Row> r
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Workplace workplace(model);
+        row.prepare(workplace);
         const MessageBoxes agree(IDYES);
         const PrintRun run = workplace.Print(row.job, workplace.SetInPreferences(row.steps));
         EXPECT_THAT(run, row.printed);
@@ -568,6 +575,81 @@ TEST(SettingsReachPaper, WhatTheCoverPageSetsIsPrinted) {
             {"per-page hole punch", OnPage(L"1-2", [](DialogUser entry) { PickOption(entry, kPunchKind, 1); }),
              NumberedJob(3), Sends("qv:Parameters", EndsWith(",OFF,2,CONT,1-2"))},
         });
+}
+
+TEST(SettingsReachPaper, WhatTheWatermarksPageSetsIsPrinted) {
+    ExpectPrinted(host::kTarvosC450,
+                  {
+                      // The last of the model's watermarks is printed on the first page alone.
+                      {"watermark of the list",
+                       On(IDD_WATERMARKS,
+                          [](auto& page) {
+                              page.Click(IDC_WATERMARK);
+                              page.Pick(IDC_WATERMARK_LIST, 7);
+                          }),
+                       NumberedJob(2), SheetsAre(ElementsAre(Shows("PAGE-1", "URGENT"), "PAGE-2"))},
+                      {"watermark made in the popup",
+                       On(IDD_WATERMARKS,
+                          [](auto& page) {
+                              page.Click(IDC_WATERMARK);
+                              Through(page, IDC_WATERMARK_EDIT, [](DialogUser popup) {
+                                  popup.Click(IDC_WM_ADD);
+                                  if (popup.IsChecked(IDC_WM_PUBLIC)) popup.Click(IDC_WM_PUBLIC);
+                                  popup.Type(IDC_WM_NAME, L"Proof");
+                                  popup.Type(IDC_WM_TEXT, L"PROOF");
+                                  popup.Type(IDC_WM_ANGLE, L"0");
+                                  popup.Click(IDOK);
+                              });
+                          }),
+                       NumberedJob(2), SheetsAre(ElementsAre(Shows("PAGE-1", "PROOF"), Shows("PAGE-2", "PROOF")))},
+                      {"overlay form on the first page",
+                       On(IDD_WATERMARKS,
+                          [](auto& page) {
+                              page.Click(IDC_OVERLAY);
+                              Through(page, IDC_OVERLAY_FORM_LIST, [](DialogUser popup) {
+                                  popup.Pick(IDC_FORM_LIST, 0);
+                                  popup.Click(IDOK);
+                              });
+                              page.Choose(IDC_OVERLAY_PAGES, 3);
+                          }),
+                       NumberedJob(2), SheetsAre(ElementsAre(Shows("LETTERHEAD", "PAGE-1"), "PAGE-2")),
+                       [](Workplace& workplace) { workplace.CaptureForm(Page(Text("LETTERHEAD", 100, 100))); }},
+                  });
+}
+
+TEST(SettingsReachPaper, WhatTheQualityPageSetsIsPrinted) {
+    const TestJob red = JobOf({Page(Text("I", 100, 500, 600, "#FF0000"))});
+    constexpr std::string_view kChecker = "/D/Resources/checker.png";
+    TestPage pattern = Page(PatternRectangle(96, 96, 192, 192, kChecker, 48));
+    pattern.resources = {CheckerImage(std::string(kChecker))};
+    ExpectPrinted(host::kTarvosC450,
+                  {
+                      {"grayscale", On(IDD_QUALITY, [](auto& page) { page.Choose(IDC_COLOR_MODE, 1); }), red,
+                       Sends("psk:PageOutputColor", "psk:Grayscale")},
+                      {"print with black",
+                       On(IDD_QUALITY,
+                          [](auto& page) {
+                              page.Choose(IDC_COLOR_MODE, 1);
+                              page.Click(IDC_PRINT_BLACK);
+                              page.Choose(IDC_PRINT_BLACK_MODE, 2);
+                          }),
+                       red, ResultOf("the colour of the ink", InkColour, kBlack)},
+                      {"two colours",
+                       On(IDD_QUALITY,
+                          [](auto& page) {
+                              page.Choose(IDC_COLOR_MODE, 2);
+                              page.Choose(IDC_TWO_COLORS, 2);
+                          }),
+                       red, Sends("qv:JobSecondColor", "qv:Blue")},
+                      {"resolution", On(IDD_QUALITY, [](auto& page) { page.Choose(IDC_RESOLUTION, 1); }),
+                       NumberedJob(1), Sends("psk:PageResolution", "qv:Dpi1200")},
+                      {"coarse pattern", On(IDD_QUALITY, [](auto& page) { page.Choose(IDC_PATTERN, 1); }),
+                       JobOf({pattern}), ResultOf("changes of colour", ColourChanges, AllOf(Ge(4), Le(10)))},
+                      {"glossy", On(IDD_QUALITY, [](auto& page) { page.Click(IDC_GLOSSY); }), NumberedJob(1),
+                       Sends("qv:JobGlossy", "qv:On")},
+                      {"toner save", On(IDD_QUALITY, [](auto& page) { page.Click(IDC_TONER_SAVE); }), NumberedJob(1),
+                       Sends("qv:JobTonerSave", "qv:On")},
+                  });
 }
 
 }  // namespace
