@@ -2,7 +2,11 @@
 // it as private settings, the job commands carry it to the device, which prints it, and no filter draws it itself.
 #include <gmock/gmock.h>
 
-#include "tests/support/road/workplace.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/copy_security.h"
+#include "resources/dialogs/date_time_page.h"
+#include "resources/dialogs/watermarks_stamps.h"
+#include "tests/road/sheet_rows.h"
 
 namespace orbelis::test {
 namespace {
@@ -55,6 +59,60 @@ TEST(StampsReachTheDevice, InThePrivateSettingsAndTheJobCommands) {
         ASSERT_EQ(run.Text().size(), 1u);
         EXPECT_THAT(run.Text().at(0).Texts(), ElementsAre("PAGE-1"));
     }
+}
+
+// The same, set on the Watermarks/Forms tab and in its popups.
+TEST(StampsReachTheDevice, FromTheTabAndItsPopups) {
+    const auto asTheyCome = SheetsAre(ElementsAre("PAGE-1", "PAGE-2"));
+    const Row rows[] = {
+        {"date stamp",
+         On(IDD_WATERMARKS,
+            [](auto& page) {
+                page.Click(IDC_DATE_TIME);
+                Through(page, IDC_DATE_TIME_PAGE_DETAIL, [](DialogUser popup) {
+                    popup.Choose(IDC_DATE_POSITION, 9);
+                    popup.Click(IDOK);
+                });
+            }),
+         NumberedJob(2),
+         AllOf(asTheyCome, Sends("qv:JobDateStamp", "qv:On"), Sends("qv:JobDateStampPosition", "qv:BottomRight"))},
+        {"page number",
+         On(IDD_WATERMARKS,
+            [](auto& page) {
+                page.Click(IDC_PAGE_NUMBER);
+                Through(page, IDC_DATE_TIME_PAGE_DETAIL, [](DialogUser popup) {
+                    TypeNumber(popup, IDC_START_PAGE, L"2");
+                    TypeNumber(popup, IDC_FIRST_NUMBER, L"7");
+                    popup.Click(IDOK);
+                });
+            }),
+         NumberedJob(2),
+         AllOf(asTheyCome, Sends("qv:JobPageNumber", "qv:WithoutCovers"), Sends("qv:JobPageNumberStartPage", "2"),
+               Sends("qv:JobPageNumberStart", "7"))},
+        {"header and footer",
+         On(IDD_WATERMARKS,
+            [](auto& page) {
+                page.Click(IDC_HEADER_FOOTER);
+                page.Choose(IDC_HEADER_FOOTER_SETTING, 2);
+            }),
+         NumberedJob(2),
+         AllOf(asTheyCome, Sends("qv:JobHeaderFooter", "qv:On"), Sends("qv:JobHeaderFooterSetting", "2"))},
+        // The device prints the protection only with something to print: here the date and time.
+        {"copy protection",
+         On(IDD_WATERMARKS,
+            [](auto& page) {
+                page.Click(IDC_COPY_PROTECT);
+                Through(page, IDC_COPY_PROTECT_DETAIL, [](DialogUser popup) {
+                    popup.Choose(IDC_CS_OPERATION, 3);
+                    popup.ShownPage().Click(IDC_CS_DATE_TIME);
+                    popup.Click(IDOK);
+                });
+            }),
+         NumberedJob(2),
+         AllOf(asTheyCome, Sends("qv:JobCopyProtection", "qv:On"),
+               Sends("qv:JobCopyProtectionKind", "qv:CopyProtect"))},
+    };
+    ExpectPrinted(host::kTarvosC650, rows);
 }
 
 }  // namespace

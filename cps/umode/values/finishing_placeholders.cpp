@@ -40,10 +40,7 @@ Placeholders FinishingPlaceholders() {
                                      By(DOC_FIELD(nStapleMode), {{8, "CENTER"}, {9, "LEFT1POINT"}}, "OFF")),
                       If(DOC_FIELD(bCenterStapleFold), "CENTER", "OFF"))},
         // As many holes as the hole-punch entries say, at whichever edge.
-        {"HolePunch",
-         If(DOC_FIELD(bPunch),
-            By(DOC_FIELD(nPunchNum), {{{1, 4, 5, 6}, "2"}, {{2, 7, 8, 9}, "3"}, {{3, 10, 11, 12}, "4"}}, "OFF"),
-            "OFF")},
+        {"HolePunch", If(DOC_FIELD(bPunch), HoleCount(DOC_FIELD(nPunchNum)), "OFF")},
         {"DivideFinish", Decimal(DOC_FIELD(nPageLoopNum))},
         {"FoldPageFinish", Decimal(DOC_FIELD(nFoldPageNum))},
         {"Chapter", ChapterPages, ValueForm::List},

@@ -137,7 +137,8 @@ Choice Staple(Choice slanted) {
 }
 
 Choice Punch() {
-    const Choice ofJob = By(DOC_FIELD(nPunchNum), {{{4, 5, 6}, "2"}, {{7, 8, 9}, "3"}, {{10, 11, 12}, "4"}}, "OFF");
+    // The model's own hole-punch codes name the count alone, and punch as many holes as the job's punch does.
+    const Choice ofJob = HoleCount(DOC_FIELD(nPunchNum));
     return If(&FeatureSettings::bPPS_HolePunch,
               By([](const Job& job) { return Page(job).entry.nHolePunch; },
                  {{kFinishAsBody, If(DOC_FIELD(bPunch), ofJob, "OFF")}, {kFinishAtJobPosition, ofJob}}, "OFF"),

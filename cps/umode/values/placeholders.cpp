@@ -62,4 +62,8 @@ Choice StaplePosition(Number position, Choice otherwise) {
     return By(position, {{3, "LEFT1POINT"}, {4, "RIGHT1POINT"}, {{5, 6, 7}, "ANY2POINT"}}, otherwise);
 }
 
+Choice HoleCount(Number punchType) {
+    return By(std::move(punchType), {{{1, 4, 5, 6}, "2"}, {{2, 7, 8, 9}, "3"}, {{3, 10, 11, 12}, "4"}}, "OFF");
+}
+
 }  // namespace orbelis::render

@@ -68,6 +68,9 @@ Choice MediaNames(std::function<const PaperTypeInfo*(const Job&)> media);
 /// The word for a staple position of the settings.
 Choice StaplePosition(Number position, Choice otherwise);
 
+/// How many holes a hole-punch code of the settings punches, whether it names the count alone or also the edge.
+Choice HoleCount(Number punchType);
+
 /// The deciphered text of a password field.
 template <std::size_t Capacity>
 std::string PasswordText(const Job& job, const SecretText<Capacity>& field) {

@@ -34,9 +34,12 @@ bool IsMessageBox(HWND window) {
 }
 
 // A page that a popup of the frame shows in its tab control; the script is for the popup. The page of a system
-// dialog, such as the file dialog's own part, is what the script operates.
+// dialog, such as the file dialog's own part, is what the script operates. A popup of the built library is no dialog
+// of this program's frame, so there the tab control tells.
 bool IsChildPage(HWND window) {
-    return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && ui::Dialog::Of(GetParent(window));
+    const HWND parent = GetParent(window);
+    return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) &&
+           (ui::Dialog::Of(parent) || FindWindowExW(parent, nullptr, WC_TABCONTROLW, nullptr));
 }
 
 LRESULT CALLBACK RunScript(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
