@@ -195,10 +195,15 @@ bool CanQueryDeviceOverlays() {
 bool QueryDeviceOverlayList(Dialog& dialog, bool reportAll) {
     DeviceOverlays& overlays = SheetDeviceOverlays(dialog);
     PrepareDeviceOverlays(dialog, overlays);
+    const SheetState& sheet = dialog.Sheet();
+    // The list that the sheet read over the device's web interface as it opened serves until the user asks again.
+    if (!reportAll && sheet.overlayListFetched) {
+        FormatDeviceOverlays(dialog, overlays, ByteView(sheet.overlayList, sizeof sheet.overlayList));
+        return true;
+    }
     const auto request = SIBLING_EXPORT(Sibling::Device, MIB_OverlayRequest);
     const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeOverlayInfo);
     if (!request || !release) return false;
-    const SheetState& sheet = dialog.Sheet();
     if (sheet.deviceAddress[0] == '\0') UpdateDeviceAddress(dialog.Window(), dialog.Context());
     const std::string address(sheet.deviceAddress, strnlen(sheet.deviceAddress, sizeof sheet.deviceAddress));
     MibOverlayList* list = nullptr;

@@ -150,6 +150,28 @@ TEST_F(DeviceOverlayOrder, AStoredOrderThatNamesANumberTwiceOrOutOfRangeIsNotUse
     }
 }
 
+// What the sheet read over the web interface as it opened is the device's list, until the user asks again.
+TEST_F(DeviceOverlayOrder, TheListThatTheSheetFetchedIsShown) {
+    std::string list(kListSize, '\0');
+    const uint16_t count = 1;
+    std::memcpy(list.data(), &count, sizeof count);
+    PutRecord(list, 0, 7, "A3", "Seven");
+    SheetState& sheet = *GetSheetState(sheet_.Context());
+    ASSERT_EQ(list.size(), sizeof sheet.overlayList);
+    std::memcpy(sheet.overlayList, list.data(), list.size());
+    sheet.overlayListFetched = true;
+    int number = 0;
+    Run(number, [](DialogUser user) {
+        ui::Dialog& dialog = *ui::Dialog::Of(user.Window());
+        // No device library is there to ask.
+        EXPECT_TRUE(ui::QueryDeviceOverlayList(dialog, false));
+        dialog.Update();
+        EXPECT_EQ(user.ItemTexts(IDC_OVERLAY_ORDER, 1)[6], L"*Seven");
+        EXPECT_EQ(user.ItemTexts(IDC_OVERLAY_ORDER, 2)[6], L"A3");
+        user.Click(IDCANCEL);
+    });
+}
+
 class DeviceOverlaysPopup : public DeviceOverlayOrder {
 protected:
     DeviceOverlaysPopup() {
