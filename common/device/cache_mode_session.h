@@ -31,11 +31,13 @@ DeviceInfoKeyNames GetDeviceInfoKeyNames(const DevOption& devOption, HANDLE prin
 struct DeviceLibraryRecords {
     DeviceOpenApiConfRecord configuration{};  ///< cached as "OpenAPIConf"
     DeviceAuthCapabilityRecord capability{};  ///< cached as "AuthCapability"
+    uint32_t encryptionSetting[2]{};  ///< cached as "EncryptionSetting": [1] is 1 when the device uses a job key
 };
 
-/// Asks the printer named `printerName` through the device library with `requestBits`: the installed options into
-/// `devOption`, the renewal state of each group into `slots`, and, with `withResults`, both records. `address`
-/// receives the device's address (64 bytes). Answers the code of AcquireDeviceOptions: kAcquired on success.
+/// Asks the printer named `printerName`, at the device's `address`, through the device library with `requestBits`:
+/// the installed options and the trays' media into `devOption` as far as the bits ask for them, the renewal state of
+/// each group into `slots`, and, with `withResults`, the records. Answers the code of AcquireDeviceOptions: kAcquired
+/// on success.
 int QueryDeviceByDeviceLibrary(uint32_t requestBits, char (&address)[64], const wchar_t* printerName,
                                DevOption& devOption, std::span<DWORD> slots, bool withResults,
                                DeviceLibraryRecords& records);

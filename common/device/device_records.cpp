@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/device/middle_server_refresh.h"
 #include "common/device/session_operations.h"
 
 namespace orbelis {
@@ -57,6 +58,22 @@ int GetSessionAuthCapabilityFromRecord(OAPISession* session, OAPICom* com, const
         std::memcpy(com->capability, &session->capability, sizeof session->capability);
         com->capabilityCached = 1;
     }
+    return 1;
+}
+
+int ApplyAuthCapabilityRecord(OAPISession* session, OAPICom* com, const DeviceAuthCapabilityRecord* record) {
+    return record ? SetSessionAuthCapabilityFromRecord(session, com, record) : 0;
+}
+
+int RefreshAuthCapability(OAPISession* session, HANDLE printer, const DeviceAuthCapabilityRecord* record, OAPICom* com,
+                          bool refreshWanted, bool useEngine) {
+    if (!record) return 0;
+    RefreshMiddleServerControlInfo({.session = session,
+                                    .com = com,
+                                    .printer = printer,
+                                    .refreshWanted = refreshWanted,
+                                    .useEngine = useEngine,
+                                    .record = record});
     return 1;
 }
 

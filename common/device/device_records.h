@@ -48,6 +48,13 @@ int SetSessionAuthCapabilityFromRecord(OAPISession* session, OAPICom* com, const
 /// The record's cached capability, else the converted record once the session has access; the record then caches it.
 int GetSessionAuthCapabilityFromRecord(OAPISession* session, OAPICom* com, const DeviceAuthCapabilityRecord* record);
 
+/// Puts the record into the session: 0 without one.
+int ApplyAuthCapabilityRecord(OAPISession* session, OAPICom* com, const DeviceAuthCapabilityRecord* record);
+/// The middle server's control information kept current from the record, as from the device's own answer: 0 without
+/// a record, else 1 whatever the refresh found.
+int RefreshAuthCapability(OAPISession* session, HANDLE printer, const DeviceAuthCapabilityRecord* record, OAPICom* com,
+                          bool refreshWanted, bool useEngine);
+
 /// From the OAPICom cache when no record is given, else from a record when nothing is cached yet (which it then
 /// caches); 0 otherwise, and always without an OAPICom.
 int ConfigureSessionFromRecord(const DeviceOpenApiConfRecord* record, OAPISession& session, OAPICom* com,

@@ -56,7 +56,8 @@ uint32_t NextUpdateCount(uint32_t count) {
 int RefreshMiddleServerControlInfo(const MiddleServerRefresh& refresh) {
     if (!refresh.session) return 0;
     const uint32_t updateFlag = kUpdateFlag.Read(refresh.printer).value_or(1);
-    const int answer = OAPISessionGetAuthCapability(refresh.com, *refresh.session);
+    const int answer = refresh.record ? GetSessionAuthCapabilityFromRecord(refresh.session, refresh.com, refresh.record)
+                                      : OAPISessionGetAuthCapability(refresh.com, *refresh.session);
     bool current = false;
     if (answer && CurrentModel().pCapabilities->bInterimAuthenticSetting && refresh.refreshWanted && updateFlag != 0 &&
         IsMiddleServerMethod(*refresh.session, refresh.useEngine))

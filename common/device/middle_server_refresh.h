@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "common/device/device_records.h"
 #include "common/device/oapi_com.h"
 #include "common/device/oapi_session.h"
 
@@ -16,6 +17,8 @@ struct MiddleServerRefresh {
     HANDLE printer = nullptr;
     bool refreshWanted = true;
     bool useEngine = false;  ///< the user's "AuthUseEngine": the device, not the middle server, authenticates
+    /// The device library's answer for the capability, taken in place of asking the web interface.
+    const DeviceAuthCapabilityRecord* record = nullptr;
 };
 
 /// 1 when the session holds the device's authentication capability. Nothing else is reported. The device's texts

@@ -31,6 +31,8 @@ enum AcquisitionCode : int {
 
 /// The request bit that lets the device library ask for the papers registered on the device.
 inline constexpr uint32_t kRequestEntryPapers = 0x8000;
+/// The request bits of the device's identity, its installed options and its input trays' media.
+inline constexpr uint32_t kRequestDeviceName = 0x4, kRequestOptions = 0x20, kRequestInputTrays = 0x40;
 
 struct AcquisitionRequest {
     uint32_t mibFlags = 0;

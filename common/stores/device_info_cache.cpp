@@ -44,9 +44,16 @@ bool IsCurrent(ByteView stored, ByteView current, int itemKey) {
 
 bool IsRenewalRequired(int itemKey, const RenewalStates* states) {
     if (!states) return true;
+    return IsRenewalRequired(itemKey,
+                             std::span<const DWORD>(reinterpret_cast<const DWORD*>(states->data()), states->size()));
+}
+
+bool IsRenewalRequired(int itemKey, std::span<const DWORD> slots) {
     // A key that no row names is asked of the device.
     const auto row = std::ranges::find(kKeyRows, itemKey, &KeyRow::itemKey);
-    return row == std::end(kKeyRows) || (*states)[row->group] == kAskDevice;
+    if (row == std::end(kKeyRows)) return true;
+    const auto group = static_cast<std::size_t>(row->group);
+    return group >= std::min(slots.size(), kMaxRenewalSlots) || slots[group] == kAskDevice;
 }
 
 void MarkAllForRenewal(std::span<uint32_t> states) {

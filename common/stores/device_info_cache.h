@@ -34,6 +34,8 @@ inline constexpr uint32_t kAskDevice = 2;
 
 /// Whether an item must be asked of the device: always without states, and for a key that no group names.
 bool IsRenewalRequired(int itemKey, const RenewalStates* states);
+/// The same over a check's slots, as many as the device library has groups: a group beyond them is asked.
+bool IsRenewalRequired(int itemKey, std::span<const DWORD> slots);
 
 /// Before a check: every group asked of the device, or every group taken as unchanged.
 void MarkAllForRenewal(std::span<uint32_t> states);
