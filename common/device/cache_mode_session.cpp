@@ -97,9 +97,10 @@ int QueryDeviceByDeviceLibrary(uint32_t requestBits, char (&address)[64], const 
 UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInfoKeyNames& names, double apiVersion,
                                    const char* address, bool singleSignOn, std::span<const DWORD> slots,
                                    const DeviceLibraryRecords* records) {
-    // What the conversation already holds of the device wins over the device library's record.
+    // What the conversation already holds of the device wins over the device library's record, which is there only
+    // when the query asked for it: a record without a port would be cached for the rest of the conversation.
     const bool cached = com && com->configurationCached;
-    if (!cached && !records) return nullptr;
+    if (!cached && !(records && records->configuration.port != 0)) return nullptr;
     UniqueSession session(OpenOAPISessionCached(apiVersion, com, address, cached ? nullptr : &records->configuration));
     if (!session) return nullptr;
     bool serverAuthentication = false;

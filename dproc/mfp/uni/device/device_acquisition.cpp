@@ -22,6 +22,7 @@
 #include "common/stores/device_info_cache.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/device/device_dispatchers.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/wait_window.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -70,10 +71,6 @@ int AddressFailureText(int code) {
         case kUsbJobsWaiting: return kUsbJobsWaitingText;
         default: return kAcquisitionFailed;
     }
-}
-
-bool IsDeviceLibraryThere() {
-    return SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterIPAddress) != nullptr;
 }
 
 bool IsBdcLibraryEnabled() {
@@ -394,13 +391,15 @@ int AcquireByDeviceLibrary(const AcquisitionCall& call, AcquisitionFlags& flags,
 }
 
 int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive) {
-    if (!IsDeviceLibraryThere() || !call.context) return 0;
-    const DevOption* devOption = GetDevOptionRecord(call.context);
-    const Model model;
-    if (!devOption || !IsDeviceInfoCacheMode(model.capabilities, *devOption, model.options))
-        return AcquireByWebInterface(call, flags, interactive);
-    if (!SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt)) return 0;
-    return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+    flags = {};
+    const DevOption* devOption = call.context ? GetDevOptionRecord(call.context) : nullptr;
+    if (!devOption) return 0;
+    switch (ChooseDevicePath(*devOption)) {
+        case DevicePath::WebInterface: return AcquireByWebInterface(call, flags, interactive);
+        case DevicePath::DeviceLibrary: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+        case DevicePath::None: break;
+    }
+    return 0;
 }
 
 }  // namespace

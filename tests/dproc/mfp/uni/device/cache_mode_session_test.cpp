@@ -22,11 +22,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-struct ComDeleter {
-    void operator()(OAPICom* com) const { DeleteOAPICom(com); }
-};
-using Com = std::unique_ptr<OAPICom, ComDeleter>;
-
 constexpr uint32_t kRenewalWithRecords = 0x1C03;
 
 using SignOn = std::pair<std::string, std::string>;
