@@ -120,24 +120,17 @@ public:
     /// The record from the cache while it is current, else from the device with `accessText`, which is then cached.
     bool Read(const CheckedRecord& record, const char* accessText) {
         if (record.clearFirst) std::memset(record.data, 0, record.item.payloadSize);
-        const bool cacheable = names_.cacheMode && !IsRenewalRequired(record.item.itemKey, slots_);
-        std::optional<DeviceInfoCache> cache;
-        if (cacheable) {
-            cache.emplace(names_.driverName, names_.printerName);
-            if (const std::optional<Bytes> cached = cache->Read(record.item, &Cipher())) {
-                std::memcpy(record.data, cached->data(), record.item.payloadSize);
-                return Fetched(record);
-            }
+        const bool read = ReadThroughDeviceInfoCache(fetch_.printer, names_, slots_, record.item, record.data, [&] {
+            return record.forDriver(*session_, accessText, record.data) != 0;
+        });
+        if (read) {
+            if (record.fetched) *record.fetched = true;
+            message_.reset();
+        } else if (session_->errorText && _stricmp(session_->errorText, "GeneralPasswordMismatch") == 0) {
+            message_ =
+                DeviceCheckMessage{kDriverUserRefused.captionId, kDriverUserRefused.textId, messages_.mismatchIcon};
         }
-        if (!record.forDriver(*session_, accessText, record.data)) {
-            const bool mismatch = session_->errorText && _stricmp(session_->errorText, "GeneralPasswordMismatch") == 0;
-            if (mismatch)
-                message_ =
-                    DeviceCheckMessage{kDriverUserRefused.captionId, kDriverUserRefused.textId, messages_.mismatchIcon};
-            return false;
-        }
-        if (cache) cache->Write(record.item, ByteView(record.data, record.item.payloadSize), &Cipher());
-        return Fetched(record);
+        return read;
     }
 
     /// Read with the sheet's copy of the driver's access text.
@@ -152,21 +145,9 @@ public:
     const DeviceLibraryRecords& Records() const { return records_; }
 
 private:
-    const TextCipher& Cipher() {
-        if (!cipher_) cipher_.emplace(fetch_.printer);
-        return *cipher_;
-    }
-
-    bool Fetched(const CheckedRecord& record) {
-        if (record.fetched) *record.fetched = true;
-        message_.reset();
-        return true;
-    }
-
     const DeviceFetch& fetch_;
     const CheckMessages messages_;
     DeviceWaitScope wait_;
-    std::optional<TextCipher> cipher_;
     std::vector<DWORD> slots_;
     char address_[64] = {};
     DeviceLibraryRecords records_{};
@@ -198,6 +179,24 @@ CheckedRecord TintBlocks(void* out, bool clearFirst) {
 }
 
 }  // namespace
+
+bool ReadThroughDeviceInfoCache(HANDLE printer, const DeviceInfoKeyNames& names, std::span<const DWORD> slots,
+                                const CachedItem& item, uint8_t* data, const std::function<bool()>& fetch) {
+    std::optional<DeviceInfoCache> cache;
+    std::optional<TextCipher> cipher;
+    if (names.cacheMode && !IsRenewalRequired(item.itemKey, slots)) {
+        cache.emplace(names.driverName, names.printerName);
+        if (item.sealed) cipher.emplace(printer);
+        if (const std::optional<Bytes> cached = cache->Read(item, cipher ? &*cipher : nullptr)) {
+            std::memcpy(data, cached->data(), item.payloadSize);
+            return true;
+        }
+    }
+    if (!fetch()) return false;
+    // A failed write leaves the item to be asked again next time.
+    if (cache) cache->Write(item, ByteView(data, item.payloadSize), cipher ? &*cipher : nullptr);
+    return true;
+}
 
 int FetchHeaderFooterCacheMode(const DeviceFetch& fetch) {
     return FetchIntoSheet(fetch, HeaderFooterOf, false);

@@ -8,7 +8,13 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "common/device/cache_mode_session.h"
 #include "common/device/device_fetches.h"
+#include "common/stores/device_info_cache.h"
 
 namespace orbelis {
 
@@ -34,5 +40,11 @@ int FetchHeaderFooterAndOverlayCacheMode(const DeviceFetch& fetch, const wchar_t
 /// in line with it. `sheet` may be null.
 void RefreshAuthSettingsCacheMode(OAPICom* com, SheetState* sheet, HANDLE printer, DevOption& devOption,
                                   DocDMode& settings, DeviceCheckView* view);
+
+/// One record of a cache-mode check, into `data` (the item's size): from the user's cache while the names allow it and
+/// the record's groups are unchanged by `slots`, else by `fetch`, whose answer is then cached. False when neither gave
+/// it.
+bool ReadThroughDeviceInfoCache(HANDLE printer, const DeviceInfoKeyNames& names, std::span<const DWORD> slots,
+                                const CachedItem& item, uint8_t* data, const std::function<bool()>& fetch);
 
 }  // namespace orbelis
