@@ -125,16 +125,27 @@ TEST_F(CacheModeSession, RealmAndSignOnHostComeFromTheCacheOrTheConfigurationChe
     DeviceLibraryRecords records;
     ASSERT_EQ(Query(slots, records), kAcquired);
     const DeviceInfoKeyNames names = GetDeviceInfoKeyNames(devOption_, printer_.Handle());
-    const auto open = [&](const DeviceLibraryRecords& given) {
+    const auto open = [&](const DeviceLibraryRecords& given, OAPISession* kept = nullptr) {
         const Com com(CreateOAPICom());
+        if (kept) {
+            com->session = kept;
+            com->sessionKept = 1;
+        }
         const UniqueSession session =
             OpenCacheModeSession(printer_.Handle(), com.get(), names, 5.0, address_.c_str(), true, slots, &given);
         EXPECT_TRUE(session);
         if (!session) return SignOn();
         EXPECT_STREQ(reinterpret_cast<const OAPIConfiguration*>(com->configuration)->realm, session->realm);
+        if (kept) {
+            EXPECT_STREQ(kept->singleSignOnHost, session->singleSignOnHost);
+            EXPECT_EQ(kept->port, 50443);
+        }
         return SignOn(session->realm, session->singleSignOnHost);
     };
-    EXPECT_EQ(open(records), SignOn("EXAMPLE.ORG", "sso.example.org"));
+    // The session that the conversation keeps learns them too; deleting the conversation closes it.
+    OAPISession* kept = CreateOAPISession();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(open(records, kept), SignOn("EXAMPLE.ORG", "sso.example.org"));
     EXPECT_THAT(web_.Journal("OAPIConfigurationCheck"), SizeIs(1));
     EXPECT_EQ(kSSOHostName.Read(printer_.Handle()), "sso.example.org");
 
