@@ -10,6 +10,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/exports/open_api.h"
 #include "common/model/capabilities/device_options.h"
+#include "common/records/option_values.h"
 #include "common/sheet/sheet_state.h"
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
@@ -274,6 +275,38 @@ TEST_F(CacheModeChecks, TheAuthenticationRefreshTakesTheCapabilityFromTheRecord)
             "20261229000000000005", "20261229000000000006"});
     EXPECT_EQ(refresh(), "DevUserAuthentic_Dis");
     EXPECT_EQ(kUpdateFlag.Read(printer_.Handle()), 1u);
+}
+
+// The common pane's fetch of both records tells nothing and answers 1 once the session opened, also when the device
+// lacks one of them; with nothing asked for, it does not ask the device at all.
+TEST_F(CacheModeChecks, TheCommonPaneFetchesBothRecordsSilently) {
+    model_->pCapabilities->nOverlay_DlgType = kSoftAndPrinter2Overlay;
+    settings_.nOverlay_Switch_op = kOverlayModeDevice;
+    // Outside the driver user the access text is empty.
+    web_.Update([](WebDeviceScenario& scenario) { scenario.driverUser.clear(); });
+    const auto fetch = [&] {
+        return ui::DispatchHeaderFooterAndOverlay(nullptr, printer_.Handle(), printer_.Name().c_str(), com_.get(),
+                                                  &devOption_, &settings_, sheet_.get());
+    };
+    ASSERT_EQ(fetch(), 1);
+    EXPECT_TRUE(sheet_->headerFooterFetched);
+    EXPECT_TRUE(sheet_->overlayListFetched);
+    EXPECT_EQ(SheetOverlayList(), Pattern(kOverlayListSize, 11));
+
+    Stamps({"20261229000000000001", "20261229000000000002", "20261229000000000003", "20261229000000000004",
+            "20261229000000000077", "20261229000000000006"});
+    web_.Update([](WebDeviceScenario& scenario) { scenario.records.erase(std::string(kFileListCall) + "/9"); });
+    EXPECT_EQ(fetch(), 1);
+    EXPECT_TRUE(sheet_->headerFooterFetched);
+    EXPECT_FALSE(sheet_->overlayListFetched);
+    EXPECT_THAT(boxes_.Take(), IsEmpty());
+
+    settings_.bHeadFooter = 0;
+    settings_.nOverlay_Switch_op = 0;
+    library_.ForgetCalls();
+    EXPECT_EQ(fetch(), 1);
+    EXPECT_FALSE(sheet_->headerFooterFetched);
+    EXPECT_THAT(library_.Calls(), IsEmpty());
 }
 
 }  // namespace
