@@ -127,8 +127,8 @@ TEST_F(CacheModeChecks, AStaleOverlayListIsFetchedAgainAndRewritten) {
 }
 
 // Without renewal groups the device library is asked for nothing of the cache: every record comes from the device,
-// and nothing is kept.
-TEST_F(CacheModeChecks, ADeviceLibraryWithoutGroupsCachesNothing) {
+// and nothing is kept; so too where the record's group is beyond those that the library counts.
+TEST_F(CacheModeChecks, ADeviceLibraryWithoutTheRecordsGroupCachesNothing) {
     GroupCount().count = 0;
     // The conversation knows the web interface from an earlier check.
     auto& configuration = *reinterpret_cast<OAPIConfiguration*>(com_->configuration);
@@ -141,6 +141,14 @@ TEST_F(CacheModeChecks, ADeviceLibraryWithoutGroupsCachesNothing) {
     EXPECT_EQ(SheetHeaderFooter(), Pattern(kHeaderFooterSize, 3));
     EXPECT_FALSE(CachedValue(L"HeaderFooter"));
     EXPECT_FALSE(CachedValue(L"RenewalInfo"));
+
+    // With fewer groups than the record needs, the stamps are asked but the record is not cached.
+    GroupCount().count = 3;
+    ASSERT_EQ(HeaderFooter(), 1);
+    ASSERT_EQ(HeaderFooter(), 1);
+    EXPECT_THAT(web_.Journal(kHeaderFooterCall), SizeIs(4));
+    EXPECT_TRUE(CachedValue(L"RenewalInfo"));
+    EXPECT_FALSE(CachedValue(L"HeaderFooter"));
 }
 
 TEST_F(CacheModeChecks, WithoutTheGroupCountEveryDispatcherAnswersZero) {
