@@ -20,6 +20,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
+#include "dproc/mfp/uni/popups/report_rows.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_forms.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr size_t kFileNameLimit = 40;
 constexpr size_t kFormNameLimit = 31;
 constexpr int kPlainFileNames = 2;  // "PrinterOverlay_FileName" of 8.3 names
+constexpr int kMarkWidth = 16;      // before the file name, for the device's mark
+constexpr int kNarrowestColumn = 50;
 
 // The entry being edited, a copy of the selected listed row.
 struct ManageWork {
@@ -254,7 +257,9 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                          {TitledColumn("OvlForm_FileNameList"), TitledColumn("OvlForm_FormNameList"),
                           TitledColumn("OvlForm_LocationList")})
                     .FlatHeader()
-                    .FitsColumns(3, 16, 80)
+                    .PaintedRows(kIconItemHeight,
+                                 [](Dialog&, const DRAWITEMSTRUCT& item) { PaintDeviceEntryRow(item, true); })
+                    .FitsColumns(2, kMarkWidth, kNarrowestColumn)
                     .Label(IDC_DEVICE_FORMS_LABEL)
                     .EnabledIf(WhileNameUsable())
                     .NeverLocked()
@@ -270,7 +275,13 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                          {TitledColumn("OvlForm_FileNameList"), TitledColumn("OvlForm_FormNameList"),
                           TitledColumn("OvlForm_LocationList")})
                     .FlatHeader()
-                    .FitsColumns(3, 16, 80)
+                    .PaintedRows(kIconItemHeight,
+                                 [](Dialog& dialog, const DRAWITEMSTRUCT& item) {
+                                     const auto& listed = State(dialog).listed;
+                                     const size_t key = item.itemData;
+                                     PaintDeviceEntryRow(item, key < listed.size() && listed[key].onDevice);
+                                 })
+                    .FitsColumns(2, kMarkWidth, kNarrowestColumn)
                     .Label(IDC_LISTED_FORMS_LABEL)
                     .EnabledIf(WhileNameUsable())
                     .OnStored(LoadEntry)

@@ -103,6 +103,21 @@ TEST_F(DeviceOverlayOrder, TheDevicesListIsReadWithinItsBounds) {
     });
 }
 
+TEST_F(DeviceOverlayOrder, RowsOfASmallFontAreAsTallAsAnIconAndThoseOfALargeOneLoseTheirPadding) {
+    int number = 0;
+    Run(number, [](DialogUser user) {
+        RECT row{};
+        ListView_GetItemRect(GetDlgItem(user.Window(), IDC_OVERLAY_ORDER), 0, &row, LVIR_BOUNDS);
+        EXPECT_EQ(row.bottom - row.top, 16);
+        for (const auto& [proposed, height] : {std::pair{13u, 16u}, {22u, 16u}, {23u, 17u}, {30u, 24u}}) {
+            MEASUREITEMSTRUCT measure{.CtlType = ODT_LISTVIEW, .CtlID = IDC_OVERLAY_ORDER, .itemHeight = proposed};
+            SendMessageW(user.Window(), WM_MEASUREITEM, IDC_OVERLAY_ORDER, reinterpret_cast<LPARAM>(&measure));
+            EXPECT_EQ(measure.itemHeight, height) << proposed;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(DeviceOverlayOrder, SortsAscendingDescendingAndBackWithTiesByNumber) {
     int number = 0;
     Run(number, [](DialogUser user) {

@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 
+#include <commctrl.h>
+
 #include "base/text.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -83,6 +85,35 @@ TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) 
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(settings_.nFormListPos, 1);
     EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 4u);
+}
+
+// A pixel of a row of a list view, as the manager shows it: `x` from the row's left, `y` from its top.
+COLORREF RowPixel(DialogUser user, int listId, int row, int x, int y) {
+    const HWND list = GetDlgItem(user.Window(), listId);
+    RECT bounds{};
+    ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS);
+    POINT at{(x >= 0 ? bounds.left : bounds.right) + x, bounds.top + y};
+    MapWindowPoints(list, user.Window(), &at, 1);
+    return PixelOf(CaptureClientArea(user.Window()).Get(), at.x, at.y);
+}
+
+TEST_F(PrinterForms, TheManagersRowsMarkThePrintersFormsAndGreyWhileANameIsRefused) {
+    Run([this](DialogUser list) {
+        Manage(list, [](DialogUser manager) {
+            const COLORREF window = GetSysColor(COLOR_WINDOW);
+            // The middle of the mark, in the case of the printer that it shows.
+            EXPECT_NE(RowPixel(manager, IDC_DEVICE_FORMS, 0, 8, 8), window);
+            EXPECT_NE(RowPixel(manager, IDC_LISTED_FORMS, 1, 8, 8), window);  // INVOICE, of the printer
+            EXPECT_EQ(RowPixel(manager, IDC_LISTED_FORMS, 0, 8, 8), window);  // LETTER, made by hand
+            EXPECT_EQ(RowPixel(manager, IDC_LISTED_FORMS, 0, -2, 1), window);
+            manager.Click(IDC_NEW_FORM);
+            manager.Type(IDC_FORM_FILE_NAME, L"letter");
+            EXPECT_EQ(RowPixel(manager, IDC_LISTED_FORMS, 0, -2, 1), GetSysColor(COLOR_BTNFACE));
+            EXPECT_EQ(RowPixel(manager, IDC_LISTED_FORMS, 2, -2, 1), GetSysColor(COLOR_INACTIVECAPTION));
+            manager.Click(IDCANCEL);
+        });
+        list.Click(IDCANCEL);
+    });
 }
 
 TEST_F(PrinterForms, RemovingGivesAPrintersFormBackAndDropsAHandMadeOneOnlyOnYes) {
