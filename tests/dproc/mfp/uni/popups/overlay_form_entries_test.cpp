@@ -87,6 +87,29 @@ TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) 
     EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 4u);
 }
 
+// With a delete popup, it lists the entries without details; the list keeps its chosen entry by name and location.
+TEST_F(PrinterForms, TheDeletePopupRemovesAnEntryAndTheChosenOneStays) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    const INT_PTR result = Run([](DialogUser list) {
+        InPopup([&] { return list.Click(IDC_FORM_DELETE), 0; },
+                [](DialogUser popup) {
+                    EXPECT_THAT(popup.Lines(IDC_DELETE_LIST),
+                                ElementsAre(L"LETTER (Letterhead) Hard Disk", L"INVOICE (Invoice) Hard Disk"));
+                    EXPECT_FALSE(popup.IsShown(IDC_DELETE_DETAILS));
+                    popup.Pick(IDC_DELETE_LIST, 0);
+                    popup.Click(IDC_DELETE_FORM);
+                    EXPECT_THAT(popup.Lines(IDC_DELETE_LIST), ElementsAre(L"INVOICE (Invoice) Hard Disk"));
+                    popup.Click(IDCANCEL);
+                });
+        EXPECT_THAT(list.Lines(IDC_FORM_LIST), ElementsAre(L"INVOICE (Invoice) Hard Disk"));
+        EXPECT_EQ(list.PickedLine(IDC_FORM_LIST), 0);
+        list.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nFormListPos, TextOf(settings_.szOvlFname_PS)), std::tuple(0, L"INVOICE"));
+    EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 1u);
+}
+
 // A pixel of a row of a list view, as the manager shows it: `x` from the row's left, `y` from its top.
 COLORREF RowPixel(DialogUser user, int listId, int row, int x, int y) {
     const HWND list = GetDlgItem(user.Window(), listId);
