@@ -240,6 +240,12 @@ bool Accept(Dialog& dialog) {
     return true;
 }
 
+// What the constraints said of the location as the popup opened holds while it is open.
+bool NoteLocationLock(Dialog& dialog) {
+    State(dialog).locationLocked = !IsStopIconOff(dialog.Window(), IDC_FORM_LOCATION_STOP);
+    return false;
+}
+
 Condition WhileNameUsable(Condition also = {}) {
     return [also](Dialog& dialog) { return IsNameUsable(dialog) && (!also || also(dialog)); };
 }
@@ -316,6 +322,7 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                     .Help(4370),
             },
         .records = {Working(LoadWork)},
+        .opening = {.fits = {NoteLocationLock}},
         .onUpdate = [](Dialog& dialog) { EnableWindow(GetDlgItem(dialog.Window(), IDOK), IsNameUsable(dialog)); },
         .onAccept = Accept,
         .onDestroy = [](Dialog& dialog) { LoadSheetLists(dialog.Context()).formEntries.RemoveDeviceOnlyFormEntries(); },
