@@ -56,12 +56,6 @@ std::vector<ListItem> OverlayRowsInOrder(Dialog& dialog) {
     return rows;
 }
 
-// Tall rows of a large font lose some of their padding; short ones are as tall as an icon.
-UINT RowHeight(UINT proposed) {
-    constexpr UINT kShortest = 23, kPadding = 6;
-    return proposed < kShortest ? kIconItemHeight : proposed - kPadding;
-}
-
 std::vector<int> Widths(Dialog&, HWND) {
     return {35, 100, 100, 100, 80, 80, LVSCW_AUTOSIZE_USEHEADER};
 }
@@ -98,7 +92,7 @@ const DialogDescriptor& DeviceOverlayOrderPopup() {
                     .SortableHeader()
                     .FlatHeader()
                     .PaintedRows(
-                        RowHeight,
+                        ReportRowHeight,
                         [](Dialog&, const DRAWITEMSTRUCT& item) { PaintReportRow(item, RowBackground::Selection); })
                     .ColumnWidths(Widths)
                     .Label(IDC_OVERLAY_ORDER_LABEL)

@@ -163,6 +163,10 @@ void StoreEntry(Dialog& dialog) {
     std::string file = ToAnsi(TextOf(work.fileName)), form = ToAnsi(TextOf(work.formName));
     file.resize(std::min(file.size(), sizeof entry->szFname - 1));
     form.resize(std::min(form.size(), sizeof entry->szFormName - 1));
+    // Editing the entry ends the choice in the printer's list, as it is not what Take would take.
+    if (TextOf(entry->szFname) != file || TextOf(entry->szFormName) != form || entry->dwSrcType != work.location) {
+        Work(dialog).device = kNoLine;
+    }
     CopyText(entry->szFname, file);
     CopyText(entry->szFormName, form);
     entry->dwSrcType = work.location;

@@ -6,6 +6,7 @@
 
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "dproc/mfp/uni/frame/rows/list_view.h"
 
 namespace orbelis::ui {
@@ -41,6 +42,11 @@ void DrawColumns(const DRAWITEMSTRUCT& item, Place place) {
 }
 
 }  // namespace
+
+UINT ReportRowHeight(UINT proposed) {
+    constexpr UINT kShortest = 23, kPadding = 6;
+    return proposed < kShortest ? kIconItemHeight : proposed - kPadding;
+}
 
 void PaintReportRow(const DRAWITEMSTRUCT& item, RowBackground background) {
     const HWND list = item.hwndItem;

@@ -14,6 +14,10 @@ enum class RowBackground {
     Transparent,  // nothing: what the list view erased shows, and no row looks selected
 };
 
+// The height of such rows for the one that the list view proposes for its font: tall rows of a large font lose some
+// of their padding, short ones are as tall as an icon.
+UINT ReportRowHeight(UINT proposed);
+
 // The texts a few pixels inside their columns and below the row's top; column 0's from its label.
 void PaintReportRow(const DRAWITEMSTRUCT& item, RowBackground background);
 

@@ -62,6 +62,13 @@ TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) 
         Manage(list, [](DialogUser manager) {
             // The printer's forms that the list lacks.
             EXPECT_THAT(manager.ItemTexts(IDC_DEVICE_FORMS), ElementsAre(L"RECEIPT"));
+            // An edit of the list's entry ends the choice of a printer's form.
+            EXPECT_TRUE(manager.PickItem(IDC_LISTED_FORMS, 0));
+            EXPECT_TRUE(manager.PickItem(IDC_DEVICE_FORMS, 0));
+            EXPECT_TRUE(manager.IsEnabled(IDC_TAKE_FORM));
+            manager.Type(IDC_FORM_NAME_EDIT, L"Letter paper");
+            EXPECT_FALSE(manager.IsEnabled(IDC_TAKE_FORM));
+            manager.Type(IDC_FORM_NAME_EDIT, L"Letterhead");
             EXPECT_TRUE(manager.PickItem(IDC_DEVICE_FORMS, 0));
             manager.Click(IDC_TAKE_FORM);
             EXPECT_THAT(manager.ItemTexts(IDC_LISTED_FORMS), ElementsAre(L"LETTER", L"INVOICE", L"RECEIPT"));
