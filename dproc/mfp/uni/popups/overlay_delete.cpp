@@ -149,6 +149,7 @@ const DialogDescriptor& OverlayDeletePopup() {
                     .Help(4214),
             },
         .records = {Working(LoadWork)},
+        .opening = {.fits = {[](Dialog& dialog) { return !OfPrinter(dialog) && CheckStoredOverlayForm(dialog); }}},
         .onMessage = OnMessage,
     };
     return popup;
