@@ -49,10 +49,17 @@ void FindChosenAgain(Dialog& dialog) {
     TakeChosenFormEntry(dialog);
 }
 
+// The entry manager gives new entries the default location through the settings: the chosen entry is found again by
+// the name and location that it had before.
 void Manage(Dialog& dialog) {
+    DocDMode& settings = dialog.Settings();
+    const std::wstring name(TextOf(settings.szOvlFname_PS));
+    const int32_t location = settings.dwOvlSrcType;
     const DeviceFormSource* device = SheetLocal<PendingDevice>(dialog.Context()).source;
     if (OpenManageOvlFormDlg(dialog.Window(), dialog.Context(), device ? *device : DeviceFormSource()) != IDOK) return;
     dialog.Local<EntriesState>().formsChanged = true;
+    CopyText(settings.szOvlFname_PS, name);
+    settings.dwOvlSrcType = location;
     FindChosenAgain(dialog);
     SaveFormEntries(dialog.Printer(), Entries(dialog));
 }

@@ -94,6 +94,21 @@ TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) 
     EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 4u);
 }
 
+// The manager gives new entries the default location; the chosen entry keeps its own.
+TEST_F(PrinterForms, AfterTheManagerTheChosenEntryIsFoundAtItsOwnLocation) {
+    model_->pCapabilities->pOvlForm_LocationList.push_back({{"OvlForm_Flash", 2, L"Flash"}, {}});
+    RebuildConstraintEngine();
+    Lists().formEntries.entries.push_back(Entry("INVOICE", "Invoice copy", 2, false, true));
+    settings_.nFormListPos = 2;
+    settings_.dwOvlSrcType = 2;
+    Run([](DialogUser list) {
+        Manage(list, [](DialogUser manager) { manager.Click(IDOK); });
+        EXPECT_EQ(list.PickedLine(IDC_FORM_LIST), 2);
+        list.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.nFormListPos, settings_.dwOvlSrcType), std::tuple(2, 2));
+}
+
 // With a delete popup, it lists the entries without details; the list keeps its chosen entry by name and location.
 TEST_F(PrinterForms, TheDeletePopupRemovesAnEntryAndTheChosenOneStays) {
     model_->pCapabilities->bOverlayInfoDelButton = true;
