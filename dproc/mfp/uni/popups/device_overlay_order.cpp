@@ -92,7 +92,7 @@ const DialogDescriptor& DeviceOverlayOrderPopup() {
                     .SortableHeader()
                     .FlatHeader()
                     .PaintedRows(
-                        kIconItemHeight,
+                        ReportRowHeight,
                         [](Dialog&, const DRAWITEMSTRUCT& item) { PaintReportRow(item, RowBackground::Selection); })
                     .ColumnWidths(Widths)
                     .Label(IDC_OVERLAY_ORDER_LABEL)

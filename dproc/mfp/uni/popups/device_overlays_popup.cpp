@@ -281,7 +281,7 @@ const DialogDescriptor& DeviceOverlaysPopup() {
                                TitledColumn("DevOvlSurface", LVCFMT_CENTER),
                                TitledColumn("DevOvlBack", LVCFMT_CENTER)})
                          .FlatHeader()
-                         .PaintedRows(kIconItemHeight,
+                         .PaintedRows(ReportRowHeight,
                                       [](Dialog&, const DRAWITEMSTRUCT& item) {
                                           PaintReportRow(item, RowBackground::Transparent);
                                       })

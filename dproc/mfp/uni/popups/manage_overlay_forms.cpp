@@ -20,6 +20,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
+#include "dproc/mfp/uni/popups/report_rows.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_forms.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr size_t kFileNameLimit = 40;
 constexpr size_t kFormNameLimit = 31;
 constexpr int kPlainFileNames = 2;  // "PrinterOverlay_FileName" of 8.3 names
+constexpr int kMarkWidth = 16;      // before the file name, for the device's mark
+constexpr int kNarrowestColumn = 50;
 
 // The entry being edited, a copy of the selected listed row.
 struct ManageWork {
@@ -160,6 +163,10 @@ void StoreEntry(Dialog& dialog) {
     std::string file = ToAnsi(TextOf(work.fileName)), form = ToAnsi(TextOf(work.formName));
     file.resize(std::min(file.size(), sizeof entry->szFname - 1));
     form.resize(std::min(form.size(), sizeof entry->szFormName - 1));
+    // Editing the entry ends the choice in the printer's list, as it is not what Take would take.
+    if (TextOf(entry->szFname) != file || TextOf(entry->szFormName) != form || entry->dwSrcType != work.location) {
+        Work(dialog).device = kNoLine;
+    }
     CopyText(entry->szFname, file);
     CopyText(entry->szFormName, form);
     entry->dwSrcType = work.location;
@@ -237,6 +244,12 @@ bool Accept(Dialog& dialog) {
     return true;
 }
 
+// What the constraints said of the location as the popup opened holds while it is open.
+bool NoteLocationLock(Dialog& dialog) {
+    State(dialog).locationLocked = !IsStopIconOff(dialog.Window(), IDC_FORM_LOCATION_STOP);
+    return false;
+}
+
 Condition WhileNameUsable(Condition also = {}) {
     return [also](Dialog& dialog) { return IsNameUsable(dialog) && (!also || also(dialog)); };
 }
@@ -254,7 +267,9 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                          {TitledColumn("OvlForm_FileNameList"), TitledColumn("OvlForm_FormNameList"),
                           TitledColumn("OvlForm_LocationList")})
                     .FlatHeader()
-                    .FitsColumns(3, 16, 80)
+                    .PaintedRows(kIconItemHeight,
+                                 [](Dialog&, const DRAWITEMSTRUCT& item) { PaintDeviceEntryRow(item, true); })
+                    .FitsColumns(2, kMarkWidth, kNarrowestColumn)
                     .Label(IDC_DEVICE_FORMS_LABEL)
                     .EnabledIf(WhileNameUsable())
                     .NeverLocked()
@@ -270,7 +285,13 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                          {TitledColumn("OvlForm_FileNameList"), TitledColumn("OvlForm_FormNameList"),
                           TitledColumn("OvlForm_LocationList")})
                     .FlatHeader()
-                    .FitsColumns(3, 16, 80)
+                    .PaintedRows(kIconItemHeight,
+                                 [](Dialog& dialog, const DRAWITEMSTRUCT& item) {
+                                     const auto& listed = State(dialog).listed;
+                                     const size_t key = item.itemData;
+                                     PaintDeviceEntryRow(item, key < listed.size() && listed[key].onDevice);
+                                 })
+                    .FitsColumns(2, kMarkWidth, kNarrowestColumn)
                     .Label(IDC_LISTED_FORMS_LABEL)
                     .EnabledIf(WhileNameUsable())
                     .OnStored(LoadEntry)
@@ -305,6 +326,7 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                     .Help(4370),
             },
         .records = {Working(LoadWork)},
+        .opening = {.fits = {NoteLocationLock}},
         .onUpdate = [](Dialog& dialog) { EnableWindow(GetDlgItem(dialog.Window(), IDOK), IsNameUsable(dialog)); },
         .onAccept = Accept,
         .onDestroy = [](Dialog& dialog) { LoadSheetLists(dialog.Context()).formEntries.RemoveDeviceOnlyFormEntries(); },

@@ -3,8 +3,11 @@
 #include <commctrl.h>
 
 #include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
+#include "common/model/capabilities/feature_settings.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_forms.h"
@@ -26,14 +29,36 @@ DeleteWork& LoadWork(Dialog& dialog) {
     return dialog.Local<DeleteWork>();
 }
 
+// The forms that the printer keeps are entries of the user's list, without files and so without details.
+bool OfPrinter(Dialog& dialog) {
+    return dialog.Capabilities().nOverlay_DlgType == kPrinterOverlay;
+}
+
+int FormCount(Dialog& dialog) {
+    return OfPrinter(dialog) ? static_cast<int>(ListedFormEntries(dialog).size()) : OverlayFormCount(dialog);
+}
+
 bool HasForms(Dialog& dialog) {
-    return OverlayFormCount(dialog) > 0;
+    return FormCount(dialog) > 0;
+}
+
+bool IsListed(Dialog& dialog, int position) {
+    return position >= 0 && position < FormCount(dialog);
 }
 
 // The first item stands for the selection while there is none.
 int Shown(Dialog& dialog) {
     const int selected = dialog.Settings().nFormListPos;
-    return OverlayFormAt(dialog, selected) ? selected : HasForms(dialog) ? 0 : kNoForm;
+    return IsListed(dialog, selected) ? selected : HasForms(dialog) ? 0 : kNoForm;
+}
+
+std::vector<ListLine> Lines(Dialog& dialog) {
+    return OfPrinter(dialog) ? FormEntryLines(dialog) : OverlayFormLines(dialog);
+}
+
+void PaintLine(Dialog& dialog, const DRAWITEMSTRUCT& item, const ListLine& line) {
+    if (OfPrinter(dialog)) return DrawPlainItemText(item, line.text);
+    PaintOverlayFormLine(dialog, item, line);
 }
 
 std::span<const std::wstring> Labels(Dialog& dialog) {
@@ -41,8 +66,8 @@ std::span<const std::wstring> Labels(Dialog& dialog) {
 }
 
 std::vector<ListItem> Details(Dialog& dialog) {
-    return Shown(dialog) == kNoForm ? std::vector<ListItem>{}
-                                    : OverlayFormDetails(dialog, Labels(dialog), {Shown(dialog)});
+    return Shown(dialog) == kNoForm || OfPrinter(dialog) ? std::vector<ListItem>{}
+                                                         : OverlayFormDetails(dialog, Labels(dialog), {Shown(dialog)});
 }
 
 std::vector<int> DetailWidths(Dialog& dialog, HWND list) {
@@ -55,17 +80,25 @@ std::vector<int> DetailWidths(Dialog& dialog, HWND list) {
 void DeleteForm(Dialog& dialog) {
     DocDMode& settings = dialog.Settings();
     const int position = Shown(dialog);
-    if (!ConfirmOverlayFormDelete(dialog, position) || !RemoveOverlayForm(dialog, position)) return;
+    if (OfPrinter(dialog)) {
+        if (!RemoveListedFormEntry(dialog, position)) return;
+    } else if (!ConfirmOverlayFormDelete(dialog, position) || !RemoveOverlayForm(dialog, position)) {
+        return;
+    }
     dialog.Local<DeleteState>().deleted = true;
     settings.nFormListPos = static_cast<int16_t>(HasForms(dialog) ? 0 : kNoForm);
-    // The second form follows too, so that no reference names a form that is gone.
-    const int second = FollowRemoval(settings.nFormListPos2p, position);
-    settings.nFormListPos2p = static_cast<int16_t>(second != kNoForm ? second : settings.nFormListPos);
+    if (OfPrinter(dialog)) {
+        TakeChosenFormEntry(dialog);
+    } else {
+        // The second form follows too, so that no reference names a form that is gone.
+        const int second = FollowRemoval(settings.nFormListPos2p, position);
+        settings.nFormListPos2p = static_cast<int16_t>(second != kNoForm ? second : settings.nFormListPos);
+    }
     if (HasForms(dialog)) SetDlgItemFocus(dialog.Window(), IDC_DELETE_LIST);
 }
 
 void Close(Dialog& dialog) {
-    if (!OverlayFormAt(dialog, dialog.Settings().nFormListPos)) dialog.Settings().nFormListPos = kNoForm;
+    if (!IsListed(dialog, dialog.Settings().nFormListPos)) dialog.Settings().nFormListPos = kNoForm;
     EndDialog(dialog.Window(), IDOK);
 }
 
@@ -87,15 +120,16 @@ const DialogDescriptor& OverlayDeletePopup() {
         .helpTopic = 4200,
         .rows =
             {
-                ListBox(IDC_DELETE_LIST, "OvlDel_List", DOC_FIELD(nFormListPos), OverlayFormLines)
-                    .PaintedLines(kIconItemHeight, PaintOverlayFormLine)
+                ListBox(IDC_DELETE_LIST, "OvlDel_List", DOC_FIELD(nFormListPos), Lines)
+                    .PaintedLines(kIconItemHeight, PaintLine)
                     .Label(IDC_DELETE_LIST_LABEL)
                     .StopIcon(IDC_DELETE_LIST_STOP)
                     .EnabledIf(HasForms)
                     .Help(4211),
                 Button(IDC_DELETE_FORM, "OvlDel_Delete", DeleteForm)
-                    .EnabledIf(
-                        [](Dialog& dialog) { return HasForms(dialog) && !IsSharedOverlayForm(dialog, Shown(dialog)); })
+                    .EnabledIf([](Dialog& dialog) {
+                        return HasForms(dialog) && (OfPrinter(dialog) || !IsSharedOverlayForm(dialog, Shown(dialog)));
+                    })
                     .Help(4212),
                 Button(IDC_DELETE_CLOSE, "OvlDel_Close", Close).NeverLocked(),
                 ListView(IDC_DELETE_DETAILS, "OvlDel_Details", RECORD_FIELD(DeleteWork, detailsRow), Details,
@@ -110,10 +144,12 @@ const DialogDescriptor& OverlayDeletePopup() {
                     .ColumnWidths(DetailWidths)
                     .KeepSelectionIf([](Dialog&) { return true; })
                     .Label(IDC_DELETE_DETAILS_LABEL)
+                    .ShownIf([](Dialog& dialog) { return !OfPrinter(dialog); })
                     .NeverLocked()
                     .Help(4214),
             },
         .records = {Working(LoadWork)},
+        .opening = {.fits = {[](Dialog& dialog) { return !OfPrinter(dialog) && CheckStoredOverlayForm(dialog); }}},
         .onMessage = OnMessage,
     };
     return popup;

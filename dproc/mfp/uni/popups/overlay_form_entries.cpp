@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
@@ -48,33 +49,42 @@ void FindChosenAgain(Dialog& dialog) {
     TakeChosenFormEntry(dialog);
 }
 
+// The entry manager gives new entries the default location through the settings: the chosen entry is found again by
+// the name and location that it had before.
 void Manage(Dialog& dialog) {
+    DocDMode& settings = dialog.Settings();
+    const std::wstring name(TextOf(settings.szOvlFname_PS));
+    const int32_t location = settings.dwOvlSrcType;
     const DeviceFormSource* device = SheetLocal<PendingDevice>(dialog.Context()).source;
     if (OpenManageOvlFormDlg(dialog.Window(), dialog.Context(), device ? *device : DeviceFormSource()) != IDOK) return;
     dialog.Local<EntriesState>().formsChanged = true;
+    CopyText(settings.szOvlFname_PS, name);
+    settings.dwOvlSrcType = location;
     FindChosenAgain(dialog);
     SaveFormEntries(dialog.Printer(), Entries(dialog));
 }
 
 void Delete(Dialog& dialog) {
     DocDMode& settings = dialog.Settings();
-    const std::vector<const FormListEntry*> listed = ListedFormEntries(dialog);
-    if (settings.nFormListPos < 0 || static_cast<size_t>(settings.nFormListPos) >= listed.size()) return;
-    const FormListEntry chosen = *listed[settings.nFormListPos];
-    const std::wstring file = FromAnsi(TextOf(chosen.szFname)), form = FromAnsi(TextOf(chosen.szFormName));
-    constexpr int kCaption = 5, kQuestion = 6, kTail = 310;
-    if (ShowMessageBoxById(dialog.Window(), kCaption, kQuestion, kTail, MB_ICONQUESTION | MB_YESNO,
-                           {file.c_str(), form.c_str()}) != IDYES) {
-        return;
+    if (dialog.Capabilities().bOverlayInfoDelButton) {
+        const size_t count = ListedFormEntries(dialog).size();
+        const DocDMode before = settings;
+        OpenOverlayDeleteDlg(dialog.Window(), dialog.Context());
+        // The popup has its own idea of the chosen entry: ours is found again by its name and location.
+        CopyText(settings.szOvlFname_PS, TextOf(before.szOvlFname_PS));
+        settings.dwOvlSrcType = before.dwOvlSrcType;
+        if (ListedFormEntries(dialog).size() == count) {
+            settings.nFormListPos = before.nFormListPos;
+            return;
+        }
+        dialog.Local<EntriesState>().formsChanged = true;
+        FindChosenAgain(dialog);
+    } else {
+        if (!RemoveListedFormEntry(dialog, settings.nFormListPos)) return;
+        dialog.Local<EntriesState>().formsChanged = true;
+        settings.nFormListPos = static_cast<int16_t>(HasEntries(dialog) ? 0 : kNoForm);
+        TakeChosenFormEntry(dialog);
     }
-    dialog.Local<EntriesState>().formsChanged = true;
-    std::erase_if(Entries(dialog).entries, [&](const FormListEntry& entry) {
-        return entry.stored && entry.dwSrcType == chosen.dwSrcType &&
-               EqualsNoCase(TextOf(entry.szFname), TextOf(chosen.szFname));
-    });
-    SaveFormEntries(dialog.Printer(), Entries(dialog));
-    settings.nFormListPos = static_cast<int16_t>(HasEntries(dialog) ? 0 : kNoForm);
-    TakeChosenFormEntry(dialog);
     SetDlgItemFocus(dialog.Window(), HasEntries(dialog) ? IDC_FORM_LIST : IDC_FORM_MANAGE);
 }
 
@@ -105,6 +115,24 @@ std::vector<ListLine> FormEntryLines(Dialog& dialog) {
             {form.empty() ? Format(L"%s %s", file, location) : Format(L"%s (%s) %s", file, form, location), key++});
     }
     return lines;
+}
+
+bool RemoveListedFormEntry(Dialog& dialog, int position) {
+    const std::vector<const FormListEntry*> listed = ListedFormEntries(dialog);
+    if (position < 0 || static_cast<size_t>(position) >= listed.size()) return false;
+    const FormListEntry chosen = *listed[position];
+    const std::wstring file = FromAnsi(TextOf(chosen.szFname)), form = FromAnsi(TextOf(chosen.szFormName));
+    constexpr int kCaption = 5, kQuestion = 6, kTail = 310;
+    if (ShowMessageBoxById(dialog.Window(), kCaption, kQuestion, kTail, MB_ICONQUESTION | MB_YESNO,
+                           {file.c_str(), form.c_str()}) != IDYES) {
+        return false;
+    }
+    std::erase_if(Entries(dialog).entries, [&](const FormListEntry& entry) {
+        return entry.stored && entry.dwSrcType == chosen.dwSrcType &&
+               EqualsNoCase(TextOf(entry.szFname), TextOf(chosen.szFname));
+    });
+    SaveFormEntries(dialog.Printer(), Entries(dialog));
+    return true;
 }
 
 void TakeChosenFormEntry(Dialog& dialog) {

@@ -25,5 +25,7 @@ std::vector<const FormListEntry*> ListedFormEntries(Dialog& dialog);
 std::vector<ListLine> FormEntryLines(Dialog& dialog);
 // The chosen entry's name and location into the settings; without one, no name and the default location.
 void TakeChosenFormEntry(Dialog& dialog);
+// Asks whether the listed entry at `position` may be removed and, on Yes only, removes it and writes the list.
+bool RemoveListedFormEntry(Dialog& dialog, int position);
 
 }  // namespace orbelis::ui

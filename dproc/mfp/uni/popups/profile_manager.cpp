@@ -9,7 +9,6 @@
 #include "base/encoding.h"
 #include "base/owner.h"
 #include "base/text.h"
-#include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/exports/device_queries.h"
 #include "common/exports/sibling.h"
@@ -24,6 +23,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/report_rows.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/profile_manager.h"
@@ -422,37 +422,10 @@ bool StoreProfiles(Dialog& page) {
 }
 
 void PaintProfileRow(Dialog& page, const DRAWITEMSTRUCT& item) {
-    const HWND list = item.hwndItem;
-    const bool enabled = IsWindowEnabled(list);
-    const bool selected = item.itemState & ODS_SELECTED;
-    const int background =
-        selected ? (enabled ? COLOR_HIGHLIGHT : COLOR_INACTIVECAPTION) : (enabled ? COLOR_WINDOW : COLOR_BTNFACE);
-    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(background));
     const int key = static_cast<int>(item.itemData);
     const bool deviceList = static_cast<int>(item.CtlID) == IDC_DEVICE_PROFILES;
-    const bool marked =
-        deviceList || (key >= 0 && key < Registered(page).count && IsOnDevice(page, Registered(page).items[key]));
-    if (marked) {
-        const int top = item.rcItem.top + (Height(item.rcItem) - kMarkSize) / 2;
-        DrawBitmapPair(item.hDC, {item.rcItem.left, top, item.rcItem.left + kMarkSize, top + kMarkSize},
-                       bitmaps::kDeviceMark);
-    }
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GetSysColor(!enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    const int inset = LOWORD(GetDialogBaseUnits()) / 4;
-    const int columns = Header_GetItemCount(ListView_GetHeader(list));
-    for (int column = 0; column < columns; ++column) {
-        RECT cell{};
-        ListView_GetSubItemRect(list, item.itemID, column, LVIR_BOUNDS, &cell);
-        if (column == 0) {
-            cell.left = item.rcItem.left + kMarkSize;
-            cell.right = item.rcItem.left + ListView_GetColumnWidth(list, 0);
-        }
-        cell.left += inset;
-        const std::wstring text = ListViewText(list, item.itemID, column);
-        DrawTextW(item.hDC, text.c_str(), -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    }
-    if ((item.itemState & ODS_FOCUS) && GetFocus() == list) DrawFocusRect(item.hDC, &item.rcItem);
+    PaintDeviceEntryRow(item, deviceList || (key >= 0 && key < Registered(page).count &&
+                                             IsOnDevice(page, Registered(page).items[key])));
 }
 
 std::vector<ListColumn> Columns() {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "common/dialogs/bitmaps.h"
+#include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "dproc/mfp/uni/frame/rows/list_view.h"
 
 namespace orbelis::ui {
@@ -11,6 +14,7 @@ namespace {
 
 constexpr POINT kFirstColumnInset{1, 2};  // from the label, behind any icon
 constexpr POINT kColumnInset{3, 2};       // from the column's left edge and the row's top
+constexpr int kMarkSize = 16;
 
 bool HasFocus(const DRAWITEMSTRUCT& item) {
     return (item.itemState & ODS_FOCUS) && GetFocus() == item.hwndItem;
@@ -22,7 +26,27 @@ COLORREF ListBackground(HWND list) {
     return colour == CLR_NONE || colour == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : colour;
 }
 
+// Where each column's text goes: `place` turns the column's cell into the rectangle that the text is drawn in.
+template <class Place>
+void DrawColumns(const DRAWITEMSTRUCT& item, Place place) {
+    const HWND list = item.hwndItem;
+    const int row = static_cast<int>(item.itemID);
+    const int columns = Header_GetItemCount(ListView_GetHeader(list));
+    for (int column = 0; column < columns; ++column) {
+        RECT cell{};
+        ListView_GetSubItemRect(list, row, column, LVIR_BOUNDS, &cell);
+        // The bounds of item 0 are those of the whole row.
+        if (column == 0) cell.right = cell.left + ListView_GetColumnWidth(list, 0);
+        place(column, cell, ListViewText(list, row, column));
+    }
+}
+
 }  // namespace
+
+UINT ReportRowHeight(UINT proposed) {
+    constexpr UINT kShortest = 23, kPadding = 6;
+    return proposed < kShortest ? kIconItemHeight : proposed - kPadding;
+}
 
 void PaintReportRow(const DRAWITEMSTRUCT& item, RowBackground background) {
     const HWND list = item.hwndItem;
@@ -41,23 +65,47 @@ void PaintReportRow(const DRAWITEMSTRUCT& item, RowBackground background) {
     }
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    const int rowNumber = static_cast<int>(item.itemID);
-    const int columns = Header_GetItemCount(ListView_GetHeader(list));
-    for (int column = 0; column < columns; ++column) {
-        RECT cell{};
-        ListView_GetSubItemRect(list, rowNumber, column, LVIR_BOUNDS, &cell);
+    DrawColumns(item, [&](int column, const RECT& cell, const std::wstring& text) {
         POINT start{cell.left + kColumnInset.x, cell.top + kColumnInset.y};
         if (column == 0) {
             RECT label{};
-            ListView_GetItemRect(list, rowNumber, &label, LVIR_LABEL);
-            cell.right = cell.left + ListView_GetColumnWidth(list, 0);
+            ListView_GetItemRect(list, static_cast<int>(item.itemID), &label, LVIR_LABEL);
             start = {label.left + kFirstColumnInset.x, label.top + kFirstColumnInset.y};
         }
-        const std::wstring text = ListViewText(list, rowNumber, column);
         ExtTextOutW(item.hDC, start.x, start.y, ETO_CLIPPED, &cell, text.c_str(), static_cast<UINT>(text.size()),
                     nullptr);
-    }
+    });
     if (background == RowBackground::Selection && HasFocus(item)) DrawFocusRect(item.hDC, &row);
+}
+
+void PaintDeviceEntryRow(const DRAWITEMSTRUCT& item, bool marked) {
+    const HWND list = item.hwndItem;
+    if (item.itemID == static_cast<UINT>(-1)) {
+        if (HasFocus(item)) DrawFocusRect(item.hDC, &item.rcItem);
+        return;
+    }
+    const bool enabled = IsWindowEnabled(list);
+    const bool selected = item.itemState & ODS_SELECTED;
+    const int background =
+        selected ? (enabled ? COLOR_HIGHLIGHT : COLOR_INACTIVECAPTION) : (enabled ? COLOR_WINDOW : COLOR_BTNFACE);
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(background));
+    if (marked) {
+        const int top = item.rcItem.top + (Height(item.rcItem) - kMarkSize) / 2;
+        DrawBitmapPair(item.hDC, {item.rcItem.left, top, item.rcItem.left + kMarkSize, top + kMarkSize},
+                       bitmaps::kDeviceMark);
+    }
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(!enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    // A dialog unit across is a quarter of the dialog's base width.
+    RECT unit{0, 0, 1, 0};
+    MapDialogRect(GetParent(list), &unit);
+    DrawColumns(item, [&](int column, RECT cell, const std::wstring& text) {
+        if (column == 0) cell.left = item.rcItem.left + kMarkSize;
+        cell.left += unit.right;
+        DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &cell,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    });
+    if (HasFocus(item)) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
 }  // namespace orbelis::ui

@@ -230,7 +230,11 @@ ListView::ListView(int listId, std::string_view featureName, Setting selection, 
 }
 
 ListView&& ListView::PaintedRows(int height, ItemPainter painter) && {
-    rowHeight_ = height;
+    return std::move(*this).PaintedRows([height](UINT) { return static_cast<UINT>(height); }, std::move(painter));
+}
+
+ListView&& ListView::PaintedRows(RowHeightRule height, ItemPainter painter) && {
+    rowHeight_ = std::move(height);
     painter_ = std::move(painter);
     return std::move(*this);
 }
@@ -420,7 +424,7 @@ bool ListView::OnDraw(Dialog& dialog, const DRAWITEMSTRUCT& item) const {
 
 bool ListView::OnMeasure(MEASUREITEMSTRUCT& item) const {
     if (!painter_) return false;
-    item.itemHeight = rowHeight_;
+    item.itemHeight = rowHeight_(item.itemHeight);
     return true;
 }
 

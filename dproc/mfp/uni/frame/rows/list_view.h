@@ -56,6 +56,9 @@ public:
     // Owner-drawn rows of this height; the painter draws the whole item, background included.
     using ItemPainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&)>;
     ListView&& PaintedRows(int height, ItemPainter painter) &&;
+    // The same, with a height made from the one that the list view proposes for its font.
+    using RowHeightRule = std::function<UINT(UINT proposed)>;
+    ListView&& PaintedRows(RowHeightRule height, ItemPainter painter) &&;
 
     // After each filling, the first `count` columns fit their widest text (FitColumns).
     ListView&& FitsColumns(int count, int firstExtra, int minimum) && {
@@ -109,7 +112,7 @@ private:
     std::vector<int> icons_;
     bool flatHeader_ = false;
     ItemPainter painter_;
-    int rowHeight_ = 0;
+    RowHeightRule rowHeight_;
     Condition keepSelection_;
     bool labelColumn_ = false;
     bool sortable_ = false;

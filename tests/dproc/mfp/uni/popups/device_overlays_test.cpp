@@ -189,6 +189,30 @@ protected:
     MessageBoxes boxes_;
 };
 
+// Rows of a small font are as tall as an icon; those of a large one lose some of their padding.
+void ExpectRowHeights(DialogUser user, int listId) {
+    RECT row{};
+    ListView_GetItemRect(GetDlgItem(user.Window(), listId), 0, &row, LVIR_BOUNDS);
+    EXPECT_EQ(row.bottom - row.top, 16) << listId;
+    for (const auto& [proposed, height] : {std::pair{13u, 16u}, {22u, 16u}, {23u, 17u}, {30u, 24u}}) {
+        MEASUREITEMSTRUCT measure{.CtlType = ODT_LISTVIEW, .CtlID = static_cast<UINT>(listId), .itemHeight = proposed};
+        SendMessageW(user.Window(), WM_MEASUREITEM, listId, reinterpret_cast<LPARAM>(&measure));
+        EXPECT_EQ(measure.itemHeight, height) << listId << " " << proposed;
+    }
+}
+
+TEST_F(DeviceOverlaysPopup, BothListsMeasureTheirRowsByTheFont) {
+    Run([](DialogUser user) {
+        ExpectRowHeights(user, IDC_DEVICE_OVERLAYS);
+        InPopup([&] { return user.Click(IDC_FRONT_OVERLAY_ORDER), 0; },
+                [](DialogUser order) {
+                    ExpectRowHeights(order, IDC_OVERLAY_ORDER);
+                    order.Click(IDCANCEL);
+                });
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(DeviceOverlaysPopup, TheBackTakesEveryChoiceOfTheFrontWhileItIsTheSame) {
     const INT_PTR result = Run([](DialogUser user) {
         user.Click(IDC_BACK_OVERLAY);

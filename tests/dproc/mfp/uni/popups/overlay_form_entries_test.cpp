@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 
+#include <commctrl.h>
+
 #include "base/text.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -60,6 +62,13 @@ TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) 
         Manage(list, [](DialogUser manager) {
             // The printer's forms that the list lacks.
             EXPECT_THAT(manager.ItemTexts(IDC_DEVICE_FORMS), ElementsAre(L"RECEIPT"));
+            // An edit of the list's entry ends the choice of a printer's form.
+            EXPECT_TRUE(manager.PickItem(IDC_LISTED_FORMS, 0));
+            EXPECT_TRUE(manager.PickItem(IDC_DEVICE_FORMS, 0));
+            EXPECT_TRUE(manager.IsEnabled(IDC_TAKE_FORM));
+            manager.Type(IDC_FORM_NAME_EDIT, L"Letter paper");
+            EXPECT_FALSE(manager.IsEnabled(IDC_TAKE_FORM));
+            manager.Type(IDC_FORM_NAME_EDIT, L"Letterhead");
             EXPECT_TRUE(manager.PickItem(IDC_DEVICE_FORMS, 0));
             manager.Click(IDC_TAKE_FORM);
             EXPECT_THAT(manager.ItemTexts(IDC_LISTED_FORMS), ElementsAre(L"LETTER", L"INVOICE", L"RECEIPT"));
@@ -83,6 +92,73 @@ TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) 
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(settings_.nFormListPos, 1);
     EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 4u);
+}
+
+// The manager gives new entries the default location; the chosen entry keeps its own.
+TEST_F(PrinterForms, AfterTheManagerTheChosenEntryIsFoundAtItsOwnLocation) {
+    model_->pCapabilities->pOvlForm_LocationList.push_back({{"OvlForm_Flash", 2, L"Flash"}, {}});
+    RebuildConstraintEngine();
+    Lists().formEntries.entries.push_back(Entry("INVOICE", "Invoice copy", 2, false, true));
+    settings_.nFormListPos = 2;
+    settings_.dwOvlSrcType = 2;
+    Run([](DialogUser list) {
+        Manage(list, [](DialogUser manager) { manager.Click(IDOK); });
+        EXPECT_EQ(list.PickedLine(IDC_FORM_LIST), 2);
+        list.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.nFormListPos, settings_.dwOvlSrcType), std::tuple(2, 2));
+}
+
+// With a delete popup, it lists the entries without details; the list keeps its chosen entry by name and location.
+TEST_F(PrinterForms, TheDeletePopupRemovesAnEntryAndTheChosenOneStays) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    const INT_PTR result = Run([](DialogUser list) {
+        InPopup([&] { return list.Click(IDC_FORM_DELETE), 0; },
+                [](DialogUser popup) {
+                    EXPECT_THAT(popup.Lines(IDC_DELETE_LIST),
+                                ElementsAre(L"LETTER (Letterhead) Hard Disk", L"INVOICE (Invoice) Hard Disk"));
+                    EXPECT_FALSE(popup.IsShown(IDC_DELETE_DETAILS));
+                    popup.Pick(IDC_DELETE_LIST, 0);
+                    popup.Click(IDC_DELETE_FORM);
+                    EXPECT_THAT(popup.Lines(IDC_DELETE_LIST), ElementsAre(L"INVOICE (Invoice) Hard Disk"));
+                    popup.Click(IDCANCEL);
+                });
+        EXPECT_THAT(list.Lines(IDC_FORM_LIST), ElementsAre(L"INVOICE (Invoice) Hard Disk"));
+        EXPECT_EQ(list.PickedLine(IDC_FORM_LIST), 0);
+        list.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nFormListPos, TextOf(settings_.szOvlFname_PS)), std::tuple(0, L"INVOICE"));
+    EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 1u);
+}
+
+// A pixel of a row of a list view, as the manager shows it: `x` from the row's left, `y` from its top.
+COLORREF RowPixel(DialogUser user, int listId, int row, int x, int y) {
+    const HWND list = GetDlgItem(user.Window(), listId);
+    RECT bounds{};
+    ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS);
+    POINT at{(x >= 0 ? bounds.left : bounds.right) + x, bounds.top + y};
+    MapWindowPoints(list, user.Window(), &at, 1);
+    return PixelOf(CaptureClientArea(user.Window()).Get(), at.x, at.y);
+}
+
+TEST_F(PrinterForms, TheManagersRowsMarkThePrintersFormsAndGreyWhileANameIsRefused) {
+    Run([this](DialogUser list) {
+        Manage(list, [](DialogUser manager) {
+            const COLORREF window = GetSysColor(COLOR_WINDOW);
+            // The middle of the mark, in the case of the printer that it shows.
+            EXPECT_NE(RowPixel(manager, IDC_DEVICE_FORMS, 0, 8, 8), window);
+            EXPECT_NE(RowPixel(manager, IDC_LISTED_FORMS, 1, 8, 8), window);  // INVOICE, of the printer
+            EXPECT_EQ(RowPixel(manager, IDC_LISTED_FORMS, 0, 8, 8), window);  // LETTER, made by hand
+            EXPECT_EQ(RowPixel(manager, IDC_LISTED_FORMS, 0, -2, 1), window);
+            manager.Click(IDC_NEW_FORM);
+            manager.Type(IDC_FORM_FILE_NAME, L"letter");
+            EXPECT_EQ(RowPixel(manager, IDC_LISTED_FORMS, 0, -2, 1), GetSysColor(COLOR_BTNFACE));
+            EXPECT_EQ(RowPixel(manager, IDC_LISTED_FORMS, 2, -2, 1), GetSysColor(COLOR_INACTIVECAPTION));
+            manager.Click(IDCANCEL);
+        });
+        list.Click(IDCANCEL);
+    });
 }
 
 TEST_F(PrinterForms, RemovingGivesAPrintersFormBackAndDropsAHandMadeOneOnlyOnYes) {

@@ -226,6 +226,25 @@ TEST_F(OverlayForms, TheDeletePopupClosedWithoutADeletionChangesNothing) {
     EXPECT_EQ(settings_.nFormListPos, 0);
 }
 
+// The delete popup keeps its own idea of a change: an Add before it still makes the list's Cancel end as OK.
+TEST_F(OverlayForms, AnAddOutlivesTheDeletePopupAndTheListsCancel) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    const std::wstring logo = WriteForm(L"Logo");
+    const INT_PTR result = Run(
+        [](DialogUser user) {
+            user.Click(IDC_FORM_ADD);
+            const INT_PTR closed = InPopup([&] { return user.Click(IDC_FORM_DELETE), 0; },
+                                           [](DialogUser popup) { popup.Click(IDCANCEL); });
+            EXPECT_EQ(closed, 0);
+            EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 2);
+            user.Click(IDCANCEL);
+        },
+        logo);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nFormListPos, 2);
+    EXPECT_EQ(ReadFormPaths(printer_.Handle()).back(), logo);
+}
+
 TEST_F(OverlayForms, AStoredChoiceThatNamesNoFormFallsBack) {
     settings_.nFormListPos = 7;
     Run([](DialogUser user) { user.Click(IDOK); });
