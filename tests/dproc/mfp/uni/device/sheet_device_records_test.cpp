@@ -221,6 +221,7 @@ TEST_F(SheetDeviceRecords, TheDeviceOverlayModeShowsTheDevicesOverlays) {
     watermarks.Choose(IDC_OVERLAY_MODE, kDeviceOverlayMode);
     EXPECT_EQ(device_.Journal("OAPIGetFileInfo").size(), 1u);
     EXPECT_THAT(watermarks.Text(IDC_OVERLAY_INFO), testing::HasSubstr(L"*Seven"));
+    SavePicture(CaptureClientArea(watermarks.Window()).Get(), L"watermarks-device-overlays");
 
     FallSilent();
     watermarks.Choose(IDC_OVERLAY_MODE, 0);
