@@ -128,6 +128,16 @@ protected:
         return GoTo(static_cast<Tab>(IDD_WATERMARKS));
     }
 
+    // Through the Quality tab's colour adjustment.
+    void InProfileManager(const std::function<void(DialogUser)>& script) {
+        const DialogUser quality = GoTo(static_cast<Tab>(IDD_QUALITY));
+        Within([&] { quality.Click(IDC_COLOR_ADJUST); },
+               [&](DialogUser adjust) {
+                   Within([&] { adjust.Click(IDC_MANAGE_PROFILES); }, script);
+                   adjust.Click(IDCANCEL);
+               });
+    }
+
     void FallSilent() {
         device_.Update([](WebDeviceScenario& scenario) { scenario.answers = false; });
     }
@@ -251,22 +261,35 @@ TEST_F(SheetDeviceRecords, TheCopySecurityPopupListsTheDevicesStamps) {
 // destinations, each kept where the model has a place for it.
 TEST_F(SheetDeviceRecords, TheProfileManagerListsTheDevicesProfiles) {
     Open(kBasicTab);
-    const DialogUser quality = GoTo(static_cast<Tab>(IDD_QUALITY));
-    Within([&] { quality.Click(IDC_COLOR_ADJUST); },
-           [&](DialogUser adjust) {
-               Within([&] { adjust.Click(IDC_MANAGE_PROFILES); },
-                      [&](DialogUser manager) {
-                          const DialogUser page = manager.ShownPage();
-                          EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), testing::ElementsAre(L"office.icc"));
-                          EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES, 1), testing::ElementsAre(L"Office RGB"));
-                          SavePicture(CaptureClientArea(manager.Window()).Get(), L"profile-manager-device-profiles");
-                          ASSERT_TRUE(manager.SwitchTab(IDC_PROFILE_TABS, 1));
-                          EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), testing::ElementsAre(L"coated.icc"));
-                          manager.Click(IDCANCEL);
-                      });
-               adjust.Click(IDCANCEL);
-           });
+    InProfileManager([](DialogUser manager) {
+        const DialogUser page = manager.ShownPage();
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), testing::ElementsAre(L"office.icc"));
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES, 1), testing::ElementsAre(L"Office RGB"));
+        SavePicture(CaptureClientArea(manager.Window()).Get(), L"profile-manager-device-profiles");
+        ASSERT_TRUE(manager.SwitchTab(IDC_PROFILE_TABS, 1));
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), testing::ElementsAre(L"coated.icc"));
+        manager.Click(IDCANCEL);
+    });
     EXPECT_EQ(device_.Journal("OAPIGetFileInfo").size(), 1u);
+    EXPECT_TRUE(device_.OpenAccesses().empty());
+}
+
+// A device that falls silent leaves the names as they were and the profile manager without device profiles, each
+// within the bounded waits.
+TEST_F(SheetDeviceRecords, ASilentDeviceLeavesTheListsAsTheyWere) {
+    Input().bHeadFooter = 0;
+    const DialogUser watermarks = OpenWatermarks();
+    const std::vector<std::wstring> names = watermarks.Entries(IDC_HEADER_FOOTER_SETTING);
+    FallSilent();
+    device_.ForgetJournal();
+    watermarks.Click(IDC_HEADER_FOOTER);
+    EXPECT_THAT(device_.Journal(), testing::Not(testing::IsEmpty())) << "asked";
+    EXPECT_EQ(watermarks.Entries(IDC_HEADER_FOOTER_SETTING), names);
+    InProfileManager([](DialogUser manager) {
+        EXPECT_THAT(manager.ShownPage().ItemTexts(IDC_DEVICE_PROFILES), testing::IsEmpty());
+        manager.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(boxes_.Take().empty());
     EXPECT_TRUE(device_.OpenAccesses().empty());
 }
 
