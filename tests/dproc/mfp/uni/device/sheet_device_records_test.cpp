@@ -278,13 +278,25 @@ TEST_F(SheetDeviceRecords, TheProfileManagerListsTheDevicesProfiles) {
 // within the bounded waits.
 TEST_F(SheetDeviceRecords, ASilentDeviceLeavesTheListsAsTheyWere) {
     Input().bHeadFooter = 0;
+    Input().bCopyProtect = 1;
     const DialogUser watermarks = OpenWatermarks();
+    const auto stamps = [&] {
+        std::vector<std::wstring> entries;
+        Within([&] { watermarks.Click(IDC_COPY_PROTECT_DETAIL); },
+               [&](DialogUser popup) {
+                   entries = popup.ShownPage().Entries(IDC_CS_STAMP_LIST);
+                   popup.Click(IDCANCEL);
+               });
+        return entries;
+    };
+    const std::vector<std::wstring> named = stamps();
     const std::vector<std::wstring> names = watermarks.Entries(IDC_HEADER_FOOTER_SETTING);
     FallSilent();
     device_.ForgetJournal();
     watermarks.Click(IDC_HEADER_FOOTER);
     EXPECT_THAT(device_.Journal(), testing::Not(testing::IsEmpty())) << "asked";
     EXPECT_EQ(watermarks.Entries(IDC_HEADER_FOOTER_SETTING), names);
+    EXPECT_EQ(stamps(), named);
     InProfileManager([](DialogUser manager) {
         EXPECT_THAT(manager.ShownPage().ItemTexts(IDC_DEVICE_PROFILES), testing::IsEmpty());
         manager.Click(IDCANCEL);
