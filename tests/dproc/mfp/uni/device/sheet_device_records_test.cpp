@@ -167,6 +167,9 @@ TEST_F(SheetDeviceRecords, TheHeaderFooterPopupShowsWhatTheDeviceKeeps) {
                popup.Click(IDCANCEL);
            });
     EXPECT_TRUE(device_.OpenAccesses().empty());
+    // Nor does the tab, when it comes to the front again, take the record that the failed fetch cleared.
+    GoTo(kBasicTab);
+    EXPECT_EQ(GoTo(static_cast<Tab>(IDD_WATERMARKS)).Entries(IDC_HEADER_FOOTER_SETTING).front(), L"*Dept-B");
 }
 
 // A user whom the device refuses is told so, and the popup keeps what the sheet fetched.
