@@ -104,7 +104,8 @@ public:
         const bool read = DriverUser() ? target.forDriver(*session_, accessText.c_str(), target.data)
                                        : target.afterLogin(*session_, target.data);
         SecureZeroMemory(accessText.data(), accessText.size());
-        if (read && target.fetched) *target.fetched = true;
+        // A record cleared for an answer that did not come holds the device's no longer.
+        if (target.fetched && (read || clearFirst)) *target.fetched = read;
         return read;
     }
 

@@ -7,8 +7,10 @@
 #include "base/format.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/sibling.h"
+#include "common/model/capabilities/machine_info.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_key.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
@@ -188,22 +190,23 @@ void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, std::span<co
     TurnOffUnreported(dialog, overlays);
 }
 
-bool CanQueryDeviceOverlays() {
+namespace {
+
+// Whether the chosen machine has a web interface, through which the device lists its overlays with their details.
+bool HasWebInterface(Dialog& dialog) {
+    return GetDeviceOAPIVersion(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions) != 0;
+}
+
+bool CanAskOverSnmp() {
     return SIBLING_EXPORT(Sibling::Device, MIB_OverlayRequest) && SIBLING_EXPORT(Sibling::Device, MIB_FreeOverlayInfo);
 }
 
-bool QueryDeviceOverlayList(Dialog& dialog, bool reportAll) {
-    DeviceOverlays& overlays = SheetDeviceOverlays(dialog);
-    PrepareDeviceOverlays(dialog, overlays);
-    const SheetState& sheet = dialog.Sheet();
-    // The list that the sheet read over the device's web interface as it opened serves until the user asks again.
-    if (!reportAll && sheet.overlayListFetched) {
-        FormatDeviceOverlays(dialog, overlays, ByteView(sheet.overlayList, sizeof sheet.overlayList));
-        return true;
-    }
+// The device's list of overlay files, at the sheet's device address.
+bool QueryOverSnmp(Dialog& dialog, DeviceOverlays& overlays, bool reportAll) {
     const auto request = SIBLING_EXPORT(Sibling::Device, MIB_OverlayRequest);
     const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeOverlayInfo);
     if (!request || !release) return false;
+    const SheetState& sheet = dialog.Sheet();
     if (sheet.deviceAddress[0] == '\0') UpdateDeviceAddress(dialog.Window(), dialog.Context());
     const std::string address(sheet.deviceAddress, strnlen(sheet.deviceAddress, sizeof sheet.deviceAddress));
     MibOverlayList* list = nullptr;
@@ -220,6 +223,39 @@ bool QueryDeviceOverlayList(Dialog& dialog, bool reportAll) {
     FormatDeviceOverlays(dialog, overlays, std::span<const MibOverlayEntry>(list->entries, list->count));
     release(list);
     return true;
+}
+
+}  // namespace
+
+void TakeSheetDeviceOverlays(Dialog& dialog) {
+    const SheetState* sheet = GetSheetState(dialog.Context());
+    if (!sheet || !sheet->overlayListFetched) return;
+    FormatDeviceOverlays(dialog, SheetDeviceOverlays(dialog), ByteView(sheet->overlayList, sizeof sheet->overlayList));
+}
+
+bool CanQueryDeviceOverlays(Dialog& dialog) {
+    return HasWebInterface(dialog) || CanAskOverSnmp();
+}
+
+bool QueryDeviceOverlayList(Dialog& dialog, bool reportAll) {
+    if (!GetSheetState(dialog.Context())) return false;
+    DeviceOverlays& overlays = SheetDeviceOverlays(dialog);
+    PrepareDeviceOverlays(dialog, overlays);
+    // The list that the sheet read as it opened serves until the user asks again.
+    if (!reportAll && dialog.Sheet().overlayListFetched) {
+        TakeSheetDeviceOverlays(dialog);
+        return true;
+    }
+    if (HasWebInterface(dialog)) {
+        CWaitCursor waiting;
+        waiting.Add(1);
+        // Where SNMP is asked next, it is the one that says that the device could not be asked.
+        if (GetDeviceOverlayList(dialog, reportAll && !CanAskOverSnmp())) {
+            TakeSheetDeviceOverlays(dialog);
+            return true;
+        }
+    }
+    return QueryOverSnmp(dialog, overlays, reportAll);
 }
 
 OverlayOrder ReadOverlayOrder(HANDLE printer) {

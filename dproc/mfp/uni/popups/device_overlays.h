@@ -48,12 +48,17 @@ void PrepareDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays);
 void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, ByteView list);
 void FormatDeviceOverlays(Dialog& dialog, DeviceOverlays& overlays, std::span<const MibOverlayEntry> files);
 
-// Whether the device library can ask a device for its overlays.
-bool CanQueryDeviceOverlays();
+// What the sheet's record holds of the device's overlays, once the sheet or a dialog has fetched it.
+void TakeSheetDeviceOverlays(Dialog& dialog);
 
-// Asks the sheet's device for its overlays, at the sheet's device address (found first when the sheet has none),
-// under the wait cursor. Meanwhile every number's details are "unknown". With `reportAll` a device that does not
-// answer says so. True when it answered.
+// Whether the device can be asked for its overlays: over its web interface, or by the device library over SNMP.
+bool CanQueryDeviceOverlays(Dialog& dialog);
+
+// Asks the sheet's device for its overlays under the wait cursor, unless the sheet holds its list and `reportAll` does
+// not ask again: over its web interface, into the sheet's record, where the machine has one; else, or when that gives
+// nothing, the device library's list over SNMP, at the sheet's device address (found first when the sheet has none).
+// Meanwhile every number's details are "unknown". With `reportAll` a device that does not answer says so. True when it
+// answered.
 bool QueryDeviceOverlayList(Dialog& dialog, bool reportAll);
 
 // 1 to 100 in the order in which the popups list them: the user's stored "Order" when it holds each number once,

@@ -131,9 +131,8 @@ void RepaintDetails(Dialog& dialog) {
     InvalidateRect(dialog.Control(IDC_DEVICE_OVERLAYS), nullptr, TRUE);
 }
 
-// The device can be asked for its overlays when its library can ask it over SNMP.
-bool CanAskDevice(Dialog&) {
-    return CanQueryDeviceOverlays();
+bool CanAskDevice(Dialog& dialog) {
+    return CanQueryDeviceOverlays(dialog);
 }
 
 // The names of the combos and the details follow what the device has now.

@@ -8,7 +8,7 @@
 #include "common/dialogs/locals.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/ui_variants.h"
-#include "dproc/mfp/uni/device/device_dispatchers.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"
@@ -106,21 +106,9 @@ bool OffersDeviceRefresh(Dialog& dialog) {
     return GetDeviceOAPIVersion(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions) != 0;
 }
 
-// What the sheet's record holds of the device's settings, once the sheet or this button has fetched it; until then
-// the settings keep the data file's names.
-void TakeSheetRecord(Dialog& dialog) {
-    const SheetState* sheet = GetSheetState(dialog.Context());
-    if (!sheet || !sheet->headerFooterFetched) return;
-    ApplyHfeDeviceSettings(dialog.Model(), SheetLocal<DeviceHeaderFooters>(dialog.Context()), sheet->headerFooter);
-}
-
 void RefreshFromDevice(Dialog& dialog) {
-    SheetState* sheet = GetSheetState(dialog.Context());
-    if (!sheet ||
-        !DispatchHeaderFooterReporting(dialog.Window(), dialog.Printer(), static_cast<OAPICom*>(sheet->oapiCom),
-                                       &dialog.DeviceOptions(), &dialog.Settings(), sheet))
-        return;
-    TakeSheetRecord(dialog);
+    if (!GetDeviceHeaderFooterList(dialog, true)) return;
+    TakeSheetHeaderFooters(dialog);
     dialog.Show(IDC_HFE_SETTING);
     FillDetails(dialog);
 }
@@ -203,11 +191,17 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bFooterPosition; })
                     .Help(4684),
             },
-        .onOpen = TakeSheetRecord,
+        .onOpen = TakeSheetHeaderFooters,
         .onUpdate = FillDetails,
         .onAccept = HiddenListsHold,
     };
     return popup;
+}
+
+void TakeSheetHeaderFooters(Dialog& dialog) {
+    const SheetState* sheet = GetSheetState(dialog.Context());
+    if (!sheet || !sheet->headerFooterFetched) return;
+    ApplyHfeDeviceSettings(dialog.Model(), SheetLocal<DeviceHeaderFooters>(dialog.Context()), sheet->headerFooter);
 }
 
 INT_PTR OpenHeaderFooterDlg(HWND parent, const PageContext* context) {

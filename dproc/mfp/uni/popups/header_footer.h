@@ -21,4 +21,8 @@ Combo HeaderFooterSettingRow(int comboId);
 
 INT_PTR OpenHeaderFooterDlg(HWND parent, const PageContext* context);
 
+// What the sheet's record holds of the device's settings, once the sheet or a dialog has fetched it, names them in
+// the setting lists; until then they keep the data file's names.
+void TakeSheetHeaderFooters(Dialog& dialog);
+
 }  // namespace orbelis::ui

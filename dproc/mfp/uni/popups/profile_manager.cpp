@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/bytes.h"
 #include "base/encoding.h"
 #include "base/owner.h"
 #include "base/text.h"
@@ -16,6 +17,7 @@
 #include "common/stores/device_address.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/profile_store.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/blocking_query.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/hints.h"
@@ -324,16 +326,61 @@ std::wstring DeviceText(const char* bytes, size_t size) {
     return FromAnsi(std::string_view(bytes, strnlen(bytes, size))).substr(0, kNameLength);
 }
 
-// The device list is what the device answers now; a record keeps the device's value behind its location.
+using DeviceAnswer = std::vector<std::pair<ProfileKind, MibProfileEntry>>;
+
+// The device's file list over its web interface: a 16-bit count, two bytes, and entries of 268 bytes, whose texts need
+// not be terminated. A usable file of a scanner or a monitor in RGB is an RGB source profile; one of a printer in CMYK
+// is a destination (and a simulation, which this page does not list).
+DeviceAnswer WebInterfaceProfiles(Dialog& page) {
+    constexpr size_t kEntries = 20, kEntrySize = 268;
+    constexpr size_t kState = 4, kProfileName = 36, kFileName = 100, kLocation = 164, kClass = 196, kColourSpace = 228;
+    constexpr std::pair<std::string_view, std::string_view> kLocations[] = {
+        {"DownloadHdd", "Prof_HDD"}, {"DownloadFlashRom", "Prof_Flash"}, {"DownloadRam", "Prof_Memory"}};
+    std::array<uint8_t, kIccProfileListSize> list{};
+    DeviceAnswer items;
+    if (!GetDeviceFileInfo(page, list)) return items;
+    const ByteReader reader(list);
+    const size_t count = std::min<size_t>(reader.At<uint16_t>(0).value_or(0), kEntries);
+    for (size_t index = 0; index < count; ++index) {
+        const ByteReader entry(reader.BytesAt(4 + index * kEntrySize, kEntrySize).value_or(ByteView{}));
+        const auto text = [&](size_t from, size_t to) {
+            const auto bytes = entry.BytesAt(from, to - from).value_or(ByteView{});
+            const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            return all.substr(0, all.find('\0'));
+        };
+        if (text(kState, kProfileName) != "On") continue;
+        const std::string_view deviceClass = text(kClass, kColourSpace), space = text(kColourSpace, kEntrySize);
+        const bool rgb = (deviceClass == "Scnr" || deviceClass == "Mntr") && space == "RGB";
+        const bool cmyk = deviceClass == "Prtr" && space == "CMYK";
+        if (!rgb && !cmyk) continue;
+        MibProfileEntry item{};
+        const auto copy = [](std::string_view from, auto& to) { from.copy(to, sizeof to - 1); };
+        copy(text(kProfileName, kFileName), item.column4);
+        copy(text(kFileName, kLocation), item.column3);
+        const std::string_view location = text(kLocation, kClass);
+        const auto keyword =
+            std::ranges::find(kLocations, location, &std::pair<std::string_view, std::string_view>::first);
+        if (keyword != std::end(kLocations)) copy(keyword->second, item.location);
+        items.emplace_back(rgb ? ProfileKind::RgbSource : ProfileKind::Destination, item);
+    }
+    return items;
+}
+
+// The device list is what the device answers now: over its web interface where the model says so, else over SNMP. A
+// record keeps the device's value behind its location.
 void AskDevice(Dialog& page, ProfileWork& work) {
-    const std::string address = GetPrinterDeviceAddress(page.Printer());
-    DeviceProfileSource* device = SheetLocal<PendingDeviceSource>(page.Context()).device;
-    const std::string community(GetSnmpReadCommunity(page.Printer()).View());
-    using Items = std::vector<std::pair<ProfileKind, MibProfileEntry>>;
-    const auto answer =
-        AskWhileWaiting<Items>(page.Printer(), page.Window(), [=] { return device->Ask(address, community); });
+    std::optional<DeviceAnswer> answer;
+    if (page.Capabilities().bColorProfileSourceOpenAPI) {
+        answer = WebInterfaceProfiles(page);
+    } else {
+        const std::string address = GetPrinterDeviceAddress(page.Printer());
+        DeviceProfileSource* device = SheetLocal<PendingDeviceSource>(page.Context()).device;
+        const std::string community(GetSnmpReadCommunity(page.Printer()).View());
+        answer = AskWhileWaiting<DeviceAnswer>(page.Printer(), page.Window(),
+                                               [=] { return device->Ask(address, community); });
+    }
     const auto& locations = page.Capabilities().pProf_LocationList;
-    for (const auto& [kind, item] : answer.value_or(Items{})) {
+    for (const auto& [kind, item] : answer.value_or(DeviceAnswer{})) {
         ProfileList& list = work.device[Index(kind)];
         const std::string_view keyword(item.location, strnlen(item.location, sizeof item.location));
         const auto location =

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "base/encoding.h"
-#include "common/device/oapi_session.h"
 #include "common/dialogs/controls.h"
-#include "dproc/mfp/uni/device/device_dispatchers.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/wait_cursor.h"
 
 namespace orbelis::ui {
 
@@ -89,7 +89,11 @@ bool PrintTheFirstStamp(Dialog& page) {
 }
 
 void ReadStampNamesAndKeepRecord(Dialog& popup) {
-    if (popup.DeviceOptions().AutoAcquisition) ReadDeviceStampNames(popup, false);
+    if (popup.DeviceOptions().AutoAcquisition) {
+        CWaitCursor waiting;
+        waiting.Add(1);
+        ReadDeviceStampNames(popup, false);
+    }
     popup.Local<OpeningRecord>().settings = popup.Settings();
 }
 
@@ -131,12 +135,8 @@ void MergeDeviceTintBlockNames(OptionTable& stamps, std::span<const uint8_t> tin
 }
 
 bool ReadDeviceStampNames(Dialog& dialog, bool reporting) {
-    SheetState* sheet = GetSheetState(dialog.Context());
     std::array<uint8_t, kTintBlockListSize> list{};
-    const auto fetch = reporting ? DispatchTintBlockListReporting : DispatchTintBlockList;
-    if (!fetch(dialog.Window(), dialog.Printer(), sheet ? static_cast<OAPICom*>(sheet->oapiCom) : nullptr,
-               &dialog.DeviceOptions(), &dialog.Settings(), sheet, list.data()))
-        return false;
+    if (!GetDeviceTintBlockList(dialog, reporting, list)) return false;
     MergeDeviceTintBlockNames(dialog.Model().options["CPEStringOptions"], list);
     MergeDeviceTintBlockNames(dialog.Model().options["CSE_String_op"], list);
     return true;

@@ -6,6 +6,7 @@
 #include "common/paper/tray_media.h"
 #include "common/stores/fix_setting_list.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
@@ -160,9 +161,11 @@ bool NeedsUserSettings(Dialog& page) {
            (IsBoxOutput(method) && page.Capabilities().nBoxSave != 0);
 }
 
+// The settings of the second kind follow what the device asks of its users, which it is asked first.
 INT_PTR OpenUserSettings(HWND parent, const PageContext* context) {
-    return IsUiVariantKey("_DLG_USRSET_TYPE1") ? OpenUserSettingJobNameDlg(parent, context)
-                                               : OpenUserSettingDlgT2(parent, context);
+    if (IsUiVariantKey("_DLG_USRSET_TYPE1")) return OpenUserSettingJobNameDlg(parent, context);
+    if (Dialog* page = Dialog::Of(parent)) FetchDeviceUserInfo(*page);
+    return OpenUserSettingDlgT2(parent, context);
 }
 
 BitmapPair OutputMethodBitmap(int method) {

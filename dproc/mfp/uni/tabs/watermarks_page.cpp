@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "common/device/device_fetches.h"
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/item_painting.h"
+#include "common/dialogs/locals.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/wait_cursor.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
+#include "dproc/mfp/uni/popups/device_overlays.h"
+#include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
@@ -106,6 +112,30 @@ void RestorePredefinedWatermarks(Dialog& page) {
     if (page.Settings().bWmk) TakeChosenWatermark(page);
 }
 
+// The names that the page shows of the device's header and footer settings and of its overlays are the device's as
+// soon as the sheet holds its records; so are those of My Tab's copies. The sheet fetches them as it opens; where that
+// left one out that the settings ask for, this page asks once a sheet when it comes to the front, if the printer asks
+// its device by itself.
+bool TakeDeviceRecords(Dialog& page) {
+    struct Asked {
+        bool asked = false;
+    };
+    const SheetState* sheet = GetSheetState(page.Context());
+    if (!sheet) return false;
+    const DocDMode& settings = page.Settings();
+    const bool lacking = (WantsDeviceHeaderFooter(settings) && !sheet->headerFooterFetched) ||
+                         (WantsDeviceOverlayList(settings) && !sheet->overlayListFetched);
+    if (lacking && &page.Descriptor() == &WatermarksPage() && page.DeviceOptions().AutoAcquisition &&
+        !std::exchange(SheetLocal<Asked>(page.Context()).asked, true)) {
+        CWaitCursor waiting;
+        waiting.Add(1);
+        GetDeviceHeaderFooterAndOverlay(page);
+    }
+    TakeSheetHeaderFooters(page);
+    TakeSheetDeviceOverlays(page);
+    return false;
+}
+
 bool FitOnActivation(Dialog& page) {
     RefitWatermark(page);
     return FitOpeningSettings(page);
@@ -143,7 +173,7 @@ const DialogDescriptor& WatermarksPage() {
             } +
             OverlayRows() + WatermarksStampRows(),
         .panes = DocumentPanes(),
-        .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation}},
+        .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation, TakeDeviceRecords}},
         .onOpen = PlaceCopyProtectionButton,
         .onDefaults = RestorePredefinedWatermarks,
     };

@@ -3,9 +3,12 @@
 #include "common/cipher/text_cipher.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
+#include "common/model/capabilities/machine_info.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
+#include "dproc/mfp/uni/frame/wait_cursor.h"
 #include "dproc/mfp/uni/popups/copy_protect.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
@@ -56,6 +59,22 @@ bool HasCopyPassword(Dialog& page) {
     const bool given = OpenCopySecurityDlg(page.Window(), page.Context()) == IDOK;
     requested = false;
     return given;
+}
+
+// Header and footer switched on ask the device for its settings, where the printer asks its device by itself: once a
+// sheet, or every time for a model that keeps the device's answers in its cache, which tells when they are current.
+void FetchDeviceHeaderFooters(Dialog& page) {
+    const SheetState* sheet = GetSheetState(page.Context());
+    if (!sheet || !page.Settings().bHeadFooter || !page.DeviceOptions().AutoAcquisition) return;
+    const ModelContext& model = page.Model();
+    if (sheet->headerFooterFetched &&
+        !IsDeviceInfoCacheMode(*model.pCapabilities, page.DeviceOptions(), *model.pDeviceOptions))
+        return;
+    CWaitCursor waiting;
+    waiting.Add(1);
+    if (!GetDeviceHeaderFooterList(page)) return;
+    TakeSheetHeaderFooters(page);
+    page.Show(IDC_HEADER_FOOTER_SETTING);
 }
 
 }  // namespace
@@ -109,6 +128,7 @@ Rows WatermarksStampRows() {
             .Help(5394),
         Check(IDC_HEADER_FOOTER, "HeaderFooter", DOC_FIELD(bHeadFooter))
             .StopIcon(IDC_HEADER_FOOTER_STOP)
+            .OnChanged(FetchDeviceHeaderFooters)
             .ShownIf(OffersHeaderFooter)
             .Help(5360),
         HeaderFooterSettingRow(IDC_HEADER_FOOTER_SETTING)
