@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace orbelis {
 
@@ -33,5 +34,11 @@ OAPICom* CreateOAPICom();
 
 /// 0 for null, else 1. A kept session is closed: it ends its access to the device.
 int DeleteOAPICom(OAPICom* record);
+
+/// A record of a check's own, for a caller that brought none.
+struct OAPIComDeleter {
+    void operator()(OAPICom* record) const { DeleteOAPICom(record); }
+};
+using UniqueOAPICom = std::unique_ptr<OAPICom, OAPIComDeleter>;
 
 }  // namespace orbelis
