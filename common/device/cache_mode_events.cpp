@@ -40,8 +40,8 @@ int PrinterEventRefreshCacheMode(HANDLE printer, OAPICom* com, DevOption& devOpt
                                  const char* address, std::span<const DWORD> slots,
                                  const DeviceLibraryRecords& records) {
     const Model model;
-    const UniqueOAPICom own(com ? nullptr : CreateOAPICom());
-    OAPICom* const conversation = com ? com : own.get();
+    const OAPIComOrOwn held(com);
+    OAPICom* const conversation = held.Get();
     const UniqueSession session = OpenCacheModeSession(printer, conversation, GetDeviceInfoKeyNames(devOption, printer),
                                                        version, address, true, slots, &records);
     if (!OAPISessionAccessInit(session.get())) return 0;
@@ -86,8 +86,8 @@ int SheetRefreshCacheMode(double version, const char* accessText, OAPICom* com, 
     const ScopeExit follow([&] { interim.Follow(); });
 
     const DeviceInfoKeyNames names = GetDeviceInfoKeyNames(devOption, printer);
-    const UniqueOAPICom own(com ? nullptr : CreateOAPICom());
-    OAPICom* const conversation = com ? com : own.get();
+    const OAPIComOrOwn held(com);
+    OAPICom* const conversation = held.Get();
     const UniqueSession session =
         OpenCacheModeSession(printer, conversation, names, version, address, false, slots, &records);
     if (!session) return 0;

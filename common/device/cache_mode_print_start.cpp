@@ -120,8 +120,10 @@ CheckSession KeyCheckSession(HANDLE printer, const DevOption& devOption, OAPICom
 
 }  // namespace
 
-int GetAuthCapabilityCacheMode(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
+int GetAuthCapabilityCacheMode(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* jobCom,
                                char* address, int addressSize) {
+    const OAPIComOrOwn held(jobCom);
+    OAPICom* const com = held.Get();
     const Model model;
     const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
     const bool useEngine = StoredUseEngine(printer);
@@ -185,9 +187,11 @@ int GetAuthCapabilityCacheMode(HANDLE printer, DevOption& devOption, const wchar
     return answer;
 }
 
-int VerifyAndEncryptKeyCacheMode(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
+int VerifyAndEncryptKeyCacheMode(HANDLE printer, DevOption& devOption, const char* address, OAPICom* jobCom,
                                  const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
                                  const CipherSettings& cipher) {
+    const OAPIComOrOwn held(jobCom);
+    OAPICom* const com = held.Get();
     const Model model;
     const std::string accessText = DriverAccessText(printer, &cipher);
     const DeviceInfoKeyNames names = GetDeviceInfoKeyNames(devOption, printer);
@@ -221,8 +225,10 @@ int VerifyAndEncryptKeyCacheMode(HANDLE printer, DevOption& devOption, const cha
     return answer;
 }
 
-int GetEncryptionKeyCacheMode(DevOption& devOption, HANDLE printer, const char* address, OAPICom* com,
+int GetEncryptionKeyCacheMode(DevOption& devOption, HANDLE printer, const char* address, OAPICom* jobCom,
                               const DocDMode& settings) {
+    const OAPIComOrOwn held(jobCom);
+    OAPICom* const com = held.Get();
     const Model model;
     const bool useEngine = StoredUseEngine(printer);
     if (!model.capabilities.bEncryptionKey || !devOption.AutoAcquisition ||
@@ -247,8 +253,10 @@ int GetEncryptionKeyCacheMode(DevOption& devOption, HANDLE printer, const char* 
     return StoreKeyInformation(printer, conversation, names, slots, accessText, devOption) ? 1 : 0;
 }
 
-int IsCommunicateCacheMode(DevOption& devOption, HANDLE printer, OAPICom* com, const char* address,
+int IsCommunicateCacheMode(DevOption& devOption, HANDLE printer, OAPICom* jobCom, const char* address,
                            AuthMethod* method) {
+    const OAPIComOrOwn held(jobCom);
+    OAPICom* const com = held.Get();
     const Model model;
     std::vector<DWORD> slots = RenewalSlots();
     if (slots.empty()) return 0;
@@ -274,8 +282,10 @@ int IsCommunicateCacheMode(DevOption& devOption, HANDLE printer, OAPICom* com, c
     return 1;
 }
 
-int SingleSignOnCacheMode(DevOption& devOption, HANDLE printer, OAPICom* com, const char* address, AuthMethod* method,
-                          int* status, const SecurityProvider& provider) {
+int SingleSignOnCacheMode(DevOption& devOption, HANDLE printer, OAPICom* jobCom, const char* address,
+                          AuthMethod* method, int* status, const SecurityProvider& provider) {
+    const OAPIComOrOwn held(jobCom);
+    OAPICom* const com = held.Get();
     const DeviceInfoKeyNames names = GetDeviceInfoKeyNames(devOption, printer);
     const std::vector<DWORD> slots = CurrentSlots();
     const CachedRecords cached = ReadCachedRecords(names);

@@ -41,4 +41,16 @@ struct OAPIComDeleter {
 };
 using UniqueOAPICom = std::unique_ptr<OAPICom, OAPIComDeleter>;
 
+/// The caller's record, or one of the check's own while it lives: a session is configured only with a record.
+class OAPIComOrOwn {
+public:
+    explicit OAPIComOrOwn(OAPICom* com) : own_(com ? nullptr : CreateOAPICom()), com_(com ? com : own_.get()) {}
+    /// Null only when memory is short.
+    OAPICom* Get() const { return com_; }
+
+private:
+    UniqueOAPICom own_;
+    OAPICom* com_;
+};
+
 }  // namespace orbelis
