@@ -71,29 +71,10 @@ protected:
         return {};
     }
 
-    // The device library's answers: the machine, nothing installed, the stamps of its groups and the web interface's
-    // records, with a device that uses a job key.
+    // The device library's answers: the later machine, server authentication, and the stamps of its groups.
     void ScriptDevice() const {
-        const std::string& address = web_.Address();
-        Bytes identity(836);
-        const uint16_t arcs[] = {1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 140, 2, 1};
-        std::memcpy(identity.data() + 324, arcs, sizeof arcs);
-        library_.Answer(address, "BdcGetDevNameEx2", identity);
-        for (const auto& [name, size] :
-             std::initializer_list<std::pair<const char*, size_t>>{{"BdcGetDevCommInfoEx", 2388},
-                                                                   {"BdcGetDevOptionInfo2", 76},
-                                                                   {"BdcGetDevFinisherInfo2", 140},
-                                                                   {"BdcGetDevMemoryCapacity2", 12},
-                                                                   {"BdcGetDevNetGeneralInfo", 32},
-                                                                   {"BdcGetDevInputTrayInfoEx2", 108},
-                                                                   {"BdcGetDevOptionalFunction", 12},
-                                                                   {"BdcGetDevMediaPathInfo2", 8},
-                                                                   {"BdcGetDevEntryPaperName2", 280}})
-            library_.Answer(address, name, Bytes(size));
-        library_.Answer(address, "BdcGetDevOpenAPIConf", BytesOfRecord(CachedConfiguration()));
-        library_.Answer(address, "BdcGetDevAuthCapability", BytesOfRecord(ServerCapability()));
-        const uint32_t encryption[2] = {0, 1};
-        library_.Answer(address, "BdcGetDevEncryptionSetting", BytesOfRecord(encryption));
+        const DeviceOpenApiConfRecord configuration = CachedConfiguration();
+        library_.AnswerAsMachine(web_.Address(), 140, configuration.port, configuration.ssl, 2);
         Stamps(StampsWith("201001010000004"));
     }
 
@@ -256,9 +237,8 @@ protected:
 
     void SetUp() override {
         CacheModeEvents::SetUp();
-        DeviceAuthCapabilityRecord capability = ServerCapability();
-        capability.method = 4;
-        library_.Answer(web_.Address(), "BdcGetDevAuthCapability", BytesOfRecord(capability));
+        const DeviceOpenApiConfRecord configuration = CachedConfiguration();
+        library_.AnswerAsMachine(web_.Address(), 140, configuration.port, configuration.ssl, 4);
         devOption_.VerifyAuthentic = 1;
         devOption_.PopupAuthenticDlg = 0;
         settings_.nUserType = 1;
