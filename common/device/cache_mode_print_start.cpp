@@ -187,6 +187,19 @@ int GetAuthCapabilityCacheMode(HANDLE printer, DevOption& devOption, const wchar
     return answer;
 }
 
+int GetAuthCapabilityCacheModePreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                                      int addressSize) {
+    constexpr uint32_t kPreviewRequest = 0x14627;
+    return CheckForPreview(printer, devOption, printerName, address, addressSize, [&](const std::string& found) {
+        std::vector<DWORD> slots = RenewalSlots();
+        char deviceAddress[64] = {};
+        strncpy_s(deviceAddress, found.c_str(), _TRUNCATE);
+        DeviceLibraryRecords records;
+        return QueryDeviceByDeviceLibrary(PrinterRequestBits(devOption, kPreviewRequest), deviceAddress, printerName,
+                                          devOption, slots, false, records);
+    });
+}
+
 int VerifyAndEncryptKeyCacheMode(HANDLE printer, DevOption& devOption, const char* address, OAPICom* jobCom,
                                  const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
                                  const CipherSettings& cipher) {

@@ -21,6 +21,10 @@ namespace orbelis {
 int GetAuthCapabilityCacheMode(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
                                char* address, int addressSize);
 
+/// As GetAuthCapabilityOpenAPIPreview, the options asked of the device library.
+int GetAuthCapabilityCacheModePreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                                      int addressSize);
+
 /// 0 only when the device accepted the job's user; else the device's result, or 1 when no login was made.
 int VerifyAndEncryptKeyCacheMode(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
                                  const DocDMode& settings, char* errorName, int errorNameSize, bool interim,

@@ -9,6 +9,7 @@
 #include "common/device/device_check_steps.h"
 #include "common/device/key_source.h"
 #include "common/device/middle_server_refresh.h"
+#include "common/device/option_acquisition.h"
 #include "common/device/session_operations.h"
 #include "common/device/single_sign_on.h"
 #include "common/device/wake_device.h"
@@ -184,6 +185,28 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
     }
     KeepOrCloseSession(com, session, inUse, answer != 0);
     return answer;
+}
+
+int CheckForPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address, int addressSize,
+                    const std::function<int(const std::string& address)>& acquire) {
+    CopyToCaller(address, addressSize, "");
+    const std::string found = GetDeviceAddressText(printer, devOption);
+    if (found.empty()) return 0;
+    CopyToCaller(address, addressSize, found.c_str());
+    if (TakeWakeOnCallTurn(printerName)) WakeDeviceForCall(printer, &devOption);
+    if (!devOption.AutoAcquisition) return 1;
+    WarmUpOpenApi();
+    return acquire(found) == kAcquired ? 1 : 0;
+}
+
+int GetAuthCapabilityOpenAPIPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                                    int addressSize) {
+    constexpr uint32_t kPreviewRequest = 0x14227;
+    return CheckForPreview(printer, devOption, printerName, address, addressSize, [&](const std::string& found) {
+        std::vector<DWORD> noSlots;
+        return AcquireFromDevice(printer, printerName, found.c_str(), false, kPreviewRequest, false, noSlots,
+                                 devOption);
+    });
 }
 
 int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method) {

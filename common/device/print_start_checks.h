@@ -24,6 +24,11 @@ namespace orbelis {
 int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
                              char* address, int addressSize, uint8_t outputMethod);
 
+/// The capability check of a job that goes through the preview application: the device's address and its wake-up,
+/// and, with automatic acquisition, its installed options; 1 when they were found.
+int GetAuthCapabilityOpenAPIPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                                    int addressSize);
+
 /// 1 when the device answered, with its authentication method.
 int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method);
 
@@ -83,6 +88,11 @@ void CopyToCaller(char* buffer, int size, const char* text);
 
 /// The driver's own access text, deciphered with `cipher`, or with the model's cipher when null.
 std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher);
+
+/// The preview workers' steps: the address into the caller's text and the wake-up; with automatic acquisition,
+/// `acquire` of the address (an acquisition code). 1 when the job may go on.
+int CheckForPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address, int addressSize,
+                    const std::function<int(const std::string& address)>& acquire);
 
 /// The Kerberos exchange in an open `session` and, once the device accepted it, the refresh of its authentication
 /// capability by `refresh`: as SingleSignOnOpenAPI.

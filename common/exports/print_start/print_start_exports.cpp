@@ -7,7 +7,9 @@
 #include "common/device/oapi_com.h"
 #include "common/device/print_start_checks.h"
 #include "common/exports/device_link.h"
+#include "common/model/model_context.h"
 #include "common/model/model_registry.h"
+#include "platform/host_process.h"
 
 using namespace orbelis;
 
@@ -17,6 +19,11 @@ CipherSettings CipherOf(DWORD method, DWORD keyId, DWORD modelId) {
     return {.dwEncryption = static_cast<CipherMethod>(method),
             .dwEncKeyID = static_cast<int32_t>(keyId),
             .dwModelID = static_cast<int32_t>(modelId)};
+}
+
+/// A job that the preview application prints, on a model that lets it.
+bool IsPreviewJob(const DocDMode& settings) {
+    return CurrentModel().pCapabilities->bPrintPreview && settings.bPrintPreview == 1 && IsNetFramework3Installed();
 }
 
 }  // namespace
@@ -37,12 +44,16 @@ int WINAPI Bidi_PrintStart_GetAuthCapability(HANDLE printer, const wchar_t* prin
         AttachModelByPrinterHandle(printer);
         if (!GetOwnModuleHandle() || !devOption || !settings) return 0;
         OAPICom* const com = static_cast<OAPICom*>(oapiCom);
+        const bool preview = IsPreviewJob(*settings);
         switch (ChooseDevicePath(*devOption)) {
             case DevicePath::WebInterface:
-                return GetAuthCapabilityOpenAPI(printer, *devOption, printerName, com, address, addressSize,
-                                                settings->nOutputMethod);
+                return preview ? GetAuthCapabilityOpenAPIPreview(printer, *devOption, printerName, address, addressSize)
+                               : GetAuthCapabilityOpenAPI(printer, *devOption, printerName, com, address, addressSize,
+                                                          settings->nOutputMethod);
             case DevicePath::Cache:
-                return GetAuthCapabilityCacheMode(printer, *devOption, printerName, com, address, addressSize);
+                return preview
+                           ? GetAuthCapabilityCacheModePreview(printer, *devOption, printerName, address, addressSize)
+                           : GetAuthCapabilityCacheMode(printer, *devOption, printerName, com, address, addressSize);
             case DevicePath::None: break;
         }
         return 0;

@@ -1,6 +1,7 @@
-// Single sign-on at a job's start in cache mode: the session comes from what the device library last stored in the
-// user's cache, the Kerberos exchange runs through an injected security provider, and through the system's own, which
-// has no KDC to ask here.
+// Checks of a job's start in cache mode that the installed libraries cannot be brought to here. Single sign-on: the
+// session comes from what the device library last stored in the user's cache, the Kerberos exchange runs through an
+// injected security provider, and through the system's own, which has no KDC to ask. A job for the preview
+// application, which this system lacks.
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -20,6 +21,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class SignOnInCacheMode : public CacheMode {
 protected:
@@ -84,6 +86,38 @@ TEST_F(SignOnInCacheMode, TellsWhichStepFailed) {
     EXPECT_EQ(SignOn(status), 0);
     EXPECT_EQ(status, 2) << "the device refused the exchange";
     EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
+}
+
+class PreviewInCacheMode : public CacheMode {
+protected:
+    PreviewInCacheMode() : CacheMode(136) {
+        const DeviceOpenApiConfRecord configuration = CachedConfiguration();
+        library_.AnswerAsMachine(address_, 122, configuration.port, configuration.ssl, 2);
+    }
+
+    int Check() {
+        char address[64] = {};
+        const int answer = GetAuthCapabilityCacheModePreview(printer_.Handle(), devOption_, printer_.Name().c_str(),
+                                                             address, sizeof address);
+        EXPECT_EQ(address_, address);
+        return answer;
+    }
+};
+
+TEST_F(PreviewInCacheMode, AsksTheDeviceLibraryForTheOptionsOnlyWithAutomaticAcquisition) {
+    devOption_.AutoAcquisition = 0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_THAT(library_.Calls(), IsEmpty());
+
+    devOption_.AutoAcquisition = 1;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_THAT(library_.Calls("BdcGetDevRenewalInfo"), Not(IsEmpty()));
+    EXPECT_THAT(web_.Journal(), IsEmpty()) << "nothing of the web interface";
+
+    address_ = "127.0.0.137";
+    std::ranges::fill(devOption_.IPAddress, L'\0');
+    std::ranges::copy(address_, devOption_.IPAddress);
+    EXPECT_EQ(Check(), 0) << "nobody there";
 }
 
 }  // namespace
