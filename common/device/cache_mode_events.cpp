@@ -8,7 +8,7 @@
 #include "base/owner.h"
 #include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
-#include "common/device/cached_record.h"
+#include "common/device/cache_mode_checks.h"
 #include "common/device/device_address.h"
 #include "common/device/device_check_steps.h"
 #include "common/device/device_fetches.h"
@@ -101,11 +101,11 @@ int SheetRefreshCacheMode(double version, const char* accessText, OAPICom* com, 
     PrepareSheetUserSettings(printer, sheet, settings, devOption,
                              IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine));
 
-    const CachedRecordSource source{.names = names, .slots = slots, .printer = printer};
     const auto fetch = [&](const CachedItem& item, uint8_t* record, int (*forDriver)(OAPISession&, const char*, void*),
                            bool& fetched) {
-        fetched = ReadCachedOrFetch(source, item, {record, item.payloadSize},
-                                    [&](void* out) { return forDriver(*session, accessText, out) != 0; });
+        std::memset(record, 0, item.payloadSize);
+        fetched = ReadThroughDeviceInfoCache(printer, names, slots, item, record,
+                                             [&] { return forDriver(*session, accessText, record) != 0; });
         return fetched;
     };
     bool done = (!headerFooter || fetch(kCachedHeaderFooter, sheet.headerFooter, OAPISessionGetHeaderFooterForDriver,

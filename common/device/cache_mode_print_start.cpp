@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/device/auth_options.h"
+#include "common/device/cache_mode_checks.h"
 #include "common/device/cache_mode_session.h"
-#include "common/device/cached_record.h"
 #include "common/device/device_check_steps.h"
 #include "common/device/device_records.h"
 #include "common/device/key_source.h"
@@ -98,9 +98,9 @@ bool RefreshFromRecord(HANDLE printer, OAPICom* com, OAPISession& session, const
 bool StoreKeyInformation(HANDLE printer, OAPISession& session, const DeviceInfoKeyNames& names,
                          std::span<const DWORD> slots, const std::string& accessText, DevOption& devOption) {
     uint8_t information[kEncryptionSettingSize] = {};
-    const bool found =
-        ReadCachedOrFetch({.names = names, .slots = slots, .printer = printer}, kCachedEncryptionInfo, information,
-                          [&](void* out) { return OAPISessionGetEncryptionSetting(session, accessText.c_str(), out); });
+    const bool found = ReadThroughDeviceInfoCache(printer, names, slots, kCachedEncryptionInfo, information, [&] {
+        return OAPISessionGetEncryptionSetting(session, accessText.c_str(), information) != 0;
+    });
     if (found) StoreDeviceEncryptionKey(printer, information, devOption);
     SecureZeroMemory(information, sizeof information);
     return found;

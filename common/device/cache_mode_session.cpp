@@ -1,7 +1,9 @@
 #include "common/device/cache_mode_session.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "common/device/device_records.h"
 #include "common/device/open_api_library.h"
@@ -72,6 +74,9 @@ int QueryDeviceByDeviceLibrary(uint32_t requestBits, char (&address)[64], const 
     const ModelContext& model = CurrentModel();
     const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
     address[std::size(address) - 1] = '\0';
+    // The device library writes the states of all of its groups, however few slots the check counted.
+    std::vector<DWORD> states(slots.begin(), slots.end());
+    if (!states.empty() && states.size() < kRenewalGroupCount) states.resize(kRenewalGroupCount, kAskDevice);
     // Only what the bits ask for is taken from the answer: options that were not asked are not the device's word, and
     // without its identity there is no model to check the device against.
     const AcquisitionRequest request{.mibFlags = requestBits,
@@ -84,22 +89,25 @@ int QueryDeviceByDeviceLibrary(uint32_t requestBits, char (&address)[64], const 
                                      .options = model.pDeviceOptions.get(),
                                      .media = model.pMediaTypes.get(),
                                      .community = community.c_str(),
-                                     .renewalStates = slots.empty() ? nullptr : slots.data(),
+                                     .renewalStates = states.empty() ? nullptr : states.data(),
                                      .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version)),
                                      .withResults = withResults ? 1 : 0,
                                      .openApiConf = withResults ? &records.configuration : nullptr,
                                      .authCapability = withResults ? &records.capability : nullptr,
                                      .encryptionSetting = withResults ? &records.encryptionSetting : nullptr};
     AcquisitionOutcome outcome;
-    return AcquireDeviceOptions(request, devOption, outcome);
+    const int code = AcquireDeviceOptions(request, devOption, outcome);
+    std::copy_n(states.begin(), slots.size(), slots.begin());
+    return code;
 }
 
 UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInfoKeyNames& names, double apiVersion,
                                    const char* address, bool singleSignOn, std::span<const DWORD> slots,
                                    const DeviceLibraryRecords* records) {
-    // What the conversation already holds of the device wins over the device library's record.
+    // What the conversation already holds of the device wins over the device library's record, which is there only
+    // when the query asked for it: a record without a port would be cached for the rest of the conversation.
     const bool cached = com && com->configurationCached;
-    if (!cached && !records) return nullptr;
+    if (!cached && !(records && records->configuration.port != 0)) return nullptr;
     UniqueSession session(OpenOAPISessionCached(apiVersion, com, address, cached ? nullptr : &records->configuration));
     if (!session) return nullptr;
     bool serverAuthentication = false;

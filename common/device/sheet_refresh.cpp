@@ -163,16 +163,21 @@ void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer,
         devOption.AutoAcquisition)
         ApplyAuthCapabilityToOptions(*session, capabilities, options, devOption, nullptr);
     finish();
-    if (!sheet) return;
+    if (sheet) FollowAuthSettings(printer, *sheet, settings, devOption, resetBefore);
+}
 
-    const bool external = IsExtServerAuthOn(capabilities, devOption, options, useEngine);
+void FollowAuthSettings(HANDLE printer, SheetState& sheet, DocDMode& settings, const DevOption& devOption,
+                        uint32_t resetBefore) {
+    const ModelContext& model = CurrentModel();
+    const bool useEngine = sheet.authUseEngine != 0;
+    const bool external = IsExtServerAuthOn(*model.pCapabilities, devOption, *model.pDeviceOptions, useEngine);
     const uint32_t authType = kAuthType.Read(printer).value_or(0);
     const uint32_t count = kUpdateCount.Read(printer).value_or(0);
     const uint32_t reset = kResetFlag.Read(printer).value_or(0);
     const bool raised = resetBefore == 0 && reset == 1;
-    if (count != sheet->lastUpdateCount || raised) {
-        sheet->lastUpdateCount = count;
-        sheet->interimUI = kInterimUI.Read(printer).value_or(InterimUIRecord{});
+    if (count != sheet.lastUpdateCount || raised) {
+        sheet.lastUpdateCount = count;
+        sheet.interimUI = kInterimUI.Read(printer).value_or(InterimUIRecord{});
     } else if (StoredAsMiddleServer(authType, useEngine) != external) {
         settings.nUserType = 0;
         if (external) kAuthType.Write(printer, static_cast<uint8_t>(AuthMethod::MiddleServer));

@@ -30,4 +30,10 @@ int RefreshSheetDeviceInfo(double version, const char* accessText, OAPICom* com,
 void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer, DevOption& devOption,
                                 DocDMode& settings, DeviceCheckView* view);
 
+/// The end of such a refresh: the sheet reloads "InterimUI" when "UpdateCount" moved or "ResetFlag" has been raised
+/// since it read `resetBefore`, or else forgets the user type that a change between device and middle server made
+/// stale; a new count also forgets the middle server's user type.
+void FollowAuthSettings(HANDLE printer, SheetState& sheet, DocDMode& settings, const DevOption& devOption,
+                        uint32_t resetBefore);
+
 }  // namespace orbelis

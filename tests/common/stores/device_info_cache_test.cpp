@@ -103,6 +103,12 @@ TEST(RenewalSlots, TheFirstRowOfAKeyDecidesAndAtMostTwentySlotsAreTouched) {
     EXPECT_FALSE(IsRenewalRequired(10, &states)) << "key 10 is asked by group 3";
     EXPECT_TRUE(IsRenewalRequired(16, &states));
 
+    // A check's slots, as many as the device library has groups: a group beyond them is asked.
+    const DWORD four[] = {1, 1, 1, 1};
+    EXPECT_FALSE(IsRenewalRequired(10, four));
+    EXPECT_TRUE(IsRenewalRequired(16, four));
+    EXPECT_TRUE(IsRenewalRequired(10, std::span<const DWORD>()));
+
     std::array<uint32_t, 24> slots{};
     MarkAllForRenewal(slots);
     EXPECT_EQ(slots[19], kAskDevice);

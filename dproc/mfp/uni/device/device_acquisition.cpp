@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "base/text.h"
-#include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
+#include "common/device/cache_mode_checks.h"
+#include "common/device/cache_mode_session.h"
 #include "common/device/device_address.h"
 #include "common/device/device_records.h"
 #include "common/device/middle_server_refresh.h"
@@ -22,6 +23,7 @@
 #include "common/stores/device_info_cache.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/device/device_dispatchers.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/wait_window.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -68,10 +70,6 @@ int AddressFailureText(int code) {
         case kUsbJobsWaiting: return kUsbJobsWaitingText;
         default: return kAcquisitionFailed;
     }
-}
-
-bool IsDeviceLibraryThere() {
-    return SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterIPAddress) != nullptr;
 }
 
 bool IsBdcLibraryEnabled() {
@@ -215,41 +213,33 @@ public:
     }
 
     /// The web interface's part on the cached path: a session from the device library's records, the capability
-    /// that they name, and the job key from the cache while its groups are unchanged.
+    /// that they name with the middle server's information kept current from it, and the job key from the cache
+    /// while its groups are unchanged.
     int AskWebInterfaceCached(AcquisitionFlags& flags) {
-        session_ = OpenOAPISessionCached(version_, call_.com, state_.deviceAddress, &configuration_);
+        const DeviceInfoKeyNames names = GetDeviceInfoKeyNames(devOption_, printer_);
+        const std::span<const DWORD> slots(reinterpret_cast<const DWORD*>(call_.renewalStates.data()),
+                                           call_.renewalStates.size());
+        session_ =
+            OpenCacheModeSession(printer_, call_.com, names, version_, state_.deviceAddress, true, slots, &records_)
+                .release();
         if (!session_) return 1;
-        if (GetSessionAuthCapabilityFromRecord(session_, call_.com, &capability_)) {
+        if (RefreshAuthCapability(session_, printer_, &records_.capability, call_.com, !IsNewOAPIVersion(version_),
+                                  state_.authUseEngine != 0)) {
             record_.authCapabilityApplied = ApplyAuthCapabilityToOptions(*session_, model_.capabilities, model_.options,
                                                                          devOption_, &flags.changed);
         }
         if (!model_.capabilities.bEncryptionKey) return 1;
         PrepareSheetForKey();
-        uint32_t keyUsed = 0;
-        std::memcpy(&keyUsed, encryption_ + 4, sizeof keyUsed);
-        if (keyUsed != 1) {
+        if (records_.encryptionSetting[1] != 1) {
             record_.encryptionSettingRead = true;
             return 1;
         }
-        const DeviceInfoCache cache(DriverNameOf(printer_), PrinterNameOf(printer_));
-        const TextCipher cipher(printer_);
-        const bool current = !IsRenewalRequired(kCachedEncryptionInfo.itemKey, States());
-        if (current) {
-            if (const std::optional<Bytes> cached = cache.Read(kCachedEncryptionInfo, &cipher)) {
-                std::copy_n(cached->begin(), std::min(cached->size(), record_.encryptionSetting.size()),
-                            record_.encryptionSetting.begin());
-                record_.encryptionSettingRead = true;
-                return 1;
-            }
-        }
-        if (OAPISessionGetEncryptionSetting(*session_, DriverAccessText(state_).c_str(),
-                                            record_.encryptionSetting.data())) {
+        auto* setting = reinterpret_cast<uint8_t*>(record_.encryptionSetting.data());
+        static_assert(sizeof record_.encryptionSetting == kCachedEncryptionInfo.payloadSize);
+        if (ReadThroughDeviceInfoCache(printer_, names, slots, kCachedEncryptionInfo, setting, [&] {
+                return OAPISessionGetEncryptionSetting(*session_, DriverAccessText(state_).c_str(), setting) != 0;
+            })) {
             record_.encryptionSettingRead = true;
-            if (current)
-                cache.Write(kCachedEncryptionInfo,
-                            ByteView(reinterpret_cast<const uint8_t*>(record_.encryptionSetting.data()),
-                                     record_.encryptionSetting.size()),
-                            &cipher);
         } else if (IsPasswordMismatch(*session_)) {
             Tell(kQuestionCaption, kPasswordMismatch, MB_ICONINFORMATION);
         }
@@ -271,11 +261,6 @@ private:
 
     void HideWait() {
         if (std::exchange(waiting_, false)) wait_.Hide();
-    }
-
-    const RenewalStates* States() const {
-        if (call_.renewalStates.size() < kRenewalGroupCount) return nullptr;
-        return reinterpret_cast<const RenewalStates*>(call_.renewalStates.data());
     }
 
     std::optional<int> AskByStatusJob(Road road) {
@@ -318,8 +303,8 @@ private:
             ask(request, FALSE, state_.deviceAddress, &answered, static_cast<DWORD>(record_.options.size()),
                 record_.options.data(), static_cast<DWORD>(record_.trays.size()), record_.trays.data(),
                 communityText.c_str(), &error, printer_, states, level, withResults ? 1 : 0,
-                withResults ? &configuration_ : nullptr, withResults ? &capability_ : nullptr,
-                withResults ? encryption_ : nullptr, withResults ? papers.data() : nullptr,
+                withResults ? &records_.configuration : nullptr, withResults ? &records_.capability : nullptr,
+                withResults ? records_.encryptionSetting : nullptr, withResults ? papers.data() : nullptr,
                 withResults ? &paperCount : nullptr);
         if (!done) return Fail(kAcquisitionFailed);
         if (!answered) return Fail(kNoAnswer);
@@ -355,9 +340,7 @@ private:
     double version_ = 0;
     OAPISession* session_ = nullptr;
     Message message_;
-    DeviceOpenApiConfRecord configuration_{};
-    DeviceAuthCapabilityRecord capability_{};
-    uint8_t encryption_[8]{};
+    DeviceLibraryRecords records_{};
 };
 
 bool IsComplete(const AcquisitionCall& call) {
@@ -388,13 +371,15 @@ int AcquireByDeviceLibrary(const AcquisitionCall& call, AcquisitionFlags& flags,
 }
 
 int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive) {
-    if (!IsDeviceLibraryThere() || !call.context) return 0;
-    const DevOption* devOption = GetDevOptionRecord(call.context);
-    const Model model;
-    if (!devOption || !IsDeviceInfoCacheMode(model.capabilities, *devOption, model.options))
-        return AcquireByWebInterface(call, flags, interactive);
-    if (!SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt)) return 0;
-    return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+    flags = {};
+    const DevOption* devOption = call.context ? GetDevOptionRecord(call.context) : nullptr;
+    if (!devOption) return 0;
+    switch (ChooseDevicePath(*devOption)) {
+        case DevicePath::WebInterface: return AcquireByWebInterface(call, flags, interactive);
+        case DevicePath::DeviceLibrary: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+        case DevicePath::None: break;
+    }
+    return 0;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "dproc/mfp/uni/device/device_dispatchers.h"
 
+#include "common/device/cache_mode_checks.h"
 #include "common/device/device_fetches.h"
 #include "common/device/sheet_refresh.h"
+#include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_context.h"
@@ -10,10 +12,23 @@
 namespace orbelis::ui {
 namespace {
 
+template <class Worker>
+Worker Choose(const DevOption* devOption, Worker webInterface, Worker deviceLibrary) {
+    if (!devOption) return nullptr;
+    switch (ChooseDevicePath(*devOption)) {
+        case DevicePath::WebInterface: return webInterface;
+        case DevicePath::DeviceLibrary: return deviceLibrary;
+        case DevicePath::None: break;
+    }
+    return nullptr;
+}
+
 template <class... Out>
-int Fetch(int (*fetch)(const DeviceFetch&, Out...), HWND window, HANDLE printer, OAPICom* com, DevOption* devOption,
-          DocDMode* settings, SheetState* sheet, Out... out) {
-    if (!devOption || !ChecksDeviceOverWebInterface(*devOption)) return 0;
+int Fetch(int (*webInterface)(const DeviceFetch&, Out...), int (*deviceLibrary)(const DeviceFetch&, Out...),
+          HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings, SheetState* sheet,
+          Out... out) {
+    const auto fetch = Choose(devOption, webInterface, deviceLibrary);
+    if (!fetch) return 0;
     DeviceCheckWindow view(printer, window);
     return fetch(
         {.com = com, .sheet = sheet, .printer = printer, .devOption = devOption, .settings = settings, .view = &view},
@@ -22,59 +37,74 @@ int Fetch(int (*fetch)(const DeviceFetch&, Out...), HWND window, HANDLE printer,
 
 }  // namespace
 
-bool ChecksDeviceOverWebInterface(const DevOption& devOption) {
-    if (!LoadSibling(Sibling::Device)) return false;
+DevicePath ChooseDevicePath(const DevOption& devOption) {
+    // Every device library has the address look-up; only some count their groups.
+    if (!SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterIPAddress)) return DevicePath::None;
     const ModelContext& model = CurrentModel();
-    return !IsDeviceInfoCacheMode(*model.pCapabilities, devOption, *model.pDeviceOptions);
+    if (!IsDeviceInfoCacheMode(*model.pCapabilities, devOption, *model.pDeviceOptions)) return DevicePath::WebInterface;
+    return SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt) ? DevicePath::DeviceLibrary : DevicePath::None;
+}
+
+bool ChecksDeviceOverWebInterface(const DevOption& devOption) {
+    return ChooseDevicePath(devOption) == DevicePath::WebInterface;
 }
 
 void DispatchUserAuthRefresh(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, SheetState* sheet,
                              DocDMode* settings) {
-    if (!devOption || !settings || !ChecksDeviceOverWebInterface(*devOption)) return;
+    if (!settings) return;
+    const auto refresh = Choose(devOption, RefreshAuthSettingsOpenAPI, RefreshAuthSettingsCacheMode);
+    if (!refresh) return;
     DeviceCheckWindow view(printer, window);
-    RefreshAuthSettingsOpenAPI(com, sheet, printer, *devOption, *settings, &view);
+    refresh(com, sheet, printer, *devOption, *settings, &view);
 }
 
 int DispatchHeaderFooter(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                          SheetState* sheet) {
-    return Fetch(FetchHeaderFooterOpenAPI, window, printer, com, devOption, settings, sheet);
+    return Fetch(FetchHeaderFooterOpenAPI, FetchHeaderFooterCacheMode, window, printer, com, devOption, settings,
+                 sheet);
 }
 
 int DispatchHeaderFooterReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                                   SheetState* sheet) {
-    return Fetch(FetchHeaderFooterOpenAPIReporting, window, printer, com, devOption, settings, sheet);
+    return Fetch(FetchHeaderFooterOpenAPIReporting, FetchHeaderFooterCacheModeReporting, window, printer, com,
+                 devOption, settings, sheet);
 }
 
 int DispatchOverlayList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                         SheetState* sheet) {
-    return Fetch(FetchOverlayListOpenAPI, window, printer, com, devOption, settings, sheet);
+    return Fetch(FetchOverlayListOpenAPI, FetchOverlayListCacheMode, window, printer, com, devOption, settings, sheet);
 }
 
 int DispatchOverlayListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                                  SheetState* sheet) {
-    return Fetch(FetchOverlayListOpenAPIReporting, window, printer, com, devOption, settings, sheet);
+    return Fetch(FetchOverlayListOpenAPIReporting, FetchOverlayListCacheModeReporting, window, printer, com, devOption,
+                 settings, sheet);
 }
 
 int DispatchTintBlockList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                           SheetState* sheet, void* out) {
-    return Fetch(FetchTintBlockListOpenAPI, window, printer, com, devOption, settings, sheet, out);
+    return Fetch(FetchTintBlockListOpenAPI, FetchTintBlockListCacheMode, window, printer, com, devOption, settings,
+                 sheet, out);
 }
 
 int DispatchTintBlockListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                                    SheetState* sheet, void* out) {
-    return Fetch(FetchTintBlockListOpenAPIReporting, window, printer, com, devOption, settings, sheet, out);
+    return Fetch(FetchTintBlockListOpenAPIReporting, FetchTintBlockListCacheModeReporting, window, printer, com,
+                 devOption, settings, sheet, out);
 }
 
 int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                            SheetState* sheet, void* out) {
-    return Fetch(FetchIccProfileListOpenAPI, window, printer, com, devOption, settings, sheet, out);
+    return Fetch(FetchIccProfileListOpenAPI, FetchIccProfileListCacheMode, window, printer, com, devOption, settings,
+                 sheet, out);
 }
 
 int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,
                                    DevOption* devOption, DocDMode* settings, SheetState* sheet) {
-    if (!devOption || !ChecksDeviceOverWebInterface(*devOption)) return 0;
+    const auto fetch = Choose(devOption, FetchHeaderFooterAndOverlayOpenAPI, FetchHeaderFooterAndOverlayCacheMode);
+    if (!fetch) return 0;
     DeviceCheckWindow view(printer, window);
-    return FetchHeaderFooterAndOverlayOpenAPI(
+    return fetch(
         {.com = com, .sheet = sheet, .printer = printer, .devOption = devOption, .settings = settings, .view = &view},
         printerName);
 }

@@ -1,6 +1,7 @@
 // How the pages and popups reach the device: each dispatcher runs its check over the web interface, or nothing when
-// the device library is absent. A model that keeps the device's answers in the per-user cache asks the device
-// library first; that path is not built, and such a printer's pages get no device data from these.
+// the device library is absent. A model that keeps the device's answers in the per-user cache runs the check's twin,
+// which asks the device library first (common/device/cache_mode_checks.h), and nothing when the device library does
+// not count its groups.
 //
 // The printer's model must be bound to the calling thread; `window` owns the wait window and the messages.
 #pragma once
@@ -41,6 +42,11 @@ int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption*
 /// Both records as far as the settings ask for them, without messages: 1 also when nothing was asked for.
 int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,
                                    DevOption* devOption, DocDMode* settings, SheetState* sheet);
+
+/// Which worker a check of this printer runs: none without the device library; in cache mode the device library's
+/// twin where the library counts its groups, else none; otherwise the web interface's.
+enum class DevicePath { None, WebInterface, DeviceLibrary };
+DevicePath ChooseDevicePath(const DevOption& devOption);
 
 /// Whether the device checks of this printer run over the web interface: the device library is there, and the
 /// model does not keep the device's answers in its cache.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
+#include "common/device/oapi_com.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/device_options.h"
@@ -325,6 +326,58 @@ TEST_F(DeviceAcquisition, InCacheModeTheDeviceLibraryAnswersThroughTheUsersCache
     EXPECT_FALSE(device_.Calls("BdcGetDevOpenAPIConf").empty());
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
     EXPECT_EQ(Tray("InTrayLCT").PaperType, MediaType("Thick1"));
+}
+
+// In cache mode the device library's records name the web interface and how the device authenticates; the job key is
+// read as the driver's user once and then taken from the user's cache while the device's groups are unchanged.
+TEST_F(DeviceAcquisition, InCacheModeTheJobKeyIsReadOnceAndThenTakenFromTheCache) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bDeviceInfoCache = true;
+    capabilities.bEncryptionKey = true;
+    std::vector<MachineInfoEntry>& machines = capabilities.pMachineInfoList;
+    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+    ASSERT_NE(machine, machines.end());
+    machine->settings.insert(machine->settings.end(), {{"OAPIVersion", "VERSION_5_0"}, {"Cache", "Enable"}});
+    constexpr std::string_view kAddress = "127.0.0.161";
+    for (const auto& [name, size] :
+         {std::pair{"BdcGetDevMediaPathInfo2", 8}, {"BdcGetDevEntryPaperName2", 280}, {"BdcGetDevNetGeneralInfo", 32}})
+        device_.Answer(kAddress, name, Bytes(size));
+    device_.Answer(kAddress, "BdcGetDevOpenAPIConf", *Entry(20).Word(8, 1).Half(12, 50443));
+    device_.Answer(kAddress, "BdcGetDevAuthCapability", *Entry(744).Word(4, 4).Word(8, 1));
+    device_.Answer(kAddress, "BdcGetDevEncryptionSetting", *Entry(8).Word(4, 1));
+    Bytes stamps;
+    for (const char* group : {"Option", "Equipment", "InputTray", "AuthSetting", "Overlay", "Abbreviation"}) {
+        const Bytes entry = *Entry(324).Text(4, group).Text(260, "202612290000000");
+        stamps.insert(stamps.end(), entry.begin(), entry.end());
+    }
+    device_.Answer(kAddress, "BdcGetDevRenewalInfo", stamps);
+    WebDeviceScenario scenario;
+    scenario.configuration.port = 50443;
+    scenario.configuration.ssl = 1;
+    scenario.driverUser = "device-secret";
+    scenario.encryptionSetting = Bytes(kEncryptionSettingSize);
+    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
+    std::memcpy(scenario.encryptionSetting.data() + 32, "job-key-1234", 12);
+    SimulatedWebDevice web(161, scenario);
+    CopyText(sheet_.block.state.drvUserPassText, L"device-secret");
+    // The conversation that the plug-in gives the printer's sheet.
+    const std::unique_ptr<OAPICom, decltype(&DeleteOAPICom)> com(CreateOAPICom(), DeleteOAPICom);
+    sheet_.block.state.oapiCom = com.get();
+
+    DialogUser page = Open();
+    for (const size_t reads : {1u, 0u}) {
+        web.ForgetJournal();
+        page.Click(IDC_ACQUIRE_NOW);
+        EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155)));
+        EXPECT_EQ(Value("DevUserAuthentication").szKeyword, "DevUserAuthentic_Engin");
+        EXPECT_EQ(web.Journal("OAPIGetPrinterEncryptionSettingForDriver").size(), reads);
+        EXPECT_TRUE(web.Journal("OAPIGetAuthCapability").empty()) << "the record names it";
+        EXPECT_TRUE(web.Journal("OAPIConfigurationCheck").empty());
+        const TextCipher cipher(printer_.Handle());
+        EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
+                  "job-key-1234");
+        EXPECT_TRUE(web.OpenAccesses().empty());
+    }
 }
 
 // A device with a web interface says how it authenticates and hands the driver's own user the job key.

@@ -7,11 +7,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/device/device_records.h"
+#include "common/device/oapi_com.h"
 #include "common/records/dev_option.h"
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
@@ -19,6 +21,11 @@
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
+
+struct ComDeleter {
+    void operator()(OAPICom* com) const { DeleteOAPICom(com); }
+};
+using Com = std::unique_ptr<OAPICom, ComDeleter>;
 
 /// What the program's look-up of the device library's `DDProc_BdcGroupTableCnt` finds: the library's own while
 /// unset, a procedure answering the count, or none at all.

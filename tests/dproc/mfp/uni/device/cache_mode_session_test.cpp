@@ -22,11 +22,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-struct ComDeleter {
-    void operator()(OAPICom* com) const { DeleteOAPICom(com); }
-};
-using Com = std::unique_ptr<OAPICom, ComDeleter>;
-
 constexpr uint32_t kRenewalWithRecords = 0x1C03;
 
 using SignOn = std::pair<std::string, std::string>;
@@ -130,16 +125,27 @@ TEST_F(CacheModeSession, RealmAndSignOnHostComeFromTheCacheOrTheConfigurationChe
     DeviceLibraryRecords records;
     ASSERT_EQ(Query(slots, records), kAcquired);
     const DeviceInfoKeyNames names = GetDeviceInfoKeyNames(devOption_, printer_.Handle());
-    const auto open = [&](const DeviceLibraryRecords& given) {
+    const auto open = [&](const DeviceLibraryRecords& given, OAPISession* kept = nullptr) {
         const Com com(CreateOAPICom());
+        if (kept) {
+            com->session = kept;
+            com->sessionKept = 1;
+        }
         const UniqueSession session =
             OpenCacheModeSession(printer_.Handle(), com.get(), names, 5.0, address_.c_str(), true, slots, &given);
         EXPECT_TRUE(session);
         if (!session) return SignOn();
         EXPECT_STREQ(reinterpret_cast<const OAPIConfiguration*>(com->configuration)->realm, session->realm);
+        if (kept) {
+            EXPECT_STREQ(kept->singleSignOnHost, session->singleSignOnHost);
+            EXPECT_EQ(kept->port, 50443);
+        }
         return SignOn(session->realm, session->singleSignOnHost);
     };
-    EXPECT_EQ(open(records), SignOn("EXAMPLE.ORG", "sso.example.org"));
+    // The session that the conversation keeps learns them too; deleting the conversation closes it.
+    OAPISession* kept = CreateOAPISession();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(open(records, kept), SignOn("EXAMPLE.ORG", "sso.example.org"));
     EXPECT_THAT(web_.Journal("OAPIConfigurationCheck"), SizeIs(1));
     EXPECT_EQ(kSSOHostName.Read(printer_.Handle()), "sso.example.org");
 
