@@ -325,5 +325,34 @@ TEST_F(PrintStart, WithoutCachedRecordsNoLoginIsMade) {
     DeleteCom(com);
 }
 
+// The device library says that the device uses no job key. Once it has seen the device's authentication settings
+// change, that no longer counts, and the key is fetched as the options ask, on the session that the capability check
+// kept.
+TEST_F(PrintStart, AStaleEncryptionSettingLeavesTheKeyToTheOptions) {
+    const uint32_t noKey[2] = {0, 0};
+    library_.Answer(web_.Address(), "BdcGetDevEncryptionSetting", BytesOfRecord(noKey));
+    void* com = NewCom();
+    const auto fetchKey = [&] {
+        return Check<decltype(Bidi_PrintStart_GetEncryptionKey)>("Bidi_PrintStart_GetEncryptionKey")(
+            printer_.Handle(), web_.Address().c_str(), com, &settings_, &devOption_, 1);
+    };
+    devOption_.EncryptionKey = 1;
+    ASSERT_EQ(AskCapability(com), 1);
+    EXPECT_EQ(fetchKey(), 0);
+    EXPECT_THAT(web_.OpenAccesses(), IsEmpty()) << "the kept session ends with the last check";
+
+    ASSERT_EQ(AskCapability(com), 1);
+    std::vector<std::string> stamps = StampsWith("201001010000004");
+    stamps[3] = "201001010000033";
+    ASSERT_TRUE(Cache().WriteRenewalInfo(RenewalStamps(stamps)));
+    devOption_.EncryptionKeyLen = 0;
+    web_.ForgetJournal();
+    EXPECT_EQ(fetchKey(), 1);
+    EXPECT_GT(devOption_.EncryptionKeyLen, 0);
+    EXPECT_THAT(web_.Journal("OAPIGetPrinterEncryptionSettingForDriver"), SizeIs(1));
+    EXPECT_EQ(DeleteCom(com), 1);
+    EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace orbelis::test
