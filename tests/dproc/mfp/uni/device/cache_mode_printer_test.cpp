@@ -354,5 +354,29 @@ TEST_F(PrintStart, AStaleEncryptionSettingLeavesTheKeyToTheOptions) {
     EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
 }
 
+// Without automatic acquisition the device library is asked only when the printer verifies its users, and what it
+// reports is not the printer's to keep; without verification the web interface alone is asked, as on its own road,
+// configured from what the job's record holds.
+TEST_F(PrintStart, WithoutAutomaticAcquisitionTheFindingsStayTheChecks) {
+    devOption_.AutoAcquisition = 0;
+    const DeviceOptionList& list = *model_->pDeviceOptions;
+    const int authentication = FindDeviceOption(list, "DevUserAuthentication").value();
+    devOption_.OptionIndex[authentication] = FindOption(list[authentication].pValues, "DevUserAuthentic_Engin")->nValue;
+    const DevOption before = devOption_;
+    void* com = NewCom();
+    ASSERT_EQ(AskCapability(com), 1);
+    EXPECT_THAT(library_.Calls("BdcGetDevAuthCapability"), Not(IsEmpty()));
+    EXPECT_EQ(std::memcmp(&before, &devOption_, sizeof before), 0);
+    EXPECT_FALSE(OpenPrinterUserKey(printer_.Handle(), KeyMode::Read).Read(L"QA521149_HKCU"));
+
+    library_.ForgetCalls();
+    devOption_.VerifyAuthentic = 0;
+    ASSERT_EQ(AskCapability(com), 1);
+    EXPECT_THAT(library_.Calls(), IsEmpty());
+    EXPECT_EQ(static_cast<OAPICom*>(com)->sessionKept, 1u) << "a session of the web interface, kept for the key checks";
+    EXPECT_EQ(DeleteCom(com), 1);
+    EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace orbelis::test
