@@ -89,9 +89,7 @@ public:
 
     /// Up to the session: the device library's query with `requestBits`, then the session, opened with
     /// `singleSignOn`, after `beforeSession`. False when the check has ended.
-    template <class BeforeSession = void (*)()>
-    bool Open(
-        uint32_t requestBits, bool singleSignOn, BeforeSession beforeSession = [] {}) {
+    bool Open(uint32_t requestBits, bool singleSignOn, const std::function<void()>& beforeSession = nullptr) {
         const ModelContext& model = CurrentModel();
         DevOption& devOption = *fetch_.devOption;
         slots_ = RenewalSlots();
@@ -111,7 +109,7 @@ public:
             return false;
         names_ = GetDeviceInfoKeyNames(devOption, fetch_.printer);
         interim_.emplace(fetch_.printer, fetch_.sheet);
-        beforeSession();
+        if (beforeSession) beforeSession();
         session_ = OpenCacheModeSession(fetch_.printer, fetch_.com, names_, version, address_, singleSignOn, slots_,
                                         &records_);
         return session_ != nullptr;
@@ -271,11 +269,12 @@ void RefreshAuthSettingsCacheMode(OAPICom* com, SheetState* sheet, HANDLE printe
         }))
         return;
     OAPISession& session = check.Session();
-    constexpr uint16_t kNoAuthentication = 2;
+    // Codes below this one: the device authenticates nobody ("None"), or says nothing of it.
+    constexpr uint16_t kFirstAuthenticatingCode = 2;
     if (devOption.AutoAcquisition) {
         ApplyAuthCapabilityToOptions(session, capabilities, options, devOption, nullptr);
-        if (GetSessionAuthMethod(session) < kNoAuthentication) return;
-    } else if (GetEffectiveDevUserAuthMode(capabilities, devOption, options) < kNoAuthentication) {
+        if (GetSessionAuthMethod(session) < kFirstAuthenticatingCode) return;
+    } else if (GetEffectiveDevUserAuthMode(capabilities, devOption, options) < kFirstAuthenticatingCode) {
         return;
     }
     if (com) com->capabilityCached = 0;

@@ -45,7 +45,7 @@ int QueryDeviceByDeviceLibrary(uint32_t requestBits, char (&address)[64], const 
 /// The web interface's session of a cache-mode check: configured from the OAPICom's cache or from the records, the
 /// capability taken from the record, and, for a single sign-on check at version 5 or later with server
 /// authentication, the realm and sign-on host from the cache or from a configuration check. Empty when no
-/// configuration is cached and no record is given, or when the session cannot be made.
+/// configuration is cached and no record with a port is given, or when the session cannot be made.
 UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInfoKeyNames& names, double apiVersion,
                                    const char* address, bool singleSignOn, std::span<const DWORD> slots,
                                    const DeviceLibraryRecords* records);
