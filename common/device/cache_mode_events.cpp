@@ -108,10 +108,10 @@ int SheetRefreshCacheMode(double version, const char* accessText, OAPICom* com, 
                                              [&] { return forDriver(*session, accessText, record) != 0; });
         return fetched;
     };
-    bool done = (!headerFooter || fetch(kCachedHeaderFooter, sheet.headerFooter, OAPISessionGetHeaderFooterForDriver,
-                                        sheet.headerFooterFetched)) &&
-                (!overlays || fetch(kCachedOverlay, sheet.overlayList, OAPISessionGetOverlayListForDriver,
-                                    sheet.overlayListFetched));
+    const bool done = (!headerFooter || fetch(kCachedHeaderFooter, sheet.headerFooter,
+                                              OAPISessionGetHeaderFooterForDriver, sheet.headerFooterFetched)) &&
+                      (!overlays || fetch(kCachedOverlay, sheet.overlayList, OAPISessionGetOverlayListForDriver,
+                                          sheet.overlayListFetched));
     if (!done && view && IsPasswordMismatch(*session)) view->ShowMessage(kDriverUserRefused);
     return done ? 1 : 0;
 }
