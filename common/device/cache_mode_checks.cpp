@@ -124,7 +124,7 @@ public:
         if (read) {
             if (record.fetched) *record.fetched = true;
             message_.reset();
-        } else if (session_->errorText && _stricmp(session_->errorText, "GeneralPasswordMismatch") == 0) {
+        } else if (IsPasswordMismatch(*session_)) {
             message_ =
                 DeviceCheckMessage{kDriverUserRefused.captionId, kDriverUserRefused.textId, messages_.mismatchIcon};
         }

@@ -27,10 +27,10 @@ std::vector<DWORD> RenewalSlots() {
     return slots;
 }
 
-uint32_t PrinterRequestBits(const DevOption& devOption) {
+uint32_t PrinterRequestBits(const DevOption& devOption, uint32_t request) {
     const ModelContext& model = CurrentModel();
     const bool simple = IsSimpleAuthEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions);
-    return kPrinterRequest | (simple ? kSimpleAuthRequest : 0);
+    return request | (simple ? kSimpleAuthRequest : 0);
 }
 
 int AcquireFromDevice(HANDLE printer, const wchar_t* printerName, const char* address, bool usb, uint32_t mibFlags,

@@ -27,7 +27,7 @@ std::vector<DWORD> RenewalSlots();
 /// the device takes the Windows user's name without a password.
 inline constexpr uint32_t kPrinterRequest = 0x1C377;
 inline constexpr uint32_t kSimpleAuthRequest = 0x20000;
-uint32_t PrinterRequestBits(const DevOption& devOption);
+uint32_t PrinterRequestBits(const DevOption& devOption, uint32_t request = kPrinterRequest);
 
 /// Installed options, and trays when asked, from the device at `address` into `devOption`: the code of
 /// AcquireDeviceOptions.

@@ -29,10 +29,6 @@ namespace {
 constexpr uint32_t kOptionRequest = 0x27;
 constexpr int kGoOn = 1, kUnreachable = 0;
 
-struct ComDeleter {
-    void operator()(OAPICom* com) const { DeleteOAPICom(com); }
-};
-
 // The device's key for encrypted jobs, as the driver's own user or after a login of the printer's default user.
 void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, bool useEngine) {
     const ModelContext& model = CurrentModel();
@@ -113,7 +109,7 @@ int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& de
         return kUnreachable;
     const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
 
-    const std::unique_ptr<OAPICom, ComDeleter> com(CreateOAPICom());
+    const UniqueOAPICom com(CreateOAPICom());
     if (!com) return kGoOn;
     const UniqueSession session(OpenOAPISession(version, com.get(), address));
     if (!session) return kUnreachable;

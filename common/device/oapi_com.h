@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace orbelis {
 
@@ -33,5 +34,23 @@ OAPICom* CreateOAPICom();
 
 /// 0 for null, else 1. A kept session is closed: it ends its access to the device.
 int DeleteOAPICom(OAPICom* record);
+
+/// A record of a check's own, for a caller that brought none.
+struct OAPIComDeleter {
+    void operator()(OAPICom* record) const { DeleteOAPICom(record); }
+};
+using UniqueOAPICom = std::unique_ptr<OAPICom, OAPIComDeleter>;
+
+/// The caller's record, or one of the check's own while it lives: a session is configured only with a record.
+class OAPIComOrOwn {
+public:
+    explicit OAPIComOrOwn(OAPICom* com) : own_(com ? nullptr : CreateOAPICom()), com_(com ? com : own_.get()) {}
+    /// Null only when memory is short.
+    OAPICom* Get() const { return com_; }
+
+private:
+    UniqueOAPICom own_;
+    OAPICom* com_;
+};
 
 }  // namespace orbelis

@@ -9,6 +9,7 @@
 #include "common/device/device_check_steps.h"
 #include "common/device/key_source.h"
 #include "common/device/middle_server_refresh.h"
+#include "common/device/option_acquisition.h"
 #include "common/device/session_operations.h"
 #include "common/device/single_sign_on.h"
 #include "common/device/wake_device.h"
@@ -37,12 +38,6 @@ double ApiVersion(const Model& model, const DevOption& devOption) {
     return GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
 }
 
-/// The session that the job's record keeps, when the check may take it over.
-bool MayTakeKeptSession(const Model& model, const DevOption& devOption) {
-    return !devOption.PopupAuthenticDlg &&
-           GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) != 1;
-}
-
 OAPISession* KeptSession(OAPICom* com) {
     return com && com->sessionKept && com->session != com->sessionArea ? static_cast<OAPISession*>(com->session)
                                                                        : nullptr;
@@ -66,15 +61,6 @@ bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session, b
     return refreshed;
 }
 
-/// The driver's own access text, deciphered.
-std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher) {
-    const std::optional<DrvUserPassRecord> record = GetOpenAPIDrvUserPass(printer);
-    const std::optional<ByteView> stored = record ? record->Stored() : std::nullopt;
-    if (!stored) return {};
-    const TextCipher decipher = cipher ? TextCipher(printer, *cipher) : TextCipher(printer);
-    return std::string(decipher.DecryptUIText(*stored).View().substr(0, DrvUserPassRecord::kCapacity));
-}
-
 bool UsesDriverUser(const Model& model, const OAPISession& session) {
     return model.capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0;
 }
@@ -91,26 +77,58 @@ bool StoreDeviceKey(HANDLE printer, const Model& model, OAPISession& session, co
     return true;
 }
 
-void CopyText(char* buffer, int size, const char* text) {
+}  // namespace
+
+bool MayTakeKeptSession(const DevOption& devOption) {
+    const Model model;
+    return !devOption.PopupAuthenticDlg &&
+           GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) != 1;
+}
+
+void CopyToCaller(char* buffer, int size, const char* text) {
     if (!buffer || size <= 0) return;
     std::memset(buffer, 0, static_cast<size_t>(size));
     if (text) std::memcpy(buffer, text, strnlen(text, static_cast<size_t>(size) - 1));
 }
 
-}  // namespace
+std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher) {
+    const std::optional<DrvUserPassRecord> record = GetOpenAPIDrvUserPass(printer);
+    const std::optional<ByteView> stored = record ? record->Stored() : std::nullopt;
+    if (!stored) return {};
+    const TextCipher decipher = cipher ? TextCipher(printer, *cipher) : TextCipher(printer);
+    return std::string(decipher.DecryptUIText(*stored).View().substr(0, DrvUserPassRecord::kCapacity));
+}
 
-CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address) {
+void KeepOrCloseSession(OAPICom* com, OAPISession* session, const DevOption& devOption, bool keep) {
+    if (!session) return;
     const Model model;
-    if (MayTakeKeptSession(model, devOption)) {
+    if (!keep || !com || devOption.PopupAuthenticDlg ||
+        GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) == 1) {
+        CloseOAPISession(session);
+        if (com && KeptSession(com) == nullptr) EmptySlot(com);
+        return;
+    }
+    CloseOAPISession(KeptSession(com));
+    com->session = session;
+    com->sessionKept = 1;
+}
+
+CheckSession::CheckSession(const DevOption& devOption, OAPICom* com, const std::function<OAPISession*()>& open) {
+    if (MayTakeKeptSession(devOption)) {
         session_ = KeptSession(com);
         if (session_) EmptySlot(com);
     }
-    if (!session_) {
-        session_ = OpenOAPISession(ApiVersion(model, devOption), com, address);
-        hostStored_ = !session_ || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
-                      StoreSingleSignOnHost(printer, *session_);
-    }
+    if (!session_) session_ = open();
 }
+
+CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address)
+    : CheckSession(devOption, com, [&]() -> OAPISession* {
+          const Model model;
+          OAPISession* session = OpenOAPISession(ApiVersion(model, devOption), com, address);
+          hostStored_ = !session || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
+                        StoreSingleSignOnHost(printer, *session);
+          return session;
+      }) {}
 
 CheckSession::~CheckSession() {
     CloseOAPISession(session_);
@@ -127,7 +145,7 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
     const Model model;
     const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
     const bool useEngine = StoredUseEngine(printer);
-    CopyText(address, addressSize, "");
+    CopyToCaller(address, addressSize, "");
 
     // Without automatic acquisition the findings are not the printer's to keep.
     DevOption copy = devOption;
@@ -138,7 +156,7 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
 
     const std::string found = GetDeviceAddressText(printer, inUse);
     if (found.empty()) return 0;
-    CopyText(address, addressSize, found.c_str());
+    CopyToCaller(address, addressSize, found.c_str());
     if (TakeWakeOnCallTurn(printerName)) WakeDeviceForCall(printer, &inUse);
 
     OAPISession* session = nullptr;
@@ -165,16 +183,30 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
             answer = 0;
         }
     }
-    if (!session) return answer;
-    if (inUse.PopupAuthenticDlg || code == 1 || !com || answer == 0) {
-        CloseOAPISession(session);
-        if (com && KeptSession(com) == nullptr) EmptySlot(com);
-    } else {
-        CloseOAPISession(KeptSession(com));
-        com->session = session;
-        com->sessionKept = 1;
-    }
+    KeepOrCloseSession(com, session, inUse, answer != 0);
     return answer;
+}
+
+int CheckForPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address, int addressSize,
+                    const std::function<int(const std::string& address)>& acquire) {
+    CopyToCaller(address, addressSize, "");
+    const std::string found = GetDeviceAddressText(printer, devOption);
+    if (found.empty()) return 0;
+    CopyToCaller(address, addressSize, found.c_str());
+    if (TakeWakeOnCallTurn(printerName)) WakeDeviceForCall(printer, &devOption);
+    if (!devOption.AutoAcquisition) return 1;
+    WarmUpOpenApi();
+    return acquire(found) == kAcquired ? 1 : 0;
+}
+
+int GetAuthCapabilityOpenAPIPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                                    int addressSize) {
+    constexpr uint32_t kPreviewRequest = 0x14227;
+    return CheckForPreview(printer, devOption, printerName, address, addressSize, [&](const std::string& found) {
+        std::vector<DWORD> noSlots;
+        return AcquireFromDevice(printer, printerName, found.c_str(), false, kPreviewRequest, false, noSlots,
+                                 devOption);
+    });
 }
 
 int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method) {
@@ -216,7 +248,7 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
                               .interim = interim,
                               .useEngine = useEngine};
     const std::optional<int> result = OAPISessionLoginFromSettings(1, conversation, login);
-    CopyText(errorName, errorNameSize, conversation.errorText);
+    CopyToCaller(errorName, errorNameSize, conversation.errorText);
     const int answer = result ? *result : 1;
     const bool driverUser = UsesDriverUser(model, conversation);
     if (driverUser) SessionLogout(conversation);
@@ -235,7 +267,7 @@ int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char
     const bool needed = model.capabilities.bEncryptionKey && devOption.AutoAcquisition &&
                         IsJobKeyNeeded(model.capabilities, devOption, model.options, settings, useEngine);
     if (!needed) {
-        if (com && MayTakeKeptSession(model, devOption)) CloseKeptSession(com);
+        if (com && MayTakeKeptSession(devOption)) CloseKeptSession(com);
         return 0;
     }
     const std::string accessText = DriverAccessText(printer, nullptr);
@@ -256,18 +288,13 @@ int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char
     return StoreDeviceKey(printer, model, conversation, accessText, devOption) ? 1 : 0;
 }
 
-int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method,
-                        int* status, const SecurityProvider& provider) {
+int SignOnInSession(HANDLE printer, const DevOption& devOption, OAPISession& conversation, AuthMethod* method,
+                    int* status, const SecurityProvider& provider, const std::function<bool()>& refresh) {
     constexpr int kNoToken = 1, kExchangeFailed = 2, kOnlyAskToken = 3;
     const auto fail = [&](int code) {
         if (status) *status = code;
         return 0;
     };
-    const Model model;
-    const CheckSession session(printer, devOption, com, address);
-    if (!session.Get() || !session.HostStored()) return 0;
-    OAPISession& conversation = *session.Get();
-
     std::string host;
     if (devOption.AutoAcquisition) {
         host.assign(conversation.singleSignOnHost,
@@ -306,9 +333,17 @@ int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, cons
     kMICToken.Write(printer, mic);
     SecureZeroMemory(mic.data(), mic.size());
 
-    if (!RefreshAuthCapability(printer, com, conversation, true)) return 0;
+    if (!refresh()) return 0;
     if (method) *method = static_cast<AuthMethod>(GetSessionAuthMethod(conversation));
     return 1;
+}
+
+int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method,
+                        int* status, const SecurityProvider& provider) {
+    const CheckSession session(printer, devOption, com, address);
+    if (!session.Get() || !session.HostStored()) return 0;
+    return SignOnInSession(printer, devOption, *session.Get(), method, status, provider,
+                           [&] { return RefreshAuthCapability(printer, com, *session.Get(), true); });
 }
 
 }  // namespace orbelis

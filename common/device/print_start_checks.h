@@ -7,6 +7,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <string>
+
 #include "common/cipher/cipher_settings.h"
 #include "common/device/oapi_com.h"
 #include "common/device/oapi_session.h"
@@ -20,6 +23,11 @@ namespace orbelis {
 /// 1 when the job may go on, with the device's address in `address`; 0 when the device could not be checked.
 int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
                              char* address, int addressSize, uint8_t outputMethod);
+
+/// The capability check of a job that goes through the preview application: the device's address and its wake-up,
+/// and, with automatic acquisition, its installed options; 1 when they were found.
+int GetAuthCapabilityOpenAPIPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                                    int addressSize);
 
 /// 1 when the device answered, with its authentication method.
 int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method);
@@ -46,6 +54,8 @@ int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, cons
 class CheckSession {
 public:
     CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address);
+    /// The kept session as above, else the one that `open` makes (null when it cannot).
+    CheckSession(const DevOption& devOption, OAPICom* com, const std::function<OAPISession*()>& open);
     CheckSession(const CheckSession&) = delete;
     CheckSession& operator=(const CheckSession&) = delete;
     ~CheckSession();
@@ -62,5 +72,31 @@ private:
 
 /// Closes the session that the capability check left in the record, and empties its slot.
 void CloseKeptSession(OAPICom* com);
+
+// Steps that the checks of both roads share.
+
+/// Whether a check may take over the session that the job's record keeps: the printer asks for no login popup and
+/// the device authenticates.
+bool MayTakeKeptSession(const DevOption& devOption);
+
+/// The end of a capability check: its session stays in the job's record for the key checks, unless the printer
+/// asks for the login popup or the device does not authenticate, or `keep` is false; then it is closed.
+void KeepOrCloseSession(OAPICom* com, OAPISession* session, const DevOption& devOption, bool keep);
+
+/// The caller's text buffer, cleared and given at most size - 1 characters of `text`.
+void CopyToCaller(char* buffer, int size, const char* text);
+
+/// The driver's own access text, deciphered with `cipher`, or with the model's cipher when null.
+std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher);
+
+/// The preview workers' steps: the address into the caller's text and the wake-up; with automatic acquisition,
+/// `acquire` of the address (an acquisition code). 1 when the job may go on.
+int CheckForPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address, int addressSize,
+                    const std::function<int(const std::string& address)>& acquire);
+
+/// The Kerberos exchange in an open `session` and, once the device accepted it, the refresh of its authentication
+/// capability by `refresh`: as SingleSignOnOpenAPI.
+int SignOnInSession(HANDLE printer, const DevOption& devOption, OAPISession& session, AuthMethod* method, int* status,
+                    const SecurityProvider& provider, const std::function<bool()>& refresh);
 
 }  // namespace orbelis

@@ -1,28 +1,29 @@
 // The entry points through which the plug-in checks the device at a job's start, and the record that the checks of
-// one job share. Both the UI library and the device library export them, on the same workers (common/device/).
+// one job share. Both the UI library and the device library export them, on the same workers (common/device/). A
+// printer whose machine keeps the device's answers in the user's cache is checked through the device library first.
 #include "base/guard.h"
+#include "common/device/cache_mode_print_start.h"
+#include "common/device/device_path.h"
 #include "common/device/oapi_com.h"
 #include "common/device/print_start_checks.h"
 #include "common/exports/device_link.h"
-#include "common/exports/sibling.h"
-#include "common/model/capabilities/machine_info.h"
 #include "common/model/model_context.h"
 #include "common/model/model_registry.h"
+#include "platform/host_process.h"
 
 using namespace orbelis;
 
 namespace {
 
-// Whether the model keeps what the device says in the per-user cache, for the machine that the options select. Its
-// checks, which ask the device library first, are not built: such a printer's checks answer as not run.
-bool IsCacheMode(const DevOption& devOption) {
-    const ModelContext& model = CurrentModel();
-    return IsDeviceInfoCacheMode(*model.pCapabilities, devOption, *model.pDeviceOptions);
+CipherSettings CipherOf(DWORD method, DWORD keyId, DWORD modelId) {
+    return {.dwEncryption = static_cast<CipherMethod>(method),
+            .dwEncKeyID = static_cast<int32_t>(keyId),
+            .dwModelID = static_cast<int32_t>(modelId)};
 }
 
-/// The library is attached, and the device library is there (in that library itself, its own module).
-bool CanReachDevice() {
-    return GetOwnModuleHandle() && LoadSibling(Sibling::Device);
+/// A job that the preview application prints, on a model that lets it.
+bool IsPreviewJob(const DocDMode& settings) {
+    return CurrentModel().pCapabilities->bPrintPreview && settings.bPrintPreview == 1 && IsNetFramework3Installed();
 }
 
 }  // namespace
@@ -41,9 +42,21 @@ int WINAPI Bidi_PrintStart_GetAuthCapability(HANDLE printer, const wchar_t* prin
                                              DevOption* devOption, char* address, int addressSize, DocDMode* settings) {
     return Guard(0, [&] {
         AttachModelByPrinterHandle(printer);
-        if (!CanReachDevice() || !devOption || !settings || IsCacheMode(*devOption)) return 0;
-        return GetAuthCapabilityOpenAPI(printer, *devOption, printerName, static_cast<OAPICom*>(oapiCom), address,
-                                        addressSize, settings->nOutputMethod);
+        if (!GetOwnModuleHandle() || !devOption || !settings) return 0;
+        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
+        const bool preview = IsPreviewJob(*settings);
+        switch (ChooseDevicePath(*devOption)) {
+            case DevicePath::WebInterface:
+                return preview ? GetAuthCapabilityOpenAPIPreview(printer, *devOption, printerName, address, addressSize)
+                               : GetAuthCapabilityOpenAPI(printer, *devOption, printerName, com, address, addressSize,
+                                                          settings->nOutputMethod);
+            case DevicePath::Cache:
+                return preview
+                           ? GetAuthCapabilityCacheModePreview(printer, *devOption, printerName, address, addressSize)
+                           : GetAuthCapabilityCacheMode(printer, *devOption, printerName, com, address, addressSize);
+            case DevicePath::None: break;
+        }
+        return 0;
     });
 }
 
@@ -51,19 +64,30 @@ int WINAPI Bidi_PrintStart_IsCommunicate(HANDLE printer, DevOption* devOption, v
                                          AuthMethod* method) {
     return Guard(0, [&] {
         AttachModelByPrinterHandle(printer);
-        if (!CanReachDevice() || !devOption || IsCacheMode(*devOption)) return 0;
-        return IsCommunicateOpenAPI(printer, *devOption, static_cast<OAPICom*>(oapiCom), address, method);
+        if (!GetOwnModuleHandle() || !devOption) return 0;
+        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
+        switch (ChooseDevicePath(*devOption)) {
+            case DevicePath::WebInterface: return IsCommunicateOpenAPI(printer, *devOption, com, address, method);
+            case DevicePath::Cache: return IsCommunicateCacheMode(*devOption, printer, com, address, method);
+            case DevicePath::None: break;
+        }
+        return 0;
     });
 }
 
+// The device library is asked for only on the cache road.
 int WINAPI Bidi_PrintStart_SSO(HANDLE printer, DevOption* devOption, void* oapiCom, const char* address,
                                AuthMethod* method, int* error) {
     return Guard(0, [&] {
         AttachModelByPrinterHandle(printer);
-        if (!GetOwnModuleHandle() || !devOption || IsCacheMode(*devOption)) return 0;
+        if (!GetOwnModuleHandle() || !devOption) return 0;
+        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
+        const DevicePath path = ChooseDevicePath(*devOption, false);
+        if (path == DevicePath::None) return 0;
         const SecurityLibrary security;
-        return SingleSignOnOpenAPI(printer, *devOption, static_cast<OAPICom*>(oapiCom), address, method, error,
-                                   security.Provider());
+        return path == DevicePath::Cache
+                   ? SingleSignOnCacheMode(*devOption, printer, com, address, method, error, security.Provider())
+                   : SingleSignOnOpenAPI(printer, *devOption, com, address, method, error, security.Provider());
     });
 }
 
@@ -74,13 +98,19 @@ int WINAPI Bidi_PrintStart_VerifyAndEncryptKey(HANDLE printer, const char* addre
                                                int deviceChecked) {
     return Guard(1, [&] {
         AttachModelByPrinterHandle(printer);
-        if (!deviceChecked) return 1;
-        if (!devOption || !settings || IsCacheMode(*devOption)) return 1;
-        const CipherSettings cipher{.dwEncryption = static_cast<CipherMethod>(cipherMethod),
-                                    .dwEncKeyID = static_cast<int32_t>(keyId),
-                                    .dwModelID = static_cast<int32_t>(modelId)};
-        return VerifyAndEncryptKeyOpenAPI(printer, *devOption, address, static_cast<OAPICom*>(oapiCom), *settings,
-                                          errorName, errorNameSize, externalServer != 0, cipher);
+        if (!deviceChecked || !devOption || !settings) return 1;
+        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
+        const CipherSettings cipher = CipherOf(cipherMethod, keyId, modelId);
+        switch (ChooseDevicePath(*devOption, false)) {
+            case DevicePath::WebInterface:
+                return VerifyAndEncryptKeyOpenAPI(printer, *devOption, address, com, *settings, errorName,
+                                                  errorNameSize, externalServer != 0, cipher);
+            case DevicePath::Cache:
+                return VerifyAndEncryptKeyCacheMode(printer, *devOption, address, com, *settings, errorName,
+                                                    errorNameSize, externalServer != 0, cipher);
+            case DevicePath::None: break;
+        }
+        return 1;
     });
 }
 
@@ -88,12 +118,17 @@ int WINAPI Bidi_PrintStart_GetEncryptionKey(HANDLE printer, const char* address,
                                             DevOption* devOption, int deviceChecked) {
     return Guard(0, [&] {
         AttachModelByPrinterHandle(printer);
+        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
         if (deviceChecked != 1) return 0;
-        if (!devOption || !settings || IsCacheMode(*devOption)) {
-            CloseKeptSession(static_cast<OAPICom*>(oapiCom));
-            return 0;
+        const DevicePath path = devOption && settings ? ChooseDevicePath(*devOption, false) : DevicePath::None;
+        switch (path) {
+            case DevicePath::WebInterface: return GetEncryptionKeyOpenAPI(*settings, printer, address, com, *devOption);
+            case DevicePath::Cache: return GetEncryptionKeyCacheMode(*devOption, printer, address, com, *settings);
+            case DevicePath::None: break;
         }
-        return GetEncryptionKeyOpenAPI(*settings, printer, address, static_cast<OAPICom*>(oapiCom), *devOption);
+        // The last check of the job ends the session that the capability check kept.
+        CloseKeptSession(com);
+        return 0;
     });
 }
 }

@@ -1,37 +1,32 @@
 // The bidirectional entry points of the device library; the print-start ones, which the UI library shares, are in
 // common/exports/print_start/.
 #include "base/guard.h"
+#include "common/device/cache_mode_events.h"
+#include "common/device/device_path.h"
 #include "common/device/document_event.h"
 #include "common/device/sheet_refresh.h"
 #include "common/device/wake_device.h"
 #include "common/device/wake_on_call.h"
 #include "common/exports/device_link.h"
-#include "common/model/capabilities/machine_info.h"
-#include "common/model/model_context.h"
 #include "common/model/model_registry.h"
 
 using namespace orbelis;
 
-namespace {
-
-// The checks of a model in cache mode ask the per-user cache first; that path is not built, and such a printer's
-// options are taken as current.
-bool ChecksOverWebInterface(const DevOption& devOption) {
-    const ModelContext& model = CurrentModel();
-    return GetOwnModuleHandle() && !IsDeviceInfoCacheMode(*model.pCapabilities, devOption, *model.pDeviceOptions);
-}
-
-}  // namespace
-
 extern "C" {
 
-int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void*, DocDMode*,
+int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom, DocDMode*,
                                        DevOption* devOption) {
     constexpr int kCurrent = 0;
     return Guard(kCurrent, [&] {
         AttachModelByPrinterHandle(printer);
-        if (!devOption || !printerName || !ChecksOverWebInterface(*devOption)) return kCurrent;
-        return PrinterEventInitOpenAPI(printer, printerName, *devOption);
+        if (!devOption || !printerName || !GetOwnModuleHandle()) return kCurrent;
+        switch (ChooseDevicePath(*devOption)) {
+            case DevicePath::WebInterface: return PrinterEventInitOpenAPI(printer, printerName, *devOption);
+            case DevicePath::Cache:
+                return PrinterEventInitCacheMode(printer, printerName, static_cast<OAPICom*>(oapiCom), *devOption);
+            case DevicePath::None: break;
+        }
+        return kCurrent;
     });
 }
 
@@ -41,9 +36,16 @@ int WINAPI Bidi_DocumentPropertySheets_Init(HANDLE printer, const wchar_t* print
     constexpr int kCurrent = 0;
     return Guard(kCurrent, [&] {
         AttachModelByPrinterHandle(printer);
-        if (!printerName || !devOption || !state || !settings || !ChecksOverWebInterface(*devOption)) return kCurrent;
-        return DocumentSheetsInitOpenAPI(*state, printer, printerName, static_cast<OAPICom*>(oapiCom), *devOption,
-                                         *settings, nullptr);
+        if (!printerName || !devOption || !state || !settings || !GetOwnModuleHandle()) return kCurrent;
+        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
+        switch (ChooseDevicePath(*devOption)) {
+            case DevicePath::WebInterface:
+                return DocumentSheetsInitOpenAPI(*state, printer, printerName, com, *devOption, *settings, nullptr);
+            case DevicePath::Cache:
+                return DocumentSheetsInitCacheMode(*state, printer, printerName, com, *devOption, *settings, nullptr);
+            case DevicePath::None: break;
+        }
+        return kCurrent;
     });
 }
 

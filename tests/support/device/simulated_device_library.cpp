@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
 #include "base/file.h"
+#include "common/device/device_records.h"
 #include "platform/spooler.h"
 
 namespace orbelis::test {
@@ -60,6 +62,35 @@ std::vector<std::string> SimulatedDeviceLibrary::Calls(std::string_view name) co
 
 void SimulatedDeviceLibrary::ForgetCalls() const {
     WriteFileText(folder_ / L"calls.log", "");
+}
+
+void SimulatedDeviceLibrary::AnswerAsMachine(std::string_view address, uint16_t arc, uint16_t port, uint32_t ssl,
+                                             uint32_t methodBit) const {
+    Bytes identity(836);
+    const uint16_t arcs[] = {1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, arc, 2, 1};
+    std::memcpy(identity.data() + 324, arcs, sizeof arcs);
+    Answer(address, "BdcGetDevNameEx2", identity);
+    for (const auto& [name, size] :
+         std::initializer_list<std::pair<const char*, size_t>>{{"BdcGetDevCommInfoEx", 2388},
+                                                               {"BdcGetDevOptionInfo2", 76},
+                                                               {"BdcGetDevFinisherInfo2", 140},
+                                                               {"BdcGetDevMemoryCapacity2", 12},
+                                                               {"BdcGetDevNetGeneralInfo", 32},
+                                                               {"BdcGetDevInputTrayInfoEx2", 108},
+                                                               {"BdcGetDevOptionalFunction", 12},
+                                                               {"BdcGetDevMediaPathInfo2", 8},
+                                                               {"BdcGetDevEntryPaperName2", 280}})
+        Answer(address, name, Bytes(size));
+    DeviceOpenApiConfRecord configuration{};
+    configuration.port = port;
+    configuration.ssl = ssl;
+    Answer(address, "BdcGetDevOpenAPIConf", BytesOfRecord(configuration));
+    DeviceAuthCapabilityRecord capability{};
+    capability.method = methodBit;
+    capability.accountTrack = 1;
+    Answer(address, "BdcGetDevAuthCapability", BytesOfRecord(capability));
+    const uint32_t encryption[2] = {0, 1};
+    Answer(address, "BdcGetDevEncryptionSetting", BytesOfRecord(encryption));
 }
 
 }  // namespace orbelis::test

@@ -31,6 +31,11 @@ public:
     std::vector<std::string> Calls(std::string_view name) const;
     void ForgetCalls() const;
 
+    /// The answers of a machine with nothing installed, named by an arc of its identity (122 the C450, 139 the C650,
+    /// 140 the C650e), whose web interface listens at `port`, with `ssl`, authenticates by `methodBit` (1 none, 2
+    /// server, 4 device) and uses a job key. The stamps of its groups are left to the test.
+    void AnswerAsMachine(std::string_view address, uint16_t arc, uint16_t port, uint32_t ssl, uint32_t methodBit) const;
+
 private:
     TemporaryFolder folder_;
     std::wstring installed_;

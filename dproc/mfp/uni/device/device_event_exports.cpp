@@ -2,17 +2,16 @@
 // device context, and the wake-up of a device before it is used. The device library exports a twin of each but the
 // document event's.
 #include "base/guard.h"
+#include "common/device/cache_mode_events.h"
+#include "common/device/device_path.h"
 #include "common/device/document_event.h"
 #include "common/device/sheet_refresh.h"
 #include "common/device/wake_device.h"
 #include "common/device/wake_on_call.h"
 #include "common/exports/device_link.h"
 #include "common/exports/sibling.h"
-#include "common/model/capabilities/machine_info.h"
-#include "common/model/model_context.h"
 #include "common/model/model_registry.h"
 #include "dproc/mfp/uni/device/device_check_window.h"
-#include "dproc/mfp/uni/device/device_dispatchers.h"
 
 using namespace orbelis;
 
@@ -26,31 +25,34 @@ int WINAPI Bidi_DocumentEvent_CreateDC(HANDLE printer, const wchar_t* printerNam
     });
 }
 
-// A model that keeps the device's answers in the per-user cache asks the device library first; that path is not
-// built, and such a printer's options are taken as current.
-int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void*, DocDMode*,
+int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom, DocDMode*,
                                        DevOption* devOption) {
     constexpr int kCurrent = 0;
     return Guard(kCurrent, [&] {
-        if (!devOption || !printerName || !AttachModelByPrinterHandle(printer) || !LoadSibling(Sibling::Device))
-            return kCurrent;
-        const ModelContext& model = CurrentModel();
-        if (IsDeviceInfoCacheMode(*model.pCapabilities, *devOption, *model.pDeviceOptions)) return kCurrent;
-        return PrinterEventInitOpenAPI(printer, printerName, *devOption);
+        if (!devOption || !printerName || !AttachModelByPrinterHandle(printer)) return kCurrent;
+        switch (ChooseDevicePath(*devOption)) {
+            case DevicePath::WebInterface: return PrinterEventInitOpenAPI(printer, printerName, *devOption);
+            case DevicePath::Cache:
+                return PrinterEventInitCacheMode(printer, printerName, static_cast<OAPICom*>(oapiCom), *devOption);
+            case DevicePath::None: break;
+        }
+        return kCurrent;
     });
 }
 
-// As for the printer event, a model in cache mode is taken as current.
 int WINAPI Bidi_DocumentPropertySheets_Init(HANDLE printer, const wchar_t* printerName, void* oapiCom,
                                             DevOption* devOption, SheetState* state, DocDMode* settings) {
     constexpr int kCurrent = 0;
     return Guard(kCurrent, [&] {
         AttachModelByPrinterHandle(printer);
-        if (!printerName || !devOption || !state || !settings || !ui::ChecksDeviceOverWebInterface(*devOption))
-            return kCurrent;
+        if (!printerName || !devOption || !state || !settings) return kCurrent;
+        const DevicePath path = ChooseDevicePath(*devOption);
+        if (path == DevicePath::None) return kCurrent;
         ui::DeviceCheckWindow view(printer, nullptr);
-        return DocumentSheetsInitOpenAPI(*state, printer, printerName, static_cast<OAPICom*>(oapiCom), *devOption,
-                                         *settings, &view);
+        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
+        return path == DevicePath::Cache
+                   ? DocumentSheetsInitCacheMode(*state, printer, printerName, com, *devOption, *settings, &view)
+                   : DocumentSheetsInitOpenAPI(*state, printer, printerName, com, *devOption, *settings, &view);
     });
 }
 

@@ -20,6 +20,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_authentication.h"
 #include "resources/dialogs/user_setting.h"
+#include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/model/sample_models.h"
@@ -115,22 +116,30 @@ std::optional<std::string> ParameterText(std::string_view ticket, std::string_vi
 
 class AuthenticatedStart : public testing::Test {
 protected:
+    explicit AuthenticatedStart(const host::PrinterModel& printer = host::kTarvosC450)
+        : model_(printer.hardwareId), printer_(printer) {}
+
     void SetUp() override { SetEnvironmentVariableA(wire::kTimeoutVariable, "500"); }
 
-    /// The printer asks the device for its user at every job, shows the popup and needs a secure print.
-    void AskTheDevice(const std::string& address) {
+    /// The printer asks the device for its user at every job, shows the popup and needs a secure print. `machine`
+    /// names the machine, when not the model's first.
+    void AskTheDevice(const std::string& address, std::string_view machine = {}) {
         DevOption options = ReadDevOptionRecord(printer_.Handle()).value();
+        if (!machine.empty()) Choose(options, "OpMachine", machine);
         options.AutoAcquisition = options.VerifyAuthentic = options.PopupAuthenticDlg = 1;
         options.CustomAcquisition = kAddressStored;
         std::ranges::fill(options.IPAddress, L'\0');
         std::ranges::copy(address, options.IPAddress);
         for (const auto& [option, value] : {std::pair{"DevUserAuthentication", "DevUserAuthentic_Engin"},
                                             {"DevAccountTrack", "DevAccountTrack_Dis"},
-                                            {"OpFixSecurePrint", "EnaOpFixSecurePrint"}}) {
-            const int position = FindDeviceOption(*model_->pDeviceOptions, option).value();
-            options.OptionIndex[position] = FindOption((*model_->pDeviceOptions)[position].pValues, value)->nValue;
-        }
+                                            {"OpFixSecurePrint", "EnaOpFixSecurePrint"}})
+            Choose(options, option, value);
         ASSERT_TRUE(WriteDevOptionRecord(printer_.Handle(), options));
+    }
+
+    void Choose(DevOption& options, std::string_view option, std::string_view value) const {
+        const int position = FindDeviceOption(*model_->pDeviceOptions, option).value();
+        options.OptionIndex[position] = FindOption((*model_->pDeviceOptions)[position].pValues, value)->nValue;
     }
 
     /// The ticket that the plug-in gives back.
@@ -154,7 +163,7 @@ protected:
         return OpenPrinterUserKey(printer_.Handle(), KeyMode::Read).Read(name);
     }
 
-    AttachedModel model_{kDriverModel};
+    AttachedModel model_;
     TestPrinter printer_;
 };
 
@@ -243,6 +252,59 @@ TEST_F(AuthenticatedStart, ASilentDeviceDelaysTheStartOnlyBrieflyAndLeavesNoPopu
     EXPECT_EQ(dialogs.unscripted, 0) << testing::PrintToString(dialogs.captions);
     EXPECT_THAT(device.Journal("OAPILogin"), IsEmpty());
     EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+}
+
+// The later machine of the departmental model keeps what its device answers in the user's cache: the job's start asks
+// the device library first, and its records stand for the web interface's capability.
+class AuthenticatedStartInCacheMode : public AuthenticatedStart {
+protected:
+    AuthenticatedStartInCacheMode() : AuthenticatedStart(host::kTarvosC650) {}
+};
+
+TEST_F(AuthenticatedStartInCacheMode, TheDeviceLibraryAnswersFirstAndTheDeviceVerifiesTheUserAndHandsOutItsKey) {
+    const SimulatedDeviceLibrary library;
+    WebDeviceScenario scenario = DeviceThatAuthenticates(kUser, kSecret);
+    SimulatedWebDevice device(83, scenario);
+    library.AnswerAsMachine(device.Address(), 140, scenario.configuration.port, 0, 4);
+    std::vector<std::string> stamps = {"Option", "Equipment", "InputTray", "AuthSetting", "Overlay", "Abbreviation"};
+    Bytes renewal(324 * stamps.size());
+    for (size_t group = 0; group < stamps.size(); ++group) {
+        std::memcpy(renewal.data() + group * 324 + 4, stamps[group].data(), stamps[group].size());
+        std::memcpy(renewal.data() + group * 324 + 260, "201001010000000", 15);
+    }
+    library.Answer(device.Address(), "BdcGetDevRenewalInfo", renewal);
+    AskTheDevice(device.Address(), "OpMachine10");
+
+    MessageBoxes boxes(IDYES);
+    ScriptedDialogs dialogs({
+        [&](DialogUser user) {
+            user.Click(IDC_AUTH_REGISTERED_USER);
+            user.Type(IDC_AUTH_USER_NAME, kWideUser);
+            user.Type(IDC_AUTH_PASSWORD, L"wrong");
+            user.Click(IDOK);
+        },
+        [&](DialogUser user) {
+            user.Type(IDC_AUTH_PASSWORD, kPassword);
+            user.Click(IDOK);
+        },
+        ReleaseAsSecurePrint(),
+    });
+    const std::string ticket = Print(dialogs);
+
+    EXPECT_EQ(dialogs.unscripted, 0) << testing::PrintToString(dialogs.captions);
+    EXPECT_THAT(boxes.Take(), SizeIs(1)) << "the device's refusal, and the question to try again";
+    EXPECT_THAT(library.Calls("BdcGetDevAuthCapability"), Not(IsEmpty()));
+    EXPECT_THAT(device.Journal("OAPIGetAuthCapability"), IsEmpty()) << "the device library's record stands for it";
+    EXPECT_THAT(device.Journal("OAPILogin"), SizeIs(2));
+    EXPECT_GT(UserValue(kEncryptionKeyLenValue)->AsDword().value_or(0), 0u);
+    const auto password = FromHex(ParameterText(ticket, "qv:JobLoginPassword").value_or(""));
+    ASSERT_TRUE(password && !password->empty());
+    CipherKeyRecord deviceKey{};
+    std::ranges::copy(std::string_view(kDeviceJobKey), deviceKey.begin());
+    EXPECT_EQ(std::string(AsChars(AesCbcDecrypt(*password, deviceKey, {.keyId = 0}))).c_str(),
+              std::string_view(kSecret));
+    EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+    EXPECT_THAT(device.Journal("OAPIAccessEnd"), SizeIs(device.Journal("OAPIAccessInit").size()));
 }
 
 }  // namespace

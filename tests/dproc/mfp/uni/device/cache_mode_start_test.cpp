@@ -1,0 +1,124 @@
+// Checks of a job's start in cache mode that the installed libraries cannot be brought to here. Single sign-on: the
+// session comes from what the device library last stored in the user's cache, the Kerberos exchange runs through an
+// injected security provider, and through the system's own, which has no KDC to ask. A job for the preview
+// application, which this system lacks.
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "common/device/cache_mode_print_start.h"
+#include "common/device/cache_mode_session.h"
+#include "common/device/oapi_com.h"
+#include "common/stores/device_info_cache.h"
+#include "common/stores/user_auth_store.h"
+#include "platform/spooler.h"
+#include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
+#include "tests/support/device/fake_security_provider.h"
+
+namespace orbelis::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class SignOnInCacheMode : public CacheMode {
+protected:
+    SignOnInCacheMode() : CacheMode(135) {
+        FakeProvider::knowsDomain = true;
+        web_.Update(
+            [](WebDeviceScenario& scenario) { scenario.records["OAPIGetSingleSignOnInfo"] = SingleSignOnAnswer(); });
+    }
+
+    /// The device library stores its records in the user's cache, as a capability check before the job has done.
+    void Learn() {
+        for (int query = 0; query < 2; ++query) {
+            std::vector<DWORD> slots = MarkedSlots();
+            DeviceLibraryRecords records;
+            char address[64] = {};
+            std::strncpy(address, address_.c_str(), sizeof address - 1);
+            ASSERT_EQ(
+                QueryDeviceByDeviceLibrary(0x1C03, address, printer_.Name().c_str(), devOption_, slots, true, records),
+                0);
+        }
+        web_.ForgetJournal();
+    }
+
+    int SignOn(int& status, const SecurityProvider& provider = FakeProvider::Get()) {
+        const UniqueOAPICom com(CreateOAPICom());
+        AuthMethod method{};
+        const int answer = SingleSignOnCacheMode(devOption_, printer_.Handle(), com.get(), address_.c_str(), &method,
+                                                 &status, provider);
+        if (answer) {
+            EXPECT_EQ(method, AuthMethod::Server);
+        }
+        return answer;
+    }
+};
+
+TEST_F(SignOnInCacheMode, HandsTheTicketToTheDeviceOnTheCachedRecords) {
+    Learn();
+    int status = 0;
+    ASSERT_EQ(SignOn(status), 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(FakeProvider::principal, L"EXAMPLE.ORG/sso.example.org@CORP.EXAMPLE");
+    EXPECT_THAT(web_.Journal("OAPIGetSingleSignOnInfo"), ElementsAre(HasSubstr("EXAMPLE.ORG|Y2xpZW50LXRva2Vu")));
+    EXPECT_THAT(web_.Journal("OAPIGetAuthCapability"), IsEmpty()) << "the cached capability stands for it";
+    EXPECT_EQ(kSecurityContexId.Read(printer_.Handle()), 0x2345);
+    EXPECT_EQ(kSSOHostName.Read(printer_.Handle()), "sso.example.org");
+    EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
+}
+
+TEST_F(SignOnInCacheMode, TellsWhichStepFailed) {
+    int status = 0;
+    EXPECT_EQ(SignOn(status), 0) << "nothing cached: no session";
+    EXPECT_THAT(web_.Journal(), IsEmpty());
+
+    Learn();
+    const SecurityLibrary system;
+    status = 0;
+    EXPECT_EQ(SignOn(status, system.Provider()), 0);
+    EXPECT_EQ(status, 1) << "no KDC: no ticket";
+
+    web_.Update([](WebDeviceScenario& scenario) { scenario.records.clear(); });
+    status = 0;
+    EXPECT_EQ(SignOn(status), 0);
+    EXPECT_EQ(status, 2) << "the device refused the exchange";
+    EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
+}
+
+class PreviewInCacheMode : public CacheMode {
+protected:
+    PreviewInCacheMode() : CacheMode(136) {
+        const DeviceOpenApiConfRecord configuration = CachedConfiguration();
+        library_.AnswerAsMachine(address_, 122, configuration.port, configuration.ssl, 2);
+    }
+
+    int Check() {
+        char address[64] = {};
+        const int answer = GetAuthCapabilityCacheModePreview(printer_.Handle(), devOption_, printer_.Name().c_str(),
+                                                             address, sizeof address);
+        EXPECT_EQ(address_, address);
+        return answer;
+    }
+};
+
+TEST_F(PreviewInCacheMode, AsksTheDeviceLibraryForTheOptionsOnlyWithAutomaticAcquisition) {
+    devOption_.AutoAcquisition = 0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_THAT(library_.Calls(), IsEmpty());
+
+    devOption_.AutoAcquisition = 1;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_THAT(library_.Calls("BdcGetDevRenewalInfo"), Not(IsEmpty()));
+    EXPECT_THAT(web_.Journal(), IsEmpty()) << "nothing of the web interface";
+
+    address_ = "127.0.0.137";
+    std::ranges::fill(devOption_.IPAddress, L'\0');
+    std::ranges::copy(address_, devOption_.IPAddress);
+    EXPECT_EQ(Check(), 0) << "nobody there";
+}
+
+}  // namespace
+}  // namespace orbelis::test
