@@ -122,12 +122,14 @@ void PrintProfiles(const DeviceLibrary& library, const std::string& address, con
     DEVICE_EXPORT(library, MIB_FreeProfileInfo)(lists);
 }
 
-/// What the driver reads over the device's web interface, through the checks of a job's start, which the UI library
-/// and the device library both export.
+/// What the driver reads over the device's web interface, through the checks of a job's start in their order, for a job
+/// of no named user: the capability check, the user check and the key check, each taking over the session of the one
+/// before. The UI library and the device library both export them.
 void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printerName, const std::string& address) {
     const auto create = DEVICE_EXPORT(library, OAPICom_Create);
     const auto remove = DEVICE_EXPORT(library, OAPICom_Delete);
-    const auto communicate = DEVICE_EXPORT(library, Bidi_PrintStart_IsCommunicate);
+    const auto checkCapability = DEVICE_EXPORT(library, Bidi_PrintStart_GetAuthCapability);
+    const auto checkUser = DEVICE_EXPORT(library, Bidi_PrintStart_VerifyAndEncryptKey);
     const auto fetchKey = DEVICE_EXPORT(library, Bidi_PrintStart_GetEncryptionKey);
     const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
     if (!printer) throw std::runtime_error("the printer does not open");
@@ -136,11 +138,16 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
     const StoredValue stored = ReadPrinterData(printer.Get(), L"DevOption");
     if (stored.bytes.size() == sizeof devOption) std::memcpy(&devOption, stored.bytes.data(), sizeof devOption);
     devOption.AutoAcquisition = 1;
+    devOption.PopupAuthenticDlg = 0;
+    devOption.CustomAcquisition = kAddressStored;
+    CopyText(devOption.IPAddress, FromUtf8(address));
     DocDMode settings{};
     settings.nOutputMethod = 3;  // a job whose secret fields take the device's key
     auto* com = static_cast<OAPICom*>(create());
-    AuthMethod method{};
-    if (!communicate(printer.Get(), &devOption, com, address.c_str(), &method)) {
+    char asked[64] = {};
+    const int checked =
+        checkCapability(printer.Get(), printerName.c_str(), com, &devOption, asked, sizeof asked, &settings);
+    if (checked != 1) {
         remove(com);
         std::printf("The device at %s does not answer over its web interface.\n", address.c_str());
         return;
@@ -149,7 +156,10 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
     OAPIConfiguration configuration;
     std::memcpy(&capability, com->capability, sizeof capability);
     std::memcpy(&configuration, com->configuration, sizeof configuration);
-    const int keyStored = fetchKey(printer.Get(), address.c_str(), com, &settings, &devOption, 1);
+    char refusal[64] = {};
+    const int userRefused = checkUser(printer.Get(), asked, com, &settings, &devOption, refusal, sizeof refusal, FALSE,
+                                      0, 0, 1, 0, checked);
+    const int keyStored = fetchKey(printer.Get(), asked, com, &settings, &devOption, checked);
     remove(com);
     std::printf("Device %s, asked over its web interface (port %u%s)\n", address.c_str(), configuration.port,
                 configuration.ssl ? ", secure" : "");
@@ -157,6 +167,10 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
                 capability.method, capability.accountTrack, capability.publicUser ? "allowed" : "refused",
                 capability.changeCounter);
     std::printf("%-16s %s\n", "Driver user", configuration.driverOperations ? "in force" : "not in force");
+    if (userRefused)
+        std::printf("%-16s refused (%d%s%.64s)\n", "Job's user", userRefused, refusal[0] ? ", " : "", refusal);
+    else
+        std::printf("%-16s accepted\n", "Job's user");
     std::printf(
         "%-16s %s\n", "Encryption key",
         keyStored ? (devOption.EncryptionKey ? "user-defined, stored enciphered" : "factory default, stored enciphered")
@@ -182,9 +196,8 @@ void Device(CommandLine& commandLine) {
         forms ? DEVICE_EXPORT(library, MIB_OverlayRequest)(address.c_str(), 1, community.c_str()) : nullptr;
     if (!overlays) {
         DEVICE_EXPORT(library, MIB_FreeOverlayInfo)(forms);
-        std::printf("The device at %s does not answer over SNMP (community '%s').\n", address.c_str(),
-                    community.c_str());
-        return;
+        throw std::runtime_error("the device at " + address + " does not answer over SNMP (community '" + community +
+                                 "')");
     }
     std::printf("Device %s, community '%s', asked over SNMP\n", address.c_str(), community.c_str());
     std::printf("%-16s %s\n", "Model check",
