@@ -47,6 +47,12 @@ const char* SupplyState(int level) {
     return level >= 0 && level < int(std::size(kStates)) ? kStates[level] : "unknown";
 }
 
+const char* ModelCheck(const DeviceLibrary& library, const std::string& address, const std::string& community) {
+    // A model without a check takes every device as its own.
+    if (!DEVICE_EXPORT(library, MIB_ModelCheckInfo)()->enabled) return "none for this model";
+    return DEVICE_EXPORT(library, MIB_IsModelOK)(address.c_str(), community.c_str()) ? "passed" : "failed";
+}
+
 void PrintOptions(const DeviceLibrary& library, const std::string& address, const std::string& community) {
     const MibOptionTable* table = DEVICE_EXPORT(library, MIB_OptionReqInfo)();
     std::vector<OptionQuery> entries(table->count);
@@ -200,8 +206,7 @@ void Device(CommandLine& commandLine) {
                                  "')");
     }
     std::printf("Device %s, community '%s', asked over SNMP\n", address.c_str(), community.c_str());
-    std::printf("%-16s %s\n", "Model check",
-                DEVICE_EXPORT(library, MIB_IsModelOK)(address.c_str(), community.c_str()) ? "passed" : "failed");
+    std::printf("%-16s %s\n", "Model check", ModelCheck(library, address, community));
     PrintOptions(library, address, community);
     PrintTrays(library, address, community);
     PrintSupplies(library, address, community);
