@@ -12,6 +12,7 @@
 #include "common/exports/device_link.h"
 #include "common/exports/device_queries.h"
 #include "common/exports/open_api.h"
+#include "common/exports/ui_exports.h"
 #include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
 #include "host/program/commands.h"
@@ -64,19 +65,51 @@ void PrintOptions(const DeviceLibrary& library, const std::string& address, cons
         std::printf("%-16s %s\n", entry.feature, entry.option[0] ? entry.option : "(no answer)");
 }
 
-void PrintSupplies(const DeviceLibrary& library, const std::string& address, const std::string& community) {
-    std::vector<MibSupplyStatus> entries;
+/// The texts of the printer's model, as the consumables popup of the UI library shows them; a key stands for a text
+/// that the library or the model lacks.
+class ModelTexts {
+public:
+    explicit ModelTexts(const std::wstring& printerName)
+        : module_(LoadLibraryW(JoinPath(DriverFilesDirectory(), L"VELDRW_U.DLL").c_str())),
+          printer_(OpenPrinterByName(printerName)),
+          find_(module_.Get() ? FindExport<decltype(SetDispStringSingle)>(module_.Get(), "SetDispStringSingle")
+                              : nullptr) {}
+
+    std::string Text(const char* section, const char* key) const {
+        wchar_t text[kDispStringCapacity] = {};
+        if (!find_ || !find_(module_.Get(), section, key, text, 0, printer_.Get())) return key;
+        return ToUtf8(TextOf(text));
+    }
+
+private:
+    UniqueModule module_;
+    UniquePrinter printer_;
+    decltype(SetDispStringSingle)* find_;
+};
+
+/// Every consumable of the model's list, by its name in the consumables popup: a group's items stand indented under
+/// its name, which has no level of its own.
+void PrintSupplies(const DeviceLibrary& library, const ModelTexts& texts, const std::string& address,
+                   const std::string& community) {
+    constexpr int kLevel = 1, kState = 2;
+    std::vector<const MibSupplyRow*> rows;
     for (const MibSupplyRow* row = DEVICE_EXPORT(library, GET_MrkSupItemList)(); row->name[0]; ++row)
-        if (row->shown || row->kind == 1 || row->kind == 2) CopyText(entries.emplace_back().name, TextOf(row->name));
+        rows.push_back(row);
+    std::vector<MibSupplyStatus> entries(rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) CopyText(entries[index].name, TextOf(rows[index]->name));
     DEVICE_EXPORT(library, MIB_MrkSupRequest)(address.c_str(), entries.size(), entries.data(), community.c_str());
-    std::printf("\n%-16s %s\n", "Supply", "Level");
-    for (const MibSupplyStatus& entry : entries) {
-        if (entry.kind == 1)
-            std::printf("%-16s %d %%\n", entry.name, entry.level);
-        else if (entry.kind == 2)
-            std::printf("%-16s %s\n", entry.name, SupplyState(entry.level));
+    std::printf("\n%-24s %s\n", "Supply", "Level");
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const MibSupplyStatus& entry = entries[index];
+        const std::string name = (rows[index]->shown ? "    " : "") + texts.Text("Dlg_Consumables", rows[index]->name);
+        if (entry.kind == kLevel)
+            std::printf("%-24s %d %%\n", name.c_str(), entry.level);
+        else if (entry.kind == kState)
+            std::printf("%-24s %s\n", name.c_str(), SupplyState(entry.level));
+        else if (index + 1 < rows.size() && !rows[index]->shown && rows[index + 1]->shown)
+            std::printf("%s\n", name.c_str());
         else
-            std::printf("%-16s %s\n", entry.name, "(not reported)");
+            std::printf("%-24s %s\n", name.c_str(), "(not reported)");
     }
 }
 
@@ -209,7 +242,7 @@ void Device(CommandLine& commandLine) {
     std::printf("%-16s %s\n", "Model check", ModelCheck(library, address, community));
     PrintOptions(library, address, community);
     PrintTrays(library, address, community);
-    PrintSupplies(library, address, community);
+    PrintSupplies(library, ModelTexts(printerName), address, community);
     PrintOverlays(library, *forms, *overlays);
     PrintProfiles(library, address, community);
 }
