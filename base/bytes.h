@@ -24,6 +24,15 @@ ByteView BytesOfRecord(const Record& record) {
     return {reinterpret_cast<const std::uint8_t*>(&record), sizeof record};
 }
 
+/// The record at the start of `bytes`, which hold at least its size; nothing without them.
+template <PlainRecord Record, class Contiguous>
+std::optional<Record> RecordOfBytes(const std::optional<Contiguous>& bytes) {
+    if (!bytes) return std::nullopt;
+    Record record;
+    std::memcpy(static_cast<void*>(&record), std::data(*bytes), sizeof record);
+    return record;
+}
+
 /// The characters' own bytes, without a terminator.
 inline ByteView BytesOfText(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -60,11 +69,7 @@ public:
 
     template <PlainRecord Record>
     std::optional<Record> At(std::uint64_t offset) const {
-        const auto bytes = BytesAt(offset, sizeof(Record));
-        if (!bytes) return std::nullopt;
-        Record record;
-        std::memcpy(static_cast<void*>(&record), bytes->data(), sizeof record);
-        return record;
+        return RecordOfBytes<Record>(BytesAt(offset, sizeof(Record)));
     }
 
     /// The text up to its terminator, cut to `maxLength` characters. Nothing when the bytes end before either.

@@ -39,11 +39,7 @@ public:
 
     template <PlainRecord Record>
     std::optional<Record> At(std::uint64_t offset) const {
-        const auto bytes = BytesAt(offset, sizeof(Record));
-        if (!bytes) return std::nullopt;
-        Record record;
-        std::memcpy(static_cast<void*>(&record), bytes->data(), sizeof record);
-        return record;
+        return RecordOfBytes<Record>(BytesAt(offset, sizeof(Record)));
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "common/exports/device_link.h"
 #include "common/exports/device_queries.h"
 #include "common/exports/open_api.h"
+#include "common/exports/ui_exports.h"
 #include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
 #include "host/program/commands.h"
@@ -47,6 +48,12 @@ const char* SupplyState(int level) {
     return level >= 0 && level < int(std::size(kStates)) ? kStates[level] : "unknown";
 }
 
+const char* ModelCheck(const DeviceLibrary& library, const std::string& address, const std::string& community) {
+    // A model without a check takes every device as its own.
+    if (!DEVICE_EXPORT(library, MIB_ModelCheckInfo)()->enabled) return "none for this model";
+    return DEVICE_EXPORT(library, MIB_IsModelOK)(address.c_str(), community.c_str()) ? "passed" : "failed";
+}
+
 void PrintOptions(const DeviceLibrary& library, const std::string& address, const std::string& community) {
     const MibOptionTable* table = DEVICE_EXPORT(library, MIB_OptionReqInfo)();
     std::vector<OptionQuery> entries(table->count);
@@ -58,19 +65,51 @@ void PrintOptions(const DeviceLibrary& library, const std::string& address, cons
         std::printf("%-16s %s\n", entry.feature, entry.option[0] ? entry.option : "(no answer)");
 }
 
-void PrintSupplies(const DeviceLibrary& library, const std::string& address, const std::string& community) {
-    std::vector<MibSupplyStatus> entries;
+/// The texts of the printer's model, as the consumables popup of the UI library shows them; a key stands for a text
+/// that the library or the model lacks.
+class ModelTexts {
+public:
+    explicit ModelTexts(const std::wstring& printerName)
+        : module_(LoadLibraryW(JoinPath(DriverFilesDirectory(), L"VELDRW_U.DLL").c_str())),
+          printer_(OpenPrinterByName(printerName)),
+          find_(module_.Get() ? FindExport<decltype(SetDispStringSingle)>(module_.Get(), "SetDispStringSingle")
+                              : nullptr) {}
+
+    std::string Text(const char* section, const char* key) const {
+        wchar_t text[kDispStringCapacity] = {};
+        if (!find_ || !find_(module_.Get(), section, key, text, 0, printer_.Get())) return key;
+        return ToUtf8(TextOf(text));
+    }
+
+private:
+    UniqueModule module_;
+    UniquePrinter printer_;
+    decltype(SetDispStringSingle)* find_;
+};
+
+/// Every consumable of the model's list, by its name in the consumables popup: a group's items stand indented under
+/// its name, which has no level of its own.
+void PrintSupplies(const DeviceLibrary& library, const ModelTexts& texts, const std::string& address,
+                   const std::string& community) {
+    constexpr int kLevel = 1, kState = 2;
+    std::vector<const MibSupplyRow*> rows;
     for (const MibSupplyRow* row = DEVICE_EXPORT(library, GET_MrkSupItemList)(); row->name[0]; ++row)
-        if (row->shown || row->kind == 1 || row->kind == 2) CopyText(entries.emplace_back().name, TextOf(row->name));
+        rows.push_back(row);
+    std::vector<MibSupplyStatus> entries(rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) CopyText(entries[index].name, TextOf(rows[index]->name));
     DEVICE_EXPORT(library, MIB_MrkSupRequest)(address.c_str(), entries.size(), entries.data(), community.c_str());
-    std::printf("\n%-16s %s\n", "Supply", "Level");
-    for (const MibSupplyStatus& entry : entries) {
-        if (entry.kind == 1)
-            std::printf("%-16s %d %%\n", entry.name, entry.level);
-        else if (entry.kind == 2)
-            std::printf("%-16s %s\n", entry.name, SupplyState(entry.level));
+    std::printf("\n%-24s %s\n", "Supply", "Level");
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const MibSupplyStatus& entry = entries[index];
+        const std::string name = (rows[index]->shown ? "    " : "") + texts.Text("Dlg_Consumables", rows[index]->name);
+        if (entry.kind == kLevel)
+            std::printf("%-24s %d %%\n", name.c_str(), entry.level);
+        else if (entry.kind == kState)
+            std::printf("%-24s %s\n", name.c_str(), SupplyState(entry.level));
+        else if (index + 1 < rows.size() && !rows[index]->shown && rows[index + 1]->shown)
+            std::printf("%s\n", name.c_str());
         else
-            std::printf("%-16s %s\n", entry.name, "(not reported)");
+            std::printf("%-24s %s\n", name.c_str(), "(not reported)");
     }
 }
 
@@ -122,12 +161,14 @@ void PrintProfiles(const DeviceLibrary& library, const std::string& address, con
     DEVICE_EXPORT(library, MIB_FreeProfileInfo)(lists);
 }
 
-/// What the driver reads over the device's web interface, through the checks of a job's start, which the UI library
-/// and the device library both export.
+/// What the driver reads over the device's web interface, through the checks of a job's start in their order, for a job
+/// of no named user: the capability check, the user check and the key check, each taking over the session of the one
+/// before. The UI library and the device library both export them.
 void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printerName, const std::string& address) {
     const auto create = DEVICE_EXPORT(library, OAPICom_Create);
     const auto remove = DEVICE_EXPORT(library, OAPICom_Delete);
-    const auto communicate = DEVICE_EXPORT(library, Bidi_PrintStart_IsCommunicate);
+    const auto checkCapability = DEVICE_EXPORT(library, Bidi_PrintStart_GetAuthCapability);
+    const auto checkUser = DEVICE_EXPORT(library, Bidi_PrintStart_VerifyAndEncryptKey);
     const auto fetchKey = DEVICE_EXPORT(library, Bidi_PrintStart_GetEncryptionKey);
     const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
     if (!printer) throw std::runtime_error("the printer does not open");
@@ -136,11 +177,16 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
     const StoredValue stored = ReadPrinterData(printer.Get(), L"DevOption");
     if (stored.bytes.size() == sizeof devOption) std::memcpy(&devOption, stored.bytes.data(), sizeof devOption);
     devOption.AutoAcquisition = 1;
+    devOption.PopupAuthenticDlg = 0;
+    devOption.CustomAcquisition = kAddressStored;
+    CopyText(devOption.IPAddress, FromUtf8(address));
     DocDMode settings{};
     settings.nOutputMethod = 3;  // a job whose secret fields take the device's key
     auto* com = static_cast<OAPICom*>(create());
-    AuthMethod method{};
-    if (!communicate(printer.Get(), &devOption, com, address.c_str(), &method)) {
+    char asked[64] = {};
+    const int checked =
+        checkCapability(printer.Get(), printerName.c_str(), com, &devOption, asked, sizeof asked, &settings);
+    if (checked != 1) {
         remove(com);
         std::printf("The device at %s does not answer over its web interface.\n", address.c_str());
         return;
@@ -149,7 +195,10 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
     OAPIConfiguration configuration;
     std::memcpy(&capability, com->capability, sizeof capability);
     std::memcpy(&configuration, com->configuration, sizeof configuration);
-    const int keyStored = fetchKey(printer.Get(), address.c_str(), com, &settings, &devOption, 1);
+    char refusal[64] = {};
+    const int userRefused = checkUser(printer.Get(), asked, com, &settings, &devOption, refusal, sizeof refusal, FALSE,
+                                      0, 0, 1, 0, checked);
+    const int keyStored = fetchKey(printer.Get(), asked, com, &settings, &devOption, checked);
     remove(com);
     std::printf("Device %s, asked over its web interface (port %u%s)\n", address.c_str(), configuration.port,
                 configuration.ssl ? ", secure" : "");
@@ -157,6 +206,10 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
                 capability.method, capability.accountTrack, capability.publicUser ? "allowed" : "refused",
                 capability.changeCounter);
     std::printf("%-16s %s\n", "Driver user", configuration.driverOperations ? "in force" : "not in force");
+    if (userRefused)
+        std::printf("%-16s refused (%d%s%.64s)\n", "Job's user", userRefused, refusal[0] ? ", " : "", refusal);
+    else
+        std::printf("%-16s accepted\n", "Job's user");
     std::printf(
         "%-16s %s\n", "Encryption key",
         keyStored ? (devOption.EncryptionKey ? "user-defined, stored enciphered" : "factory default, stored enciphered")
@@ -182,16 +235,14 @@ void Device(CommandLine& commandLine) {
         forms ? DEVICE_EXPORT(library, MIB_OverlayRequest)(address.c_str(), 1, community.c_str()) : nullptr;
     if (!overlays) {
         DEVICE_EXPORT(library, MIB_FreeOverlayInfo)(forms);
-        std::printf("The device at %s does not answer over SNMP (community '%s').\n", address.c_str(),
-                    community.c_str());
-        return;
+        throw std::runtime_error("the device at " + address + " does not answer over SNMP (community '" + community +
+                                 "')");
     }
     std::printf("Device %s, community '%s', asked over SNMP\n", address.c_str(), community.c_str());
-    std::printf("%-16s %s\n", "Model check",
-                DEVICE_EXPORT(library, MIB_IsModelOK)(address.c_str(), community.c_str()) ? "passed" : "failed");
+    std::printf("%-16s %s\n", "Model check", ModelCheck(library, address, community));
     PrintOptions(library, address, community);
     PrintTrays(library, address, community);
-    PrintSupplies(library, address, community);
+    PrintSupplies(library, ModelTexts(printerName), address, community);
     PrintOverlays(library, *forms, *overlays);
     PrintProfiles(library, address, community);
 }

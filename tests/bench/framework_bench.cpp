@@ -1,6 +1,7 @@
 // What the filter framework adds to the XML reader that it stands on.
 #include "platform/xml_reader.h"
 #include "tests/bench/benchmark.h"
+#include "tests/bench/print_cost.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/test_job.h"
 #include "xps/filter/framework/markup/part_uri.h"
@@ -12,13 +13,6 @@ namespace orbelis::bench {
 namespace {
 
 using namespace xps;
-
-void BareSaxPass(std::string_view bytes) {
-    struct : XmlHandler {
-        void StartElement(const XmlElement&) override {}
-    } handler;
-    ParseXml(bytes, handler);
-}
 
 Rows MeasureCopier() {
     const XmlReaderPool readers;

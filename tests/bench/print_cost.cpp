@@ -64,13 +64,17 @@ double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filter
     return peak / double{1 << 20};
 }
 
-double SaxPassMilliseconds(const test::TestJob& job) {
+void BareSaxPass(std::string_view markup) {
     struct : XmlHandler {
         void StartElement(const XmlElement&) override {}
     } handler;
+    ParseXml(markup, handler);
+}
+
+double SaxPassMilliseconds(const test::TestJob& job) {
     const XmlReaderPool readers;
     const auto pass = [&] {
-        for (const test::TestPage& page : job.documents[0].pages) ParseXml(page.markup, handler);
+        for (const test::TestPage& page : job.documents[0].pages) BareSaxPass(page.markup);
     };
     return Milliseconds(pass, 3);
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/files.h"
@@ -34,6 +35,10 @@ double AddedByFilters(const std::wstring& input, const FilterLetters& filters, i
 
 /// The peak working set of the host program, run as a process of its own.
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters);
+
+/// A SAX pass over markup that does nothing with what it reads: the floor of whatever reads markup. Needs an
+/// XmlReaderPool.
+void BareSaxPass(std::string_view markup);
 
 /// The floor for a filter that reads the pages of the job's first document.
 double SaxPassMilliseconds(const test::TestJob& job);

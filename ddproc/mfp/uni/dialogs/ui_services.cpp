@@ -42,10 +42,6 @@ void ReleaseUiServices() {
     binding.library = nullptr;
 }
 
-bool IsUiBound() {
-    return binding.library != nullptr;
-}
-
 bool IsRefusedByConstraints(HWND dialog, HWND tooltip, int controlId) {
     if (!binding.library || !binding.doConstraints) return false;
     const int result = binding.doConstraints(0, dialog, tooltip, controlId, -1, 0);

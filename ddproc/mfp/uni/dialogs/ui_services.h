@@ -15,7 +15,6 @@ namespace orbelis::device {
 // Loads the UI library and binds the constraint pass and the hints. False when the library is not there.
 bool BindUiServices();
 void ReleaseUiServices();
-bool IsUiBound();
 
 // A constraint pass for the change of `controlId`, or of the whole dialog for 0. True when the change is refused.
 bool IsRefusedByConstraints(HWND dialog, HWND tooltip, int controlId);

@@ -38,7 +38,6 @@ public:
     void AddItem(std::wstring_view className, std::wstring_view title, int id, TemplatePlace place, DWORD style,
                  DWORD exStyle = 0);
 
-    int ItemCount() const { return Header().cdit; }
     int Height() const { return Header().cy; }
     void SetHeight(int cy) { Header().cy = static_cast<short>(cy); }
 

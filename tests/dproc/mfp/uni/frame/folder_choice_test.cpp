@@ -50,6 +50,17 @@ INT_PTR CALLBACK FolderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return RunDialogMessage(FolderPopup, window, message, wParam, lParam);
 }
 
+// Runs the popup on the sheet while `use` works it.
+INT_PTR OpenTestPopup(TestSheet& sheet, const std::function<void(DialogUser)>& use) {
+    return InPopup(
+        [&] {
+            const OwnManifestScope manifest;
+            return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TEST_FOLDER_POPUP), nullptr,
+                                   FolderProc, reinterpret_cast<LPARAM>(sheet.Context()));
+        },
+        use);
+}
+
 bool SelectsFolder(HWND browser, const std::wstring& name) {
     const HWND tree = FindWindowExW(browser, nullptr, WC_TREEVIEWW, nullptr);
     wchar_t text[MAX_PATH] = {};
@@ -78,28 +89,22 @@ protected:
 
     // Opens the popup, has the browser choose `folder` (or cancels it), and then does `then`.
     INT_PTR Browse(const std::wstring& folder, int browserButton, const std::function<void(DialogUser)>& then) {
-        return InPopup(
-            [&] {
-                const OwnManifestScope manifest;
-                return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TEST_FOLDER_POPUP), nullptr,
-                                       FolderProc, reinterpret_cast<LPARAM>(sheet_.Context()));
-            },
-            [&](DialogUser user) {
-                InPopup([&] { return user.Click(IDC_TEST_BROWSE), 0; },
-                        [&](DialogUser browser) {
-                            // The browser fills its tree meanwhile, and may select its root again.
-                            const std::wstring name = folder.substr(folder.rfind(L'\\') + 1);
-                            for (int wait = 0; wait < 250 && !SelectsFolder(browser.Window(), name); ++wait) {
-                                SendMessageW(browser.Window(), BFFM_SETSELECTIONW, TRUE,
-                                             reinterpret_cast<LPARAM>(folder.c_str()));
-                                PumpMessages();
-                                Sleep(20);
-                            }
-                            EXPECT_TRUE(StatusNames(browser.Window(), name));
-                            browser.Click(browserButton);
-                        });
-                then(user);
-            });
+        return OpenTestPopup(sheet_, [&](DialogUser user) {
+            InPopup([&] { return user.Click(IDC_TEST_BROWSE), 0; },
+                    [&](DialogUser browser) {
+                        // The browser fills its tree meanwhile, and may select its root again.
+                        const std::wstring name = folder.substr(folder.rfind(L'\\') + 1);
+                        for (int wait = 0; wait < 250 && !SelectsFolder(browser.Window(), name); ++wait) {
+                            SendMessageW(browser.Window(), BFFM_SETSELECTIONW, TRUE,
+                                         reinterpret_cast<LPARAM>(folder.c_str()));
+                            PumpMessages();
+                            Sleep(20);
+                        }
+                        EXPECT_TRUE(StatusNames(browser.Window(), name));
+                        browser.Click(browserButton);
+                    });
+            then(user);
+        });
     }
 
     AttachedModel model_{kDriverModel, kUiLibrary};
@@ -131,23 +136,17 @@ TEST(ColorSwatches, PaintTheChipOfTheOption) {
     const AttachedModel model{kDriverModel, kUiLibrary};
     TestSheet sheet;
     std::vector<COLORREF> chips;
-    InPopup(
-        [&] {
-            const OwnManifestScope manifest;
-            return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TEST_FOLDER_POPUP), nullptr,
-                                   FolderProc, reinterpret_cast<LPARAM>(sheet.Context()));
-        },
-        [&](DialogUser user) {
-            const RECT combo = GetDlgItemClientRect(user.Window(), IDC_TEST_COLOR);
-            const int x = combo.left + LOWORD(GetDialogBaseUnits()) / 2 + 8;
-            const int y = (combo.top + combo.bottom) / 2;
-            ASSERT_EQ(user.Entries(IDC_TEST_COLOR).size(), 3u);
-            for (const int value : {1, 6, 9}) {
-                user.Choose(IDC_TEST_COLOR, value);
-                chips.push_back(PixelOf(CaptureClientArea(user.Window()).Get(), x, y));
-            }
-            user.Click(IDCANCEL);
-        });
+    OpenTestPopup(sheet, [&](DialogUser user) {
+        const RECT combo = GetDlgItemClientRect(user.Window(), IDC_TEST_COLOR);
+        const int x = combo.left + LOWORD(GetDialogBaseUnits()) / 2 + 8;
+        const int y = (combo.top + combo.bottom) / 2;
+        ASSERT_EQ(user.Entries(IDC_TEST_COLOR).size(), 3u);
+        for (const int value : {1, 6, 9}) {
+            user.Choose(IDC_TEST_COLOR, value);
+            chips.push_back(PixelOf(CaptureClientArea(user.Window()).Get(), x, y));
+        }
+        user.Click(IDCANCEL);
+    });
     ASSERT_EQ(chips.size(), 3u);
     EXPECT_EQ(chips[0], RGB(0, 0, 0));
     EXPECT_GT(GetRValue(chips[1]), 128);
@@ -174,31 +173,25 @@ TEST(TwoColumnList, ShowsAValueTooWideForItsColumnInATip) {
     const AttachedModel model{kDriverModel, kUiLibrary};
     TestSheet sheet;
     sheet.settings.WmkInfo.crColor = 1;
-    InPopup(
-        [&] {
-            const OwnManifestScope manifest;
-            return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_TEST_FOLDER_POPUP), nullptr,
-                                   FolderProc, reinterpret_cast<LPARAM>(sheet.Context()));
-        },
-        [&](DialogUser user) {
-            const HWND list = GetDlgItem(user.Window(), IDC_TEST_OPTIONS);
-            const int column = ValueColumnOf(user.Window(), IDC_TEST_OPTIONS);
-            EXPECT_GT(column, 20);
-            RECT line{};
-            const auto hover = [&](int index, int x) {
-                ListBox_GetItemRect(list, index, &line);
-                SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(x, line.top + 2));
-                return ShownTip();
-            };
-            const HWND tip = hover(0, column + 4);
-            ASSERT_NE(tip, nullptr);
-            EXPECT_EQ(WindowText(tip), L"By the user name and a password");
-            EXPECT_EQ(hover(0, 4), nullptr) << "over the name";
-            EXPECT_EQ(hover(1, column + 4), nullptr) << "a line that has no tip";
-            EXPECT_EQ(hover(2, column + 4), nullptr) << "a value that fits";
-            user.Pick(IDC_TEST_OPTIONS, 2);
-            user.Click(IDOK);
-        });
+    OpenTestPopup(sheet, [&](DialogUser user) {
+        const HWND list = GetDlgItem(user.Window(), IDC_TEST_OPTIONS);
+        const int column = ValueColumnOf(user.Window(), IDC_TEST_OPTIONS);
+        EXPECT_GT(column, 20);
+        RECT line{};
+        const auto hover = [&](int index, int x) {
+            ListBox_GetItemRect(list, index, &line);
+            SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(x, line.top + 2));
+            return ShownTip();
+        };
+        const HWND tip = hover(0, column + 4);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(WindowText(tip), L"By the user name and a password");
+        EXPECT_EQ(hover(0, 4), nullptr) << "over the name";
+        EXPECT_EQ(hover(1, column + 4), nullptr) << "a line that has no tip";
+        EXPECT_EQ(hover(2, column + 4), nullptr) << "a value that fits";
+        user.Pick(IDC_TEST_OPTIONS, 2);
+        user.Click(IDOK);
+    });
     EXPECT_EQ(sheet.settings.nPrintPosition, 2);
 }
 
