@@ -196,8 +196,8 @@ int WarmUpOpenApi() {
     return CallOAPIAccessWarmUp();
 }
 
-int WakeUpDeviceOpenApi(DWORD value) {
-    return CallOAPIWakeUpDevice(value);
+int WakeUpDeviceOpenApi(const char* address) {
+    return CallOAPIWakeUpDevice(address);
 }
 
 void GetOAPILanguageCode(std::wstring_view languageTag, char* buffer, size_t size) {

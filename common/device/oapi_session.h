@@ -87,7 +87,8 @@ int SessionGetUserBoxList(OAPISession& session, const void* request, void* out);
 int OAPISessionGetMiddleServerSetting(OAPISession& session, std::wstring_view languageTag, void* out);
 
 int WarmUpOpenApi();
-int WakeUpDeviceOpenApi(DWORD value);
+/// Asks the device at `address` to leave its sleep; needs no session.
+int WakeUpDeviceOpenApi(const char* address);
 
 /// The device's code for a UI language tag, at most size - 1 characters; nothing for no buffer or size 0.
 void GetOAPILanguageCode(std::wstring_view languageTag, char* buffer, size_t size);

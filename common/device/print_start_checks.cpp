@@ -12,7 +12,6 @@
 #include "common/device/session_operations.h"
 #include "common/device/single_sign_on.h"
 #include "common/device/wake_device.h"
-#include "common/device/wake_on_call.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_registry.h"
@@ -123,7 +122,7 @@ void CloseKeptSession(OAPICom* com) {
 }
 
 int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
-                             char* address, int addressSize, uint8_t) {
+                             char* address, int addressSize, uint8_t outputMethod) {
     const Model model;
     const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
     const bool useEngine = StoredUseEngine(printer);
@@ -139,7 +138,7 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
     const std::string found = GetDeviceAddressText(printer, inUse);
     if (found.empty()) return 0;
     CopyText(address, addressSize, found.c_str());
-    if (TakeWakeOnCallTurn(printerName)) WakeDeviceForCall(printer, &inUse);
+    WakeDeviceForJob(printer, printerName, inUse, found.c_str(), outputMethod);
 
     OAPISession* session = nullptr;
     int answer = 1;

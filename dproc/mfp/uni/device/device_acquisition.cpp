@@ -32,7 +32,9 @@ namespace {
 
 // What the device library is asked for: its version, the device, its name, memory, options, input trays, media path,
 // finishers, network, registered papers and optional functions; with simple authentication, that too.
-constexpr DWORD kOpenApiRequest = 0x1C377, kCacheRequest = 0x1FF77, kLibraryRequest = 0x14427;
+// The Settings tab asks for less: the device's version, name, options, network and optional functions.
+constexpr DWORD kOpenApiRequest = 0x1C377, kCacheRequest = 0x1FF77, kLibraryRequest = 0x14427,
+                kSettingsRequest = 0x14027;
 constexpr DWORD kSimpleLoginRequest = 0x20000;
 
 // MessageStr
@@ -48,7 +50,12 @@ enum class Road {
     WebInterface,  // the web interface is asked afresh
     Cached,        // the device library answers for it, through the user's cache
     LibraryOnly,   // the options and trays alone
+    Settings,      // the options, for the Settings tab, with nothing of the user's cache
 };
+
+bool EndsWithDeviceLibrary(Road road) {
+    return road == Road::LibraryOnly || road == Road::Settings;
+}
 
 struct Model {
     ModelContext& context = CurrentModel();
@@ -168,7 +175,7 @@ public:
             flags.optionsReset = true;
             ShowWait();
         }
-        if (sheet_.usb || road == Road::LibraryOnly) return 1;
+        if (sheet_.usb || EndsWithDeviceLibrary(road)) return 1;
 
         if (call_.com) call_.com->configurationCached = call_.com->capabilityCached = 0;
         version_ = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
@@ -304,18 +311,18 @@ private:
     std::optional<int> AskOverNetwork(Road road) {
         const auto ask = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterInfo_MIB2);
         if (!ask) return Fail(kAcquisitionFailed);
-        constexpr DWORD kRequests[] = {kOpenApiRequest, kCacheRequest, kLibraryRequest};
+        constexpr DWORD kRequests[] = {kOpenApiRequest, kCacheRequest, kLibraryRequest, kSettingsRequest};
         DWORD request = kRequests[static_cast<int>(road)];
-        if (road != Road::LibraryOnly && IsSimpleAuthEnabled(model_.capabilities, devOption_, model_.options))
+        if (!EndsWithDeviceLibrary(road) && IsSimpleAuthEnabled(model_.capabilities, devOption_, model_.options))
             request |= kSimpleLoginRequest;
         const PlainText<char> community = GetSnmpReadCommunity(printer_);
         const std::string communityText(community.View());
         WarmUpOpenApi();
         const double version = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
-        const DWORD level = road == Road::WebInterface ? 0 : static_cast<DWORD>(GetOAPIVersionLevel(version));
-        DWORD* states = road == Road::WebInterface || call_.renewalStates.empty()
-                            ? nullptr
-                            : reinterpret_cast<DWORD*>(call_.renewalStates.data());
+        const bool cached = road == Road::Cached || road == Road::LibraryOnly;
+        const DWORD level = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0;
+        DWORD* states =
+            !cached || call_.renewalStates.empty() ? nullptr : reinterpret_cast<DWORD*>(call_.renewalStates.data());
         const bool withResults = road == Road::Cached;
         std::vector<DeviceEntryPaper> papers(withResults ? kMaxEntryPapers : 0);
         DWORD answered = 0, paperCount = 0;
@@ -393,14 +400,24 @@ int AcquireByDeviceLibrary(const AcquisitionCall& call, AcquisitionFlags& flags,
     return acquisition.AskWebInterfaceCached(flags);
 }
 
-int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive) {
-    if (!IsDeviceLibraryThere() || !call.context) return 0;
+enum class Path { None, WebInterface, DeviceLibraryCache };
+
+/// Which path a dispatcher takes: none without the device library, or in cache mode without its renewal groups.
+Path PathOf(const AcquisitionCall& call) {
+    if (!IsDeviceLibraryThere() || !call.context) return Path::None;
     const DevOption* devOption = GetDevOptionRecord(call.context);
     const Model model;
-    if (!devOption || !IsDeviceInfoCacheMode(model.capabilities, *devOption, model.options))
-        return AcquireByWebInterface(call, flags, interactive);
-    if (!SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt)) return 0;
-    return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+    if (!devOption || !IsDeviceInfoCacheMode(model.capabilities, *devOption, model.options)) return Path::WebInterface;
+    return SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt) ? Path::DeviceLibraryCache : Path::None;
+}
+
+int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive) {
+    switch (PathOf(call)) {
+        case Path::WebInterface: return AcquireByWebInterface(call, flags, interactive);
+        case Path::DeviceLibraryCache: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+        case Path::None: break;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -444,6 +461,22 @@ int AcquireDeviceInfoCacheModeInteractive(const AcquisitionCall& call, Acquisiti
 int AcquireDeviceOptionsByDeviceLibrary(const AcquisitionCall& call) {
     AcquisitionFlags flags;
     return AcquireByDeviceLibrary(call, flags, false, Road::LibraryOnly);
+}
+
+int AcquireDeviceOptionsForSettings(const AcquisitionCall& call) {
+    if (!IsComplete(call)) return 0;
+    AcquisitionFlags flags;
+    Acquisition acquisition(call, false);
+    return acquisition.AskDevice(flags, Road::Settings).value_or(0);
+}
+
+int RefreshSettingsTabDevice(const AcquisitionCall& call) {
+    switch (PathOf(call)) {
+        case Path::WebInterface: return AcquireDeviceOptionsForSettings(call);
+        case Path::DeviceLibraryCache: return AcquireDeviceOptionsByDeviceLibrary(call);
+        case Path::None: break;
+    }
+    return 0;
 }
 
 }  // namespace orbelis::ui
