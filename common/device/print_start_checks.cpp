@@ -206,14 +206,16 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
     if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false))
         return conversation.lastResult != 0 ? conversation.lastResult : 1;
 
-    const SettingsLogin login{.printer = printer,
-                              .capabilities = &model.capabilities,
-                              .options = &model.options,
-                              .current = &devOption,
-                              .settings = &settings,
-                              .cipher = &cipher,
-                              .interim = interim,
-                              .useEngine = useEngine};
+    const SettingsLogin login{
+        .printer = printer,
+        .capabilities = &model.capabilities,
+        .options = &model.options,
+        .current = &devOption,
+        .settings = &settings,
+        .cipher = &cipher,
+        .interim = interim,
+        .useEngine = useEngine,
+        .simpleLogin = SimpleLoginValue(model.capabilities, devOption, model.options, conversation.apiVersion)};
     const std::optional<int> result = OAPISessionLoginFromSettings(1, conversation, login);
     CopyText(errorName, errorNameSize, conversation.errorText);
     const int answer = result ? *result : 1;

@@ -211,14 +211,16 @@ public:
             }
             return 1;
         }
-        const std::optional<int> login = OAPISessionLoginFromSettings(0, *session_,
-                                                                      {.printer = printer_,
-                                                                       .capabilities = &model_.capabilities,
-                                                                       .options = &model_.options,
-                                                                       .current = &devOption_,
-                                                                       .settings = &settings_,
-                                                                       .interim = interim,
-                                                                       .useEngine = useEngine});
+        const std::optional<int> login = OAPISessionLoginFromSettings(
+            0, *session_,
+            {.printer = printer_,
+             .capabilities = &model_.capabilities,
+             .options = &model_.options,
+             .current = &devOption_,
+             .settings = &settings_,
+             .interim = interim,
+             .useEngine = useEngine,
+             .simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_)});
         if (login && *login != 0) {
             Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
         } else if (SessionGetEncryptionSetting(*session_, record_.encryptionSetting.data())) {
