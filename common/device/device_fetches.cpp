@@ -110,9 +110,7 @@ public:
         return read;
     }
 
-    bool PasswordMismatch() const {
-        return session_ && session_->errorText && _stricmp(session_->errorText, "GeneralPasswordMismatch") == 0;
-    }
+    bool PasswordMismatch() const { return session_ && IsPasswordMismatch(*session_); }
 
     void FollowInterim() { interim_.Follow(); }
 

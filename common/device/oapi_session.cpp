@@ -114,6 +114,10 @@ void SessionLogout(OAPISession& session) {
     session.loggedIn = 0;
 }
 
+bool IsPasswordMismatch(const OAPISession& session) {
+    return session.errorText && EqualsNoCase(session.errorText, "GeneralPasswordMismatch");
+}
+
 uint16_t GetSessionAuthMethod(const OAPISession& session) {
     constexpr std::string_view kMethods[] = {"None",         "Server",          "Device",
                                              "MiddleServer", "DeviceAndServer", "DeviceAndExtServer"};

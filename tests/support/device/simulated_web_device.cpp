@@ -188,7 +188,7 @@ std::optional<std::vector<std::string>> SimulatedWebDevice::Answer(const std::ve
         return std::vector<std::string>{std::to_string(account->result), account->detail, ""};
     }
     const bool forDriver = name.ends_with("ForDriver");
-    if (forDriver && argument(0) != scenario_.driverUser) return fail("DriverUserMismatch");
+    if (forDriver && argument(0) != scenario_.driverUser) return fail(scenario_.driverUserRefusal);
     if (name.starts_with("OAPIGetPrinterEncryptionSetting")) {
         Bytes setting = scenario_.encryptionSetting;
         setting.resize(kEncryptionSettingSize);

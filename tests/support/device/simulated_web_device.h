@@ -33,7 +33,8 @@ struct WebDeviceScenario {
     OAPIConfiguration configuration{.port = 50001};
     OAPIAuthCapability capability{};
     std::vector<WebDeviceAccount> accounts;
-    std::string driverUser;  ///< that the ...ForDriver calls must name
+    std::string driverUser;                                ///< that the ...ForDriver calls must name
+    std::string driverUserRefusal = "DriverUserMismatch";  ///< the detail when they name another
     Bytes encryptionSetting;
     /// Out records by "NAME" or "NAME/KIND" (kind of a file list or permanent setting), e.g.
     /// "OAPIGetFileInfoForDriver/9", or of the page of boxes that begins at box FIRST, "OAPIGetUserBoxList/FIRST"; an

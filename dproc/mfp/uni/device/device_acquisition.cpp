@@ -43,8 +43,6 @@ constexpr int kLibraryUnusable = 152, kNoAnswer = 153, kAcquisitionFailed = 154;
 constexpr int kUsbNoBidiText = 290, kUsbOfflineText = 291, kUsbPausedText = 292, kUsbJobsWaitingText = 293;
 constexpr int kOtherMachineQuestion = 438, kLoginFailed = 441, kPasswordMismatch = 447;
 
-constexpr char kPasswordMismatchText[] = "GeneralPasswordMismatch";
-
 // Which road an acquisition takes after the device library has answered.
 enum class Road {
     WebInterface,  // the web interface is asked afresh
@@ -86,10 +84,6 @@ bool IsDeviceLibraryThere() {
 bool IsBdcLibraryEnabled() {
     const auto enabled = SIBLING_EXPORT(Sibling::Device, DDProc_IsEnableBdcLib);
     return enabled && enabled();
-}
-
-bool IsPasswordMismatch(const OAPISession& session) {
-    return session.errorText && EqualsNoCase(session.errorText, kPasswordMismatchText);
 }
 
 /// The driver's own access text as the sheet holds it, narrowed as the tab stores it.

@@ -421,6 +421,28 @@ TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
 }
 
+// A driver's password that the device calls wrong is said so; the rest of the acquisition stands.
+TEST_F(DeviceAcquisition, AWrongDriversPasswordIsTold) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bEncryptionKey = true;
+    capabilities.bOAPIDriverUserPassword = true;
+    for (MachineInfoEntry& machine : capabilities.pMachineInfoList)
+        machine.settings.push_back({"OAPIVersion", "VERSION_5_0"});
+    WebDeviceScenario scenario;
+    scenario.configuration.driverOperations = 1;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.driverUser = "device-secret";
+    scenario.driverUserRefusal = "GeneralPasswordMismatch";
+    const SimulatedWebDevice web(161, scenario);
+    CopyText(sheet_.block.state.drvUserPassText, L"not-the-secret");
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(447)));
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_TRUE(web.OpenAccesses().empty());
+}
+
 TEST_F(DeviceAcquisition, WithoutTheDeviceCommunicationLibraryTheTabSaysSo) {
     ASSERT_TRUE(DeleteFileW(InstalledPath(L"VELDRW_B.DLL").c_str()));
     DialogUser page = Open();
