@@ -8,6 +8,7 @@
 
 #include "common/cipher/text_cipher.h"
 #include "common/device/mac_address.h"
+#include "common/device/oapi_com.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/device_options.h"
@@ -441,6 +442,30 @@ TEST_F(DeviceAcquisition, AWrongDriversPasswordIsTold) {
     EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(447)));
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
     EXPECT_TRUE(web.OpenAccesses().empty());
+}
+
+// So it is when the device library's records open the session, in cache mode, and the device gives the key.
+TEST_F(DeviceAcquisition, InCacheModeAWrongDriversPasswordIsTold) {
+    UseCacheMode();
+    model_->pCapabilities->bEncryptionKey = true;
+    model_->pCapabilities->bOAPIDriverUserPassword = true;
+    WebDeviceScenario scenario;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.driverUser = "device-secret";
+    scenario.driverUserRefusal = "GeneralPasswordMismatch";
+    const SimulatedWebDevice web(161, scenario);
+    device_.Answer(kAddress, "BdcGetDevOpenAPIConf", *Entry(20).Half(12, scenario.configuration.port));
+    device_.Answer(kAddress, "BdcGetDevEncryptionSetting", *Entry(8).Word(4, 1));
+    CopyText(sheet_.block.state.drvUserPassText, L"not-the-secret");
+    const std::unique_ptr<OAPICom, decltype(&DeleteOAPICom)> com(CreateOAPICom(), DeleteOAPICom);
+    sheet_.block.state.oapiCom = com.get();
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(447)));
+    EXPECT_FALSE(web.Journal("OAPIGetPrinterEncryptionSettingForDriver").empty());
+    EXPECT_TRUE(web.OpenAccesses().empty());
+    sheet_.block.state.oapiCom = nullptr;
 }
 
 TEST_F(DeviceAcquisition, WithoutTheDeviceCommunicationLibraryTheTabSaysSo) {
