@@ -189,8 +189,10 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
     LoginFields fields;
     ReadLoginFields(login, true, true, fields);
     fields.selector = ServerSelector(login);
+    uint32_t simpleLogin = login.simpleLogin.value_or(1);
+    uint32_t* const simpleLoginSent = login.simpleLogin ? &simpleLogin : nullptr;
     if (login.interim && settings.nMiddleServerUserType == 1)
-        return LoginAsMiddleServerUser(session, login, fields.selector, nullptr, nullptr);
+        return LoginAsMiddleServerUser(session, login, fields.selector, simpleLoginSent, nullptr);
 
     const bool userAuth = IsUserAuthOn(capabilities, current, options, login.useEngine);
     const bool account = IsAccountTrackOn(capabilities, current, options);
@@ -202,8 +204,8 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
     };
     const auto login_ = [&](uint8_t userType) -> std::optional<int> {
         if (!OAPISessionAccessInit(&session)) return std::nullopt;
-        SessionLogin(session, userType != 1, userType, fields.Texts(), fields.selector, nullptr, nullptr, nullptr,
-                     nullptr);
+        SessionLogin(session, userType != 1, userType, fields.Texts(), fields.selector, nullptr, nullptr,
+                     simpleLoginSent, nullptr);
         return session.lastResult;
     };
 

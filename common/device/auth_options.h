@@ -39,6 +39,8 @@ struct SettingsLogin {
     const CipherSettings* cipher = nullptr;  ///< null: the model's own
     bool interim = false;                    ///< the middle server authenticates
     bool useEngine = false;
+    /// What the job's user's login tells the device of the password (SimpleLoginValue), where the caller sends it.
+    std::optional<uint32_t> simpleLogin = {};
 };
 
 /// Logs in with the job's user (mode 1) or, where the device allows it, as a public user (mode 0). Nothing when no

@@ -92,7 +92,9 @@ public:
             .current = fetch_.devOption,
             .settings = fetch_.settings,
             .interim = IsExtServerAuthOn(*model.pCapabilities, *fetch_.devOption, *model.pDeviceOptions, useEngine),
-            .useEngine = useEngine};
+            .useEngine = useEngine,
+            .simpleLogin =
+                SimpleLoginValue(*model.pCapabilities, *fetch_.devOption, *model.pDeviceOptions, session_->apiVersion)};
         // Where no login is needed, none is made, and the device is read all the same.
         return OAPISessionLoginFromSettings(0, *session_, login).value_or(0) == 0;
     }

@@ -50,7 +50,8 @@ int LoginCheck(const LoginCheckRequest& request) {
                               .current = &devOption,
                               .settings = request.settings,
                               .interim = request.interim,
-                              .useEngine = request.useEngine};
+                              .useEngine = request.useEngine,
+                              .simpleLogin = SimpleLoginValue(capabilities, devOption, *model.pDeviceOptions, version)};
     const std::optional<int> result = OAPISessionLoginFromSettings(1, *session, login);
     if (!result) return kNotLoggedIn;
     if (request.errorText && request.errorTextSize > 0) {

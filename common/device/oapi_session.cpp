@@ -114,6 +114,10 @@ void SessionLogout(OAPISession& session) {
     session.loggedIn = 0;
 }
 
+bool IsPasswordMismatch(const OAPISession& session) {
+    return session.errorText && EqualsNoCase(session.errorText, "GeneralPasswordMismatch");
+}
+
 uint16_t GetSessionAuthMethod(const OAPISession& session) {
     constexpr std::string_view kMethods[] = {"None",         "Server",          "Device",
                                              "MiddleServer", "DeviceAndServer", "DeviceAndExtServer"};
@@ -196,8 +200,8 @@ int WarmUpOpenApi() {
     return CallOAPIAccessWarmUp();
 }
 
-int WakeUpDeviceOpenApi(DWORD value) {
-    return CallOAPIWakeUpDevice(value);
+int WakeUpDeviceOpenApi(const char* address) {
+    return CallOAPIWakeUpDevice(address);
 }
 
 void GetOAPILanguageCode(std::wstring_view languageTag, char* buffer, size_t size) {

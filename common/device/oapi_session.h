@@ -61,6 +61,9 @@ int SessionLoginPublic(OAPISession& session, const char* department, const char*
                        void* flag, const void* singleSignOn);
 void SessionLogout(OAPISession& session);
 
+/// Whether the device's last error said that a general password, such as the driver user's, was wrong.
+bool IsPasswordMismatch(const OAPISession& session);
+
 /// 1 "None" ... 6 "DeviceAndExtServer", 0 any other text.
 uint16_t GetSessionAuthMethod(const OAPISession& session);
 /// 1 "None", 2 "AccountPassword", 3 "Password", 4 "OnWithUserAuthentication", 5 "UserSelection", 0 other.
@@ -87,7 +90,8 @@ int SessionGetUserBoxList(OAPISession& session, const void* request, void* out);
 int OAPISessionGetMiddleServerSetting(OAPISession& session, std::wstring_view languageTag, void* out);
 
 int WarmUpOpenApi();
-int WakeUpDeviceOpenApi(DWORD value);
+/// Asks the device at `address` to leave its sleep; needs no session.
+int WakeUpDeviceOpenApi(const char* address);
 
 /// The device's code for a UI language tag, at most size - 1 characters; nothing for no buffer or size 0.
 void GetOAPILanguageCode(std::wstring_view languageTag, char* buffer, size_t size);

@@ -135,9 +135,9 @@ int CallOAPIGetUserBoxList(DWORD access, const void* request, void* list) {
     return Locked(&OpenApiFunctionTable::OAPIGetUserBoxList, access, request, list);
 }
 
-int CallOAPIWakeUpDevice(DWORD value) {
+int CallOAPIWakeUpDevice(const char* address) {
     const std::lock_guard hold(OpenApiLock());
-    return Table().OAPIWakeUpDevice ? Table().OAPIWakeUpDevice(value) : 0;
+    return Table().OAPIWakeUpDevice ? Table().OAPIWakeUpDevice(address) : 0;
 }
 
 }  // namespace orbelis

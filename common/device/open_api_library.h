@@ -43,6 +43,6 @@ int CallOAPIAccessWarmUp();
 int CallOAPIGetMiddleServerSetting(DWORD access, const char* language, void* setting);
 int CallOAPIGetSingleSignOnInfo(DWORD access, const char* realm, const void* token, void* info);
 int CallOAPIGetUserBoxList(DWORD access, const void* request, void* list);
-int CallOAPIWakeUpDevice(DWORD value);
+int CallOAPIWakeUpDevice(const char* address);
 
 }  // namespace orbelis

@@ -13,7 +13,6 @@
 #include "common/device/session_operations.h"
 #include "common/device/single_sign_on.h"
 #include "common/device/wake_device.h"
-#include "common/device/wake_on_call.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_registry.h"
@@ -141,7 +140,7 @@ void CloseKeptSession(OAPICom* com) {
 }
 
 int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
-                             char* address, int addressSize, uint8_t) {
+                             char* address, int addressSize, uint8_t outputMethod) {
     const Model model;
     const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
     const bool useEngine = StoredUseEngine(printer);
@@ -157,7 +156,7 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
     const std::string found = GetDeviceAddressText(printer, inUse);
     if (found.empty()) return 0;
     CopyToCaller(address, addressSize, found.c_str());
-    if (TakeWakeOnCallTurn(printerName)) WakeDeviceForCall(printer, &inUse);
+    WakeDeviceForJob(printer, printerName, inUse, found.c_str(), outputMethod);
 
     OAPISession* session = nullptr;
     int answer = 1;
@@ -239,14 +238,16 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
     if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false))
         return conversation.lastResult != 0 ? conversation.lastResult : 1;
 
-    const SettingsLogin login{.printer = printer,
-                              .capabilities = &model.capabilities,
-                              .options = &model.options,
-                              .current = &devOption,
-                              .settings = &settings,
-                              .cipher = &cipher,
-                              .interim = interim,
-                              .useEngine = useEngine};
+    const SettingsLogin login{
+        .printer = printer,
+        .capabilities = &model.capabilities,
+        .options = &model.options,
+        .current = &devOption,
+        .settings = &settings,
+        .cipher = &cipher,
+        .interim = interim,
+        .useEngine = useEngine,
+        .simpleLogin = SimpleLoginValue(model.capabilities, devOption, model.options, conversation.apiVersion)};
     const std::optional<int> result = OAPISessionLoginFromSettings(1, conversation, login);
     CopyToCaller(errorName, errorNameSize, conversation.errorText);
     const int answer = result ? *result : 1;

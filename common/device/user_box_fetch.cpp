@@ -30,12 +30,6 @@ bool IsVersion62(double version) {
     return std::abs(version - 6.2) < 0.001;
 }
 
-/// 0 only where the device takes the Windows user's name without a password.
-uint32_t NeedsFullLogin(const ModelContext& model, const DevOption& devOption, double version) {
-    return IsSimpleAuthEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions) && IsOAPIVersion63(version) ? 0
-                                                                                                                   : 1;
-}
-
 bool UsesSingleSignOn(const ModelContext& model, const DevOption& devOption, const DocDMode& settings) {
     return model.pCapabilities->bSingleSignOn && settings.nSingleSignOn == 1 &&
            IsSingleSignOnOn(devOption, *model.pDeviceOptions);
@@ -75,10 +69,14 @@ bool LogIn(const UserBoxFetch& fetch, const ModelContext& model, OAPISession& se
         .interim = IsExtServerAuthOn(*model.pCapabilities, *fetch.devOption, *model.pDeviceOptions, fetch.useEngine),
         .useEngine = fetch.useEngine};
     // A device of 6.2 is first asked to take the user without a password, and then with it.
-    uint32_t simpleLogin = IsVersion62(version) ? 0 : NeedsFullLogin(model, *fetch.devOption, version);
+    uint32_t simpleLogin = IsVersion62(version)
+                               ? 0
+                               : NeedsFullLogin(*model.pCapabilities, *fetch.devOption, *model.pDeviceOptions, version);
     if (OAPISessionLoginForUserSetting(session, login, &simpleLogin, signOn) == 0) return true;
     if (signOn) return false;
-    simpleLogin = IsVersion62(version) ? 1 : NeedsFullLogin(model, *fetch.devOption, version);
+    simpleLogin = IsVersion62(version)
+                      ? 1
+                      : NeedsFullLogin(*model.pCapabilities, *fetch.devOption, *model.pDeviceOptions, version);
     return OAPISessionLoginForUserSetting(session, login, &simpleLogin, nullptr) == 0;
 }
 

@@ -122,7 +122,8 @@ int WINAPI OAPIGetMiddleServerSetting(DWORD access, const char* language, void* 
 int WINAPI OAPIGetSingleSignOnInfo(DWORD access, const char* realm, const void* token, void* info);
 /// The request holds the index of the first box at byte 24.
 int WINAPI OAPIGetUserBoxList(DWORD access, const void* request, void* list);
-int WINAPI OAPIWakeUpDevice(DWORD value);
+/// Wakes the device at `address`; no access is needed.
+int WINAPI OAPIWakeUpDevice(const char* address);
 
 // Bound, and never called: they take nothing and answer 1.
 int WINAPI OAPIGetDeviceInfo();

@@ -176,7 +176,8 @@ int WINAPI OAPILogin(DWORD access, const OAPILoginRecord* login, const void* int
     }
     arguments.push_back(interimUI ? "interim" : "");
     arguments.push_back(parameters ? "parameters" : "");
-    arguments.push_back(flag ? "flag" : "");
+    // The simple-login value: 0 where the device takes the user without a password.
+    arguments.push_back(flag ? "flag=" + std::to_string(*static_cast<const uint32_t*>(flag)) : "");
     arguments.push_back(singleSignOn ? "sso" : "");
     return Call("OAPILogin", access, arguments);
 }
@@ -234,8 +235,9 @@ int WINAPI OAPIGetUserBoxList(DWORD access, const void* request, void* list) {
     return Call("OAPIGetUserBoxList", access, {std::to_string(first)}, list, kUserBoxListSize);
 }
 
-int WINAPI OAPIWakeUpDevice(DWORD) {
-    return 0;
+int WINAPI OAPIWakeUpDevice(const char* address) {
+    const std::string to = Text(address);
+    return Exchange(to, {"OAPIWakeUpDevice", to, "0"}).result;
 }
 
 int WINAPI OAPIGetDeviceInfo() {

@@ -72,13 +72,15 @@ bool IsSingleSignOnOn(const DevOption& current, const DeviceOptionList& options)
     return IsDeviceOptionValue(current, options, "DevSingleSignOn", "DevSSO_Ena");
 }
 
+bool OffersSimpleAuth(const ModelCapabilities& capabilities) {
+    constexpr int kSimpleAuthenticationType = 2;
+    return capabilities.bSimpleAuthentication || (capabilities.bUserAuthentic_NoPassWord &&
+                                                  capabilities.nUserAuthentic_NoPassWord == kSimpleAuthenticationType);
+}
+
 bool IsSimpleAuthEnabled(const ModelCapabilities& capabilities, const DevOption& current,
                          const DeviceOptionList& options) {
-    constexpr int kSimpleAuthenticationType = 2;
-    const bool offered =
-        capabilities.bSimpleAuthentication ||
-        (capabilities.bUserAuthentic_NoPassWord && capabilities.nUserAuthentic_NoPassWord == kSimpleAuthenticationType);
-    return offered && IsDeviceOptionValue(current, options, "OpSimpleAuth", "EnaOpSimpleAuth");
+    return OffersSimpleAuth(capabilities) && IsDeviceOptionValue(current, options, "OpSimpleAuth", "EnaOpSimpleAuth");
 }
 
 bool OffersAuthUseEngine(const ModelCapabilities& capabilities) {

@@ -22,6 +22,8 @@ bool IsEngineAndGeneralServerAuthOn(const DevOption& current, const DeviceOption
 
 bool IsSingleSignOnOn(const DevOption& current, const DeviceOptionList& options);
 
+/// Whether the model may log its users in by their Windows name alone, where the device is set up for it.
+bool OffersSimpleAuth(const ModelCapabilities& capabilities);
 /// Whether the device takes the Windows user's name without a password.
 bool IsSimpleAuthEnabled(const ModelCapabilities& capabilities, const DevOption& current,
                          const DeviceOptionList& options);

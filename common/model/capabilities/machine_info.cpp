@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "common/model/capabilities/authentication.h"
 
 namespace orbelis {
 namespace {
@@ -212,6 +213,17 @@ int GetOAPIVersionLevel(double version) {
 bool IsNewOAPIVersion(double version) {
     constexpr double kOldVersions[] = {0, 3, 3.1, 3.3, 4, 51.1};
     return std::ranges::count(kOldVersions, version) == 0;
+}
+
+uint32_t NeedsFullLogin(const ModelCapabilities& capabilities, const DevOption& current,
+                        const DeviceOptionList& options, double version) {
+    return IsSimpleAuthEnabled(capabilities, current, options) && IsOAPIVersion63(version) ? 0 : 1;
+}
+
+std::optional<uint32_t> SimpleLoginValue(const ModelCapabilities& capabilities, const DevOption& current,
+                                         const DeviceOptionList& options, double version) {
+    if (!OffersSimpleAuth(capabilities) || !IsOAPIVersion63(version)) return std::nullopt;
+    return NeedsFullLogin(capabilities, current, options, version);
 }
 
 }  // namespace orbelis

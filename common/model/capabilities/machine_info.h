@@ -2,6 +2,9 @@
 // "MachineInfo" entries whose names begin as its value does override the model's own figures.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "common/model/capabilities/device_options.h"
 
 namespace orbelis {
@@ -55,5 +58,14 @@ int GetOAPIVersionLevel(double version);
 
 /// Whether the driver signs on to it as a user of its own.
 bool IsNewOAPIVersion(double version);
+
+/// What a login tells the device of the password: 0 where it takes the Windows user's name alone (simple
+/// authentication in force, at version 6.3), else 1, a full login.
+uint32_t NeedsFullLogin(const ModelCapabilities& capabilities, const DevOption& current,
+                        const DeviceOptionList& options, double version);
+/// That value where a login sends it, at version 6.3 for a model that offers simple authentication; nothing
+/// elsewhere.
+std::optional<uint32_t> SimpleLoginValue(const ModelCapabilities& capabilities, const DevOption& current,
+                                         const DeviceOptionList& options, double version);
 
 }  // namespace orbelis

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
 #include "common/device/device_records.h"
 #include "common/device/oapi_com.h"
 #include "common/device/open_api_library.h"
 #include "common/device/session_operations.h"
+#include "common/model/capabilities/machine_info.h"
 #include "host/open_api/web_device_wire.h"
 #include "tests/support/device/simulated_web_device.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
 
 namespace orbelis {
 namespace {
@@ -16,6 +20,7 @@ using test::WebDeviceScenario;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 struct SessionCloser {
@@ -120,6 +125,62 @@ TEST_F(OpenApiSessionTest, LogsInWithTheTextsAsTheyAreAndOutAtTheClose) {
     EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(HasSubstr("0|j\xC3\xBCrgen|s\xC3\xA9same|42||3")));
     EXPECT_THAT(device.Journal("OAPILogout"), SizeIs(1));
     EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+}
+
+// A model of simple authentication logs its user in by name alone at version 6.3, while the device is set up for it;
+// elsewhere the password must be right.
+TEST_F(OpenApiSessionTest, ASimpleLoginNamesTheUserAloneOnlyAtVersion63) {
+    const test::AttachedModel model(test::kDeviceModel);
+    model->pCapabilities->bSimpleAuthentication = true;
+    DeviceOptionEntry simple{{.szKeyword = "OpSimpleAuth"}};
+    simple.pValues = {{.szKeyword = "DisOpSimpleAuth"}, {.szKeyword = "EnaOpSimpleAuth", .nValue = 1}};
+    DeviceOptionList& options = *model->pDeviceOptions;
+    options.push_back(simple);
+    const size_t slot = options.size() - 1;
+    DevOption devOption = model->DevOptionDefault;
+    devOption.OptionCount = std::max<decltype(devOption.OptionCount)>(devOption.OptionCount, slot + 1);
+    const int method = FindDeviceOption(options, "DevUserAuthentication").value();
+    devOption.OptionIndex[method] = FindOption(options[method].pValues, "DevUserAuthentic_Engin")->nValue;
+
+    const test::TestPrinter printer;
+    DocDMode settings = model->DocDModeDefault;
+    settings.nUserType = 1;
+    CopyText(settings.szUserName, L"ada");
+    WebDeviceScenario scenario = AuthenticatingDevice();
+    scenario.accounts = {{.user = "ada", .password = "lovelace"}};
+    SimulatedWebDevice device(71, scenario);
+
+    struct Case {
+        double version;
+        uint32_t enabled;
+        const wchar_t* password;
+        int result;
+        const char* sent;  // the simple-login value; none at all
+    };
+    const Case cases[] = {{6.3, 1, L"", 0, "|flag=0|"},
+                          {6.2, 1, L"", 4, nullptr},
+                          {6.2, 1, L"lovelace", 0, nullptr},
+                          {6.3, 0, L"", 4, "|flag=1|"},
+                          {6.3, 0, L"lovelace", 0, "|flag=1|"}};
+    for (const Case& example : cases) {
+        devOption.OptionIndex[slot] = example.enabled;
+        ASSERT_TRUE(TextCipher(printer.Handle()).SetPassword(settings.UserPassword, example.password));
+        device.ForgetJournal();
+        const Session session(OpenOAPISession(example.version, nullptr, device.Address().c_str()));
+        ASSERT_TRUE(session);
+        const SettingsLogin login{
+            .printer = printer.Handle(),
+            .capabilities = model->pCapabilities.get(),
+            .options = &options,
+            .current = &devOption,
+            .settings = &settings,
+            .simpleLogin = SimpleLoginValue(*model->pCapabilities, devOption, options, example.version)};
+        EXPECT_EQ(OAPISessionLoginFromSettings(1, *session, login), example.result) << example.version;
+        EXPECT_THAT(device.Journal("OAPILogin"),
+                    ElementsAre(example.sent ? testing::Matcher<std::string>(HasSubstr(example.sent))
+                                             : Not(HasSubstr("flag="))))
+            << example.version;
+    }
 }
 
 TEST_F(OpenApiSessionTest, APublicUserSendsARecordOnlyWhereTheDeviceWantsOne) {

@@ -158,6 +158,7 @@ std::optional<std::vector<std::string>> SimulatedWebDevice::Answer(const std::ve
         accesses_.insert(opened);
         return ok(std::to_string(opened));
     }
+    if (name == "OAPIWakeUpDevice") return ok();
     if (!accesses_.contains(access)) return fail("NoAccess");
     if (name == "OAPIAccessEnd") {
         accesses_.erase(access);
@@ -181,7 +182,9 @@ std::optional<std::vector<std::string>> SimulatedWebDevice::Answer(const std::ve
         }
         const auto account = std::ranges::find(scenario_.accounts, argument(1), &WebDeviceAccount::user);
         if (account == scenario_.accounts.end()) return fail("UnknownUser");
-        if (account->password != argument(2)) return fail("GeneralPasswordMismatch");
+        // A simple login names the user alone.
+        const bool simple = argument(8) == "flag=0";
+        if (!simple && account->password != argument(2)) return fail("GeneralPasswordMismatch");
         return std::vector<std::string>{std::to_string(account->result), account->detail, ""};
     }
     const bool forDriver = name.ends_with("ForDriver");

@@ -34,7 +34,9 @@ namespace {
 
 // What the device library is asked for: its version, the device, its name, memory, options, input trays, media path,
 // finishers, network, registered papers and optional functions; with simple authentication, that too.
-constexpr DWORD kOpenApiRequest = 0x1C377, kCacheRequest = 0x1FF77, kLibraryRequest = 0x14427;
+// The Settings tab asks for less: the device's version, name, options, network and optional functions.
+constexpr DWORD kOpenApiRequest = 0x1C377, kCacheRequest = 0x1FF77, kLibraryRequest = 0x14427,
+                kSettingsRequest = 0x14027;
 constexpr DWORD kSimpleLoginRequest = 0x20000;
 
 // MessageStr
@@ -48,7 +50,12 @@ enum class Road {
     WebInterface,  // the web interface is asked afresh
     Cached,        // the device library answers for it, through the user's cache
     LibraryOnly,   // the options and trays alone
+    Settings,      // the options, for the Settings tab, with nothing of the user's cache
 };
+
+bool EndsWithDeviceLibrary(Road road) {
+    return road == Road::LibraryOnly || road == Road::Settings;
+}
 
 struct Model {
     ModelContext& context = CurrentModel();
@@ -160,7 +167,7 @@ public:
             flags.optionsReset = true;
             ShowWait();
         }
-        if (sheet_.usb || road == Road::LibraryOnly) return 1;
+        if (sheet_.usb || EndsWithDeviceLibrary(road)) return 1;
 
         if (call_.com) call_.com->configurationCached = call_.com->capabilityCached = 0;
         version_ = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
@@ -196,14 +203,16 @@ public:
             }
             return 1;
         }
-        const std::optional<int> login = OAPISessionLoginFromSettings(0, *session_,
-                                                                      {.printer = printer_,
-                                                                       .capabilities = &model_.capabilities,
-                                                                       .options = &model_.options,
-                                                                       .current = &devOption_,
-                                                                       .settings = &settings_,
-                                                                       .interim = interim,
-                                                                       .useEngine = useEngine});
+        const std::optional<int> login = OAPISessionLoginFromSettings(
+            0, *session_,
+            {.printer = printer_,
+             .capabilities = &model_.capabilities,
+             .options = &model_.options,
+             .current = &devOption_,
+             .settings = &settings_,
+             .interim = interim,
+             .useEngine = useEngine,
+             .simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_)});
         if (login && *login != 0) {
             Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
         } else if (SessionGetEncryptionSetting(*session_, record_.encryptionSetting.data())) {
@@ -283,18 +292,18 @@ private:
     std::optional<int> AskOverNetwork(Road road) {
         const auto ask = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterInfo_MIB2);
         if (!ask) return Fail(kAcquisitionFailed);
-        constexpr DWORD kRequests[] = {kOpenApiRequest, kCacheRequest, kLibraryRequest};
+        constexpr DWORD kRequests[] = {kOpenApiRequest, kCacheRequest, kLibraryRequest, kSettingsRequest};
         DWORD request = kRequests[static_cast<int>(road)];
-        if (road != Road::LibraryOnly && IsSimpleAuthEnabled(model_.capabilities, devOption_, model_.options))
+        if (!EndsWithDeviceLibrary(road) && IsSimpleAuthEnabled(model_.capabilities, devOption_, model_.options))
             request |= kSimpleLoginRequest;
         const PlainText<char> community = GetSnmpReadCommunity(printer_);
         const std::string communityText(community.View());
         WarmUpOpenApi();
         const double version = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
-        const DWORD level = road == Road::WebInterface ? 0 : static_cast<DWORD>(GetOAPIVersionLevel(version));
-        DWORD* states = road == Road::WebInterface || call_.renewalStates.empty()
-                            ? nullptr
-                            : reinterpret_cast<DWORD*>(call_.renewalStates.data());
+        const bool cached = road == Road::Cached || road == Road::LibraryOnly;
+        const DWORD level = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0;
+        DWORD* states =
+            !cached || call_.renewalStates.empty() ? nullptr : reinterpret_cast<DWORD*>(call_.renewalStates.data());
         const bool withResults = road == Road::Cached;
         std::vector<DeviceEntryPaper> papers(withResults ? kMaxEntryPapers : 0);
         DWORD answered = 0, paperCount = 0;
@@ -423,6 +432,24 @@ int AcquireDeviceInfoCacheModeInteractive(const AcquisitionCall& call, Acquisiti
 int AcquireDeviceOptionsByDeviceLibrary(const AcquisitionCall& call) {
     AcquisitionFlags flags;
     return AcquireByDeviceLibrary(call, flags, false, Road::LibraryOnly);
+}
+
+int AcquireDeviceOptionsForSettings(const AcquisitionCall& call) {
+    if (!IsComplete(call)) return 0;
+    AcquisitionFlags flags;
+    Acquisition acquisition(call, false);
+    return acquisition.AskDevice(flags, Road::Settings).value_or(0);
+}
+
+int RefreshSettingsTabDevice(const AcquisitionCall& call) {
+    const DevOption* devOption = call.context ? GetDevOptionRecord(call.context) : nullptr;
+    if (!devOption) return 0;
+    switch (ChooseDevicePath(*devOption)) {
+        case DevicePath::WebInterface: return AcquireDeviceOptionsForSettings(call);
+        case DevicePath::DeviceLibrary: return AcquireDeviceOptionsByDeviceLibrary(call);
+        case DevicePath::None: break;
+    }
+    return 0;
 }
 
 }  // namespace orbelis::ui

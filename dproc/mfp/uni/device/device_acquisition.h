@@ -67,4 +67,11 @@ int AcquireDeviceInfoCacheModeInteractive(const AcquisitionCall& call, Acquisiti
 /// The options and trays alone, through the device library's cache; nothing of the web interface.
 int AcquireDeviceOptionsByDeviceLibrary(const AcquisitionCall& call);
 
+/// What the Settings tab asks as it comes to the front, which the device library keeps (such as the device's MAC
+/// address): without the device library 0; in cache mode through its cache, else directly. 1 when the device
+/// answered; nothing is shown either way.
+int RefreshSettingsTabDevice(const AcquisitionCall& call);
+/// Its path outside cache mode.
+int AcquireDeviceOptionsForSettings(const AcquisitionCall& call);
+
 }  // namespace orbelis::ui

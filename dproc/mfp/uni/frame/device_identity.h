@@ -6,18 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/device/mac_address.h"
 #include "common/sheet/page_context.h"
 
 namespace orbelis::ui {
-
-enum class MacAddressForm {
-    Digits,  // "0011223344AA", as the device reports it
-    Typed,   // "00-11-22-33-44-AA"
-};
-
-// `stored` starts with a tag that tells its own form. Empty when it holds no address.
-std::string ConvertMacAddress(std::string_view stored, MacAddressForm form);
-std::string GetStoredMacAddress(HANDLE printer, MacAddressForm form);
 
 // Puts the stored address, if there is one, into the sheet's state, which keeps the previous one as a backup.
 void LoadStoredMacAddress(const PageContext* context);

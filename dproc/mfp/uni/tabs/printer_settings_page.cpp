@@ -6,9 +6,11 @@
 
 #include "base/encoding.h"
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/locals.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/device/device_acquisition.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -87,6 +89,19 @@ bool ChooseFolderWhenShared(Dialog& page) {
 // The folder may have become unreachable, or writable, since the page was last in front.
 bool ProbeSharedFolder(Dialog& page) {
     CheckOverlayShareFolder(page.Window(), page.Printer(), page.DeviceOptions());
+    return false;
+}
+
+// Coming to the front, the tab has the device asked what the device library keeps of it, such as its MAC address,
+// while the device options say so; not right after the sheet was applied, when the Device Options tab has just asked.
+bool RefreshDevice(Dialog& page) {
+    if (std::exchange(SheetLocal<AcquisitionSheet>(page.Context()).applied, false)) return false;
+    if (!page.DeviceOptions().AutoAcquisition) return false;
+    DeviceAcquisitionRecord record;
+    RefreshSettingsTabDevice({.window = page.Window(),
+                              .context = page.Context(),
+                              .com = static_cast<OAPICom*>(page.Sheet().oapiCom),
+                              .record = &record});
     return false;
 }
 
@@ -246,7 +261,7 @@ const DialogDescriptor& PrinterSettingsPage() {
         .caption = "Prop_Settings",
         .helpTopic = 8000,
         .rows = SettingsRows(),
-        .opening = {.fits = {ProbeSharedFolder, SyncMyTab}},
+        .opening = {.fits = {ProbeSharedFolder, RefreshDevice, SyncMyTab}},
         .page = {.validatesOnLeave = false, .appliesAtInit = false, .commonHook = false},
         .extendedCombos = false,
         .onOpen = OnOpen,

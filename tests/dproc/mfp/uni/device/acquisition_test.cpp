@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
+#include "common/device/mac_address.h"
 #include "common/device/oapi_com.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/sibling.h"
@@ -15,14 +16,17 @@
 #include "common/model/resource_libraries.h"
 #include "common/stores/printer_secrets.h"
 #include "dproc/mfp/uni/device/acquisition_settings.h"
+#include "dproc/mfp/uni/device/device_acquisition.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/tabs/device_options_page.h"
+#include "dproc/mfp/uni/tabs/printer_settings_page.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/module.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/acquisition_settings.h"
 #include "resources/dialogs/device_options.h"
+#include "resources/dialogs/printer_settings.h"
 #include "tests/support/device/simulated_device.h"
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
@@ -113,6 +117,40 @@ protected:
         RebuildConstraintEngine();
         return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_DEVICE_OPTIONS, Prc_PrnDeviceOptionProc));
     }
+
+    DialogUser OpenSettings() {
+        RebuildConstraintEngine();
+        return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_PRINTER_SETTINGS, Prc_PrnSettingsProc));
+    }
+
+    // The model keeps the device's answers in the user's cache; the device gives the stamps of its groups.
+    void UseCacheMode() {
+        model_->pCapabilities->bDeviceInfoCache = true;
+        std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
+        const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+        ASSERT_NE(machine, machines.end());
+        machine->settings.insert(machine->settings.end(), {{"OAPIVersion", "VERSION_5_0"}, {"Cache", "Enable"}});
+        for (const auto& [name, size] : {std::pair{"BdcGetDevMediaPathInfo2", 8},
+                                         {"BdcGetDevAuthCapability", 744},
+                                         {"BdcGetDevOpenAPIConf", 20},
+                                         {"BdcGetDevEncryptionSetting", 8},
+                                         {"BdcGetDevEntryPaperName2", 280},
+                                         {"BdcGetDevNetGeneralInfo", 32}})
+            device_.Answer(kAddress, name, Bytes(size));
+        Bytes stamps;
+        for (const char* group : {"Option", "Equipment", "InputTray", "AuthSetting", "Overlay", "Abbreviation"}) {
+            const Bytes entry = *Entry(324).Text(4, group).Text(260, "1");
+            stamps.insert(stamps.end(), entry.begin(), entry.end());
+        }
+        device_.Answer(kAddress, "BdcGetDevRenewalInfo", stamps);
+    }
+
+    static void Activate(DialogUser page) {
+        PSHNOTIFY notice{{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+        SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    }
+
+    static constexpr std::string_view kAddress = "127.0.0.161";
 
     const OptionRecord& Value(std::string_view option) const {
         return *CurrentDeviceOptionValue(options_, *model_->pDeviceOptions, option);
@@ -299,26 +337,7 @@ TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
 // A model that keeps the device's answers per user asks the device library for the web interface's records too, and
 // the renewal stamps of its groups.
 TEST_F(DeviceAcquisition, InCacheModeTheDeviceLibraryAnswersThroughTheUsersCache) {
-    model_->pCapabilities->bDeviceInfoCache = true;
-    std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
-    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
-    ASSERT_NE(machine, machines.end());
-    machine->settings.insert(machine->settings.end(), {{"OAPIVersion", "VERSION_5_0"}, {"Cache", "Enable"}});
-    constexpr std::string_view kAddress = "127.0.0.161";
-    for (const auto& [name, size] : {std::pair{"BdcGetDevMediaPathInfo2", 8},
-                                     {"BdcGetDevAuthCapability", 744},
-                                     {"BdcGetDevOpenAPIConf", 20},
-                                     {"BdcGetDevEncryptionSetting", 8},
-                                     {"BdcGetDevEntryPaperName2", 280},
-                                     {"BdcGetDevNetGeneralInfo", 32}})
-        device_.Answer(kAddress, name, Bytes(size));
-    Bytes stamps;
-    for (const char* group : {"Option", "Equipment", "InputTray", "AuthSetting", "Overlay", "Abbreviation"}) {
-        const Bytes entry = *Entry(324).Text(4, group).Text(260, "1");
-        stamps.insert(stamps.end(), entry.begin(), entry.end());
-    }
-    device_.Answer(kAddress, "BdcGetDevRenewalInfo", stamps);
-
+    UseCacheMode();
     DialogUser page = Open();
     page.Click(IDC_ACQUIRE_NOW);
     EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155)));
@@ -380,6 +399,49 @@ TEST_F(DeviceAcquisition, InCacheModeTheJobKeyIsReadOnceAndThenTakenFromTheCache
     }
 }
 
+// The Settings tab has the device asked as it comes to the front, while the device options say so: for what the
+// device library keeps of it, here the MAC address of its wireless network. The device options stay as they are, and
+// right after the sheet was applied from the Device Options tab nothing is asked.
+TEST_F(DeviceAcquisition, TheSettingsTabAsksTheDeviceAsItComesToTheFront) {
+    device_.Answer(kAddress, "BdcGetDevNetGeneralInfo", *Entry(32).Text(4, "0011223344AA").Word(20, 2));
+    options_.AutoAcquisition = 1;
+    const DevOption before = options_;
+    ASSERT_NE(Value("OpPunchKit").szKeyword, std::string_view("OpPunchKit6"));
+    DialogUser page = OpenSettings();
+    EXPECT_FALSE(device_.Calls("BdcGetDevOptionInfo2").empty());
+    EXPECT_TRUE(device_.Calls("BdcGetDevInputTrayInfoEx2").empty()) << "nothing of the trays";
+    EXPECT_TRUE(device_.Calls("BdcGetDevRenewalInfo").empty()) << "nothing of the user's cache";
+    EXPECT_EQ(GetStoredMacAddress(printer_.Handle(), MacAddressForm::Digits), "0011223344AA");
+    EXPECT_EQ(std::string_view(Value("OpPunchKit").szKeyword),
+              std::string_view(CurrentDeviceOptionValue(before, *model_->pDeviceOptions, "OpPunchKit")->szKeyword));
+    EXPECT_TRUE(boxes_.Take().empty());
+
+    device_.ForgetCalls();
+    ui::SheetLocal<ui::AcquisitionSheet>(sheet_.Context()).applied = true;
+    Activate(page);
+    EXPECT_TRUE(device_.Calls().empty());
+    EXPECT_FALSE(ui::SheetLocal<ui::AcquisitionSheet>(sheet_.Context()).applied) << "the next time it asks";
+    options_.AutoAcquisition = 0;
+    Activate(page);
+    EXPECT_TRUE(device_.Calls().empty());
+
+    // A device that does not answer keeps the tab quiet.
+    options_.AutoAcquisition = 1;
+    CopyText(options_.IPAddress, L"127.0.0.162");
+    Activate(page);
+    EXPECT_TRUE(boxes_.Take().empty());
+}
+
+TEST_F(DeviceAcquisition, InCacheModeTheSettingsTabAsksThroughTheUsersCache) {
+    UseCacheMode();
+    options_.AutoAcquisition = 1;
+    OpenSettings();
+    EXPECT_FALSE(device_.Calls("BdcGetDevRenewalInfo").empty());
+    EXPECT_FALSE(device_.Calls("BdcGetDevOptionInfo2").empty());
+    EXPECT_TRUE(device_.Calls("BdcGetDevOpenAPIConf").empty()) << "nothing of the web interface";
+    EXPECT_TRUE(device_.Calls("BdcGetDevInputTrayInfoEx2").empty());
+}
+
 // A device with a web interface says how it authenticates and hands the driver's own user the job key.
 TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     ModelCapabilities& capabilities = *model_->pCapabilities;
@@ -410,6 +472,52 @@ TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     EXPECT_FALSE(web.Journal("OAPIGetPrinterEncryptionSettingForDriver").empty());
     EXPECT_TRUE(web.OpenAccesses().empty()) << "every access is ended";
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+}
+
+// A driver's password that the device calls wrong is said so; the rest of the acquisition stands.
+TEST_F(DeviceAcquisition, AWrongDriversPasswordIsTold) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bEncryptionKey = true;
+    capabilities.bOAPIDriverUserPassword = true;
+    for (MachineInfoEntry& machine : capabilities.pMachineInfoList)
+        machine.settings.push_back({"OAPIVersion", "VERSION_5_0"});
+    WebDeviceScenario scenario;
+    scenario.configuration.driverOperations = 1;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.driverUser = "device-secret";
+    scenario.driverUserRefusal = "GeneralPasswordMismatch";
+    const SimulatedWebDevice web(161, scenario);
+    CopyText(sheet_.block.state.drvUserPassText, L"not-the-secret");
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(447)));
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_TRUE(web.OpenAccesses().empty());
+}
+
+// So it is when the device library's records open the session, in cache mode, and the device gives the key.
+TEST_F(DeviceAcquisition, InCacheModeAWrongDriversPasswordIsTold) {
+    UseCacheMode();
+    model_->pCapabilities->bEncryptionKey = true;
+    model_->pCapabilities->bOAPIDriverUserPassword = true;
+    WebDeviceScenario scenario;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.driverUser = "device-secret";
+    scenario.driverUserRefusal = "GeneralPasswordMismatch";
+    const SimulatedWebDevice web(161, scenario);
+    device_.Answer(kAddress, "BdcGetDevOpenAPIConf", *Entry(20).Half(12, scenario.configuration.port));
+    device_.Answer(kAddress, "BdcGetDevEncryptionSetting", *Entry(8).Word(4, 1));
+    CopyText(sheet_.block.state.drvUserPassText, L"not-the-secret");
+    const std::unique_ptr<OAPICom, decltype(&DeleteOAPICom)> com(CreateOAPICom(), DeleteOAPICom);
+    sheet_.block.state.oapiCom = com.get();
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(447)));
+    EXPECT_FALSE(web.Journal("OAPIGetPrinterEncryptionSettingForDriver").empty());
+    EXPECT_TRUE(web.OpenAccesses().empty());
+    sheet_.block.state.oapiCom = nullptr;
 }
 
 TEST_F(DeviceAcquisition, WithoutTheDeviceCommunicationLibraryTheTabSaysSo) {

@@ -323,7 +323,7 @@ TEST_F(OverlaySharedFolder, OkKeepsOnlyANetworkFolderThatUsersCanReadAndWrite) {
 
 TEST_F(OverlaySharedFolder, ALocalOrUnreachableFolderGetsItsMessageAndCancelPutsBackTheWholeRecord) {
     const std::wstring share = LocalShare(L"forms");
-    options_.OverlayFolderState = 0;
+    options_.OverlayFolderState = 0x11;  // of the folder that was chosen before
     const DevOption before = options_;
     const std::wstring notNetwork = ui::GetMessageStr(297), notReadable = ui::GetMessageStr(271);
     // The last probe, of a folder that could be used, is not kept by Cancel either.
@@ -332,6 +332,7 @@ TEST_F(OverlaySharedFolder, ALocalOrUnreachableFolderGetsItsMessageAndCancelPuts
     EXPECT_TRUE(AreSameOptions(options_, before));
 
     options_.Overlay_Shared = 0;  // with sharing off, no folder is probed
+    options_.OverlayFolderState = 0;
     EXPECT_THAT(MessagesFor({share}), testing::ElementsAre(notReadable));
     EXPECT_EQ(options_.OverlayFolderState, 0u);
 }
@@ -403,6 +404,17 @@ TEST_F(CustomMediaType, ARowWithoutANameCannotBeLeftAndCancelKeepsEveryRecord) {
     EXPECT_TRUE(AreSameOptions(options_, before));
     // It opens again on the row last used.
     Run([](DialogUser user) { EXPECT_EQ(user.PickedItem(IDC_CUSTOM_MEDIA_LIST), 3); });
+}
+
+// A record based on a type that the model's list lacks shows the list's first type, and keeps its own.
+TEST_F(CustomMediaType, ABaseTypeMissingFromTheListShowsTheFirst) {
+    constexpr int16_t kUnknown = 999;
+    options_.CustomMediaList[4].media = kUnknown;
+    Run([&](DialogUser user) {
+        EXPECT_EQ(user.ItemTexts(IDC_CUSTOM_MEDIA_LIST, 2)[4], capabilities_.pMediaTypeList.front().szText);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(options_.CustomMediaList[4].media, kUnknown);
 }
 
 TEST_F(CustomMediaType, ATrayOfATypeThatIsNoLongerUsableTakesTheDefault) {

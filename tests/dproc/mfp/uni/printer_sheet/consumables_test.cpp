@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/exports/device_queries.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/module.h"
 #include "resources/dialogs/consumables.h"
@@ -93,6 +94,36 @@ TEST_F(Consumables, RefreshShowsTheNewLevelsAndKeepsTheOldOnesWhenTheDeviceHasGo
         EXPECT_EQ(user.Text(IDC_SUPPLY_PERCENT(2)), L"55%");
         EXPECT_EQ(Shown(user, 11), kState);
     });
+}
+
+// Each answer sets all of a row: one that a refresh left without a level, or took away, shows again as the device
+// reports it.
+TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
+    static std::array<int32_t, 12> kinds;
+    doubles["MIB_IsModelOK"] = reinterpret_cast<void*>(+[](const char*, const char*) WINAPI -> BOOL { return TRUE; });
+    doubles["MIB_MrkSupRequest"] =
+        reinterpret_cast<void*>(+[](const char*, DWORD count, MibSupplyStatus* entries, const char*) WINAPI -> BOOL {
+            for (DWORD n = 0; n < count && n < kinds.size(); ++n) {
+                entries[n].kind = kinds[n];
+                entries[n].level = 5;
+            }
+            return TRUE;
+        });
+    AskAt("127.0.0.153");
+    kinds = {0, 3, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0};
+    Run([](DialogUser user) {
+        EXPECT_EQ(Shown(user, 2), kNothing);
+        EXPECT_EQ(Shown(user, 3), kNameOnly);
+        EXPECT_EQ(Shown(user, 4), kLevel);
+        kinds = {0, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+        user.Click(IDC_REFRESH_SUPPLIES);
+        EXPECT_EQ(Shown(user, 2), kLevel);
+        EXPECT_EQ(user.Text(IDC_SUPPLY_PERCENT(2)), L"5%");
+        EXPECT_EQ(Shown(user, 3), kState);
+        EXPECT_EQ(Shown(user, 4), kNothing);
+        EXPECT_EQ(Shown(user, 5), kNameOnly);
+    });
+    doubles.clear();
 }
 
 TEST_F(Consumables, WithoutAnAddressOrAModelOfThisDriverNothingIsRead) {

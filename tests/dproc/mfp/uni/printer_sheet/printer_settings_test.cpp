@@ -104,7 +104,7 @@ TEST_F(PrinterSettings, ApplyKeepsTheUsersOutputMethodAndTheTypedMacAddress) {
     });
     sheet_.Apply();
     EXPECT_EQ(kOutputMethodValue.Read(printer_.Handle()), 3);
-    EXPECT_EQ(ui::GetStoredMacAddress(printer_.Handle(), ui::MacAddressForm::Digits), "0011223344AA");
+    EXPECT_EQ(GetStoredMacAddress(printer_.Handle(), MacAddressForm::Digits), "0011223344AA");
 }
 
 // The administrator manages My Tab: the capability record takes the management's choices, and Apply stores what the

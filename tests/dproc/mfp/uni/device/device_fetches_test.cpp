@@ -1,0 +1,122 @@
+// The pages' fetches of what the device keeps for them, when the device refuses the driver's own user: what each one
+// tells the user.
+#include "common/device/device_fetches.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "dproc/mfp/uni/ui_library.h"
+#include "host/open_api/web_device_wire.h"
+#include "tests/support/device/simulated_web_device.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+
+namespace orbelis::test {
+namespace {
+
+class ShownMessages : public DeviceCheckView {
+public:
+    void ShowWait() override {}
+    void HideWait() override {}
+    void ShowMessage(const DeviceCheckMessage& message) override {
+        shown.push_back({message.captionId, message.textId, message.icon});
+    }
+
+    std::vector<std::tuple<int, int, UINT>> shown;
+};
+
+using Fetcher = int (*)(const DeviceFetch&);
+
+struct FetchCase {
+    const char* name;
+    Fetcher fetch;
+    bool reporting;
+    UINT mismatchIcon;
+};
+
+int TintBlocks(const DeviceFetch& fetch) {
+    uint8_t list[kTintBlockListSize];
+    return FetchTintBlockListOpenAPI(fetch, list);
+}
+
+int TintBlocksReporting(const DeviceFetch& fetch) {
+    uint8_t list[kTintBlockListSize];
+    return FetchTintBlockListOpenAPIReporting(fetch, list);
+}
+
+int IccProfiles(const DeviceFetch& fetch) {
+    std::vector<uint8_t> list(kIccProfileListSize);
+    return FetchIccProfileListOpenAPI(fetch, list.data());
+}
+
+const FetchCase kFetches[] = {
+    {"HeaderFooter", FetchHeaderFooterOpenAPI, false, kMessageInformation},
+    {"HeaderFooterReporting", FetchHeaderFooterOpenAPIReporting, true, kMessageInformation},
+    {"OverlayList", FetchOverlayListOpenAPI, false, kMessageInformation},
+    {"OverlayListReporting", FetchOverlayListOpenAPIReporting, true, kMessageInformation},
+    {"TintBlocks", TintBlocks, false, kMessageInformation},
+    {"TintBlocksReporting", TintBlocksReporting, true, kMessageWarning},
+    {"IccProfiles", IccProfiles, false, kMessageInformation},
+};
+
+class DeviceFetches : public testing::Test {
+protected:
+    DeviceFetches() {
+        SetEnvironmentVariableA(wire::kTimeoutVariable, "500");
+        model_->pCapabilities->bOAPIDriverUserPassword = true;
+        for (MachineInfoEntry& machine : model_->pCapabilities->pMachineInfoList)
+            machine.settings.push_back({"OAPIVersion", "VERSION_5_0"});
+        devOption_.CustomAcquisition = kAddressStored;
+        std::ranges::copy(web_.Address(), devOption_.IPAddress);
+        CopyText(sheet_->drvUserPassText, L"not-the-secret");
+    }
+
+    static WebDeviceScenario Scenario() {
+        WebDeviceScenario scenario;
+        scenario.configuration.driverOperations = 1;
+        SetCapability(scenario.capability, "Device", "None");
+        scenario.driverUser = "device-secret";
+        return scenario;
+    }
+
+    std::vector<std::tuple<int, int, UINT>> Shown(const FetchCase& fetch) {
+        ShownMessages view;
+        EXPECT_EQ(fetch.fetch({.sheet = sheet_.get(),
+                               .printer = printer_.Handle(),
+                               .devOption = &devOption_,
+                               .settings = &settings_,
+                               .view = &view}),
+                  0)
+            << fetch.name;
+        EXPECT_THAT(web_.OpenAccesses(), testing::IsEmpty()) << fetch.name;
+        return view.shown;
+    }
+
+    AttachedModel model_{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer_;
+    DevOption devOption_ = model_->DevOptionDefault;
+    DocDMode settings_ = model_->DocDModeDefault;
+    std::unique_ptr<SheetState> sheet_ = std::make_unique<SheetState>();
+    SimulatedWebDevice web_{164, Scenario()};
+};
+
+// A wrong password of the driver's user is said as such by every fetch, with the warning icon where the user asked
+// for the tint blocks; any other refusal only by the fetches that report.
+TEST_F(DeviceFetches, ADeviceThatRefusesTheDriversPasswordIsTold) {
+    web_.Update([](WebDeviceScenario& scenario) { scenario.driverUserRefusal = "generalpasswordmismatch"; });
+    for (const FetchCase& fetch : kFetches)
+        EXPECT_THAT(Shown(fetch), testing::ElementsAre(std::tuple(8, 447, fetch.mismatchIcon))) << fetch.name;
+
+    web_.Update([](WebDeviceScenario& scenario) { scenario.driverUserRefusal = "DriverUserMismatch"; });
+    for (const FetchCase& fetch : kFetches) {
+        if (fetch.reporting) {
+            EXPECT_THAT(Shown(fetch), testing::ElementsAre(std::tuple(7, 154, kMessageWarning))) << fetch.name;
+        } else {
+            EXPECT_THAT(Shown(fetch), testing::IsEmpty()) << fetch.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test
