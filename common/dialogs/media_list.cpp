@@ -75,6 +75,27 @@ bool IsColumnBuilt(const ModelCapabilities& capabilities, std::string_view key) 
     return true;
 }
 
+// The name of the tray that a line shows: the model's name for it in the media lists, else its own.
+std::wstring_view TrayName(const ModelCapabilities& capabilities, const NamedOption& tray) {
+    const OptionRecord* name = LastTrayName(capabilities, tray.nValue);
+    return name ? name->szText : tray.szText;
+}
+
+int CellIndent() {
+    return LOWORD(GetDialogBaseUnits()) / 4;
+}
+
+// Wide enough for the longest tray name beside its mark, so that no name runs into the next column.
+int TrayColumnWidth(HWND list, const ModelCapabilities& capabilities) {
+    int widest = 0;
+    for (const NamedOption& tray : capabilities.pInTrayList) {
+        if (tray.nValue == kTrayAuto) continue;
+        const std::wstring name(TrayName(capabilities, tray));
+        widest = std::max(widest, ListView_GetStringWidth(list, name.c_str()));
+    }
+    return widest + kImageSize + 3 * CellIndent();
+}
+
 HICON LoadListIcon(int iconId) {
     const HMODULE module = GetImageResourceModule();
     return module ? static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(iconId), IMAGE_ICON, kImageSize, kImageSize,
@@ -125,7 +146,7 @@ void DrawMediaListRow(HWND dialog, HWND list, const DRAWITEMSTRUCT& item, int co
     GetTextMetricsW(item.hDC, &metrics);
     const COLORREF colour = SetTextColor(item.hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
     const int mode = SetBkMode(item.hDC, TRANSPARENT);
-    const int indent = LOWORD(GetDialogBaseUnits()) / 4;
+    const int indent = CellIndent();
     int columnLeft = item.rcItem.left;
     for (int column = 0; column < columnCount; ++column) {
         const int width = ListView_GetColumnWidth(list, column);
@@ -170,8 +191,9 @@ void InitMediaListColumns(HWND dialog, int listId, bool build) {
         for (const ListColumnEntry& entry : model.texts.MediaTypeListColumns) {
             if (!IsColumnBuilt(*model.pCapabilities, entry.szKey)) continue;
             std::wstring title = entry.szTitle;
-            const int width = ListView_GetStringWidth(list, title.c_str()) +
-                              2 * static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) + kColumnPadding;
+            int width = ListView_GetStringWidth(list, title.c_str()) +
+                        2 * static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) + kColumnPadding;
+            if (column == 0) width = std::max(width, TrayColumnWidth(list, *model.pCapabilities));
             LVCOLUMNW facts{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = width, .pszText = title.data()};
             ListView_InsertColumn(list, column++, &facts);
         }
@@ -195,11 +217,10 @@ int FillTrayMediaList(HWND dialog, const PageContext* context, int listId) {
     state.rows.clear();
     for (const NamedOption& tray : capabilities.pInTrayList) {
         if (tray.nValue == kTrayAuto || state.rows.size() == std::size(options->Trays)) continue;
-        const OptionRecord* trayName = LastTrayName(capabilities, tray.nValue);
         TrayPaper& paper = options->Trays[state.rows.size()];
         CopyText(paper.szKey, tray.szKeyword);
         paper.nValue = tray.nValue;
-        state.rows.push_back({trayName, trayName ? trayName->szText : tray.szText});
+        state.rows.push_back({LastTrayName(capabilities, tray.nValue), std::wstring(TrayName(capabilities, tray))});
     }
     // The first entry without a keyword ends the table.
     for (size_t rest = state.rows.size(); rest < std::size(options->Trays); ++rest) {

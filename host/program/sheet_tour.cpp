@@ -10,6 +10,7 @@
 #include "common/exports/ui_exports.h"
 #include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
+#include "common/records/option_values.h"
 #include "host/core/plugin_sheet.h"
 #include "host/program/screenshot.h"
 #include "platform/module.h"
@@ -69,7 +70,7 @@ struct Step {
     int controlId;
     std::optional<int> entry = {};
     const wchar_t* text = nullptr;
-    bool hidden = false;  // a button that the layout of the plug-in's sheets hides, and the own host's shows
+    bool hidden = false;  // a button that this layout or model hides, pressed all the same to picture its popup
 };
 
 /// The picture is of the popup that the last step opens or, without steps, of the page. The steps `within` are taken
@@ -79,8 +80,14 @@ struct Stop {
     Page page;
     std::vector<Step> steps = {};
     std::vector<Step> within = {};
-    int popupTab = 0;  // of a popup with a tab control, the tab to show
+    int popupTab = 0;                      // of a popup with a tab control, the tab to show
+    void (*prepare)(DocDMode&) = nullptr;  // settings that the sheet opens with, where no step of a page reaches them
 };
+
+// The device's own colour settings, which no entry of the sample models' lists chooses.
+void MatchColoursByDevice(DocDMode& settings) {
+    settings.nColorMatch = kColorMatchCustom;
+}
 
 const Stop kStops[] = {
     {L"my-tab", kMyTab},
@@ -133,6 +140,10 @@ const Stop kStops[] = {
     {L"mono-image-adjustment", kQualityMono, {{IDC_IMAGE_ADJUST}}},
     {L"quality-printer-mono", kQualityPrinterMono},
     {L"printer-mono-image-adjustment", kQualityPrinterMono, {{IDC_IMAGE_ADJUST}}},
+    {.name = L"device-color-settings",
+     .page = kQuality,
+     .steps = {{.controlId = IDC_COLOR_DETAIL, .hidden = true}},
+     .prepare = MatchColoursByDevice},
     {L"other", kOther},
     {L"version-information", kOther, {{IDC_VERSION_INFO}}},
     {L"save-favorite", kBasic, {{IDC_LANDSCAPE}, {IDC_SAVE_EASYSET}}},
@@ -145,12 +156,13 @@ const Stop kStops[] = {
      kPrinterSettings,
      {{.controlId = IDC_USER_PAPER, .hidden = true}},
      {{IDC_PAPER_ADD}, {IDC_PAPER_NAME, {}, L"Postcard Wide"}}},
-    {L"overlay-shared-folder", kPrinterSettings, {{IDC_OVERLAY_SHARING}}},
-    {L"my-tab-management", kPrinterSettings, {{IDC_MY_TAB_MANAGEMENT}}},
+    {L"overlay-shared-folder", kPrinterSettings, {{.controlId = IDC_OVERLAY_FOLDER, .hidden = true}}},
+    {L"my-tab-management", kPrinterSettings, {{.controlId = IDC_MY_TAB_MANAGEMENT, .hidden = true}}},
     {L"device-options", kDeviceOptions},
     {L"custom-media-types", kDeviceOptions, {{IDC_CUSTOM_MEDIA_TYPES}}},
     {L"consumables", kDeviceOptions, {{IDC_CONSUMABLES}}},
     {L"acquisition-settings", kDeviceOptions, {{IDC_ACQUISITION_SETTINGS}}},
+    {L"tray-media", kDeviceOptions, {{IDC_TRAY_MEDIA_REFRESH}}},
 };
 
 void Take(HWND page, const Step& step) {
@@ -342,6 +354,10 @@ std::vector<std::wstring> PhotographSheet(DriverCore& core, const DevMode& setti
         std::optional<PluginSheet> sheet;
         if (IsPrinterSheetPage(stop.page)) {
             sheet.emplace(core);
+        } else if (stop.prepare) {
+            DevMode prepared = settings;
+            stop.prepare(prepared.PluginRecord<DocDMode>());
+            sheet.emplace(core, prepared);
         } else {
             sheet.emplace(core, settings);
         }

@@ -236,6 +236,23 @@ TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
     }
 }
 
+// The sheet takes the size of its largest page: a smaller one would leave a margin of its own below or beside it.
+TEST_P(Templates, OfThePagesOfASheetAreOfOneSize) {
+    const HMODULE module = GetDialogResourceModule();
+    const auto sizeOf = [&](int id) {
+        const auto* page = static_cast<const DLGTEMPLATE*>(
+            LockResource(LoadResource(module, FindResourceW(module, MAKEINTRESOURCEW(id), RT_DIALOG))));
+        return std::pair<int, int>(page->cx, page->cy);
+    };
+    std::map<DialogKind, std::set<std::pair<int, int>>> sizes;
+    for (const DialogDescriptor* descriptor : AllDialogs()) {
+        // A page laid into another one, as the child of My Tab, has the size of its place there.
+        const bool tab = descriptor->kind == DialogKind::DocumentPage || descriptor->kind == DialogKind::PrinterPage;
+        if (tab && descriptor->hostedFrom.empty()) sizes[descriptor->kind].insert(sizeOf(descriptor->id));
+    }
+    for (const auto& [kind, found] : sizes) EXPECT_EQ(found.size(), 1u) << "pages of kind " << static_cast<int>(kind);
+}
+
 INSTANTIATE_TEST_SUITE_P(SampleModels, Templates, testing::Values(kDriverModel, kDeviceModel));
 
 }  // namespace

@@ -376,6 +376,8 @@ INT_PTR Open(HWND dialog, LPARAM parameter, const ColourVariant& variant) {
         EnableWindow(GetDlgItem(dialog, IDC_CS_DOWNLOAD), FALSE);
     if (variant.id == IDD_COLOR_SETTINGS_T4) {
         for (const int id : kSimulationPart) ShowDlgItem(dialog, id, false);
+        // and what stands below closes up
+        RemoveDialogBand(dialog, IDC_CS_SIM_GROUP, IDC_CS_DOWNLOAD);
     }
     DisableWithoutPermission(dialog, popup);
     return 0;

@@ -123,14 +123,19 @@ void ShowPageHint(HWND dialog, const PageContext* context, int pageId) {
         MoveDlgItem(dialog, IDC_HINT_TEXT, text.empty() ? RECT{} : layout.text);
         MoveDlgItem(dialog, IDC_HINT_ICON, text.empty() ? RECT{} : layout.icon);
     }
-    if (text != DlgItemText(dialog, IDC_HINT_TEXT)) SetDlgText(dialog, IDC_HINT_TEXT, text);
+    if (text != DlgItemText(dialog, IDC_HINT_TEXT)) {
+        SetDlgText(dialog, IDC_HINT_TEXT, text);
+        InvalidateRect(GetDlgItem(dialog, IDC_HINT_ICON), nullptr, TRUE);
+    }
     if (pageId == IDD_USER_SETTING && !text.empty() && CollectedLines(pageId).empty()) {
         SetDlgText(dialog, kSecondHintText, BreakStaticLines(CurrentModel().texts.HintStr[kUserSettingSecondHint]));
     }
 }
 
+// Beside no hint, as in a popup that keeps its hint area where the other pages hide theirs, the icon stays blank.
 void DrawHintIcon(const DRAWITEMSTRUCT& item) {
     EraseStatic(item);
+    if (item.CtlID == IDC_HINT_ICON && DlgItemText(GetParent(item.hwndItem), IDC_HINT_TEXT).empty()) return;
     DrawBitmapPair(item.hDC, item.rcItem, bitmaps::kHint, Placement::Centre);
 }
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "base/text.h"
@@ -146,11 +147,15 @@ void PaintRow(Dialog&, const DRAWITEMSTRUCT& item) {
     RestoreDC(item.hDC, saved);
 }
 
+// The last column gives up what would pass the list's room beside its scroll bar, which its rows always need.
 std::vector<int> ColumnWidths(Dialog&, HWND list) {
     const int width = Width(WindowRectOf(list));
     std::vector<int> widths;
     for (const int percent : kColumnPercents) widths.push_back(width * percent / 100);
     widths.front() += kFirstColumnExtra;
+    const int room = width - 2 * GetSystemMetrics(SM_CXEDGE) - GetSystemMetrics(SM_CXVSCROLL);
+    const int over = std::accumulate(widths.begin(), widths.end(), 0) - room;
+    if (over > 0) widths.back() -= over;
     return widths;
 }
 

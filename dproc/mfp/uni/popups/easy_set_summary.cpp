@@ -333,6 +333,18 @@ SummaryRows& SummaryRows::Separator() {
 void SummaryRows::Finish(bool dashes) {
     for (int column = 0; column < kColumnCount; ++column)
         ListView_SetColumnWidth(list_, column, LVSCW_AUTOSIZE_USEHEADER);
+    // The last column reaches the edge of the list beside its vertical bar, or as far as its texts need.
+    const int last = kColumnCount - 1;
+    int others = 0;
+    for (int column = 0; column < last; ++column) others += ListView_GetColumnWidth(list_, column);
+    ListView_SetColumnWidth(list_, last, LVSCW_AUTOSIZE);
+    RECT client{};
+    GetClientRect(list_, &client);
+    // The bar may not be there yet while the popup opens.
+    const bool barToCome = ListView_GetItemCount(list_) > ListView_GetCountPerPage(list_) &&
+                           !(GetWindowLongW(list_, GWL_STYLE) & WS_VSCROLL);
+    const int room = client.right - (barToCome ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    ListView_SetColumnWidth(list_, last, std::max<int>(ListView_GetColumnWidth(list_, last), room - others));
     if (!dashes) return;
     std::vector<int> separators;
     for (int row = 0; row < count_; ++row) {

@@ -11,6 +11,7 @@
 #include "common/cipher/plain_text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/device/control_info.h"
+#include "common/dialogs/controls.h"
 #include "common/dialogs/media_list.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_context.h"
@@ -215,6 +216,14 @@ void OnOpen(Dialog& page) {
     LOGFONTW font{};
     if (GetObjectW(GetWindowFont(list), sizeof font, &font))
         ListBox_SetItemHeight(list, 0, std::abs(font.lfHeight) + 1);
+    // and it shows no half line at its foot
+    RECT frame{}, inside{};
+    GetWindowRect(list, &frame);
+    GetClientRect(list, &inside);
+    if (const int line = ListBox_GetItemHeight(list, 0); line > 0 && inside.bottom > line) {
+        SetWindowPos(list, nullptr, 0, 0, Width(frame), Height(frame) - inside.bottom % line,
+                     SWP_NOMOVE | SWP_NOZORDER);
+    }
     InitMediaListColumns(page.Window(), IDC_TRAY_MEDIA_LIST, true);
     const HWND tooltip = GetDialogTooltip(page.Window());
     for (const auto& [icon, text] : kAddressWarnings) AddToolChipTooltip(page.Control(icon), tooltip, text);

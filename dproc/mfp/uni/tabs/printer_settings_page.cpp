@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 #include <string>
 
 #include "base/encoding.h"
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/printer_secrets.h"
@@ -15,6 +17,7 @@
 #include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/authentication_settings.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/secure_print_settings.h"
@@ -111,7 +114,54 @@ bool SyncMyTab(Dialog& page) {
     return false;
 }
 
+// The lines of the switches and buttons, top to bottom, by the controls that stand on each. Where the model offers
+// none of a line's controls, the lines below close up, so that the page shows no holes.
+const std::vector<int> kLines[] = {
+    {IDC_EMF_SPOOL},
+    {IDC_CONSTRAINT_MESSAGES},
+    {IDC_SERVER_FORMS},
+    {IDC_FIRST_SHEET_ALL},
+    {IDC_HARD_SECURITY},
+    {IDC_OVERLAY_SHARING, IDC_OVERLAY_FOLDER},
+    {IDC_OUTPUT_METHOD_PRESERVE},
+    {IDC_SECURE_PRINT_SETTINGS, IDC_AUTHENTICATION_SETTINGS},
+    {IDC_WAKE_ON_LAN_SETTINGS, IDC_USER_PAPER},
+    {IDC_MY_TAB_MANAGEMENT},
+};
+
+bool IsOffered(Dialog& page, int controlId) {
+    const Row* row = page.FindRow(controlId);
+    return row && (!row->shownIf || row->shownIf(page));
+}
+
+void CloseUpHiddenLines(Dialog& page) {
+    const HWND window = page.Window();
+    const auto top = [&](int id) { return GetDlgItemClientRect(window, id).top; };
+    int shift = 0;
+    for (size_t line = 0; line < std::size(kLines); ++line) {
+        const int from = std::ranges::min(kLines[line] | std::views::transform(top));
+        const int to = line + 1 < std::size(kLines) ? std::ranges::min(kLines[line + 1] | std::views::transform(top))
+                                                    : top(IDC_SEPARATOR);
+        if (std::ranges::none_of(kLines[line], [&](int id) { return IsOffered(page, id); })) {
+            shift += to - from;
+            continue;
+        }
+        if (shift == 0) continue;
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT place{};
+            GetWindowRect(child, &place);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+            if (place.top < from || place.top >= to) continue;
+            SetWindowPos(child, nullptr, place.left, place.top - shift, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            const int id = GetDlgCtrlID(child);
+            if (StopIconEntry* icon = IsStopIconId(id) ? FindStopIcon(window, id) : nullptr)
+                icon->place = GetDlgItemClientRect(window, id);
+        }
+    }
+}
+
 void OnOpen(Dialog& page) {
+    CloseUpHiddenLines(page);
     SyncMyTab(page);
     page.Local<SettingsPageState>().outputMethodPreserve = page.DeviceOptions().OutputMethodPreserve;
     LoadStoredMacAddress(page.Context());

@@ -13,6 +13,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "common/dialogs/colour_variants.h"
+#include "common/dialogs/controls.h"
 #include "common/exports/device_exports.h"
 #include "common/model/model_context.h"
 #include "common/records/doc_dmode.h"
@@ -184,6 +185,14 @@ TEST_F(DeviceDialogs, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
         SavePicture(CaptureClientArea(user.Window()).Get(), L"device-colour-settings");
         for (const int id : {IDC_CS_SIM, IDC_CS_MATCH_PAPER, IDC_CS_SIM_GRAY}) EXPECT_FALSE(user.IsShown(id));
         EXPECT_TRUE(user.IsShown(IDC_CS_GRAPH_EDGE));
+        // The buttons take the simulation's place, and every list names its entries.
+        const auto top = [&](int id) { return ui::GetDlgItemClientRect(user.Window(), id).top; };
+        EXPECT_EQ(top(IDC_CS_DOWNLOAD), top(IDC_CS_SIM_GROUP));
+        for (const int id : {IDC_CS_IMAGE_GRAY, IDC_CS_IMAGE_DEST, IDC_CS_IMAGE_SCREEN, IDC_CS_TEXT_GRAY,
+                             IDC_CS_TEXT_DEST, IDC_CS_TEXT_SCREEN, IDC_CS_GRAPH_GRAY, IDC_CS_GRAPH_DEST}) {
+            const std::vector<std::wstring> entries = user.Entries(id);
+            EXPECT_TRUE(!entries.empty() && std::ranges::none_of(entries, &std::wstring::empty)) << id;
+        }
         ChooseLine(user, IDC_CS_TEXT_RGB, 2);
         user.Click(IDC_CS_IMAGE_EDGE);
         user.Click(IDOK);

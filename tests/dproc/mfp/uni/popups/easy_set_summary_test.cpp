@@ -93,6 +93,26 @@ TEST_F(Summary, SeparatorsAreDashesInTheColumnsThatHaveText) {
     EXPECT_THAT(list_.Rows(), ElementsAre(L"0|0|Alpha|on|", L"0|0|" + dashes + L"|" + dashes + L"|", L"0|0|Alpha||"));
 }
 
+// Rows enough for a vertical bar: the last column fills what is left beside it, or is as wide as its longest text.
+TEST_F(Summary, TheLastColumnEndsAtTheListsEdgeUnlessItsTextIsWider) {
+    const SummaryLabels labels({{"ES_A", "", L"Alpha"}});
+    const HWND list = list_.Window();
+    const auto fill = [&](std::wstring_view last) {
+        ListView_DeleteAllItems(list);
+        SummaryRows rows(list, labels);
+        for (int row = 0; row < 30; ++row) rows.Row("ES_A").Value(L"on").Value(std::wstring(last), 2);
+        rows.Finish(false);
+        RECT client{};
+        GetClientRect(list, &client);
+        int total = 0;
+        for (int column = 0; column < 3; ++column) total += ListView_GetColumnWidth(list, column);
+        return total - client.right;
+    };
+    EXPECT_LE(fill(L"short"), 0);
+    EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL);
+    EXPECT_GT(fill(std::wstring(120, L'w')), 0);
+}
+
 TEST_F(Summary, TheOtherTabShowsWhatTheModelHas) {
     SettingsBundle summary;
     summary.settings = CurrentModel().DocDModeDefault;

@@ -376,6 +376,8 @@ TEST_F(CustomMediaType, OkNamesTheTypesInTheModelsListAndCarriesTheLastRecord) {
     const INT_PTR result = Run([&](DialogUser user) {
         SavePicture(CaptureClientArea(user.Window()).Get(), L"custom-media-types");
         EXPECT_EQ(user.ItemTexts(IDC_CUSTOM_MEDIA_LIST).size(), 19u);
+        // Its columns fit beside the vertical bar.
+        EXPECT_FALSE(GetWindowLongW(GetDlgItem(user.Window(), IDC_CUSTOM_MEDIA_LIST), GWL_STYLE) & WS_HSCROLL);
         EXPECT_EQ(user.Text(IDC_CUSTOM_MEDIA_NAME), L"Letterhead");
         EXPECT_TRUE(user.PickItem(IDC_CUSTOM_MEDIA_LIST, 2));
         user.Type(IDC_CUSTOM_MEDIA_NAME, L"Glossy");

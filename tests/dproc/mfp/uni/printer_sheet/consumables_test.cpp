@@ -5,9 +5,12 @@
 
 #include <cstring>
 
+#include "base/owner.h"
+#include "common/dialogs/controls.h"
 #include "common/exports/device_queries.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/module.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/consumables.h"
 #include "tests/support/device/simulated_device.h"
 #include "tests/support/dialogs/dialog_user.h"
@@ -138,6 +141,29 @@ TEST_F(Consumables, WithoutAnAddressOrAModelOfThisDriverNothingIsRead) {
     doubles.clear();
     EXPECT_THAT(boxes_.Take(), testing::ElementsAre(L"Printer is not support."));
     EXPECT_EQ(boxes_.lastCaption, printer_.Name());
+}
+
+// Its hint area is always there: the icon shows only beside a hint.
+TEST_F(Consumables, TheHintIconIsBlankWithoutAHint) {
+    Run([](DialogUser user) {
+        const auto bluePixels = [&] {
+            const UniqueBitmap picture = CaptureClientArea(user.Window());
+            const RECT area = ui::GetDlgItemClientRect(user.Window(), IDC_HINT_ICON);
+            int pixels = 0;
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    const COLORREF colour = PixelOf(picture.Get(), x, y);
+                    pixels += GetBValue(colour) > 150 && GetRValue(colour) < 120;
+                }
+            }
+            return pixels;
+        };
+        ASSERT_TRUE(user.Text(IDC_HINT_TEXT).empty());
+        EXPECT_EQ(bluePixels(), 0);
+        SetDlgItemTextW(user.Window(), IDC_HINT_TEXT, L"Why");
+        RedrawWindow(GetDlgItem(user.Window(), IDC_HINT_ICON), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_GT(bluePixels(), 10);
+    });
 }
 
 }  // namespace

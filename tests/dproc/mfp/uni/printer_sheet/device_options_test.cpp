@@ -93,6 +93,9 @@ TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
     DialogUser page = Open();
     SavePicture(CaptureClientArea(page.Window()).Get(), L"device-options");
     const HWND list = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+    // Both lines in view
+    ListBox_SetTopIndex(list, std::min(LineOf(page, "DevUserAuthentication"), LineOf(page, "DevPublicUser")));
+    UpdateWindow(list);
     const UniqueBitmap drawn = CaptureClientArea(list);
     const auto isGrey = [&](std::string_view option) {
         RECT line{};
@@ -111,6 +114,18 @@ TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
     page.Pick(IDC_DEVICE_OPTION_LIST, LineOf(page, "DevUserAuthentication"));
     EXPECT_TRUE(page.IsEnabled(IDC_DEVICE_OPTION_VALUE));
     EXPECT_EQ(ui::GetDevUserAuthenticationMode(options_, *model_->pDeviceOptions), 1);
+}
+
+// The options' list ends on a whole line, and the tray list has room for every tray of the model.
+TEST_F(DeviceOptions, TheListsShowWholeLinesAndEveryTray) {
+    const DialogUser page = Open();
+    const HWND options = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+    RECT inside{};
+    GetClientRect(options, &inside);
+    EXPECT_EQ(inside.bottom % ListBox_GetItemHeight(options, 0), 0);
+    const HWND trays = GetDlgItem(page.Window(), IDC_TRAY_MEDIA_LIST);
+    ASSERT_GT(ListView_GetItemCount(trays), 4);
+    EXPECT_GE(ListView_GetCountPerPage(trays), ListView_GetItemCount(trays));
 }
 
 TEST_F(DeviceOptions, AChosenValueShowsInTheListAndApplyStoresIt) {

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "common/stores/dev_option_store.h"
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_key.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/settings/my_tab_store.h"
 #include "dproc/mfp/uni/tabs/printer_settings_page.h"
 #include "dproc/mfp/uni/ui_library.h"
@@ -86,6 +88,12 @@ TEST_F(PrinterSettings, ShowsWhatTheModelOffers) {
     SavePicture(CaptureClientArea(page.Window()).Get(), L"printer-settings");
     for (const int id : {IDC_FIRST_SHEET_ALL, IDC_HARD_SECURITY, IDC_OVERLAY_SHARING, IDC_WAKE_ON_LAN_SETTINGS})
         EXPECT_FALSE(page.IsShown(id)) << id;
+    // The lines that are left close up, each with its stop icon.
+    const auto top = [&](int id) { return ui::GetDlgItemClientRect(page.Window(), id).top; };
+    const int step = top(IDC_SERVER_FORMS) - top(IDC_CONSTRAINT_MESSAGES);
+    EXPECT_EQ(top(IDC_OUTPUT_METHOD_PRESERVE) - top(IDC_SERVER_FORMS), step);
+    EXPECT_EQ(ui::FindStopIcon(page.Window(), IDC_OUTPUT_METHOD_PRESERVE_STOP)->place.top,
+              top(IDC_OUTPUT_METHOD_PRESERVE));
     EXPECT_FALSE(page.IsEnabled(IDC_SECURE_PRINT_SETTINGS));
     EXPECT_TRUE(page.IsEnabled(IDC_OUTPUT_METHOD_PRESERVE));
     page.Click(IDC_OUTPUT_METHOD_PRESERVE);
