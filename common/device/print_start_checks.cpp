@@ -13,6 +13,7 @@
 #include "common/device/session_operations.h"
 #include "common/device/single_sign_on.h"
 #include "common/device/wake_device.h"
+#include "common/device/wake_on_call.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_registry.h"

@@ -129,8 +129,4 @@ HRESULT GetHostProcessPath(size_t size, wchar_t* buffer, bool directoryOnly) {
     return S_OK;
 }
 
-bool IsPasswordMismatch(const OAPISession& session) {
-    return session.errorText && _stricmp(session.errorText, "GeneralPasswordMismatch") == 0;
-}
-
 }  // namespace orbelis

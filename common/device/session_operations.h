@@ -31,9 +31,6 @@ int OAPISessionGetUserBoxList(OAPISession& session, const void* request, void* o
 /// With the session's realm.
 int OAPISessionGetSingleSignOnInfo(OAPISession& session, const void* token, void* out);
 
-/// Whether the device refused the last call for a wrong password of the driver's or the user's.
-bool IsPasswordMismatch(const OAPISession& session);
-
 /// E_INVALIDARG without a buffer, E_FAIL when the program's path cannot be read. With `directoryOnly`, the drive and
 /// directory; a path without either leaves the buffer as it was and answers S_OK.
 HRESULT GetHostProcessPath(size_t size, wchar_t* buffer, bool directoryOnly);
