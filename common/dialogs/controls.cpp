@@ -72,19 +72,34 @@ void RemoveDialogBand(HWND dialog, int topControlId, int belowControlId) {
     if (!GetWindowRect(GetDlgItem(dialog, topControlId), &top) ||
         !GetWindowRect(GetDlgItem(dialog, belowControlId), &below))
         return;
-    const int height = below.top - top.top;
+    POINT origin{top.left, top.top};
+    ScreenToClient(dialog, &origin);
+    RemoveDialogStrip(dialog, origin.y, below.top - top.top);
+}
+
+void RemoveDialogStrip(HWND dialog, int top, int height) {
     if (height <= 0) return;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT place{};
         GetWindowRect(child, &place);
-        if (place.top < below.top) continue;
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+        if (place.top < top + height) continue;
         SetWindowPos(child, nullptr, place.left, place.top - height, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     RECT frame{};
     GetWindowRect(dialog, &frame);
     SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - height,
                  SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void FitListBoxToWholeLines(HWND list) {
+    RECT client{}, frame{};
+    GetClientRect(list, &client);
+    GetWindowRect(list, &frame);
+    const int line = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    if (line <= 0 || Height(client) < line || Height(client) % line == 0) return;
+    SetWindowPos(list, nullptr, 0, 0, Width(frame), Height(frame) - Height(client) % line,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SetDlgItemFocus(HWND dialog, int controlId) {

@@ -31,6 +31,11 @@ bool ShowDlgItem(HWND dialog, int controlId, bool visible);
 // Takes a band out of the dialog, from the top of one control down to that of another: what stands at or below the
 // second moves up by the band's height, and the dialog becomes that much shorter.
 void RemoveDialogBand(HWND dialog, int topControlId, int belowControlId);
+// The same for a band of the client area given by its top and height in pixels.
+void RemoveDialogStrip(HWND dialog, int top, int height);
+
+// Makes a list box lose the part of a line that its height leaves below its whole lines.
+void FitListBoxToWholeLines(HWND list);
 
 void SetDlgItemFocus(HWND dialog, int controlId);
 void FocusDlgItemIfNeeded(HWND dialog, int controlId);

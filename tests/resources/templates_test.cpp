@@ -9,6 +9,7 @@
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/dialog_catalog.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
+#include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/own_manifest.h"
@@ -135,6 +136,26 @@ public:
         }
     }
 
+    // The frame takes the icon away with the hint; alone, it points at nothing.
+    void ExpectNoHintIconWithoutHint() const {
+        const RECT icon = GetDlgItemClientRect(live_, IDC_HINT_ICON);
+        if (!IsControlShown(Control(IDC_HINT_ICON)) || IsRectEmpty(&icon)) return;
+        EXPECT_NE(DlgItemText(live_, IDC_HINT_TEXT), L"") << "a hint icon without a hint";
+    }
+
+    // A list of a few lines that cuts its last one looks broken.
+    void ExpectListsShowWholeLines() const {
+        for (const Row* row : descriptor_.AllRows()) {
+            const auto* list = dynamic_cast<const ui::ListBox*>(row);
+            if (!list || !list->ShowsWholeLines() || !IsControlShown(Control(list->id))) continue;
+            RECT client{};
+            GetClientRect(Control(list->id), &client);
+            const int line = ListBox_GetItemHeight(Control(list->id), 0);
+            EXPECT_TRUE(line > 0 && client.bottom % line == 0)
+                << list->id << " shows " << client.bottom / line << " lines and a part of one";
+        }
+    }
+
     void ExpectPageCanBeCloned() const {
         const HMODULE module = GetDialogResourceModule();
         const auto* words = static_cast<const WORD*>(
@@ -232,6 +253,8 @@ TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
         dialog.ExpectTextsFit();
         dialog.ExpectDistinctMnemonics();
         dialog.ExpectIconsHoldTheirPictures();
+        dialog.ExpectNoHintIconWithoutHint();
+        dialog.ExpectListsShowWholeLines();
         if (descriptor->kind == DialogKind::DocumentPage) dialog.ExpectPageCanBeCloned();
     }
 }

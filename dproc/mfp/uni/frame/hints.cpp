@@ -122,6 +122,9 @@ void ShowPageHint(HWND dialog, const PageContext* context, int pageId) {
         const HintLayout& layout = LayoutOf(dialog);
         MoveDlgItem(dialog, IDC_HINT_TEXT, text.empty() ? RECT{} : layout.text);
         MoveDlgItem(dialog, IDC_HINT_ICON, text.empty() ? RECT{} : layout.icon);
+    } else {
+        // An area that the frame does not lay out stays in place, and its icon shows only beside a text.
+        ShowDlgItem(dialog, IDC_HINT_ICON, !text.empty());
     }
     if (text != DlgItemText(dialog, IDC_HINT_TEXT)) {
         SetDlgText(dialog, IDC_HINT_TEXT, text);

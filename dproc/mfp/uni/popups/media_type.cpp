@@ -29,6 +29,7 @@ constexpr int kCellInset = 3;
 constexpr size_t kKeywordBytes = sizeof(PaperTypeInfo::szKey);
 constexpr int kUnknownValue = -1;
 constexpr uint8_t kUnknownHole = 255;
+constexpr int kMediaRowPitch = 16;  // dialog units from one media combo to the next
 
 // The tray that the list has selected, and a copy of its entry, which the combos edit.
 struct TrayMediaWork {
@@ -340,10 +341,22 @@ void FoldDeviceMedia(Dialog& dialog) {
     RemoveDialogBand(dialog.Window(), IDC_MEDIA_DEVICE_LABEL, IDC_MEDIA_TRAYS_LABEL);
 }
 
+// The rows of the columns that the model does not show go, and what stood below them moves up.
+void FoldUnshownMediaRows(Dialog& dialog) {
+    RECT pitch{.bottom = kMediaRowPitch};
+    MapDialogRect(dialog.Window(), &pitch);
+    for (size_t index = std::size(kMediaColumns); index-- > 0;) {
+        if (IsMediaListColumnShown(dialog.Capabilities(), kMediaColumns[index].key)) continue;
+        RemoveDialogStrip(dialog.Window(), GetDlgItemClientRect(dialog.Window(), kMediaColumns[index].comboId).top,
+                          pitch.bottom);
+    }
+}
+
 void OpenTrayPopup(Dialog& dialog) {
     DropUnshownColumns(dialog);
     FillDeviceMedia(dialog);
     FoldDeviceMedia(dialog);
+    FoldUnshownMediaRows(dialog);
 }
 
 void RestoreOpenedTray(Dialog& dialog) {
@@ -406,6 +419,7 @@ void KeepMediaType(Dialog& dialog) {
 
 void OpenAutoPopup(Dialog& dialog) {
     FillDeviceMedia(dialog);
+    FoldUnshownMediaRows(dialog);
 }
 
 INT_PTR CALLBACK TrayMediaTypeDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -722,6 +722,7 @@ const DialogDescriptor& PerPageSettingsPopup() {
                     .EnabledIf(IsEditable)
                     .Help(3310),
                 ListBox(IDC_PP_KINDS, "PerPageKinds", RECORD_FIELD(PerPageSelection, column), KindLines)
+                    .WholeLines()
                     .TwoColumns()
                     .Commits(Commit::Unchecked)
                     .EnabledIf(IsEditable)

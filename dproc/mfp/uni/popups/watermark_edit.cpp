@@ -442,6 +442,7 @@ ValueRange PositionRange() {
 Rows ListRows() {
     return {
         ListBox(IDC_WM_LIST, "WM_List", RECORD_FIELD(WatermarkEditWork, current), WatermarkLines)
+            .WholeLines()
             .PaintedLines(kIconItemHeight, PaintWatermarkLine)
             .Label(IDC_WM_LIST_GROUP)
             .OnStored(LoadEntry)

@@ -123,6 +123,27 @@ void SetButtonIcons(HWND dialog, std::span<const std::pair<int, int>> icons) {
 
 namespace {
 
+// The strip of the home tabs grows to its rows, and the list below it gives up as much of its top.
+void StackTabsOnList(HWND dialog, HWND tabs, HWND list) {
+    RECT strip{};
+    GetWindowRect(tabs, &strip);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&strip), 2);
+    LONG rowsBottom = 0;
+    for (int item = 0; item < TabCtrl_GetItemCount(tabs); ++item) {
+        RECT tab{};
+        TabCtrl_GetItemRect(tabs, item, &tab);
+        rowsBottom = std::max(rowsBottom, tab.bottom);
+    }
+    const int grown = rowsBottom - Height(strip);
+    if (grown <= 0) return;
+    SetWindowPos(tabs, nullptr, 0, 0, Width(strip), rowsBottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT place{};
+    GetWindowRect(list, &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    SetWindowPos(list, nullptr, place.left, place.top + grown, Width(place), Height(place) - grown,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void OpenSetting(Dialog& dialog) {
     SetButtonIcons(dialog.Window(), kButtonIcons);
     DraftOf(dialog).layout = MyTabOf(dialog).layout;
@@ -138,6 +159,8 @@ void OpenSetting(Dialog& dialog) {
     // Room for the marks of the columns.
     const HWND available = dialog.Control(IDC_MY_TAB_AVAILABLE);
     ListBox_SetItemHeight(available, 0, std::max<int>(ListBox_GetItemHeight(available, 0), kMarkSize + 2));
+    StackTabsOnList(dialog.Window(), tabs, available);
+    FitListBoxToWholeLines(available);
     FillAvailable(dialog);
     FillColumns(dialog);
 }

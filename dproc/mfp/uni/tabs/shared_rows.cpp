@@ -382,6 +382,7 @@ Rows MonochromeBlackRows() {
 
 ListBox ColorSettingRow() {
     return ListBox(IDC_COLOR_SETTING, "ColorSetting", DOC_FIELD(nColorMatch), ColorSettingLines)
+        .WholeLines()
         .KeepsUnlisted()
         .Label(IDC_COLOR_SETTING_LABEL)
         .StopIcon(IDC_COLOR_SETTING_STOP)

@@ -247,6 +247,7 @@ Rows OverlayRows() {
             .Validate(MayLeave)
             .Help(5381),
         ListBox(IDC_OVERLAY_FORMS, "Ovl_FormList", DOC_FIELD(nFormListPos), FormLines)
+            .WholeLines()
             .PaintedLines(kIconItemHeight, PaintFormLine)
             .Also(DOC_FIELD(szOvlFname_PS))
             .Also(DOC_FIELD(dwOvlSrcType))

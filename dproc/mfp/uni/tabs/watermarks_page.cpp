@@ -160,6 +160,7 @@ const DialogDescriptor& WatermarksPage() {
                     .OnChanged(RefitWatermark)
                     .Help(5010),
                 ListBox(IDC_WATERMARK_LIST, "WatermarkList", DOC_FIELD(wWmkListPos), WatermarkLines)
+                    .WholeLines()
                     .PaintedLines(kIconItemHeight, PaintWatermarkLine)
                     .Also(DOC_FIELD(WmkInfo))
                     .StopIcon(IDC_WATERMARK_FIT_STOP)

@@ -111,6 +111,7 @@ void ListBox::Open(Dialog& dialog) const {
     if (!tabStops_.empty()) {
         ListBox_SetTabStops(list, static_cast<int>(tabStops_.size()), const_cast<int*>(tabStops_.data()));
     }
+    if (wholeLines_) FitListBoxToWholeLines(list);
 }
 
 std::string ListBox::Appearance(Dialog& dialog) const {

@@ -34,6 +34,10 @@ public:
     // A setting that no line has is kept while no line is selected, in place of becoming kNoLine.
     ListBox&& KeepsUnlisted() && { return Set(keepsUnlisted_, true); }
 
+    // A list of a few lines loses, as it opens, the part of a line that its template leaves below the whole ones.
+    ListBox&& WholeLines() && { return Set(wholeLines_, true); }
+    bool ShowsWholeLines() const { return wholeLines_; }
+
     // Owner-drawn lines (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS) of this height; the painter draws the foreground.
     using LinePainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&, const ListLine&)>;
     ListBox&& PaintedLines(int height, LinePainter painter) &&;
@@ -63,6 +67,7 @@ private:
     bool twoColumns_ = false;
     std::function<bool(Dialog&, int key)> tipFor_;
     bool keepsUnlisted_ = false;
+    bool wholeLines_ = false;
 };
 
 // Where the values of a two-column list start, in pixels from its left edge.
