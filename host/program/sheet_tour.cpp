@@ -96,6 +96,7 @@ const Stop kStops[] = {
     {L"custom-size", kBasic, {{IDC_PAPER, kLastEntry}}},
     {L"tray-paper", kBasic, {{IDC_TRAY, 1}, {IDC_TRAY_MEDIA_TYPE}}},
     {L"user-settings", kBasic, {{IDC_OUTPUT_METHOD, kSecurePrintEntry}, {IDC_USER_SETTINGS}}},
+    {L"authentication-from-basic", kBasic, {{IDC_AUTHENTICATION}}},
     {L"layout", kLayout},
     {L"pages-per-sheet", kLayout, {{IDC_NUP_ON}, {IDC_NUP_DETAILS}}},
     {L"booklet", kLayout, {{IDC_DUPLEX, kBookletEntry}, {IDC_BOOKLET_DETAILS}}},

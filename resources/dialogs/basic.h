@@ -1,4 +1,5 @@
-// The controls of the Basic page: orientation, paper and zoom, tray and media, output method, copies and collation.
+// The controls of the Basic page: orientation, paper and zoom, tray and media, copies and collation, output method
+// and authentication.
 #pragma once
 
 #define IDC_ORIENTATION_LABEL 1063
@@ -34,6 +35,8 @@
 #define IDC_OUTPUT_METHOD_LABEL 1136
 #define IDC_OUTPUT_METHOD 1138
 #define IDC_USER_SETTINGS 1139
+#define IDC_AUTHENTICATION_STOP 2504
+#define IDC_AUTHENTICATION 2170
 #define IDC_COPIES_STOP 2260
 #define IDC_COPIES_LABEL 1064
 #define IDC_COPIES 1011

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/tabs/basic_page.h"
 
 #include "common/dialogs/media_list.h"
+#include "common/model/capabilities/authentication.h"
 #include "common/model/ui_variants.h"
 #include "common/paper/paper_geometry.h"
 #include "common/paper/tray_media.h"
@@ -11,6 +12,8 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/media_type.h"
+#include "dproc/mfp/uni/popups/middle_server_authentication.h"
+#include "dproc/mfp/uni/popups/user_authentication.h"
 #include "dproc/mfp/uni/popups/user_settings.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -168,6 +171,31 @@ INT_PTR OpenUserSettings(HWND parent, const PageContext* context) {
     return OpenUserSettingDlgT2(parent, context);
 }
 
+// A job spooled as a metafile to a printer that names its users or their accounts takes them from the printer's
+// own settings.
+bool MayAuthenticate(Dialog& page) {
+    if (!IsKind0Page(page.Context()) || !page.Capabilities().bUserAuthentication || !page.DeviceOptions().EMFSpool)
+        return true;
+    const DeviceOptionList& options = *page.Model().pDeviceOptions;
+    for (const std::string_view authenticator :
+         {"DevUserAuthentic_Engin", "DevUserAuthentic_GeneralSV", "DevUserAuthentic_EngineandGSV",
+          "DevUserAuthentic_InterSV", "DevUserAuthentic_EngineandISV"}) {
+        if (IsDeviceOptionValue(page.DeviceOptions(), options, "DevUserAuthentication", authenticator)) return false;
+    }
+    return !IsDeviceOptionValue(page.DeviceOptions(), options, "DevAccountTrack", "DevAccountTrack_Ena");
+}
+
+// Who prints is asked as the device authenticates now: by the middle server, or by the device or its servers.
+INT_PTR OpenAuthentication(HWND parent, const PageContext* context) {
+    Dialog* page = Dialog::Of(parent);
+    if (!page) return IDCANCEL;
+    FetchDeviceUserInfo(*page);
+    const bool external = IsExtServerAuthOn(page->Capabilities(), page->DeviceOptions(), *page->Model().pDeviceOptions,
+                                            GetSheetState(context)->authUseEngine != 0);
+    if (!external) return OpenUserAuthenticDlg(parent, context);
+    return RunMiddleServerAuthentic(context, parent, page->Settings(), page->DeviceOptions(), page->Printer(), nullptr);
+}
+
 BitmapPair OutputMethodBitmap(int method) {
     switch (method) {
         case kOutputSecurePrint: return bitmaps::kMethodSecurePrint;
@@ -280,6 +308,10 @@ Rows OutputRows() {
             .ShownIf(HasUserSettings)
             .EnabledIf(NeedsUserSettings)
             .Help(1115),
+        PopupButton(IDC_AUTHENTICATION, "AuthenticationSetting", OpenAuthentication)
+            .StopIcon(IDC_AUTHENTICATION_STOP)
+            .EnabledIf(MayAuthenticate)
+            .Help(1132),
         Check(IDC_PAPER_OPTION1, "PaperOption1", DOC_FIELD(bPaperOption1)).StopIcon(IDC_PAPER_OPTION1_STOP).Help(1135),
         Check(IDC_PAPER_OPTION2, "PaperOption2", DOC_FIELD(bPaperOption2)).StopIcon(IDC_PAPER_OPTION2_STOP).Help(1136),
         Unshown(DOC_FIELD(bFullBleed)),
