@@ -17,6 +17,10 @@ bool Contains(HWND control, LPARAM screenPoint) {
     return PtInRect(&area, {GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)});
 }
 
+void EnableIfVisible(HWND control, bool enabled) {
+    SetControlState(control, IsControlShown(control), enabled);
+}
+
 }  // namespace
 
 std::wstring WindowText(HWND window) {
@@ -42,6 +46,31 @@ bool IsDlgItemPresent(HWND dialog, int controlId) {
     return GetDlgItem(dialog, controlId) != nullptr;
 }
 
+void DialogControls::Follow(HWND dialog) {
+    if (IsCurrent(dialog)) return;
+    dialog_ = dialog;
+    first_ = last_ = nullptr;
+    byId_.clear();
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!first_) first_ = control;
+        last_ = control;
+        byId_.emplace(GetDlgCtrlID(control), control);
+    }
+}
+
+bool DialogControls::IsCurrent(HWND dialog) const {
+    const HWND first = GetWindow(dialog, GW_CHILD);
+    if (dialog != dialog_ || first != first_ || (first && GetWindow(first, GW_HWNDLAST) != last_)) return false;
+    return std::ranges::all_of(byId_, [dialog](const auto& entry) {
+        return GetParent(entry.second) == dialog && GetDlgCtrlID(entry.second) == entry.first;
+    });
+}
+
+HWND DialogControls::Find(int controlId) const {
+    const auto found = byId_.find(controlId);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
 bool IsDlgChecked(HWND dialog, int controlId) {
     return IsDlgButtonChecked(dialog, controlId) == BST_CHECKED;
 }
@@ -57,8 +86,11 @@ void SetControlState(HWND control, bool visible, bool enabled) {
 }
 
 void EnableDlgItemIfVisible(HWND dialog, int controlId, bool enabled) {
-    const HWND control = GetDlgItem(dialog, controlId);
-    SetControlState(control, IsControlShown(control), enabled);
+    EnableIfVisible(GetDlgItem(dialog, controlId), enabled);
+}
+
+void EnableDlgItemIfVisible(const DialogControls& controls, int controlId, bool enabled) {
+    EnableIfVisible(controls.Find(controlId), enabled);
 }
 
 bool ShowDlgItem(HWND dialog, int controlId, bool visible) {
@@ -172,18 +204,25 @@ RECT WindowRectOf(HWND window) {
     return rect;
 }
 
-RECT GetDlgItemClientRect(HWND dialog, int controlId) {
-    const HWND control = GetDlgItem(dialog, controlId);
+RECT GetControlClientRect(HWND dialog, HWND control) {
     if (!control) return {};
     RECT rect = WindowRectOf(control);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
 
-void MoveDlgItem(HWND dialog, int controlId, const RECT& place) {
-    const RECT now = GetDlgItemClientRect(dialog, controlId);
+RECT GetDlgItemClientRect(HWND dialog, int controlId) {
+    return GetControlClientRect(dialog, GetDlgItem(dialog, controlId));
+}
+
+void MoveControl(HWND dialog, HWND control, const RECT& place) {
+    const RECT now = GetControlClientRect(dialog, control);
     if (EqualRect(&now, &place)) return;
-    MoveWindow(GetDlgItem(dialog, controlId), place.left, place.top, Width(place), Height(place), TRUE);
+    MoveWindow(control, place.left, place.top, Width(place), Height(place), TRUE);
+}
+
+void MoveDlgItem(HWND dialog, int controlId, const RECT& place) {
+    MoveControl(dialog, GetDlgItem(dialog, controlId), place);
 }
 
 void CenterWindowOnDesktop(HWND window) {

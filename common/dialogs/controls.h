@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "common/model/model_ranges.h"
 
@@ -18,6 +19,26 @@ void SetDlgText(HWND dialog, int controlId, const std::wstring& text);
 void FormatDlgItemText(HWND dialog, int controlId, int first, int second);
 
 bool IsDlgItemPresent(HWND dialog, int controlId);
+
+// The controls of a dialog by id, for work that looks many of them up: each GetDlgItem walks all of the dialog's
+// children, and under Wine each step of a walk with GetWindow costs as much. Keep one for a window (WindowLocal) and
+// follow the window with it before each use: it walks the children again only when the first or the last of them is
+// another than before, or a control that it holds has gone or changed its id.
+class DialogControls {
+public:
+    void Follow(HWND dialog);
+
+    // As GetDlgItem: the first child with the id, or null.
+    HWND Find(int controlId) const;
+
+private:
+    bool IsCurrent(HWND dialog) const;
+
+    HWND dialog_ = nullptr;
+    HWND first_ = nullptr;
+    HWND last_ = nullptr;
+    std::unordered_map<int, HWND> byId_;
+};
 bool IsDlgChecked(HWND dialog, int controlId);
 
 // Whether the control would be seen if its dialog were.
@@ -26,6 +47,7 @@ bool IsControlShown(HWND control);
 // A hidden control is never enabled. What is already so is left alone, and does not flicker.
 void SetControlState(HWND control, bool visible, bool enabled);
 void EnableDlgItemIfVisible(HWND dialog, int controlId, bool enabled);
+void EnableDlgItemIfVisible(const DialogControls& controls, int controlId, bool enabled);
 bool ShowDlgItem(HWND dialog, int controlId, bool visible);
 
 // Takes a band out of the dialog, from the top of one control down to that of another: what stands at or below the
@@ -61,7 +83,9 @@ RECT ClientRectOf(HWND window);
 RECT WindowRectOf(HWND window);
 
 // In the dialog's client coordinates.
+RECT GetControlClientRect(HWND dialog, HWND control);
 RECT GetDlgItemClientRect(HWND dialog, int controlId);
+void MoveControl(HWND dialog, HWND control, const RECT& place);
 void MoveDlgItem(HWND dialog, int controlId, const RECT& place);
 
 constexpr int Width(const RECT& rect) {

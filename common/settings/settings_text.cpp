@@ -62,12 +62,16 @@ std::wstring Unquote(std::wstring_view value) {
 
 std::optional<SettingsTextStore> SettingsTextStore::ParseSettingsText(std::wstring_view text) {
     SettingsTextStore store;
-    for (const std::wstring_view line : SplitSettingsLines(text)) {
-        if (const auto name = ParseSectionHeader(line)) {
-            store.AppendSection(name->substr(0, kMaxSectionNameLength));
-        } else {
-            AppendLine(store.sections_.empty() ? store.AppendSection({}) : store.sections_.back(), line);
-        }
+    const std::vector<std::wstring_view> lines = SplitSettingsLines(text);
+    for (size_t line = 0; line < lines.size();) {
+        // Only lines before the first header stand in a section without a name.
+        const auto name = ParseSectionHeader(lines[line]);
+        Section& section = store.AppendSection(name ? name->substr(0, kMaxSectionNameLength) : std::wstring_view{});
+        const size_t first = name ? line + 1 : line;
+        size_t end = first;
+        while (end < lines.size() && !ParseSectionHeader(lines[end])) ++end;
+        section.Reserve(end - first);
+        for (line = first; line < end; ++line) section.AppendLine(lines[line]);
     }
     if (!store.sections_.empty()) return store;
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -102,12 +106,10 @@ bool SettingsTextStore::WriteSettingsTextFile(const std::wstring& path) const {
 
 std::optional<std::wstring_view> SettingsTextStore::GetSettingsValue(std::wstring_view section,
                                                                      std::wstring_view key) const {
-    const auto position = sectionOf_.find(section);
-    if (position == sectionOf_.end()) return std::nullopt;
-    const Section& found = sections_[position->second];
-    const auto line = found.lineOf.find(key);
-    if (line == found.lineOf.end()) return std::nullopt;
-    const std::wstring_view value = SplitKeyValueLine(found.lines[line->second]).value;
+    const Section* found = FindSection(section);
+    const std::wstring* line = found ? found->FindLine(key) : nullptr;
+    if (!line) return std::nullopt;
+    const std::wstring_view value = SplitKeyValueLine(*line).value;
     return value.empty() ? std::nullopt : std::optional(value);
 }
 
@@ -127,14 +129,10 @@ bool SettingsTextStore::SetSettingsValue(std::wstring_view section, std::wstring
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    const auto position = sectionOf_.find(section);
-    Section& target = position != sectionOf_.end() ? sections_[position->second] : AppendSection(section);
+    Section* found = FindSection(section);
+    Section& target = found ? *found : AppendSection(section);
     const std::wstring line = std::wstring(key).append(L"=").append(value);
-    if (const auto existing = target.lineOf.find(key); existing != target.lineOf.end()) {
-        target.lines[existing->second] = line;
-    } else {
-        AppendLine(target, line);
-    }
+    if (!target.ReplaceLine(key, line)) target.AppendLine(line);
     return true;
 }
 
@@ -148,13 +146,51 @@ bool SettingsTextStore::SetSettingsInt(std::wstring_view section, std::wstring_v
 
 SettingsTextStore::Section& SettingsTextStore::AppendSection(std::wstring_view name) {
     if (!name.empty()) sectionOf_.emplace(name, sections_.size());
-    return sections_.emplace_back(Section{std::wstring(name)});
+    return sections_.emplace_back(name);
 }
 
-void SettingsTextStore::AppendLine(Section& section, std::wstring_view line) {
-    const std::wstring_view key = SplitKeyValueLine(line).key;
-    if (!key.empty()) section.lineOf.emplace(key, section.lines.size());
-    section.lines.emplace_back(line);
+SettingsTextStore::Section* SettingsTextStore::FindSection(std::wstring_view name) {
+    const auto position = sectionOf_.find(name);
+    return position == sectionOf_.end() ? nullptr : &sections_[position->second];
+}
+
+const SettingsTextStore::Section* SettingsTextStore::FindSection(std::wstring_view name) const {
+    return const_cast<SettingsTextStore*>(this)->FindSection(name);
+}
+
+void SettingsTextStore::Section::Reserve(size_t lineCount) {
+    lineOf_.reserve(lineCount);
+}
+
+void SettingsTextStore::Section::AppendLine(std::wstring_view line) {
+    lines.emplace_back(line);
+    IndexLine(lines.size() - 1);
+}
+
+bool SettingsTextStore::Section::ReplaceLine(std::wstring_view key, std::wstring_view text) {
+    const auto found = lineOf_.find(key);
+    if (found == lineOf_.end()) return false;
+    // The index views the key in the old text.
+    const size_t line = found->second;
+    lineOf_.erase(found);
+    lines[line] = text;
+    IndexLine(line);
+    return true;
+}
+
+const std::wstring* SettingsTextStore::Section::FindLine(std::wstring_view key) const {
+    const auto found = lineOf_.find(key);
+    return found == lineOf_.end() ? nullptr : &lines[found->second];
+}
+
+void SettingsTextStore::Section::IndexLines() {
+    lineOf_.clear();
+    for (size_t line = 0; line < lines.size(); ++line) IndexLine(line);
+}
+
+void SettingsTextStore::Section::IndexLine(size_t line) {
+    const std::wstring_view key = SplitKeyValueLine(lines[line]).key;
+    if (!key.empty()) lineOf_.emplace(key, line);
 }
 
 std::vector<std::wstring_view> SplitSettingsLines(std::wstring_view text) {

@@ -4,6 +4,7 @@
 // its shape. Only CR LF ends a line. Names are compared exactly, and of two equal ones only the first is ever found.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,14 +43,35 @@ private:
     };
     using Index = std::unordered_map<std::wstring, size_t, NameHash, std::equal_to<>>;
 
-    struct Section {
+    /// Its index holds views of the keys in its lines, which stay where they are as lines are added: a text of many
+    /// keys then needs no second copy of each.
+    class Section {
+    public:
+        explicit Section(std::wstring_view name) : name(name) {}
+        Section(const Section& other) : name(other.name), lines(other.lines) { IndexLines(); }
+        Section(Section&&) = default;
+        Section& operator=(const Section& other) { return *this = Section(other); }
+        Section& operator=(Section&&) = default;
+
+        void Reserve(size_t lineCount);
+        void AppendLine(std::wstring_view line);
+        /// False when no line has the key.
+        bool ReplaceLine(std::wstring_view key, std::wstring_view text);
+        const std::wstring* FindLine(std::wstring_view key) const;
+
         std::wstring name;  // empty for the lines before the first header
-        std::vector<std::wstring> lines;
-        Index lineOf;
+        std::deque<std::wstring> lines;
+
+    private:
+        void IndexLines();
+        void IndexLine(size_t line);
+
+        std::unordered_map<std::wstring_view, size_t> lineOf_;
     };
 
     Section& AppendSection(std::wstring_view name);
-    static void AppendLine(Section& section, std::wstring_view line);
+    Section* FindSection(std::wstring_view name);
+    const Section* FindSection(std::wstring_view name) const;
 
     std::vector<Section> sections_;
     Index sectionOf_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/files.h"
 
 namespace orbelis::test {
@@ -37,6 +39,24 @@ TEST(SettingsText, KeepsItsShapeWhenChanged) {
     EXPECT_FALSE(store.SetSettingsValue(L"B", L"y", L""));
     EXPECT_EQ(store.BuildSettingsText(),
               L"loose\r\n\r\n[A]\r\n  ; note\r\nx=-3\r\ny=2\r\nz=\"it\\'s\\r\\n\"\r\n\r\n[B]\r\nx=\"\"\r\n");
+}
+
+TEST(SettingsText, CopyOutlivesAndIgnoresItsSource) {
+    auto source = std::make_optional(Parse(L"[A]\r\nk=1\r\nshort=2\r\n[B]\r\nk=3"));
+    SettingsTextStore copy = *source;
+    source->SetSettingsInt(L"A", L"k", 9);
+    SettingsTextStore assigned = Parse(L"[C]\r\nx=1");
+    assigned = copy;
+    source.reset();
+    for (const SettingsTextStore* store : {&copy, &assigned}) {
+        EXPECT_EQ(store->GetSettingsInt(L"A", L"k"), 1);
+        EXPECT_EQ(store->GetSettingsInt(L"A", L"short"), 2);
+        EXPECT_EQ(store->GetSettingsInt(L"B", L"k"), 3);
+        EXPECT_FALSE(store->HasSection(L"C"));
+    }
+    copy.SetSettingsInt(L"A", L"k", 5);
+    EXPECT_EQ(copy.GetSettingsInt(L"A", L"k"), 5);
+    EXPECT_EQ(assigned.GetSettingsInt(L"A", L"k"), 1);
 }
 
 TEST(SettingsText, FileIsUtf8WithAMark) {

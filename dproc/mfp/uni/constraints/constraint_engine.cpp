@@ -117,7 +117,9 @@ public:
         const PageContext* context = ContextOf(window);
         if (!context) return CheckResult::NotRun;
         const SheetUse sheetUse(*context);
-        Pass pass = StartPass(window, context, changedControl);
+        DialogControls& controls = WindowLocal<DialogControls>(window);
+        controls.Follow(window);
+        Pass pass = StartPass(window, controls, context, changedControl);
         if (deviceOption && *deviceOption < model_.pDeviceOptions->size()) {
             pass.deviceOption = table_.Find((*model_.pDeviceOptions)[*deviceOption].szKeyword);
         }
@@ -141,7 +143,7 @@ public:
     ConstraintTable& Table() { return table_; }
 
 private:
-    Pass StartPass(HWND window, const PageContext* context, int changedControl) {
+    Pass StartPass(HWND window, const DialogControls& controls, const PageContext* context, int changedControl) {
         const RecordView records = RecordsOf(window, context, model_);
         const bool deviceSheet = GetPageKind(context) == HostKind::Printer;
         return {.model = model_,
@@ -150,6 +152,7 @@ private:
                 .table = table_,
                 .rules = rules_,
                 .window = window,
+                .controls = controls,
                 .dialogId = GetDialogId(window),
                 .context = context,
                 .settings = records.settings,

@@ -44,7 +44,7 @@ public:
 
     void ShowInForeignWindow() const {
         for (const ConstraintControl* control : governed_) {
-            if (pass_.IsOnPage(*control)) ShowRestriction(pass_.window, *control, pass_.changedId);
+            if (pass_.IsOnPage(*control)) ShowRestriction(pass_.window, pass_.controls, *control, pass_.changedId);
         }
     }
 

@@ -56,9 +56,9 @@ void ShowForcedValue(HWND window, const ConstraintControl& control, int value) {
     }
 }
 
-void ShowRestriction(HWND window, const ConstraintControl& control, int changedId) {
+void ShowRestriction(HWND window, const DialogControls& controls, const ConstraintControl& control, int changedId) {
     const auto show = [&](int controlId) {
-        EnableDlgItemIfVisible(window, controlId, !control.restricted);
+        EnableDlgItemIfVisible(controls, controlId, !control.restricted);
         if (control.restricted && controlId == changedId) SetFocus(window);
     };
     show(control.controlId);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/constraint_table.h"
 
 namespace orbelis::ui {
@@ -11,6 +12,6 @@ namespace orbelis::ui {
 void ShowForcedValue(HWND window, const ConstraintControl& control, int value);
 
 /// Enables the control and its companions unless it is restricted.
-void ShowRestriction(HWND window, const ConstraintControl& control, int changedId);
+void ShowRestriction(HWND window, const DialogControls& controls, const ConstraintControl& control, int changedId);
 
 }  // namespace orbelis::ui

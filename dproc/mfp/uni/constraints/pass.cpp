@@ -9,7 +9,7 @@ namespace orbelis::ui {
 
 bool Pass::IsOnPage(const ConstraintControl& control) const {
     const bool ofAnotherOption = control.feature == kAnyDeviceOption && control.owner != deviceOption;
-    return !ofAnotherOption && control.IsOfDialog(dialogId) && GetDlgItem(window, control.controlId);
+    return !ofAnotherOption && control.IsOfDialog(dialogId) && controls.Find(control.controlId);
 }
 
 void Pass::Bind() const {

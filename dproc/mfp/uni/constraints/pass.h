@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/dialogs/controls.h"
 #include "common/model/model_context.h"
 #include "common/sheet/page_context.h"
 #include "dproc/mfp/uni/constraints/constraint_table.h"
@@ -54,7 +55,8 @@ struct Pass {
     const RuleIndex& rules;
 
     HWND window;
-    int dialogId;  ///< 0 for a window that is not of the dialog frame
+    const DialogControls& controls;  ///< of the window
+    int dialogId;                    ///< 0 for a window that is not of the dialog frame
     const PageContext* context;
     DocDMode& settings;
     DevOption& devOption;

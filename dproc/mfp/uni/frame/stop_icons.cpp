@@ -51,12 +51,20 @@ struct DialogStopIcons {
     std::vector<StopIconEntry> entries;
 };
 
+/// The control found when the icons were stored, unless it has gone since.
+HWND ControlOf(HWND dialog, StopIconEntry& icon) {
+    if (GetParent(icon.control) != dialog || GetDlgCtrlID(icon.control) != icon.controlId)
+        icon.control = GetDlgItem(dialog, icon.controlId);
+    return icon.control;
+}
+
 void Place(HWND dialog, StopIconEntry& icon) {
+    const HWND control = ControlOf(dialog, icon);
+    if (!control) return;
     const bool visible = icon.shown && icon.offered;
-    MoveDlgItem(dialog, icon.controlId, visible ? icon.place : RECT{});
-    ShowDlgItem(dialog, icon.controlId, visible);
+    MoveControl(dialog, control, visible ? icon.place : RECT{});
+    SetControlState(control, visible, visible);
     if (!visible || icon.tipText == icon.text) return;
-    const HWND control = GetDlgItem(dialog, icon.controlId);
     SetTooltipTool(GetDialogTooltip(dialog), control, 0, ClientRectOf(control), icon.text);
     icon.tipText = icon.text;
 }
@@ -77,7 +85,9 @@ void StoreStopIconRects(HWND dialog) {
     if (std::exchange(icons.stored, true)) return;
     for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
         const int id = GetDlgCtrlID(control);
-        if (IsStopIconId(id)) icons.entries.push_back({.controlId = id, .place = GetDlgItemClientRect(dialog, id)});
+        if (IsStopIconId(id))
+            icons.entries.push_back(
+                {.controlId = id, .control = control, .place = GetControlClientRect(dialog, control)});
     }
 }
 

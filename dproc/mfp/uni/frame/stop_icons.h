@@ -17,6 +17,7 @@ inline constexpr size_t kStopIconTextCapacity = 4096;
 
 struct StopIconEntry {
     int controlId = 0;
+    HWND control = nullptr;
 
     // Written by the constraint engine.
     bool shown = false;

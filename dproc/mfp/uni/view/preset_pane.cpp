@@ -2,7 +2,9 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -36,6 +38,13 @@ struct SheetPresets {
     bool choosing = false;      // a preset is being loaded: its changes are its own
     HWND orderSaver = nullptr;  // the first page that applies, for the whole sheet
 };
+
+/// The windows of the pages that show the presets, of all sheets, in the order they were made. A walk over the
+/// descendants of a window to find them would ask every one of its controls, on every constraint pass.
+std::vector<HWND>& PresetPages() {
+    static std::vector<HWND> pages;
+    return pages;
+}
 
 SheetPresets& PresetsOf(Dialog& page) {
     return SheetLocal<SheetPresets>(page.Context());
@@ -124,12 +133,14 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
     SheetPresets& presets = PresetsOf(page);
     switch (message) {
         case WM_INITDIALOG:
+            PresetPages().push_back(page.Window());
             SheetEasySetList(page.Context());
             if (const HWND combo = Combo(page)) {
                 ComboBox_SetItemHeight(combo, -1, kItemHeight);
                 ComboBox_SetItemHeight(combo, 0, kItemHeight);
             }
             break;
+        case WM_DESTROY: std::erase(PresetPages(), page.Window()); break;
         case WM_NOTIFY:
             switch (static_cast<int>(reinterpret_cast<const NMHDR*>(lParam)->code)) {
                 case static_cast<int>(PSN_SETACTIVE):
@@ -199,10 +210,12 @@ Dialog* PageWithPresets(HWND window) {
     return page && page->Control(IDC_EASYSET) ? page : nullptr;
 }
 
-BOOL CALLBACK FindShownPageWithPresets(HWND window, LPARAM found) {
-    if (!IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<Dialog**>(found) = PageWithPresets(window);
-    return *reinterpret_cast<Dialog**>(found) == nullptr;
+Dialog* ShownPageWithPresetsWithin(HWND window) {
+    for (const HWND shown : PresetPages()) {
+        if (!IsChild(window, shown) || !IsWindowVisible(shown)) continue;
+        if (Dialog* page = PageWithPresets(shown)) return page;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -301,7 +314,7 @@ void RefreshPresetPane(HWND window) {
     for (HWND shown = window; shown;
          shown = GetWindow(shown, GW_OWNER) ? GetWindow(shown, GW_OWNER) : GetParent(shown)) {
         Dialog* page = PageWithPresets(shown);
-        if (!page) EnumChildWindows(shown, FindShownPageWithPresets, reinterpret_cast<LPARAM>(&page));
+        if (!page) page = ShownPageWithPresetsWithin(shown);
         if (page) return SelectCurrentEasySet(*page);
     }
 }

@@ -1,6 +1,8 @@
 #include <commctrl.h>
 
+#include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
@@ -24,6 +26,35 @@ namespace {
 
 using namespace ui;
 using enum Unit;
+
+TEST(DialogControls, FollowTheChildrenOfTheDialog) {
+    const UniqueWindow dialog(
+        CreateWindowW(WC_DIALOG, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    const auto add = [&](int id) {
+        return CreateWindowW(L"Static", L"", WS_CHILD, 0, 0, 1, 1, dialog.Get(), reinterpret_cast<HMENU>(id), nullptr,
+                             nullptr);
+    };
+    const HWND first = add(1), second = add(2);
+    add(1);
+    ui::DialogControls controls;
+    controls.Follow(dialog.Get());
+    EXPECT_EQ(controls.Find(1), first) << "the first of two with one id, as GetDlgItem";
+    EXPECT_EQ(controls.Find(2), second);
+    EXPECT_EQ(controls.Find(3), nullptr);
+
+    const HWND third = add(3);
+    DestroyWindow(second);
+    const HWND another = CreateWindowW(L"Static", L"", WS_CHILD, 0, 0, 1, 1, dialog.Get(), nullptr, nullptr, nullptr);
+    SetWindowLongPtrW(another, GWLP_ID, 2);
+    SetWindowPos(another, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    controls.Follow(dialog.Get());
+    EXPECT_EQ(controls.Find(3), third);
+    EXPECT_EQ(controls.Find(2), another);
+    SetWindowLongPtrW(first, GWLP_ID, 4);
+    controls.Follow(dialog.Get());
+    EXPECT_EQ(controls.Find(4), first);
+    EXPECT_EQ(controls.Find(1), GetDlgItem(dialog.Get(), 1));
+}
 
 TEST(Units, ParseAsFarAsTheTextIsANumber) {
     const std::tuple<Unit, const wchar_t*, int> cases[] = {
