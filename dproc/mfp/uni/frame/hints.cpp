@@ -135,10 +135,8 @@ void ShowPageHint(HWND dialog, const PageContext* context, int pageId) {
     }
 }
 
-// Beside no hint, as in a popup that keeps its hint area where the other pages hide theirs, the icon stays blank.
 void DrawHintIcon(const DRAWITEMSTRUCT& item) {
     EraseStatic(item);
-    if (item.CtlID == IDC_HINT_ICON && DlgItemText(GetParent(item.hwndItem), IDC_HINT_TEXT).empty()) return;
     DrawBitmapPair(item.hDC, item.rcItem, bitmaps::kHint, Placement::Centre);
 }
 

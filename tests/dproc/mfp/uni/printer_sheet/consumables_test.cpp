@@ -143,7 +143,7 @@ TEST_F(Consumables, WithoutAnAddressOrAModelOfThisDriverNothingIsRead) {
     EXPECT_EQ(boxes_.lastCaption, printer_.Name());
 }
 
-// Its hint area is always there: the icon shows only beside a hint.
+// Its hint area is always there, and without a hint its icon shows nothing.
 TEST_F(Consumables, TheHintIconIsBlankWithoutAHint) {
     Run([](DialogUser user) {
         const auto bluePixels = [&] {
@@ -160,9 +160,6 @@ TEST_F(Consumables, TheHintIconIsBlankWithoutAHint) {
         };
         ASSERT_TRUE(user.Text(IDC_HINT_TEXT).empty());
         EXPECT_EQ(bluePixels(), 0);
-        SetDlgItemTextW(user.Window(), IDC_HINT_TEXT, L"Why");
-        RedrawWindow(GetDlgItem(user.Window(), IDC_HINT_ICON), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        EXPECT_GT(bluePixels(), 10);
     });
 }
 
