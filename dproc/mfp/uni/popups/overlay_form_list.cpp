@@ -239,6 +239,15 @@ bool HasNeighbour(Dialog& dialog, int step) {
            IsSharedOverlayForm(dialog, position) == IsSharedOverlayForm(dialog, neighbour);
 }
 
+// Chooses the first form's neighbour, as a click on its line of the list would: the details then show it.
+void StepFirstForm(Dialog& dialog, int step) {
+    if (!HasNeighbour(dialog, step)) return;
+    dialog.Change(IDC_FORM_LIST, [step](Dialog& changed) {
+        changed.Settings().nFormListPos += step;
+        return true;
+    });
+}
+
 // One tab stop behind the widest label, in dialog units.
 void SetInformationTabStop(Dialog& dialog) {
     const HWND edit = dialog.Control(IDC_FORM_INFO);
@@ -319,10 +328,10 @@ Rows TwoFormRows() {
 Rows InformationRows() {
     return {
         Readout(IDC_FORM_INFO, InformationText).With(IDC_FORM_INFO_LABEL, "Ovl_Details").Help(4100),
-        Button(IDC_FORM_PREVIOUS, "Ovl_Previous", [](Dialog&) {})
+        Button(IDC_FORM_PREVIOUS, "Ovl_Previous", [](Dialog& dialog) { StepFirstForm(dialog, -1); })
             .EnabledIf([](Dialog& dialog) { return HasNeighbour(dialog, -1); })
             .Help(4110),
-        Button(IDC_FORM_NEXT, "Ovl_Next", [](Dialog&) {})
+        Button(IDC_FORM_NEXT, "Ovl_Next", [](Dialog& dialog) { StepFirstForm(dialog, 1); })
             .EnabledIf([](Dialog& dialog) { return HasNeighbour(dialog, 1); })
             .Help(4120),
     };

@@ -138,6 +138,14 @@ TEST_F(OverlayForms, TheFirstTypeShowsTheDetailsAsLinesAndTellsOfNeighbours) {
         EXPECT_TRUE(user.IsEnabled(IDC_FORM_PREVIOUS));
         EXPECT_FALSE(user.IsEnabled(IDC_FORM_NEXT));
         Photograph(user, L"overlay_form_list_first_type");
+        // The two buttons step the choice through the list, and the details follow it.
+        user.Click(IDC_FORM_PREVIOUS);
+        EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 0);
+        EXPECT_TRUE(user.Text(IDC_FORM_INFO).starts_with(L"Overlay Name:\tLetterhead\r\n"));
+        EXPECT_FALSE(user.IsEnabled(IDC_FORM_PREVIOUS));
+        user.Click(IDC_FORM_NEXT);
+        EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), 1);
+        EXPECT_TRUE(user.Text(IDC_FORM_INFO).starts_with(L"Overlay Name:\tInvoice\r\n"));
         user.Click(IDOK);
     });
     EXPECT_EQ(settings_.nFormListPos, 1);
