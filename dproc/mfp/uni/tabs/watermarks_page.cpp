@@ -7,6 +7,7 @@
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/item_painting.h"
 #include "common/dialogs/locals.h"
+#include "dproc/mfp/uni/constraints/download_manager.h"
 #include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/wait_cursor.h"
@@ -172,7 +173,16 @@ const DialogDescriptor& WatermarksPage() {
                     .EnabledIf(IsOn(DOC_FIELD(bWmk)))
                     .Help(5350),
             } +
-            OverlayRows() + WatermarksStampRows(),
+            OverlayRows() +
+            Rows{
+                // The program that brings forms to the printer; a warning says when it cannot start.
+                Button(IDC_OVERLAY_DOWNLOAD_MANAGER, "Ovl_DownloadManager",
+                       [](Dialog& page) { StartDLManagerOrWarn(page.Window()); })
+                    .ShownIf([](Dialog& page) { return page.Capabilities().bPrinterOverlay_DLMgr; })
+                    .NeverLocked()
+                    .Help(4080),
+            } +
+            WatermarksStampRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation, TakeDeviceRecords}},
         .onOpen = PlaceCopyProtectionButton,

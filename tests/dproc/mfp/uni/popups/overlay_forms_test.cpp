@@ -298,5 +298,32 @@ TEST_F(OverlayForms, TheTabFindsWhatCameToTheSharedFolderWhileItWasBehind) {
     EXPECT_EQ(ReadFormPaths(printer_.Handle()).at(2), folder_ / L"Letterhead.QFO");
 }
 
+TEST_F(OverlayForms, TheTabsDownloadManagerButtonFollowsTheModelAndWarnsWhenTheProgramIsMissing) {
+    model_->szDLManagerFileName = "absent-download-manager.exe";
+    {
+        const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_WATERMARKS, Prc_DocWOProc));
+        EXPECT_FALSE(page.IsShown(IDC_OVERLAY_DOWNLOAD_MANAGER));
+    }
+    model_->pCapabilities->bPrinterOverlay_DLMgr = true;
+    const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_WATERMARKS, Prc_DocWOProc));
+    ASSERT_TRUE(page.IsShown(IDC_OVERLAY_DOWNLOAD_MANAGER));
+    EXPECT_TRUE(page.IsEnabled(IDC_OVERLAY_DOWNLOAD_MANAGER));
+    page.Click(IDC_OVERLAY_DOWNLOAD_MANAGER);
+    EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"could not be started")));
+    EXPECT_EQ(boxes_.lastCaption, L"Download Manager");
+}
+
+// Whatever the font makes of the template's height, the watermark list cuts no row in half.
+TEST_F(OverlayForms, TheTabsWatermarkListShowsWholeRows) {
+    const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_WATERMARKS, Prc_DocWOProc));
+    const HWND list = GetDlgItem(page.Window(), IDC_WATERMARK_LIST);
+    const LRESULT row = SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+    RECT client{};
+    GetClientRect(list, &client);
+    ASSERT_GT(row, 0);
+    EXPECT_GE(client.bottom / row, 2);
+    EXPECT_EQ(client.bottom % row, 0);
+}
+
 }  // namespace
 }  // namespace orbelis::test
