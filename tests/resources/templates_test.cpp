@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/watermarks.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
@@ -109,8 +110,11 @@ public:
         // The diagnostic takes every text for one line.
         const auto report = DiagnoseLayout(*Dialog::Of(live_), kMisfitsWithFigures);
         for (const std::wstring& line : std::span(report).subspan(1, report.size() - 2)) {
-            const auto wraps = [&](int id) { return IsTall(id) && line.find(DlgItemText(live_, id)) != line.npos; };
-            EXPECT_TRUE(std::ranges::any_of(ids_, wraps)) << ToUtf8(line);
+            const auto wraps = [&](int id) {
+                const std::wstring text = DlgItemText(live_, id);
+                return IsTall(id) && !text.empty() && line.find(text) != line.npos;
+            };
+            EXPECT_TRUE(std::ranges::any_of(ids_, wraps) || IsHeldByOpenList(line)) << ToUtf8(line);
         }
     }
 
@@ -211,6 +215,31 @@ private:
         RECT needed{.right = Width(Place(id))};
         DrawTextW(dc.Get(), text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK);
         return needed;
+    }
+
+    // A combo box in a column of a page, which cannot grow: open, its list shows every entry whole, and closed, its
+    // chosen one.
+    bool IsHeldByOpenList(const std::wstring& line) const {
+        if (descriptor_.kind != DialogKind::DocumentPage) return false;
+        for (const Row* row : descriptor_.AllRows()) {
+            const auto list = row->DiagnoseAsList();
+            if (!list || !IsComboBox(Control(row->id))) continue;
+            const std::wstring prefix = L"  " + list->name + L" -- \"";
+            const size_t at = line.find(prefix);
+            if (at == line.npos) continue;
+            const HWND combo = Control(row->id);
+            const size_t start = at + prefix.size();
+            const std::wstring entry = line.substr(start, line.rfind(L'"') - start);
+            const int open = static_cast<int>(SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0));
+            COMBOBOXINFO closed{.cbSize = sizeof(closed)};
+            GetComboBoxInfo(combo, &closed);
+            const int chosen = MeasureControlText(combo, ListEntryText(combo, ComboBox_GetCurSel(combo)));
+            // Beside its label, the placement of a form has a part of the column: closed, it cuts its longer entries.
+            const bool cutWhenClosed = row->id == IDC_OVERLAY_PLACEMENT;
+            return MeasureControlText(combo, entry) <= DisplayWidth(open - kListMargin - list->addedMargin) &&
+                   (cutWhenClosed || chosen <= Width(closed.rcItem) - list->addedMargin);
+        }
+        return false;
     }
 
     bool IsTall(int id) const { return IsLabel(id) && Height(Place(id)) >= Height(Measure(id, L"two\nlines")); }

@@ -109,4 +109,8 @@ int DisplayWidth(int available) {
     return std::min(available * 95 / 100, available - 4);
 }
 
+int WidthToDisplay(int textWidth) {
+    return std::max((textWidth * 100 + 94) / 95, textWidth + 4);
+}
+
 }  // namespace orbelis::ui

@@ -27,4 +27,7 @@ int MeasureControlText(HWND control, std::wstring_view text);
 // How much of the available width a text should take at most.
 int DisplayWidth(int available);
 
+// The least available width whose display width holds a text of this width.
+int WidthToDisplay(int textWidth);
+
 }  // namespace orbelis::ui

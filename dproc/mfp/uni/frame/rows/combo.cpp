@@ -6,6 +6,7 @@
 
 #include "base/encoding.h"
 #include "common/dialogs/controls.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 
 namespace orbelis::ui {
 namespace {
@@ -95,6 +96,13 @@ void Combo::Fill(Dialog& dialog, const Entries& entries) const {
     for (const OptionRecord* option : entries) {
         ComboBox_SetItemData(combo, ComboBox_InsertString(combo, -1, TextOf(dialog, *option).c_str()), option);
     }
+    // A column may be narrower than an entry: the open list shows each one whole.
+    const int margin = kListMargin + DiagnoseAsList()->addedMargin;
+    int widest = 0;
+    for (int index = 0; index < ComboBox_GetCount(combo); ++index) {
+        widest = std::max(widest, MeasureControlText(combo, ListEntryText(combo, index)));
+    }
+    SendMessageW(combo, CB_SETDROPPEDWIDTH, margin + WidthToDisplay(widest), 0);
 }
 
 int Combo::FindCurrent(Dialog& dialog, const Entries& entries) const {
