@@ -12,6 +12,7 @@
 #include "host/core/driver_core.h"
 #include "host/core/plugin_sheet.h"
 #include "host/open_api/web_device_wire.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/bench/benchmark.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
@@ -50,7 +51,7 @@ const Benchmark kPreferences("preferences", [] {
         OpenAndClose(core);
         return Milliseconds([&] { OpenAndClose(core); });
     };
-    const double withoutDevice = opening("127.0.0.246");
+    const double withoutDevice = opening(test::LoopbackAddress(246));
     return Rows{{.work = "Opening the preferences of a printer whose device answers",
                  .ours = opening(device.Address()),
                  .reference = "of a printer whose address names no device",

@@ -8,6 +8,7 @@
 #include "common/device/session_operations.h"
 #include "common/model/capabilities/machine_info.h"
 #include "host/open_api/web_device_wire.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
@@ -217,7 +218,7 @@ TEST_F(OpenApiSessionTest, ASilentDeviceAndAnAddressWithoutOneBothFail) {
     EXPECT_FALSE(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
     EXPECT_LT(GetTickCount() - start, 5000u);
     EXPECT_THAT(device.Journal("OAPIConfigurationCheck"), SizeIs(1));
-    EXPECT_FALSE(OpenOAPISession(6.3, nullptr, "127.0.0.68"));
+    EXPECT_FALSE(OpenOAPISession(6.3, nullptr, test::LoopbackAddress(68)));
 }
 
 TEST_F(OpenApiSessionTest, TheDriverUsersCallsNameItsUser) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -35,7 +36,20 @@ std::string FirstWord(std::string_view line) {
 }  // namespace
 
 std::string LoopbackAddress(int host) {
-    return "127.0.0." + std::to_string(host);
+    return "127." + std::to_string(LoopbackNetwork()) + ".0." + std::to_string(host);
+}
+
+std::wstring WideLoopbackAddress(int host) {
+    const std::string address = LoopbackAddress(host);
+    return std::wstring(address.begin(), address.end());
+}
+
+int LoopbackNetwork() {
+    char text[8] = {};
+    const DWORD length = GetEnvironmentVariableA("DEVICE_TEST_NET", text, sizeof text);
+    if (length == 0 || length >= sizeof text) return 0;
+    const int network = std::atoi(text);
+    return network >= 0 && network <= 255 ? network : 0;
 }
 
 SimulatedAgent::SimulatedAgent(std::string_view model, int host, std::vector<std::string> overrides)

@@ -1,5 +1,5 @@
 // The devices that the device queries talk to in tests: real agents on this machine's loopback network, each on an
-// address of its own (127.0.0.N) so that test programs can run side by side. Each object starts its agent and stops
+// address of its own (127.K.0.N) so that test programs can run side by side. Each object starts its agent and stops
 // it when it goes; a failure to start throws std::runtime_error.
 #pragma once
 
@@ -11,8 +11,11 @@
 
 namespace orbelis::test {
 
-/// The address 127.0.0.`host`.
+/// The address 127.K.0.`host`, where K is the environment's DEVICE_TEST_NET (0 when unset), so that two checkouts
+/// can run the same tests at once.
 std::string LoopbackAddress(int host);
+std::wstring WideLoopbackAddress(int host);
+int LoopbackNetwork();
 
 /// Debian's snmpd serving what a model's device answers: tests/support/device/MODEL.conf, read community "public".
 class SimulatedAgent {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/device/user_box_fetch.h"
+#include "tests/support/device/simulated_device.h"
 #include "host/open_api/web_device_socket.h"
 
 namespace orbelis::test {
@@ -65,7 +66,7 @@ WebDeviceScenario DeviceThatAuthenticates(std::string user, std::string password
 }
 
 SimulatedWebDevice::SimulatedWebDevice(int host, WebDeviceScenario scenario)
-    : address_("127.0.0." + std::to_string(host)), scenario_(std::move(scenario)) {
+    : address_(LoopbackAddress(host)), scenario_(std::move(scenario)) {
     WSADATA data;
     if (WSAStartup(MAKEWORD(2, 2), &data) != 0) throw std::runtime_error("no Winsock");
     listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);

@@ -57,7 +57,7 @@ WebDeviceScenario DeviceThatAuthenticates(std::string user, std::string password
 
 class SimulatedWebDevice {
 public:
-    /// Listens at 127.0.0.`host`; throws std::runtime_error when it cannot.
+    /// Listens at 127.K.0.`host` (see LoopbackAddress); throws std::runtime_error when it cannot.
     explicit SimulatedWebDevice(int host = 1, WebDeviceScenario scenario = {});
     SimulatedWebDevice(const SimulatedWebDevice&) = delete;
     SimulatedWebDevice& operator=(const SimulatedWebDevice&) = delete;

@@ -8,6 +8,7 @@
 #include "common/stores/dev_option_store.h"
 #include "host/core/spooled_job.h"
 #include "host/open_api/web_device_wire.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/printer/test_printer.h"
 
@@ -125,7 +126,7 @@ TEST_F(PrintStart, ASilentOrAbsentDeviceEndsTheCheckInTime) {
     WebDeviceScenario silent = DeviceThatAuthenticates(kUser, kSecret);
     silent.answers = false;
     SimulatedWebDevice device(73, silent);
-    for (const std::string& address : {device.Address(), std::string("127.0.0.74")}) {
+    for (const std::string& address : {device.Address(), LoopbackAddress(74)}) {
         Address(address);
         void* com = DEVICE_EXPORT(OAPICom_Create)();
         const DWORD start = GetTickCount();

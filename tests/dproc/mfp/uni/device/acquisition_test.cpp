@@ -108,8 +108,8 @@ protected:
     DeviceAcquisition() {
         options_.AutoAcquisition = 0;
         options_.CustomAcquisition = kAddressStored;
-        CopyText(options_.IPAddress, L"127.0.0.161");
-        ScriptTarvosC450(device_, "127.0.0.161");
+        CopyText(options_.IPAddress, WideLoopbackAddress(161).c_str());
+        ScriptTarvosC450(device_, LoopbackAddress(161));
     }
 
     // A test may have widened the model's device options.
@@ -150,7 +150,7 @@ protected:
         SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
     }
 
-    static constexpr std::string_view kAddress = "127.0.0.161";
+    const std::string kAddress = LoopbackAddress(161);
 
     const OptionRecord& Value(std::string_view option) const {
         return *CurrentDeviceOptionValue(options_, *model_->pDeviceOptions, option);
@@ -221,7 +221,7 @@ TEST_F(DeviceAcquisition, NoAnswerNoAndCancelOfTheSheetChangeNothing) {
     EXPECT_EQ(std::memcmp(&before, &options_, sizeof before), 0);
 
     boxes_.answer = IDYES;
-    CopyText(options_.IPAddress, L"127.0.0.162");  // where nobody answers
+    CopyText(options_.IPAddress, WideLoopbackAddress(162).c_str());  // where nobody answers
     const auto start = std::chrono::steady_clock::now();
     page.Click(IDC_ACQUIRE_NOW);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -229,7 +229,7 @@ TEST_F(DeviceAcquisition, NoAnswerNoAndCancelOfTheSheetChangeNothing) {
     EXPECT_EQ(Value("OpPunchKit").szKeyword,
               std::string_view(CurrentDeviceOptionValue(before, *model_->pDeviceOptions, "OpPunchKit")->szKeyword));
 
-    CopyText(options_.IPAddress, L"127.0.0.161");
+    CopyText(options_.IPAddress, WideLoopbackAddress(161).c_str());
     page.Click(IDC_ACQUIRE_NOW);
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
     PropSheet_PressButton(GetParent(page.Window()), PSBTN_CANCEL);
@@ -256,7 +256,7 @@ TEST_F(DeviceAcquisition, AnotherMachineIsTakenOnlyWhenTheUserAgrees) {
     EXPECT_EQ(boxes_.Take().size(), 2u);
     EXPECT_EQ(Value("OpMachine").szKeyword, "OpMachine1");
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
-    EXPECT_EQ(TextOf(options_.IPAddress), L"127.0.0.161");
+    EXPECT_EQ(TextOf(options_.IPAddress), WideLoopbackAddress(161).c_str());
     EXPECT_TRUE(sheet_.IsApplyEnabled());
 }
 
@@ -297,7 +297,7 @@ TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
     };
     settings([&](DialogUser popup) {
         EXPECT_TRUE(popup.IsChecked(IDC_ADDRESS_TYPED));
-        EXPECT_EQ(popup.Text(IDC_TYPED_ADDRESS), L"127.0.0.161");
+        EXPECT_EQ(popup.Text(IDC_TYPED_ADDRESS), WideLoopbackAddress(161).c_str());
         popup.Type(IDC_COMMUNITY, L"other");
         popup.Type(IDC_DRIVER_PASSWORD, L"other");
         popup.Click(IDC_AUTO_ACQUISITION);
@@ -313,7 +313,7 @@ TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
         popup.Click(IDOK);
         EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(3) + ui::GetMessageStr(150)));
         EXPECT_EQ(popup.FocusedControl(), IDC_TYPED_ADDRESS);
-        popup.Type(IDC_TYPED_ADDRESS, L"127.0.0.161");
+        popup.Type(IDC_TYPED_ADDRESS, WideLoopbackAddress(161).c_str());
         popup.Type(IDC_COMMUNITY, L"tarvos-read");
         EXPECT_TRUE(popup.IsEnabled(IDC_DRIVER_PASSWORD)) << "a device that signs the driver on";
         popup.Type(IDC_DRIVER_PASSWORD, L"drv-secret");
@@ -357,7 +357,7 @@ TEST_F(DeviceAcquisition, InCacheModeTheJobKeyIsReadOnceAndThenTakenFromTheCache
     const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
     ASSERT_NE(machine, machines.end());
     machine->settings.insert(machine->settings.end(), {{"OAPIVersion", "VERSION_5_0"}, {"Cache", "Enable"}});
-    constexpr std::string_view kAddress = "127.0.0.161";
+    const std::string kAddress = LoopbackAddress(161);
     for (const auto& [name, size] :
          {std::pair{"BdcGetDevMediaPathInfo2", 8}, {"BdcGetDevEntryPaperName2", 280}, {"BdcGetDevNetGeneralInfo", 32}})
         device_.Answer(kAddress, name, Bytes(size));
@@ -427,7 +427,7 @@ TEST_F(DeviceAcquisition, TheSettingsTabAsksTheDeviceAsItComesToTheFront) {
 
     // A device that does not answer keeps the tab quiet.
     options_.AutoAcquisition = 1;
-    CopyText(options_.IPAddress, L"127.0.0.162");
+    CopyText(options_.IPAddress, WideLoopbackAddress(162).c_str());
     Activate(page);
     EXPECT_TRUE(boxes_.Take().empty());
 }

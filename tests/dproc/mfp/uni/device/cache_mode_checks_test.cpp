@@ -17,6 +17,7 @@
 #include "dproc/mfp/uni/device/device_dispatchers.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "platform/registry.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
 #include "tests/support/dialogs/dialog_user.h"
 
@@ -214,7 +215,7 @@ TEST_F(CacheModeChecks, TheUserIsToldOfARefusedAccessTextAndOfWhatCouldNotBeAske
         EXPECT_FALSE(sheet_->headerFooterFetched);
     }
     // The device library finds no device at the address.
-    CopyText(devOption_.IPAddress, L"127.0.0.132");
+    CopyText(devOption_.IPAddress, WideLoopbackAddress(132).c_str());
     EXPECT_EQ(HeaderFooter(), 0);
     EXPECT_THAT(boxes_.Take(), ElementsAre(ui::GetMessageStr(154)));
 }

@@ -44,7 +44,7 @@ WebDeviceScenario CachedDeviceScenario();
 
 class CacheMode : public testing::Test {
 protected:
-    /// The device of the web interface at 127.0.0.`host`.
+    /// The device of the web interface at 127.K.0.`host` (see LoopbackAddress).
     explicit CacheMode(int host);
     ~CacheMode() override;
 

@@ -20,6 +20,7 @@
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
 #include "platform/spooler.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
 
 namespace orbelis::test {
@@ -143,7 +144,7 @@ TEST_F(PrinterEvent, WithoutAutomaticAcquisitionAsksNothing) {
 
 TEST_F(PrinterEvent, AnAddressWithoutADeviceGivesTheAcquisitionsCode) {
     std::ranges::fill(devOption_.IPAddress, L'\0');
-    std::ranges::copy(std::string_view("127.0.0.139"), devOption_.IPAddress);
+    std::ranges::copy(LoopbackAddress(139), devOption_.IPAddress);
     EXPECT_EQ(Initialize(ui_), 17) << "the device library found nobody there";
     EXPECT_THAT(web_.Journal(), IsEmpty());
 }

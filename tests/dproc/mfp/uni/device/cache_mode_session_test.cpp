@@ -11,6 +11,7 @@
 #include "common/model/model_context.h"
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
 
 namespace orbelis::test {
@@ -79,7 +80,7 @@ TEST_F(CacheModeSession, TheQueryFillsTheSlotsAndBothRecords) {
 }
 
 TEST_F(CacheModeSession, TheQueryOfADeviceThatNobodyAnswersFails) {
-    address_ = "127.0.0.122";
+    address_ = LoopbackAddress(122);
     std::vector<DWORD> slots = MarkedSlots();
     DeviceLibraryRecords records;
     EXPECT_NE(Query(slots, records), kAcquired);

@@ -12,6 +12,7 @@
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
 #include "platform/spooler.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
 #include "tests/support/device/fake_security_provider.h"
 
@@ -114,7 +115,7 @@ TEST_F(PreviewInCacheMode, AsksTheDeviceLibraryForTheOptionsOnlyWithAutomaticAcq
     EXPECT_THAT(library_.Calls("BdcGetDevRenewalInfo"), Not(IsEmpty()));
     EXPECT_THAT(web_.Journal(), IsEmpty()) << "nothing of the web interface";
 
-    address_ = "127.0.0.137";
+    address_ = LoopbackAddress(137);
     std::ranges::fill(devOption_.IPAddress, L'\0');
     std::ranges::copy(address_, devOption_.IPAddress);
     EXPECT_EQ(Check(), 0) << "nobody there";

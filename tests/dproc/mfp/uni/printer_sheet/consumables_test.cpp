@@ -112,7 +112,7 @@ TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
             }
             return TRUE;
         });
-    AskAt("127.0.0.153");
+    AskAt(LoopbackAddress(153));
     kinds = {0, 3, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0};
     Run([](DialogUser user) {
         EXPECT_EQ(Shown(user, 2), kNothing);
