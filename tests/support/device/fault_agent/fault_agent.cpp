@@ -5,7 +5,8 @@
 //
 // binds UDP port 161 of ADDRESS, then goes to the background and prints the pid of the process that serves; SIGTERM
 // ends it, and so does the end of ten minutes, should the test that started it have crashed. Each request is logged as
-// one line of LOG: "id=257 community=public oids=.1.3.6.1.2.1.1.2.0 bytes=30...".
+// one line of LOG: "id=257 community=public oids=.1.3.6.1.2.1.1.2.0 bytes=30... at=1234567", where `at` is when it
+// came, in microseconds of the machine's monotonic clock.
 //
 // Modes: answer (every OID is the integer 42), stale (first an answer with an older request id, then the right one),
 // stale-then-silent, stale-forever, community (answered under another community), counter5 (a Counter32 of five
@@ -16,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -162,6 +164,8 @@ void Serve(int socket, std::string_view mode, std::ofstream& log) {
         socklen_t peerSize = sizeof peer;
         const ssize_t size = recvfrom(socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &peerSize);
         if (size <= 0) continue;
+        const auto arrival =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
         const std::optional<Request> request = Parse(buffer, static_cast<std::size_t>(size));
         if (!request) {
             log << "unreadable request" << std::endl;
@@ -176,7 +180,7 @@ void Serve(int socket, std::string_view mode, std::ofstream& log) {
             std::snprintf(hex, sizeof hex, "%02x", buffer[index]);
             log << hex;
         }
-        log << std::endl;
+        log << " at=" << arrival.count() << std::endl;
 
         const auto send = [&](const Bytes& datagram) {
             sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&peer), peerSize);

@@ -17,8 +17,8 @@
 #include "dproc/mfp/uni/device/device_dispatchers.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "platform/registry.h"
-#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/support/dialogs/dialog_user.h"
 
 namespace orbelis::test {
