@@ -1,5 +1,9 @@
 #include "cpsui/normal/plugin/queries/function_lists.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
+
 #include "base/guard.h"
 #include "common/model/model_registry.h"
 #include "common/stores/job_values.h"
@@ -57,14 +61,43 @@ BoundPrinter Bind(HANDLE printer) {
     return BoundPrinter(printer);
 }
 
-uint32_t Write(const FunctionList& list, const BoundPrinter& printer, void* entries) {
-    ListWriter writer(entries);
+// The caller sizes the entries of GetFuncStatus by the count that GetListCount last told it, for the same printer
+// handle and list. The user's lists may grow in between.
+class ToldCounts {
+public:
+    void Tell(HANDLE printer, int id, uint32_t count) {
+        const std::lock_guard lock(mutex_);
+        told_.insert_or_assign({printer, id}, count);
+    }
+
+    std::optional<uint32_t> Told(HANDLE printer, int id) {
+        const std::lock_guard lock(mutex_);
+        const auto found = told_.find({printer, id});
+        return found == told_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::pair<HANDLE, int>, uint32_t> told_;
+};
+
+ToldCounts toldCounts;
+
+uint32_t Count(const FunctionList& list, const BoundPrinter& printer) {
+    ListWriter writer(nullptr);
     list.write(printer, writer);
     return writer.Count();
 }
 
-FunctionStatus AnswerList(const BoundPrinter& printer, const FunctionList& list, ListAnswer& answer) {
-    answer = {sizeof answer, Write(list, printer, answer.entries), list.entrySize, answer.entries};
+// Never more entries than the caller was told of. A list that has grown since is answered with as many as it has room
+// for, and -9: the caller's buffer is too small for the list as it is now, and GetListCount tells the new count.
+FunctionStatus AnswerList(HANDLE handle, const BoundPrinter& printer, const FunctionList& list, ListAnswer& answer) {
+    const auto told = toldCounts.Told(handle, list.id);
+    ListWriter writer(answer.entries, told.value_or(UINT32_MAX));
+    list.write(printer, writer);
+    const uint32_t written = answer.entries ? writer.Written() : writer.Count();
+    answer = {sizeof answer, written, list.entrySize, answer.entries};
+    if (told && writer.Count() > *told) return kStatusNoBuffer;
     return answer.entries || answer.count == 0 ? kStatusOk : kStatusNoBuffer;
 }
 
@@ -82,7 +115,10 @@ extern "C" int WINAPI GetListCount(HANDLE handle, int functionId) {
     return Guard(0, [&] {
         const BoundPrinter printer = Bind(handle);
         const FunctionList* list = FindRow(kLists, functionId);
-        return list ? Write(*list, printer, nullptr) : 0;
+        if (!list) return 0;
+        const uint32_t count = Count(*list, printer);
+        toldCounts.Tell(handle, functionId, count);
+        return static_cast<int>(count);
     });
 }
 
@@ -91,7 +127,7 @@ extern "C" int WINAPI GetFuncStatus(HANDLE handle, void* answer, int functionId)
         const BoundPrinter printer = Bind(handle);
         if (!answer) return kStatusNoBuffer;
         if (const FunctionList* list = FindRow(kLists, functionId)) {
-            return AnswerList(printer, *list, *static_cast<ListAnswer*>(answer));
+            return AnswerList(handle, printer, *list, *static_cast<ListAnswer*>(answer));
         }
         const OptionState* state = FindRow(kOptionStates, functionId);
         return state ? AnswerOptionState(printer, state->option, *static_cast<OptionStateAnswer*>(answer)) : kStatusOk;

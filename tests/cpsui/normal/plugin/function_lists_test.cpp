@@ -100,6 +100,25 @@ TEST_F(FunctionLists, ListTheUsersWatermarksAndForms) {
     EXPECT_EQ(describe(forms.at(1)), std::tuple(L"gone.qfo", L"", kUntouched));
 }
 
+// The caller made room for the count that it was told; the list may have grown since.
+TEST_F(FunctionLists, AListThatGrewAfterItsCountIsNotWrittenPastTheCallersRoom) {
+    WriteUserWatermarks(printer.Handle(), std::array{SampleWatermark(L"One")});
+    const int told = GetListCount(printer.Handle(), kWatermarkList);
+    WriteUserWatermarks(printer.Handle(), std::array{SampleWatermark(L"One"), SampleWatermark(L"Two")});
+
+    std::vector<WatermarkEntry> entries(told + 1);
+    std::ranges::fill(std::as_writable_bytes(std::span(entries)), std::byte{0x55});
+    ListAnswer answer{.entries = entries.data()};
+    EXPECT_EQ(GetFuncStatus(printer.Handle(), &answer, kWatermarkList), kStatusNoBuffer);
+    EXPECT_EQ(answer.count, static_cast<uint32_t>(told));
+    EXPECT_EQ(entries[told].style, kUntouched);
+
+    EXPECT_EQ(GetListCount(printer.Handle(), kWatermarkList), told + 1);
+    EXPECT_EQ(GetFuncStatus(printer.Handle(), &answer, kWatermarkList), kStatusOk);
+    EXPECT_EQ(answer.count, static_cast<uint32_t>(told + 1));
+    EXPECT_STREQ(entries[told].name, L"Two");
+}
+
 TEST_F(FunctionLists, ListThePerPageSettingsInTheCompanionsCodes) {
     InterSheetList list{
         L"Tabs", {ISPerPage{L"1-3", kPageTwoSided, kTrayManual, 262, FALSE}}, {kPaperLetter, {2159, 2794}, 0, 5}};
