@@ -17,15 +17,16 @@ struct FunctionList {
     int id;
     uint32_t entrySize;
     void (*write)(const BoundPrinter&, ListWriter&);
+    bool needsModel = false;  ///< read through the ticket side's sources, which the model's device data makes
 };
 
 constexpr FunctionList kLists[] = {
-    {kWatermarkList, sizeof(WatermarkEntry), ListWatermarks},
-    {kFormList, sizeof(FormEntry), ListForms},
-    {kInterSheetPageList, sizeof(InterSheetPageEntry), ListInterSheetPages},
-    {kTabPaperList, sizeof(TabPaperEntry), ListTabPapers},
-    {kUserPaperList, sizeof(UserPaperListEntry), ListUserPapers},
-    {kTrayPaperList, sizeof(TrayPaperEntry), ListTrayPapers},
+    {kWatermarkList, sizeof(WatermarkEntry), ListWatermarks, true},
+    {kFormList, sizeof(FormEntry), ListForms, true},
+    {kInterSheetPageList, sizeof(InterSheetPageEntry), ListInterSheetPages, true},
+    {kTabPaperList, sizeof(TabPaperEntry), ListTabPapers, true},
+    {kUserPaperList, sizeof(UserPaperListEntry), ListUserPapers, true},
+    {kTrayPaperList, sizeof(TrayPaperEntry), ListTrayPapers, true},
     {kPaperList, sizeof(NamedEntry), ListPapers},
     {kOutPaperList, sizeof(NamedEntry), ListOutPapers},
     {kMediaTypeList, sizeof(NamedEntry), ListMediaTypes},
@@ -51,14 +52,16 @@ const Row* FindRow(const Row (&rows)[N], int id) {
     return row == std::end(rows) ? nullptr : row;
 }
 
-BoundPrinter Bind(HANDLE printer) {
+struct Bound {
+    bool attached;
+    BoundPrinter printer;
+};
+
+Bound Bind(HANDLE printer) {
     if (printer == INVALID_HANDLE_VALUE) printer = nullptr;
-    if (printer) {
-        AttachModelByPrinterHandle(printer);
-    } else {
-        AttachModelByName(GetModelNameFromLoadedDriver());
-    }
-    return BoundPrinter(printer);
+    const bool attached =
+        printer ? AttachModelByPrinterHandle(printer) : AttachModelByName(GetModelNameFromLoadedDriver());
+    return {attached, BoundPrinter(printer)};
 }
 
 // The caller sizes the entries of GetFuncStatus by the count that GetListCount last told it, for the same printer
@@ -113,7 +116,7 @@ FunctionStatus AnswerOptionState(const BoundPrinter& printer, std::string_view o
 
 extern "C" int WINAPI GetListCount(HANDLE handle, int functionId) {
     return Guard(0, [&] {
-        const BoundPrinter printer = Bind(handle);
+        const BoundPrinter printer = Bind(handle).printer;
         const FunctionList* list = FindRow(kLists, functionId);
         if (!list) return 0;
         const uint32_t count = Count(*list, printer);
@@ -124,9 +127,11 @@ extern "C" int WINAPI GetListCount(HANDLE handle, int functionId) {
 
 extern "C" int WINAPI GetFuncStatus(HANDLE handle, void* answer, int functionId) {
     return Guard(kStatusOutOfMemory, [&] {
-        const BoundPrinter printer = Bind(handle);
+        const auto [attached, printer] = Bind(handle);
         if (!answer) return kStatusNoBuffer;
         if (const FunctionList* list = FindRow(kLists, functionId)) {
+            // Without the model there is no device data for these: an empty list would pass for the user's.
+            if (list->needsModel && !attached) return kStatusOutOfMemory;
             return AnswerList(handle, printer, *list, *static_cast<ListAnswer*>(answer));
         }
         const OptionState* state = FindRow(kOptionStates, functionId);

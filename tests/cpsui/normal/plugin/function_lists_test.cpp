@@ -132,5 +132,23 @@ TEST_F(FunctionLists, ListThePerPageSettingsInTheCompanionsCodes) {
     EXPECT_EQ(std::tie(stock.letter, stock.width, stock.tabCount), std::tuple(TRUE, 215900, 5));
 }
 
+// A companion program is told what is stored: each page that a list counts, and no tab stock where none was stored.
+TEST_F(FunctionLists, ListThePerPageSettingsAsStored) {
+    SaveInterSheetList(printer.Handle(), 2,
+                       {L"Two", {ISPerPage{L"5", kPageTwoSided}}, {kPaperLetter, {2159, 2794}, 0, 5}});
+    ASSERT_TRUE(OpenPrinterUserKey(printer.Handle(), KeyMode::Create, L"InterSheetList2")
+                    .Write(L"ISPageListNum", StoredValue::Dword(3)));
+    const auto pages = List<InterSheetPageEntry>(kInterSheetPageList);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(std::tuple(pages[0].list, TextOf(pages[0].pages), pages[0].mode), std::tuple(2, L"5", 2));
+    EXPECT_EQ(std::tuple(pages[2].list, TextOf(pages[2].pages), pages[2].mode, pages[2].staple),
+              std::tuple(2, L"", 0, 1));
+
+    const auto tabs = List<TabPaperEntry>(kTabPaperList);
+    EXPECT_EQ(std::tie(tabs.at(1).stocks[0].tabCount, tabs[1].stocks[0].width), std::tuple(5, 215900));
+    EXPECT_EQ(std::tie(tabs.at(6).stocks[0].letter, tabs[6].stocks[0].width, tabs[6].stocks[0].tabCount),
+              std::tuple(FALSE, 0, 0));
+}
+
 }  // namespace
 }  // namespace orbelis::test
