@@ -137,6 +137,9 @@ std::optional<DataRange> ReadRangeSection(const DataFileReader& file, std::strin
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return std::nullopt;
     const auto record = file.Read<qpd::RangeRecord>(section->body).value_or(qpd::RangeRecord{});
+    // A maximum below the minimum is damage, not a range; a bound that is left open is neither.
+    const bool open = record.minimum == qpd::kNoBound || record.maximum == qpd::kNoBound;
+    if (!open && record.maximum < record.minimum) return std::nullopt;
     return DataRange{record.minimum, record.maximum, record.defaultValue};
 }
 
@@ -144,6 +147,7 @@ std::optional<DataRange> ReadSizePair(const DataFileReader& file, std::string_vi
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return std::nullopt;
     const auto pair = file.Read<qpd::SizePair>(section->body).value_or(qpd::SizePair{});
+    if (pair.maximum < pair.minimum) return std::nullopt;
     return DataRange{static_cast<std::int32_t>(pair.minimum), static_cast<std::int32_t>(pair.maximum)};
 }
 

@@ -208,6 +208,7 @@ TEST_F(ReadTicket, NonsenseChangesNothing) {
     EXPECT_EQ(read.bPaperOption1, before.bPaperOption1);
 }
 
+// The ticket from such a DEVMODE is refused: it would pass for one of the settings.
 TEST_F(ReadTicket, ADevModeThatIsNotWholeIsLeftAloneAndSoIsTheTicket) {
     const struct {
         ULONG publicSize, privateSize;
@@ -226,7 +227,8 @@ TEST_F(ReadTicket, ADevModeThatIsNotWholeIsLeftAloneAndSoIsTheTicket) {
         spoilt.Set(settings, 2);
         auto& object = provider.Provider();
         EXPECT_EQ(object.ConvertPrintTicketToDevMode(ticket.Get(), publicSize, &devMode, privateSize, &settings), S_OK);
-        EXPECT_EQ(object.ConvertDevModeToPrintTicket(publicSize, &devMode, privateSize, &settings, ticket.Get()), S_OK);
+        EXPECT_EQ(object.ConvertDevModeToPrintTicket(publicSize, &devMode, privateSize, &settings, ticket.Get()),
+                  E_INVALIDARG);
         EXPECT_FALSE(settings.bRotate180);
         EXPECT_EQ(XmlOf(ticket), before);
     }
@@ -241,7 +243,8 @@ TEST_F(ReadTicket, TheProviderRefusesWhatItCannotServe) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(object.BindPrinter(nullptr, 1, &options, &count, &namespaces), E_HANDLE);
     EXPECT_EQ(object.ValidatePrintTicket(nullptr), E_POINTER);
-    EXPECT_EQ(object.ValidatePrintTicket(CreateDomDocument().Get()), S_NO_CONFLICT);
+    EXPECT_EQ(object.ValidatePrintTicket(CreateDomDocument().Get()), E_FAIL);
+    EXPECT_EQ(object.ValidatePrintTicket(TicketOf("").Get()), S_NO_CONFLICT);
     EXPECT_EQ(object.CompletePrintCapabilities(nullptr, CreateDomDocument().Get()), E_FAIL);
 }
 
