@@ -92,7 +92,7 @@ void MergePublicFields(const ModelContext& model, HANDLE printer, bool withForms
     if ((fields & DM_DEFAULTSOURCE) && FindOptionByValue(capabilities.pInTrayList, input.dmDefaultSource)) {
         settings.nDefaultSource = input.dmDefaultSource;
     }
-    if (fields & (DM_PRINTQUALITY | DM_YRESOLUTION)) MergeResolution(capabilities, input, settings);
+    if (fields & (DM_PRINTQUALITY | DM_YRESOLUTION)) MergeResolution(capabilities, input, settings, SamePair::Last);
     if (fields & DM_COLOR) MergeColor(capabilities, printer, input, settings);
     if (fields & DM_DUPLEX) MergeSides(capabilities, printer, input, settings);
 

@@ -59,6 +59,19 @@ TEST_F(DeviceLibrary, MergesOnlyWhatTheModelHas) {
     EXPECT_EQ(devMode_.dmPaperWidth, 2500);
 }
 
+// The model's own default is A4; the user's locale (the United States here) asks for Letter.
+TEST_F(DeviceLibrary, ResetsTheSettingsToThePaperOfTheUsersLocale) {
+    wchar_t country[8] = {};
+    GetLocaleInfoW(GetUserDefaultLCID(), LOCALE_ICOUNTRY, country, std::size(country));
+    ASSERT_STREQ(country, L"1");
+    char keyword[16] = {};
+    EXPECT_EQ(DEVICE_EXPORT(Prc_GetDefaultInPaperKey)(keyword, sizeof keyword, nullptr, printer_.Handle()), 7);
+    EXPECT_STREQ(keyword, "Letter");
+    EXPECT_EQ(std::tuple(settings_.nPaperSize, settings_.sizPaper.cx, settings_.sizPaper.cy),
+              std::tuple(DMPAPER_LETTER, 2159, 2794));
+    EXPECT_EQ(std::tuple(devMode_.dmPaperSize, TextOf(devMode_.dmFormName)), std::tuple(DMPAPER_LETTER, L"Letter"));
+}
+
 TEST_F(DeviceLibrary, KeepsTheSidesOfAnExcelRecordThatTheDeviceBinds) {
     ASSERT_TRUE(SetExcelJobCtrl(printer_.Handle(), 1));
     DEVMODEW input{};
