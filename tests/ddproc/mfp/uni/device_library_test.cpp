@@ -5,6 +5,7 @@
 #include "common/records/option_values.h"
 #include "common/records/printer_view_info.h"
 #include "common/stores/custom_paper_store.h"
+#include "common/stores/user_key.h"
 #include "common/stores/user_switches.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/printer/test_printer.h"
@@ -73,6 +74,7 @@ TEST_F(DeviceLibrary, ResetsTheSettingsToThePaperOfTheUsersLocale) {
 }
 
 TEST_F(DeviceLibrary, KeepsTheSidesOfAnExcelRecordThatTheDeviceBinds) {
+    ASSERT_TRUE(OpenPrinterUserKey(printer_.Handle(), KeyMode::Create));
     ASSERT_TRUE(SetExcelJobCtrl(printer_.Handle(), 1));
     DEVMODEW input{};
     input.dmFields = DM_DUPLEX;
