@@ -95,6 +95,21 @@ TEST(TextCipher, EachPrinterHasItsOwnKeyMaterial) {
     EXPECT_EQ(encipher(first, 1), encipher(second, 1));
 }
 
+// The head of the cipher's list is two words, which may be the last of the file.
+TEST(CipherSettings, AListHeadOfTwoWordsAtTheEndOfTheFileIsRead) {
+    DataFileBuilder builder;
+    qpd::SettingItem item{};
+    CopyText(item.name, "Encryption");
+    CopyText(item.value, "AES");
+    const qpd::Offset first = builder.Store(BytesOfRecord(item));
+    const qpd::Offset tableWord = builder.Store({});
+    const qpd::Offset head =
+        tableWord + sizeof(qpd::Offset) + sizeof(qpd::SectionHeader) + sizeof(qpd::SectionDescriptor);
+    builder.Section("UI_Encryption", {.count = 1, .table = builder.Store(BytesOfRecord(head))});
+    ASSERT_EQ(builder.Store(BytesOfRecord(qpd::CipherListHead{1, first})), head);
+    EXPECT_EQ(LoadCipherSettings(builder.Open()).dwEncryption, CipherMethod::Aes);
+}
+
 TEST(CipherSettings, OnlyLoadingIgnoresIdsBelowOne) {
     const DataFileReader file =
         DataFileBuilder()
