@@ -87,6 +87,9 @@ TEST(TextCipher, EachPrinterHasItsOwnKeyMaterial) {
     WritePrinterData(second.Handle(), L"InitDataBackup", StoredValue::Binary(Bytes(41)));
     EXPECT_EQ(AsChars(GetUIKeyRecord(first.Handle()).value()), "01F1F2F3F4F5F6F7F8F9");
     EXPECT_EQ(GetUIKeyRecord(second.Handle()), std::nullopt);
+    WritePrinterData(second.Handle(), L"InitDataBackup", StoredValue::Binary(Bytes(42, 1)));
+    EXPECT_EQ(AsChars(GetUIKeyRecord(second.Handle()).value()), "02020202020202020202");
+    EXPECT_EQ(AsChars(GetUIKeyRecord(first.Handle()).value()), "01F1F2F3F4F5F6F7F8F9");
 
     const auto encipher = [](const TestPrinter& printer, int keyId) {
         return TextCipher(printer.Handle(), {Aes, keyId}).EncryptUIText("abc", 16);

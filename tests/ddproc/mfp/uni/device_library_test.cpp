@@ -131,6 +131,13 @@ TEST_F(DeviceLibrary, ListsTheModelsPapersThenThePrintersThenTheSpoolersForms) {
         EXPECT_STREQ(devMode_.dmFormName, formName);
         EXPECT_EQ((devMode_.dmFields & DM_FORMNAME) != 0, *formName != 0) << code;
     }
+    // Without a printer name the printer is unknown, whatever the record's printer slot holds: it may come from
+    // another process, where it named another printer or none.
+    settings_.nPaperSize = 513;
+    settings_.dwPrinterSlot = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(printer_.Handle()));
+    ASSERT_TRUE(update(&devMode_, &settings_, &device_, nullptr, nullptr));
+    EXPECT_STREQ(devMode_.dmFormName, L"");
+    settings_.dwPrinterSlot = 0;
 
     // The spooler's own forms come last, those that the model can take; a form of a model paper's name is not one.
     device_.devOption.UseServerForm = TRUE;
