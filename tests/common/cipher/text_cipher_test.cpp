@@ -28,6 +28,11 @@ TEST(TextCipher, TextsComeBackOrAreRefused) {
         {Aes, std::string(15, 'x'), 16, 16},
         {Aes, std::string(16, 'x'), 32, 32},
         {Aes, std::string(16, 'x'), 31, std::nullopt},
+        // The capacity that just fits, and one less.
+        {Aes, std::string(15, 'x'), 15, std::nullopt},
+        {Aes, std::string(31, 'x'), 32, 32},
+        {Aes, std::string(32, 'x'), 48, 48},
+        {Aes, std::string(32, 'x'), 47, std::nullopt},
     };
     for (const auto& [method, text, capacity, cipherSize] : cases) {
         const TextCipher cipher(nullptr, {method});
