@@ -8,7 +8,8 @@ namespace orbelis {
 namespace {
 
 SectionText ReadTexts(const DataFileReader& file, const qpd::TextItem& item) {
-    return {file.ReadDataStringA(item.key), file.ReadDataStringA(item.label), file.ReadDataStringW(item.text)};
+    return {file.ReadDataStringA(item.key), file.ReadDataStringA(item.label), file.ReadDataStringW(item.text),
+            item.text != 0};
 }
 
 enum class ChainEnd { AtCount, AtKeylessItem };
@@ -100,14 +101,17 @@ std::wstring ReadItemText(const DataFileReader& file, std::string_view section, 
 std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view name, SettingLayout layout) {
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return {};
-    const auto headOffset = file.Read<qpd::Offset>(section->table);
-    const auto head = file.Read<qpd::SettingListHead>(headOffset.value_or(0));
+    const qpd::Offset headOffset = file.Read<qpd::Offset>(section->table).value_or(0);
+    if (layout == SettingLayout::Cipher) {
+        const auto head = file.Read<qpd::CipherListHead>(headOffset);
+        return head ? ReadSettingItems<qpd::SettingItem>(file, head->first, head->count) : std::vector<Setting>();
+    }
+    const auto head = file.Read<qpd::SettingListHead>(headOffset);
     if (!head) return {};
     if (layout == SettingLayout::Long) {
         return ReadSettingItems<qpd::LongSettingItem>(file, head->first, head->count);
     }
-    const qpd::Offset first = layout == SettingLayout::Cipher ? head->cipherFirst : head->first;
-    return ReadSettingItems<qpd::SettingItem>(file, first, head->count);
+    return ReadSettingItems<qpd::SettingItem>(file, head->first, head->count);
 }
 
 std::optional<std::string> FindSetting(const std::vector<Setting>& settings, std::string_view name) {

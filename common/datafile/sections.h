@@ -46,6 +46,7 @@ struct SectionText {
     std::string key;
     std::string label;
     std::wstring text;
+    bool hasText = false;  ///< whether the item names a text at all, which may be empty
 };
 
 /// The section's texts along the chain that starts in its header.

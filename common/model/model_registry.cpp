@@ -68,6 +68,9 @@ private:
         model.wszModelName = modelName;
         BindModel(&model);
         InitFeatureTable(model);
+        // A model whose data does not load never reaches the library's build hook, so its release hook has nothing
+        // to undo: what the load made is owned by the context and goes with it. Such a model is not kept, and the
+        // next attach tries to build it again.
         if (!LoadModelData(model, directory_, library_)) {
             if (!model.loadFailure.empty()) failure = model.loadFailure;
             return false;

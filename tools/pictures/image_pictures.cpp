@@ -50,7 +50,7 @@ void AddSigns(PictureSet& set) {
         };
     };
     set.Strip(kTriState, 15, 15, {[](Canvas& canvas) { canvas.Disc(7.5, 7.5, 2.5, Ink::Dark); }, box(false), box(true)},
-              Stack::Across);
+              Stack::Down);
 }
 
 void AddPrintPositions(PictureSet& set) {

@@ -38,7 +38,8 @@ bool IsStressTestHost() {
     return IsHostProcess(L"printdrvstress.exe") || IsHostProcess(L"pGremlin2.exe");
 }
 
-// The settings carry a copy of their watermark, which may since have been edited or deleted.
+// The settings carry a copy of their watermark, which may since have been edited or deleted. The caller renews the
+// checksum after it, so that a refreshed record is not taken for a damaged one when it comes back.
 void RefreshWatermarkSelection(std::span<const ListedWatermark> watermarks, DocDMode& settings) {
     if (settings.wWmkListPos >= watermarks.size()) settings.wWmkListPos = 0;
     if (watermarks.empty()) return;

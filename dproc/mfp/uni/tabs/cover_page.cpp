@@ -21,20 +21,12 @@
 namespace orbelis::ui {
 namespace {
 
-bool IsPrinterKeyMissing(HANDLE printer) {
-    const std::wstring path = L"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\" + PrinterNameOf(printer);
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return true;
-    RegCloseKey(key);
-    return false;
-}
-
 // Before Vista, the print host of 32-bit programs cannot spool a job with per-page settings as metafiles for a
-// printer that it does not know.
+// printer that it does not know: a connection, whose name has no key of this machine.
 bool IsPerPageSpoolingBlocked(Dialog& page) {
     const HostEnvironment& host = GetHostEnvironment(page.Context());
     return page.Capabilities().bEMFSpool && !host.vista && IsKind0Page(page.Context()) && host.splwow &&
-           page.DeviceOptions().EMFSpool && IsPrinterKeyMissing(page.Printer());
+           page.DeviceOptions().EMFSpool && IsPrinterConnection(page.Printer());
 }
 
 bool UsesPerPageList(Dialog& page) {

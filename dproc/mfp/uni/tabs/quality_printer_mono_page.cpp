@@ -50,7 +50,7 @@ const DialogDescriptor& QualityPrinterMonoPage() {
                 ColorDetailRow().ShownIf(OffersDetails).EnabledIf(HasChosenDetails),
                 ImageAdjustmentRow(),
                 FontsRow(),
-                ResolutionRow([](Dialog&) {}, false),
+                ResolutionRow(false),
                 PatternRow(),
                 CompressionRow(),
             } +

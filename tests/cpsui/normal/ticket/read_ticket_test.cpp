@@ -71,6 +71,22 @@ TEST_F(ReadTicket, AStandardFeatureOverridesThePrivateOneWhereItSaysMore) {
         });
 }
 
+// Only an option of the private namespace is one of a private feature's: any other leaves the setting as it was, and
+// so does a value of a type that is no number or text.
+TEST_F(ReadTicket, AnOptionOrValueOfAnotherKindIsNoneOfThePrivateFeatures) {
+    const Reading unchanged{{}, DOC_FIELD(bPrintPreview), Defaults().bPrintPreview};
+    ASSERT_EQ(unchanged.value, 0);
+    ExpectReadings(*this,
+                   {
+                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:ON"), DOC_FIELD(bPrintPreview), 1},
+                       {Feature("ns0000:JobQVdmPrintPreview", "ON"), unchanged.field, unchanged.value},
+                       {Feature("ns0000:JobQVdmPrintPreview", "psk:ON"), unchanged.field, unchanged.value},
+                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:"), unchanged.field, unchanged.value},
+                       {PrivateParameter("PageQVdmCopies", "7"), DOC_FIELD(nCopies), 7},
+                       {PrivateParameter("PageQVdmCopies", "7", "QName"), DOC_FIELD(nCopies), Defaults().nCopies},
+                   });
+}
+
 TEST_F(ReadTicket, ValidationCarriesANewPaperIntoWhatTheFiltersRead) {
     const Document document = TicketOf(CustomSize("210000", "297000") + Private("PageQVdmPaperSize", "ISOA3") +
                                        Private("PageQVdmOutputPaperSize", "UsePaperSize"));
