@@ -62,7 +62,7 @@ JobCommandTable ReadTable(const DataFileReader& file, std::string_view name, std
     if (!section) return {};
 
     // No more entries than the file has room for, in case a chain loops.
-    std::size_t entriesLeft = file.ModelData().size() / sizeof(qpd::CommandEntry);
+    std::size_t entriesLeft = file.ModelSize() / sizeof(qpd::CommandEntry);
     JobCommandTable table;
     for (const auto offset : file.ReadArray<qpd::Offset>(section->table, std::min(section->count, kMaxGroups))) {
         const auto head = file.Read<qpd::GroupItem>(offset);

@@ -47,7 +47,33 @@ std::optional<std::int32_t> Bound(std::int32_t value) {
     return value == qpd::kNoBound ? std::nullopt : std::optional(value);
 }
 
-std::optional<CharacterRule> NextCharacterRule(ByteReader& reader, qpd::CharacterClass characterClass) {
+/// Reads one record after another from an offset of the data file, as far as the file goes; each read fetches only
+/// what it asks for.
+class DataCursor {
+public:
+    DataCursor(const DataFileReader& file, qpd::Offset offset) : file_(file), offset_(offset) {}
+
+    std::optional<ByteView> NextBytes(std::uint64_t count) {
+        // From where the cursor began, so that a record may run on past the model's end as a single read may.
+        if (count > SIZE_MAX - read_) return std::nullopt;
+        const ByteView bytes = file_.ReadDataFileAt(offset_, read_ + static_cast<std::size_t>(count));
+        if (bytes.size() != read_ + count) return std::nullopt;
+        read_ += static_cast<std::size_t>(count);
+        return bytes.subspan(bytes.size() - static_cast<std::size_t>(count));
+    }
+
+    template <PlainRecord Record>
+    std::optional<Record> Next() {
+        return RecordOfBytes<Record>(NextBytes(sizeof(Record)));
+    }
+
+private:
+    const DataFileReader& file_;
+    qpd::Offset offset_;
+    std::size_t read_ = 0;
+};
+
+std::optional<CharacterRule> NextCharacterRule(DataCursor& reader, qpd::CharacterClass characterClass) {
     const auto block = reader.Next<qpd::CharacterBlock>();
     if (!block) return std::nullopt;
     const std::uint64_t unit = characterClass == qpd::CharacterClass::Others ? sizeof(wchar_t) : 1;
@@ -159,7 +185,7 @@ std::optional<TextLimitRule> ReadTextLimitRule(const DataFileReader& file, std::
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return std::nullopt;
 
-    ByteReader reader = file.ReaderAt(section->body);
+    DataCursor reader(file, section->body);
     const auto range = reader.Next<qpd::RangeRecord>();
     if (!range) return std::nullopt;
     TextLimitRule rule;

@@ -24,7 +24,8 @@ std::string Trimmed(std::string text) {
 void Stop(const std::string& pid) {
     if (pid.empty()) return;
     RunTool({"/bin/sh", "-c",
-             "kill \"$0\" 2>/dev/null; for i in $(seq 200); do grep -qs '^State:[[:space:]]*[^Z]' /proc/$0/status || "
+             "kill \"$0\" 2>/dev/null; for i in $(seq 200); do grep -qs '^State:[[:space:]]*[^Z[:space:]]' "
+             "/proc/$0/status || "
              "exit 0; sleep 0.01; done",
              pid});
 }

@@ -19,6 +19,9 @@ enum class SettingsResult {
     OtherModel = 10,
     OtherLanguage = 11,
     OtherVersion = 13,
+    /// The export was written whole but for the two secrets of the device, which a model without a cipher would
+    /// give away under the key that every copy of the driver holds.
+    SecretsLeftOut = 14,
     CannotWriteFixedSettings = 15,
 };
 
