@@ -701,6 +701,24 @@ void AddListPictures(PictureSet& set) {
         });
     }
     set.Strip(kOhpModeStrip, kEntry, kEntry, transparencies);
+
+    // Separator pages, shaded, among the printed pages: before the job, before each copy, after each copy.
+    const auto separated = [](std::vector<bool> pages) {
+        return [pages](Canvas& canvas) {
+            for (size_t n = 0; n < pages.size(); ++n) {
+                const Rect place{2 + 7 * static_cast<int>(n), 3 + 4 * static_cast<int>(n), 14, 20};
+                if (pages[n]) {
+                    canvas.Box(place, Ink::Sky, Ink::Blue);
+                } else {
+                    Sheet(canvas, place);
+                    TextLines(canvas, place.Inset(3));
+                }
+            }
+        };
+    };
+    set.Strip(kSeparatorModeStrip, kEntry, kEntry,
+              {separated({false, false}), separated({true, false, false}), separated({true, false, true}),
+               separated({false, false}), separated({false, true, false})});
     AddStampListPictures(set);
 
     // The sorted column's triangle, pointing the way the values grow.

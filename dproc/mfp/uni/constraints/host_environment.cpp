@@ -47,6 +47,21 @@ HostEnvironment& GetHostEnvironment(const PageContext* context) {
     return *environment;
 }
 
+bool IsPrinterKeyMissing(HANDLE printer) {
+    const std::wstring name = PrinterNameOf(printer);
+    if (name.empty()) return true;
+    const std::wstring path = L"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\" + name;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return true;
+    RegCloseKey(key);
+    return false;
+}
+
+bool IsPrinterUnknownToOldHost(const PageContext* context) {
+    const HostEnvironment& host = GetHostEnvironment(context);
+    return IsKind0Page(context) && !host.vista && host.splwow && IsPrinterKeyMissing(GetPagePrinterHandle(context));
+}
+
 const HostEnvironment& RefreshHostEnvironment(const PageContext* context) {
     HostEnvironment& environment = GetHostEnvironment(context);
     environment.rawOnly = IsRawOnly(context);
