@@ -24,6 +24,7 @@ void AddSigns(PictureSet& set) {
     set.Pair(kHint, kSign, kSign, [](Canvas& canvas) { InfoBadge(canvas, 8, 8, 7.5); });
     set.Pair(kStop, kSign, kSign, [](Canvas& canvas) { StopBadge(canvas, 8, 8, 7); });
     set.Pair(kNotice, kSign, kSign, [](Canvas& canvas) { NoticeBadge(canvas, {0, 0, 16, 16}); });
+    set.Pair(kInformation, kSign, kSign, [](Canvas& canvas) { InfoBadge(canvas, 8, 8, 6.5); });
     set.Pair(kListFull, kSign, kSign, [](Canvas& canvas) {
         canvas.Box({0, 0, 12, 14}, Ink::White, Ink::Outline);
         for (int row = 0; row < 5; ++row) canvas.Fill({2, 2 + 2 * row, 8, 1}, Ink::TextLine);
