@@ -47,6 +47,11 @@ HostEnvironment& GetHostEnvironment(const PageContext* context) {
     return *environment;
 }
 
+bool IsPrinterUnknownToOldHost(const PageContext* context) {
+    const HostEnvironment& host = GetHostEnvironment(context);
+    return IsKind0Page(context) && !host.vista && host.splwow && IsPrinterConnection(GetPagePrinterHandle(context));
+}
+
 const HostEnvironment& RefreshHostEnvironment(const PageContext* context) {
     HostEnvironment& environment = GetHostEnvironment(context);
     environment.rawOnly = IsRawOnly(context);

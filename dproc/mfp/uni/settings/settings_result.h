@@ -34,6 +34,9 @@ inline void Require(bool succeeded, SettingsResult otherwise) {
 /// names no printer.
 void LoadErrorMessages(const DataFileReader& file);
 
+/// Forgets them all, when a model goes: the model that is loaded next gives its own.
+void FreeErrorMessages();
+
 /// The general text for a code that has none of its own, and an empty one without that. Valid as long as the library.
 const char* GetErrorMessage(int code);
 
