@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
@@ -65,7 +66,11 @@ Rows PerPageRows() {
         Combo(IDC_PER_PAGE_LIST, "PerPageSetting_op", DOC_FIELD(CoverMFP.nPerPageList),
               ModelOptions("PerPageListSlots"))
             .ItemText(PerPageListText)
-            .IconItems()
+            .PaintedItems(kIconItemHeight,
+                          [](Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& list) {
+                              DrawSystemIconText(item, MarkIconOf(list),
+                                                 ListEntryText(item.hwndItem, static_cast<int>(item.itemID)));
+                          })
             .EnabledIf(UsesPerPageList)
             .Help(3100),
         PopupButton(IDC_PER_PAGE_EDIT, "PerPageEdit", OpenPerPageSettingsDlg)
@@ -140,8 +145,9 @@ Rows InsertedAtPageRows() {
            };
 }
 
-// The two types differ in their inserted covers and in their help.
-DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows inserted) {
+// The two types differ in their inserted covers, in their help and in what they check.
+DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows inserted,
+                                 Opening opening) {
     return {
         .kind = DialogKind::DocumentPage,
         .id = templateId,
@@ -152,7 +158,7 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
         .logo = 3,
         .rows = CoverRows() + PerPageRows() + inserted,
         .panes = DocumentPanes(),
-        .opening = {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true},
+        .opening = std::move(opening),
         .checkAfterDefaults = false,
         .isAvailable = IsTabControlAvailable,
         .onOpen = RaiseInterleaveTray,
@@ -162,13 +168,23 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
 
 }  // namespace
 
+// A cover mode that its list lacks, as from another printer's settings, shows no entry and is kept: the page is left
+// whatever its lists hold.
 const DialogDescriptor& CoverPage() {
-    static const DialogDescriptor page = CoverPageOfType(IDD_COVER, 3001, L"Cover Page Tab", InserterRows());
+    static const DialogDescriptor page = [] {
+        DialogDescriptor cover =
+            CoverPageOfType(IDD_COVER, 3001, L"Cover Page Tab", InserterRows(),
+                            {.fits = {DropInterleaveWithoutModes, FitOpeningSettings}, .checkAfterFits = true});
+        cover.onMessage = LeaveWhateverIsHeld;
+        return cover;
+    }();
     return page;
 }
 
 const DialogDescriptor& CoverPageType3() {
-    static const DialogDescriptor page = CoverPageOfType(IDD_COVER_POD, 3002, {}, InsertedAtPageRows());
+    static const DialogDescriptor page = CoverPageOfType(
+        IDD_COVER_POD, 3002, {}, InsertedAtPageRows(),
+        {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true});
     return page;
 }
 

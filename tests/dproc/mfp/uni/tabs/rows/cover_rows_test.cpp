@@ -1,6 +1,8 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/dialogs/locals.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
@@ -59,6 +61,37 @@ TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
     EXPECT_TRUE(sheet_.LeavePage());
 }
 
+// The pixels of an entry of `comboId` as the page paints it, and as `text` alone would be painted in its place.
+std::pair<std::vector<COLORREF>, std::vector<COLORREF>> PaintedEntry(HWND page, int comboId, int index,
+                                                                     std::wstring_view text) {
+    constexpr int kWidth = 160, kHeight = 16;
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const UniqueBitmap picture(CreateBitmap(kWidth, kHeight, 1, 32, nullptr));
+    const auto selected = SelectInto(dc.Get(), picture.Get());
+    const HWND combo = GetDlgItem(page, comboId);
+    DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                        .CtlID = static_cast<UINT>(comboId),
+                        .itemID = static_cast<UINT>(index),
+                        .itemAction = ODA_DRAWENTIRE,
+                        .hwndItem = combo,
+                        .hDC = dc.Get(),
+                        .rcItem = {0, 0, kWidth, kHeight},
+                        .itemData = static_cast<ULONG_PTR>(SendMessageW(combo, CB_GETITEMDATA, index, 0))};
+    const auto pixels = [&] {
+        std::vector<COLORREF> all;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) all.push_back(GetPixel(dc.Get(), x, y));
+        }
+        return all;
+    };
+    SendMessageW(page, WM_DRAWITEM, comboId, reinterpret_cast<LPARAM>(&item));
+    const std::vector<COLORREF> painted = pixels();
+    ui::DrawListItem(item, [&] {
+        ui::DrawSystemIconText(item, ui::MarkIconOf(*reinterpret_cast<const OptionRecord*>(item.itemData)), text);
+    });
+    return {painted, pixels()};
+}
+
 TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     const DialogUser page = Open();
     CopyText(ui::LoadSheetLists(sheet_.Context()).interSheetLists[1].InterSheetListName, L"Chapters");
@@ -67,8 +100,25 @@ TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
     EXPECT_THAT(page.Entries(IDC_PER_PAGE_LIST), testing::Contains(L"Chapters"));
     EXPECT_EQ(page.Entries(IDC_PER_PAGE_LIST)[0], L"List 1");
+    const auto [painted, named] = PaintedEntry(page.Window(), IDC_PER_PAGE_LIST, 1, L"Chapters");
+    EXPECT_TRUE(painted == named) << "the entry is painted with its name";
     page.Choose(IDC_PER_PAGE_LIST, 2);
     EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
+}
+
+// The mode list of the interleaves follows the switch alone, whatever the copies: uncollated copies turn the switch off
+// as the page comes to the front.
+TEST_F(CoverPage, TheInterleaveModesFollowTheSwitch) {
+    capabilities_.bOHPPrint = false;
+    const DialogUser page = Open();
+    ASSERT_TRUE(page.IsShown(IDC_OHP_MODE));
+    settings_.nCopies = 2;
+    settings_.bCollate = 0;
+    for (const uint8_t on : {1, 0}) {
+        settings_.bOHP = on;
+        ui::Dialog::Of(page.Window())->Update();
+        EXPECT_EQ(page.IsEnabled(IDC_OHP_MODE), on != 0);
+    }
 }
 
 TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
@@ -81,16 +131,19 @@ TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
     EXPECT_NEAR(label.top, mode.top, 3) << "the icon before the label takes the top of the modes";
 }
 
-TEST_F(CoverPage, EachCoverShowsAModeOfItsList) {
+// A mode that its list lacks, as from another printer's settings, shows no entry, is kept, and keeps nobody on the
+// page.
+TEST_F(CoverPage, ACoverModeThatItsListLacksIsKept) {
     settings_.nFrontCoverMode = kCoverBlank;  // of the driver's covers, while this model's device makes them
     settings_.bBackCover = 1;
     settings_.nBackCoverMode = kCoverBlank;
     const DialogUser page = Open();
-    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), kCoverBlankByDevice);
-    EXPECT_EQ(page.Chosen(IDC_BACK_COVER_MODE), kCoverBlankByDevice);
-    EXPECT_TRUE(sheet_.IsApplyEnabled()) << "a cover that is printed has changed";
+    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), -1);
+    EXPECT_EQ(page.Chosen(IDC_BACK_COVER_MODE), -1);
+    EXPECT_FALSE(sheet_.IsApplyEnabled());
     page.Click(IDC_FRONT_COVER);
     EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(std::tuple(settings_.nFrontCoverMode, settings_.nBackCoverMode), std::tuple(kCoverBlank, kCoverBlank));
 }
 
 extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T3(HWND, UINT, WPARAM, LPARAM);
