@@ -1,5 +1,4 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
-#include "base/owner.h"
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/item_painting.h"
@@ -61,37 +60,6 @@ TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
     EXPECT_TRUE(sheet_.LeavePage());
 }
 
-// The pixels of an entry of `comboId` as the page paints it, and as `text` alone would be painted in its place.
-std::pair<std::vector<COLORREF>, std::vector<COLORREF>> PaintedEntry(HWND page, int comboId, int index,
-                                                                     std::wstring_view text) {
-    constexpr int kWidth = 160, kHeight = 16;
-    const UniqueDC dc(CreateCompatibleDC(nullptr));
-    const UniqueBitmap picture(CreateBitmap(kWidth, kHeight, 1, 32, nullptr));
-    const auto selected = SelectInto(dc.Get(), picture.Get());
-    const HWND combo = GetDlgItem(page, comboId);
-    DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
-                        .CtlID = static_cast<UINT>(comboId),
-                        .itemID = static_cast<UINT>(index),
-                        .itemAction = ODA_DRAWENTIRE,
-                        .hwndItem = combo,
-                        .hDC = dc.Get(),
-                        .rcItem = {0, 0, kWidth, kHeight},
-                        .itemData = static_cast<ULONG_PTR>(SendMessageW(combo, CB_GETITEMDATA, index, 0))};
-    const auto pixels = [&] {
-        std::vector<COLORREF> all;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) all.push_back(GetPixel(dc.Get(), x, y));
-        }
-        return all;
-    };
-    SendMessageW(page, WM_DRAWITEM, comboId, reinterpret_cast<LPARAM>(&item));
-    const std::vector<COLORREF> painted = pixels();
-    ui::DrawListItem(item, [&] {
-        ui::DrawSystemIconText(item, ui::MarkIconOf(*reinterpret_cast<const OptionRecord*>(item.itemData)), text);
-    });
-    return {painted, pixels()};
-}
-
 TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     const DialogUser page = Open();
     CopyText(ui::LoadSheetLists(sheet_.Context()).interSheetLists[1].InterSheetListName, L"Chapters");
@@ -100,8 +68,10 @@ TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
     EXPECT_THAT(page.Entries(IDC_PER_PAGE_LIST), testing::Contains(L"Chapters"));
     EXPECT_EQ(page.Entries(IDC_PER_PAGE_LIST)[0], L"List 1");
-    const auto [painted, named] = PaintedEntry(page.Window(), IDC_PER_PAGE_LIST, 1, L"Chapters");
-    EXPECT_TRUE(painted == named) << "the entry is painted with its name";
+    EXPECT_TRUE(IsEntryPaintedAs(page.Window(), IDC_PER_PAGE_LIST, 1, [](const DRAWITEMSTRUCT& item) {
+        ui::DrawSystemIconText(item, ui::MarkIconOf(*reinterpret_cast<const OptionRecord*>(item.itemData)),
+                               L"Chapters");
+    })) << "the entry is painted with its name";
     page.Choose(IDC_PER_PAGE_LIST, 2);
     EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
 }
