@@ -255,6 +255,7 @@ TEST(Pictures, EveryFeatureIconAndPresetIconIsThere) {
                                      kFoldMode11,
                                      kFoldMode12,
                                      kFoldOther,
+                                     kFoldHalf,
                                      kFoldLetterOut,
                                      kFoldTri,
                                      kFoldMode6,

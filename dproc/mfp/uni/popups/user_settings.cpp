@@ -356,12 +356,8 @@ void FetchBoxes(Dialog& dialog) {
 // A job's popup hands the boxes that it showed to the user's store, for the next job to show.
 bool WriteBackBoxes(Dialog& dialog) {
     if (!dialog.JobTime()) return true;
-    std::optional<std::vector<BoxEntry>>& boxes = dialog.Model().State<BoxListCache>().boxes;
-    if (!boxes) return true;
-    std::vector<std::wstring> stored;
-    for (const BoxEntry& box : *boxes) stored.push_back(Format(L"%d,%d,%s", box.number, box.attribute, box.name));
-    WriteBoxList(dialog.Printer(), stored);
-    boxes.reset();
+    StoreUserBoxes(dialog);
+    ForgetUserBoxes(dialog);
     return true;
 }
 
@@ -552,6 +548,18 @@ const DialogDescriptor& UserSettingSecurityPopup() {
         .onDefaults = TakeStartingId,
     };
     return popup;
+}
+
+void StoreUserBoxes(Dialog& dialog) {
+    const std::optional<std::vector<BoxEntry>>& boxes = dialog.Model().State<BoxListCache>().boxes;
+    if (!boxes) return;
+    std::vector<std::wstring> stored;
+    for (const BoxEntry& box : *boxes) stored.push_back(Format(L"%d,%d,%s", box.number, box.attribute, box.name));
+    WriteBoxList(dialog.Printer(), stored);
+}
+
+void ForgetUserBoxes(Dialog& dialog) {
+    dialog.Model().State<BoxListCache>().boxes.reset();
 }
 
 INT_PTR OpenUserSettingDlgT2(HWND parent, const PageContext* context) {

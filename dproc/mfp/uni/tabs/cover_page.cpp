@@ -56,7 +56,11 @@ Rows PerPageRows() {
         Combo(IDC_PER_PAGE_LIST, "PerPageSetting_op", DOC_FIELD(CoverMFP.nPerPageList),
               ModelOptions("PerPageListSlots"))
             .ItemText(PerPageListText)
-            .IconItems()
+            .PaintedItems(kIconItemHeight,
+                          [](Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& list) {
+                              DrawSystemIconText(item, MarkIconOf(list),
+                                                 ListEntryText(item.hwndItem, static_cast<int>(item.itemID)));
+                          })
             .EnabledIf(UsesPerPageList)
             .Help(3100),
         PopupButton(IDC_PER_PAGE_EDIT, "PerPageEdit", OpenPerPageSettingsDlg)
@@ -166,8 +170,9 @@ Rows SeparatorRows() {
     };
 }
 
-// The types differ in what they have besides the covers, and in their help.
-DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows others) {
+// The types differ in what they have besides the covers, in their help and in what they check.
+DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows others,
+                                 Opening opening) {
     return {
         .kind = DialogKind::DocumentPage,
         .id = templateId,
@@ -178,7 +183,7 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
         .logo = 3,
         .rows = CoverRows() + others,
         .panes = DocumentPanes(),
-        .opening = {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true},
+        .opening = std::move(opening),
         .checkAfterDefaults = false,
         .isAvailable = IsTabControlAvailable,
         .onOpen = RaiseInterleaveTray,
@@ -186,22 +191,34 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
     };
 }
 
+// Types 1 and 2: the page is left whatever its lists hold.
+DialogDescriptor CoverPageWithLists(int templateId, int helpTopic, Rows others) {
+    DialogDescriptor cover =
+        CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(others),
+                        {.fits = {DropInterleaveWithoutModes, FitOpeningSettings}, .checkAfterFits = true});
+    cover.onMessage = LeaveWhateverIsHeld;
+    return cover;
+}
+
 }  // namespace
 
+// A cover mode that its list lacks, as from another printer's settings, shows no entry and is kept: the page is left
+// whatever its lists hold.
 const DialogDescriptor& CoverPage() {
-    static const DialogDescriptor page =
-        CoverPageOfType(IDD_COVER, 3001, L"Cover Page Tab", PerPageRows() + InserterRows());
+    static const DialogDescriptor page = CoverPageWithLists(IDD_COVER, 3001, PerPageRows() + InserterRows());
     return page;
 }
 
 const DialogDescriptor& CoverPageType1() {
-    static const DialogDescriptor page = CoverPageOfType(IDD_COVER_T1, 3000, L"Cover Page Tab", SeparatorRows());
+    static const DialogDescriptor page = CoverPageWithLists(IDD_COVER_T1, 3000, SeparatorRows());
     return page;
 }
 
 const DialogDescriptor& CoverPageType3() {
     static const DialogDescriptor page = [] {
-        DialogDescriptor type3 = CoverPageOfType(IDD_COVER_POD, 3002, {}, PerPageRows() + InsertedAtPageRows());
+        DialogDescriptor type3 = CoverPageOfType(
+            IDD_COVER_POD, 3002, {}, PerPageRows() + InsertedAtPageRows(),
+            {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true});
         // Its hooks know it by a page id of its own.
         type3.hookId = IDD_COVER_T3;
         type3.page.commonHook = false;

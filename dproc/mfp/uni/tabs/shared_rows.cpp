@@ -58,15 +58,6 @@ bool FitCoverMode(Dialog& page, std::string_view feature, uint8_t DocDMode::*on,
     return settings.*on != 0;
 }
 
-void OnFrontCoverChanged(Dialog& page) {
-    FitCoverMode(page, "FrontCover_op", &DocDMode::bFrontCover, &DocDMode::nFrontCoverMode);
-    GiveBookletBackCoverTheFrontTray(page);
-}
-
-void OnBackCoverChanged(Dialog& page) {
-    FitCoverMode(page, "BackCover_op", &DocDMode::bBackCover, &DocDMode::nBackCoverMode);
-}
-
 // A booklet's covers are one sheet, which comes from one tray.
 void FollowFrontTrayInBooklet(Dialog& page) {
     DocDMode& settings = page.Settings();
@@ -206,7 +197,7 @@ Rows CoverRows() {
     return {
         Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover))
             .StopIcon(IDC_FRONT_COVER_STOP)
-            .OnChanged(OnFrontCoverChanged)
+            .OnChanged(GiveBookletBackCoverTheFrontTray)
             .Help(3010),
         Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op"))
             .PictureItems(PictureOf(FrontCoverModePicture))
@@ -220,10 +211,7 @@ Rows CoverRows() {
             .EnabledIf(IsOn(DOC_FIELD(bFrontCover)))
             .OnChanged(FollowFrontTrayInBooklet)
             .Help(3020),
-        Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover))
-            .StopIcon(IDC_BACK_COVER_STOP)
-            .OnChanged(OnBackCoverChanged)
-            .Help(3030),
+        Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover)).StopIcon(IDC_BACK_COVER_STOP).Help(3030),
         Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op"))
             .PictureItems(PictureOf(BackCoverModePicture))
             .EnabledIf(HasBackCover)
@@ -239,7 +227,7 @@ Rows CoverRows() {
         Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode),
               CapabilityList(&Capabilities::pOHP_InterleaveList))
             .PictureItems(PictureOf(OhpModePicture))
-            .EnabledIf([](Dialog& page) { return page.Settings().bOHP && CanInterleave(page); })
+            .EnabledIf(IsOn(DOC_FIELD(bOHP)))
             .Help(3070),
         Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList))
             .IconItems()

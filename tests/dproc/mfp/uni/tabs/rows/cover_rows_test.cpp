@@ -1,6 +1,7 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
 #include "base/text.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/device_exports.h"
 #include "common/records/option_values.h"
@@ -71,8 +72,27 @@ TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
     EXPECT_THAT(page.Entries(IDC_PER_PAGE_LIST), testing::Contains(L"Chapters"));
     EXPECT_EQ(page.Entries(IDC_PER_PAGE_LIST)[0], L"List 1");
+    EXPECT_TRUE(IsEntryPaintedAs(page.Window(), IDC_PER_PAGE_LIST, 1, [](const DRAWITEMSTRUCT& item) {
+        ui::DrawSystemIconText(item, ui::MarkIconOf(*reinterpret_cast<const OptionRecord*>(item.itemData)),
+                               L"Chapters");
+    })) << "the entry is painted with its name";
     page.Choose(IDC_PER_PAGE_LIST, 2);
     EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
+}
+
+// The mode list of the interleaves follows the switch alone, whatever the copies: uncollated copies turn the switch off
+// as the page comes to the front.
+TEST_F(CoverPage, TheInterleaveModesFollowTheSwitch) {
+    capabilities_.bOHPPrint = false;
+    const DialogUser page = Open();
+    ASSERT_TRUE(page.IsShown(IDC_OHP_MODE));
+    settings_.nCopies = 2;
+    settings_.bCollate = 0;
+    for (const uint8_t on : {1, 0}) {
+        settings_.bOHP = on;
+        ui::Dialog::Of(page.Window())->Update();
+        EXPECT_EQ(page.IsEnabled(IDC_OHP_MODE), on != 0);
+    }
 }
 
 TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
@@ -85,16 +105,19 @@ TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
     EXPECT_NEAR(label.top, mode.top, 3) << "the icon before the label takes the top of the modes";
 }
 
-TEST_F(CoverPage, EachCoverShowsAModeOfItsList) {
+// A mode that its list lacks, as from another printer's settings, shows no entry, is kept, and keeps nobody on the
+// page.
+TEST_F(CoverPage, ACoverModeThatItsListLacksIsKept) {
     settings_.nFrontCoverMode = kCoverBlank;  // of the driver's covers, while this model's device makes them
     settings_.bBackCover = 1;
     settings_.nBackCoverMode = kCoverBlank;
     const DialogUser page = Open();
-    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), kCoverBlankByDevice);
-    EXPECT_EQ(page.Chosen(IDC_BACK_COVER_MODE), kCoverBlankByDevice);
-    EXPECT_TRUE(sheet_.IsApplyEnabled()) << "a cover that is printed has changed";
+    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), -1);
+    EXPECT_EQ(page.Chosen(IDC_BACK_COVER_MODE), -1);
+    EXPECT_FALSE(sheet_.IsApplyEnabled());
     page.Click(IDC_FRONT_COVER);
     EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(std::tuple(settings_.nFrontCoverMode, settings_.nBackCoverMode), std::tuple(kCoverBlank, kCoverBlank));
 }
 
 extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc(HWND, UINT, WPARAM, LPARAM);
