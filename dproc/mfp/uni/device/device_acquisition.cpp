@@ -385,7 +385,7 @@ int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interact
     if (!devOption) return 0;
     switch (ChooseDevicePath(*devOption)) {
         case DevicePath::WebInterface: return AcquireByWebInterface(call, flags, interactive);
-        case DevicePath::DeviceLibrary: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+        case DevicePath::Cache: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
         case DevicePath::None: break;
     }
     return 0;
@@ -446,7 +446,7 @@ int RefreshSettingsTabDevice(const AcquisitionCall& call) {
     if (!devOption) return 0;
     switch (ChooseDevicePath(*devOption)) {
         case DevicePath::WebInterface: return AcquireDeviceOptionsForSettings(call);
-        case DevicePath::DeviceLibrary: return AcquireDeviceOptionsByDeviceLibrary(call);
+        case DevicePath::Cache: return AcquireDeviceOptionsByDeviceLibrary(call);
         case DevicePath::None: break;
     }
     return 0;

@@ -11,8 +11,8 @@
 #include "common/model/model_context.h"
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
-#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
+#include "tests/support/device/simulated_device.h"
 
 namespace orbelis::test {
 namespace {

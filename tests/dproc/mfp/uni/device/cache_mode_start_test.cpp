@@ -12,9 +12,9 @@
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
 #include "platform/spooler.h"
-#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
 #include "tests/support/device/fake_security_provider.h"
+#include "tests/support/device/simulated_device.h"
 
 namespace orbelis::test {
 namespace {
