@@ -9,6 +9,7 @@
 #include "host/core/spooled_job.h"
 #include "host/open_api/web_device_wire.h"
 #include "tests/support/device/simulated_device.h"
+#include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/printer/test_printer.h"
 
@@ -38,9 +39,11 @@ protected:
         wcscpy_s(settings_.szUserName, L"j\u00FCrgen");
     }
 
+    /// The device at `address`, whose options automatic acquisition asks for first.
     void Address(const std::string& address) {
         std::fill(std::begin(devOption_.IPAddress), std::end(devOption_.IPAddress), L'\0');
         std::copy(address.begin(), address.end(), devOption_.IPAddress);
+        deviceLibrary_.AnswerAsMachine(address, 122, 80, 0, 4);
     }
 
     void Password(std::wstring_view password) {
@@ -68,6 +71,7 @@ protected:
     }
 
     TestPrinter printer_;
+    SimulatedDeviceLibrary deviceLibrary_;
     HMODULE library_ = LoadLibraryW(InstalledPath(L"VELDRW_D.dll").c_str());
     DevOption devOption_{};
     DocDMode settings_{};

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "common/device/cache_mode_print_start.h"
 #include "common/device/cache_mode_session.h"
 #include "common/device/oapi_com.h"
+#include "common/device/print_start_checks.h"
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
 #include "platform/spooler.h"
@@ -99,7 +99,7 @@ protected:
     int Check() {
         char address[64] = {};
         const int answer = GetAuthCapabilityCacheModePreview(printer_.Handle(), devOption_, printer_.Name().c_str(),
-                                                             address, sizeof address);
+                                                             address, sizeof address, 0);
         EXPECT_EQ(address_, address);
         return answer;
     }
