@@ -111,6 +111,24 @@ TEST_F(PrintStart, VerifiesTheUserAndFetchesTheKeyInOneConversation) {
     EXPECT_THAT(device.Journal("OAPIAccessEnd"), SizeIs(device.Journal("OAPIAccessInit").size()));
 }
 
+TEST_F(PrintStart, AutomaticAcquisitionAsksForTheInstalledOptionsFirstAndEndsTheCheckWhenItFails) {
+    SimulatedWebDevice device(76, DeviceThatAuthenticates(kUser, kSecret));
+    Address(device.Address());
+    void* com = DEVICE_EXPORT(OAPICom_Create)();
+    EXPECT_EQ(AskCapability(com), 1);
+    EXPECT_THAT(deviceLibrary_.Calls("BdcGetDevOptionInfo2"), Not(IsEmpty()));
+    DEVICE_EXPORT(OAPICom_Delete)(com);
+
+    // A device whose options cannot be asked for is not asked over its web interface either.
+    SimulatedWebDevice unlisted(77, DeviceThatAuthenticates(kUser, kSecret));
+    std::fill(std::begin(devOption_.IPAddress), std::end(devOption_.IPAddress), L'\0');
+    std::ranges::copy(unlisted.Address(), devOption_.IPAddress);
+    com = DEVICE_EXPORT(OAPICom_Create)();
+    EXPECT_EQ(AskCapability(com), 0);
+    EXPECT_THAT(unlisted.Journal(), IsEmpty());
+    DEVICE_EXPORT(OAPICom_Delete)(com);
+}
+
 TEST_F(PrintStart, AKeptSessionThatNoCheckTookEndsWithTheRecord) {
     SimulatedWebDevice device(72, DeviceThatAuthenticates(kUser, kSecret));
     Address(device.Address());
