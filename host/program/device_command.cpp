@@ -192,13 +192,15 @@ void PrintProfiles(const DeviceLibrary& library, const std::string& address, con
     DEVICE_EXPORT(library, MIB_FreeProfileInfo)(lists);
 }
 
-/// What the driver reads over the device's web interface, through the checks of a job's start in their order, for a job
-/// of no named user: the capability check, the user check and the key check, each taking over the session of the one
-/// before. The UI library and the device library both export them.
+/// What the driver reads over the device's web interface, through the checks of a job's start, for a job of no named
+/// user: whether the device answers and how it authenticates, the user check and the key check. The capability check
+/// of a printer with automatic acquisition would first ask the device-communication library for the installed
+/// options, which this command does not have: the communication check asks the web interface alone. The UI library
+/// and the device library both export them.
 void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printerName, const std::string& address) {
     const auto create = DEVICE_EXPORT(library, OAPICom_Create);
     const auto remove = DEVICE_EXPORT(library, OAPICom_Delete);
-    const auto checkCapability = DEVICE_EXPORT(library, Bidi_PrintStart_GetAuthCapability);
+    const auto checkCommunication = DEVICE_EXPORT(library, Bidi_PrintStart_IsCommunicate);
     const auto checkUser = DEVICE_EXPORT(library, Bidi_PrintStart_VerifyAndEncryptKey);
     const auto fetchKey = DEVICE_EXPORT(library, Bidi_PrintStart_GetEncryptionKey);
     const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
@@ -214,9 +216,9 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
     DocDMode settings{};
     settings.nOutputMethod = 3;  // a job whose secret fields take the device's key
     auto* com = static_cast<OAPICom*>(create());
-    char asked[64] = {};
-    const int checked =
-        checkCapability(printer.Get(), printerName.c_str(), com, &devOption, asked, sizeof asked, &settings);
+    AuthMethod method{};
+    const int checked = checkCommunication(printer.Get(), &devOption, com, address.c_str(), &method);
+    const char* const asked = address.c_str();
     if (checked != 1) {
         remove(com);
         std::printf("The device at %s does not answer over its web interface.\n", address.c_str());

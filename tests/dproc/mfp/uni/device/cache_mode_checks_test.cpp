@@ -176,7 +176,7 @@ TEST_F(CacheModeChecks, WithoutTheGroupCountEveryDispatcherAnswersZero) {
         },
     };
     for (const auto& dispatch : dispatchers) EXPECT_EQ(dispatch(), 0);
-    EXPECT_FALSE(ui::ChecksDeviceOverWebInterface(devOption_));
+    EXPECT_NE(ChooseDevicePath(devOption_), DevicePath::WebInterface);
     EXPECT_THAT(web_.Journal(), IsEmpty());
     EXPECT_THAT(library_.Calls(), IsEmpty());
     EXPECT_THAT(boxes_.Take(), IsEmpty());

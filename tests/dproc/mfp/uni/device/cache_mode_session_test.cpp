@@ -100,7 +100,7 @@ TEST_F(CacheModeSession, TheSessionTakesPortAndSecureFlagFromTheRecordThenFromTh
         EXPECT_EQ(session->port, 50443);
         EXPECT_EQ(session->ssl, 1);
         EXPECT_EQ(GetSessionAuthMethod(*session), 2);
-        EXPECT_EQ(OAPISessionAccessInit(session.get()), 1);
+        EXPECT_EQ(OAPISessionAccessInit(session.Get()), 1);
     }
     EXPECT_EQ(com->configurationCached, 1u);
     EXPECT_THAT(web_.Journal("OAPIConfigurationCheck"), IsEmpty());
