@@ -16,6 +16,7 @@
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/copy_protect_colours.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
@@ -123,6 +124,32 @@ public:
         }
     }
 
+    // As the frame has laid the dialog out: the text of a check box, a radio button or a label is not covered by
+    // another control that shows, such as a hint area moved into its place. The zero mark of a density stands under
+    // the thumb at 0 wherever that is, over the "0" of the lower end when the range starts at 0.
+    void ExpectTextsUncovered() const {
+        static const std::set<int> zeroMarks{IDC_PATTERN_DENSITY_ZERO, IDC_STAMP_DENSITY_ZERO,
+                                             IDC_SECURITY_DENSITY_ZERO};
+        const int box = GetSystemMetrics(SM_CXMENUCHECK) + GetSystemMetrics(SM_CXEDGE) * 2;
+        for (const int id : ids_) {
+            if (!IsControlShown(Control(id)) || IsFrame(id) || !(IsLabel(id) || IsCheckOrRadio(id))) continue;
+            if (zeroMarks.contains(id)) continue;
+            const std::wstring text = DlgItemText(live_, id);
+            if (text.empty()) continue;
+            RECT seen = GetDlgItemClientRect(live_, id);
+            seen.right = std::min(seen.right,
+                                  seen.left + (IsCheckOrRadio(id) ? box : 0) + MeasureControlText(Control(id), text));
+            for (const int other : ids_) {
+                if (other == id || zeroMarks.contains(other) || !IsControlShown(Control(other)) || IsFrame(other))
+                    continue;
+                const RECT place = GetDlgItemClientRect(live_, other);
+                RECT shared{};
+                EXPECT_FALSE(IntersectRect(&shared, &seen, &place))
+                    << id << " \"" << ToUtf8(text) << "\" is covered by " << other;
+            }
+        }
+    }
+
     // A stop icon is painted in its own size in the middle of its control, and would lose its edges.
     void ExpectIconsHoldTheirPictures() const {
         for (const int id : ids_) {
@@ -187,6 +214,11 @@ private:
     int StaticType(int id) const { return IsWindowOfClass(Control(id), WC_STATICW) ? Style(id) & SS_TYPEMASK : -1; }
     bool IsLabel(int id) const { return StaticType(id) >= SS_LEFT && StaticType(id) <= SS_RIGHT; }
     bool HasText(int id) const { return IsLabel(id) || IsWindowOfClass(Control(id), WC_BUTTONW); }
+    bool IsCheckOrRadio(int id) const {
+        const LONG type = Style(id) & BS_TYPEMASK;
+        return IsWindowOfClass(Control(id), WC_BUTTONW) && type >= BS_CHECKBOX && type <= BS_AUTORADIOBUTTON &&
+               type != BS_GROUPBOX && type != BS_USERBUTTON;
+    }
     bool MayShow(int id) const { return IsControlShown(Control(id)) || IsStopIconId(id); }
 
     bool IsFrame(int id) const {
@@ -299,6 +331,7 @@ TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
         dialog.ExpectRowsMatchTemplate();
         dialog.ExpectNothingOutsideOrOverlapping();
         dialog.ExpectTextsFit();
+        dialog.ExpectTextsUncovered();
         dialog.ExpectDistinctMnemonics();
         dialog.ExpectIconsHoldTheirPictures();
         dialog.ExpectNoHintIconWithoutHint();
