@@ -89,6 +89,13 @@ std::optional<uint16_t> FitSize(HDC dc, const LOGFONTW& font, const WatermarkRec
 
 }  // namespace
 
+WatermarkPaper WatermarkPaperOf(const DocDMode& settings) {
+    return {.width = settings.sizPaper.cx - settings.rcMargin.left - settings.rcMargin.right,
+            .height = settings.sizPaper.cy - settings.rcMargin.top - settings.rcMargin.bottom,
+            .resolutionX = settings.nResoH,
+            .resolutionY = settings.nResoV};
+}
+
 std::optional<WatermarkNotice> FitWatermarkSizes(const WatermarkRecord& watermark, const WatermarkPaper& paper,
                                                  std::span<const ResolutionEntry> resolutions,
                                                  std::vector<uint16_t>& sizes) {
@@ -116,12 +123,8 @@ void FitPageWatermark(Dialog& page, bool fillWhenOff) {
     const auto& resolutions = page.Capabilities().pResolutionList;
     std::vector<uint16_t>& sizes = SheetLocal<WatermarkSizes>(page.Context()).sizes;
     if (settings.bWmk) {
-        const WatermarkPaper paper{.width = settings.sizPaper.cx - settings.rcMargin.left - settings.rcMargin.right,
-                                   .height = settings.sizPaper.cy - settings.rcMargin.top - settings.rcMargin.bottom,
-                                   .resolutionX = settings.nResoH,
-                                   .resolutionY = settings.nResoV};
         WindowLocal<DialogFacts>(page.Window()).watermarkLimit =
-            FitWatermarkSizes(settings.WmkInfo, paper, resolutions, sizes);
+            FitWatermarkSizes(settings.WmkInfo, WatermarkPaperOf(settings), resolutions, sizes);
     } else if (fillWhenOff) {
         sizes.assign(resolutions.size(), settings.WmkInfo.wSize);
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/model/capabilities/capability_entries.h"
+#include "common/records/doc_dmode.h"
 #include "common/records/watermark_record.h"
 
 namespace orbelis::ui {
@@ -31,6 +32,9 @@ struct WatermarkPaper {
     int width = 0, height = 0;
     int resolutionX = 0, resolutionY = 0;
 };
+
+// The printable area and resolution of the settings.
+WatermarkPaper WatermarkPaperOf(const DocDMode& settings);
 
 // The notice of a watermark that had to shrink: the resolution and the size at it.
 using WatermarkNotice = std::pair<int, int>;

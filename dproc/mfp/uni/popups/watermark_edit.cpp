@@ -430,17 +430,13 @@ bool FitsAtPrinterResolution(Dialog& dialog) {
     const HostKind host = GetPageKind(dialog.Context());
     if (!HasEntry(dialog) || !HasMessageStr(kSizeTooLargeMessage) || host == HostKind::Own) return true;
     const DocDMode& settings = dialog.Settings();
-    const auto& resolutions = dialog.Capabilities().pResolutionList;
     std::vector<uint16_t> sizes;
-    FitWatermarkSizes(settings.WmkInfo, resolutions, sizes);
-    for (size_t index = 0; index < resolutions.size(); ++index) {
-        const int size = sizes[index];
-        if (resolutions[index].nVertical != settings.nResoV || size == 0 || size == settings.WmkInfo.wSize) continue;
-        ShowMessageBoxById(dialog.Window(), kWarningCaption, kSizeTooLargeMessage, 0, MB_ICONWARNING,
-                           {int{settings.nResoV}, size});
-        return Refuse(dialog, IDC_WM_SIZE);
-    }
-    return true;
+    const std::optional<WatermarkNotice> notice =
+        FitWatermarkSizes(settings.WmkInfo, WatermarkPaperOf(settings), dialog.Capabilities().pResolutionList, sizes);
+    if (!notice) return true;
+    ShowMessageBoxById(dialog.Window(), kWarningCaption, kSizeTooLargeMessage, 0, MB_ICONWARNING,
+                       {notice->first, notice->second});
+    return Refuse(dialog, IDC_WM_SIZE);
 }
 
 // The sheet's lists are made anew from the entries, unless there are none.
