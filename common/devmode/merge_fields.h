@@ -21,8 +21,7 @@ Size16 ClampUserPaperSize(const ModelCapabilities& capabilities, const DeviceOpt
 enum class SamePair { First, Last };
 
 /// Nothing for a pair that the model does not have, or that the settings already hold. The plug-in's merge takes the
-/// first entry of a pair; the device library's takes the last, so that the two can disagree only on a model that
-/// lists one pair twice.
+/// first entry of a pair and the device library's the last; they differ only on a model that lists one pair twice.
 void MergeResolution(const ModelCapabilities& capabilities, const DEVMODEW& input, DocDMode& settings,
                      SamePair choice = SamePair::First);
 

@@ -16,6 +16,19 @@ void Blit(HDC dc, const RECT& place, HBITMAP bitmap, POINT source, DWORD operati
            std::min<int>(Height(place), size.cy - source.y), memory.Get(), source.x, source.y, operation);
 }
 
+// Cell `index` of a strip of square cells stacked downwards, in the strip's own format.
+UniqueBitmap CutStrip(HBITMAP strip, int index, int size) {
+    const UniqueDC from(CreateCompatibleDC(nullptr));
+    const UniqueDC to(CreateCompatibleDC(nullptr));
+    if (!from || !to) return {};
+    const auto source = SelectInto(from.Get(), strip);
+    UniqueBitmap cell(CreateCompatibleBitmap(from.Get(), size, size));
+    if (!cell) return {};
+    const auto target = SelectInto(to.Get(), cell.Get());
+    BitBlt(to.Get(), 0, 0, size, size, from.Get(), 0, index * size, SRCCOPY);
+    return cell;
+}
+
 }  // namespace
 
 UniqueBitmap LoadPicture(int bitmapId) {
@@ -69,23 +82,6 @@ void DrawSunkenFrame(HDC dc, const RECT& area) {
     stroke(COLOR_BTNSHADOW, {{area.right, area.top}, {area.left, area.top}, {area.left, area.bottom}});
     stroke(COLOR_3DLIGHT, {{area.left, area.bottom}, {area.right, area.bottom}, {area.right, area.top}});
 }
-
-namespace {
-
-// Cell `index` of a strip of square cells stacked downwards, in the strip's own format.
-UniqueBitmap CutStrip(HBITMAP strip, int index, int size) {
-    const UniqueDC from(CreateCompatibleDC(nullptr));
-    const UniqueDC to(CreateCompatibleDC(nullptr));
-    if (!from || !to) return {};
-    const auto source = SelectInto(from.Get(), strip);
-    UniqueBitmap cell(CreateCompatibleBitmap(from.Get(), size, size));
-    if (!cell) return {};
-    const auto target = SelectInto(to.Get(), cell.Get());
-    BitBlt(to.Get(), 0, 0, size, size, from.Get(), 0, index * size, SRCCOPY);
-    return cell;
-}
-
-}  // namespace
 
 UniqueImageList CreateTriStateImageList() {
     constexpr int kSize = 15;
