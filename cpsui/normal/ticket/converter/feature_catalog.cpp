@@ -101,8 +101,11 @@ void FeatureCatalog::RegisterLimits(FeatureInfo& feature) const {
         return;
     }
     if (feature.kind != FeatureKind::Text) {
+        // A range that does not hold its own default is damaged, as the capabilities would be: the feature's own stays.
         const bool inInches = feature.treatment == Treatment::UserPaperInches;
-        limits.range = device_.GetParameterRange(feature.deviceKey, inInches).value_or(limits.range);
+        const auto given = device_.GetParameterRange(feature.deviceKey, inInches);
+        if (given && given->minimum <= given->defaultValue && given->defaultValue <= given->maximum)
+            limits.range = *given;
     } else if (const auto length = device_.GetLengthRange(feature.deviceKey)) {
         limits.range = *length;
         limits.defaultText = kUndefinedText.substr(0, length->maximum);

@@ -103,5 +103,21 @@ TEST_F(DamagedSettings, EveryWrittenNumberLiesInItsCapabilities) {
     }
 }
 
+// Whatever keeps the printer from its model, the provider neither writes capabilities without the model's features nor
+// a ticket without them; the failure says why.
+TEST(UnboundModel, NoCapabilitiesAndNoTicketWithoutTheModel) {
+    const ComApartment apartment;
+    const TestPrinter printer;
+    host::DriverCore core(printer.Name());
+    const host::DevMode settings = core.DocumentDevMode();
+    ASSERT_TRUE(WritePrinterData(printer.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(L"")));
+    const host::TicketProvider provider(core);
+
+    EXPECT_THROW(provider.Capabilities(), CXDException);
+    EXPECT_EQ(TakeErrorText(), L"the printer names no model");
+    EXPECT_THROW(provider.ToTicket(settings), CXDException);
+    EXPECT_EQ(TakeErrorText(), L"the printer names no model");
+}
+
 }  // namespace
 }  // namespace orbelis::test

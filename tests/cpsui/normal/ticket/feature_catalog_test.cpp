@@ -11,6 +11,29 @@
 namespace orbelis::test {
 namespace {
 
+// The copies of the vocabulary go from 1 to 9999, by default 1.
+TEST(FeatureCatalog, ARangeOfTheDataFileCountsOnlyWhenItHoldsItsDefault) {
+    const struct {
+        int minimum, maximum, defaultValue;
+        DataRange range;
+    } cases[] = {
+        {1, 99, 2, {1, 99, 2}},
+        {0, 0, 0, {0, 0, 0}},
+        {0, 0, 1, {1, 9999, 1}},
+        {99, 1, 2, {1, 9999, 1}},
+        {-90, -1224736678, 0, {1, 9999, 1}},
+    };
+    for (const auto& [minimum, maximum, defaultValue, range] : cases) {
+        SCOPED_TRACE(Format("%d..%d, %d", minimum, maximum, defaultValue));
+        const DataFileReader file = DataFileBuilder().Range("Copies", minimum, maximum, defaultValue).Open();
+        const InputTrayTable trays;
+        const CDeviceDataModel device(&file, trays);
+        const DataRange given = plugin::FeatureCatalog(device)["PageQVdmCopies"].limits.range;
+        EXPECT_EQ(std::tie(given.minimum, given.maximum, given.defaultValue),
+                  std::tie(range.minimum, range.maximum, range.defaultValue));
+    }
+}
+
 TEST(FeatureCatalog, AModelsSettingsDecideWhichFeaturesItHas) {
     const struct {
         Setting setting;
