@@ -60,6 +60,7 @@ TEST_F(WatermarksForms, TheOldPrintHostsOwnPageOffersNoWatermark) {
             ui::HostEnvironment& host = ui::GetHostEnvironment(sheet.Context());
             host.vista = vista;
             host.splwow = true;
+            host.connection = true;
             const DialogUser page = OpenForm(sheet, full ? IDD_WATERMARKS : IDD_WATERMARKS_T2);
             // A page of its own is locked besides.
             EXPECT_EQ(RowEnables(page.Window(), IDC_WATERMARK), vista);
