@@ -10,6 +10,8 @@
 namespace orbelis::render {
 namespace {
 
+// Made once for each model: its command file and its device data stay as they were loaded for as long as the model is
+// kept, so every walk over them would give the same list.
 struct ElementsOfModel {
     ModelContext& model = CurrentModel();
     const NamedElements elements =

@@ -12,7 +12,9 @@ namespace {
 
 std::mutex attaching;
 
-/// The printer on whose behalf a model may be built, while `attaching` is held.
+/// The printer on whose behalf a model may be built, while `attaching` is held. The device library is asked about that
+/// printer: a printer opened by the model's name, which is a hardware ID, exists nowhere, and with it the user's
+/// locale would never choose the default paper.
 HANDLE attachingPrinter = nullptr;
 
 std::string AskDefaultPaper(const ModelContext& model) {

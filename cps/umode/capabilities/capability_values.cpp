@@ -150,6 +150,8 @@ void CapabilityValues::NameCustomMedia(OptionItems& types) const {
     };
     for (std::size_t index = 0; index < kCustomMediaCount; ++index) {
         const std::wstring name(TextOf(options.CustomMediaList[index].name));
+        // A slot that the user has not named keeps the data file's label: an empty one would list the medium without
+        // a name, and its second side by the suffix alone.
         if (name.empty()) continue;
         const std::string keyword = Format("CustomMedia%02d", index + 1);
         label(keyword, name);

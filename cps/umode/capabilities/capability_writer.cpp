@@ -38,7 +38,8 @@ public:
         return Current();
     }
 
-    /// Answers whether another pass follows.
+    /// Answers whether another pass follows. A pass that took no option ends the loop: the next one would take none
+    /// either, and the loop would never end.
     bool EndPass() {
         if (std::exchange(taken_, false) && next_ < options_.size()) return true;
         *this = OptionLoop();
@@ -161,6 +162,8 @@ std::string WriteCapabilities(const JobCommandTable& groups, ModelContext& model
     return text;
 }
 
+// The product's namespace is declared only where the root lacks it: a second declaration of the same prefix would make
+// the document ill-formed, and the provider could not load it back.
 extern "C" HRESULT WINAPI OutputPC_StartCommand(IXMLDOMDocument2* capabilities, HANDLE printer) {
     return GuardResult([&] {
         ModelContext& model = AttachModel(printer);

@@ -77,6 +77,9 @@ std::optional<int> HighestElementNumber(const JobCommandGroup& group, int editLi
     return std::nullopt;
 }
 
+// A group's repeat count serves the first element of that group and no other. Carried on into a later group, a count
+// that its own group did not use would number that group's first element, and the element as the commands write it
+// would stay in the document beside the new one.
 NamedElements ListCommandElements(const JobCommandTable& groups, int editLineCount) {
     NamedElements elements;
     for (const JobCommandGroup& group : groups)

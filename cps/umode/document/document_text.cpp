@@ -56,6 +56,8 @@ DocumentText::DocumentText(IXMLDOMDocument2* document) : document_(document) {
     ChoosePrefixes();
 }
 
+// The prefixes are this document's own. A prefix that an earlier document declared is none of this one's, and a
+// command written under it would land in no namespace or in another.
 void DocumentText::ChoosePrefixes() {
     prefixes_.framework = PrefixFor(xmlns::kFramework);
     prefixes_.devmode = PrefixFor(xmlns::kDevmode);

@@ -26,6 +26,8 @@ void TakeGate(DWORD jobId) {
     }
 }
 
+// The gate is taken when a document opens, and only then: a second StartDoc of an open document that has no page yet
+// would otherwise wait for the gate that the document holds itself, for ever.
 void OpenDocument(RenderJobState& state, std::wstring_view name, DWORD jobId) {
     if (state.nPagesSinceStartDoc == 0) TakeGate(jobId);
     state.bDocOpen = TRUE;
@@ -33,6 +35,8 @@ void OpenDocument(RenderJobState& state, std::wstring_view name, DWORD jobId) {
     CopyText(state.szDocName, name.substr(0, name.find(L'\n')));
 }
 
+/// Only the job that holds the gate opens it: a document that never took it must not let a third job in beside the
+/// one that did.
 void ReleaseGate(DWORD jobId) {
     currentJob.compare_exchange_strong(jobId, kNoJob);
 }
@@ -82,6 +86,8 @@ BOOL WINAPI OEMStartDoc(SURFOBJ* surface, wchar_t* name, DWORD jobId) {
     const bool opens = !state.bDocOpen;
     if (opens) OpenDocument(state, name ? name : L"null", jobId);
     const BOOL started = CallHost(state, Hook::StartDocument, surface, name, jobId);
+    // A document that the host refuses gets no EndDoc, so it gives the gate back at once; kept, the gate would hold
+    // every later job of the process in StartDoc.
     if (opens && !started) {
         state.bDocOpen = FALSE;
         ReleaseGate(jobId);

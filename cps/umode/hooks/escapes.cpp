@@ -96,6 +96,8 @@ bool DisableFeatures(const FeatureDisableRecord* record, DocDMode& settings) {
     for (const auto& [entry, field, exists] : kSwitchableFeatures) {
         if (record->entries[entry].bDisable && exists()) field.Set(settings, 0);
     }
+    // The record is renewed with its checksum: left stale, the next reader would take the settings for damaged ones
+    // and put the model's defaults in their place.
     SetDocDModeChecksum(settings);
     return true;
 }

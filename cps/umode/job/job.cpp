@@ -98,6 +98,8 @@ void ResetImpossibleCustomMedia(const Job& job) {
     if (!base || !base->szName2.empty()) return;
 
     settings.nMediaType = job.model.DocDModeDefault.nMediaType;
+    // The tray's own slot is the one that holds its code. Taken as an index, a tray code (257 and on) would point far
+    // beyond the ten slots, and beyond the record.
     const std::size_t slot = FindCustomPaperSlot(job.capabilities, settings.nDefaultSource, settings);
     if (slot < kTrayCount) settings.PTInfoEach[slot].nPaperType2 = settings.nMediaType;
 }

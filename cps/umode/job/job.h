@@ -2,7 +2,8 @@
 // DEVOBJ, the printer's data and the user's key.
 //
 // Making one brings the caller's settings up to date with what the user has stored; rules and placeholders may change
-// them further. Their checksum is renewed when the job ends.
+// them further. Their checksum is renewed when the job ends: the caller sees the changes, and with a stale checksum it
+// would take the whole record for a damaged one.
 #pragma once
 
 #include <string_view>

@@ -30,9 +30,12 @@ TEST_F(CapabilityWriterTest, LoopsRunOverTheModelsOptions) {
     EXPECT_THAT(Loop("%s{PIBackCoverTray(Name)}", ""), EndsWith("qv:InserterTray2</psf:Option>)"));
 
     CopyText(devOption.CustomMediaList[1].name, L"R&D(&R)");
+    CopyText(devOption.CustomMediaList[2].name, L"Mine");
     WriteDevOptionRecord(printer.Handle(), devOption);
-    EXPECT_THAT(Loop("%s{MediaType(PJLValue)}", "=%s{DN(MediaType),}/%s{MediaType(Weight)}"),
-                HasSubstr("qv:CustomMedia02=R&amp;D/Undefined<"));
+    const std::string media = Loop("%s{MediaType(PJLValue)}", "=%s{DN(MediaType),}/%s{MediaType(Weight)}");
+    EXPECT_THAT(media, HasSubstr("qv:CustomMedia02=R&amp;D/Undefined<"));
+    EXPECT_THAT(media, HasSubstr("qv:CustomMedia01=Custom Paper 1/"));  // not named by the user
+    EXPECT_THAT(media, HasSubstr("qv:CustomMedia03Side2=Mine (Side 2)/"));
 }
 
 TEST_F(CapabilityWriterTest, ATemplateWithoutAValueIsLeftOut) {

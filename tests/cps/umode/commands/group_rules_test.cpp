@@ -129,6 +129,22 @@ TEST_F(GroupRulesTest, ThePerPageListIsWrittenWithoutItsConflicts) {
               "4=BLANK,LEFT,OFF,AutoSelect,TAB,NORMAL,NONE,OFF,TAB3,OFF,OFF,END,7;");
 }
 
+// Punch codes 1 to 3 name the count of holes alone; a page punched as the job is gets as many holes as the job.
+TEST_F(GroupRulesTest, APageThatIsPunchedAsTheJobGetsTheJobsHoles) {
+    model.pCapabilities->bPPS_HolePunch = true;
+    const InterSheetList list{
+        .pages = {{.szPageNumber = L"2", .nPrintType = kPageOneSided, .nHolePunch = kFinishAsBody},
+                  {.szPageNumber = L"3", .nPrintType = kPageOneSided, .nHolePunch = 1}}};
+    ASSERT_TRUE(SaveInterSheetList(printer.Handle(), 2, list));
+    const JobCommandGroup group{"Embeded_1", {{"PerPageSet", "A"}, {"A", "%s{UI(PPSParam2),99,,};"}}};
+    for (const auto& [punch, holes] : {std::pair{1, "2"}, {2, "3"}, {3, "4"}, {10, "4"}}) {
+        Job& job = StartJob(
+            {{F(CoverMFP.bUsePerPageSet), 1}, {F(CoverMFP.nPerPageList), 2}, {F(bPunch), 1}, {F(nPunchNum), punch}});
+        const std::string page = std::string("PRINT,LEFT,OFF,AutoSelect,PAPER,NORMAL,NONE,OFF,NONE,OFF,") + holes;
+        EXPECT_EQ(WriteStartCommands(job, {group}, prefixes), page + ",CONT,2;" + page + ",CONT,3;") << punch;
+    }
+}
+
 TEST_F(GroupRulesTest, ThePaperAndChapterGroupsReadTheUsersPerPageList) {
     const InterSheetList list{.pages = {{.szPageNumber = L"2", .nPrintType = kPageTwoSided, .nPaperSource = kTray2}}};
     ASSERT_TRUE(SaveInterSheetList(printer.Handle(), 2, list));

@@ -84,6 +84,19 @@ TEST_F(Hooks, AdmitOneJobAtATime) {
     second.EndDocument();
 }
 
+TEST_F(Hooks, OnlyTheJobThatHoldsTheGateOpensIt) {
+    EXPECT_TRUE(host.StartDocument(L"Holder", 2));
+    RenderingHost stray(printer);
+    stray.EndDocument();  // ends a document that it never started
+
+    RenderingHost waiting(printer);
+    auto started = std::async(std::launch::async, [&] { return waiting.StartDocument(L"Waiting", 3); });
+    EXPECT_EQ(started.wait_for(300ms), std::future_status::timeout);
+    host.EndDocument();
+    EXPECT_TRUE(started.get());
+    waiting.EndDocument();
+}
+
 TEST_F(Hooks, CountSidesAndSheets) {
     const std::tuple<int, int, unsigned, unsigned, std::string_view> cases[] = {
         {kNup2, kDuplexOneSided, 3, 3, "FFFFF"},
