@@ -49,7 +49,7 @@ HostEnvironment& GetHostEnvironment(const PageContext* context) {
 
 bool IsPrinterUnknownToOldHost(const PageContext* context) {
     const HostEnvironment& host = GetHostEnvironment(context);
-    return IsKind0Page(context) && !host.vista && host.splwow && IsPrinterConnection(GetPagePrinterHandle(context));
+    return IsKind0Page(context) && !host.vista && host.splwow && host.connection;
 }
 
 const HostEnvironment& RefreshHostEnvironment(const PageContext* context) {

@@ -48,7 +48,7 @@ TEST_F(WatermarksForms, TheReducedFormProtectsCopiesOnlyByTheDriver) {
 }
 
 // Before Vista the print host of 32-bit programs prints a watermark, and the driver's copy protection, from metafiles,
-// which it cannot make on a page of its own for a printer that the machine does not list.
+// which it cannot make on a page of its own for another machine's printer.
 TEST_F(WatermarksForms, TheOldPrintHostsOwnPageOffersNoWatermark) {
     capabilities_.nCopyProtect = kCopyProtectByDriver;
     for (const bool full : {true, false}) {
@@ -60,6 +60,7 @@ TEST_F(WatermarksForms, TheOldPrintHostsOwnPageOffersNoWatermark) {
             ui::HostEnvironment& host = ui::GetHostEnvironment(sheet.Context());
             host.vista = vista;
             host.splwow = true;
+            host.connection = true;
             const DialogUser page = OpenForm(sheet, full ? IDD_WATERMARKS : IDD_WATERMARKS_T2);
             // A page of its own is locked besides.
             EXPECT_EQ(RowEnables(page.Window(), IDC_WATERMARK), vista);
