@@ -148,7 +148,8 @@ ItemPicture SeparatorModePicture(Dialog&, const OptionRecord& mode) {
     return {bitmaps::kSeparatorModeStrip, known ? kPictureOfMode[mode.nValue] : 0};
 }
 
-// Type 1: separator pages in place of the per-page lists and the inserter's covers.
+// Type 1: separator pages in place of the per-page lists and the inserter's covers. Their tray's label stays usable,
+// as the other trays' labels of this type do.
 Rows SeparatorRows() {
     return {
         Check(IDC_SEPARATOR_PAGE, "SeparatePage", DOC_FIELD(CoverPrinter.bSeparator))
@@ -160,10 +161,10 @@ Rows SeparatorRows() {
             .PictureItems(SeparatorModePicture)
             .EnabledIf(IsOn(DOC_FIELD(CoverPrinter.bSeparator)))
             .Help(3050),
+        Caption(IDC_SEPARATOR_PAGE_TRAY_LABEL, "SeparatePageTray").Help(3060),
         Combo(IDC_SEPARATOR_PAGE_TRAY, "SeparatePageTray", DOC_FIELD(CoverPrinter.nSeparatorTray),
               CapabilityList(&ModelCapabilities::pSeparatePageTrayList))
             .IconItems()
-            .Label(IDC_SEPARATOR_PAGE_TRAY_LABEL)
             .StopIcon(IDC_SEPARATOR_PAGE_TRAY_STOP)
             .EnabledIf(IsOn(DOC_FIELD(CoverPrinter.bSeparator)))
             .Help(3060),
@@ -171,7 +172,7 @@ Rows SeparatorRows() {
 }
 
 // The types differ in what they have besides the covers, in their help and in what they check.
-DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows others,
+DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows rows,
                                  Opening opening) {
     return {
         .kind = DialogKind::DocumentPage,
@@ -181,7 +182,7 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
         .helpTopic = helpTopic,
         .diagnosticName = diagnosticName,
         .logo = 3,
-        .rows = CoverRows() + others,
+        .rows = std::move(rows),
         .panes = DocumentPanes(),
         .opening = std::move(opening),
         .checkAfterDefaults = false,
@@ -192,9 +193,9 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
 }
 
 // Types 1 and 2: the page is left whatever its lists hold.
-DialogDescriptor CoverPageWithLists(int templateId, int helpTopic, Rows others) {
+DialogDescriptor CoverPageWithLists(int templateId, int helpTopic, Rows rows) {
     DialogDescriptor cover =
-        CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(others),
+        CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(rows),
                         {.fits = {DropInterleaveWithoutModes, FitOpeningSettings}, .checkAfterFits = true});
     cover.onMessage = LeaveWhateverIsHeld;
     return cover;
@@ -205,19 +206,22 @@ DialogDescriptor CoverPageWithLists(int templateId, int helpTopic, Rows others) 
 // A cover mode that its list lacks, as from another printer's settings, shows no entry and is kept: the page is left
 // whatever its lists hold.
 const DialogDescriptor& CoverPage() {
-    static const DialogDescriptor page = CoverPageWithLists(IDD_COVER, 3001, PerPageRows() + InserterRows());
+    static const DialogDescriptor page =
+        CoverPageWithLists(IDD_COVER, 3001, CoverRows() + PerPageRows() + InserterRows());
     return page;
 }
 
 const DialogDescriptor& CoverPageType1() {
-    static const DialogDescriptor page = CoverPageWithLists(IDD_COVER_T1, 3000, SeparatorRows());
+    static const DialogDescriptor page = CoverPageWithLists(
+        IDD_COVER_T1, 3000,
+        CoverSheetRows(TrayLabels::Stay) + SeparatorRows() + InterleaveRows(TrayLabels::Stay) + CarbonCopyRows());
     return page;
 }
 
 const DialogDescriptor& CoverPageType3() {
     static const DialogDescriptor page = [] {
         DialogDescriptor type3 = CoverPageOfType(
-            IDD_COVER_POD, 3002, {}, PerPageRows() + InsertedAtPageRows(),
+            IDD_COVER_POD, 3002, {}, CoverRows() + PerPageRows() + InsertedAtPageRows(),
             {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true});
         // Its hooks know it by a page id of its own.
         type3.hookId = IDD_COVER_T3;

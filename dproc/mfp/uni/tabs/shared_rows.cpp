@@ -150,6 +150,12 @@ Combo DeviceListRow(int comboId, std::string_view feature, Setting setting, Tabl
             [](Dialog&, const OptionRecord& option) { return (IsReportedSlot(option) ? L"*" : L"") + option.szText; });
 }
 
+// A tray with its label, which either goes with the list or stays usable while the list is not.
+Rows TrayWithLabel(Combo tray, int labelId, TrayLabels labels) {
+    if (labels == TrayLabels::Stay) return {Caption(labelId, tray.feature).Help(tray.helpTopic), std::move(tray)};
+    return {std::move(tray).Label(labelId)};
+}
+
 // The pictures of the lists go by the option alone.
 OfOption<ItemPicture> PictureOf(ItemPicture (*picture)(const OptionRecord&)) {
     return [picture](Dialog&, const OptionRecord& option) { return picture(option); };
@@ -193,48 +199,65 @@ void MarkFinisherConflicts(Dialog& page) {
     UpdateFinisherOptionFlags(page.Capabilities(), page.Settings());
 }
 
-Rows CoverRows() {
+Rows CoverSheetRows(TrayLabels labels) {
+    return Rows{
+               Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover))
+                   .StopIcon(IDC_FRONT_COVER_STOP)
+                   .OnChanged(GiveBookletBackCoverTheFrontTray)
+                   .Help(3010),
+               Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op"))
+                   .PictureItems(PictureOf(FrontCoverModePicture))
+                   .EnabledIf(IsOn(DOC_FIELD(bFrontCover)))
+                   .Help(3010),
+           } +
+           TrayWithLabel(Combo(IDC_FRONT_COVER_TRAY, "FCoverTray", DOC_FIELD(nFrontCoverTray),
+                               CapabilityList(&Capabilities::pFCoverTrayList))
+                             .IconItems()
+                             .StopIcon(IDC_FRONT_COVER_TRAY_STOP)
+                             .EnabledIf(IsOn(DOC_FIELD(bFrontCover)))
+                             .OnChanged(FollowFrontTrayInBooklet)
+                             .Help(3020),
+                         IDC_FRONT_COVER_TRAY_LABEL, labels) +
+           Rows{
+               Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover)).StopIcon(IDC_BACK_COVER_STOP).Help(3030),
+               Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op"))
+                   .PictureItems(PictureOf(BackCoverModePicture))
+                   .EnabledIf(HasBackCover)
+                   .Help(3030),
+           } +
+           TrayWithLabel(
+               Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray),
+                     CapabilityList(&Capabilities::pBCoverTrayList))
+                   .IconItems()
+                   .StopIcon(IDC_BACK_COVER_TRAY_STOP)
+                   .EnabledIf([](Dialog& page) { return HasBackCover(page) && !SharesBookletCoverTray(page); })
+                   .Help(3040),
+               IDC_BACK_COVER_TRAY_LABEL, labels);
+}
+
+Rows InterleaveRows(TrayLabels labels) {
+    return Rows{
+               Check(IDC_OHP, "OHP_Interleave", DOC_FIELD(bOHP))
+                   .StopIcon(IDC_OHP_STOP)
+                   .EnabledIf(MayInterleave)
+                   .Help(3070),
+               Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode),
+                     CapabilityList(&Capabilities::pOHP_InterleaveList))
+                   .PictureItems(PictureOf(OhpModePicture))
+                   .EnabledIf(IsOn(DOC_FIELD(bOHP)))
+                   .Help(3070),
+           } +
+           TrayWithLabel(
+               Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList))
+                   .IconItems()
+                   .StopIcon(IDC_OHP_TRAY_STOP)
+                   .EnabledIf(IsOn(DOC_FIELD(bOHP)))
+                   .Help(3080),
+               IDC_OHP_TRAY_LABEL, labels);
+}
+
+Rows CarbonCopyRows() {
     return {
-        Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover))
-            .StopIcon(IDC_FRONT_COVER_STOP)
-            .OnChanged(GiveBookletBackCoverTheFrontTray)
-            .Help(3010),
-        Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op"))
-            .PictureItems(PictureOf(FrontCoverModePicture))
-            .EnabledIf(IsOn(DOC_FIELD(bFrontCover)))
-            .Help(3010),
-        Combo(IDC_FRONT_COVER_TRAY, "FCoverTray", DOC_FIELD(nFrontCoverTray),
-              CapabilityList(&Capabilities::pFCoverTrayList))
-            .IconItems()
-            .Label(IDC_FRONT_COVER_TRAY_LABEL)
-            .StopIcon(IDC_FRONT_COVER_TRAY_STOP)
-            .EnabledIf(IsOn(DOC_FIELD(bFrontCover)))
-            .OnChanged(FollowFrontTrayInBooklet)
-            .Help(3020),
-        Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover)).StopIcon(IDC_BACK_COVER_STOP).Help(3030),
-        Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op"))
-            .PictureItems(PictureOf(BackCoverModePicture))
-            .EnabledIf(HasBackCover)
-            .Help(3030),
-        Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray),
-              CapabilityList(&Capabilities::pBCoverTrayList))
-            .IconItems()
-            .Label(IDC_BACK_COVER_TRAY_LABEL)
-            .StopIcon(IDC_BACK_COVER_TRAY_STOP)
-            .EnabledIf([](Dialog& page) { return HasBackCover(page) && !SharesBookletCoverTray(page); })
-            .Help(3040),
-        Check(IDC_OHP, "OHP_Interleave", DOC_FIELD(bOHP)).StopIcon(IDC_OHP_STOP).EnabledIf(MayInterleave).Help(3070),
-        Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode),
-              CapabilityList(&Capabilities::pOHP_InterleaveList))
-            .PictureItems(PictureOf(OhpModePicture))
-            .EnabledIf(IsOn(DOC_FIELD(bOHP)))
-            .Help(3070),
-        Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList))
-            .IconItems()
-            .Label(IDC_OHP_TRAY_LABEL)
-            .StopIcon(IDC_OHP_TRAY_STOP)
-            .EnabledIf(IsOn(DOC_FIELD(bOHP)))
-            .Help(3080),
         Check(IDC_CARBON_COPY, "CarbonCopy", DOC_FIELD(CarbonCopyTBL.bCarbonCopy))
             .StopIcon(IDC_CARBON_COPY_STOP)
             .OnEdit(OnCarbonCopySwitched)
@@ -244,6 +267,11 @@ Rows CoverRows() {
             .EnabledIf(IsOn(DOC_FIELD(CarbonCopyTBL.bCarbonCopy)))
             .Help(3421),
     };
+}
+
+Rows CoverRows() {
+    return CoverSheetRows(TrayLabels::FollowTheirLists) + InterleaveRows(TrayLabels::FollowTheirLists) +
+           CarbonCopyRows();
 }
 
 Rows InserterRows(const Action& onFrontChanged, const Action& onBackChanged) {

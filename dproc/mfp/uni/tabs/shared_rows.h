@@ -13,6 +13,13 @@ void MarkFinisherConflicts(Dialog& page);
 // Covers, interleaves and carbon copies. The three lists of modes show a picture of each mode.
 Rows CoverRows();
 
+// The same in parts, for the first type of the page: its separator pages come between the covers and the interleaves,
+// and its tray labels stay usable while their lists are not.
+enum class TrayLabels { FollowTheirLists, Stay };
+Rows CoverSheetRows(TrayLabels labels);
+Rows InterleaveRows(TrayLabels labels);
+Rows CarbonCopyRows();
+
 // For Opening::fits: gives a cover that is on a mode that its list offers.
 bool FitCoverModes(Dialog& page);
 

@@ -191,7 +191,8 @@ DialogDescriptor WatermarksPageOf(Rows stamps, Action onOpen) {
         .logo = 4,
         .rows = WatermarkAndFormRows() + stamps,
         .panes = DocumentPanes(),
-        .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation, TakeDeviceRecords}},
+        .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation, TakeDeviceRecords,
+                             FitCopyOperationOfOldHost}},
         .onOpen = std::move(onOpen),
         .onDefaults = RestorePredefinedWatermarks,
     };

@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/tabs/watermarks_stamps.h"
 
+#include <algorithm>
+
 #include "common/cipher/text_cipher.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
@@ -100,6 +102,20 @@ INT_PTR OpenCopyProtectionPopup(HWND parent, const PageContext* context) {
     const int kind = capabilities.nCopyProtect;
     if (kind == 2 || kind == 3) return OpenCopySecurityDlg(parent, context);
     return OpenCopyProtectDlg(parent, context);
+}
+
+bool FitCopyOperationOfOldHost(Dialog& page) {
+    DocDMode& settings = page.Settings();
+    if (!HasOperations(page) || !page.Control(IDC_COPY_PROTECT_OPERATION) || !page.Capabilities().bEMFSpool ||
+        !page.DeviceOptions().EMFSpool || settings.bCopyProtect ||
+        settings.nCSE_CopyProtectOp != kCopySecurityPasswordCopy || !IsPrinterUnknownToOldHost(page.Context()))
+        return false;
+    const OptionTable& operations = page.Model().options["CopyProtect_op"];
+    if (std::ranges::none_of(
+            operations, [](const OptionRecord& operation) { return operation.nValue == kCopySecurityPasswordCopy; }))
+        return false;
+    settings.nCSE_CopyProtectOp = page.Defaults().settings.nCSE_CopyProtectOp;
+    return settings.nCSE_CopyProtectOp != kCopySecurityPasswordCopy;
 }
 
 Rows WatermarksStampRows() {

@@ -14,6 +14,11 @@ Rows DriverCopyProtectRows();
 // For the page's onOpen: without a list of operations, the copy protection button moves up under its switch.
 void PlaceCopyProtectionButton(Dialog& page);
 
+// For Opening::fits: before Vista, the print host of 32-bit programs cannot spool a password copy as metafiles for
+// another machine's printer; on a page of its own, an operation of password copy that is not switched on gives way to
+// the printer's default.
+bool FitCopyOperationOfOldHost(Dialog& page);
+
 // The popup that the copy protection button opens, as the model's kind of copy protection chooses it.
 INT_PTR OpenCopyProtectionPopup(HWND parent, const PageContext* context);
 

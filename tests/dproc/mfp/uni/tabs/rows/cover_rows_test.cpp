@@ -121,6 +121,7 @@ TEST_F(CoverPage, ACoverModeThatItsListLacksIsKept) {
 }
 
 extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc(HWND, UINT, WPARAM, LPARAM);
+extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T2(HWND, UINT, WPARAM, LPARAM);
 
 // The page of the first type, which this build does not show: separator pages in place of the per-page lists and the
 // inserter's covers.
@@ -142,6 +143,22 @@ TEST_F(CoverPageType1, AnswersNothingUnlessItsVariantIsOn) {
     const DialogUser page = OpenByExport();
     EXPECT_NE(ui::Dialog::Of(page.Window()), nullptr);
     EXPECT_TRUE(page.IsShown(IDC_SEPARATOR_PAGE));
+}
+
+// The labels of the trays go with their lists on the page of the second type, and stay usable on that of the first.
+TEST_F(CoverPageType1, TheLabelsOfTheTraysStayUsable) {
+    for (const bool type1 : {false, true}) {
+        SCOPED_TRACE(type1 ? "type 1" : "type 2");
+        const VariantSwitch variants({{"_PRP_COVER_TYPE2", !type1}, {"_PRP_COVER_TYPE1", type1}});
+        TestSheet sheet;
+        const DialogUser page(type1 ? sheet.OpenPage(GetDialogResourceModule(), IDD_COVER_T1, Prc_DocCoverPageProc)
+                                    : sheet.OpenPage(GetDialogResourceModule(), IDD_COVER, Prc_DocCoverPageProc_T2));
+        ASSERT_FALSE(page.IsEnabled(IDC_FRONT_COVER_TRAY));
+        for (const int label : {IDC_FRONT_COVER_TRAY_LABEL, IDC_BACK_COVER_TRAY_LABEL, IDC_OHP_TRAY_LABEL}) {
+            EXPECT_EQ(page.IsEnabled(label), type1) << label;
+        }
+        EXPECT_EQ(page.IsEnabled(IDC_SEPARATOR_PAGE_TRAY_LABEL), type1) << "type 2 has none";
+    }
 }
 
 TEST_F(CoverPageType1, SeparatorPagesTakeAModeAndATrayOnceSwitchedOn) {

@@ -1,8 +1,10 @@
 // The reduced form of the Watermarks/Forms page, which this build does not show, and what both forms refuse to the old
 // print host.
 #include "common/model/capabilities/feature_settings.h"
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
+#include "dproc/mfp/uni/tabs/watermarks_stamps.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
@@ -48,7 +50,7 @@ TEST_F(WatermarksForms, TheReducedFormProtectsCopiesOnlyByTheDriver) {
 }
 
 // Before Vista the print host of 32-bit programs prints a watermark, and the driver's copy protection, from metafiles,
-// which it cannot make on a page of its own for a printer that the machine does not list.
+// which it cannot make on a page of its own for another machine's printer.
 TEST_F(WatermarksForms, TheOldPrintHostsOwnPageOffersNoWatermark) {
     capabilities_.nCopyProtect = kCopyProtectByDriver;
     for (const bool full : {true, false}) {
@@ -66,6 +68,34 @@ TEST_F(WatermarksForms, TheOldPrintHostsOwnPageOffersNoWatermark) {
             EXPECT_EQ(RowEnables(page.Window(), IDC_WATERMARK), vista);
             EXPECT_EQ(RowEnables(page.Window(), IDC_COPY_PROTECT), vista);
         }
+    }
+}
+
+// Nor can it spool a password copy, which a page of its own that shows copy protection off gives up for the
+// printer's default operation.
+TEST_F(WatermarksForms, TheOldPrintHostsOwnPageGivesUpAPasswordCopyThatIsOff) {
+    ASSERT_EQ(capabilities_.nCopyProtect, kCopySecurity);
+    capabilities_.bEMFSpool = true;
+    ASSERT_NE(model_->DocDModeDefault.nCSE_CopyProtectOp, kCopySecurityPasswordCopy);
+    for (const bool vista : {true, false}) {
+        SCOPED_TRACE(vista ? "Vista" : "before Vista");
+        TestSheet sheet;
+        sheet.block.marker = 0;
+        ui::HostEnvironment& host = ui::GetHostEnvironment(sheet.Context());
+        host.vista = vista;
+        host.splwow = true;
+        host.connection = true;
+        const DialogUser page = OpenForm(sheet, IDD_WATERMARKS);
+        ASSERT_TRUE(page.IsShown(IDC_COPY_PROTECT_OPERATION));
+        // The fit that the page runs when it comes to the front, on the settings of a page of its own.
+        ui::Dialog& dialog = *ui::Dialog::Of(page.Window());
+        dialog.DeviceOptions().EMFSpool = 1;
+        DocDMode& settings = dialog.Settings();
+        settings.bCopyProtect = 0;
+        settings.nCSE_CopyProtectOp = kCopySecurityPasswordCopy;
+        EXPECT_EQ(ui::FitCopyOperationOfOldHost(dialog), !vista);
+        EXPECT_EQ(settings.nCSE_CopyProtectOp,
+                  vista ? kCopySecurityPasswordCopy : model_->DocDModeDefault.nCSE_CopyProtectOp);
     }
 }
 
