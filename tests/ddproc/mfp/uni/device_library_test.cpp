@@ -255,7 +255,8 @@ TEST(DeviceCapabilityHook, AnswersWhatIsInstalled) {
     ModelCapabilities capabilities;
     capabilities.pInTrayList = {{{.szKeyword = "InTray1", .nValue = kTray1}}, {{.szKeyword = "InTray3", .nValue = 3}}};
     const CapabilityCase cases[] = {
-        {"no options: no stapler", {}, DC_STAPLE, 0},
+        {"no options: the caller's answer stands", {}, DC_STAPLE, 7},
+        {"other options only: no stapler", {{"OpHDD", "EnaOpHDD"}}, DC_STAPLE, 0},
         {"finisher removed", {{"OpOutTrayUnit", "DisOpOutTrayUnit"}}, DC_STAPLE, 0},
         {"finisher", {{"OpOutTrayUnit", "OpOutTrayUnit2"}}, DC_STAPLE, 1},
         {"tray without its option", {}, DC_BINS, 2},
