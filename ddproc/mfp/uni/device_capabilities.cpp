@@ -107,6 +107,8 @@ DWORD AnswerCapability(const Equipment& device, HANDLE printer, const DEVMODEW& 
         return *answer == kCallersAnswer ? FALSE : *answer;
     }
     const auto& [capabilities, options, current] = device;
+    // Without a printer handle the list is the model's alone. The record's printer slot is no fallback: the record
+    // may come from another process, where that handle named another printer or none.
     const auto papers = [&] {
         return ListPapers(device.capabilities, printer, settings, device.current.UseServerForm);
     };
