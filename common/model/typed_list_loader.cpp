@@ -132,6 +132,8 @@ void LoadProfileLists(const DataFileReader& file, FeatureTable& options) {
     LoadRgbProfileList(file, options, "Graph_RGBProf", "GraphRGBProfShortOptions");
 }
 
+// An item of a keyword that the list does not know is passed over, and those after it close up: left as a gap, it
+// would end the list there and hide the known destinations behind it.
 void LoadDestinationLists(const DataFileReader& file, FeatureTable& options) {
     for (const TableName name : kDestinationLists) {
         Rebuild(file, options, name, Values::KnownKeywords);

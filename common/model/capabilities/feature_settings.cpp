@@ -383,7 +383,7 @@ void SetChapterCount(F& features, std::string_view value) {
 }
 
 void SetPerPageLines(F& features, std::string_view value) {
-    features.nPPS_LVEditLines = PageEntryLimit(LeadingInt(value));
+    features.nPPS_LVEditLines = std::clamp(LeadingInt(value), kUsualPageEntries, static_cast<int>(kMaxPageEntries));
 }
 
 void SetJobLanguageVersion(F& features, std::string_view value) {

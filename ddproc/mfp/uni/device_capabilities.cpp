@@ -70,6 +70,9 @@ OptionTable UsableMediaTypes(const Equipment& device) {
     return types;
 }
 
+/// An answer of nullopt is none; one of kCallersAnswer leaves the caller's result as it was.
+constexpr DWORD kCallersAnswer = DWORD(-2);
+
 std::optional<DWORD> AnswerAboutEquipment(const Equipment& device, WORD capability, void* output) {
     switch (capability) {
         case DC_BINS: return WriteList(output, InstalledTrays(device), [](auto& tray) { return WORD(tray.nValue); });
@@ -77,7 +80,8 @@ std::optional<DWORD> AnswerAboutEquipment(const Equipment& device, WORD capabili
             return WriteList(output, InstalledTrays(device),
                              [](auto& tray) { return SlotOf<kBinNameCapacity>(tray.szText); });
         case DC_DUPLEX: return TRUE;
-        case DC_STAPLE: return HasFinisher(device);
+        // Without any device options nothing is known of a finisher, and the caller's own answer stands.
+        case DC_STAPLE: return device.options.empty() ? kCallersAnswer : DWORD(HasFinisher(device));
         case DC_MEDIATYPES:
             return WriteList(output, UsableMediaTypes(device), [](auto& type) { return DWORD(type.nValue); });
         case DC_MEDIATYPENAMES:
@@ -99,8 +103,12 @@ DWORD TrueTypeHandling(const DocDMode& settings) {
 
 DWORD AnswerCapability(const Equipment& device, HANDLE printer, const DEVMODEW& devMode, const DocDMode& settings,
                        WORD capability, void* output) {
-    if (const auto answer = AnswerAboutEquipment(device, capability, output)) return *answer;
+    if (const auto answer = AnswerAboutEquipment(device, capability, output)) {
+        return *answer == kCallersAnswer ? FALSE : *answer;
+    }
     const auto& [capabilities, options, current] = device;
+    // Without a printer handle the list is the model's alone. The record's printer slot is no fallback: the record
+    // may come from another process, where that handle named another printer or none.
     const auto papers = [&] {
         return ListPapers(device.capabilities, printer, settings, device.current.UseServerForm);
     };
@@ -146,7 +154,7 @@ BOOL WINAPI DDProc_DeviceCapabilities(const ModelCapabilities* capabilities, con
         if (!capabilities || !options || !devOption || !result) return FALSE;
         const auto answer = AnswerAboutEquipment({*capabilities, *options, *devOption}, LOWORD(capability), output);
         if (!answer) return FALSE;
-        *result = *answer;
+        if (*answer != kCallersAnswer) *result = *answer;
         return TRUE;
     });
 }

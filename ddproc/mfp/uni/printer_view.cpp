@@ -108,7 +108,10 @@ private:
     }
 
     void Layer(int id, DWORD operation = SRCAND) const {
-        DrawBitmap(dc_, {(area_.left + area_.right) / 2, (area_.top + area_.bottom) / 2}, id, operation);
+        DrawBitmap(
+            dc_,
+            {area_.left + std::abs(area_.right - area_.left) / 2, area_.top + std::abs(area_.bottom - area_.top) / 2},
+            id, operation);
     }
 
     void Light(std::initializer_list<std::pair<bool, int>> choices) const {
@@ -188,7 +191,9 @@ private:
     const PrinterViewInfo& info_;
 };
 
-/// Off the screen where that is possible, so that the layers do not flicker.
+/// Off the screen where that is possible, so that the layers do not flicker. The buffer holds the view alone, drawn
+/// from its own corner, and goes back to the view's place: copied to the corner of the target instead, a view that
+/// does not start there would land beside its frame, cut off, with a band of the unfilled buffer before it.
 void DrawBuffered(HDC dc, const RECT& area, const PrinterViewInfo& info) {
     const int width = std::abs(area.right - area.left), height = std::abs(area.bottom - area.top);
     const GdiObject bitmap(CreateCompatibleBitmap(dc, width, height));
@@ -224,6 +229,8 @@ BOOL WINAPI DrawLogoImage(HDC dc, HWND dialog, const RECT*, int pageKind) {
 BOOL WINAPI DrawLogoVersionTab(HDC dc, HWND, int x, int y) {
     return Guard(FALSE, [&] {
         AttachModelContext();
+        // Painting the picture over the target and then masking the result with it, (target | picture) & picture,
+        // leaves the picture itself: one copy does the same in one pass.
         device::DrawBitmap(dc, {x, y}, device::kVersionPicture, SRCCOPY);
         return TRUE;
     });

@@ -230,6 +230,15 @@ TEST(ModelLoader, EachLibraryLoadsItsShare) {
     EXPECT_EQ(texts(LibraryKind::UserInterface), L"MessageDialogPage");
 
     EXPECT_EQ(Load(file, LibraryKind::Device)->options["Graph_RGBProf"].size(), 16u);
+
+    // The device dialogs' destinations: a keyword that the list does not know leaves no gap before a known one.
+    const auto destinations = Load(DataFileBuilder()
+                                       .Options("Img_Destination", Keys("Img_DestOwn Img_DestAuto"))
+                                       .Options("Text_Destination", Keys("Text_DestOwn")),
+                                   LibraryKind::Device);
+    EXPECT_EQ(Listing(destinations->options["Img_Destination"]), "Img_DestAuto=0");
+    EXPECT_EQ(Listing(destinations->options["Text_Destination"]), "");
+    EXPECT_EQ(Listing(destinations->options["Graph_Destination"]), "Graph_DestAuto=0");
     EXPECT_EQ(Load(file, LibraryKind::UserInterface)->options["Graph_RGBProf"].size(), 0u);
 }
 

@@ -56,9 +56,13 @@ TEST(FeatureSettings, EachKindOfRule) {
         {{{"Dlg_ColorSetting", "TYPE5"}}, &F::nColorSettingDlgType, 4},
         {{{"ChapterMaxCnt", " 45"}}, &F::nChapterMaxCnt, 45},
         {{{"ChapterMaxCnt", "100"}}, &F::nChapterMaxCnt, 30},
-        // As many entries as the job can take: a stated count of 1 to 256, else 20.
-        {{{"PPS_LVEditLines", "1000"}}, &F::nPPS_LVEditLines, 20},
-        {{{"PPS_LVEditLines", "5"}}, &F::nPPS_LVEditLines, 5},
+        // The stated count held to 20 to 256, the most that the job can take.
+        {{{"PPS_LVEditLines", "1000"}}, &F::nPPS_LVEditLines, 256},
+        {{{"PPS_LVEditLines", "257"}}, &F::nPPS_LVEditLines, 256},
+        {{{"PPS_LVEditLines", "256"}}, &F::nPPS_LVEditLines, 256},
+        {{{"PPS_LVEditLines", "5"}}, &F::nPPS_LVEditLines, 20},
+        {{{"PPS_LVEditLines", "lines"}}, &F::nPPS_LVEditLines, 20},
+        {{{"PPS_LVEditLines", "21"}}, &F::nPPS_LVEditLines, 21},
         {{{"QVPJLVer", "-3"}}, &F::nQVPJLVer, 0},
         {{{"WakeOnCall", "sleep2&erp"}}, &F::nWakeOnCall, 3},
         {{{"UserAuthentic_UseEngine", "Enable"}}, &F::nUserAuthentic_UseEngine, 0},

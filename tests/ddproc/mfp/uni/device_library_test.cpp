@@ -120,6 +120,11 @@ TEST_F(DeviceLibrary, ListsTheModelsPapersThenThePrintersThenTheSpoolersForms) {
     const auto names = list(DC_PAPERNAMES, std::array<wchar_t, 64>{});
     EXPECT_EQ(std::wstring(names[own + 1].data()), L"Card");
     EXPECT_EQ(Ask(DC_MEDIAREADY), own + 2);
+    // Without a printer the printer's own papers are unknown, whatever the record's printer slot holds.
+    settings_.dwPrinterSlot = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(printer_.Handle()));
+    const auto ask = DEVICE_EXPORT(Prc_DeviceCapabilities);
+    EXPECT_EQ(ask(&devMode_, &settings_, &device_, nullptr, DC_MEDIAREADY, nullptr, nullptr), own);
+    settings_.dwPrinterSlot = 0;
 
     // The public settings name the paper from the same list.
     const auto update = DEVICE_EXPORT(Prc_UpdateCmnDModeArea);
@@ -255,7 +260,8 @@ TEST(DeviceCapabilityHook, AnswersWhatIsInstalled) {
     ModelCapabilities capabilities;
     capabilities.pInTrayList = {{{.szKeyword = "InTray1", .nValue = kTray1}}, {{.szKeyword = "InTray3", .nValue = 3}}};
     const CapabilityCase cases[] = {
-        {"no options: no stapler", {}, DC_STAPLE, 0},
+        {"no options: the caller's answer stands", {}, DC_STAPLE, 7},
+        {"other options only: no stapler", {{"OpHDD", "EnaOpHDD"}}, DC_STAPLE, 0},
         {"finisher removed", {{"OpOutTrayUnit", "DisOpOutTrayUnit"}}, DC_STAPLE, 0},
         {"finisher", {{"OpOutTrayUnit", "OpOutTrayUnit2"}}, DC_STAPLE, 1},
         {"tray without its option", {}, DC_BINS, 2},
