@@ -59,8 +59,12 @@ bool IsColourPrinter(Dialog& dialog) {
     return !IsMonoDriver(dialog.Printer());
 }
 
+// A colour that has no chip of its own shows black, the first of them.
 void PaintColour(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
-    DrawIconListItem(item, option);
+    if (option.bMarked) return DrawSystemIconText(item, option.wIconId, option.szText);
+    const BitmapPair chip = StampColourChip(option.nValue);
+    DrawIconBitmapText(item, kNoIcon, {chip == BitmapPair{} ? bitmaps::kBlackChip : chip}, option.szText,
+                       kIconItemHeight);
 }
 
 ItemPicture PositionPicture(Dialog&, const OptionRecord& position) {
