@@ -126,6 +126,19 @@ TEST_F(DateTimePage, ThePageNumberFormatHasItsOwnChapterMessageAndItsOwnCancel) 
     EXPECT_TRUE(AreSame(settings_, before));
 }
 
+// The first number is labelled as in the stamp popup, where the data file words it there.
+TEST_F(DateTimePage, ThePageNumberFormatNamesTheFirstNumberAsTheStampPopupDoes) {
+    DialogTexts& stamp = model_->texts.dialogs.Add("Dlg_DateTimePageEdit");
+    stamp.Set("DPE_PageNumStartNum", L"Start at:");
+    stamp.Set("DPE_PageNumStartNumRange", L"[%d..%d]");
+    InPopup([this] { return ui::OpenPageNumStartNumDlg(nullptr, sheet_.Context()); },
+            [&](DialogUser user) {
+                EXPECT_EQ(user.Text(IDC_FIRST_NUMBER_LABEL), L"Start at:");
+                EXPECT_THAT(user.Text(IDC_FIRST_NUMBER_RANGE), testing::StartsWith(L"[1.."));
+                user.Click(IDCANCEL);
+            });
+}
+
 TEST_F(DateTimePage, IsPhotographed) {
     capabilities_.nPageNumberType = 2;
     Run([](DialogUser user) { Photograph(user, L"date-time-page"); });
