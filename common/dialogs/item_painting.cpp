@@ -128,7 +128,14 @@ void DrawListItem(const DRAWITEMSTRUCT& item, const std::function<void()>& foreg
     // The focus rectangle is drawn by inversion, so drawing it again is what removes it.
     if (!(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return DrawItemFocusRect(item);
     FillItemBackground(item);
-    if (item.itemID != static_cast<UINT>(-1)) foreground();
+    if (item.itemID != static_cast<UINT>(-1)) {
+        // A painter that only draws its texts draws them in the colour of the line, over its background.
+        const COLORREF colour = SetTextColor(item.hDC, GetSysColor(TextColourOf(item)));
+        const int mode = SetBkMode(item.hDC, TRANSPARENT);
+        foreground();
+        SetBkMode(item.hDC, mode);
+        SetTextColor(item.hDC, colour);
+    }
     if (item.itemState & ODS_FOCUS) DrawItemFocusRect(item);
 }
 

@@ -104,7 +104,7 @@ TEST(Pictures, EveryPairHasItsSizeAndAMaskThatAgrees) {
         {kCyanChip, 16, 16},
         {kMagentaChip, 16, 16},
         {kPaperArrow, 16, 16},
-        {kTriState, 45, 15},
+        {kTriState, 15, 45},
         {kFeedDirection, 32, 16},
         {kPortrait, 32, 32},
         {kLandscape, 32, 32},

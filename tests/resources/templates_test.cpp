@@ -11,13 +11,17 @@
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/tabs/finishing_page.h"
+#include "dproc/mfp/uni/tabs/watermarks_page.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/copy_protect_colours.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -53,15 +57,17 @@ bool Encloses(const RECT& outer, const RECT& inner) {
 // The dialog as the frame shows it, beside the bare template, in which nothing has been moved or hidden.
 class OpenDialog {
 public:
-    explicit OpenDialog(const DialogDescriptor& descriptor) : descriptor_(descriptor) {
+    // On its own template, or on another form that the same procedure serves.
+    explicit OpenDialog(const DialogDescriptor& descriptor, int templateId = 0) : descriptor_(descriptor) {
         opened = &descriptor;
         const OwnManifestScope manifest;
         const HMODULE module = GetDialogResourceModule();
-        const auto name = MAKEINTRESOURCEW(descriptor.id);
+        if (templateId == 0) templateId = descriptor.id;
+        const auto name = MAKEINTRESOURCEW(templateId);
         if (descriptor.kind == DialogKind::DocumentPage) {
-            live_ = sheet_.OpenPage(module, descriptor.id, OpenedProc);
+            live_ = sheet_.OpenPage(module, templateId, OpenedProc);
         } else if (descriptor.kind == DialogKind::PrinterPage) {
-            live_ = printerSheet_.emplace(nullptr).OpenPage(module, descriptor.id, OpenedProc);
+            live_ = printerSheet_.emplace(nullptr).OpenPage(module, templateId, OpenedProc);
         } else if (descriptor.kind == DialogKind::ChildPage) {
             // Alone, in a window that stands for its popup.
             popup_ = UniqueWindow(
@@ -115,6 +121,32 @@ public:
                 return IsTall(id) && !text.empty() && line.find(text) != line.npos;
             };
             EXPECT_TRUE(std::ranges::any_of(ids_, wraps) || IsHeldByOpenList(line)) << ToUtf8(line);
+        }
+    }
+
+    // As the frame has laid the dialog out: the text of a check box, a radio button or a label is not covered by
+    // another control that shows, such as a hint area moved into its place. The zero mark of a density stands under
+    // the thumb at 0 wherever that is, over the "0" of the lower end when the range starts at 0.
+    void ExpectTextsUncovered() const {
+        static const std::set<int> zeroMarks{IDC_PATTERN_DENSITY_ZERO, IDC_STAMP_DENSITY_ZERO,
+                                             IDC_SECURITY_DENSITY_ZERO};
+        const int box = GetSystemMetrics(SM_CXMENUCHECK) + GetSystemMetrics(SM_CXEDGE) * 2;
+        for (const int id : ids_) {
+            if (!IsControlShown(Control(id)) || IsFrame(id) || !(IsLabel(id) || IsCheckOrRadio(id))) continue;
+            if (zeroMarks.contains(id)) continue;
+            const std::wstring text = DlgItemText(live_, id);
+            if (text.empty()) continue;
+            RECT seen = GetDlgItemClientRect(live_, id);
+            seen.right = std::min(seen.right,
+                                  seen.left + (IsCheckOrRadio(id) ? box : 0) + MeasureControlText(Control(id), text));
+            for (const int other : ids_) {
+                if (other == id || zeroMarks.contains(other) || !IsControlShown(Control(other)) || IsFrame(other))
+                    continue;
+                const RECT place = GetDlgItemClientRect(live_, other);
+                RECT shared{};
+                EXPECT_FALSE(IntersectRect(&shared, &seen, &place))
+                    << id << " \"" << ToUtf8(text) << "\" is covered by " << other;
+            }
         }
     }
 
@@ -182,6 +214,11 @@ private:
     int StaticType(int id) const { return IsWindowOfClass(Control(id), WC_STATICW) ? Style(id) & SS_TYPEMASK : -1; }
     bool IsLabel(int id) const { return StaticType(id) >= SS_LEFT && StaticType(id) <= SS_RIGHT; }
     bool HasText(int id) const { return IsLabel(id) || IsWindowOfClass(Control(id), WC_BUTTONW); }
+    bool IsCheckOrRadio(int id) const {
+        const LONG type = Style(id) & BS_TYPEMASK;
+        return IsWindowOfClass(Control(id), WC_BUTTONW) && type >= BS_CHECKBOX && type <= BS_AUTORADIOBUTTON &&
+               type != BS_GROUPBOX && type != BS_USERBUTTON;
+    }
     bool MayShow(int id) const { return IsControlShown(Control(id)) || IsStopIconId(id); }
 
     bool IsFrame(int id) const {
@@ -258,6 +295,20 @@ private:
     std::vector<int> ids_;
 };
 
+// The templates of a page that its procedure serves with the descriptor of another, as the variants choose.
+struct OtherForm {
+    const DialogDescriptor& (*descriptor)();
+    int templateId;
+    VariantSwitch::States variants;
+};
+
+const OtherForm kOtherForms[] = {
+    // the full Finishing page, as a model that prints on demand shows it
+    {FinishingPage, IDD_FINISHING_POD, {{"_PRP_FINISHER_POD", true}}},
+    {WatermarksPage, IDD_WATERMARKS_POD, {{"WMRKOVERLAY_POD_ENABLE", true}}},
+    {WatermarksPageReduced, IDD_WATERMARKS_T2, {{"_PRP_SYNCMP_TYPE1", false}, {"_PRP_SYNCMP_TYPE2", true}}},
+};
+
 class Templates : public testing::TestWithParam<const wchar_t*> {
 protected:
     AttachedModel model_{GetParam(), kUiLibrary};
@@ -268,7 +319,7 @@ TEST_P(Templates, AreThoseOfTheCatalog) {
     std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE, IDD_MY_TAB_WAITING, IDD_BLANK_RATIO};
     for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
     listed.insert(IDD_FORM_FILE_PANE);  // which the system's file dialog hosts
-    listed.insert(IDD_FINISHING_POD);   // the full Finishing page, as a model that prints on demand shows it
+    for (const OtherForm& form : kOtherForms) listed.insert(form.templateId);
     EXPECT_EQ(TemplateIds(), listed);
 }
 
@@ -280,11 +331,27 @@ TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
         dialog.ExpectRowsMatchTemplate();
         dialog.ExpectNothingOutsideOrOverlapping();
         dialog.ExpectTextsFit();
+        dialog.ExpectTextsUncovered();
         dialog.ExpectDistinctMnemonics();
         dialog.ExpectIconsHoldTheirPictures();
         dialog.ExpectNoHintIconWithoutHint();
         dialog.ExpectListsShowWholeLines();
         if (descriptor->kind == DialogKind::DocumentPage) dialog.ExpectPageCanBeCloned();
+    }
+}
+
+TEST_P(Templates, OfTheOtherFormsOfAPageHoldTheirTextsToo) {
+    for (const OtherForm& form : kOtherForms) {
+        SCOPED_TRACE("template " + std::to_string(form.templateId));
+        const VariantSwitch variants(form.variants);
+        const OpenDialog dialog(form.descriptor(), form.templateId);
+        ASSERT_TRUE(dialog.IsOpen());
+        dialog.ExpectNothingOutsideOrOverlapping();
+        dialog.ExpectTextsFit();
+        dialog.ExpectDistinctMnemonics();
+        dialog.ExpectIconsHoldTheirPictures();
+        dialog.ExpectNoHintIconWithoutHint();
+        dialog.ExpectListsShowWholeLines();
     }
 }
 

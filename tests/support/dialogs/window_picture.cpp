@@ -31,10 +31,28 @@ UniqueBitmap CaptureClientArea(HWND window) {
     return picture;
 }
 
+UniqueBitmap CaptureWindow(HWND window) {
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    GdiFlush();
+    RECT area{};
+    GetWindowRect(window, &area);
+    const HDC screen = GetWindowDC(window);
+    const ScopeExit release([&] { ReleaseDC(window, screen); });
+    UniqueBitmap picture(CreateCompatibleBitmap(screen, area.right - area.left, area.bottom - area.top));
+    const UniqueDC target(CreateCompatibleDC(screen));
+    const auto selected = SelectInto(target.Get(), picture.Get());
+    BitBlt(target.Get(), 0, 0, area.right - area.left, area.bottom - area.top, screen, 0, 0, SRCCOPY);
+    return picture;
+}
+
 void SavePicture(HBITMAP picture, std::wstring_view name) {
     const std::wstring folder = SourcePath(L"build/pictures");
     CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring path = folder + L"\\" + std::wstring(name) + L".png";
+    SavePictureAt(picture, folder + L"\\" + std::wstring(name) + L".png");
+}
+
+void SavePictureAt(HBITMAP picture, const std::wstring& path) {
     const CGdiplusSession session;
     Gdiplus::Bitmap bitmap(picture, nullptr);
     if (bitmap.Save(path.c_str(), &kPngEncoder, nullptr) != Gdiplus::Ok) {

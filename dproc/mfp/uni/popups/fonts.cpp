@@ -195,10 +195,11 @@ void OpenPopup(Dialog& popup) {
         LoadSubstitutes(popup);
         return;
     }
-    // The driver core's pages have no table: the foot moves up into its place.
+    // The driver core's pages have no table: the line and the buttons move up into its place. The hint area stays
+    // where it was, below the dialog's new edge, or it would lie over the check box.
     const int shift =
         GetDlgItemClientRect(window, IDC_FONTS_FOOT).top - GetDlgItemClientRect(window, IDC_SUBSTITUTION_GROUP).top;
-    for (const int id : {IDC_FONTS_FOOT, IDOK, IDCANCEL, IDC_DEFAULTS, IDHELP, IDC_HINT_ICON, IDC_HINT_TEXT}) {
+    for (const int id : {IDC_FONTS_FOOT, IDOK, IDCANCEL, IDC_DEFAULTS, IDHELP}) {
         RECT place = GetDlgItemClientRect(window, id);
         OffsetRect(&place, 0, -shift);
         MoveDlgItem(window, id, place);

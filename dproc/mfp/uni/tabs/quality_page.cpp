@@ -233,7 +233,7 @@ const DialogDescriptor& QualityPage() {
         .helpTopic = 6000,
         .diagnosticName = L"Quality Tab",
         .logo = 6,
-        .rows = ColorRows() + QualityRows([](Dialog&) {}) + SwitchRows(),
+        .rows = ColorRows() + QualityRows() + SwitchRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
         .isAvailable = IsTabControlAvailable,

@@ -58,7 +58,7 @@ const DialogDescriptor& QualityPrinterMonoPage() {
                 ColorDetailRow().ShownIf(OffersDetails).EnabledIf(HasChosenDetails),
                 ImageAdjustmentRow(),
                 FontsRow(),
-                ResolutionRow([](Dialog&) {}, false),
+                ResolutionRow(false),
                 PatternRow(),
                 CompressionRow(),
             } +

@@ -5,6 +5,7 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/fixed_hints.h"
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
+#include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
@@ -86,6 +87,7 @@ void StoreResolution(Dialog& dialog) {
         devMode->dmPrintQuality = resolution->nHorizontal;
         devMode->dmYResolution = resolution->nVertical;
     }
+    SetOptItemSelByPubId(dialog.Context(), DMPUB_PRINTQUALITY, settings.byResolution);
 }
 
 bool IsGrayscale(Dialog& page) {
@@ -308,16 +310,15 @@ void EndCarbonCopyWithoutTrays(Dialog& page) {
     ResetUnusedCarbonCopy(page);
 }
 
-Combo ResolutionRow(const Action& tellCore, bool formsFollowClass) {
+Combo ResolutionRow(bool formsFollowClass) {
     return Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
         .IconItems()
         .Label(IDC_RESOLUTION_LABEL)
         .StopIcon(IDC_RESOLUTION_STOP)
         .OnEdit(formsFollowClass ? Action(OnResolutionChosen) : Action())
-        .OnStored([tellCore](Dialog& page) {
+        .OnStored([](Dialog& page) {
             StoreResolution(page);
             if (!IsKind0Page(page.Context())) FitPageWatermark(page, true);
-            tellCore(page);
         })
         .Help(6050);
 }
@@ -340,9 +341,9 @@ Combo PatternRow() {
         .Help(6110);
 }
 
-Rows QualityRows(const Action& tellCore) {
+Rows QualityRows() {
     return {
-        ResolutionRow(tellCore, true),
+        ResolutionRow(true),
         Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)).StopIcon(IDC_TONER_SAVE_STOP).Help(6060),
         CompressionRow(),
         PatternRow(),

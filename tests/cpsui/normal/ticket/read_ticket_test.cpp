@@ -71,6 +71,22 @@ TEST_F(ReadTicket, AStandardFeatureOverridesThePrivateOneWhereItSaysMore) {
         });
 }
 
+// Only an option of the private namespace is one of a private feature's: any other leaves the setting as it was, and
+// so does a value of a type that is no number or text.
+TEST_F(ReadTicket, AnOptionOrValueOfAnotherKindIsNoneOfThePrivateFeatures) {
+    const Reading unchanged{{}, DOC_FIELD(bPrintPreview), Defaults().bPrintPreview};
+    ASSERT_EQ(unchanged.value, 0);
+    ExpectReadings(*this,
+                   {
+                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:ON"), DOC_FIELD(bPrintPreview), 1},
+                       {Feature("ns0000:JobQVdmPrintPreview", "ON"), unchanged.field, unchanged.value},
+                       {Feature("ns0000:JobQVdmPrintPreview", "psk:ON"), unchanged.field, unchanged.value},
+                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:"), unchanged.field, unchanged.value},
+                       {PrivateParameter("PageQVdmCopies", "7"), DOC_FIELD(nCopies), 7},
+                       {PrivateParameter("PageQVdmCopies", "7", "QName"), DOC_FIELD(nCopies), Defaults().nCopies},
+                   });
+}
+
 TEST_F(ReadTicket, ValidationCarriesANewPaperIntoWhatTheFiltersRead) {
     const Document document = TicketOf(CustomSize("210000", "297000") + Private("PageQVdmPaperSize", "ISOA3") +
                                        Private("PageQVdmOutputPaperSize", "UsePaperSize"));
@@ -208,6 +224,7 @@ TEST_F(ReadTicket, NonsenseChangesNothing) {
     EXPECT_EQ(read.bPaperOption1, before.bPaperOption1);
 }
 
+// The ticket from such a DEVMODE is refused: it would pass for one of the settings.
 TEST_F(ReadTicket, ADevModeThatIsNotWholeIsLeftAloneAndSoIsTheTicket) {
     const struct {
         ULONG publicSize, privateSize;
@@ -226,7 +243,8 @@ TEST_F(ReadTicket, ADevModeThatIsNotWholeIsLeftAloneAndSoIsTheTicket) {
         spoilt.Set(settings, 2);
         auto& object = provider.Provider();
         EXPECT_EQ(object.ConvertPrintTicketToDevMode(ticket.Get(), publicSize, &devMode, privateSize, &settings), S_OK);
-        EXPECT_EQ(object.ConvertDevModeToPrintTicket(publicSize, &devMode, privateSize, &settings, ticket.Get()), S_OK);
+        EXPECT_EQ(object.ConvertDevModeToPrintTicket(publicSize, &devMode, privateSize, &settings, ticket.Get()),
+                  E_INVALIDARG);
         EXPECT_FALSE(settings.bRotate180);
         EXPECT_EQ(XmlOf(ticket), before);
     }
@@ -241,7 +259,8 @@ TEST_F(ReadTicket, TheProviderRefusesWhatItCannotServe) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(object.BindPrinter(nullptr, 1, &options, &count, &namespaces), E_HANDLE);
     EXPECT_EQ(object.ValidatePrintTicket(nullptr), E_POINTER);
-    EXPECT_EQ(object.ValidatePrintTicket(CreateDomDocument().Get()), S_NO_CONFLICT);
+    EXPECT_EQ(object.ValidatePrintTicket(CreateDomDocument().Get()), E_FAIL);
+    EXPECT_EQ(object.ValidatePrintTicket(TicketOf("").Get()), S_NO_CONFLICT);
     EXPECT_EQ(object.CompletePrintCapabilities(nullptr, CreateDomDocument().Get()), E_FAIL);
 }
 

@@ -79,7 +79,9 @@ ListBox&& ListBox::TwoColumns(std::function<bool(Dialog&, int key)> tipFor,
     return std::move(*this).PaintedLines(
         kIconItemHeight, [listId = id, greyedIf = std::move(greyedIf)](Dialog& dialog, const DRAWITEMSTRUCT& item,
                                                                        const ListLine& line) {
-            if (greyedIf && greyedIf(dialog, line.key)) SetTextColor(item.hDC, GetSysColor(COLOR_GRAYTEXT));
+            // Grey before the selection's colour, which the line has been given.
+            const bool greyed = (item.itemState & ODS_DISABLED) || (greyedIf && greyedIf(dialog, line.key));
+            if (greyed) SetTextColor(item.hDC, GetSysColor(COLOR_GRAYTEXT));
             const auto [name, value] = SplitAtTab(line.text);
             const int offset = item.rcItem.left + ValueColumnOf(dialog.Window(), listId);
             DrawColumnText(item, item.rcItem.left + 2, offset, name);

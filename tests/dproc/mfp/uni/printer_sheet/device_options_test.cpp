@@ -116,6 +116,39 @@ TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
     EXPECT_EQ(ui::GetDevUserAuthenticationMode(options_, *model_->pDeviceOptions), 1);
 }
 
+// The selected line reads as selected: its texts in the highlight's text colour, on the highlight all along.
+TEST_F(DeviceOptions, TheSelectedLineIsDrawnInTheHighlightColours) {
+    DialogUser page = Open();
+    const HWND list = GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST);
+    const int chosen = LineOf(page, "DevUserAuthentication");
+    page.Pick(IDC_DEVICE_OPTION_LIST, chosen);
+    ListBox_SetTopIndex(list, chosen);
+    UpdateWindow(list);
+    const UniqueBitmap drawn = CaptureClientArea(list);
+    SavePicture(drawn.Get(), L"device-options-selected-line");
+    RECT line{};
+    ListBox_GetItemRect(list, chosen, &line);
+    int highlight = 0, text = 0, windowText = 0, other = 0;
+    for (int x = line.left + 1; x < line.right - 1; ++x) {
+        for (int y = line.top + 1; y < line.bottom - 1; ++y) {
+            const COLORREF pixel = PixelOf(drawn.Get(), x, y);
+            if (pixel == GetSysColor(COLOR_HIGHLIGHT)) {
+                ++highlight;
+            } else if (pixel == GetSysColor(COLOR_HIGHLIGHTTEXT)) {
+                ++text;
+            } else if (pixel == GetSysColor(COLOR_WINDOWTEXT)) {
+                ++windowText;
+            } else {
+                ++other;
+            }
+        }
+    }
+    EXPECT_EQ(windowText, 0);
+    // Glyphs take a small part of a line, and a box behind them would be a large one.
+    EXPECT_GT(text, 20);
+    EXPECT_LT(text + other, highlight / 5);
+}
+
 // The options' list ends on a whole line, and the tray list has room for every tray of the model.
 TEST_F(DeviceOptions, TheListsShowWholeLinesAndEveryTray) {
     const DialogUser page = Open();

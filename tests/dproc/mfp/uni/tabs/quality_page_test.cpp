@@ -78,6 +78,19 @@ TEST_F(QualityTab, AColourSettingEndsSystemMatching) {
     EXPECT_EQ(CoreItem(DMPUB_ICMMETHOD).Sel, 0);
 }
 
+// The driver core keeps a print-quality item of its own, which follows the chosen resolution.
+TEST_F(QualityTab, AChosenResolutionReachesThePublicFieldsAndTheCore) {
+    constexpr int k1200Dpi = 1;  // the second of the model's resolutions
+    ASSERT_NE(Input().byResolution, k1200Dpi);
+    const DialogUser page = OpenQuality();
+    page.Choose(IDC_RESOLUTION, k1200Dpi);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().byResolution, k1200Dpi);
+    EXPECT_EQ(std::tuple(Settings().nResoH, Public().dmPrintQuality, Public().dmYResolution),
+              std::tuple(1200, 1200, 1200));
+    EXPECT_EQ(CoreItem(DMPUB_PRINTQUALITY).Sel, Settings().byResolution);
+}
+
 // A setting that the list lacks, as from another driver's settings, shows no line and is kept.
 TEST_F(QualityTab, AColourSettingThatTheListLacksIsKept) {
     Input().nColorMatch = kColorMatchNone;

@@ -294,8 +294,10 @@ TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {
     const std::string good = ReadFileText(form);
     const auto flipped = [&](size_t at) { return std::string(good).replace(at, 1, 1, static_cast<char>(~good[at])); };
     const std::string huge = std::string(good).replace(good.rfind("PK\1\2") + 24, 4, "\xF0\xFF\xFF\x7F");
+    // A part whose bytes read whole but whose CRC, as the archive's directory gives it, does not match them.
+    const std::string badCrc = flipped(good.find("PK\1\2") + 16);
     for (const std::string& bad : {good.substr(0, 100), good.substr(0, 224), good.substr(0, good.size() / 2),
-                                   flipped(0), flipped(4), flipped(5000), huge}) {
+                                   flipped(0), flipped(4), flipped(5000), huge, badCrc}) {
         WriteFileText(form, bad);
         EXPECT_EQ(PrintRun(NumberedJob(1, Printing().Xml()), L"E").Output().Page(1).markup, NumberedPage(1).markup);
     }

@@ -34,4 +34,13 @@ protected:
     DocDMode& settings_ = sheet_.settings;
 };
 
+/// What the page's own rule for the control says, whatever the sheet's permission adds; true without a rule.
+inline bool RowEnables(HWND page, int controlId) {
+    ui::Dialog& dialog = *ui::Dialog::Of(page);
+    for (const ui::Row* row : dialog.Descriptor().AllRows()) {
+        if (row->id == controlId) return !row->enabledIf || row->enabledIf(dialog);
+    }
+    return true;
+}
+
 }  // namespace orbelis::test
