@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/popups/carbon_copy.h"
 
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -17,9 +18,11 @@ constexpr int kNoCopyTrayMessage = 289;
 constexpr int kByPage = 0;
 constexpr int kByTray = 1;
 
+// The job's own tray in the words of the popup's texts; a tray that the model does not list leaves the label alone.
 std::wstring OriginalTray(Dialog& dialog) {
     const auto* tray = FindOptionByValue(dialog.Capabilities().pInTrayList, dialog.Settings().nDefaultSource);
-    return FormatOrKeep(dialog.Text("CC_Original"), {tray ? tray->szText.c_str() : L""});
+    if (!tray) return DlgItemText(dialog.Window(), IDC_CC_ORIGINAL);
+    return FormatOrKeep(dialog.Text("CC_Original"), {tray->szText.c_str()});
 }
 
 // What the user ticks is only stored, and checked, when the popup is accepted. The popup gives no help for a control.

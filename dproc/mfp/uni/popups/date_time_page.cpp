@@ -9,6 +9,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"
+#include "dproc/mfp/uni/frame/units.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/date_time_page.h"
@@ -59,8 +60,12 @@ bool IsColourPrinter(Dialog& dialog) {
     return !IsMonoDriver(dialog.Printer());
 }
 
+// A colour that has no chip of its own shows black, the first of them.
 void PaintColour(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
-    DrawIconListItem(item, option);
+    if (option.bMarked) return DrawSystemIconText(item, option.wIconId, option.szText);
+    const BitmapPair chip = StampColourChip(option.nValue);
+    DrawIconBitmapText(item, kNoIcon, {chip == BitmapPair{} ? bitmaps::kBlackChip : chip}, option.szText,
+                       kIconItemHeight);
 }
 
 ItemPicture PositionPicture(Dialog&, const OptionRecord& position) {
@@ -252,11 +257,22 @@ bool ChapterIsRestricted(Dialog& dialog) {
 }
 
 // The first number's label and range are those of the stamp popup, where the data file gives them there.
+const std::wstring& FirstNumberText(std::string_view key) {
+    auto& texts = CurrentModel().texts.dialogs;
+    const std::wstring& stamp = texts["Dlg_DateTimePageEdit"][key];
+    return stamp.empty() ? texts["Dlg_PageNumStartNum"][key] : stamp;
+}
+
 void TakeStampPopupTexts(Dialog& dialog) {
-    auto& stamp = dialog.Model().texts.dialogs["Dlg_DateTimePageEdit"];
-    if (const std::wstring& text = stamp["DPE_PageNumStartNum"]; !text.empty()) {
+    if (const std::wstring& text = FirstNumberText("DPE_PageNumStartNum"); !text.empty()) {
         SetDlgItemTextW(dialog.Window(), IDC_FIRST_NUMBER_LABEL, text.c_str());
     }
+}
+
+std::wstring FirstNumberRange(const NumberScale& scale) {
+    const std::wstring& format = FirstNumberText("DPE_PageNumStartNumRange");
+    return format.empty() ? FormatRange(scale.range, scale.unit)
+                          : FormatOrKeep(format, {scale.range.min, scale.range.max});
 }
 
 }  // namespace
@@ -285,7 +301,7 @@ const DialogDescriptor& PageNumberStartPopup() {
                        StartNumberRange)
                     .Label(IDC_FIRST_NUMBER_LABEL)
                     .Spinner(IDC_FIRST_NUMBER_SPINNER)
-                    .RangeLabel(IDC_FIRST_NUMBER_RANGE, "DPE_PageNumStartNumRange")
+                    .RangeLabel(IDC_FIRST_NUMBER_RANGE, FirstNumberRange)
                     .RangeMessage(kStartNumberMessage)
                     .Help(4566),
                 Readout(IDC_PAGE_NUMBER_SAMPLE, [](Dialog& dialog) { return FormatPageNumberText(dialog.Settings()); })

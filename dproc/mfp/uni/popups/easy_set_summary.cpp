@@ -53,6 +53,7 @@ bool IsTabShown(SummaryTab tab) {
     switch (tab) {
         case SummaryTab::Finisher: return IsUiVariantKey("_PRP_FINISHER_TYPE2");
         case SummaryTab::Other: return IsUiVariantKey("OTHERTAB_ENABLE");
+        case SummaryTab::WatermarksForms: return !IsUiVariantKey("_PRP_SYNCMP_DISABLE");
         default: return true;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "base/encoding.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr size_t kMaxPrinterFonts = 50;
 constexpr size_t kFontNameChars = 32;  // of the library's names
 constexpr size_t kMaxFaceLength = 64;
-constexpr size_t kMaxListedFonts = 1024;
 constexpr int kDownloadItemName = 459;  // the driver core's item of the download option, by resource id
 constexpr int kOutlineFirstOption = 2;  // the own pages leave the first option out of longer lists
 
@@ -43,12 +43,43 @@ struct InstalledFonts {
     OptionTable choices;  // "no printer font", then the printer's fonts
 };
 
-// What the popup edits besides the settings: the selected line, and for each line its substitute, 0 for none and
-// otherwise the number of the printer font plus one.
+// What the popup edits besides the settings: the selected line, and the lines that have a substitute, each with the
+// number of its printer font plus one. No more of them than the settings can keep have one.
 struct FontWork {
+    struct Substitution {
+        int32_t line;
+        uint32_t substitute;  // as wide as the line, so that the record has no padding to compare
+    };
+
     int32_t selected;
     uint8_t substitute;  // of the selected line
-    uint8_t substitutes[kMaxListedFonts];
+    uint32_t count;
+    Substitution substitutions[kSubstituteFontCount];
+
+    std::span<Substitution> Substitutions() { return {substitutions, std::min<size_t>(count, kSubstituteFontCount)}; }
+
+    uint8_t SubstituteOf(int line) {
+        const auto found = std::ranges::find(Substitutions(), line, &Substitution::line);
+        return found == Substitutions().end() ? 0 : static_cast<uint8_t>(found->substitute);
+    }
+
+    // False when the line would be one more than the settings can keep.
+    bool SetSubstitute(int line, uint8_t substitute) {
+        const auto found = std::ranges::find(Substitutions(), line, &Substitution::line);
+        if (found != Substitutions().end()) {
+            if (substitute != 0) {
+                found->substitute = substitute;
+            } else {
+                *found = Substitutions().back();
+                --count;
+            }
+            return true;
+        }
+        if (substitute == 0) return true;
+        if (count >= kSubstituteFontCount) return false;
+        substitutions[count++] = {line, substitute};
+        return true;
+    }
 };
 
 using InitFunction = int(WINAPI*)(int);
@@ -101,7 +132,7 @@ int CALLBACK CollectFont(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, L
     if (!(type & TRUETYPE_FONTTYPE) || (type & DEVICE_FONTTYPE) || first == L'$' || first == L'&' || first == L'@')
         return 1;
     const std::wstring name(full.elfFullName, wcsnlen(full.elfFullName, kMaxFaceLength));
-    if (names.size() < kMaxListedFonts && std::ranges::find(names, name) == names.end()) names.push_back(name);
+    if (std::ranges::find(names, name) == names.end()) names.push_back(name);
     return 1;
 }
 
@@ -136,11 +167,13 @@ FontWork& LocateWork(Dialog& popup) {
 void LoadSubstitutes(Dialog& popup) {
     FontWork& work = popup.Working<FontWork>();
     const auto& names = popup.Local<InstalledFonts>().names;
-    std::ranges::fill(work.substitutes, uint8_t{0});
-    for (size_t line = 0; line < names.size(); ++line) work.substitutes[line] = StoredSubstitute(popup, names[line]);
+    work.count = 0;
+    for (size_t line = 0; line < names.size(); ++line) {
+        work.SetSubstitute(static_cast<int>(line), StoredSubstitute(popup, names[line]));
+    }
     if (work.selected >= static_cast<int>(names.size())) work.selected = 0;
     if (names.empty()) work.selected = kNoLine;
-    work.substitute = work.selected >= 0 ? work.substitutes[work.selected] : 0;
+    work.substitute = work.selected >= 0 ? work.SubstituteOf(work.selected) : 0;
 }
 
 bool ShowsTable(Dialog& popup) {
@@ -189,7 +222,7 @@ const std::wstring& SubstituteText(Dialog& popup, uint8_t substitute) {
 }
 
 void PaintFontLine(Dialog& popup, const DRAWITEMSTRUCT& item, const ListLine& line) {
-    const FontWork& work = popup.Working<FontWork>();
+    FontWork& work = popup.Working<FontWork>();
     const int margin = LOWORD(GetDialogBaseUnits()) / 4;
     RECT name = item.rcItem;
     name.left += margin;
@@ -198,8 +231,7 @@ void PaintFontLine(Dialog& popup, const DRAWITEMSTRUCT& item, const ListLine& li
     const RECT column = GetDlgItemClientRect(popup.Window(), IDC_PRINTER_FONT_COLUMN);
     const RECT list = GetDlgItemClientRect(popup.Window(), IDC_SUBSTITUTIONS);
     substitute.left = column.left - list.left + margin;
-    const uint8_t index =
-        line.key >= 0 && line.key < static_cast<int>(kMaxListedFonts) ? work.substitutes[line.key] : 0;
+    const uint8_t index = work.SubstituteOf(line.key);
     DrawTextW(item.hDC, SubstituteText(popup, index).c_str(), -1, &substitute,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
@@ -207,24 +239,20 @@ void PaintFontLine(Dialog& popup, const DRAWITEMSTRUCT& item, const ListLine& li
 // A line chosen: the combo shows its substitute.
 void TakeSelectedLine(Dialog& popup) {
     FontWork& work = popup.Working<FontWork>();
-    const bool valid = work.selected >= 0 && work.selected < static_cast<int>(kMaxListedFonts);
-    work.substitute = valid ? work.substitutes[work.selected] : 0;
+    work.substitute = work.selected >= 0 ? work.SubstituteOf(work.selected) : 0;
 }
 
 void StoreSubstitute(Dialog& popup) {
     FontWork& work = popup.Working<FontWork>();
-    if (work.selected >= 0 && work.selected < static_cast<int>(kMaxListedFonts))
-        work.substitutes[work.selected] = work.substitute;
+    if (work.selected >= 0) work.SetSubstitute(work.selected, work.substitute);
     InvalidateRect(popup.Control(IDC_SUBSTITUTIONS), nullptr, FALSE);
 }
 
 // At most so many fonts have a substitute.
 bool MayChooseSubstitute(Dialog& popup) {
-    const FontWork& work = popup.Working<FontWork>();
+    FontWork& work = popup.Working<FontWork>();
     if (work.selected < 0) return false;
-    const size_t lines = std::min(popup.Local<InstalledFonts>().names.size(), kMaxListedFonts);
-    const auto substituted = std::count_if(work.substitutes, work.substitutes + lines, [](uint8_t s) { return s; });
-    return substituted < static_cast<long>(kSubstituteFontCount) || work.substitute != 0;
+    return work.Substitutions().size() < kSubstituteFontCount || work.substitute != 0;
 }
 
 std::wstring SelectedFontName(Dialog& popup) {
@@ -261,12 +289,15 @@ int32_t CheckValue(const char (&field)[32]) {
 // The table of the settings is made anew from the lines that have a substitute.
 void StoreSubstitutionTable(Dialog& popup) {
     DocDMode& settings = popup.Settings();
-    const FontWork& work = popup.Working<FontWork>();
+    FontWork& work = popup.Working<FontWork>();
     const auto& names = popup.Local<InstalledFonts>().names;
     const auto& table = TableOf(popup);
+    // In the order of the list.
+    std::vector<FontWork::Substitution> substitutions(work.Substitutions().begin(), work.Substitutions().end());
+    std::ranges::sort(substitutions, {}, &FontWork::Substitution::line);
     size_t stored = 0;
-    for (size_t line = 0; line < names.size() && line < kMaxListedFonts && stored < kSubstituteFontCount; ++line) {
-        const uint8_t substitute = work.substitutes[line];
+    for (const auto& [line, substitute] : substitutions) {
+        if (line < 0 || static_cast<size_t>(line) >= names.size()) continue;
         if (substitute == 0 || substitute > table.size() || table[substitute - 1].name.empty()) continue;
         const PrinterFont& font = table[substitute - 1];
         CopyField(settings.SubTTFontName[stored], FontField(names[line]));

@@ -211,6 +211,18 @@ std::vector<ListColumn> TrayColumns() {
     return columns;
 }
 
+// Each column a share of the list's width, in percent; the tray's column also has room for its icon.
+std::vector<int> TrayColumnWidths(Dialog& dialog, HWND list) {
+    constexpr int kTrayShare = 20, kTrayExtra = 20;
+    constexpr int kShares[] = {25, 20, 15, 10};
+    RECT client{};
+    GetClientRect(list, &client);
+    const int width = client.right;
+    std::vector<int> widths = {width * kTrayShare / 100 + kTrayExtra};
+    for (const size_t index : ShownColumns(dialog.Capabilities())) widths.push_back(width * kShares[index] / 100);
+    return widths;
+}
+
 void DropUnshownColumns(Dialog& dialog) {
     const HWND list = dialog.Control(IDC_MEDIA_TRAYS);
     const int wanted = 1 + static_cast<int>(ShownColumns(dialog.Capabilities()).size());
@@ -449,7 +461,7 @@ const DialogDescriptor& TrayMediaTypePopup() {
                 ListView(IDC_MEDIA_TRAYS, "InTray", RECORD_FIELD(TrayMediaWork, tray), TrayItems, TrayColumns())
                     .FlatHeader()
                     .PaintedRows(kRowHeight, PaintTrayRow)
-                    .FitsColumns(5, kIconInset + kTrayTextInset, 40)
+                    .ColumnWidths(TrayColumnWidths)
                     .Label(IDC_MEDIA_TRAYS_LABEL, "MediaType_Trays")
                     .Commits(Commit::Unchecked)
                     .OnStored(TakePickedTray)
@@ -462,7 +474,8 @@ const DialogDescriptor& TrayMediaTypePopup() {
                  RECORD_FIELD(TrayMediaWork, entry.nPaperColor), RECORD_FIELD(TrayMediaWork, entry.nPaperPrePunched)},
                 {StoreEntryType, StoreEntry, IsEntryFree, Never, {1530, 1570, 1535, 1540}}),
         .records = {Working(LoadWork)},
-        .opening = {.fits = {OpenTrays}},
+        // The rules are asked of the tray that the popup opens on.
+        .opening = {.check = false, .fits = {OpenTrays}, .checkAfterFits = true},
         .onOpen = OpenTrayPopup,
         .onDefaults = TakeDefaultEntry,
         .onDestroy = RestoreOpenedTray,

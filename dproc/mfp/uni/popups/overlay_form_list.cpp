@@ -6,6 +6,7 @@
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
+#include "dproc/mfp/uni/constraints/resolution_classes.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
@@ -169,11 +170,36 @@ void FollowDeletion(Dialog& dialog, int removed) {
     }
 }
 
+std::wstring PathAt(Dialog& dialog, int position) {
+    const FormFile* form = OverlayFormAt(dialog, position);
+    return form ? form->path : L"";
+}
+
+// A form is printed only at a resolution of its own class: a choice whose form went takes the first form of the
+// settings' class, and there may be none.
+int16_t FirstFormOfSettingsClass(Dialog& dialog) {
+    const ResolutionClass wanted = GetSelectedResolutionClass(dialog.Capabilities(), dialog.Settings());
+    for (int position = 0; position < OverlayFormCount(dialog); ++position) {
+        const FormFileHeader& header = OverlayFormAt(dialog, position)->header;
+        if (GetFormResolutionClass(std::string_view(header.magic, sizeof header.magic), 0) == wanted) {
+            return static_cast<int16_t>(position);
+        }
+    }
+    return kNoForm;
+}
+
+// The popup has its own backup, and its own idea of the chosen forms: ours follow the forms by their paths.
+int16_t FollowByPath(Dialog& dialog, const std::wstring& path) {
+    const int found = path.empty() ? kNoForm : FindOverlayForm(dialog, path);
+    return found != kNoForm ? static_cast<int16_t>(found) : FirstFormOfSettingsClass(dialog);
+}
+
 void DeleteForm(Dialog& dialog) {
     DocDMode& settings = dialog.Settings();
     if (dialog.Capabilities().bOverlayInfoDelButton) {
         const int16_t first = settings.nFormListPos;
-        const std::wstring kept = OverlayFormAt(dialog, first) ? OverlayFormAt(dialog, first)->path : L"";
+        const std::wstring kept = PathAt(dialog, first);
+        const std::wstring keptSecond = PathAt(dialog, settings.nFormListPos2p);
         const int count = OverlayFormCount(dialog);
         OpenOverlayDeleteDlg(dialog.Window(), dialog.Context());
         // Its Close takes its own selection, which is not this list's choice.
@@ -181,12 +207,15 @@ void DeleteForm(Dialog& dialog) {
             settings.nFormListPos = first;
             return;
         }
-        // The popup has its own backup, and its own idea of the chosen form: ours follows the form by its path.
-        const int found = FindOverlayForm(dialog, kept);
-        settings.nFormListPos = static_cast<int16_t>(found != kNoForm ? found : HasForms(dialog) ? 0 : kNoForm);
-        if (!OverlayFormAt(dialog, settings.nFormListPos2p)) settings.nFormListPos2p = settings.nFormListPos;
+        settings.nFormListPos = FollowByPath(dialog, kept);
+        if (HasSecondForm(dialog)) {
+            settings.nFormListPos2p = FollowByPath(dialog, keptSecond);
+        } else if (!OverlayFormAt(dialog, settings.nFormListPos2p)) {
+            settings.nFormListPos2p = settings.nFormListPos;
+        }
         State(dialog).formsChanged = true;
         ReadBack(dialog);
+        if (settings.nFormListPos == kNoForm) SetDlgItemFocus(dialog.Window(), IDC_FORM_ADD);
         return;
     }
     const int position = settings.nFormListPos;

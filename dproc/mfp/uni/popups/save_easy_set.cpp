@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/help.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -24,6 +25,7 @@ constexpr size_t kCommentLimit = 255;
 constexpr int kEasySetTypeWithOptions = 2;
 
 // Of MessageStr
+constexpr int kNameMissingHead = 3;
 constexpr int kNameMissingText = 100;
 constexpr int kNameTakenText = 4;
 constexpr int kNameTakenTail = 160;
@@ -115,7 +117,7 @@ bool StoreEasySet(Dialog& dialog, bool withOptions) {
     const NewEasySet& entry = Entry(dialog);
     const std::wstring name(TextOf(entry.name));
     if (name.empty()) {
-        ShowMessageBoxById(window, kInputErrorCaption, kNameMissingText, 0, MB_ICONWARNING);
+        ShowMessageBoxById(window, kInputErrorCaption, kNameMissingHead, kNameMissingText, MB_ICONWARNING);
         return Refuse(dialog, IDC_EASYSET_NAME);
     }
     EasySetList& list = SheetEasySetList(dialog.Context());
@@ -196,6 +198,23 @@ Rows EntryRows(const HelpTopics& help) {
     };
 }
 
+// With the options, Defaults clears them, and its help says so.
+constexpr int kClearOptionsHelp = 9643;
+
+std::optional<INT_PTR> AnswerDefaultsHelp(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND control = nullptr;
+    UINT command = HELP_WM_HELP;
+    if (message == WM_HELP) {
+        control = static_cast<HWND>(reinterpret_cast<const HELPINFO*>(lParam)->hItemHandle);
+    } else if (message == WM_CONTEXTMENU) {
+        control = reinterpret_cast<HWND>(wParam);
+        command = HELP_CONTEXTMENU;
+    }
+    if (!control || control != dialog.Control(IDC_DEFAULTS)) return std::nullopt;
+    ShowControlHelp(control, command, {{IDC_DEFAULTS, kClearOptionsHelp}});
+    return TRUE;
+}
+
 DialogDescriptor Describe(int templateId, std::string_view texts, const HelpTopics& help, bool withOptions) {
     return {
         .id = templateId,
@@ -205,6 +224,7 @@ DialogDescriptor Describe(int templateId, std::string_view texts, const HelpTopi
         .records = {Working(LoadEntry), Working(LoadOptions, ClearEasySetOptions)},
         .cancelRestores = false,
         .onAccept = [withOptions](Dialog& dialog) { return StoreEasySet(dialog, withOptions); },
+        .onMessage = withOptions ? AnswerDefaultsHelp : nullptr,
     };
 }
 

@@ -38,11 +38,22 @@ std::wstring Number(int value) {
     return Format(L"%d", value);
 }
 
+// An option's sample without the brackets around it.
+std::wstring_view Unbracketed(std::wstring_view sample) {
+    return sample.size() < 2 ? sample : sample.substr(1, sample.size() - 2);
+}
+
+// The date and, where it is printed, the time, as their options show them; the summary has room for more than the
+// popups' samples.
 std::wstring DateTimeText(const DateTimeFormat& format) {
-    std::optional<std::wstring> text = FormatDateTimeSample(CurrentModel(), format);
-    if (!text) return {};
-    text->resize(std::min(text->size(), kMaxDateTimeLength));
-    return *text;
+    const ModelContext& model = CurrentModel();
+    const OptionRecord* date = FindOptionByValue(model.options["DateFormatOptions"], format.wDateFormat);
+    const OptionRecord* time = FindOptionByValue(model.options["TimeFormatOptions"], format.wTimeFormat);
+    if (!date || !time) return {};
+    std::wstring text(Unbracketed(date->szText));
+    if (format.bTimeFormat) text.append(L" ").append(Unbracketed(time->szText));
+    text.resize(std::min(text.size(), kMaxDateTimeLength));
+    return text;
 }
 
 // From the first option that `matches` on: a slot of the device that has told its name shows it behind an asterisk,

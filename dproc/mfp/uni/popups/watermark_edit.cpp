@@ -44,6 +44,8 @@ constexpr int kPositionRangeMessage = 72;
 constexpr int kNameMissingMessage = 140;
 constexpr int kTextMissingMessage = 141;
 constexpr int kNameTakenMessage = 180;
+constexpr int kEntryMissingHead = 3;  // heads of the two texts of the messages above
+constexpr int kNameTakenHead = 4;
 constexpr int kDeleteCaption = 5;
 constexpr int kDeleteQuestion = 6;
 constexpr int kDeleteTail = 320;
@@ -213,14 +215,14 @@ bool CheckName(Dialog& dialog) {
     WatermarkEditWork& work = Work(dialog);
     const std::wstring_view name = TextOf(dialog.Settings().WmkInfo.szWmkTitle);
     if (name.empty()) {
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kNameMissingMessage, 0, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryMissingHead, kNameMissingMessage, MB_ICONWARNING);
         return Refuse(dialog, IDC_WM_NAME);
     }
     for (int32_t index = 0; index < work.count; ++index) {
         const WatermarkEntry& other = work.entries[index];
         if (index == work.current || (other.isPublic != 0) != (work.currentPublic != 0)) continue;
         if (TextOf(other.watermark.szWmkTitle) == name) {
-            ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kNameTakenMessage, 0, MB_ICONWARNING,
+            ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kNameTakenHead, kNameTakenMessage, MB_ICONWARNING,
                                {std::wstring(name).c_str()});
             return Refuse(dialog, IDC_WM_NAME);
         }
@@ -233,7 +235,7 @@ bool LeaveEntry(Dialog& dialog) {
     if (!HasEntry(dialog)) return true;
     if (!CheckName(dialog)) return false;
     if (TextOf(dialog.Settings().WmkInfo.szWmkStr).empty()) {
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kTextMissingMessage, 0, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryMissingHead, kTextMissingMessage, MB_ICONWARNING);
         return Refuse(dialog, IDC_WM_TEXT);
     }
     for (const int number : {IDC_WM_SIZE, IDC_WM_ANGLE, IDC_WM_X, IDC_WM_Y}) {

@@ -92,6 +92,13 @@ void OnMediaTypeStored(Dialog& page) {
     PublishMediaType(page);
 }
 
+// What the tray popups set is shown as the page shows it when it comes to the front; the chosen tray's media type is
+// its entry's first, or that fit would put the old type back into the entry.
+void RefreshAfterTrayMedia(Dialog& page) {
+    if (const PaperTypeInfo* tray = ChosenTrayEntry(page)) page.Settings().nMediaType = tray->nPaperType2;
+    page.Load();
+}
+
 bool ChoosesMediaType(Dialog& page) {
     return !page.Capabilities().bPaperSourceTraySetting || page.Settings().nDefaultSource == kTrayAuto;
 }
@@ -322,9 +329,13 @@ Rows SourceRows() {
             .OnStored(OnMediaTypeStored)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1080),
-        PopupButton(IDC_TRAY_MEDIA_TYPE, "TrayMediaType", OpenTrayMediaTypeDlg).ShownIf(EditsTrayMedia).Help(1150),
+        PopupButton(IDC_TRAY_MEDIA_TYPE, "TrayMediaType", OpenTrayMediaTypeDlg)
+            .ShownIf(EditsTrayMedia)
+            .OnChanged(RefreshAfterTrayMedia)
+            .Help(1150),
         PopupButton(IDC_AUTO_TRAY_MEDIA_TYPE, "AutoTrayMediaType", OpenAutoTrayMediaTypeDlg)
             .ShownIf(EditsAutoTrayMedia)
+            .OnChanged(RefreshAfterTrayMedia)
             .Help(1160),
     };
 }

@@ -69,9 +69,12 @@ bool HasCopyPassword(Dialog& page) {
     return given;
 }
 
-// Header and footer switched on ask the device for its settings, where the printer asks its device by itself: once a
-// sheet, or every time for a model that keeps the device's answers in its cache, which tells when they are current.
-void FetchDeviceHeaderFooters(Dialog& page) {
+// Header and footer switched on by the user ask the device for its settings, where the printer asks its device by
+// itself: once a sheet, or every time for a model that keeps the device's answers in its cache, which tells when they
+// are current. Defaults that switch them on ask nothing.
+void SwitchHeaderFooter(Dialog& page) {
+    const bool wasOn = page.Settings().bHeadFooter;
+    if (!page.Change(IDC_HEADER_FOOTER) || wasOn) return;
     const SheetState* sheet = GetSheetState(page.Context());
     if (!sheet || !page.Settings().bHeadFooter || !page.DeviceOptions().AutoAcquisition) return;
     const ModelContext& model = page.Model();
@@ -87,9 +90,12 @@ void FetchDeviceHeaderFooters(Dialog& page) {
 
 }  // namespace
 
+// Without the list of operations the button moves up under the switch; the driver's own copy protection keeps it where
+// it is.
 void PlaceCopyProtectionButton(Dialog& page) {
     constexpr LONG kGap = 5;
-    if (!OffersCopyProtection(page) || HasOperations(page)) return;
+    if (!OffersCopyProtection(page) || HasOperations(page) || page.Capabilities().nCopyProtect == kCopyProtectByDriver)
+        return;
     const RECT check = GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT);
     RECT button = GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT_DETAIL);
     OffsetRect(&button, check.left - button.left, check.bottom + kGap - button.top);
@@ -151,7 +157,7 @@ Rows WatermarksStampRows() {
             .Help(5394),
         Check(IDC_HEADER_FOOTER, "HeaderFooter", DOC_FIELD(bHeadFooter))
             .StopIcon(IDC_HEADER_FOOTER_STOP)
-            .OnChanged(FetchDeviceHeaderFooters)
+            .OnEdit(SwitchHeaderFooter)
             .ShownIf(OffersHeaderFooter)
             .Help(5360),
         HeaderFooterSettingRow(IDC_HEADER_FOOTER_SETTING)

@@ -5,6 +5,7 @@
 
 #include "common/device/oapi_session.h"
 #include "common/exports/open_api.h"
+#include "common/settings/default_settings.h"
 #include "common/stores/dev_option_store.h"
 #include "host/open_api/web_device_wire.h"
 #include "resources/dialogs/color_adjust.h"
@@ -199,6 +200,20 @@ TEST_F(SheetDeviceRecords, TheHeaderFooterSwitchFetchesTheDevicesSettingsOnce) {
     watermarks.Click(IDC_HEADER_FOOTER);
     EXPECT_EQ(device_.Journal("OAPIGetDevicePermanentSetting").size(), 1u);
     EXPECT_TRUE(boxes_.Take().empty());
+    EXPECT_TRUE(device_.OpenAccesses().empty());
+}
+
+// Defaults that switch header and footer on ask the device nothing: only the user's switch does.
+TEST_F(SheetDeviceRecords, DefaultsThatSwitchTheHeaderFooterOnAskNothing) {
+    DocDMode defaults = core_.DocumentDevMode().PluginRecord<DocDMode>();
+    defaults.bHeadFooter = 1;
+    ASSERT_TRUE(WritePrinterData(printer_.Handle(), ui::kDefaultOemDev, StoredValue::Binary(BytesOfRecord(defaults))));
+    Input().bHeadFooter = 0;
+    const DialogUser watermarks = OpenWatermarks();
+    device_.ForgetJournal();
+    watermarks.Click(IDC_DEFAULTS);
+    EXPECT_EQ(Settings().bHeadFooter, 1);
+    EXPECT_TRUE(device_.Journal("OAPIGetDevicePermanentSetting").empty());
     EXPECT_TRUE(device_.OpenAccesses().empty());
 }
 

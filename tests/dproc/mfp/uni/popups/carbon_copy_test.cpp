@@ -32,6 +32,15 @@ TEST_F(CarbonCopy, StoresTheTraysOnlyWhenOneIsChosen) {
     EXPECT_EQ(settings_.CarbonCopyTBL.nCopyOrder, 7);
 }
 
+// A tray that the model does not list leaves the label as the template has it.
+TEST_F(CarbonCopy, AnUnlistedTrayOfTheJobNamesNone) {
+    settings_.nDefaultSource = 999;
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_CC_ORIGINAL), L"");
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(CarbonCopy, KeepsThePopupOpenWithoutATray) {
     Run([this](DialogUser user) {
         user.Click(IDC_CC_ORDER_TRAY);

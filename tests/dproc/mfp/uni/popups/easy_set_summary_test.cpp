@@ -235,6 +235,13 @@ TEST_F(Summary, TheTabsFollowTheVariant) {
     DestroyWindow(strip);
 }
 
+TEST_F(Summary, TheWatermarksTabGoesWithItsPage) {
+    for (const bool disabled : {false, true}) {
+        const VariantSwitch stamps({{"_PRP_SYNCMP_DISABLE", disabled}});
+        EXPECT_EQ(std::ranges::count(SummaryTabs(), SummaryTab::WatermarksForms), disabled ? 0 : 1);
+    }
+}
+
 WatermarkOrderRecord OrderEntry(std::wstring_view name, bool shared = false) {
     WatermarkOrderRecord entry{};
     std::ranges::copy(name, entry.szName);
@@ -268,6 +275,21 @@ TEST_F(Summary, AWatermarkThatIsOffNamesItsPlaceInTheOrder) {
         // The order is listed at the end, the shared entry with its mark.
         EXPECT_THAT(rows, testing::Contains(L"0|1|Two||Shared"));
     }
+}
+
+// The date and time of a stamp show whole up to 63 characters, without the brackets of their options.
+TEST_F(Summary, TheDateAndTimeOfAStampShowUpTo63Characters) {
+    model_->options["DateFormatOptions"] = {{.nValue = 0, .szText = L"[" + std::wstring(40, L'D') + L"]"}};
+    model_->options["TimeFormatOptions"] = {{.nValue = 0, .szText = L"[" + std::wstring(30, L'T') + L"]"}};
+    const VariantSwitch stamps({{"_PRP_SYNCMP_TYPE1", true}});
+    model_->pCapabilities->bDateTimePage = true;
+    model_->pCapabilities->nDateTimePage_DlgType = 1;
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.DPE_DateTime = {.wDateFormat = 0, .bTimeFormat = 1, .wTimeFormat = 0};
+    ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+    const std::wstring expected = (std::wstring(40, L'D') + L" " + std::wstring(30, L'T')).substr(0, 63);
+    EXPECT_THAT(list_.Rows(), testing::Contains(testing::EndsWith(L"|" + expected + L"|")));
 }
 
 TEST_F(Summary, AWatermarkOnAMonoModelShowsItsDensity) {

@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/popups/media_type.h"
 
+#include <commctrl.h>
+
 #include "common/records/option_values.h"
 #include "resources/dialogs/media_type.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -98,6 +100,25 @@ TEST_F(TrayMediaType, ATrayThatTheConstraintsForceLocksItsMediaAndARefusedOneGoe
         EXPECT_EQ(user.PickedItem(IDC_MEDIA_TRAYS), 2);
         EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_TYPE));
         user.Click(IDOK);
+    });
+}
+
+// The rules are asked, as the popup opens, of the tray that it opens on; the columns share the list's width.
+TEST_F(TrayMediaType, OpensOnItsTrayBeforeItAsksTheRulesAndSharesTheWidthOutAmongTheColumns) {
+    const auto trays = Trays();
+    settings_.nDefaultSource = kTrayAuto;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    std::vector<int> traysAsked;
+    checker.duringPass = [&](HWND) { traysAsked.push_back(settings_.nDefaultSource); };
+    Run([&](DialogUser user) {
+        ASSERT_FALSE(traysAsked.empty());
+        EXPECT_EQ(traysAsked.front(), trays[0]->nValue);
+        const HWND list = GetDlgItem(user.Window(), IDC_MEDIA_TRAYS);
+        RECT client{};
+        GetClientRect(list, &client);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 0), client.right * 20 / 100 + 20);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 1), client.right * 25 / 100);
+        user.Click(IDCANCEL);
     });
 }
 

@@ -218,6 +218,28 @@ TEST_F(OverlayForms, TheDeletePopupLeavesNoStaleFormAndItsOpenerEndsWithOk) {
     EXPECT_THAT(Lists().formFiles.local, SizeIs(2));
 }
 
+// A form is printed only at a resolution of its own class: when the chosen form went, none of another class takes its
+// place, and the user is led to Add.
+TEST_F(OverlayForms, AfterTheDeletePopupNoFormOfAnotherClassIsChosen) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    ResolutionEntry& resolution = model_->pCapabilities->pResolutionList[0];
+    resolution.szKeyword = "600dpi_8bit";
+    settings_.byResolution = static_cast<uint8_t>(resolution.nValue);
+    Run([](DialogUser user) {
+        InPopup([&] { return user.Click(IDC_FORM_DELETE), 0; },
+                [](DialogUser popup) {
+                    popup.Pick(IDC_DELETE_LIST, 0);
+                    popup.Click(IDC_DELETE_FORM);
+                    popup.Click(IDCANCEL);
+                });
+        EXPECT_THAT(user.Lines(IDC_FORM_LIST), SizeIs(1));
+        EXPECT_EQ(user.PickedLine(IDC_FORM_LIST), -1);
+        EXPECT_EQ(user.FocusedControl(), IDC_FORM_ADD);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(settings_.nFormListPos, -1);
+}
+
 // Without a deletion nothing has changed: the list keeps its choice, and its Cancel puts all back.
 TEST_F(OverlayForms, TheDeletePopupClosedWithoutADeletionChangesNothing) {
     model_->pCapabilities->bOverlayInfoDelButton = true;

@@ -102,7 +102,7 @@ TEST_F(SaveEasySet, ANameIsUniqueInItsStoreOnly) {
     Store(1, false);
     const INT_PTR result = Run([this](DialogUser user) {
         user.Click(IDOK);
-        EXPECT_THAT(boxes_.Take(), ElementsAre(L"Enter a name for the favorite."));
+        EXPECT_THAT(boxes_.Take(), ElementsAre(L"This entry cannot be used. \nEnter a name for the favorite."));
         EXPECT_EQ(user.FocusedControl(), IDC_EASYSET_NAME);
 
         user.Type(IDC_EASYSET_NAME, L"Stored 0");

@@ -170,10 +170,13 @@ TEST_F(WatermarkEdit, NamesAreShortEnoughToTellApartAndUniqueAmongOneKind) {
     const INT_PTR result = Run([this](DialogUser user) {
         AddPrivate(user, std::wstring(40, L'N'));
         EXPECT_EQ(user.Lines(IDC_WM_LIST).back(), std::wstring(30, L'N'));
+        user.Type(IDC_WM_NAME, L"");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(L"This entry cannot be used. \nEnter a name for the watermark."));
         user.Type(IDC_WM_NAME, L"Mine");
         AddPrivate(user, L"Mine");
         user.Click(IDOK);
-        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"\"Mine\" is already used")));
+        EXPECT_THAT(boxes_.Take(), ElementsAre(L"The name \"Mine\" is already used. \n \nEnter another name."));
         EXPECT_EQ(user.FocusedControl(), IDC_WM_NAME);
         user.Type(IDC_WM_NAME, L"Mine too");
         user.Click(IDOK);

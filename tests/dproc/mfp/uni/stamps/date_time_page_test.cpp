@@ -1,8 +1,10 @@
 #include "dproc/mfp/uni/popups/date_time_page.h"
 
+#include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/date_time_page.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/painted_entry.h"
 
 namespace orbelis::test {
 namespace {
@@ -81,6 +83,20 @@ TEST_F(DateTimePage, AColourThatTheListLacksStopsOk) {
     EXPECT_EQ(std::tuple(stamps_.nDT_Color, stamps_.nDT_Position), std::tuple(int16_t{4}, int16_t{9}));
 }
 
+// A colour of the model's list that has no chip of its own shows the first one, black.
+TEST_F(DateTimePage, AColourWithoutAChipShowsBlack) {
+    OptionTable& colours = model_->options["DPE_DateTimeColor"];
+    colours.push_back({.szKeyword = "Orange", .nValue = 9, .szText = L"Orange"});
+    Run([&](DialogUser user) {
+        const int last = static_cast<int>(user.Entries(IDC_DATE_COLOR).size()) - 1;
+        ASSERT_EQ(user.Entries(IDC_DATE_COLOR)[last], L"Orange");
+        EXPECT_TRUE(IsEntryPaintedAs(user.Window(), IDC_DATE_COLOR, last, [](const DRAWITEMSTRUCT& item) {
+            ui::DrawIconBitmapText(item, ui::kNoIcon, {bitmaps::kBlackChip}, L"Orange", ui::kIconItemHeight);
+        }));
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(DateTimePage, ModelsWithoutTheFullLayoutSkipPagesInstead) {
     capabilities_.nDateTimePage_DlgType = 0;
     stamps_.nPN_PrintCover = 2;
@@ -108,6 +124,19 @@ TEST_F(DateTimePage, ThePageNumberFormatHasItsOwnChapterMessageAndItsOwnCancel) 
                 user.Click(IDCANCEL);
             });
     EXPECT_TRUE(AreSame(settings_, before));
+}
+
+// The first number is labelled as in the stamp popup, where the data file words it there.
+TEST_F(DateTimePage, ThePageNumberFormatNamesTheFirstNumberAsTheStampPopupDoes) {
+    DialogTexts& stamp = model_->texts.dialogs.Add("Dlg_DateTimePageEdit");
+    stamp.Set("DPE_PageNumStartNum", L"Start at:");
+    stamp.Set("DPE_PageNumStartNumRange", L"[%d..%d]");
+    InPopup([this] { return ui::OpenPageNumStartNumDlg(nullptr, sheet_.Context()); },
+            [&](DialogUser user) {
+                EXPECT_EQ(user.Text(IDC_FIRST_NUMBER_LABEL), L"Start at:");
+                EXPECT_THAT(user.Text(IDC_FIRST_NUMBER_RANGE), testing::StartsWith(L"[1.."));
+                user.Click(IDCANCEL);
+            });
 }
 
 TEST_F(DateTimePage, IsPhotographed) {

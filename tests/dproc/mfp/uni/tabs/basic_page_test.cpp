@@ -1,4 +1,5 @@
 #include "resources/dialogs/custom_size.h"
+#include "resources/dialogs/media_type.h"
 #include "resources/dialogs/user_setting.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
@@ -59,6 +60,28 @@ TEST_F(BasicTab, ATrayBringsItsOwnMediaType) {
     EXPECT_EQ(Settings().nMediaType, kOtherMedia);
     EXPECT_FALSE(page.IsEnabled(IDC_MEDIA));
     EXPECT_TRUE(page.IsShown(IDC_MEDIA_NOTICE));
+}
+
+// The media that the tray popup gives the chosen tray is that tray's media type from then on, also when the page
+// comes to the front again.
+TEST_F(BasicTab, TheTrayPopupSetsTheChosenTraysMediaType) {
+    constexpr int kThick = 258;
+    const DialogUser page = Open(kBasicTab);
+    page.Choose(IDC_TRAY, kTray2);
+    ASSERT_TRUE(page.IsShown(IDC_TRAY_MEDIA_TYPE));
+    Within([&] { page.Click(IDC_TRAY_MEDIA_TYPE); },
+           [](DialogUser popup) {
+               popup.Choose(IDC_MEDIA_TYPE, kThick);
+               popup.Click(IDOK);
+           });
+    EXPECT_EQ(Settings().nMediaType, kThick);
+    GoTo(kLayoutTab);
+    GoTo(kBasicTab);
+    const auto tray =
+        std::ranges::find(Settings().PTInfoEach, kTray2, [](const PaperTypeInfo& t) { return +t.nValue; });
+    ASSERT_NE(tray, std::end(Settings().PTInfoEach));
+    EXPECT_EQ(tray->nPaperType2, kThick);
+    EXPECT_EQ(Settings().nMediaType, kThick);
 }
 
 TEST_F(BasicTab, ManualZoomEndsABookletOnlyWithConsent) {
