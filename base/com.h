@@ -5,6 +5,7 @@
 #include <oleauto.h>
 #include <wrl/client.h>
 
+#include <string>
 #include <string_view>
 
 #include "base/exception.h"
@@ -44,6 +45,30 @@ ComPtr<Interface> Query(IUnknown* object) {
     auto found = TryQuery<Interface>(object);
     if (!found) throw CXDException(E_NOINTERFACE);
     return found;
+}
+
+/// Leaves the text with the thread's error information, for the caller of a call that is about to fail. A text that
+/// cannot be left is dropped.
+inline void SetErrorText(std::wstring_view text) noexcept {
+    ComPtr<ICreateErrorInfo> created;
+    if (FAILED(CreateErrorInfo(created.GetAddressOf()))) return;
+    const UniqueBstr description(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())));
+    created->SetDescription(description.Get());
+    ComPtr<IErrorInfo> info;
+    if (SUCCEEDED(created.As(&info))) SetErrorInfo(0, info.Get());
+}
+
+/// The text of the thread's error information, which this clears; empty when there is none.
+inline std::wstring TakeErrorText() noexcept {
+    ComPtr<IErrorInfo> info;
+    if (GetErrorInfo(0, info.GetAddressOf()) != S_OK || !info) return {};
+    UniqueBstr description;
+    if (FAILED(info->GetDescription(description.Put()))) return {};
+    try {
+        return std::wstring(TextOf(description));
+    } catch (...) {
+        return {};
+    }
 }
 
 /// A VARIANT that clears itself. Pass it wherever a VARIANT is taken by value, and its address to have it filled.

@@ -31,6 +31,10 @@ public:
     explicit operator bool() const noexcept { return handle_ != nullptr; }
     Handle Get() const noexcept { return handle_; }
 
+    /// For an owner of a record of our own, such as a session: its fields.
+    auto& operator*() const noexcept requires(!std::is_void_v<std::remove_pointer_t<Handle>>) { return *handle_; }
+    Handle operator->() const noexcept requires(!std::is_void_v<std::remove_pointer_t<Handle>>) { return handle_; }
+
     /// For the out-argument of a call that makes a handle. Closes the one held before.
     Handle* Put() noexcept {
         Reset();

@@ -19,6 +19,7 @@ inline constexpr BitmapPair kStop{198, 199};
 inline constexpr BitmapPair kNotice{202, 203};
 inline constexpr BitmapPair kListFull{403, 404};
 inline constexpr BitmapPair kInputMissing{405, 406};
+inline constexpr BitmapPair kInformation{200, 201};
 
 // 16 x 16: marks a colour profile that the device holds.
 inline constexpr BitmapPair kDeviceMark{188, 189};

@@ -13,6 +13,9 @@ inline constexpr BitmapPair kBackCoverModeStrip{181, 182};
 
 inline constexpr BitmapPair kOhpModeStrip{183, 184};
 
+// Separator pages: none, one before the job, one before each copy, (unused), one after each copy.
+inline constexpr BitmapPair kSeparatorModeStrip{185, 186};
+
 // The four operations, then the same four marked as prohibited.
 inline constexpr BitmapPair kCopyProtectStrip{11142, 11143};
 inline constexpr int kMarkedCopyProtectOffset = 4;

@@ -287,7 +287,8 @@ inline constexpr BitmapPair kCentreStapleFoldOn{837, 838};  // laid over kFinish
 inline constexpr BitmapPair kTrimOn{839, 840};              // laid over that: a cutting line
 inline constexpr BitmapPair kFoldMode11{841, 842};
 inline constexpr BitmapPair kFoldMode12{843, 844};
-inline constexpr BitmapPair kFoldOther{845, 846};      // half-fold (mode 3) and the rest: folded once
+inline constexpr BitmapPair kFoldOther{845, 846};      // folded once: the modes that have no picture of their own
+inline constexpr BitmapPair kFoldHalf{988, 979};       // mode 3: folded in half, the fold to the left
 inline constexpr BitmapPair kFoldLetterOut{847, 848};  // modes 4, 18, 19: in three, zigzag outwards
 inline constexpr BitmapPair kFoldTri{849, 850};        // modes 5, 20, 21: tri-fold, in three inwards
 inline constexpr BitmapPair kFoldMode6{851, 852};

@@ -106,6 +106,8 @@ TextCipher TextCipher::WithAes() const {
     return HasOwnDataCipher() ? *this : TextCipher(nullptr, {.dwEncryption = CipherMethod::Aes});
 }
 
+// Worked out for the printer that asks, each time: kept once for the process, the first printer's material would
+// encipher the secrets of every other printer, whose own material then could not read them.
 std::optional<CipherKeyRecord> GetUIKeyRecord(HANDLE printer) {
     constexpr size_t kLeastSize = 42;
     const Bytes stored = ReadPrinterData(printer, kKeyMaterialValue).bytes;

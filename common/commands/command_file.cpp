@@ -12,9 +12,41 @@ namespace {
 constexpr std::uint32_t kMaxGroups = 512;
 constexpr std::size_t kMaxCommandText = 1023;
 constexpr std::size_t kMaxMediaAttributeText = 511;
+constexpr std::string_view kValueStart = "%s{";
 
 std::string NameOf(const char (&field)[qpd::kNameSize]) {
     return std::string(TextOf(field).substr(0, qpd::kNameSize - 1));
+}
+
+// The names that a command writes into a ticket, name=\"...\" in its text, are XML names, and each has a prefix: a
+// namespace macro or a value that is filled in, and then letters, digits, '_', '-' and '.', which may hold more values.
+bool IsWrittenName(std::string_view name) {
+    if (!name.starts_with(kValueStart)) return false;
+    while (!name.empty()) {
+        if (name.starts_with(kValueStart)) {
+            const std::size_t end = name.find('}');
+            if (end == name.npos) return false;
+            name.remove_prefix(end + 1);
+            continue;
+        }
+        const char c = name.front();
+        const bool nameChar = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                              c == '-' || c == '.';
+        if (!nameChar) return false;
+        name.remove_prefix(1);
+    }
+    return true;
+}
+
+bool WritesOnlyXmlNames(std::string_view text) {
+    constexpr std::string_view kOpen = "name=\\\"", kClose = "\\\"";
+    for (std::size_t at = text.find(kOpen); at != text.npos; at = text.find(kOpen, at)) {
+        at += kOpen.size();
+        const std::size_t end = text.find(kClose, at);
+        if (end == text.npos || !IsWrittenName(text.substr(at, end - at))) return false;
+        at = end + kClose.size();
+    }
+    return true;
 }
 
 std::string ReadText(const DataFileReader& file, const qpd::CommandEntry& entry, std::size_t maxText) {
@@ -23,12 +55,14 @@ std::string ReadText(const DataFileReader& file, const qpd::CommandEntry& entry,
     return std::string(text.substr(0, text.find('\0')));
 }
 
+// A table with a name that a ticket cannot carry is damaged, and is not read: the section keeps its default, which is
+// no commands.
 JobCommandTable ReadTable(const DataFileReader& file, std::string_view name, std::size_t maxText) {
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return {};
 
     // No more entries than the file has room for, in case a chain loops.
-    std::size_t entriesLeft = file.ModelData().size() / sizeof(qpd::CommandEntry);
+    std::size_t entriesLeft = file.ModelSize() / sizeof(qpd::CommandEntry);
     JobCommandTable table;
     for (const auto offset : file.ReadArray<qpd::Offset>(section->table, std::min(section->count, kMaxGroups))) {
         const auto head = file.Read<qpd::GroupItem>(offset);
@@ -36,7 +70,9 @@ JobCommandTable ReadTable(const DataFileReader& file, std::string_view name, std
         JobCommandGroup& group = table.emplace_back(JobCommandGroup{NameOf(head->name), {}});
         auto entry = file.Read<qpd::CommandEntry>(head->first);
         for (; entry && entry->name[0] != 0 && group.entries.size() < head->count && entriesLeft > 0; --entriesLeft) {
-            group.entries.push_back({NameOf(entry->name), ReadText(file, *entry, maxText)});
+            std::string text = ReadText(file, *entry, maxText);
+            if (!WritesOnlyXmlNames(text)) return {};
+            group.entries.push_back({NameOf(entry->name), std::move(text)});
             entry = file.Read<qpd::CommandEntry>(entry->next);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <mutex>
 #include <utility>
 
 #include "base/file.h"
@@ -19,6 +21,7 @@ struct Extent {
 // Reads that go to the disk each time: for a file whose image cannot be had whole. It answers as ByteReader does.
 class FileSource {
 public:
+    FileSource() = default;
     FileSource(HANDLE file, std::uint64_t size) : file_(file), size_(size) {}
 
     std::size_t Size() const { return static_cast<std::size_t>(size_); }
@@ -43,8 +46,8 @@ public:
     }
 
 private:
-    HANDLE file_;
-    std::uint64_t size_;
+    HANDLE file_ = nullptr;
+    std::uint64_t size_ = 0;
 };
 
 template <class Source>
@@ -109,16 +112,28 @@ DataFileSection Describe(const qpd::CommandSectionHeader&, qpd::CommandDescripto
 
 }  // namespace
 
+struct DataFileReader::FileReads {
+    UniqueHandle handle;
+    FileSource source;
+    std::mutex lock;
+    std::deque<Bytes> pieces;
+    std::optional<ByteView> modelData;
+};
+
 DataFileReader::DataFileReader(Bytes image, std::size_t modelOffset, std::size_t modelSize)
-    : image_(std::move(image)), modelOffset_(modelOffset), modelSize_(modelSize) {}
+    : image_(std::move(image)), fileSize_(image_.size()), modelOffset_(modelOffset), modelSize_(modelSize) {}
+
+DataFileReader::DataFileReader(std::shared_ptr<FileReads> file, std::size_t modelOffset, std::size_t modelSize)
+    : file_(std::move(file)), fileSize_(file_->source.Size()), modelOffset_(modelOffset), modelSize_(modelSize) {}
 
 template <class Header, class Descriptor>
 void DataFileReader::IndexSections() {
-    const std::uint32_t end = ReaderAt(0).At<qpd::BlockHead>(0).value_or(qpd::BlockHead{}).length;
+    const std::uint32_t end =
+        ReaderAt(0, sizeof(qpd::BlockHead)).At<qpd::BlockHead>(0).value_or(qpd::BlockHead{}).length;
     qpd::Offset offset = qpd::kFirstSection;
     // No more steps than headers fit, in case the chain loops.
-    for (std::size_t steps = ReaderAt(0).Size() / sizeof(Header) + 1; steps > 0; --steps) {
-        const auto header = ReaderAt(offset).At<Header>(0);
+    for (std::uint64_t steps = Reach(0) / sizeof(Header) + 1; steps > 0; --steps) {
+        const auto header = ReaderAt(offset, sizeof(Header)).At<Header>(0);
         if (offset == 0 || offset >= end || !header) return;
         const qpd::Offset descriptor = offset + sizeof(Header);
         DataFileSection section = Describe(*header, Read<Descriptor>(descriptor).value_or(Descriptor{}));
@@ -145,19 +160,30 @@ DataFileReader DataFileReader::Indexed(SectionFormat format) && {
 }
 
 // Without room for the whole file, or when it cannot be read at once, the model is chosen by reading the file piece by
-// piece; then what lies from the model's start to the file's end is all that any read can reach.
+// piece, and so is everything after.
 std::optional<DataFileReader> DataFileReader::FromFile(HANDLE file, std::uint64_t size, std::wstring_view modelName,
                                                        SectionFormat format) {
     const FileSource source(file, size);
     const auto model = SelectModelData(source, modelName);
     if (!model) return std::nullopt;
-    auto rest = Guard(std::optional<Bytes>(), [&] { return source.BytesAt(model->offset, size - model->offset); });
-    if (!rest) return std::nullopt;
-    return DataFileReader(std::move(*rest), 0, model->size).Indexed(format);
+    UniqueHandle own;
+    if (!DuplicateHandle(GetCurrentProcess(), file, GetCurrentProcess(), own.Put(), 0, FALSE, DUPLICATE_SAME_ACCESS))
+        return std::nullopt;
+    auto reads = std::make_shared<FileReads>();
+    reads->source = FileSource(own.Get(), size);
+    reads->handle = std::move(own);
+    return DataFileReader(std::move(reads), model->offset, model->size).Indexed(format);
 }
 
 ByteView DataFileReader::ModelData() const {
-    return ByteView(image_).subspan(modelOffset_, modelSize_);
+    if (!file_) return ByteView(image_).subspan(modelOffset_, modelSize_);
+    const std::scoped_lock lock(file_->lock);
+    if (!file_->modelData) {
+        std::optional<Bytes> bytes =
+            Guard(std::optional<Bytes>(), [&] { return file_->source.BytesAt(modelOffset_, modelSize_); });
+        file_->modelData = bytes ? ByteView(file_->pieces.emplace_back(std::move(*bytes))) : ByteView();
+    }
+    return *file_->modelData;
 }
 
 const DataFileSection* DataFileReader::FindDataSection(std::string_view name) const {
@@ -165,18 +191,25 @@ const DataFileSection* DataFileReader::FindDataSection(std::string_view name) co
     return found == sections_.end() ? nullptr : &found->second;
 }
 
+std::uint64_t DataFileReader::Reach(qpd::Offset offset) const {
+    return offset < modelSize_ ? fileSize_ - modelOffset_ - offset : 0;
+}
+
 // A read starts inside the model's data, and may run on to the end of the file.
-ByteView DataFileReader::FromModel(qpd::Offset offset) const {
-    return offset < modelSize_ ? ByteView(image_).subspan(modelOffset_ + offset) : ByteView();
-}
-
 ByteView DataFileReader::ReadDataFileAt(qpd::Offset offset, std::size_t size) const {
-    const ByteView rest = FromModel(offset);
-    return rest.first(std::min(size, rest.size()));
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(size, Reach(offset)));
+    if (count == 0) return {};
+    if (!file_) return ByteView(image_).subspan(modelOffset_ + offset, count);
+    if (count > kMaxPieceRead) return {};
+    // One file position for all threads.
+    const std::scoped_lock lock(file_->lock);
+    std::optional<Bytes> bytes =
+        Guard(std::optional<Bytes>(), [&] { return file_->source.BytesAt(modelOffset_ + offset, count); });
+    return bytes ? ByteView(file_->pieces.emplace_back(std::move(*bytes))) : ByteView();
 }
 
-ByteReader DataFileReader::ReaderAt(qpd::Offset offset) const {
-    return ByteReader(FromModel(offset));
+ByteReader DataFileReader::ReaderAt(qpd::Offset offset, std::size_t size) const {
+    return ByteReader(ReadDataFileAt(offset, size));
 }
 
 std::string DataFileReader::ReadDataStringA(qpd::Offset offset) const {

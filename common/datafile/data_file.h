@@ -1,7 +1,8 @@
 // The one reader of the driver data files. Opening reads the file whole, selects one model's data
 // and indexes its sections; nothing touches the disk afterwards and nothing changes, so a reader may
-// be shared between threads. A file that cannot be read whole at once is read in pieces, and only
-// from the selected model's start on. Every read is bounds-checked: a damaged file gives empty answers.
+// be shared between threads. A file that cannot be read whole at once stays open instead, and each read
+// fetches what it asks for from the disk; what it fetched lives as long as the reader. Every read is
+// bounds-checked: a damaged file gives empty answers.
 // sections.h reads whole sections; prefer it to the offset-level calls here.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,12 +48,14 @@ public:
     static std::optional<DataFileReader> FromImage(Bytes image, std::wstring_view modelName,
                                                    SectionFormat format = SectionFormat::Device);
 
-    /// The same, reading an open file of `size` bytes piece by piece; it keeps only the model's data and what
-    /// follows it. The handle is not kept.
+    /// The same, reading an open file of `size` bytes piece by piece, as each read asks. The reader keeps a handle
+    /// of its own.
     static std::optional<DataFileReader> FromFile(HANDLE file, std::uint64_t size, std::wstring_view modelName,
                                                   SectionFormat format = SectionFormat::Device);
 
+    /// Read whole at the first call, when the file is read piece by piece.
     [[nodiscard]] ByteView ModelData() const;
+    [[nodiscard]] std::size_t ModelSize() const { return modelSize_; }
 
     /// The first section of that name, whatever its case; null when there is none.
     [[nodiscard]] const DataFileSection* FindDataSection(std::string_view name) const;
@@ -60,8 +64,8 @@ public:
     /// on past the model's end.
     [[nodiscard]] ByteView ReadDataFileAt(qpd::Offset offset, std::size_t size) const;
 
-    /// A reader from `offset` in the model's data to the end of the file; empty from outside the model's data.
-    [[nodiscard]] ByteReader ReaderAt(qpd::Offset offset) const;
+    /// A reader over what ReadDataFileAt gives.
+    [[nodiscard]] ByteReader ReaderAt(qpd::Offset offset, std::size_t size) const;
 
     /// The record at `offset`, zero where the file ends inside it. Nothing for offset 0 ("none") and
     /// outside the model's data.
@@ -77,14 +81,16 @@ public:
     /// `count` records that follow one another; none when the file cannot hold them.
     template <PlainRecord Record>
     [[nodiscard]] std::vector<Record> ReadArray(qpd::Offset first, std::uint32_t count) const {
-        if (first == 0) return {};
-        return ReaderAt(first).NextArray<Record>(count).value_or(std::vector<Record>());
+        if (first == 0 || count > SIZE_MAX / sizeof(Record)) return {};
+        return ReaderAt(first, std::size_t{count} * sizeof(Record))
+            .NextArray<Record>(count)
+            .value_or(std::vector<Record>());
     }
 
     /// Whether the model's data is large enough for that many records, wherever they lie.
     template <PlainRecord Record>
     [[nodiscard]] bool CanHold(std::uint32_t count) const {
-        return count <= ModelData().size() / sizeof(Record);
+        return count <= ModelSize() / sizeof(Record);
     }
 
     /// Empty for offset 0, for a string that cannot be read and for one of over 290 characters.
@@ -92,16 +98,26 @@ public:
     [[nodiscard]] std::wstring ReadDataStringW(qpd::Offset offset) const;
 
 private:
+    /// What a file read piece by piece has given so far.
+    struct FileReads;
+    /// A read of more bytes is refused when it must come from the disk: no record or list is that large, and a
+    /// damaged count must not make the reader fetch the rest of a large file.
+    static constexpr std::size_t kMaxPieceRead = 16 << 20;
+
     DataFileReader(Bytes image, std::size_t modelOffset, std::size_t modelSize);
+    DataFileReader(std::shared_ptr<FileReads> file, std::size_t modelOffset, std::size_t modelSize);
 
     DataFileReader Indexed(SectionFormat format) &&;
 
     template <class Header, class Descriptor>
     void IndexSections();
 
-    [[nodiscard]] ByteView FromModel(qpd::Offset offset) const;
+    /// The bytes from `offset` in the model's data to the end of the file.
+    [[nodiscard]] std::uint64_t Reach(qpd::Offset offset) const;
 
     Bytes image_;
+    std::shared_ptr<FileReads> file_;  // or null, when the image holds the file
+    std::uint64_t fileSize_;
     std::size_t modelOffset_;
     std::size_t modelSize_;
     std::map<std::string, DataFileSection, LessNoCase> sections_;

@@ -261,6 +261,12 @@ struct SettingListHead {
     Offset first;
 };
 
+/// The head of "UI_Encryption" and "PJL_Encryption", which ends where a SettingListHead has `cipherFirst`.
+struct CipherListHead {
+    std::uint32_t count;
+    Offset first;
+};
+
 template <std::size_t ValueSize>
 struct BasicSettingItem {
     char name[kNameSize];

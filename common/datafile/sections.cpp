@@ -8,7 +8,8 @@ namespace orbelis {
 namespace {
 
 SectionText ReadTexts(const DataFileReader& file, const qpd::TextItem& item) {
-    return {file.ReadDataStringA(item.key), file.ReadDataStringA(item.label), file.ReadDataStringW(item.text)};
+    return {file.ReadDataStringA(item.key), file.ReadDataStringA(item.label), file.ReadDataStringW(item.text),
+            item.text != 0};
 }
 
 enum class ChainEnd { AtCount, AtKeylessItem };
@@ -46,7 +47,33 @@ std::optional<std::int32_t> Bound(std::int32_t value) {
     return value == qpd::kNoBound ? std::nullopt : std::optional(value);
 }
 
-std::optional<CharacterRule> NextCharacterRule(ByteReader& reader, qpd::CharacterClass characterClass) {
+/// Reads one record after another from an offset of the data file, as far as the file goes; each read fetches only
+/// what it asks for.
+class DataCursor {
+public:
+    DataCursor(const DataFileReader& file, qpd::Offset offset) : file_(file), offset_(offset) {}
+
+    std::optional<ByteView> NextBytes(std::uint64_t count) {
+        // From where the cursor began, so that a record may run on past the model's end as a single read may.
+        if (count > SIZE_MAX - read_) return std::nullopt;
+        const ByteView bytes = file_.ReadDataFileAt(offset_, read_ + static_cast<std::size_t>(count));
+        if (bytes.size() != read_ + count) return std::nullopt;
+        read_ += static_cast<std::size_t>(count);
+        return bytes.subspan(bytes.size() - static_cast<std::size_t>(count));
+    }
+
+    template <PlainRecord Record>
+    std::optional<Record> Next() {
+        return RecordOfBytes<Record>(NextBytes(sizeof(Record)));
+    }
+
+private:
+    const DataFileReader& file_;
+    qpd::Offset offset_;
+    std::size_t read_ = 0;
+};
+
+std::optional<CharacterRule> NextCharacterRule(DataCursor& reader, qpd::CharacterClass characterClass) {
     const auto block = reader.Next<qpd::CharacterBlock>();
     if (!block) return std::nullopt;
     const std::uint64_t unit = characterClass == qpd::CharacterClass::Others ? sizeof(wchar_t) : 1;
@@ -100,14 +127,17 @@ std::wstring ReadItemText(const DataFileReader& file, std::string_view section, 
 std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view name, SettingLayout layout) {
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return {};
-    const auto headOffset = file.Read<qpd::Offset>(section->table);
-    const auto head = file.Read<qpd::SettingListHead>(headOffset.value_or(0));
+    const qpd::Offset headOffset = file.Read<qpd::Offset>(section->table).value_or(0);
+    if (layout == SettingLayout::Cipher) {
+        const auto head = file.Read<qpd::CipherListHead>(headOffset);
+        return head ? ReadSettingItems<qpd::SettingItem>(file, head->first, head->count) : std::vector<Setting>();
+    }
+    const auto head = file.Read<qpd::SettingListHead>(headOffset);
     if (!head) return {};
     if (layout == SettingLayout::Long) {
         return ReadSettingItems<qpd::LongSettingItem>(file, head->first, head->count);
     }
-    const qpd::Offset first = layout == SettingLayout::Cipher ? head->cipherFirst : head->first;
-    return ReadSettingItems<qpd::SettingItem>(file, first, head->count);
+    return ReadSettingItems<qpd::SettingItem>(file, head->first, head->count);
 }
 
 std::optional<std::string> FindSetting(const std::vector<Setting>& settings, std::string_view name) {
@@ -137,6 +167,9 @@ std::optional<DataRange> ReadRangeSection(const DataFileReader& file, std::strin
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return std::nullopt;
     const auto record = file.Read<qpd::RangeRecord>(section->body).value_or(qpd::RangeRecord{});
+    // A maximum below the minimum is damage, not a range; a bound that is left open is neither.
+    const bool open = record.minimum == qpd::kNoBound || record.maximum == qpd::kNoBound;
+    if (!open && record.maximum < record.minimum) return std::nullopt;
     return DataRange{record.minimum, record.maximum, record.defaultValue};
 }
 
@@ -144,6 +177,7 @@ std::optional<DataRange> ReadSizePair(const DataFileReader& file, std::string_vi
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return std::nullopt;
     const auto pair = file.Read<qpd::SizePair>(section->body).value_or(qpd::SizePair{});
+    if (pair.maximum < pair.minimum) return std::nullopt;
     return DataRange{static_cast<std::int32_t>(pair.minimum), static_cast<std::int32_t>(pair.maximum)};
 }
 
@@ -151,7 +185,7 @@ std::optional<TextLimitRule> ReadTextLimitRule(const DataFileReader& file, std::
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return std::nullopt;
 
-    ByteReader reader = file.ReaderAt(section->body);
+    DataCursor reader(file, section->body);
     const auto range = reader.Next<qpd::RangeRecord>();
     if (!range) return std::nullopt;
     TextLimitRule rule;

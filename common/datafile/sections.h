@@ -46,6 +46,7 @@ struct SectionText {
     std::string key;
     std::string label;
     std::wstring text;
+    bool hasText = false;  ///< whether the item names a text at all, which may be empty
 };
 
 /// The section's texts along the chain that starts in its header.
@@ -92,10 +93,11 @@ struct DataRange {
     std::int32_t defaultValue = 0;
 };
 
-/// Nothing without the section; all zero when its record is cut off.
+/// Nothing without the section, and for a maximum below the minimum, which only damage gives; all zero when its record
+/// is cut off.
 std::optional<DataRange> ReadRangeSection(const DataFileReader& file, std::string_view section);
 
-/// The limits of long-length and large paper, which have no default.
+/// The limits of long-length and large paper, which have no default. Nothing, too, for a maximum below the minimum.
 std::optional<DataRange> ReadSizePair(const DataFileReader& file, std::string_view section);
 
 struct CharacterRule {

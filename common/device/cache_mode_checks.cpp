@@ -82,7 +82,7 @@ public:
 
     ~CacheModeCheck() {
         if (session_ && messages_.followsInterim) interim_->Follow();
-        session_.reset();
+        session_.Reset();
         wait_.Hide();
         if (message_ && !messages_.silent && fetch_.view) fetch_.view->ShowMessage(*message_);
     }
@@ -112,7 +112,7 @@ public:
         if (beforeSession) beforeSession();
         session_ = OpenCacheModeSession(fetch_.printer, fetch_.com, names_, version, address_, singleSignOn, slots_,
                                         &records_);
-        return session_ != nullptr;
+        return static_cast<bool>(session_);
     }
 
     /// The record from the cache while it is current, else from the device with `accessText`, which is then cached.

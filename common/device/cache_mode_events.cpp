@@ -44,8 +44,8 @@ int PrinterEventRefreshCacheMode(HANDLE printer, OAPICom* com, DevOption& devOpt
     OAPICom* const conversation = held.Get();
     const UniqueSession session = OpenCacheModeSession(printer, conversation, GetDeviceInfoKeyNames(devOption, printer),
                                                        version, address, true, slots, &records);
-    if (!OAPISessionAccessInit(session.get())) return 0;
-    RefreshAuthCapability(session.get(), printer, &records.capability, conversation, !IsNewOAPIVersion(version),
+    if (!OAPISessionAccessInit(session.Get())) return 0;
+    RefreshAuthCapability(session.Get(), printer, &records.capability, conversation, !IsNewOAPIVersion(version),
                           StoredUseEngine(printer));
     ApplyAuthCapabilityToOptions(*session, model.capabilities, model.options, devOption, nullptr);
     // The device library tells whether the device hands out a key at all.
@@ -96,7 +96,7 @@ int SheetRefreshCacheMode(double version, const char* accessText, OAPICom* com, 
     sheet.headerFooterFetched = sheet.overlayListFetched = false;
     const bool headerFooter = WantsDeviceHeaderFooter(settings), overlays = WantsDeviceOverlayList(settings);
     if (!headerFooter && !overlays) return 1;
-    if (!OAPISessionAccessInit(session.get())) return 0;
+    if (!OAPISessionAccessInit(session.Get())) return 0;
     const bool useEngine = sheet.authUseEngine != 0;
     PrepareSheetUserSettings(printer, sheet, settings, devOption,
                              IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine));

@@ -107,11 +107,11 @@ UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInf
     // What the conversation already holds of the device wins over the device library's record, which is there only
     // when the query asked for it: a record without a port would be cached for the rest of the conversation.
     const bool cached = com && com->configurationCached;
-    if (!cached && !(records && records->configuration.port != 0)) return nullptr;
+    if (!cached && !(records && records->configuration.port != 0)) return {};
     UniqueSession session(OpenOAPISessionCached(apiVersion, com, address, cached ? nullptr : &records->configuration));
-    if (!session) return nullptr;
+    if (!session) return {};
     bool serverAuthentication = false;
-    if (records && ApplyAuthCapabilityRecord(session.get(), com, &records->capability)) {
+    if (records && ApplyAuthCapabilityRecord(session.Get(), com, &records->capability)) {
         const uint16_t method = GetSessionAuthMethod(*session);
         serverAuthentication = method == kMethodServer || method == kMethodDeviceAndServer;
     }

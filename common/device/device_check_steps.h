@@ -15,11 +15,6 @@
 
 namespace orbelis {
 
-struct SessionCloser {
-    void operator()(OAPISession* session) const { CloseOAPISession(session); }
-};
-using UniqueSession = std::unique_ptr<OAPISession, SessionCloser>;
-
 /// One slot for each group of the device library's answers, all marked for renewal; none without the library.
 std::vector<DWORD> RenewalSlots();
 

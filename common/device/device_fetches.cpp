@@ -66,7 +66,7 @@ public:
         if (fetch_.sheet) strncpy_s(fetch_.sheet->deviceAddress, address, _TRUNCATE);
         const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
         if (version != 0) wait_.Show();
-        session_.reset(OpenOAPISession(version, fetch_.com, address));
+        session_ = UniqueSession(OpenOAPISession(version, fetch_.com, address));
         if (!session_) return false;
         return !IsSingleSignOnEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions) ||
                StoreSingleSignOnHost(fetch_.printer, *session_);
@@ -79,7 +79,7 @@ public:
     std::optional<bool> LogIn() {
         const ModelContext& model = CurrentModel();
         const bool useEngine = fetch_.sheet && fetch_.sheet->authUseEngine != 0;
-        if (!RefreshMiddleServerControlInfo({.session = session_.get(),
+        if (!RefreshMiddleServerControlInfo({.session = session_.Get(),
                                              .com = fetch_.com,
                                              .printer = fetch_.printer,
                                              .refreshWanted = true,
@@ -116,7 +116,7 @@ public:
     void FollowInterim() { interim_.Follow(); }
 
     void Close() {
-        session_.reset();
+        session_.Reset();
         wait_.Hide();
     }
 

@@ -8,7 +8,7 @@
 namespace orbelis {
 
 DevicePath ChooseDevicePath(const DevOption& devOption, bool libraryFirst) {
-    const bool library = LoadSibling(Sibling::Device) != nullptr;
+    const bool library = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterIPAddress) != nullptr;
     if (libraryFirst && !library) return DevicePath::None;
     const ModelContext& model = CurrentModel();
     if (!IsDeviceInfoCacheMode(*model.pCapabilities, devOption, *model.pDeviceOptions)) return DevicePath::WebInterface;

@@ -100,12 +100,10 @@ int ConfigureSessionFromRecord(const DeviceOpenApiConfRecord* record, OAPISessio
 
 OAPISession* OpenOAPISessionCached(double apiVersion, OAPICom* com, const char* address,
                                    const DeviceOpenApiConfRecord* record) {
-    OAPISession* session = CreateOAPISession();
+    UniqueSession session(CreateOAPISession());
     if (!session) return nullptr;
     session->apiVersion = apiVersion;
-    if (ConfigureSessionFromRecord(record, *session, com, address)) return session;
-    CloseOAPISession(session);
-    return nullptr;
+    return ConfigureSessionFromRecord(record, *session, com, address) ? session.Detach() : nullptr;
 }
 
 }  // namespace orbelis

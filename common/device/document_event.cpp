@@ -79,8 +79,8 @@ int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, DevOptio
     if (!session) return kRefreshFailed;
     if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
         return kRefreshFailed;
-    if (!OAPISessionAccessInit(session.get())) return kRefreshFailed;
-    if (!RefreshMiddleServerControlInfo({.session = session.get(),
+    if (!OAPISessionAccessInit(session.Get())) return kRefreshFailed;
+    if (!RefreshMiddleServerControlInfo({.session = session.Get(),
                                          .printer = printer,
                                          .refreshWanted = !IsNewOAPIVersion(version),
                                          .useEngine = useEngine}))
@@ -116,7 +116,7 @@ int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& de
     if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
         return kGoOn;
     kUpdateFlag.Write(printer, 0);
-    const bool refreshed = RefreshMiddleServerControlInfo({.session = session.get(),
+    const bool refreshed = RefreshMiddleServerControlInfo({.session = session.Get(),
                                                            .com = com.get(),
                                                            .printer = printer,
                                                            .refreshWanted = !IsNewOAPIVersion(version),

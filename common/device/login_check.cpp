@@ -37,7 +37,7 @@ int LoginCheck(const LoginCheckRequest& request) {
     if (IsSingleSignOnEnabled(capabilities, devOption, *model.pDeviceOptions) &&
         !StoreSingleSignOnHost(request.printer, *session))
         return kNotLoggedIn;
-    if (!IsDriverUserInForce(*session) && !RefreshMiddleServerControlInfo({.session = session.get(),
+    if (!IsDriverUserInForce(*session) && !RefreshMiddleServerControlInfo({.session = session.Get(),
                                                                            .com = request.com,
                                                                            .printer = request.printer,
                                                                            .refreshWanted = false,

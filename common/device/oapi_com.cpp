@@ -22,7 +22,7 @@ int DeleteOAPICom(OAPICom* record) {
     if (!record) return 0;
     // A session that no later check took over would keep its access to the device open.
     if (record->sessionKept && record->session != record->sessionArea)
-        CloseOAPISession(static_cast<OAPISession*>(record->session));
+        UniqueSession(static_cast<OAPISession*>(record->session)).Reset();
     const HGLOBAL memory = GlobalHandle(record);
     GlobalUnlock(memory);
     GlobalFree(memory);

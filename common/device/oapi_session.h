@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/owner.h"
 #include "common/exports/open_api.h"
 
 namespace orbelis {
@@ -42,6 +43,9 @@ static_assert(sizeof(OAPISession) == 1768 && offsetof(OAPISession, apiVersion) =
 OAPISession* CreateOAPISession();
 /// Logs out and ends the access as needed; null is nothing.
 void CloseOAPISession(OAPISession* session);
+
+/// The owner of a session: every session that a check opens is held by one, and closed when it goes.
+using UniqueSession = Owner<OAPISession*, CloseOAPISession>;
 
 /// 1 when the check succeeded and the device's state byte is 0. Its port and flag are kept either way; a failed
 /// check leaves the defaults.

@@ -10,6 +10,7 @@
 #include "common/device/key_source.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/option_acquisition.h"
+#include "common/device/road.h"
 #include "common/device/session_operations.h"
 #include "common/device/single_sign_on.h"
 #include "common/device/wake_device.h"
@@ -38,43 +39,32 @@ double ApiVersion(const Model& model, const DevOption& devOption) {
     return GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
 }
 
-OAPISession* KeptSession(OAPICom* com) {
-    return com && com->sessionKept && com->session != com->sessionArea ? static_cast<OAPISession*>(com->session)
-                                                                       : nullptr;
-}
-
-void EmptySlot(OAPICom* com) {
+/// Takes the session that the job's record keeps over, and empties its slot.
+UniqueSession TakeKeptSession(OAPICom* com) {
+    if (!com || !com->sessionKept || com->session == com->sessionArea) return {};
+    UniqueSession kept(static_cast<OAPISession*>(com->session));
     com->sessionKept = 0;
     com->session = com->sessionArea;
+    return kept;
 }
 
-/// The device's authentication capability and, when asked, the middle server's control information. A refresh that
-/// may fetch anew runs while "UpdateFlag" tells other readers so.
-bool RefreshAuthCapability(HANDLE printer, OAPICom* com, OAPISession& session, bool refreshWanted) {
+/// The device's authentication capability by the road and, when asked, the middle server's control information. A
+/// refresh that may fetch anew runs while "UpdateFlag" tells other readers so.
+bool RefreshWithFlag(DeviceRoad& road, HANDLE printer, OAPISession& session, bool refreshWanted) {
     if (refreshWanted) kUpdateFlag.Write(printer, kRefreshRunning);
-    const bool refreshed = RefreshMiddleServerControlInfo({.session = &session,
-                                                           .com = com,
-                                                           .printer = printer,
-                                                           .refreshWanted = refreshWanted,
-                                                           .useEngine = StoredUseEngine(printer)}) != 0;
+    const bool refreshed = road.RefreshCapability(session, refreshWanted);
     if (refreshWanted) kUpdateFlag.Write(printer, kRefreshDone);
     return refreshed;
 }
 
-bool UsesDriverUser(const Model& model, const OAPISession& session) {
-    return model.capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0;
-}
-
-/// Reads the device's encryption setting and keeps its key, enciphered, in the device options.
-bool StoreDeviceKey(HANDLE printer, const Model& model, OAPISession& session, const std::string& accessText,
-                    DevOption& devOption) {
+/// Reads the device's encryption setting by the road and keeps its key, enciphered, in the device options.
+bool StoreJobKey(DeviceRoad& road, HANDLE printer, OAPISession& session, const std::string& accessText,
+                 DevOption& devOption) {
     uint8_t setting[kEncryptionSettingSize] = {};
-    const bool read = UsesDriverUser(model, session)
-                          ? OAPISessionGetEncryptionSetting(session, accessText.c_str(), setting)
-                          : SessionGetEncryptionSetting(session, setting);
-    if (!read) return false;
-    StoreDeviceEncryptionKey(printer, setting, devOption);
-    return true;
+    const bool read = road.ReadJobKey(session, accessText, setting);
+    if (read) StoreDeviceEncryptionKey(printer, setting, devOption);
+    SecureZeroMemory(setting, sizeof setting);
+    return read;
 }
 
 }  // namespace
@@ -99,26 +89,18 @@ std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher) {
     return std::string(decipher.DecryptUIText(*stored).View().substr(0, DrvUserPassRecord::kCapacity));
 }
 
-void KeepOrCloseSession(OAPICom* com, OAPISession* session, const DevOption& devOption, bool keep) {
+void KeepOrCloseSession(OAPICom* com, UniqueSession session, const DevOption& devOption, bool keep) {
     if (!session) return;
-    const Model model;
-    if (!keep || !com || devOption.PopupAuthenticDlg ||
-        GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) == 1) {
-        CloseOAPISession(session);
-        if (com && KeptSession(com) == nullptr) EmptySlot(com);
-        return;
-    }
-    CloseOAPISession(KeptSession(com));
-    com->session = session;
+    if (!keep || !com || !MayTakeKeptSession(devOption)) return;
+    // One kept at a time: the one before goes.
+    const UniqueSession before = TakeKeptSession(com);
+    com->session = session.Detach();
     com->sessionKept = 1;
 }
 
 CheckSession::CheckSession(const DevOption& devOption, OAPICom* com, const std::function<OAPISession*()>& open) {
-    if (MayTakeKeptSession(devOption)) {
-        session_ = KeptSession(com);
-        if (session_) EmptySlot(com);
-    }
-    if (!session_) session_ = open();
+    if (MayTakeKeptSession(devOption)) session_ = TakeKeptSession(com);
+    if (!session_) session_ = UniqueSession(open());
 }
 
 CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address)
@@ -130,19 +112,17 @@ CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* 
           return session;
       }) {}
 
-CheckSession::~CheckSession() {
-    CloseOAPISession(session_);
-}
-
 void CloseKeptSession(OAPICom* com) {
-    if (!KeptSession(com)) return;
-    CloseOAPISession(KeptSession(com));
-    EmptySlot(com);
+    TakeKeptSession(com);
 }
 
-int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
-                             char* address, int addressSize, uint8_t outputMethod) {
+namespace {
+
+/// The capability check of a job's start, on either road.
+int GetAuthCapability(DeviceRoad& road, HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                      int addressSize, uint8_t outputMethod) {
     const Model model;
+    OAPICom* const com = road.Com();
     const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
     const bool useEngine = StoredUseEngine(printer);
     CopyToCaller(address, addressSize, "");
@@ -159,84 +139,68 @@ int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t
     CopyToCaller(address, addressSize, found.c_str());
     WakeDeviceForJob(printer, printerName, inUse, found.c_str(), outputMethod);
 
-    OAPISession* session = nullptr;
-    int answer = 1;
     if (!full) {
-        if (!inUse.PopupAuthenticDlg && code > 1 && code != 4) {
-            session = OpenOAPISession(ApiVersion(model, inUse), com, found.c_str());
-            if (!session) return 0;
-            if (IsSingleSignOnEnabled(model.capabilities, inUse, model.options))
-                StoreSingleSignOnHost(printer, *session);
-        }
-    } else if (inUse.VerifyAuthentic || inUse.PopupAuthenticDlg || inUse.AutoAcquisition) {
-        WarmUpOpenApi();
-        session = OpenOAPISession(ApiVersion(model, inUse), com, found.c_str());
+        // A session for the key checks only where they may take it over and the device authenticates.
+        if (inUse.PopupAuthenticDlg || !(code < 0 || (code > 1 && code != 4))) return 1;
+        UniqueSession session(OpenOAPISession(ApiVersion(model, inUse), com, found.c_str()));
         if (!session) return 0;
-        if (IsSingleSignOnEnabled(model.capabilities, inUse, model.options) &&
-            !StoreSingleSignOnHost(printer, *session)) {
-            CloseOAPISession(session);
-            return 1;
-        }
-        if (RefreshAuthCapability(printer, com, *session, true)) {
+        if (IsSingleSignOnEnabled(model.capabilities, inUse, model.options)) StoreSingleSignOnHost(printer, *session);
+        KeepOrCloseSession(com, std::move(session), inUse, true);
+        return 1;
+    }
+
+    if (!road.AcquireForJob(found, printerName, inUse, code)) return 0;
+    int answer = 1;
+    UniqueSession session;
+    if (road.WantsCapabilitySession(inUse, code)) {
+        WarmUpOpenApi();
+        RoadSession opened = road.Open(RoadPurpose::Capability, found.c_str(), inUse);
+        if (!opened.session) return 0;
+        if (!opened.hostStored) return 1;
+        session = std::move(opened.session);
+        if (RefreshWithFlag(road, printer, *session, true)) {
             ApplyAuthCapabilityToOptions(*session, model.capabilities, model.options, inUse, nullptr);
         } else {
             answer = 0;
         }
     }
-    KeepOrCloseSession(com, session, inUse, answer != 0);
+    road.KeepAcquiredOptions(devOption);
+    KeepOrCloseSession(com, std::move(session), inUse, answer != 0);
     return answer;
 }
 
-int CheckForPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address, int addressSize,
-                    const std::function<int(const std::string& address)>& acquire) {
+/// The preview job's capability check: the address, the wake-up and, with automatic acquisition, the options.
+int GetAuthCapabilityPreview(DeviceRoad& road, HANDLE printer, DevOption& devOption, const wchar_t* printerName,
+                             char* address, int addressSize, uint8_t outputMethod) {
     CopyToCaller(address, addressSize, "");
     const std::string found = GetDeviceAddressText(printer, devOption);
     if (found.empty()) return 0;
     CopyToCaller(address, addressSize, found.c_str());
-    if (TakeWakeOnCallTurn(printerName)) WakeDeviceForCall(printer, &devOption);
+    WakeDeviceForJob(printer, printerName, devOption, found.c_str(), outputMethod);
     if (!devOption.AutoAcquisition) return 1;
     WarmUpOpenApi();
-    return acquire(found) == kAcquired ? 1 : 0;
+    return road.AcquireForPreview(found, printerName, devOption) == kAcquired ? 1 : 0;
 }
 
-int GetAuthCapabilityOpenAPIPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
-                                    int addressSize) {
-    constexpr uint32_t kPreviewRequest = 0x14227;
-    return CheckForPreview(printer, devOption, printerName, address, addressSize, [&](const std::string& found) {
-        std::vector<DWORD> noSlots;
-        return AcquireFromDevice(printer, printerName, found.c_str(), false, kPreviewRequest, false, noSlots,
-                                 devOption);
-    });
+int IsCommunicate(DeviceRoad& road, HANDLE printer, DevOption& devOption, const char* address, AuthMethod* method) {
+    const RoadSession opened = road.Open(RoadPurpose::Communication, address, devOption);
+    if (!opened.session || !opened.hostStored) return 0;
+    if (!RefreshWithFlag(road, printer, *opened.session, true)) return 0;
+    if (method) *method = static_cast<AuthMethod>(GetSessionAuthMethod(*opened.session));
+    return 1;
 }
 
-int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method) {
-    const Model model;
-    OAPISession* session = OpenOAPISession(ApiVersion(model, devOption), com, address);
-    if (!session) return 0;
-    int answer = 0;
-    if (!IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
-        StoreSingleSignOnHost(printer, *session)) {
-        if (RefreshAuthCapability(printer, com, *session, true)) {
-            if (method) *method = static_cast<AuthMethod>(GetSessionAuthMethod(*session));
-            answer = 1;
-        }
-    }
-    CloseOAPISession(session);
-    return answer;
-}
-
-int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
-                               const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
-                               const CipherSettings& cipher) {
+int VerifyAndEncryptKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, const char* address,
+                        const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
+                        const CipherSettings& cipher) {
     const Model model;
     const std::string accessText = DriverAccessText(printer, &cipher);
     const bool useEngine = StoredUseEngine(printer);
-    const CheckSession session(printer, devOption, com, address);
-    if (!session.Get()) return 1;
+    const std::unique_ptr<CheckSession> session = road.KeySession(address, devOption, false);
     // Only a login that the device accepted lets the job go on.
-    if (!session.HostStored()) return 1;
-    OAPISession& conversation = *session.Get();
-    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false))
+    if (!session->Get() || !session->HostStored()) return 1;
+    OAPISession& conversation = *session->Get();
+    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false))
         return conversation.lastResult != 0 ? conversation.lastResult : 1;
 
     const SettingsLogin login{
@@ -252,42 +216,129 @@ int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char*
     const std::optional<int> result = OAPISessionLoginFromSettings(1, conversation, login);
     CopyToCaller(errorName, errorNameSize, conversation.errorText);
     const int answer = result ? *result : 1;
-    const bool driverUser = UsesDriverUser(model, conversation);
-    if (driverUser) SessionLogout(conversation);
+    const bool asDriver = road.ReadsAsDriver(conversation);
+    if (asDriver) SessionLogout(conversation);
     if (model.capabilities.bEncryptionKey && devOption.AutoAcquisition &&
         IsJobKeyNeeded(model.capabilities, devOption, model.options, settings, useEngine) &&
-        (driverUser || answer == 0)) {
-        StoreDeviceKey(printer, model, conversation, accessText, devOption);
-    }
+        (asDriver || answer == 0) && road.WantsVerifiedJobKey())
+        StoreJobKey(road, printer, conversation, accessText, devOption);
     return answer;
+}
+
+int GetEncryptionKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, const char* address,
+                     const DocDMode& settings) {
+    const Model model;
+    OAPICom* const com = road.Com();
+    const bool useEngine = StoredUseEngine(printer);
+    if (!model.capabilities.bEncryptionKey || !devOption.AutoAcquisition ||
+        !IsJobKeyNeeded(model.capabilities, devOption, model.options, settings, useEngine)) {
+        CloseKeptSession(com);
+        return 0;
+    }
+    const std::string accessText = DriverAccessText(printer, nullptr);
+    const std::unique_ptr<CheckSession> session = road.KeySession(address, devOption, false);
+    // A kept session that this check could not take over is not left open either.
+    CloseKeptSession(com);
+    if (!session->Get()) return 0;
+    OAPISession& conversation = *session->Get();
+    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false)) return 0;
+    if (!road.WantsJobKey(devOption)) return 0;
+    if (!road.ReadsAsDriver(conversation)) {
+        const SettingsLogin login{
+            .printer = printer,
+            .capabilities = &model.capabilities,
+            .options = &model.options,
+            .current = &devOption,
+            .settings = &settings,
+            .interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine),
+            .useEngine = useEngine,
+            .simpleLogin = SimpleLoginValue(model.capabilities, devOption, model.options, conversation.apiVersion)};
+        OAPISessionLoginFromSettings(0, conversation, login);
+    }
+    return StoreJobKey(road, printer, conversation, accessText, devOption) ? 1 : 0;
+}
+
+int SingleSignOn(DeviceRoad& road, HANDLE printer, DevOption& devOption, const char* address, AuthMethod* method,
+                 int* status, const SecurityProvider& provider) {
+    const std::unique_ptr<CheckSession> session = road.KeySession(address, devOption, true);
+    if (!session->Get() || !session->HostStored()) return 0;
+    return SignOnInSession(printer, devOption, *session->Get(), method, status, provider,
+                           [&] { return RefreshWithFlag(road, printer, *session->Get(), true); });
+}
+
+}  // namespace
+
+int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
+                             char* address, int addressSize, uint8_t outputMethod) {
+    WebRoad road(printer, com);
+    return GetAuthCapability(road, printer, devOption, printerName, address, addressSize, outputMethod);
+}
+
+int GetAuthCapabilityCacheMode(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
+                               char* address, int addressSize, uint8_t outputMethod) {
+    CacheRoad road(printer, com, devOption);
+    return GetAuthCapability(road, printer, devOption, printerName, address, addressSize, outputMethod);
+}
+
+int GetAuthCapabilityOpenAPIPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                                    int addressSize, uint8_t outputMethod) {
+    WebRoad road(printer, nullptr);
+    return GetAuthCapabilityPreview(road, printer, devOption, printerName, address, addressSize, outputMethod);
+}
+
+int GetAuthCapabilityCacheModePreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
+                                      int addressSize, uint8_t outputMethod) {
+    CacheRoad road(printer, nullptr, devOption);
+    return GetAuthCapabilityPreview(road, printer, devOption, printerName, address, addressSize, outputMethod);
+}
+
+int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method) {
+    WebRoad road(printer, com);
+    return IsCommunicate(road, printer, devOption, address, method);
+}
+
+int IsCommunicateCacheMode(DevOption& devOption, HANDLE printer, OAPICom* com, const char* address,
+                           AuthMethod* method) {
+    CacheRoad road(printer, com, devOption);
+    return IsCommunicate(road, printer, devOption, address, method);
+}
+
+int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
+                               const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
+                               const CipherSettings& cipher) {
+    WebRoad road(printer, com);
+    return VerifyAndEncryptKey(road, printer, devOption, address, settings, errorName, errorNameSize, interim, cipher);
+}
+
+int VerifyAndEncryptKeyCacheMode(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
+                                 const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
+                                 const CipherSettings& cipher) {
+    CacheRoad road(printer, com, devOption);
+    return VerifyAndEncryptKey(road, printer, devOption, address, settings, errorName, errorNameSize, interim, cipher);
 }
 
 int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char* address, OAPICom* com,
                             DevOption& devOption) {
-    const Model model;
-    const bool useEngine = StoredUseEngine(printer);
-    const bool needed = model.capabilities.bEncryptionKey && devOption.AutoAcquisition &&
-                        IsJobKeyNeeded(model.capabilities, devOption, model.options, settings, useEngine);
-    if (!needed) {
-        if (com && MayTakeKeptSession(devOption)) CloseKeptSession(com);
-        return 0;
-    }
-    const std::string accessText = DriverAccessText(printer, nullptr);
-    const CheckSession session(printer, devOption, com, address);
-    if (!session.Get()) return 0;
-    OAPISession& conversation = *session.Get();
-    if (devOption.PopupAuthenticDlg && !RefreshAuthCapability(printer, com, conversation, false)) return 0;
-    if (!UsesDriverUser(model, conversation)) {
-        const SettingsLogin login{.printer = printer,
-                                  .capabilities = &model.capabilities,
-                                  .options = &model.options,
-                                  .current = &devOption,
-                                  .settings = &settings,
-                                  .interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine),
-                                  .useEngine = useEngine};
-        OAPISessionLoginFromSettings(0, conversation, login);
-    }
-    return StoreDeviceKey(printer, model, conversation, accessText, devOption) ? 1 : 0;
+    WebRoad road(printer, com);
+    return GetEncryptionKey(road, printer, devOption, address, settings);
+}
+
+int GetEncryptionKeyCacheMode(DevOption& devOption, HANDLE printer, const char* address, OAPICom* com,
+                              const DocDMode& settings) {
+    CacheRoad road(printer, com, devOption);
+    return GetEncryptionKey(road, printer, devOption, address, settings);
+}
+
+int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method,
+                        int* status, const SecurityProvider& provider) {
+    WebRoad road(printer, com);
+    return SingleSignOn(road, printer, devOption, address, method, status, provider);
+}
+
+int SingleSignOnCacheMode(DevOption& devOption, HANDLE printer, OAPICom* com, const char* address, AuthMethod* method,
+                          int* status, const SecurityProvider& provider) {
+    CacheRoad road(printer, com, devOption);
+    return SingleSignOn(road, printer, devOption, address, method, status, provider);
 }
 
 int SignOnInSession(HANDLE printer, const DevOption& devOption, OAPISession& conversation, AuthMethod* method,
@@ -338,14 +389,6 @@ int SignOnInSession(HANDLE printer, const DevOption& devOption, OAPISession& con
     if (!refresh()) return 0;
     if (method) *method = static_cast<AuthMethod>(GetSessionAuthMethod(conversation));
     return 1;
-}
-
-int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method,
-                        int* status, const SecurityProvider& provider) {
-    const CheckSession session(printer, devOption, com, address);
-    if (!session.Get() || !session.HostStored()) return 0;
-    return SignOnInSession(printer, devOption, *session.Get(), method, status, provider,
-                           [&] { return RefreshAuthCapability(printer, com, *session.Get(), true); });
 }
 
 }  // namespace orbelis

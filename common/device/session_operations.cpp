@@ -31,12 +31,10 @@ void TakeErrorText(OAPISession& session) {
 }  // namespace
 
 OAPISession* OpenOAPISession(double apiVersion, OAPICom* com, const char* address) {
-    OAPISession* session = CreateOAPISession();
+    UniqueSession session(CreateOAPISession());
     if (!session) return nullptr;
     session->apiVersion = apiVersion;
-    if (ConfigureOAPISession(com, *session, address)) return session;
-    CloseOAPISession(session);
-    return nullptr;
+    return ConfigureOAPISession(com, *session, address) ? session.Detach() : nullptr;
 }
 
 int ConfigureOAPISession(OAPICom* com, OAPISession& session, const char* address) {

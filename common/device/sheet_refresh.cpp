@@ -48,8 +48,8 @@ int RefreshSheetDeviceInfo(double version, const char* accessText, OAPICom* com,
     const UniqueSession session(OpenOAPISession(version, com, address));
     if (!session) return 0;
     if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session)) return 0;
-    if (!OAPISessionAccessInit(session.get())) return 0;
-    if (RefreshMiddleServerControlInfo({.session = session.get(),
+    if (!OAPISessionAccessInit(session.Get())) return 0;
+    if (RefreshMiddleServerControlInfo({.session = session.Get(),
                                         .com = com,
                                         .printer = printer,
                                         .refreshWanted = !IsNewOAPIVersion(version),
@@ -155,7 +155,7 @@ void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer,
     const UniqueSession session(OpenOAPISession(version, com, address));
     if (!session) return;
     if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session)) return;
-    if (RefreshMiddleServerControlInfo({.session = session.get(),
+    if (RefreshMiddleServerControlInfo({.session = session.Get(),
                                         .com = com,
                                         .printer = printer,
                                         .refreshWanted = true,

@@ -54,6 +54,10 @@ public:
     /// Empty for a feature that is disabled or unknown.
     OptionItems GetFeatureOptions(std::string_view feature) const;
     bool HasOption(std::string_view feature, std::string_view keyword) const;
+    /// Whether the options of `feature` are a list that the model keeps under that name once read: those of sections
+    /// with values of their own and the converted tray lists. Lists of keywords, of positions, of texts and the
+    /// watermarks are read anew each time, and a feature's table options are not merged with them.
+    bool IsOptionListKept(std::string_view feature) const;
     /// Without the automatic one.
     int GetTrayCount() const;
 

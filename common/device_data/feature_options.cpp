@@ -13,6 +13,10 @@ constexpr std::string_view kSecurityPrefix = "CSE_";
 constexpr std::string_view kMachineStampPrefix = "CPE_MachineSetting";
 constexpr int kFirstMachineStamp = 101;
 
+// The tray lists that take the input trays' codes and names, which the model keeps from the start.
+const Names kConvertedTrayFeatures = {"FCoverTray",   "BCoverTray",  "SeparatePageTray",   "OHPIntTray",
+                                      "PIFrontCover", "PIBackCover", "PerPageListPaperSrc"};
+
 const Names kCopySecurityFeatures = {"CPE_String",       "CPE_TextSize",   "CPE_TextAngle", "CPE_CP_Color",
                                      "CPE_CP_Placement", "CPE_CP_Pattern", "CPE_CP_Effect"};
 
@@ -68,6 +72,7 @@ OptionItems ReadTextList(const DataFileReader& file, std::string_view section) {
 struct RecordKind {
     OptionItems (*read)(const DataFileReader& file, std::string_view section);
     Names sections;
+    bool kept = true;  ///< whether the model keeps the list once read
 };
 
 // Any other section is a list of texts.
@@ -83,7 +88,7 @@ const RecordKind kFeatureRecordKindTable[] = {
      {"Collate", "SelectColor2", "TabPaperPaperSize", "PaperOption1", "PaperOption2", "Img_Edge", "Text_Edge",
       "Graph_Edge", "EdgeType", "PrintPreview", "RectOutMode", "ExcelJobCtrl", "AutoAcquisition", "EMFSpool",
       "EncryptionKey"}},
-    {ReadPositions, {"Resolution"}},
+    {ReadPositions, {"Resolution"}, false},
     {ReadKeywords,
      {"FCoverTray", "BCoverTray", "SeparatePageTray", "OHPIntTray", "PIFrontCover", "PIBackCover",
       "PerPageListPaperSrc", "Smoothing_op", "Thinning_op", "EdgeType_op", "CPE_CP_Pattern", "CPE_StringTYPE3_op",
@@ -92,8 +97,8 @@ const RecordKind kFeatureRecordKindTable[] = {
       "Graph_RGBGray", "Graph_RGBProf", "Graphics", "MatchPaperColor", "SimulationProf", "DestinationProf",
       "Simu_CMYKGray", "BindingEdge_MFP", "PrintWithBlack_op", "Overlay_Switch", "BindingEdge_PRN_Portrait",
       "BindingEdge_PRN_Landscape", "CopyProtect_op", "CSE_CP_Pattern", "ColAdj_PureBlack", "HFE_HeaderPosition",
-      "HFE_FooterPosition", "PBCoverTray"}},
-    {ReadNothing, {"Watermark"}},
+      "HFE_FooterPosition", "PBCoverTray"}, false},
+    {ReadNothing, {"Watermark"}, false},
 };
 // clang-format on
 
@@ -169,6 +174,18 @@ OptionItems CDeviceDataModel::GetFeatureOptions(std::string_view feature) const 
     return items;
 }
 
+bool CDeviceDataModel::IsOptionListKept(std::string_view feature) const {
+    if (!file_ || feature.empty()) return false;
+    if (Contains({"MediaType", "PaperSize", "OutPaperSize"}, feature) || Contains(kConvertedTrayFeatures, feature)) {
+        return true;
+    }
+    // Under another name than the feature's, the list is kept where the feature cannot find it.
+    if (SectionOfFeature(feature) != feature || !file_->FindDataSection(feature)) return false;
+    const auto kind = std::ranges::find_if(kFeatureRecordKindTable,
+                                           [&](const RecordKind& each) { return Contains(each.sections, feature); });
+    return kind != std::end(kFeatureRecordKindTable) && kind->kept;
+}
+
 bool CDeviceDataModel::HasOption(std::string_view feature, std::string_view keyword) const {
     return std::ranges::count(GetFeatureOptions(feature), keyword, &CTicketOptionItem::keyword) != 0;
 }
@@ -206,7 +223,11 @@ void CDeviceDataModel::FilterOptions(std::string_view section, OptionItems& item
         const Names unwanted = !value                   ? filter->withNone
                                : value == filter->value ? filter->withValue
                                                         : filter->withOther;
-        std::erase_if(items, [&](const CTicketOptionItem& item) { return Contains(unwanted, item.keyword); });
+        // To remove an option is to remove its first item: a keyword that a list holds twice keeps the second.
+        for (const std::string_view keyword : unwanted) {
+            const auto item = std::ranges::find(items, keyword, &CTicketOptionItem::keyword);
+            if (item != items.end()) items.erase(item);
+        }
     }
     if (section == "Smoothing_op" || section == "Thinning_op") NumberByKeyword(items);
     if (section.starts_with(kSecurityPrefix) && HasCopySecurity()) RenameCopyProtectItems(items);

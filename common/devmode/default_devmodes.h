@@ -10,6 +10,13 @@
 
 namespace orbelis {
 
+struct ModelContext;
+
+/// Puts the paper of the user's locale into the model's default settings: its code, size and margins, and the output
+/// size when the output follows the paper. The device library builds its models without a paper of the locale, so
+/// that the locale may change between two resets.
+void ApplyLocaleDefaultPaper(ModelContext& model);
+
 /// The first favourite setting that the printer was set up with, when it is stored whole.
 std::optional<DocDMode> ReadFirstEasySetOemDev(HANDLE printer);
 
@@ -17,7 +24,7 @@ std::optional<DocDMode> ReadFirstEasySetOemDev(HANDLE printer);
 DocDMode GetDefaultDocSettings(HANDLE printer);
 
 /// Attaches the model of the named printer, and fills the records that are given: the public fields only together
-/// with the settings, which they are derived from.
+/// with the settings, which they are derived from. The settings come with the paper of the user's locale.
 void GetDefaultDevModes(DEVMODEW* devMode, DocDMode* settings, const wchar_t* printerName);
 
 }  // namespace orbelis

@@ -67,7 +67,8 @@ Size16 ClampUserPaperSize(const ModelCapabilities& capabilities, const DeviceOpt
                       RaiseThenLower(input.dmPaperLength, range.minLength, range.maxLength));
 }
 
-void MergeResolution(const ModelCapabilities& capabilities, const DEVMODEW& input, DocDMode& settings) {
+void MergeResolution(const ModelCapabilities& capabilities, const DEVMODEW& input, DocDMode& settings,
+                     SamePair choice) {
     if (input.dmPrintQuality == settings.nResoH && input.dmYResolution == settings.nResoV) return;
     auto matches = capabilities.pResolutionList | std::views::filter([&](const ResolutionEntry& entry) {
                        return entry.nHorizontal == input.dmPrintQuality && entry.nVertical == input.dmYResolution;
@@ -76,7 +77,11 @@ void MergeResolution(const ModelCapabilities& capabilities, const DEVMODEW& inpu
     settings.nResoH = input.dmPrintQuality;
     settings.nResoV = input.dmYResolution;
     settings.nResoHV = matches.front().nThird;
-    settings.byResolution = matches.front().nValue;
+    const ResolutionEntry* named = &matches.front();
+    if (choice == SamePair::Last) {
+        for (const ResolutionEntry& entry : matches) named = &entry;
+    }
+    settings.byResolution = named->nValue;
 }
 
 std::vector<POINT> ListResolutions(const ModelCapabilities& capabilities) {

@@ -16,8 +16,14 @@ void MergeOrientation(const DEVMODEW& input, DocDMode& settings);
 Size16 ClampUserPaperSize(const ModelCapabilities& capabilities, const DeviceOptionList& options,
                           const DEVMODEW& input);
 
-/// Nothing for a pair that the model does not have. Of entries with the same pair, the first counts.
-void MergeResolution(const ModelCapabilities& capabilities, const DEVMODEW& input, DocDMode& settings);
+/// Which of the model's entries with the same pair gives `byResolution`. The combined value always comes from the
+/// first.
+enum class SamePair { First, Last };
+
+/// Nothing for a pair that the model does not have, or that the settings already hold. The plug-in's merge takes the
+/// first entry of a pair and the device library's the last; they differ only on a model that lists one pair twice.
+void MergeResolution(const ModelCapabilities& capabilities, const DEVMODEW& input, DocDMode& settings,
+                     SamePair choice = SamePair::First);
 
 /// The distinct pairs, in the order of the model's list.
 std::vector<POINT> ListResolutions(const ModelCapabilities& capabilities);

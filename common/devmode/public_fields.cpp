@@ -20,21 +20,34 @@ short DuplexOf(const ModelCapabilities& capabilities, const DocDMode& settings, 
 
 }  // namespace
 
+bool IsPublicFieldInRange(const DEVMODEW& devMode, DWORD field) {
+    const auto fits = [](int64_t value, int least, int greatest = SHRT_MAX) {
+        return value >= least && value <= greatest;
+    };
+    switch (field) {
+        case DM_ORIENTATION: return fits(devMode.dmOrientation, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE);
+        case DM_COPIES: return fits(devMode.dmCopies, 1);
+        case DM_PAPERLENGTH: return fits(devMode.dmPaperLength, 1);
+        case DM_PAPERWIDTH: return fits(devMode.dmPaperWidth, 1);
+        case DM_SCALE: return fits(devMode.dmScale, 1);
+        case DM_PRINTQUALITY:
+            return fits(devMode.dmPrintQuality, DMRES_HIGH, DMRES_DRAFT) || devMode.dmPrintQuality > 0;
+        case DM_COLOR: return fits(devMode.dmColor, DMCOLOR_MONOCHROME, DMCOLOR_COLOR);
+        case DM_DUPLEX: return fits(devMode.dmDuplex, DMDUP_SIMPLEX, DMDUP_HORIZONTAL);
+        case DM_YRESOLUTION: return fits(devMode.dmYResolution, 1);
+        case DM_TTOPTION: return fits(devMode.dmTTOption, DMTT_BITMAP, DMTT_DOWNLOAD_OUTLINE);
+        case DM_COLLATE: return fits(devMode.dmCollate, DMCOLLATE_FALSE, DMCOLLATE_TRUE);
+        case DM_NUP: return fits(devMode.dmNup, DMNUP_SYSTEM, DMNUP_ONEUP);
+        default: return true;
+    }
+}
+
 bool IsPublicDevModeValid(const DEVMODEW* devMode) {
     if (!devMode) return false;
-    const auto fits = [&](DWORD field, int64_t value, int least, int greatest = SHRT_MAX) {
-        return !(devMode->dmFields & field) || (value >= least && value <= greatest);
-    };
-    return fits(DM_ORIENTATION, devMode->dmOrientation, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE) &&
-           fits(DM_COPIES, devMode->dmCopies, 1) && fits(DM_PAPERLENGTH, devMode->dmPaperLength, 1) &&
-           fits(DM_PAPERWIDTH, devMode->dmPaperWidth, 1) && fits(DM_SCALE, devMode->dmScale, 1) &&
-           (fits(DM_PRINTQUALITY, devMode->dmPrintQuality, DMRES_HIGH, DMRES_DRAFT) || devMode->dmPrintQuality > 0) &&
-           fits(DM_COLOR, devMode->dmColor, DMCOLOR_MONOCHROME, DMCOLOR_COLOR) &&
-           fits(DM_DUPLEX, devMode->dmDuplex, DMDUP_SIMPLEX, DMDUP_HORIZONTAL) &&
-           fits(DM_YRESOLUTION, devMode->dmYResolution, 1) &&
-           fits(DM_TTOPTION, devMode->dmTTOption, DMTT_BITMAP, DMTT_DOWNLOAD_OUTLINE) &&
-           fits(DM_COLLATE, devMode->dmCollate, DMCOLLATE_FALSE, DMCOLLATE_TRUE) &&
-           fits(DM_NUP, devMode->dmNup, DMNUP_SYSTEM, DMNUP_ONEUP);
+    for (DWORD field = 1; field != 0; field <<= 1) {
+        if ((devMode->dmFields & field) && !IsPublicFieldInRange(*devMode, field)) return false;
+    }
+    return true;
 }
 
 void SyncDevModeColor(const ModelCapabilities& capabilities, const DocDMode& settings, DEVMODEW& devMode) {

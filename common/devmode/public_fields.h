@@ -8,6 +8,10 @@
 
 namespace orbelis {
 
+/// Whether the field that this DM_ flag names has a value that it may have, announced or not. Fields that are not
+/// checked always have.
+bool IsPublicFieldInRange(const DEVMODEW& devMode, DWORD field);
+
 /// Whether every field that dmFields announces has a value that it may have.
 bool IsPublicDevModeValid(const DEVMODEW* devMode);
 

@@ -16,6 +16,19 @@ void Blit(HDC dc, const RECT& place, HBITMAP bitmap, POINT source, DWORD operati
            std::min<int>(Height(place), size.cy - source.y), memory.Get(), source.x, source.y, operation);
 }
 
+// Cell `index` of a strip of square cells stacked downwards, in the strip's own format.
+UniqueBitmap CutStrip(HBITMAP strip, int index, int size) {
+    const UniqueDC from(CreateCompatibleDC(nullptr));
+    const UniqueDC to(CreateCompatibleDC(nullptr));
+    if (!from || !to) return {};
+    const auto source = SelectInto(from.Get(), strip);
+    UniqueBitmap cell(CreateCompatibleBitmap(from.Get(), size, size));
+    if (!cell) return {};
+    const auto target = SelectInto(to.Get(), cell.Get());
+    BitBlt(to.Get(), 0, 0, size, size, from.Get(), 0, index * size, SRCCOPY);
+    return cell;
+}
+
 }  // namespace
 
 UniqueBitmap LoadPicture(int bitmapId) {
@@ -76,7 +89,13 @@ UniqueImageList CreateTriStateImageList() {
     UniqueImageList list(ImageList_Create(kSize, kSize, ILC_MASK | ILC_COLOR24, 0, kStates));
     const UniqueBitmap images = LoadPicture(bitmaps::kTriState.image);
     const UniqueBitmap masks = LoadPicture(bitmaps::kTriState.mask);
-    if (list && images && masks) ImageList_Add(list.Get(), images.Get(), masks.Get());
+    if (!list || !images || !masks) return list;
+    // The states are stacked downwards, as every strip of the pictures is; an image list cuts across.
+    for (int state = 0; state < kStates; ++state) {
+        const UniqueBitmap image = CutStrip(images.Get(), state, kSize);
+        const UniqueBitmap mask = CutStrip(masks.Get(), state, kSize);
+        if (image && mask) ImageList_Add(list.Get(), image.Get(), mask.Get());
+    }
     return list;
 }
 

@@ -14,6 +14,10 @@
 
 namespace orbelis {
 
+/// The last error that the MIB_* requests leave when the device did not answer at all: five sends of one request of
+/// the device library's own SNMP client went without a response.
+inline constexpr DWORD kSnmpNoResponse = 0x1006;
+
 #pragma pack(push, 1)
 
 /// One option feature to ask about; the answer is an option keyword of the model, or empty.

@@ -34,6 +34,7 @@ constexpr std::string_view kDialogSections[] = {
     "Dlg_UserAuthenticationSetting", "Dlg_AccountTrackSetting", "Dlg_EmailAddressSetting",
     "Property_10", "Dlg_PaperSourceTraySetting", "Dlg_CustomMediaTypeSetting",
     "Dlg_AcquisitionSetting", "Property_11", "Dlg_SecurePrintSetting", "Dlg_AuthenticSetting",
+    // The consumables popup is filled too: left empty, it would show no label and no state at all.
     "Dlg_WakeOnLANSetting", "Dlg_CustomPaper", "Dlg_Consumables", "ColAdj_ColMatching", "ColAdj_IccProf",
     "ColAdj_ColBalance", "ColAdj_ColOther", "Dummy",
 };
@@ -74,11 +75,10 @@ void TakeTitles(ListColumns& columns, const DialogTexts& dialog) {
     }
 }
 
+// A later item of a key replaces the text of an earlier one, with an empty text too; one without any text does not.
 void FillDialogTextTable(const DataFileReader& file, std::string_view section, DialogTexts& table) {
     for (const SectionText& item : ReadTextChain(file, section)) {
-        if (!item.text.empty()) {
-            table.Set(item.key, item.text);
-        }
+        if (item.hasText) table.Set(item.key, item.text);
     }
 }
 
@@ -151,9 +151,7 @@ void LoadUiMessageTables(const DataFileReader& file, ModelTexts& texts) {
 
 void FillMessageTable(const DataFileReader& file, std::string_view section, MessageStrTable& table) {
     for (const SectionText& item : ReadTextChain(file, section)) {
-        if (!item.text.empty()) {
-            table.Set(ParseFirstNumber(item.key), item.text);
-        }
+        if (item.hasText) table.Set(ParseFirstNumber(item.key), item.text);
     }
 }
 

@@ -43,6 +43,8 @@ struct ModelContext {
 
     bool bBuilt = false;
     std::wstring wszModelName;  ///< the printer's hardware ID
+    /// Why the data files gave no model: the file and what is wrong with it. Empty while nothing failed.
+    std::wstring loadFailure;
 
     /// The model's part of VELDRW_D.QPD, in memory, for sections that are read on demand. Present
     /// in every built context.

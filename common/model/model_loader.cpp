@@ -4,6 +4,7 @@
 
 #include "base/encoding.h"
 #include "base/file.h"
+#include "base/format.h"
 #include "common/datafile/sections.h"
 #include "common/model/capabilities/default_doc_settings.h"
 #include "common/model/capabilities/default_paper.h"
@@ -48,6 +49,11 @@ constexpr RangeSource kRangeSources[] = {
     {"PIFInsertPage", &ModelRanges::PIFInsertPage},
     {"PIBInsertPage", &ModelRanges::PIBInsertPage},
 };
+
+bool Fail(ModelContext& model, std::wstring_view what) {
+    model.loadFailure = Format(L"the data file %s is damaged: %s", kDeviceDataFileName, what);
+    return false;
+}
 
 int Scaled(int value, int scale) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{value} * scale, INT_MIN, INT_MAX));
@@ -115,14 +121,14 @@ bool LoadCommonData(const DataFileReader& file, ModelContext& model, const Model
     }
 
     auto deviceOptions = LoadDeviceOptions(file, capabilities, model.DevOptionDefault);
-    if (!deviceOptions) return false;
+    if (!deviceOptions) return Fail(model, L"its device options cannot be read");
     *model.pDeviceOptions = std::move(*deviceOptions);
     return true;
 }
 
 bool LoadMediaTypes(const DataFileReader& file, ModelContext& model) {
     auto mediaTypes = BuildMediaTypeLists(file, *model.pCapabilities);
-    if (!mediaTypes) return false;
+    if (!mediaTypes) return Fail(model, L"its media-type lists cannot be read");
     *model.pMediaTypes = std::move(*mediaTypes);
     return true;
 }
@@ -149,8 +155,15 @@ void LoadUiData(const DataFileReader& file, ModelContext& model, std::wstring_vi
 }  // namespace
 
 bool LoadModelData(ModelContext& model, std::wstring_view directory, const ModelLibrary& library) {
-    model.dataFile = OpenDataFile(JoinPath(directory, kDeviceDataFileName), model.wszModelName);
-    if (!model.dataFile) return false;
+    const std::wstring path = JoinPath(directory, kDeviceDataFileName);
+    model.dataFile = OpenDataFile(path, model.wszModelName);
+    if (!model.dataFile) {
+        if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            model.loadFailure = Format(L"the data file %s is missing", path);
+            return false;
+        }
+        return Fail(model, L"it is cut off, or its frame is broken");
+    }
     const DataFileReader& file = *model.dataFile;
 
     if (!LoadCommonData(file, model, library)) return false;

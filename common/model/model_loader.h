@@ -34,7 +34,7 @@ struct ModelLibrary {
 };
 
 /// Reads the model named in the context from the files in `directory`. False when the device data
-/// file, or a section that the library cannot do without, is missing.
+/// file, or a section that the library cannot do without, is missing; `loadFailure` then says which.
 bool LoadModelData(ModelContext& model, std::wstring_view directory, const ModelLibrary& library);
 
 }  // namespace orbelis

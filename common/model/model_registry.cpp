@@ -1,11 +1,14 @@
 #include "common/model/model_registry.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "base/com.h"
 #include "base/file.h"
+#include "base/format.h"
 #include "base/guard.h"
 #include "common/model/resource_libraries.h"
 #include "platform/module.h"
@@ -41,20 +44,37 @@ public:
                 return model->bBuilt;
             }
         }
-        if (Guard(false, [&] { return Build(modelName); })) return true;
+        std::wstring failure = L"the model could not be built";
+        if (Guard(false, [&] { return Build(modelName, failure); })) {
+            failures_.erase(std::wstring(modelName));
+            return true;
+        }
+        failures_.insert_or_assign(std::wstring(modelName), std::move(failure));
         BindModel(nullptr);
         return false;
     }
 
+    std::wstring Failure(std::wstring_view modelName) {
+        const std::lock_guard lock(mutex_);
+        const auto found = failures_.find(std::wstring(modelName));
+        return found == failures_.end() ? std::wstring() : found->second;
+    }
+
 private:
     // The model is listed while it is built, so that a hook which attaches it does not start a second build.
-    bool Build(std::wstring_view modelName) {
+    bool Build(std::wstring_view modelName, std::wstring& failure) {
         ModelContext& model = *models_.emplace_back(std::make_unique<ModelContext>());
         ScopeExit discard([&] { std::erase_if(models_, [&](const auto& listed) { return listed.get() == &model; }); });
         model.wszModelName = modelName;
         BindModel(&model);
         InitFeatureTable(model);
-        if (!LoadModelData(model, directory_, library_)) return false;
+        // A model whose data does not load never reaches the library's build hook, so its release hook has nothing
+        // to undo: what the load made is owned by the context and goes with it. Such a model is not kept, and the
+        // next attach tries to build it again.
+        if (!LoadModelData(model, directory_, library_)) {
+            if (!model.loadFailure.empty()) failure = model.loadFailure;
+            return false;
+        }
 
         ScopeExit release([&] { RunReleaseHook(model); });
         if (library_.build) library_.build(model);
@@ -72,6 +92,7 @@ private:
     const ModelLibrary library_;
     std::recursive_mutex mutex_;
     std::vector<std::unique_ptr<ModelContext>> models_;
+    std::map<std::wstring, std::wstring, std::less<>> failures_;
 };
 
 // No owner, since nothing may be cleaned up when the process ends: other libraries may be gone by then.
@@ -81,6 +102,8 @@ bool IsLibrary(LibraryKind kind) {
     return registry && registry->Kind() == kind;
 }
 
+}  // namespace
+
 // A hardware ID in the printer data counts even when it is empty.
 std::wstring ModelNameOfPrinter(HANDLE printer) {
     const auto stored = ReadPrinterData(printer, L"PnPData", L"HardwareID").AsText();
@@ -88,7 +111,16 @@ std::wstring ModelNameOfPrinter(HANDLE printer) {
     return GetPrinterHardwareId(printer);
 }
 
-}  // namespace
+HRESULT ReportModelFailure(std::wstring_view modelName) noexcept {
+    Guard([&] { SetErrorText(DescribeModelFailure(modelName)); });
+    return E_FAIL;
+}
+
+std::wstring DescribeModelFailure(std::wstring_view modelName) {
+    if (modelName.empty()) return L"the printer names no model";
+    const std::wstring failure = registry ? registry->Failure(modelName.substr(0, kMaxModelNameLength)) : L"";
+    return failure.empty() ? Format(L"the model %s is not built", modelName) : failure;
+}
 
 void InitModelRegistry(HMODULE module, const ModelLibrary& library) {
     InitModelRegistry(DirectoryOf(ModulePath(module)), library);

@@ -42,6 +42,16 @@ bool AttachModelByName(std::wstring_view modelName);
 bool AttachModelByPrinterHandle(HANDLE printer);
 bool AttachModelByPrinterName(const wchar_t* printerName);
 
+/// The printer's key: its hardware ID, from its printer data first.
+std::wstring ModelNameOfPrinter(HANDLE printer);
+
+/// Why the model of that key is not attached: the data file and what is wrong with it, for a message. The reason of
+/// the last failed build is kept until a build succeeds.
+std::wstring DescribeModelFailure(std::wstring_view modelName);
+
+/// Leaves that text with the thread's error information for the caller, and answers E_FAIL.
+HRESULT ReportModelFailure(std::wstring_view modelName) noexcept;
+
 /// For a call that is told of no printer. The UI and the device library attach the model that a
 /// loaded sibling has bound on this thread; otherwise the binding stays. False only when that
 /// model's build fails.

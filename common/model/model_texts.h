@@ -15,6 +15,8 @@
 namespace orbelis {
 
 /// The texts of one page or popup by key, letter case ignored.
+/// Keyed by name, so every control that names a key shows its text, where a table with an entry for each control would
+/// give it to the first entry of the key only: two controls of one dialog that share a key are meant to read alike.
 class DialogTexts {
 public:
     static constexpr size_t kMaxLength = 63;

@@ -45,6 +45,7 @@ struct HostSettingsBlock {
     SheetState state{};
     DocDMode popupSnapshot{};
     bool popupOpen = false;
+    bool changeTracking = false;  // the host tracks what changes; a watermark's name and text then take 60 characters
     SheetObjects* pageObjects = nullptr;  // the pages' own; null while none is open
 };
 

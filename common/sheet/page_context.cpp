@@ -113,6 +113,11 @@ bool CanChangePrinterSettings(const PageContext* context) {
     return GetDocumentBlock(context) && !(GetPageModeFlags(context) & DPS_NOPERMISSION);
 }
 
+bool IsChangeTrackingOn(const PageContext* context) {
+    const HostSettingsBlock* block = GetHostBlock(context);
+    return block && !IsKind0Page(context) && block->changeTracking;
+}
+
 bool IsNotUserDefaultSheet(const PageContext* context) {
     const DWORD flags = GetPageModeFlags(context);
     return GetHostBlock(context) && ((flags & DM_ADVANCED) || !(flags & DM_USER_DEFAULT));

@@ -45,6 +45,8 @@ bool CanChangeSettings(const PageContext* context);
 bool CanChangePrinterSettings(const PageContext* context);
 bool IsNotUserDefaultSheet(const PageContext* context);
 bool IsMetafileSpoolingOn(const PageContext* context);
+// False for a null context and for the own block.
+bool IsChangeTrackingOn(const PageContext* context);
 
 // For the device library's dialogs. A popup of the dialog frame keeps a backup of its own.
 DocDMode* GetCancelBackupRecord(const PageContext* context);

@@ -1,5 +1,7 @@
 #include "common/stores/inter_sheet_store.h"
 
+#include <cstring>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "common/model/capabilities/model_capabilities.h"
@@ -63,6 +65,20 @@ InterSheetList LoadInterSheetList(HANDLE printer, int number, const Account* acc
     }
     list.TabPaper = key.Read(kTabPaper).AsPadded<TabPaperSettings>().value_or(TabPaperSettings());
     NormalizeInterSheetList(list);
+    return list;
+}
+
+InterSheetList ReadStoredInterSheetList(HANDLE printer, int number) {
+    const RegistryKey key = OpenInterSheetListKey(printer, number, nullptr);
+    InterSheetList list;
+    const size_t count = std::min<size_t>(key.Read(kCount).AsDword().value_or(0), kMaxPageEntries);
+    ISPerPage zeroed;
+    std::memset(static_cast<void*>(&zeroed), 0, sizeof zeroed);  // as stored bytes, not the defaults of a new page
+    for (size_t index = 0; index < count; ++index) {
+        ISPerPage& page = list.pages.emplace_back(key.Read(PageName(index)).AsPadded<ISPerPage>().value_or(zeroed));
+        Terminate(page.szPageNumber, page.TabText.szText, page.TabText.szFontName);
+    }
+    list.TabPaper = key.Read(kTabPaper).AsPadded<TabPaperSettings>().value_or(TabPaperSettings{});
     return list;
 }
 

@@ -21,6 +21,9 @@ RegistryKey OpenInHiveOf(const std::wstring& sid, KeyMode mode, const std::wstri
 
 }  // namespace
 
+// The user whose settings these are is the one that the thread impersonates, when it does: a spooler-side caller that
+// impersonates the printing user has the hive of its own account as HKEY_CURRENT_USER, and would otherwise read and
+// write another user's settings.
 RegistryKey OpenUserRegistryKey(KeyMode mode, const std::wstring& path) {
     const auto sid = ImpersonatedUserSid();
     return sid ? OpenInHiveOf(*sid, mode, path) : OpenKey(HKEY_CURRENT_USER, mode, path);

@@ -29,7 +29,8 @@ DWORD GetExcelJobCtrl(HANDLE printer) {
 }
 
 bool SetExcelJobCtrl(HANDLE printer, DWORD value) {
-    return OpenPrinterUserKey(printer, KeyMode::Create).Write(kExcelJobCtrl, StoredValue::Dword(value));
+    // Into the key that the sheets make for the printer; none is made here.
+    return OpenPrinterUserKey(printer, KeyMode::Change).Write(kExcelJobCtrl, StoredValue::Dword(value));
 }
 
 bool IsExcelJob(HANDLE printer) {

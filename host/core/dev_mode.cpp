@@ -1,6 +1,7 @@
 #include "host/core/dev_mode.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "base/text.h"
@@ -18,32 +19,47 @@ struct CorePart {
 
 constexpr std::size_t kPluginOffset = sizeof(DEVMODEW) + sizeof(CorePart);
 
+// The values that the core accepts from an application; any other keeps the core's own. A print quality is a dpi or
+// one of the four DMRES_ levels.
 struct PublicField {
     DWORD flag;
     std::size_t offset;
     std::size_t size;
+    int least = SHRT_MIN;
+    int greatest = SHRT_MAX;
+    bool orLevel = false;
 };
 
-#define PUBLIC_FIELD(flag, member)                                 \
-    PublicField {                                                  \
-        flag, offsetof(DEVMODEW, member), sizeof(DEVMODEW::member) \
+constexpr int kMaxScale = 1000;
+
+#define PUBLIC_FIELD(flag, member, ...)                                         \
+    PublicField {                                                               \
+        flag, offsetof(DEVMODEW, member), sizeof(DEVMODEW::member), __VA_ARGS__ \
     }
 constexpr PublicField kPublicFields[] = {
-    PUBLIC_FIELD(DM_ORIENTATION, dmOrientation),
-    PUBLIC_FIELD(DM_PAPERSIZE, dmPaperSize),
-    PUBLIC_FIELD(DM_PAPERLENGTH, dmPaperLength),
-    PUBLIC_FIELD(DM_PAPERWIDTH, dmPaperWidth),
-    PUBLIC_FIELD(DM_SCALE, dmScale),
-    PUBLIC_FIELD(DM_COPIES, dmCopies),
+    PUBLIC_FIELD(DM_ORIENTATION, dmOrientation, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE),
+    PUBLIC_FIELD(DM_PAPERSIZE, dmPaperSize, 1),
+    PUBLIC_FIELD(DM_PAPERLENGTH, dmPaperLength, 1),
+    PUBLIC_FIELD(DM_PAPERWIDTH, dmPaperWidth, 1),
+    PUBLIC_FIELD(DM_SCALE, dmScale, 1, kMaxScale),
+    PUBLIC_FIELD(DM_COPIES, dmCopies, 1),
     PUBLIC_FIELD(DM_DEFAULTSOURCE, dmDefaultSource),
-    PUBLIC_FIELD(DM_PRINTQUALITY, dmPrintQuality),
-    PUBLIC_FIELD(DM_COLOR, dmColor),
-    PUBLIC_FIELD(DM_DUPLEX, dmDuplex),
-    PUBLIC_FIELD(DM_YRESOLUTION, dmYResolution),
-    PUBLIC_FIELD(DM_COLLATE, dmCollate),
+    PUBLIC_FIELD(DM_PRINTQUALITY, dmPrintQuality, 1, SHRT_MAX, true),
+    PUBLIC_FIELD(DM_COLOR, dmColor, DMCOLOR_MONOCHROME, DMCOLOR_COLOR),
+    PUBLIC_FIELD(DM_DUPLEX, dmDuplex, DMDUP_SIMPLEX, DMDUP_HORIZONTAL),
+    PUBLIC_FIELD(DM_YRESOLUTION, dmYResolution, 1),
+    PUBLIC_FIELD(DM_COLLATE, dmCollate, DMCOLLATE_FALSE, DMCOLLATE_TRUE),
     PUBLIC_FIELD(DM_MEDIATYPE, dmMediaType),
 };
 #undef PUBLIC_FIELD
+
+/// The media type, the one field that is no short, takes any value.
+bool Accepts(const PublicField& field, const std::uint8_t* bytes) {
+    if (field.size != sizeof(short)) return true;
+    short value = 0;
+    std::memcpy(&value, bytes + field.offset, sizeof value);
+    return (value >= field.least && value <= field.greatest) || (field.orLevel && value >= DMRES_HIGH && value < 0);
+}
 
 /// Empty when the private area is another driver's, or too short for the size that the plug-in's header gives.
 ByteView PluginPartOf(ByteView privateArea) {
@@ -85,6 +101,8 @@ DevMode DevMode::FromApplication(const DEVMODEW& input, const DevMode& base) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&input);
     for (const PublicField& field : kPublicFields) {
         if (!(input.dmFields & field.flag) || field.offset + field.size > input.dmSize) continue;
+        // As the core validates an application's DEVMODE: a field out of range keeps the default.
+        if (!Accepts(field, bytes)) continue;
         std::memcpy(&result.bytes_[field.offset], bytes + field.offset, field.size);
         fields.dmFields |= field.flag;
     }

@@ -17,8 +17,8 @@ PluginSheet::PluginSheet(DriverCore& core, const DevMode& settings, DWORD mode)
     Initialize(mode, &header);
 }
 
-PluginSheet::PluginSheet(DriverCore& core, WORD flags)
-    : core_(core), kind_(OEMCUIP_PRNPROP), settings_(core.BlankDevMode()) {
+PluginSheet::PluginSheet(DriverCore& core, WORD flags, WORD version)
+    : core_(core), kind_(OEMCUIP_PRNPROP), version_(version), settings_(core.BlankDevMode()) {
     DEVICEPROPERTYHEADER header{sizeof header, flags, core.Printer(), printerName_.data()};
     Initialize(flags, &header);
 }
@@ -70,7 +70,7 @@ void PluginSheet::CollectItems(DWORD flags) {
 
 HRESULT PluginSheet::CallPlugin(WORD reason, void* data) {
     PROPSHEETUI_INFO info{.cbSize = sizeof info,
-                          .Version = PROPSHEETUI_INFO_VERSION,
+                          .Version = version_,
                           .Flags = PSUIINFO_UNICODE,
                           .Reason = reason,
                           .hComPropSheet = &root_,

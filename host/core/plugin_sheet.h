@@ -17,8 +17,8 @@ public:
     /// The document sheet, on a copy of `settings`. `mode` holds the DM_ flags of DocumentPropertiesW.
     PluginSheet(DriverCore& core, const DevMode& settings, DWORD mode = DM_IN_PROMPT | DM_USER_DEFAULT);
 
-    /// The printer sheet. `flags` may be DPS_NOPERMISSION.
-    explicit PluginSheet(DriverCore& core, WORD flags = 0);
+    /// The printer sheet. `flags` may be DPS_NOPERMISSION; `version` is that of the sheet protocol that the calls give.
+    explicit PluginSheet(DriverCore& core, WORD flags = 0, WORD version = PROPSHEETUI_INFO_VERSION);
 
     PluginSheet(const PluginSheet&) = delete;
     PluginSheet& operator=(const PluginSheet&) = delete;
@@ -66,6 +66,7 @@ private:
 
     DriverCore& core_;
     const DWORD kind_;  ///< OEMCUIP_DOCPROP or OEMCUIP_PRNPROP
+    const WORD version_ = PROPSHEETUI_INFO_VERSION;
     DevMode settings_;
     std::wstring printerName_ = core_.PrinterName();
     Owner<HANDLE, HeapDestroy> heap_{HeapCreate(0, 0, 0)};

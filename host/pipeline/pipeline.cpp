@@ -17,10 +17,11 @@ namespace orbelis::host {
 namespace {
 
 // One line that names the filter, the part, what is wrong, and the result. What is wrong comes from the filter's own
-// words or else from the part itself.
+// words or else from the part itself. Words that begin with a part's name say which part they are about, which need not
+// be the one that the filter took last.
 std::string DescribeShutdown(const std::string& filter, HRESULT reason, const std::wstring& words, const Part* part) {
     if (reason == kJobEndedByFilter) return filter + " ended the job; nothing is printed";
-    const bool atPart = part && part->Name() != kPackageRoot;
+    const bool atPart = part && part->Name() != kPackageRoot && !words.starts_with(L'/');
     const std::string fault = !words.empty() ? ToUtf8(words) : part ? FaultOfPart(*part) : std::string();
     return filter + (atPart ? " at " + part->Name() : "") + ": " + (fault.empty() ? "" : fault + "; ") +
            DescribeResult(reason);

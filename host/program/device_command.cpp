@@ -43,6 +43,31 @@ private:
 
 #define DEVICE_EXPORT(library, name) (library).Export<decltype(::name)>(#name)
 
+/// A text of the device as the terminal may show it: control characters, which could move the cursor, colour the
+/// screen or forge lines, are written as \xHH, and the backslash as \\.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
+
+/// A fixed field of the device, up to its first zero.
+template <std::size_t N>
+std::string Shown(const char (&field)[N]) {
+    return Shown(std::string_view(field, strnlen(field, N)));
+}
+
 const char* SupplyState(int level) {
     constexpr const char* kStates[] = {"unknown", "empty", "near empty", "near full", "full", "ready"};
     return level >= 0 && level < int(std::size(kStates)) ? kStates[level] : "unknown";
@@ -62,7 +87,7 @@ void PrintOptions(const DeviceLibrary& library, const std::string& address, cons
     DEVICE_EXPORT(library, MIB_OptionRequest)(address.c_str(), entries.size(), entries.data(), community.c_str());
     std::printf("\n%-16s %s\n", "Feature", "Option");
     for (const OptionQuery& entry : entries)
-        std::printf("%-16s %s\n", entry.feature, entry.option[0] ? entry.option : "(no answer)");
+        std::printf("%-16s %s\n", entry.feature, entry.option[0] ? Shown(entry.option).c_str() : "(no answer)");
 }
 
 /// The texts of the printer's model, as the consumables popup of the UI library shows them; a key stands for a text
@@ -113,11 +138,16 @@ void PrintSupplies(const DeviceLibrary& library, const ModelTexts& texts, const 
     }
 }
 
-void PrintOverlays(const DeviceLibrary& library, const MibOverlayList& forms, const MibOverlayList& overlays) {
+/// Both lists of stored forms; a list that the device's answers did not give is said to be unreadable.
+void PrintOverlays(const DeviceLibrary& library, const MibOverlayList* forms, const MibOverlayList* overlays) {
     std::printf("\n%-24s %-28s %s\n", "Overlay", "Text", "Kind");
-    for (const auto& [list, kind] : {std::pair{&forms, "form"}, std::pair{&overlays, "overlay"}}) {
+    for (const auto& [list, kind] : {std::pair{forms, "form"}, std::pair{overlays, "overlay"}}) {
+        if (!list) {
+            std::printf("(the device's list of each %s cannot be read)\n", kind);
+            continue;
+        }
         for (const MibOverlayEntry& entry : std::span(list->entries, list->count))
-            std::printf("%-24s %-28s %s\n", entry.name, entry.text, kind);
+            std::printf("%-24s %-28s %s\n", Shown(entry.name).c_str(), Shown(entry.text).c_str(), kind);
         DEVICE_EXPORT(library, MIB_FreeOverlayInfo)(const_cast<MibOverlayList*>(list));
     }
 }
@@ -142,7 +172,8 @@ void PrintTrays(const DeviceLibrary& library, const std::string& address, const 
         return;
     }
     std::printf("\n%-16s %-20s %s   (device-communication library)\n", "Tray", "Paper", "Media");
-    for (const TrayMediaStatus& tray : trays) std::printf("%-16s %-20s %s\n", tray.tray, tray.size, tray.mediaType);
+    for (const TrayMediaStatus& tray : trays)
+        std::printf("%-16s %-20s %s\n", tray.tray, Shown(tray.size).c_str(), Shown(tray.mediaType).c_str());
 }
 
 void PrintProfiles(const DeviceLibrary& library, const std::string& address, const std::string& community) {
@@ -156,18 +187,20 @@ void PrintProfiles(const DeviceLibrary& library, const std::string& address, con
         {lists->list0, lists->count0}, {lists->list1, lists->count1}, {lists->list2, lists->count2}};
     for (std::size_t kind = 0; kind < std::size(kinds); ++kind)
         for (const MibProfileEntry& entry : std::span(kinds[kind].first, kinds[kind].second))
-            std::printf("%-24s %-20s %-18s %zu (%s)\n", entry.column4, entry.column3, entry.location, kind,
-                        entry.colorSpace == 10 ? "CMYK" : "RGB");
+            std::printf("%-24s %-20s %-18s %zu (%s)\n", Shown(entry.column4).c_str(), Shown(entry.column3).c_str(),
+                        Shown(entry.location).c_str(), kind, entry.colorSpace == 10 ? "CMYK" : "RGB");
     DEVICE_EXPORT(library, MIB_FreeProfileInfo)(lists);
 }
 
-/// What the driver reads over the device's web interface, through the checks of a job's start in their order, for a job
-/// of no named user: the capability check, the user check and the key check, each taking over the session of the one
-/// before. The UI library and the device library both export them.
+/// What the driver reads over the device's web interface, through the checks of a job's start, for a job of no named
+/// user: whether the device answers and how it authenticates, the user check and the key check. The capability check
+/// of a printer with automatic acquisition would first ask the device-communication library for the installed
+/// options, which this command does not have: the communication check asks the web interface alone. The UI library
+/// and the device library both export them.
 void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printerName, const std::string& address) {
     const auto create = DEVICE_EXPORT(library, OAPICom_Create);
     const auto remove = DEVICE_EXPORT(library, OAPICom_Delete);
-    const auto checkCapability = DEVICE_EXPORT(library, Bidi_PrintStart_GetAuthCapability);
+    const auto checkCommunication = DEVICE_EXPORT(library, Bidi_PrintStart_IsCommunicate);
     const auto checkUser = DEVICE_EXPORT(library, Bidi_PrintStart_VerifyAndEncryptKey);
     const auto fetchKey = DEVICE_EXPORT(library, Bidi_PrintStart_GetEncryptionKey);
     const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);
@@ -183,9 +216,9 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
     DocDMode settings{};
     settings.nOutputMethod = 3;  // a job whose secret fields take the device's key
     auto* com = static_cast<OAPICom*>(create());
-    char asked[64] = {};
-    const int checked =
-        checkCapability(printer.Get(), printerName.c_str(), com, &devOption, asked, sizeof asked, &settings);
+    AuthMethod method{};
+    const int checked = checkCommunication(printer.Get(), &devOption, com, address.c_str(), &method);
+    const char* const asked = address.c_str();
     if (checked != 1) {
         remove(com);
         std::printf("The device at %s does not answer over its web interface.\n", address.c_str());
@@ -202,12 +235,13 @@ void PrintWebInterface(const DeviceLibrary& library, const std::wstring& printer
     remove(com);
     std::printf("Device %s, asked over its web interface (port %u%s)\n", address.c_str(), configuration.port,
                 configuration.ssl ? ", secure" : "");
-    std::printf("%-16s %.32s, account track %.32s, public users %s, change counter %u\n", "Authentication",
-                capability.method, capability.accountTrack, capability.publicUser ? "allowed" : "refused",
-                capability.changeCounter);
+    std::printf("%-16s %s, account track %s, public users %s, change counter %u\n", "Authentication",
+                Shown(capability.method).c_str(), Shown(capability.accountTrack).c_str(),
+                capability.publicUser ? "allowed" : "refused", capability.changeCounter);
     std::printf("%-16s %s\n", "Driver user", configuration.driverOperations ? "in force" : "not in force");
     if (userRefused)
-        std::printf("%-16s refused (%d%s%.64s)\n", "Job's user", userRefused, refusal[0] ? ", " : "", refusal);
+        std::printf("%-16s refused (%d%s%s)\n", "Job's user", userRefused, refusal[0] ? ", " : "",
+                    Shown(refusal).c_str());
     else
         std::printf("%-16s accepted\n", "Job's user");
     std::printf(
@@ -229,21 +263,19 @@ void Device(CommandLine& commandLine) {
     const DeviceLibrary library;
     if (!webAddress.empty()) PrintWebInterface(library, printerName, webAddress);
 
-    // The overlay list fails as a whole when any request goes unanswered, so it tells first whether anyone is there.
+    // An overlay list fails as a whole when any request of its walk fails. Only when the device did not answer at all
+    // is there nothing to show; a list that its answers did not give is said to be unreadable, and the rest shown.
     MibOverlayList* forms = DEVICE_EXPORT(library, MIB_OverlayRequest)(address.c_str(), 0, community.c_str());
-    MibOverlayList* overlays =
-        forms ? DEVICE_EXPORT(library, MIB_OverlayRequest)(address.c_str(), 1, community.c_str()) : nullptr;
-    if (!overlays) {
-        DEVICE_EXPORT(library, MIB_FreeOverlayInfo)(forms);
+    if (!forms && GetLastError() == kSnmpNoResponse)
         throw std::runtime_error("the device at " + address + " does not answer over SNMP (community '" + community +
                                  "')");
-    }
+    MibOverlayList* overlays = DEVICE_EXPORT(library, MIB_OverlayRequest)(address.c_str(), 1, community.c_str());
     std::printf("Device %s, community '%s', asked over SNMP\n", address.c_str(), community.c_str());
     std::printf("%-16s %s\n", "Model check", ModelCheck(library, address, community));
     PrintOptions(library, address, community);
     PrintTrays(library, address, community);
     PrintSupplies(library, ModelTexts(printerName), address, community);
-    PrintOverlays(library, *forms, *overlays);
+    PrintOverlays(library, forms, overlays);
     PrintProfiles(library, address, community);
 }
 

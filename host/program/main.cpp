@@ -47,6 +47,9 @@ int wmain(int count, wchar_t** arguments) {
         host::Run(host::CommandLine({arguments + 1, arguments + count}));
         return EXIT_SUCCESS;
     } catch (const CXDException& exception) {
+        // A library that failed may have said why.
+        const std::wstring why = TakeErrorText();
+        if (!why.empty()) return host::Fail(Format("%s (0x%08X)", ToUtf8(why), exception.Result()));
         return host::Fail(Format("a call failed with 0x%08X", exception.Result()));
     } catch (const std::exception& exception) {
         return host::Fail(exception.what());

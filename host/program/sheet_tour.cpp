@@ -95,7 +95,7 @@ const Stop kStops[] = {
     {L"basic", kBasic},
     {L"custom-size", kBasic, {{IDC_PAPER, kLastEntry}}},
     {L"tray-paper", kBasic, {{IDC_TRAY, 1}, {IDC_TRAY_MEDIA_TYPE}}},
-    {L"user-settings", kBasic, {{IDC_OUTPUT_METHOD, kSecurePrintEntry}, {IDC_USER_SETTINGS}}},
+    {L"user-settings", kBasic, {{IDC_OUTPUT_METHOD, kSecurePrintEntry}}},
     {L"authentication-from-basic", kBasic, {{IDC_AUTHENTICATION}}},
     {L"layout", kLayout},
     {L"pages-per-sheet", kLayout, {{IDC_NUP_ON}, {IDC_NUP_DETAILS}}},

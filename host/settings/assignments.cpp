@@ -127,6 +127,27 @@ DevMode ChangedDevMode(DriverCore& core, DevMode devMode, std::span<const Assign
 
 std::string Serialize(IXMLDOMDocument2* document);
 
+// The ticket keeps a number within the range of the printer's capabilities, giving the model's default in its place.
+// Which parameter the field feeds shows where a ticket of the defaults with the field moved by one differs.
+std::optional<std::wstring> AllowedRangeOf(const TicketProvider& provider, const Assignment& assignment,
+                                           const DevMode& defaults, int value) {
+    const std::string capabilities = Serialize(provider.Capabilities(nullptr).Get());
+    const auto before = ParameterValues(Serialize(provider.ToTicket(defaults).Get()));
+    for (const int step : {1, -1}) {
+        DevMode moved = defaults;
+        DocDMode& settings = moved.PluginRecord<DocDMode>();
+        assignment.field.Set(settings, assignment.field.Get(settings) + step);
+        SetDocDModeChecksum(settings);
+        for (const auto& [parameter, text] : ParameterValues(Serialize(provider.ToTicket(moved).Get()))) {
+            const auto was = before.find(parameter);
+            if (was == before.end() || was->second == text) continue;
+            if (const auto fault = ValueOutOfRange(capabilities, parameter, Format(L"%d", value)))
+                return fault->allowed;
+        }
+    }
+    return std::nullopt;
+}
+
 // Only the plug-in knows which values there are. It has refused one that it changed, and one for which the ticket has
 // no option: such a value does not come back from the ticket, although the field's default does. A value that the
 // ticket carries must come back as it was given: a switch of 2 is read back as 1.
@@ -143,6 +164,10 @@ void RequireAccepted(const TicketProvider& provider, std::span<const Assignment>
         const bool isCarried = valueIn(undone) != valueIn(settings);
         const bool isAltered =
             assignment.field.IsNumber() && isChange && isCarried && valueIn(readBack) != valueIn(settings);
+        if (isAltered) {
+            if (const auto allowed = AllowedRangeOf(provider, assignment, defaults, valueIn(settings)))
+                Refuse(assignment.text, L"the printer takes a value " + *allowed);
+        }
         if (isLost || isAltered || !assignment.HoldsIn(settings))
             Refuse(assignment.text, L"the printer does not take this value");
     }

@@ -60,9 +60,7 @@ struct Range {
     std::optional<int> least, greatest, shortest, longest;
 };
 
-}  // namespace
-
-std::vector<RangeFault> ParametersOutOfRange(std::string_view ticket, std::string_view capabilities) {
+std::map<std::wstring, Range> RangesOf(std::string_view capabilities) {
     std::map<std::wstring, Range> ranges;
     for (const auto& [path, text] : ValuesOf(capabilities)) {
         if (path.size() < 2 || !path[path.size() - 2].starts_with(L"ParameterDef:")) continue;
@@ -73,25 +71,51 @@ std::vector<RangeFault> ParametersOutOfRange(std::string_view ticket, std::strin
         if (property == L"Property:MinLength") range.shortest = ParseInt(text);
         if (property == L"Property:MaxLength") range.longest = ParseInt(text);
     }
+    return ranges;
+}
 
+std::optional<RangeFault> FaultOf(const Range& range, const std::wstring& parameter, const std::wstring& text) {
+    const auto& [least, greatest, shortest, longest] = range;
+    if (least && greatest) {
+        const auto number = ParseInt(text);
+        if (!number || *number < *least || *number > *greatest)
+            return RangeFault{parameter, text, Format(L"from %d to %d", *least, *greatest)};
+    } else if (longest) {
+        const auto length = static_cast<int>(text.size());
+        if (length > *longest || length < shortest.value_or(0))
+            return RangeFault{parameter, text, Format(L"of at most %d characters", *longest)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::map<std::wstring, std::wstring> ParameterValues(std::string_view ticket) {
+    std::map<std::wstring, std::wstring> values;
+    for (auto& [path, text] : ValuesOf(ticket)) {
+        if (!path.empty() && path.back().starts_with(L"ParameterInit:")) values[path.back().substr(14)] = text;
+    }
+    return values;
+}
+
+std::vector<RangeFault> ParametersOutOfRange(std::string_view ticket, std::string_view capabilities) {
+    const std::map<std::wstring, Range> ranges = RangesOf(capabilities);
     std::vector<RangeFault> faults;
     for (const auto& [path, text] : ValuesOf(ticket)) {
         if (path.empty() || !path.back().starts_with(L"ParameterInit:")) continue;
         const std::wstring parameter = path.back().substr(14);
         const auto range = ranges.find(parameter);
         if (range == ranges.end()) continue;
-        const auto& [least, greatest, shortest, longest] = range->second;
-        if (least && greatest) {
-            const auto number = ParseInt(text);
-            if (!number || *number < *least || *number > *greatest)
-                faults.push_back({parameter, text, Format(L"from %d to %d", *least, *greatest)});
-        } else if (longest) {
-            const auto length = static_cast<int>(text.size());
-            if (length > *longest || length < shortest.value_or(0))
-                faults.push_back({parameter, text, Format(L"of at most %d characters", *longest)});
-        }
+        if (auto fault = FaultOf(range->second, parameter, text)) faults.push_back(std::move(*fault));
     }
     return faults;
+}
+
+std::optional<RangeFault> ValueOutOfRange(std::string_view capabilities, const std::wstring& parameter,
+                                          const std::wstring& value) {
+    const std::map<std::wstring, Range> ranges = RangesOf(capabilities);
+    const auto range = ranges.find(parameter);
+    return range == ranges.end() ? std::nullopt : FaultOf(range->second, parameter, value);
 }
 
 }  // namespace orbelis::host

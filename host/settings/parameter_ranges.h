@@ -2,6 +2,8 @@
 // them: the least and greatest number, or the length of a text. The thread must be in a COM apartment.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +20,12 @@ struct RangeFault {
 
 /// Both documents as text. The faults come in the order of the ticket.
 std::vector<RangeFault> ParametersOutOfRange(std::string_view ticket, std::string_view capabilities);
+
+/// The same for one value of a parameter, named by its local name.
+std::optional<RangeFault> ValueOutOfRange(std::string_view capabilities, const std::wstring& parameter,
+                                          const std::wstring& value);
+
+/// The ticket's parameters and their values, by their local names.
+std::map<std::wstring, std::wstring> ParameterValues(std::string_view ticket);
 
 }  // namespace orbelis::host

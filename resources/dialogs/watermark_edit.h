@@ -15,6 +15,7 @@
 #define IDC_WM_NAME_STOP 2547
 #define IDC_WM_TEXT_LABEL 1683
 #define IDC_WM_TEXT 1678
+#define IDC_WM_TEXT_STOP 2368
 #define IDC_WM_FONT_LABEL 1685
 #define IDC_WM_FONT 1350
 #define IDC_WM_STYLE_LABEL 1686
@@ -25,6 +26,12 @@
 #define IDC_WM_SIZE_RANGE 1690
 #define IDC_WM_COLOR_LABEL 1687
 #define IDC_WM_COLOR 1351
+// In place of the colour on a monochrome model: a grey from white to black, with its sample
+#define IDC_WM_GREY_LABEL 1385
+#define IDC_WM_GREY_SAMPLE 1451
+#define IDC_WM_GREY_LIGHT 1694
+#define IDC_WM_GREY 1675
+#define IDC_WM_GREY_DARK 1695
 #define IDC_WM_ANGLE_LABEL 1383
 #define IDC_WM_ANGLE 1344
 #define IDC_WM_ANGLE_SPINNER 1346
@@ -47,6 +54,8 @@
 #define IDC_WM_Y_HIGHEST 1700
 #define IDC_WM_Y_LOWEST 1701
 #define IDC_WM_CENTER 1342
+#define IDC_WM_Y_INFO 1439
+#define IDC_WM_X_INFO 1440
 #define IDC_WM_PUBLIC 1581
 #define IDC_WM_PUBLIC_STOP 2219
 #define IDC_WM_TRANSPARENT 1056

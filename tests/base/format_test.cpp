@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/growable_string.h"
 #include "base/guard.h"
 
 namespace orbelis {
@@ -22,23 +21,6 @@ TEST(Format, RefusesAFormatThatDoesNotFitItsArguments) {
     }
     EXPECT_EQ(TryFormat("%d", "text"), std::nullopt);
     EXPECT_EQ(GuardResult([] { Format("%s", 1); }), E_INVALIDARG);
-}
-
-TEST(GrowableString, TakesNullAsNoTextButNotAsAFormatOrInAComparison) {
-    const wchar_t* null = nullptr;
-    CWString text(null);
-    text.Append(L"abcde").Append(null).Assign(null);
-    EXPECT_TRUE(text.Equals(L"abcde"));
-    EXPECT_EQ(GuardResult([&] { text.Equals(null); }), E_FAIL);
-    EXPECT_EQ(GuardResult([&] { text.Format(null); }), E_INVALIDARG);
-}
-
-TEST(GrowableString, DeletesOnlyInsideTheText) {
-    CAString text("abcde");
-    EXPECT_EQ(GuardResult([&] { text.Delete(2, 10); }), E_INVALIDARG);
-    EXPECT_EQ(GuardResult([&] { text.Delete(6, 0); }), E_INVALIDARG);
-    EXPECT_EQ(text.Delete(-3, 1), 4);
-    EXPECT_STREQ(text.CStr(), "bcde");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -35,8 +36,11 @@ bool PrintTable(const Rows& rows) {
         good &= kept;
         const std::string required =
             row.limit ? Format("at most %.2f%s", *row.limit, kept ? "" : ": MISSED") : "nothing: for scale";
-        std::puts(Format("| %s | %s | %s | %s | %.2f | %s |", row.work, Figure(row.ours, row.unit), row.reference,
-                         Figure(row.theirs, row.unit), ratio, required)
+        const std::string ratioText =
+            row.ratioRange ? Format("%.2f (%.2f to %.2f)", ratio, row.ratioRange->first, row.ratioRange->second)
+                           : Format("%.2f", ratio);
+        std::puts(Format("| %s | %s | %s | %s | %s | %s |", row.work, Figure(row.ours, row.unit), row.reference,
+                         Figure(row.theirs, row.unit), ratioText, required)
                       .c_str());
     }
     return good;
@@ -70,6 +74,22 @@ double Milliseconds(const std::function<void()>& work, int runs) {
         best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return best;
+}
+
+Row InRounds(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds) {
+    std::vector<double> oursTimes, theirsTimes, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        oursTimes.push_back(Milliseconds(ours, 1));
+        theirsTimes.push_back(Milliseconds(theirs, 1));
+        ratios.push_back(oursTimes.back() / theirsTimes.back());
+    }
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    };
+    const auto [lowest, highest] = std::ranges::minmax(ratios);
+    return {.ours = median(oursTimes), .theirs = median(theirsTimes), .ratioRange = std::pair(lowest, highest)};
 }
 
 }  // namespace orbelis::bench

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orbelis::bench {
@@ -18,6 +19,8 @@ struct Row {
     double theirs = 0;
     std::optional<double> limit;  ///< the greatest ratio of the two that is good enough
     std::string unit = "ms";
+    /// For a row measured in rounds: the lowest and highest ratio of one round, beside the ratio of the medians.
+    std::optional<std::pair<double, double>> ratioRange;
 };
 
 using Rows = std::vector<Row>;
@@ -29,5 +32,9 @@ struct Benchmark {
 
 /// The best of several runs, as the others only add what else the machine was doing.
 double Milliseconds(const std::function<void()>& work, int runs = 5);
+
+/// Two works timed in turns, `rounds` times each, so that what else the machine does falls on both alike: the
+/// medians of each, and the range of the ratios of one round.
+Row InRounds(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds = 10);
 
 }  // namespace orbelis::bench

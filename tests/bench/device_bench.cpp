@@ -1,6 +1,10 @@
 // The device queries over SNMP, against Debian's own SNMP tool and against the bound of the waits of the own client.
 #include <winsock2.h>
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "common/exports/device_queries.h"
 #include "platform/module.h"
 #include "tests/bench/benchmark.h"
@@ -43,6 +47,29 @@ double PollingBound(const std::string& address) {
     return bound;
 }
 
+struct SilentDevice {
+    double total = 0;        ///< ms, from the call until it gives up
+    double waitPerSend = 0;  ///< ms between two sends, as the agent stamped their arrival
+    std::size_t sends = 0;
+};
+
+/// The fastest of three requests to a silent agent, with the waits that the agent saw in that same request: the
+/// scheduling noise of a run then weighs on both figures alike.
+SilentDevice AskSilentDevice(const test::FaultAgent& agent, const std::function<void()>& ask) {
+    SilentDevice best;
+    for (int run = 0; run < 3; ++run) {
+        const std::size_t before = agent.RequestTimes().size();
+        const double total = Milliseconds(ask, 1);
+        const std::vector<long long> times = agent.RequestTimes();
+        const std::span<const long long> sends = std::span(times).subspan(before);
+        if (run > 0 && total >= best.total) continue;
+        best = {.total = total, .sends = sends.size()};
+        if (sends.size() > 1)
+            best.waitPerSend = double(sends.back() - sends.front()) / 1000.0 / double(sends.size() - 1);
+    }
+    return best;
+}
+
 const Benchmark kDevice("device", [] {
     const test::TestPrinter printer;
     const HMODULE library = GetModuleHandleW(test::InstalledPath(L"VELDRW_D.dll").c_str());
@@ -62,21 +89,41 @@ const Benchmark kDevice("device", [] {
             test::RunTool({"snmpget", "-v1", "-c", "public", "-r", "0", agent.Address(), oid},
                           test::ToolOutputUse::Discard);
     });
+    // What a user would type: one invocation that asks every OID of the table, its start-up included.
+    std::vector<std::string> oneInvocation{"snmpget", "-v1", "-c", "public", "-r", "0", agent.Address()};
+    oneInvocation.insert(oneInvocation.end(), oids.begin(), oids.end());
+    const double theirsAtOnce = Milliseconds([&] { test::RunTool(oneInvocation, test::ToolOutputUse::Discard); });
 
     const test::FaultAgent silent("silent", 241);
-    OptionQuery outputTray{"OpOutTray1"};
-    const double givingUp = Milliseconds([&] { request(silent.Address().c_str(), 1, &outputTray, "public"); }, 3);
+    const SilentDevice givingUp = AskSilentDevice(silent, [&] {
+        OptionQuery outputTray{"OpOutTray1"};
+        request(silent.Address().c_str(), 1, &outputTray, "public");
+    });
     return Rows{
         {.work = "The option request of all 13 features, simulated Tarvos C450",
          .ours = ours,
-         .reference = "snmpget, one request for each of the table's OIDs",
-         .theirs = theirs,
+         .reference = "snmpget, started once for all the table's OIDs",
+         .theirs = theirsAtOnce,
          .limit = 1.5},
+        {.work = "The option request of all 13 features, simulated Tarvos C450",
+         .ours = ours,
+         .reference = "snmpget, started once for each of the table's OIDs",
+         .theirs = theirs},
         {.work = "A request to a silent device, until it gives up",
-         .ours = givingUp,
-         .reference = "its bound: 5 x 10,000 polls of the socket",
-         .theirs = PollingBound(silent.Address()),
+         .ours = givingUp.total,
+         .reference = "5 x its wait for each send, as the device saw them come",
+         .theirs = kSendAttempts * givingUp.waitPerSend,
          .limit = 1.1},
+        {.work = "Sends to a silent device, until it gives up",
+         .ours = double(givingUp.sends),
+         .reference = "the client's tries",
+         .theirs = kSendAttempts,
+         .limit = 1.0,
+         .unit = "sends"},
+        {.work = "A request to a silent device, until it gives up",
+         .ours = givingUp.total,
+         .reference = "5 x 10,000 polls of the socket",
+         .theirs = PollingBound(silent.Address())},
     };
 });
 

@@ -1,10 +1,12 @@
 // Opening the printing preferences, whose sheet asks the device for what it shows: of a printer whose device answers
-// and of one whose device is silent, against a printer whose address names no device. The first opening of each fills
-// what the sheet keeps of the device; the figure is of the openings after it.
+// and of one whose device is silent, against a printer whose address names no device. Each printer is opened once
+// first, which fills what the sheet keeps of the device; then the openings take turns with the reference's, ten
+// rounds, and the row gives the medians and the range of one round's ratio.
 #include <windows.h>
 #include <prsht.h>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "common/records/dev_option.h"
@@ -12,8 +14,8 @@
 #include "host/core/driver_core.h"
 #include "host/core/plugin_sheet.h"
 #include "host/open_api/web_device_wire.h"
-#include "tests/support/device/simulated_device.h"
 #include "tests/bench/benchmark.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/printer/test_printer.h"
@@ -28,9 +30,30 @@ void OpenAndClose(host::DriverCore& core) {
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
 }
 
+/// A printer of its own whose stored device options name `address`, opened once, so that the sheet has filled what
+/// it keeps of the device before the openings that are timed.
+class PrinterAt {
+public:
+    explicit PrinterAt(std::string_view address) {
+        DevOption options = ReadDevOptionRecord(printer_.Handle()).value_or(DevOption{});
+        options.CustomAcquisition = kAddressStored;
+        options.AutoAcquisition = 1;
+        std::ranges::fill(options.IPAddress, L'\0');
+        std::ranges::copy(address, options.IPAddress);
+        WriteDevOptionRecord(printer_.Handle(), options);
+        core_ = std::make_unique<host::DriverCore>(printer_.Name());
+        Open();
+    }
+
+    void Open() { OpenAndClose(*core_); }
+
+private:
+    test::TestPrinter printer_;
+    std::unique_ptr<host::DriverCore> core_;
+};
+
 const Benchmark kPreferences("preferences", [] {
     SetEnvironmentVariableA(wire::kTimeoutVariable, "500");
-    const test::TestPrinter printer;
     test::WebDeviceScenario answering;
     test::SetCapability(answering.capability, "Device", "None");
     test::WebDeviceScenario silent = answering;
@@ -39,29 +62,16 @@ const Benchmark kPreferences("preferences", [] {
     // Nobody is there to answer a message about a device that does not answer.
     const test::MessageBoxes boxes;
 
-    DevOption options = ReadDevOptionRecord(printer.Handle()).value_or(DevOption{});
-    options.CustomAcquisition = kAddressStored;
-    options.AutoAcquisition = 1;
-    const auto opening = [&](std::string_view address) {
-        DevOption stored = options;
-        std::ranges::fill(stored.IPAddress, L'\0');
-        std::ranges::copy(address, stored.IPAddress);
-        WriteDevOptionRecord(printer.Handle(), stored);
-        host::DriverCore core(printer.Name());
-        OpenAndClose(core);
-        return Milliseconds([&] { OpenAndClose(core); });
+    PrinterAt answered(device.Address()), unanswered(quiet.Address()), nobody(test::LoopbackAddress(246));
+    const auto rowOf = [&](PrinterAt& printer, std::string work) {
+        Row row = InRounds([&] { printer.Open(); }, [&] { nobody.Open(); });
+        row.work = std::move(work);
+        row.reference = "of a printer whose address names no device";
+        row.limit = 1.2;
+        return row;
     };
-    const double withoutDevice = opening(test::LoopbackAddress(246));
-    return Rows{{.work = "Opening the preferences of a printer whose device answers",
-                 .ours = opening(device.Address()),
-                 .reference = "of a printer whose address names no device",
-                 .theirs = withoutDevice,
-                 .limit = 1.2},
-                {.work = "Opening the preferences of a printer whose device is silent",
-                 .ours = opening(quiet.Address()),
-                 .reference = "of a printer whose address names no device",
-                 .theirs = withoutDevice,
-                 .limit = 1.2}};
+    return Rows{rowOf(answered, "Opening the preferences of a printer whose device answers, median of ten"),
+                rowOf(unanswered, "Opening the preferences of a printer whose device is silent, median of ten")};
 });
 
 }  // namespace

@@ -78,6 +78,7 @@ const Export kUiExports[] = {
     {"Prc_DocPaper1Proc", 1, 4},
     {"Prc_DocPaper2Proc", 2, 4},
     {"Prc_DocQualityProc", 3, 4},
+    {"Prc_DocCoverPageProc", 4, 4},
     {"Prc_DocWOProc", 5, 4},
     {"Bidi_DocumentEvent_CreateDC", 6, 3},
     {"Prc_DocVersionProc", 7, 4},
@@ -143,12 +144,6 @@ const Export kUiExports[] = {
     {"Prc_DocCoverPageProc_T3", 125, 4},
     {"Prc_DocInitializeProc", 140, 4},
     {"MyDialogBox", 150, 5},
-};
-
-// Still to come: the UI library does not export these yet. Each is skipped with a message; move it into the table
-// above once it is there.
-const Export kUiExportsToCome[] = {
-    {"Prc_DocCoverPageProc", 4, 4},
 };
 
 // The table of the device library. Ordinals 8 and 9 share one entry, and so do 26 and 28.
@@ -231,7 +226,7 @@ struct Library {
     std::vector<SharedEntry> shared;
 };
 
-const Library kUi{L"VELDRW_U.dll", kUiExports, kUiExportsToCome, {{24, 11}}};
+const Library kUi{L"VELDRW_U.dll", kUiExports, {}, {{24, 11}}};
 const Library kDevice{L"VELDRW_D.dll", kDeviceExports, {}, {{9, 8}, {28, 26}}};
 
 /// The names of a loaded library's export directory, with their ordinals.

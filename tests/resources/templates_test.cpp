@@ -11,6 +11,8 @@
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/tabs/finishing_page.h"
+#include "dproc/mfp/uni/tabs/watermarks_page.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
@@ -18,6 +20,7 @@
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -54,15 +57,17 @@ bool Encloses(const RECT& outer, const RECT& inner) {
 // The dialog as the frame shows it, beside the bare template, in which nothing has been moved or hidden.
 class OpenDialog {
 public:
-    explicit OpenDialog(const DialogDescriptor& descriptor) : descriptor_(descriptor) {
+    // On its own template, or on another form that the same procedure serves.
+    explicit OpenDialog(const DialogDescriptor& descriptor, int templateId = 0) : descriptor_(descriptor) {
         opened = &descriptor;
         const OwnManifestScope manifest;
         const HMODULE module = GetDialogResourceModule();
-        const auto name = MAKEINTRESOURCEW(descriptor.id);
+        if (templateId == 0) templateId = descriptor.id;
+        const auto name = MAKEINTRESOURCEW(templateId);
         if (descriptor.kind == DialogKind::DocumentPage) {
-            live_ = sheet_.OpenPage(module, descriptor.id, OpenedProc);
+            live_ = sheet_.OpenPage(module, templateId, OpenedProc);
         } else if (descriptor.kind == DialogKind::PrinterPage) {
-            live_ = printerSheet_.emplace(nullptr).OpenPage(module, descriptor.id, OpenedProc);
+            live_ = printerSheet_.emplace(nullptr).OpenPage(module, templateId, OpenedProc);
         } else if (descriptor.kind == DialogKind::ChildPage) {
             // Alone, in a window that stands for its popup.
             popup_ = UniqueWindow(
@@ -307,6 +312,20 @@ private:
     std::vector<int> ids_;
 };
 
+// The templates of a page that its procedure serves with the descriptor of another, as the variants choose.
+struct OtherForm {
+    const DialogDescriptor& (*descriptor)();
+    int templateId;
+    VariantSwitch::States variants;
+};
+
+const OtherForm kOtherForms[] = {
+    // the full Finishing page, as a model that prints on demand shows it
+    {FinishingPage, IDD_FINISHING_POD, {{"_PRP_FINISHER_POD", true}}},
+    {WatermarksPage, IDD_WATERMARKS_POD, {{"WMRKOVERLAY_POD_ENABLE", true}}},
+    {WatermarksPageReduced, IDD_WATERMARKS_T2, {{"_PRP_SYNCMP_TYPE1", false}, {"_PRP_SYNCMP_TYPE2", true}}},
+};
+
 class Templates : public testing::TestWithParam<const wchar_t*> {
 protected:
     AttachedModel model_{GetParam(), kUiLibrary};
@@ -317,7 +336,7 @@ TEST_P(Templates, AreThoseOfTheCatalog) {
     std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE, IDD_MY_TAB_WAITING, IDD_BLANK_RATIO};
     for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
     listed.insert(IDD_FORM_FILE_PANE);  // which the system's file dialog hosts
-    listed.insert(IDD_FINISHING_POD);   // the full Finishing page, as a model that prints on demand shows it
+    for (const OtherForm& form : kOtherForms) listed.insert(form.templateId);
     EXPECT_EQ(TemplateIds(), listed);
 }
 
@@ -336,6 +355,21 @@ TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
         dialog.ExpectListsShowWholeLines();
         dialog.ExpectReportListsShowWholeRows();
         if (descriptor->kind == DialogKind::DocumentPage) dialog.ExpectPageCanBeCloned();
+    }
+}
+
+TEST_P(Templates, OfTheOtherFormsOfAPageHoldTheirTextsToo) {
+    for (const OtherForm& form : kOtherForms) {
+        SCOPED_TRACE("template " + std::to_string(form.templateId));
+        const VariantSwitch variants(form.variants);
+        const OpenDialog dialog(form.descriptor(), form.templateId);
+        ASSERT_TRUE(dialog.IsOpen());
+        dialog.ExpectNothingOutsideOrOverlapping();
+        dialog.ExpectTextsFit();
+        dialog.ExpectDistinctMnemonics();
+        dialog.ExpectIconsHoldTheirPictures();
+        dialog.ExpectNoHintIconWithoutHint();
+        dialog.ExpectListsShowWholeLines();
     }
 }
 

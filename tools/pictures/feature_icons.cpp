@@ -182,6 +182,7 @@ struct FoldProfile {
 void AddFoldIcons(PictureSet& set) {
     const FoldProfile folds[] = {
         {kFoldOther, {{4, 8}, {27, 14}, {4, 20}}},                                  // folded once
+        {kFoldHalf, {{27, 8}, {5, 14}, {27, 20}}},                                  // folded in half
         {kFoldZ, {{3, 6}, {28, 6}, {14, 14}, {28, 22}}},                            // Z-fold of a large sheet
         {kFoldLetterOut, {{4, 6}, {27, 6}, {4, 16}, {27, 26}}},                     // zigzag in three
         {kFoldTri, {{26, 6}, {5, 6}, {5, 24}, {26, 24}, {26, 13}, {9, 13}}},        // rolled in three

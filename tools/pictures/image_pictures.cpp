@@ -24,6 +24,7 @@ void AddSigns(PictureSet& set) {
     set.Pair(kHint, kSign, kSign, [](Canvas& canvas) { InfoBadge(canvas, 8, 8, 7.5); });
     set.Pair(kStop, kSign, kSign, [](Canvas& canvas) { StopBadge(canvas, 8, 8, 7); });
     set.Pair(kNotice, kSign, kSign, [](Canvas& canvas) { NoticeBadge(canvas, {0, 0, 16, 16}); });
+    set.Pair(kInformation, kSign, kSign, [](Canvas& canvas) { InfoBadge(canvas, 8, 8, 6.5); });
     set.Pair(kListFull, kSign, kSign, [](Canvas& canvas) {
         canvas.Box({0, 0, 12, 14}, Ink::White, Ink::Outline);
         for (int row = 0; row < 5; ++row) canvas.Fill({2, 2 + 2 * row, 8, 1}, Ink::TextLine);
@@ -50,7 +51,7 @@ void AddSigns(PictureSet& set) {
         };
     };
     set.Strip(kTriState, 15, 15, {[](Canvas& canvas) { canvas.Disc(7.5, 7.5, 2.5, Ink::Dark); }, box(false), box(true)},
-              Stack::Across);
+              Stack::Down);
 }
 
 void AddPrintPositions(PictureSet& set) {
@@ -701,6 +702,24 @@ void AddListPictures(PictureSet& set) {
         });
     }
     set.Strip(kOhpModeStrip, kEntry, kEntry, transparencies);
+
+    // Separator pages, shaded, among the printed pages: before the job, before each copy, after each copy.
+    const auto separated = [](std::vector<bool> pages) {
+        return [pages](Canvas& canvas) {
+            for (size_t n = 0; n < pages.size(); ++n) {
+                const Rect place{2 + 7 * static_cast<int>(n), 3 + 4 * static_cast<int>(n), 14, 20};
+                if (pages[n]) {
+                    canvas.Box(place, Ink::Sky, Ink::Blue);
+                } else {
+                    Sheet(canvas, place);
+                    TextLines(canvas, place.Inset(3));
+                }
+            }
+        };
+    };
+    set.Strip(kSeparatorModeStrip, kEntry, kEntry,
+              {separated({false, false}), separated({true, false, false}), separated({true, false, true}),
+               separated({false, false}), separated({false, true, false})});
     AddStampListPictures(set);
 
     // The sorted column's triangle, pointing the way the values grow.

@@ -2,7 +2,6 @@
 // one job share. Both the UI library and the device library export them, on the same workers (common/device/). A
 // printer whose machine keeps the device's answers in the user's cache is checked through the device library first.
 #include "base/guard.h"
-#include "common/device/cache_mode_print_start.h"
 #include "common/device/device_path.h"
 #include "common/device/oapi_com.h"
 #include "common/device/print_start_checks.h"
@@ -47,13 +46,15 @@ int WINAPI Bidi_PrintStart_GetAuthCapability(HANDLE printer, const wchar_t* prin
         const bool preview = IsPreviewJob(*settings);
         switch (ChooseDevicePath(*devOption)) {
             case DevicePath::WebInterface:
-                return preview ? GetAuthCapabilityOpenAPIPreview(printer, *devOption, printerName, address, addressSize)
+                return preview ? GetAuthCapabilityOpenAPIPreview(printer, *devOption, printerName, address, addressSize,
+                                                                 settings->nOutputMethod)
                                : GetAuthCapabilityOpenAPI(printer, *devOption, printerName, com, address, addressSize,
                                                           settings->nOutputMethod);
             case DevicePath::Cache:
-                return preview
-                           ? GetAuthCapabilityCacheModePreview(printer, *devOption, printerName, address, addressSize)
-                           : GetAuthCapabilityCacheMode(printer, *devOption, printerName, com, address, addressSize);
+                return preview ? GetAuthCapabilityCacheModePreview(printer, *devOption, printerName, address,
+                                                                   addressSize, settings->nOutputMethod)
+                               : GetAuthCapabilityCacheMode(printer, *devOption, printerName, com, address, addressSize,
+                                                            settings->nOutputMethod);
             case DevicePath::None: break;
         }
         return 0;

@@ -17,10 +17,15 @@
 namespace orbelis::plugin {
 namespace {
 
-/// Runs `body` at the border, with the printer's model bound; without that model the answer is `withoutModel`.
+/// Runs `body` at the border, with the printer's model bound. Without that model there is nothing to build on: the
+/// answer is `withoutModel`, and a failure says why the model is missing.
 template <class Body>
 HRESULT WithModel(HANDLE printer, Body&& body, HRESULT withoutModel = E_FAIL) noexcept {
-    return GuardResult([&] { return AttachModelByPrinterHandle(printer) ? body() : withoutModel; });
+    return GuardResult([&] {
+        if (AttachModelByPrinterHandle(printer)) return body();
+        if (FAILED(withoutModel)) ReportModelFailure(ModelNameOfPrinter(printer));
+        return withoutModel;
+    });
 }
 
 template <class Body>
@@ -52,7 +57,9 @@ HRESULT CPsUIPlugin::DevMode(DWORD mode, OEMDMPARAM* param) noexcept {
     return GuardResult([&] {
         // The spooler asks for the size while it adds a printer, before that has a hardware ID.
         const bool needsModel = mode != OEMDM_SIZE || param->pOEMDMOut;
-        if (!AttachModelByPrinterHandle(param->hPrinter) && needsModel) return E_FAIL;
+        if (!AttachModelByPrinterHandle(param->hPrinter) && needsModel) {
+            return ReportModelFailure(ModelNameOfPrinter(param->hPrinter));
+        }
         WakeDeviceIfDue(mode, *param);
         return ProcessDocDMode(mode, *param);
     });

@@ -1,5 +1,7 @@
 #include "cpsui/normal/ticket/feature_handler.h"
 
+#include <algorithm>
+
 #include "cpsui/normal/ticket/per_page_list.h"
 
 namespace orbelis::plugin {
@@ -120,6 +122,15 @@ void ReadItems(std::span<const CSchemaItem> items, const CPrintTicketDom& ticket
     }
 }
 
+// A stored record may hold any number under a right checksum. The ticket says no more than the capabilities allow: a
+// number out of their range is the model's default, or the nearer limit when even that lies outside.
+int WithinCapabilities(const FeatureInfo& feature, int number) {
+    const DataRange& range = feature.limits.range;
+    if (!feature.IsParameter() || range.minimum > range.maximum) return number;
+    if (number >= range.minimum && number <= range.maximum) return number;
+    return std::clamp(range.defaultValue, range.minimum, range.maximum);
+}
+
 }  // namespace
 
 CFeatureHandler::CFeatureHandler(const FeatureCatalog& catalog, std::span<const FeatureRow> group)
@@ -153,7 +164,9 @@ std::optional<SchemaElement> WriteItemToTicket(const CPrintSchemaConverter& conv
         const std::wstring text = converter.GetText(feature);
         if (!text.empty()) return ticket.WriteParameter(feature.name, text);
     } else if (feature.kind == FeatureKind::Number) {
-        if (const auto number = converter.GetNumber(feature)) return ticket.WriteParameter(feature.name, *number);
+        if (const auto number = converter.GetNumber(feature)) {
+            return ticket.WriteParameter(feature.name, WithinCapabilities(feature, *number));
+        }
     } else if (const auto option = converter.GetSelectedOption(feature)) {
         return ticket.WriteTicketFeature(feature.name, *option);
     }

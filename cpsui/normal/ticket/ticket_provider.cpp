@@ -26,8 +26,10 @@ T* AllocateForCaller(T value) {
     return memory;
 }
 
+// Without its model the printer has no features: the call fails, and says why, rather than answer a ticket without
+// them.
 ModelContext& AttachedModel(std::wstring_view name) {
-    AttachModelByName(name);
+    if (!AttachModelByName(name)) throw CXDException(ReportModelFailure(name));
     return CurrentModel();
 }
 
@@ -36,7 +38,8 @@ bool IsStressTestHost() {
     return IsHostProcess(L"printdrvstress.exe") || IsHostProcess(L"pGremlin2.exe");
 }
 
-// The settings carry a copy of their watermark, which may since have been edited or deleted.
+// The settings carry a copy of their watermark, which may since have been edited or deleted. The caller renews the
+// checksum after it, so that a refreshed record is not taken for a damaged one when it comes back.
 void RefreshWatermarkSelection(std::span<const ListedWatermark> watermarks, DocDMode& settings) {
     if (settings.wWmkListPos >= watermarks.size()) settings.wWmkListPos = 0;
     if (watermarks.empty()) return;
@@ -45,6 +48,16 @@ void RefreshWatermarkSelection(std::span<const ListedWatermark> watermarks, DocD
         TextOf(listed.szWmkStr) != TextOf(settings.WmkInfo.szWmkStr)) {
         settings.WmkInfo = listed;
     }
+}
+
+/// Runs the handlers in their order until one fails; that one's failure is the answer. What the handlers before it did
+/// stays.
+template <class Step>
+HRESULT RunHandlers(std::span<const CFeatureHandler> handlers, Step&& step) noexcept {
+    for (const CFeatureHandler& handler : handlers) {
+        if (const HRESULT result = GuardResult([&] { step(handler); }); FAILED(result)) return result;
+    }
+    return S_OK;
 }
 
 }  // namespace
@@ -59,49 +72,65 @@ public:
           lists_(provider.printer_),
           sources_{model_.State<TicketModel>().catalog, lists_, provider.fonts_} {}
 
-    void WriteTicket(DEVMODEW& devMode, DocDMode& settings, IXMLDOMDocument2& document) {
+    // What was written reaches the caller's document also when a later step fails.
+    HRESULT WriteTicket(DEVMODEW& devMode, DocDMode& settings, IXMLDOMDocument2& document) {
         HandOffPrintTicket(provider_.printer_, devMode, settings, document);
         RefreshWatermarkSelection(lists_.GetWatermarks(), settings);
         SetDocDModeChecksum(settings);
-        if (IsStressTestHost()) return;
+        if (IsStressTestHost()) return S_OK;
 
         CPrintTicketDom ticket(document);
+        ScopeExit save([&] { Guard([&] { ticket.Save(); }); });
         ElementWriter writer(ticket);
         const CPrintSchemaConverter converter(sources_, devMode, settings);
         WriteJobProperties(converter.Device(), provider_.printerName_, settings, writer);
         WriteFilterControls(converter.Device(), writer);
-        if (SUCCEEDED(WriteFilterFeatures(converter, writer))) {
-            for (const CFeatureHandler& handler : handlers_) handler.ConvertDevModeToPrintTicket(converter, writer);
+        HRESULT result = WriteFilterFeatures(converter, writer);
+        if (SUCCEEDED(result)) {
+            result = RunHandlers(handlers_, [&](const CFeatureHandler& handler) {
+                handler.ConvertDevModeToPrintTicket(converter, writer);
+            });
         }
+        save.Dismiss();
         ticket.Save();
+        return result;
     }
 
-    void ReadTicket(IXMLDOMDocument2& document, DEVMODEW& devMode, DocDMode& settings) {
+    // The checksum is renewed whatever the handlers did.
+    HRESULT ReadTicket(IXMLDOMDocument2& document, DEVMODEW& devMode, DocDMode& settings) {
         CPrintTicketDom ticket(document);
         Validate(ticket, settings);
         DocDMode read = settings;
         CPrintSchemaConverter converter(sources_, devMode, read);
-        for (const CFeatureHandler& handler : handlers_) handler.ConvertPrintTicketToDevMode(ticket, converter);
+        const HRESULT result = RunHandlers(
+            handlers_, [&](const CFeatureHandler& handler) { handler.ConvertPrintTicketToDevMode(ticket, converter); });
         SetDocDModeChecksum(read);
         settings = read;
+        provider_.lastSettings_ = read;
+        return result;
     }
 
+    // Against the settings of the last conversion of a ticket, as long as there is none the model's defaults.
     void ValidateTicket(IXMLDOMDocument2& document) {
         CPrintTicketDom ticket(document);
-        Validate(ticket, model_.DocDModeDefault);
+        Validate(ticket, provider_.lastSettings_.value_or(model_.DocDModeDefault));
     }
 
     HRESULT WriteCapabilities(IXMLDOMDocument2& document) {
         HandOffCapabilities(provider_.printer_, document);
         CPrintTicketDom capabilities(document);
+        ScopeExit save([&] { Guard([&] { capabilities.Save(); }); });
         ElementWriter writer(capabilities);
         DEVMODEW devMode{};
         DocDMode settings = model_.DocDModeDefault;
         const CPrintSchemaConverter converter(sources_, devMode, settings);
-        const HRESULT result = WriteFilterFeatureCapabilities(converter, writer);
+        HRESULT result = WriteFilterFeatureCapabilities(converter, writer);
         if (SUCCEEDED(result)) {
-            for (const CFeatureHandler& handler : handlers_) handler.CompletePrintCapabilities(converter, writer);
+            result = RunHandlers(handlers_, [&](const CFeatureHandler& handler) {
+                handler.CompletePrintCapabilities(converter, writer);
+            });
         }
+        save.Dismiss();
         capabilities.Save();
         return result;
     }
@@ -139,7 +168,9 @@ HRESULT CPrintTicketProvider::BindPrinter(HANDLE printer, INT version, OEMPTOPTS
     return GuardResult([&] {
         printer_ = printer;
         printerName_ = PrinterNameOf(printer);
-        modelName_ = AttachModelByPrinterHandle(printer) ? CurrentModel().wszModelName : L"";
+        // The key stays also when the model cannot be built now: each conversion tries again, and fails by name.
+        modelName_ = ModelNameOfPrinter(printer).substr(0, kMaxModelNameLength);
+        AttachModelByName(modelName_);
 
         UniqueBstr uri = AllocBstrOrThrow(xmlns::kDevmode);
         *namespaces = AllocateForCaller<BSTR>(nullptr);
@@ -163,18 +194,18 @@ HRESULT CPrintTicketProvider::QueryDeviceDefaultNamespace(BSTR* uri) noexcept {
 HRESULT CPrintTicketProvider::ConvertPrintTicketToDevMode(IXMLDOMDocument2* ticket, ULONG devModeSize,
                                                           DEVMODEW* devMode, ULONG privateSize,
                                                           void* privatePart) noexcept {
-    if (ticket && IsUsableDevMode(devModeSize, devMode, privateSize, privatePart)) {
-        Guard([&] { Conversion(*this).ReadTicket(*ticket, *devMode, *static_cast<DocDMode*>(privatePart)); });
-    }
-    return S_OK;
+    if (!ticket || !IsUsableDevMode(devModeSize, devMode, privateSize, privatePart)) return S_OK;
+    return GuardResult(
+        [&] { return Conversion(*this).ReadTicket(*ticket, *devMode, *static_cast<DocDMode*>(privatePart)); });
 }
 
 HRESULT CPrintTicketProvider::ConvertDevModeToPrintTicket(ULONG devModeSize, DEVMODEW* devMode, ULONG privateSize,
                                                           void* privatePart, IXMLDOMDocument2* ticket) noexcept {
-    if (ticket && IsUsableDevMode(devModeSize, devMode, privateSize, privatePart)) {
-        Guard([&] { Conversion(*this).WriteTicket(*devMode, *static_cast<DocDMode*>(privatePart), *ticket); });
-    }
-    return S_OK;
+    // A ticket without the settings would pass for one that has them.
+    if (!ticket || !devMode || !privatePart) return E_POINTER;
+    if (!IsUsableDevMode(devModeSize, devMode, privateSize, privatePart)) return E_INVALIDARG;
+    return GuardResult(
+        [&] { return Conversion(*this).WriteTicket(*devMode, *static_cast<DocDMode*>(privatePart), *ticket); });
 }
 
 HRESULT CPrintTicketProvider::CompletePrintCapabilities(IXMLDOMDocument2*, IXMLDOMDocument2* capabilities) noexcept {
@@ -184,8 +215,10 @@ HRESULT CPrintTicketProvider::CompletePrintCapabilities(IXMLDOMDocument2*, IXMLD
 
 HRESULT CPrintTicketProvider::ValidatePrintTicket(IXMLDOMDocument2* ticket) noexcept {
     if (!ticket) return E_POINTER;
-    Guard([&] { Conversion(*this).ValidateTicket(*ticket); });
-    return S_NO_CONFLICT;
+    return Guard(E_FAIL, [&] {
+        Conversion(*this).ValidateTicket(*ticket);
+        return S_NO_CONFLICT;
+    });
 }
 
 }  // namespace orbelis::plugin

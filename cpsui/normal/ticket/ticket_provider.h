@@ -1,10 +1,15 @@
 // The object through which the driver core converts between a DEVMODE and a PrintTicket, completes the capabilities and
 // validates tickets. It only orders the parts that do the work, under the ticket mutex.
 //
-// The two conversions answer S_OK whatever happens: with arguments that are not usable they change nothing.
+// A step that fails stops the conversion, and its failure is the answer; what the steps before it wrote stays. A
+// DEVMODE that cannot be converted into a ticket is refused, since an empty ticket would pass for the settings; a
+// ticket with unusable arguments changes nothing and answers S_OK, as the core expects.
 #pragma once
 
+#include <optional>
+
 #include "base/unknown_base.h"
+#include "common/records/doc_dmode.h"
 #include "cpsui/normal/ticket/converter/font_list.h"
 #include "platform/print_oem.h"
 
@@ -33,6 +38,8 @@ private:
     std::wstring modelName_;
     FontList fonts_;
     ComPtr<IPrintCoreHelper> coreHelper_;
+    /// What the last ticket was read into: the settings against which tickets are validated.
+    std::optional<DocDMode> lastSettings_;
 };
 
 }  // namespace orbelis::plugin

@@ -1,66 +1,16 @@
-// The bidirectional entry points of the device library; the print-start ones, which the UI library shares, are in
-// common/exports/print_start/.
-#include "base/guard.h"
-#include "common/device/cache_mode_events.h"
-#include "common/device/device_path.h"
-#include "common/device/document_event.h"
-#include "common/device/sheet_refresh.h"
-#include "common/device/wake_device.h"
-#include "common/device/wake_on_call.h"
-#include "common/exports/device_link.h"
+// What this library gives the device-check entry points that it shares with the UI library (common/exports/bidi/);
+// the print-start ones are in common/exports/print_start/.
+#include "common/exports/bidi_host.h"
 #include "common/model/model_registry.h"
 
-using namespace orbelis;
+namespace orbelis {
 
-extern "C" {
-
-int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom, DocDMode*,
-                                       DevOption* devOption) {
-    constexpr int kCurrent = 0;
-    return Guard(kCurrent, [&] {
-        AttachModelByPrinterHandle(printer);
-        if (!devOption || !printerName || !GetOwnModuleHandle()) return kCurrent;
-        switch (ChooseDevicePath(*devOption)) {
-            case DevicePath::WebInterface: return PrinterEventInitOpenAPI(printer, printerName, *devOption);
-            case DevicePath::Cache:
-                return PrinterEventInitCacheMode(printer, printerName, static_cast<OAPICom*>(oapiCom), *devOption);
-            case DevicePath::None: break;
-        }
-        return kCurrent;
-    });
+bool BidiDeviceLibraryPresent() {
+    return GetOwnModuleHandle() != nullptr;
 }
 
-// Shows nothing: this library has no windows of its own.
-int WINAPI Bidi_DocumentPropertySheets_Init(HANDLE printer, const wchar_t* printerName, void* oapiCom,
-                                            DevOption* devOption, SheetState* state, DocDMode* settings) {
-    constexpr int kCurrent = 0;
-    return Guard(kCurrent, [&] {
-        AttachModelByPrinterHandle(printer);
-        if (!printerName || !devOption || !state || !settings || !GetOwnModuleHandle()) return kCurrent;
-        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
-        switch (ChooseDevicePath(*devOption)) {
-            case DevicePath::WebInterface:
-                return DocumentSheetsInitOpenAPI(*state, printer, printerName, com, *devOption, *settings, nullptr);
-            case DevicePath::Cache:
-                return DocumentSheetsInitCacheMode(*state, printer, printerName, com, *devOption, *settings, nullptr);
-            case DevicePath::None: break;
-        }
-        return kCurrent;
-    });
+std::unique_ptr<DeviceCheckView> BidiSheetView(HANDLE) {
+    return nullptr;
 }
 
-int WINAPI Bidi_DevicePropertySheets_Init(HANDLE printer, const wchar_t*, void*, DevOption*, SheetState*, DocDMode*,
-                                          BOOL*, BOOL*, BOOL*) {
-    Guard([&] { AttachModelByPrinterHandle(printer); });
-    return 0;
-}
-
-// Every call moves the printer's time, so a device is woken only by a call 3,000 ms after the one before it.
-int WINAPI Bidi_WakeOnCall(HANDLE printer, const wchar_t* printerName, DevOption* devOption) {
-    return Guard(0, [&] {
-        const bool due = TakeWakeOnCallTurn(printerName);
-        AttachModelByPrinterHandle(printer);
-        return due && GetOwnModuleHandle() ? WakeDeviceForCall(printer, devOption) : 0;
-    });
-}
-}
+}  // namespace orbelis

@@ -20,7 +20,9 @@
 namespace orbelis::device {
 namespace {
 
-/// Attaches the printer's model. Empty when the printer cannot be opened.
+/// Attaches the printer's model. Empty when the printer cannot be opened. The settings' printer slot is never taken in
+/// its place, for papers, forms or the Excel switch: the record travels between processes, and a handle of another
+/// process names another printer or none in this one.
 UniquePrinter AttachPrinter(const wchar_t* name) {
     AttachModelByPrinterName(name);
     return name ? OpenPrinterByName(name) : UniquePrinter();
@@ -92,7 +94,7 @@ void MergePublicFields(const ModelContext& model, HANDLE printer, bool withForms
     if ((fields & DM_DEFAULTSOURCE) && FindOptionByValue(capabilities.pInTrayList, input.dmDefaultSource)) {
         settings.nDefaultSource = input.dmDefaultSource;
     }
-    if (fields & (DM_PRINTQUALITY | DM_YRESOLUTION)) MergeResolution(capabilities, input, settings);
+    if (fields & (DM_PRINTQUALITY | DM_YRESOLUTION)) MergeResolution(capabilities, input, settings, SamePair::Last);
     if (fields & DM_COLOR) MergeColor(capabilities, printer, input, settings);
     if (fields & DM_DUPLEX) MergeSides(capabilities, printer, input, settings);
 

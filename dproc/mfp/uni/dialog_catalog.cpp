@@ -95,6 +95,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         &PerfectBindingPopup(),
         &TabImageShiftPopup(),
         &CoverPage(),
+        &CoverPageType1(),
         &CoverPageType3(),
         &CarbonCopyPopup(),
         &PerPageSettingsPopup(),

@@ -22,8 +22,12 @@ void BuildUiModel(ModelContext& model) {
     LoadErrorMessages(*model.dataFile);
 }
 
+void ReleaseUiModel(ModelContext&) {
+    FreeErrorMessages();
+}
+
 }  // namespace
 
-const ModelLibrary kUiLibrary{.kind = LibraryKind::UserInterface, .build = BuildUiModel};
+const ModelLibrary kUiLibrary{.kind = LibraryKind::UserInterface, .build = BuildUiModel, .release = ReleaseUiModel};
 
 }  // namespace orbelis::ui

@@ -28,6 +28,11 @@ TEST(TextCipher, TextsComeBackOrAreRefused) {
         {Aes, std::string(15, 'x'), 16, 16},
         {Aes, std::string(16, 'x'), 32, 32},
         {Aes, std::string(16, 'x'), 31, std::nullopt},
+        // The capacity that just fits, and one less.
+        {Aes, std::string(15, 'x'), 15, std::nullopt},
+        {Aes, std::string(31, 'x'), 32, 32},
+        {Aes, std::string(32, 'x'), 48, 48},
+        {Aes, std::string(32, 'x'), 47, std::nullopt},
     };
     for (const auto& [method, text, capacity, cipherSize] : cases) {
         const TextCipher cipher(nullptr, {method});
@@ -87,12 +92,30 @@ TEST(TextCipher, EachPrinterHasItsOwnKeyMaterial) {
     WritePrinterData(second.Handle(), L"InitDataBackup", StoredValue::Binary(Bytes(41)));
     EXPECT_EQ(AsChars(GetUIKeyRecord(first.Handle()).value()), "01F1F2F3F4F5F6F7F8F9");
     EXPECT_EQ(GetUIKeyRecord(second.Handle()), std::nullopt);
+    WritePrinterData(second.Handle(), L"InitDataBackup", StoredValue::Binary(Bytes(42, 1)));
+    EXPECT_EQ(AsChars(GetUIKeyRecord(second.Handle()).value()), "02020202020202020202");
+    EXPECT_EQ(AsChars(GetUIKeyRecord(first.Handle()).value()), "01F1F2F3F4F5F6F7F8F9");
 
     const auto encipher = [](const TestPrinter& printer, int keyId) {
         return TextCipher(printer.Handle(), {Aes, keyId}).EncryptUIText("abc", 16);
     };
     EXPECT_NE(encipher(first, 0), encipher(second, 0));
     EXPECT_EQ(encipher(first, 1), encipher(second, 1));
+}
+
+// The head of the cipher's list is two words, which may be the last of the file.
+TEST(CipherSettings, AListHeadOfTwoWordsAtTheEndOfTheFileIsRead) {
+    DataFileBuilder builder;
+    qpd::SettingItem item{};
+    CopyText(item.name, "Encryption");
+    CopyText(item.value, "AES");
+    const qpd::Offset first = builder.Store(BytesOfRecord(item));
+    const qpd::Offset tableWord = builder.Store({});
+    const qpd::Offset head =
+        tableWord + sizeof(qpd::Offset) + sizeof(qpd::SectionHeader) + sizeof(qpd::SectionDescriptor);
+    builder.Section("UI_Encryption", {.count = 1, .table = builder.Store(BytesOfRecord(head))});
+    ASSERT_EQ(builder.Store(BytesOfRecord(qpd::CipherListHead{1, first})), head);
+    EXPECT_EQ(LoadCipherSettings(builder.Open()).dwEncryption, CipherMethod::Aes);
 }
 
 TEST(CipherSettings, OnlyLoadingIgnoresIdsBelowOne) {

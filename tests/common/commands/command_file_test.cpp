@@ -34,6 +34,34 @@ TEST(CommandFile, DamagedWordsNeitherCrashNorHang) {
     }
 }
 
+// The names that the commands write become features and options of the ticket.
+TEST(CommandFile, ANameThatNoTicketCanCarryLeavesItsSectionUnread) {
+    const Bytes image = ReadWholeFile(DistPath(kCommandFileName)).value();
+    const auto intact = DataFileReader::FromImage(image, kDeviceModel, SectionFormat::Command);
+    ASSERT_TRUE(intact);
+    const CommandFile commands = ReadCommandFile(*intact);
+    ASSERT_NE(FindCommandGroup(commands.startCommands, "Staple"), nullptr);
+    ASSERT_FALSE(commands.endCommands.empty());
+
+    constexpr std::string_view kName = "%s{NS(mspsk)}StapleTopLeft";
+    for (const std::string_view bad : {"%s{NS(mspsk)}Staple,opLeft", "%s{NS(mspsk)}Staple:opLeft",
+                                       "%s{NS(mspsk)}Staple opLeft", "xxxxxxxxxxxxxStapleTopLeft"}) {
+        SCOPED_TRACE(bad);
+        Bytes damaged = image;
+        int replaced = 0;
+        for (std::size_t at = AsChars(damaged).find(kName); at != std::string_view::npos;
+             at = AsChars(damaged).find(kName, at + 1), ++replaced) {
+            std::ranges::copy(bad, reinterpret_cast<char*>(&damaged[at]));
+        }
+        ASSERT_GT(replaced, 0);
+        const auto file = DataFileReader::FromImage(std::move(damaged), kDeviceModel, SectionFormat::Command);
+        ASSERT_TRUE(file);
+        const CommandFile read = ReadCommandFile(*file);
+        EXPECT_TRUE(read.startCommands.empty());
+        EXPECT_EQ(read.endCommands.size(), commands.endCommands.size());
+    }
+}
+
 TEST(NamespaceMacros, GoBetweenPrefixesAndMacros) {
     const NamespacePrefixes prefixes{.keywords = L"k:", .schemaInstance = L"i:", .schema = L"s:"};
     EXPECT_EQ(ReplaceNamespaceMacros("5%%s{NS(w3xs)}a %s{NS(w3xsi)}b %s{NS(qvpsd)}c %s{NS(x)}", prefixes),

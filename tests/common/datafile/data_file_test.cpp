@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/encoding.h"
 #include "base/owner.h"
 #include "common/datafile/sections.h"
 #include "tests/support/data_file_builder.h"
@@ -110,8 +111,8 @@ TEST(DataFile, AReadMayEndButNotStartOutsideTheModel) {
     EXPECT_FALSE(file->Read<std::uint32_t>(~0u));
     EXPECT_TRUE(file->ReadArray<std::uint32_t>(8, 0x40000001).empty());
     EXPECT_THAT(file->ReadArray<std::uint16_t>(9, 3), testing::ElementsAre(0x6362, 0x6564, 0x6766));
-    EXPECT_EQ(file->ReaderAt(9).Size(), 6u);
-    EXPECT_EQ(file->ReaderAt(10).Size(), 0u);
+    EXPECT_EQ(file->ReaderAt(9, 100).Size(), 6u);
+    EXPECT_EQ(file->ReaderAt(10, 100).Size(), 0u);
 }
 
 TEST(DataFile, ASectionHeaderMayRunOnPastTheModel) {
@@ -146,6 +147,30 @@ TEST(DataFile, OpensAFileAndLetsGoOfIt) {
     ASSERT_TRUE(file);
     EXPECT_TRUE(DeleteFileW(path.c_str()));
     EXPECT_EQ(ReadDefaultValue(*file, "Collate"), 1);
+}
+
+// A file far larger than any image that the process could hold is read as each read asks, and only there: whichever
+// model is chosen, its sections are found and read without the rest of the file.
+TEST(DataFile, ReadsAFileTooLargeToHoldOnDemand) {
+    const TemporaryFolder folder;
+    const std::wstring path = folder / kDeviceDataFileName;
+    const Bytes first = DataFileBuilder().Value("Collate", 1).Image();
+    constexpr std::uint32_t kFarBlock = 0xC0000000;  // 3 GiB in, beyond a hole
+    WriteFileText(path, std::string(AsChars(first)) + ModelRecord(1, kFarBlock, L"Far"));
+    {
+        const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const Bytes distant = DataFileBuilder().Value("Collate", 2).Image();
+        DWORD written = 0;
+        ASSERT_TRUE(SetFilePointerEx(file.Get(), LARGE_INTEGER{.QuadPart = kFarBlock}, nullptr, FILE_BEGIN) &&
+                    WriteFile(file.Get(), distant.data(), distant.size(), &written, nullptr) &&
+                    written == distant.size());
+    }
+    for (const auto& [model, collate] : {std::pair{L"", 1}, std::pair{L"far", 2}}) {
+        const auto file = OpenDataFile(path, model);
+        ASSERT_TRUE(file) << ToUtf8(model);
+        EXPECT_EQ(ReadDefaultValue(*file, "Collate"), collate) << ToUtf8(model);
+    }
+    EXPECT_EQ(OpenDataFile(path, L"")->ModelData().size(), first.size());
 }
 
 TEST(Sections, ATextLimitRuleSharesItsSectionWithTheRange) {

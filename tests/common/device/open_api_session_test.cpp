@@ -218,7 +218,7 @@ TEST_F(OpenApiSessionTest, ASilentDeviceAndAnAddressWithoutOneBothFail) {
     EXPECT_FALSE(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
     EXPECT_LT(GetTickCount() - start, 5000u);
     EXPECT_THAT(device.Journal("OAPIConfigurationCheck"), SizeIs(1));
-    EXPECT_FALSE(OpenOAPISession(6.3, nullptr, test::LoopbackAddress(68)));
+    EXPECT_FALSE(OpenOAPISession(6.3, nullptr, test::LoopbackAddress(68).c_str()));
 }
 
 TEST_F(OpenApiSessionTest, TheDriverUsersCallsNameItsUser) {

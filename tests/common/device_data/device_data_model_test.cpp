@@ -33,7 +33,9 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
         {{{"2Color", "Disable"}, {"2Color", "Enable"}}, "SelectColor", "FullColor=0"},
         {{{"SelectColor", "Disable"}}, "SelectColor", ""},
         {{{"BindingEdge", "4Bind"}}, "BindingEdge", "LongEdgeLeft LongEdgeTop"},
-        {{{"FCoverPrint", "Printer"}}, "BackCover", "Blank_BCover_PJL"},
+        {{{"FCoverPrint", "Printer"}}, "BackCover", "Blank_BCover_PJL Blank_BCover_PJL"},
+        // To remove an option is to remove its first item.
+        {{{"FCoverPrint", "Driver"}}, "BackCover", "Blank_BCover Blank_BCover_PJL"},
         {{{"CopyProtect", "TYPE2"}}, "CPE_String", "CPE_COPY CPE_MachineSetting3=103"},
         {{}, "FCoverTray", "FCover_Auto=32767 FCover_Tray2=258"},
         {{}, "Thinning_op", "Level3=3"},
@@ -46,7 +48,7 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
             .Options("SelectColor", {{"FullColor"}, {"2Color", L"", 2}})
             .Options("BindingEdge_PRN_Portrait", {{"LongEdgeLeft"}})
             .Options("BindingEdge_PRN_Landscape", {{"LongEdgeTop"}})
-            .Options("BackCover", {{"Blank_BCover"}, {"Blank_BCover_PJL"}})
+            .Options("BackCover", {{"Blank_BCover"}, {"Blank_BCover_PJL"}, {"Blank_BCover_PJL"}})
             .Options("CSE_String", {{"CSE_COPY"}, {"CSE_MachineSetting3"}})
             .Options("FCoverTray", {{"FCover_Auto"}, {"FCover_Tray2"}})
             .Options("Thinning_op", {{"Level3"}})

@@ -102,6 +102,7 @@ TEST(ModelLoader, OptionTextsReachTheTablesThatRepeatThem) {
     EXPECT_EQ(model->options["DevOvlBackSelName"][1].szText, L"Second");
 }
 
+// The later item of a key wins, even when its text is empty.
 TEST(ModelLoader, DialogTextsIgnoreCaseAndTheLaterOneWins) {
     const auto model = Load(
         DataFileBuilder()
@@ -112,7 +113,7 @@ TEST(ModelLoader, DialogTextsIgnoreCaseAndTheLaterOneWins) {
     const ModelTexts& texts = model->texts;
     EXPECT_EQ(texts.szDefaultName, L"Factory");
     EXPECT_EQ(texts.szUntitled, L"Untitled");
-    EXPECT_EQ(texts.dialogs["Property_0"]["ok"], L"Second");
+    EXPECT_EQ(texts.dialogs["Property_0"]["ok"], L"");
     EXPECT_EQ(texts.dialogs["Dlg_SetNupStyle"]["Nup"], L"Page");
     EXPECT_EQ(texts.dialogs["Dlg_SetNupStyle"]["NupStyle"].size(), 63u);
     EXPECT_EQ(texts.dialogs["No_Such_Dialog"]["OK"], L"");
@@ -121,9 +122,14 @@ TEST(ModelLoader, DialogTextsIgnoreCaseAndTheLaterOneWins) {
 }
 
 TEST(ModelLoader, MessagesGoByTheFirstNumberInTheirKey) {
-    const auto model = Load(DataFileBuilder().Options(
-        "HintStr", {{"Hint12", L"First"}, {"H12x", L"Second"}, {"Tip", L"Zero"}, {"Hint1000", L"Beyond"}}));
+    const auto model = Load(DataFileBuilder().Options("HintStr", {{"Hint12", L"First"},
+                                                                  {"H12x", L"Second"},
+                                                                  {"Tip", L"Zero"},
+                                                                  {"Hint1000", L"Beyond"},
+                                                                  {"Hint7", L"Seven"},
+                                                                  {"Tip7", L""}}));
     EXPECT_EQ(model->texts.HintStr[12], L"Second");
+    EXPECT_EQ(model->texts.HintStr[7], L"");
     EXPECT_EQ(model->texts.HintStr[0], L"Zero");
     EXPECT_EQ(model->texts.HintStr[1000], L"");
     EXPECT_EQ(model->texts.HintStr[-1], L"");

@@ -78,17 +78,21 @@ TEST(DevMode, ForeignOrDamagedRecordsAreInvalid) {
         const char* change;
         void (*apply)(FullDevMode&);
         bool valid;
+        bool afterChecksum = false;  ///< the change comes after the checksum is set
     } cases[] = {
         {"request word", [](FullDevMode& full) { full.record.dwApplyRequest1 = 1; }, true},
         {"core size", [](FullDevMode& full) { full.corePart[8] = 12; }, false},
         {"second size", [](FullDevMode& full) { full.record.dwRecordSize = 0; }, false},
         {"series", [](FullDevMode& full) { full.record.szSeries[2] = '2'; }, false},
         {"language", [](FullDevMode& full) { full.record.szLanguage[2] = '3'; }, false},
+        {"checksum", [](FullDevMode& full) { ++full.record.dwChecksum; }, false, true},
+        {"field after the checksum", [](FullDevMode& full) { ++full.record.nCopies; }, false, true},
     };
-    for (const auto& [change, apply, valid] : cases) {
+    for (const auto& [change, apply, valid, afterChecksum] : cases) {
         FullDevMode full;
-        apply(full);
+        if (!afterChecksum) apply(full);
         SetDocDModeChecksum(full.record);
+        if (afterChecksum) apply(full);
         EXPECT_EQ(IsDocDModeValid(&full.devMode, full.record, BuiltInDocDMode()), valid) << change;
     }
 }

@@ -55,13 +55,17 @@ TEST_F(ListStores, PerPageListEndsAtAGapAndGetsEveryRowOnce) {
 }
 
 TEST_F(ListStores, DefaultWatermarksReplaceOnlyAShorterListAndABadRecordSpoilsAll) {
-    ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), std::vector(25, SampleWatermark(L"Ours"))));
-    ASSERT_TRUE(WriteDefaultWatermarks(printer));
-    EXPECT_EQ(ReadPrinterWatermarks(printer).size(), 25u);
-
-    ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), {}));
-    ASSERT_TRUE(WriteDefaultWatermarks(printer));
-    EXPECT_EQ(ReadPrinterWatermarks(printer).size(), model->WatermarkPresets.size());
+    const std::size_t presets = model->WatermarkPresets.size();
+    ASSERT_GT(presets, 1u);
+    // A list of as many records as the presets, or more, is the user's and stays; a shorter one is replaced.
+    for (const std::size_t stored : {std::size_t{25}, presets, presets - 1, std::size_t{0}}) {
+        ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), std::vector(stored, SampleWatermark(L"Ours"))));
+        ASSERT_TRUE(WriteDefaultWatermarks(printer));
+        const auto read = ReadPrinterWatermarks(printer);
+        const bool kept = stored >= presets;
+        ASSERT_EQ(read.size(), kept ? stored : presets) << stored;
+        EXPECT_EQ(TextOf(read.front().szWmkTitle) == L"Ours", kept) << stored;
+    }
 
     WritePrinterData(printer, L"WaterMark2", StoredValue::Binary(Bytes(448)));
     EXPECT_TRUE(ReadPrinterWatermarks(printer).empty());

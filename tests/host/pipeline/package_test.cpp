@@ -217,6 +217,39 @@ TEST_F(Package, RefusesXmlNestedPastTheBound) {
     EXPECT_EQ(FileCount(), 1);
 }
 
+// Whichever filter reads a page nested too deep refuses it in one line that names the page and says why, whatever the
+// page's encoding and whatever the ticket has the filter do with it, even when it reads on past the page.
+TEST_F(Package, EveryFilterRefusesAPageNestedTooDeepInWords) {
+    const std::string tooDeep = "its elements are nested more than " + std::to_string(kMaxXmlDepth) + " deep";
+    const auto deep = [](bool utf16) {
+        TestPage page = Page(Repeated("<Canvas>", kMaxXmlDepth - 1) + Rectangle(0, 0, 99, 99) +
+                             Repeated("</Canvas>", kMaxXmlDepth - 1));
+        if (utf16) page.markup = AsUtf16(page.markup);
+        return page;
+    };
+    const std::pair<const char*, TicketSetting> tickets[] = {
+        {"no change", Feature("PageQVdmWatermark", "OFF")},
+        {"watermark", Feature("PageQVdmWatermark", "ON").With(Parameter("PageQVdmWatermarkText", "DRAFT"))},
+        {"2 in 1", Feature("PageQVdmNin1", "ON").With(Feature("PageQVdmNin1Type", "2in1"))},
+        {"pattern", Feature("JobQVdmPrintQualityPattern", "Fine")},
+    };
+    for (const bool utf16 : {false, true}) {
+        for (const auto& [ticketName, setting] : tickets) {
+            const std::string ticket = TicketBuilder::A4Job().Set(setting).Xml();
+            for (const wchar_t* letters : {L"A", L"B", L"P", L"B,A"}) {
+                const std::string message =
+                    PrintRun(JobOf({deep(utf16), NumberedPage(2)}, ticket), letters).Result().message;
+                const std::string where = std::string(utf16 ? "UTF-16" : "UTF-8") + ", " + ticketName + ", " +
+                                          ToUtf8(letters) + ": " + message;
+                EXPECT_THAT(message, HasSubstr("/D/Pages/1.fpage: " + tooDeep)) << where;
+                EXPECT_THAT(message, Not(AnyOf(HasSubstr("Stack overflow"), HasSubstr("well-formed"),
+                                               HasSubstr("/D/Pages/2.fpage"))))
+                    << where;
+            }
+        }
+    }
+}
+
 // A filter answers with a result alone; the line that the user reads also says what is wrong with the part.
 TEST_F(Package, AFilterThatFailsAtAPartIsToldWhatIsWrongWithIt) {
     const std::string ticket = TicketBuilder::A4Job().Xml();

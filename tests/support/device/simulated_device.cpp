@@ -24,7 +24,8 @@ std::string Trimmed(std::string text) {
 void Stop(const std::string& pid) {
     if (pid.empty()) return;
     RunTool({"/bin/sh", "-c",
-             "kill \"$0\" 2>/dev/null; for i in $(seq 200); do grep -qs '^State:[[:space:]]*[^Z]' /proc/$0/status || "
+             "kill \"$0\" 2>/dev/null; for i in $(seq 200); do grep -qs '^State:[[:space:]]*[^Z[:space:]]' "
+             "/proc/$0/status || "
              "exit 0; sleep 0.01; done",
              pid});
 }
@@ -112,11 +113,26 @@ FaultAgent::~FaultAgent() {
     Stop(pid_);
 }
 
+namespace {
+
+constexpr std::string_view kArrival = " at=";
+
+}  // namespace
+
 std::vector<std::string> FaultAgent::Requests() const {
     std::istringstream lines(ReadFileText(folder_ / L"requests.log"));
     std::vector<std::string> requests;
-    for (std::string line; std::getline(lines, line);) requests.push_back(line);
+    for (std::string line; std::getline(lines, line);) requests.push_back(line.substr(0, line.rfind(kArrival)));
     return requests;
+}
+
+std::vector<long long> FaultAgent::RequestTimes() const {
+    std::istringstream lines(ReadFileText(folder_ / L"requests.log"));
+    std::vector<long long> times;
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t at = line.rfind(kArrival); at != std::string::npos)
+            times.push_back(std::atoll(line.c_str() + at + kArrival.size()));
+    return times;
 }
 
 }  // namespace orbelis::test

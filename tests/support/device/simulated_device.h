@@ -52,6 +52,8 @@ public:
     const std::string& Address() const { return address_; }
     /// One line for each request so far: "id=257 community=public oids=... bytes=...".
     std::vector<std::string> Requests() const;
+    /// When each of them came, in microseconds of a monotonic clock.
+    std::vector<long long> RequestTimes() const;
 
 private:
     std::string address_;

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "common/device/user_box_fetch.h"
-#include "tests/support/device/simulated_device.h"
 #include "host/open_api/web_device_socket.h"
+#include "tests/support/device/simulated_device.h"
 
 namespace orbelis::test {
 namespace {

@@ -77,9 +77,11 @@ public:
     }
 
     void Run(bool isMerge) {
-        SetCollate(output_, ReadDeviceCollates(printer_.handle), input_.dmCollate);
+        // A value out of range, from a damaged store, would make the whole DEVMODE invalid: the output keeps its own.
+        const bool collates = IsPublicFieldInRange(input_, DM_COLLATE);
+        SetCollate(output_, ReadDeviceCollates(printer_.handle), collates ? input_.dmCollate : output_.dmCollate);
         MergePaper(printer_, input_, output_, settings_);
-        if ((input_.dmFields & DM_SCALE) && input_.dmScale != 0) output_.dmScale = input_.dmScale;
+        if ((input_.dmFields & DM_SCALE) && IsPublicFieldInRange(input_, DM_SCALE)) output_.dmScale = input_.dmScale;
         TakeTray();
         output_.dmICMMethod = settings_.ColorICM.nMethod;
         if (input_.dmFields & DM_COLOR) MergeColor(capabilities_, printer_.handle, output_, settings_);

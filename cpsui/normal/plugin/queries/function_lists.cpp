@@ -1,5 +1,9 @@
 #include "cpsui/normal/plugin/queries/function_lists.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
+
 #include "base/guard.h"
 #include "common/model/model_registry.h"
 #include "common/stores/job_values.h"
@@ -13,15 +17,16 @@ struct FunctionList {
     int id;
     uint32_t entrySize;
     void (*write)(const BoundPrinter&, ListWriter&);
+    bool needsModel = false;  ///< read through the ticket side's sources, which the model's device data makes
 };
 
 constexpr FunctionList kLists[] = {
-    {kWatermarkList, sizeof(WatermarkEntry), ListWatermarks},
-    {kFormList, sizeof(FormEntry), ListForms},
-    {kInterSheetPageList, sizeof(InterSheetPageEntry), ListInterSheetPages},
-    {kTabPaperList, sizeof(TabPaperEntry), ListTabPapers},
-    {kUserPaperList, sizeof(UserPaperListEntry), ListUserPapers},
-    {kTrayPaperList, sizeof(TrayPaperEntry), ListTrayPapers},
+    {kWatermarkList, sizeof(WatermarkEntry), ListWatermarks, true},
+    {kFormList, sizeof(FormEntry), ListForms, true},
+    {kInterSheetPageList, sizeof(InterSheetPageEntry), ListInterSheetPages, true},
+    {kTabPaperList, sizeof(TabPaperEntry), ListTabPapers, true},
+    {kUserPaperList, sizeof(UserPaperListEntry), ListUserPapers, true},
+    {kTrayPaperList, sizeof(TrayPaperEntry), ListTrayPapers, true},
     {kPaperList, sizeof(NamedEntry), ListPapers},
     {kOutPaperList, sizeof(NamedEntry), ListOutPapers},
     {kMediaTypeList, sizeof(NamedEntry), ListMediaTypes},
@@ -47,24 +52,55 @@ const Row* FindRow(const Row (&rows)[N], int id) {
     return row == std::end(rows) ? nullptr : row;
 }
 
-BoundPrinter Bind(HANDLE printer) {
+struct Bound {
+    bool attached;
+    BoundPrinter printer;
+};
+
+Bound Bind(HANDLE printer) {
     if (printer == INVALID_HANDLE_VALUE) printer = nullptr;
-    if (printer) {
-        AttachModelByPrinterHandle(printer);
-    } else {
-        AttachModelByName(GetModelNameFromLoadedDriver());
-    }
-    return BoundPrinter(printer);
+    const bool attached =
+        printer ? AttachModelByPrinterHandle(printer) : AttachModelByName(GetModelNameFromLoadedDriver());
+    return {attached, BoundPrinter(printer)};
 }
 
-uint32_t Write(const FunctionList& list, const BoundPrinter& printer, void* entries) {
-    ListWriter writer(entries);
+// The caller sizes the entries of GetFuncStatus by the count that GetListCount last told it, for the same printer
+// handle and list. The user's lists may grow in between.
+class ToldCounts {
+public:
+    void Tell(HANDLE printer, int id, uint32_t count) {
+        const std::lock_guard lock(mutex_);
+        told_.insert_or_assign({printer, id}, count);
+    }
+
+    std::optional<uint32_t> Told(HANDLE printer, int id) {
+        const std::lock_guard lock(mutex_);
+        const auto found = told_.find({printer, id});
+        return found == told_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::pair<HANDLE, int>, uint32_t> told_;
+};
+
+ToldCounts toldCounts;
+
+uint32_t Count(const FunctionList& list, const BoundPrinter& printer) {
+    ListWriter writer(nullptr);
     list.write(printer, writer);
     return writer.Count();
 }
 
-FunctionStatus AnswerList(const BoundPrinter& printer, const FunctionList& list, ListAnswer& answer) {
-    answer = {sizeof answer, Write(list, printer, answer.entries), list.entrySize, answer.entries};
+// Never more entries than the caller was told of. A list that has grown since is answered with as many as it has room
+// for, and -9: the caller's buffer is too small for the list as it is now, and GetListCount tells the new count.
+FunctionStatus AnswerList(HANDLE handle, const BoundPrinter& printer, const FunctionList& list, ListAnswer& answer) {
+    const auto told = toldCounts.Told(handle, list.id);
+    ListWriter writer(answer.entries, told.value_or(UINT32_MAX));
+    list.write(printer, writer);
+    const uint32_t written = answer.entries ? writer.Written() : writer.Count();
+    answer = {sizeof answer, written, list.entrySize, answer.entries};
+    if (told && writer.Count() > *told) return kStatusNoBuffer;
     return answer.entries || answer.count == 0 ? kStatusOk : kStatusNoBuffer;
 }
 
@@ -80,18 +116,23 @@ FunctionStatus AnswerOptionState(const BoundPrinter& printer, std::string_view o
 
 extern "C" int WINAPI GetListCount(HANDLE handle, int functionId) {
     return Guard(0, [&] {
-        const BoundPrinter printer = Bind(handle);
+        const BoundPrinter printer = Bind(handle).printer;
         const FunctionList* list = FindRow(kLists, functionId);
-        return list ? Write(*list, printer, nullptr) : 0;
+        if (!list) return 0;
+        const uint32_t count = Count(*list, printer);
+        toldCounts.Tell(handle, functionId, count);
+        return static_cast<int>(count);
     });
 }
 
 extern "C" int WINAPI GetFuncStatus(HANDLE handle, void* answer, int functionId) {
     return Guard(kStatusOutOfMemory, [&] {
-        const BoundPrinter printer = Bind(handle);
+        const auto [attached, printer] = Bind(handle);
         if (!answer) return kStatusNoBuffer;
         if (const FunctionList* list = FindRow(kLists, functionId)) {
-            return AnswerList(printer, *list, *static_cast<ListAnswer*>(answer));
+            // Without the model there is no device data for these: an empty list would pass for the user's.
+            if (list->needsModel && !attached) return kStatusOutOfMemory;
+            return AnswerList(handle, printer, *list, *static_cast<ListAnswer*>(answer));
         }
         const OptionState* state = FindRow(kOptionStates, functionId);
         return state ? AnswerOptionState(printer, state->option, *static_cast<OptionStateAnswer*>(answer)) : kStatusOk;

@@ -13,20 +13,22 @@ namespace orbelis::plugin {
 
 class ListWriter {
 public:
-    /// Only counts when `entries` is null.
-    explicit ListWriter(void* entries) : entries_(entries) {}
+    /// Only counts when `entries` is null. No more than `room` entries are written; all are counted.
+    explicit ListWriter(void* entries, uint32_t room = UINT32_MAX) : entries_(entries), room_(room) {}
 
     /// `fill` gets the caller's next entry.
     template <class Entry, class Fill>
     void Add(Fill&& fill) {
-        if (entries_) fill(static_cast<Entry*>(entries_)[count_]);
+        if (entries_ && count_ < room_) fill(static_cast<Entry*>(entries_)[count_]);
         ++count_;
     }
 
     uint32_t Count() const { return count_; }
+    uint32_t Written() const { return entries_ ? std::min(count_, room_) : 0; }
 
 private:
     void* entries_;
+    uint32_t room_;
     uint32_t count_ = 0;
 };
 

@@ -106,9 +106,10 @@ void ListForms(const BoundPrinter& printer, ListWriter& list) {
     }
 }
 
+// As stored: a page that cannot be read still takes its entry, zeroed, and a list without its tab stock gives zeros.
 void ListInterSheetPages(const BoundPrinter& printer, ListWriter& list) {
     for (int number = 1; number <= kInterSheetListCount; ++number) {
-        const InterSheetList pages = LoadInterSheetList(printer.handle, number);
+        const InterSheetList pages = ReadStoredInterSheetList(printer.handle, number);
         for (const ISPerPage& page : pages.pages) {
             list.Add<InterSheetPageEntry>([&](InterSheetPageEntry& entry) {
                 entry.list = number;
@@ -121,7 +122,7 @@ void ListInterSheetPages(const BoundPrinter& printer, ListWriter& list) {
 void ListTabPapers(const BoundPrinter& printer, ListWriter& list) {
     for (int number = 1; number <= kInterSheetListCount; ++number) {
         list.Add<TabPaperEntry>([&](TabPaperEntry& entry) {
-            const TabPaperSettings tab = LoadInterSheetList(printer.handle, number).TabPaper;
+            const TabPaperSettings tab = ReadStoredInterSheetList(printer.handle, number).TabPaper;
             const TabPaperEntry::Stock stock{tab.nPaperSize == kPaperLetter,
                                              tab.sizPaper.cx * kMicronsPerTenthMm,
                                              tab.sizPaper.cy * kMicronsPerTenthMm,

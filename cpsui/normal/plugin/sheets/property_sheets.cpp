@@ -1,6 +1,7 @@
 #include "cpsui/normal/plugin/sheets/property_sheets.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "common/cipher/text_cipher.h"
@@ -139,14 +140,24 @@ DocDMode GetPrinterDocDMode(const BoundPrinter& printer) {
     return stored ? *stored : printer.model.DocDModeDefault;
 }
 
-HRESULT OpenPrinterSheet(PROPSHEETUI_INFO& info, DocumentBlock& block) {
+// A sheet of another version gets its block and its pages, but none of the preparation: no initialisation, libraries,
+// account, device refresh or settings of the printer.
+HRESULT OpenPrinterSheet(PROPSHEETUI_INFO& info, DocumentBlock& block, bool knownVersion) {
     const OEMUIPSPARAM& params = SheetParamsOf(info);
-    InitializeIfNew(params);
-    BeginSheet(info, block);
     BoundPrinter printer(params.hPrinter);
-    DocDMode settings = GetPrinterDocDMode(printer);
-    if (printer.devOption.AutoAcquisition) RefreshForPrinterSheet(printer, block, settings);
-    LoadUserSwitches(printer, block.state);
+    DocDMode settings;
+    std::memset(static_cast<void*>(&settings), 0, sizeof settings);
+    if (knownVersion) {
+        InitializeIfNew(params);
+        BeginSheet(info, block);
+        settings = GetPrinterDocDMode(printer);
+        if (printer.devOption.AutoAcquisition) RefreshForPrinterSheet(printer, block, settings);
+        LoadUserSwitches(printer, block.state);
+    } else {
+        block.sheetHandle = info.hComPropSheet;
+        block.sheetFunction = info.pfnComPropSheet;
+        block.sheetParams = &SheetParamsOf(info);
+    }
 
     // The core frees its heap with the sheet.
     void* memory = HeapAlloc(params.hOEMHeap, 0, sizeof(PrinterBlock));
@@ -184,9 +195,14 @@ HRESULT HandleDocumentSheet(PROPSHEETUI_INFO& info, LPARAM lParam, DocumentBlock
     return AnswerLaterReason(info, lParam, block);
 }
 
+// Unlike the document sheet, the printer's takes a sheet of another version, without what it prepares and releases.
 HRESULT HandlePrinterSheet(PROPSHEETUI_INFO& info, LPARAM lParam, DocumentBlock& block) {
-    if (info.Version != PROPSHEETUI_INFO_VERSION) return FailWith(ERROR_INVALID_PARAMETER);
-    if (info.Reason == PROPSHEETUI_REASON_INIT) return OpenPrinterSheet(info, block);
+    const bool knownVersion = info.Version == PROPSHEETUI_INFO_VERSION;
+    if (info.Reason == PROPSHEETUI_REASON_INIT) return OpenPrinterSheet(info, block, knownVersion);
+    if (!knownVersion && info.Reason == PROPSHEETUI_REASON_DESTROY) {
+        info.Result = TRUE;
+        return S_OK;
+    }
     // The sheet may have changed the port.
     if (info.Reason == PROPSHEETUI_REASON_DESTROY) StorePrinterIPAddress(PrinterNameOf(SheetParamsOf(info).hPrinter));
     return AnswerLaterReason(info, lParam, block);

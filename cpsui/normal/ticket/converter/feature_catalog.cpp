@@ -40,6 +40,11 @@ std::vector<OptionEntry> MergeTableOptions(const std::vector<OptionEntry>& entri
     return merged;
 }
 
+bool IsTabPaperNamed(const CDeviceDataModel& device) {
+    const auto setting = device.GetValue("PPS_TabPaperSetting");
+    return setting == "Enable" || setting == "TYPE1" || setting == "TYPE2";
+}
+
 PaperMetrics MetricsOf(const StandardPaper& paper) {
     const auto dots = [](int length) { return length * kStandardDpi / 2540; };
     const int margin = paper.marginDots;
@@ -67,11 +72,24 @@ void FeatureCatalog::RegisterOptions(FeatureInfo& feature) const {
         AppendRows(feature.entries, (*this)[kInputPaperFeature].options, "Out");
     }
     const OptionItems items = device_.GetFeatureOptions(feature.deviceKey);
-    const bool picks = feature.kind == FeatureKind::DeviceChoice && !feature.entries.empty();
-    auto ofModel = picks ? MatchedEntries(feature.entries, items) : MergeTableOptions(feature.entries, items);
-    if (!ofModel.empty()) feature.entries = std::move(ofModel);
+    if (feature.kind == FeatureKind::DeviceChoice) {
+        auto ofModel = feature.entries.empty() ? MergeTableOptions(feature.entries, items)
+                                               : MatchedEntries(feature.entries, items);
+        if (!ofModel.empty()) feature.entries = std::move(ofModel);
+    } else if (!feature.entries.empty() && MergesWithDevice(feature)) {
+        auto merged = MergeTableOptions(feature.entries, items);
+        if (!merged.empty()) feature.entries = std::move(merged);
+    }
 
     for (OptionEntry& option : feature.entries) DescribeOption(feature, option);
+}
+
+// A choice of the table takes the device's values only from a list that the model keeps; one without options of its
+// own takes none. The resolutions are the exception: the table's values are codes of the whole family, while a
+// model's settings hold the position in its own list, which the table's values must become to name the settings'
+// resolution at all.
+bool FeatureCatalog::MergesWithDevice(const FeatureInfo& feature) const {
+    return feature.deviceKey == "Resolution" || device_.IsOptionListKept(feature.deviceKey);
 }
 
 void FeatureCatalog::RegisterLimits(FeatureInfo& feature) const {
@@ -83,8 +101,11 @@ void FeatureCatalog::RegisterLimits(FeatureInfo& feature) const {
         return;
     }
     if (feature.kind != FeatureKind::Text) {
+        // A range that does not hold its own default is damaged, as the capabilities would be: the feature's own stays.
         const bool inInches = feature.treatment == Treatment::UserPaperInches;
-        limits.range = device_.GetParameterRange(feature.deviceKey, inInches).value_or(limits.range);
+        const auto given = device_.GetParameterRange(feature.deviceKey, inInches);
+        if (given && given->minimum <= given->defaultValue && given->defaultValue <= given->maximum)
+            limits.range = *given;
     } else if (const auto length = device_.GetLengthRange(feature.deviceKey)) {
         limits.range = *length;
         limits.defaultText = kUndefinedText.substr(0, length->maximum);
@@ -97,7 +118,7 @@ void FeatureCatalog::DescribeOption(const FeatureInfo& feature, OptionEntry& opt
         option.properties = ColorProperties(isCustom ? 0 : option.value, isCustom);
     } else if (feature.treatment == Treatment::TabPaper) {
         const OptionEntry* paper = (*this)[kInputPaperFeature].FindByName(option.name);
-        if (paper) option.schemaName = paper->schemaName;
+        if (paper && IsTabPaperNamed(device_)) option.schemaName = paper->schemaName;
     } else if (const auto list = PaperListOf(feature)) {
         const PaperMetrics* metrics = device_.Papers().FindMetrics(*list, option.keyword, kStandardDpi);
         const StandardPaper* standard = FindStandardPaper(option.name);

@@ -36,6 +36,7 @@ public:
 
 private:
     void RegisterOptions(FeatureInfo& feature) const;
+    bool MergesWithDevice(const FeatureInfo& feature) const;
     void RegisterLimits(FeatureInfo& feature) const;
     void DescribeOption(const FeatureInfo& feature, OptionEntry& option) const;
 

@@ -54,6 +54,7 @@ private:
     std::optional<OptionEntry> GetCoverTrayOption(const FeatureInfo& feature, int tray, std::string_view key) const;
     std::vector<OptionEntry> ListFurtherOptions(const FeatureInfo& feature) const;
     bool SetStampText(const FeatureInfo& feature, std::string_view option);
+    int CoverModeOfModel(const FeatureInfo& feature, int value) const;
     const FeatureInfo& MachineStampTexts() const { return catalog_["JobQVdmCopyProtectStringTypeMachine"]; }
     bool KeepsHundredthsOfInch() const { return Device().GetFigureType() == FigureType::Printer; }
 

@@ -1,5 +1,6 @@
 // From a ticket's options and values back into the settings. A ticket may hold anything.
 #include "common/paper/length_units.h"
+#include "common/records/option_values.h"
 #include "cpsui/normal/ticket/converter/image_shift.h"
 #include "cpsui/normal/ticket/converter/numbered_options.h"
 #include "cpsui/normal/ticket/converter/print_schema_converter.h"
@@ -24,9 +25,17 @@ bool MakesSense(const FeatureInfo& feature, int value) {
 bool CPrintSchemaConverter::SetOptionValue(const FeatureInfo& feature, std::string_view option) {
     if (feature.treatment == Treatment::OverlayPrint && Device().HasOverlayModes()) return true;
     if (feature.treatment == Treatment::StampText) return SetStampText(feature, option);
-    const auto value = GetOptionValue(feature, option);
+    auto value = GetOptionValue(feature, option);
+    if (value && feature.treatment == Treatment::CoverMode) value = CoverModeOfModel(feature, *value);
     if (value) SetNumber(feature, *value);
     return value.has_value();
+}
+
+// "Blank" names the driver's blank cover and the device's alike. Where the device makes the cover, the dialogs store
+// the device's, which alone becomes a job command.
+int CPrintSchemaConverter::CoverModeOfModel(const FeatureInfo& feature, int value) const {
+    const std::string_view maker = feature.field == DOC_FIELD(nFrontCoverMode) ? "FCoverPrint" : "BCoverPrint";
+    return value == kCoverBlank && !Device().IsValue(maker, "Driver") ? kCoverBlankByDevice : value;
 }
 
 std::optional<int> CPrintSchemaConverter::GetOptionValue(const FeatureInfo& feature, std::string_view option) const {

@@ -61,8 +61,10 @@ const SchemaElement* CPrintTicketDom::FindSelectedOption(std::wstring_view featu
 std::optional<std::string> CPrintTicketDom::ReadSelectedOption(std::string_view feature) const {
     const SchemaElement* option = FindSelectedOption(PrivateName(feature));
     if (!option) return std::nullopt;
+    // A name of any other namespace, or of none, is no option of a private feature: it reads as none.
     const std::wstring_view name = option->name;
-    return ToAnsi(name.starts_with(prefixes_.devmode) ? name.substr(prefixes_.devmode.size()) : name);
+    if (!name.starts_with(prefixes_.devmode) || name.size() == prefixes_.devmode.size()) return std::nullopt;
+    return ToAnsi(name.substr(prefixes_.devmode.size()));
 }
 
 std::optional<std::wstring> CPrintTicketDom::ReadParameterInit(std::wstring_view name) const {

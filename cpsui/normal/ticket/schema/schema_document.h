@@ -3,6 +3,10 @@
 // The caller's document is read once and its settings are indexed by name, since a query for each of some hundred
 // features would cost more than all the rest. Changes reach the caller's document with Save, all at once; nothing else
 // may change that document in between. Failures throw CXDException.
+//
+// Names, queries and values are built in the standard strings, which serve every caller: none sees a string's capacity
+// or how it grows, and a format that does not fit its arguments throws CXDException(E_INVALIDARG) from the one
+// formatter (base/format.h).
 #pragma once
 
 #include <optional>
@@ -37,7 +41,8 @@ public:
 
     /// The option that a feature of this qualified name selects.
     const SchemaElement* FindSelectedOption(std::wstring_view feature) const;
-    /// The name of a private feature's option without its prefix. An option of another namespace keeps its own.
+    /// The name of a private feature's option without its prefix. Nothing for an option named in another namespace or
+    /// in none, as for a feature that selects no option.
     std::optional<std::string> ReadSelectedOption(std::string_view feature) const;
     /// The text of the ParameterInit of this qualified name.
     std::optional<std::wstring> ReadParameterInit(std::wstring_view name) const;

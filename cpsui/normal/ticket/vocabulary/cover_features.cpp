@@ -4,8 +4,8 @@
 namespace orbelis::plugin {
 namespace {
 
-// Where the device makes the covers, the dialogs store the second "Blank"; a ticket names it alike, and so reads back
-// as the first.
+// Where the device makes the covers, the dialogs store the second "Blank"; a ticket names both alike, and the reading
+// takes the one of the model (Treatment::CoverMode).
 constexpr OptionRow kCoverModes[] = {
     {"Blank", 1}, {"PrintSimplex", 2}, {"PrintDuplex", 3}, {"Blank", 4}, {"Print", 5},
 };
@@ -87,12 +87,16 @@ constexpr OptionRow kCarbonCopyOrderOptions[] = {{"Page", 0}, {"Tray", 1}};
 
 constexpr FeatureRow kFeatures[] = {
     Switch("JobQVdmFrontCover", DOC_FIELD(bFrontCover), "UseFrontCover"),
-    Choice("JobQVdmFrontCoverMode", DOC_FIELD(nFrontCoverMode), "FrontCover", kCoverModes).Under("JobQVdmFrontCover"),
+    Choice("JobQVdmFrontCoverMode", DOC_FIELD(nFrontCoverMode), "FrontCover", kCoverModes)
+        .Under("JobQVdmFrontCover")
+        .As(Treatment::CoverMode),
     DeviceChoice("JobQVdmFrontCoverTray", DOC_FIELD(nFrontCoverTray), "FCoverTray", kFrontCoverTrayOptions)
         .Under("JobQVdmFrontCover")
         .As(Treatment::FrontCoverTray),
     Switch("JobQVdmBackCover", DOC_FIELD(bBackCover), "UseBackCover"),
-    Choice("JobQVdmBackCoverMode", DOC_FIELD(nBackCoverMode), "BackCover", kCoverModes).Under("JobQVdmBackCover"),
+    Choice("JobQVdmBackCoverMode", DOC_FIELD(nBackCoverMode), "BackCover", kCoverModes)
+        .Under("JobQVdmBackCover")
+        .As(Treatment::CoverMode),
     DeviceChoice("JobQVdmBackCoverTray", DOC_FIELD(nBackCoverTray), "BCoverTray", kBackCoverTrayOptions)
         .Under("JobQVdmBackCover")
         .As(Treatment::BackCoverTray),

@@ -36,6 +36,7 @@ enum class Treatment : uint8_t {
     ImageShift,
     FrontCoverTray,
     BackCoverTray,
+    CoverMode,
     PerPageList,
     WatermarkList,
     FontName,

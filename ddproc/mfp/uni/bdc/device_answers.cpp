@@ -512,12 +512,19 @@ bool IsModelSupported(const BdcLink& link, HANDLE printer) {
     return series && series->bit == deviceSeries.load(std::memory_order_relaxed);
 }
 
-void FillOptionValues(std::span<OptionQuery> entries, const BdcLink& link) {
+void FillOptionValues(std::span<OptionQuery> entries, const BdcLink& link, bool memoryAsked) {
     const bool merge = IsMibMerge();
     const Masks masks{ModelMask(link, merge), UnitMask(link, merge), PunchMask(link, merge), MemoryMask(link)};
+    const auto decidedByMemory = [](const char* feature) {
+        return std::ranges::any_of(OptionRules(), [&](const OptionRule& rule) {
+            return rule.memory && _stricmp(rule.feature.data(), feature) == 0;
+        });
+    };
     for (OptionQuery& entry : entries) {
         std::memset(entry.option, 0, sizeof entry.option);
         Terminate(entry.feature);
+        // A device that was not asked for its memory has not said that its hard disk is missing.
+        if (!memoryAsked && decidedByMemory(entry.feature)) continue;
         for (const OptionRule& rule : OptionRules()) {
             if (_stricmp(rule.feature.data(), entry.feature) != 0 || !Holds(rule, masks, merge)) continue;
             CopyText(entry.option, rule.value);

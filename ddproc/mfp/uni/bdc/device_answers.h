@@ -20,7 +20,7 @@ namespace orbelis::bdc {
 bool IsModelSupported(const BdcLink& link, HANDLE printer);
 
 /// The option of each entry that the option rules name; the others are emptied.
-void FillOptionValues(std::span<OptionQuery> entries, const BdcLink& link);
+void FillOptionValues(std::span<OptionQuery> entries, const BdcLink& link, bool memoryAsked);
 /// "OpWLAN", "OpWLAN_Mode" and "OpWLAN_ErpRet" from the network list, then, given a printer, its MAC address into
 /// the printer data.
 void FillNetworkOptions(std::span<OptionQuery> entries, const BdcLink& link, HANDLE printer);

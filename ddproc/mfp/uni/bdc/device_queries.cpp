@@ -155,9 +155,11 @@ struct Answers {
     HANDLE printer;
 };
 
-void FillAnswers(const Answers& answers, const BdcLink& link, bool network, bool memoryResource, bool simpleLogin) {
+/// Each flag says whether its item was asked: the options that only it decides are left as they are otherwise.
+void FillAnswers(const Answers& answers, const BdcLink& link, bool memory, bool network, bool memoryResource,
+                 bool simpleLogin) {
     if (answers.hasOptions) {
-        FillOptionValues(answers.options, link);
+        FillOptionValues(answers.options, link, memory);
         if (network) FillNetworkOptions(answers.options, link, answers.printer);
         if (memoryResource) FillMemoryResourceOption(answers.options, link);
         if (simpleLogin) FillSimpleAuthOption(answers.options, link);
@@ -203,18 +205,19 @@ BOOL DirectFlow(const InfoRequest& info) {
     if (info.Wants(BdcItem::Name) && !link->Ask(BdcItem::Name)) return FALSE;
     if (!info.skipModelCheck && !IsModelSupported(*link, info.printer)) return TRUE;
 
-    bool network = false, memoryResource = false, simpleLogin = true;
+    bool memory = false, network = false, memoryResource = false, simpleLogin = true;
     for (const BdcItem item :
          {BdcItem::Firmware, BdcItem::Memory, BdcItem::Options, BdcItem::Network, BdcItem::OptionalFunctions,
           BdcItem::InputTrays, BdcItem::OutputTrays, BdcItem::MediaPath, BdcItem::Finishers, BdcItem::SimpleLogin}) {
         if (!info.Wants(item)) continue;
         const bool asked = link->Ask(item);
+        if (item == BdcItem::Memory) memory = asked;
         if (item == BdcItem::Network) network = asked;
         if (item == BdcItem::OptionalFunctions) memoryResource = asked;
         if (item == BdcItem::SimpleLogin) simpleLogin = asked;
     }
     if (!simpleLogin) return FALSE;
-    FillAnswers(info.answers, *link, network, memoryResource, info.Wants(BdcItem::SimpleLogin));
+    FillAnswers(info.answers, *link, memory, network, memoryResource, info.Wants(BdcItem::SimpleLogin));
     if (info.supported) *info.supported = 1;
     return TRUE;
 }
@@ -246,7 +249,7 @@ BOOL CachedFlow(const InfoRequest& info) {
     if (!info.skipModelCheck && !IsModelSupported(*link, info.printer)) return TRUE;
     if (!info.withResults && info.Wants(BdcItem::Firmware)) link->Ask(BdcItem::Firmware);
 
-    bool network = false, memoryResource = false, simpleLogin = false;
+    bool memory = false, network = false, memoryResource = false, simpleLogin = false;
     for (const BdcItem item :
          {BdcItem::Memory, BdcItem::Options, BdcItem::Network, BdcItem::OptionalFunctions, BdcItem::InputTrays,
           BdcItem::EntryPapers, BdcItem::MediaPath, BdcItem::Finishers, BdcItem::AuthCapability, BdcItem::SimpleLogin,
@@ -254,6 +257,7 @@ BOOL CachedFlow(const InfoRequest& info) {
         if (!info.Wants(item) || (item == BdcItem::EntryPapers && !info.withResults)) continue;
         if (item == BdcItem::Options && link->EntrySize(BdcItem::Options) == 0) continue;
         if (!query.Item(item, item == BdcItem::OpenApiConf ? info.openApiRequest : 0)) return FALSE;
+        if (item == BdcItem::Memory) memory = true;
         if (item == BdcItem::Network) network = true;
         if (item == BdcItem::OptionalFunctions) memoryResource = true;
         if (item == BdcItem::SimpleLogin) simpleLogin = true;
@@ -273,7 +277,8 @@ BOOL CachedFlow(const InfoRequest& info) {
         if (item == BdcItem::EncryptionSetting) CopyAnswer<8>(*link, item, info.encryptionSetting);
     }
     // Empty lists that the combined flow let through count as not answered.
-    FillAnswers(info.answers, *link, network && link->EntryCount(BdcItem::Network) > 0, memoryResource, simpleLogin);
+    FillAnswers(info.answers, *link, memory, network && link->EntryCount(BdcItem::Network) > 0, memoryResource,
+                simpleLogin);
     if (info.supported) *info.supported = 1;
     return TRUE;
 }

@@ -85,28 +85,36 @@ std::optional<BerView> BerReader::Next() {
     return element;
 }
 
-int32_t DecodeNumber(std::span<const uint8_t> content) {
-    if (content.empty()) return 0;
+std::optional<int32_t> DecodeNumber(std::span<const uint8_t> content) {
+    if (content.empty()) return std::nullopt;
     uint32_t value = (content[0] & 0x80) ? 0xFFFFFFFF : 0;
     for (const uint8_t byte : content) value = (value << 8) | byte;
     return static_cast<int32_t>(value);
 }
 
+std::optional<int32_t> DecodeExactInteger(std::span<const uint8_t> content) {
+    const auto repeatsSign = [](uint8_t byte, uint8_t next) {
+        return (byte == 0x00 && !(next & 0x80)) || (byte == 0xFF && (next & 0x80));
+    };
+    while (content.size() > 4 && repeatsSign(content[0], content[1])) content = content.subspan(1);
+    if (content.size() > 4) return std::nullopt;
+    return DecodeNumber(content);
+}
+
 std::optional<std::vector<uint32_t>> DecodeObjectIdentifier(std::span<const uint8_t> content, std::size_t limit) {
     std::vector<uint32_t> ids;
     if (content.empty()) return ids;
+    if (content.back() & 0x80) return std::nullopt;  // the last sub-identifier goes on past the content
     ids = {content[0] / 40u, content[0] % 40u};
     uint32_t value = 0;
-    bool open = false;
     for (const uint8_t byte : content.subspan(1)) {
+        if (value > (UINT32_MAX >> 7)) return std::nullopt;  // a sub-identifier beyond 32 bits
         value = (value << 7) | (byte & 0x7F);
-        open = (byte & 0x80) != 0;
-        if (!open) {
+        if (!(byte & 0x80)) {
             ids.push_back(value);
             value = 0;
         }
     }
-    if (open) ids.push_back(value);  // a last sub-identifier that the sender did not close
     if (ids.size() > limit) return std::nullopt;
     return ids;
 }

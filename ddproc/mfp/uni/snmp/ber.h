@@ -49,11 +49,17 @@ private:
     std::span<const uint8_t> bytes_;
 };
 
-/// A number as the own client reads it: big-endian two's complement, sign-extended from its first byte; of a longer
-/// content the last four bytes count.
-int32_t DecodeNumber(std::span<const uint8_t> content);
+/// A value's number as the own client reads it: big-endian two's complement, sign-extended from its first byte; of a
+/// longer content the last four bytes count, so that a Counter32 of 0xFFFFFFFF may come with a leading zero byte.
+/// Nothing for an empty content, which is no number at all.
+std::optional<int32_t> DecodeNumber(std::span<const uint8_t> content);
 
-/// The sub-identifiers of an object identifier's content; nothing for one of more than `limit`.
+/// A number of the message itself (request id, error status, error index): nothing unless its value fits in 32 bits
+/// with its sign. Leading bytes that only repeat the sign are allowed.
+std::optional<int32_t> DecodeExactInteger(std::span<const uint8_t> content);
+
+/// The sub-identifiers of an object identifier's content; nothing for one of more than `limit`, for a sub-identifier
+/// beyond 32 bits, and for a content whose last sub-identifier is left open (bit 7 of its last byte set).
 std::optional<std::vector<uint32_t>> DecodeObjectIdentifier(std::span<const uint8_t> content, std::size_t limit);
 
 }  // namespace orbelis::snmp

@@ -15,6 +15,7 @@ constexpr u_short kAgentPort = 161;
 constexpr int kSendAttempts = 5;
 constexpr int kPollsPerSend = 10'000;
 constexpr int kStaleAnswers = 5;
+constexpr int kMaxDrained = 64;              // a device that floods the socket must not hold the caller
 constexpr std::size_t kMaxReceivedIds = 32;  // what a 128-byte array holds
 constexpr std::size_t kMaxTextComponents = 128;
 constexpr std::size_t kMaxComponentDigits = 15;
@@ -31,13 +32,36 @@ struct ClientSession {
 };
 static_assert(sizeof(ClientSession) == 4132);
 
-/// Whether data waits on the socket, after polling it as often as the budget allows.
-bool PollForData(SOCKET socket) {
+/// Whether a datagram waits on the socket, an empty one included, which the pending byte count does not show.
+bool IsReadable(SOCKET socket) {
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(socket, &readable);
+    timeval now{};
+    return select(0, &readable, nullptr, nullptr, &now) == 1;
+}
+
+/// The size of the next datagram that is not empty, received into the session's buffer after polling the socket as
+/// often as the budget allows: 0 when none came, SOCKET_ERROR when receiving failed (a datagram longer than the
+/// buffer too). An empty datagram is read and dropped, or it would stay first in the queue and hide all that follow.
+int ReceiveDatagram(ClientSession& session) {
     for (int poll = 0; poll < kPollsPerSend; ++poll) {
         u_long pending = 0;
-        if (ioctlsocket(socket, FIONREAD, &pending) == 0 && pending > 0) return true;
+        const bool waiting = ioctlsocket(session.socket, FIONREAD, &pending) == 0 && pending > 0;
+        if (!waiting && !IsReadable(session.socket)) continue;
+        const int size = recv(session.socket, reinterpret_cast<char*>(session.received), sizeof session.received, 0);
+        if (size != 0) return size;
     }
-    return false;
+    return 0;
+}
+
+/// Drops what came before the request: late answers to earlier requests, and any sent ahead of it.
+void DrainSocket(ClientSession& session) {
+    for (int dropped = 0; dropped < kMaxDrained && IsReadable(session.socket); ++dropped)
+        if (recv(session.socket, reinterpret_cast<char*>(session.received), sizeof session.received, 0) ==
+                SOCKET_ERROR &&
+            WSAGetLastError() != WSAEMSGSIZE)
+            return;
 }
 
 std::optional<Bytes> EncodeRequest(const ClientSession& session, BYTE type, const SnmpVarBindList& list) {
@@ -74,7 +98,14 @@ DWORD StoreValue(const BerView& value, SnmpVarBind& binding) {
         case ASN_INTEGER:
         case ASN_COUNTER32:
         case ASN_GAUGE32:
-        case ASN_TIMETICKS: stored.asnValue.number = DecodeNumber(value.content); break;
+        case ASN_TIMETICKS:
+        case ASN_UNSIGNED32: {
+            // Unsigned32 is read as the other numbers are, so that the number compare, which takes it, can see it.
+            const std::optional<int32_t> number = DecodeNumber(value.content);
+            if (!number) return ERROR_BAD_FORMAT;
+            stored.asnValue.number = *number;
+            break;
+        }
         case ASN_OCTETSTRING:
         case ASN_NULL:
         case ASN_SEQUENCE:
@@ -123,13 +154,18 @@ Parsed ParseResponse(ClientSession& session, std::size_t size, SnmpVarBindList& 
     BerReader body(pdu->content);
     std::optional<BerView> requestId = body.Next(tag::kInteger);
     if (!requestId) return Parsed::Bad;
-    if (static_cast<UINT>(DecodeNumber(requestId->content)) != session.lastRequestId) return Parsed::Stale;
+    const std::optional<int32_t> id = DecodeExactInteger(requestId->content);
+    if (!id || static_cast<UINT>(*id) != session.lastRequestId) return Parsed::Stale;
 
     std::optional<BerView> status = body.Next(tag::kInteger);
     std::optional<BerView> index = status ? body.Next(tag::kInteger) : std::nullopt;
     if (!index) return Parsed::Bad;
-    if (errorStatus) *errorStatus = DecodeNumber(status->content);
-    if (errorIndex) *errorIndex = DecodeNumber(index->content);
+    // A status that does not fit is no status: the answer cannot say whether the device refused the request.
+    const std::optional<int32_t> statusValue = DecodeExactInteger(status->content);
+    const std::optional<int32_t> indexValue = DecodeExactInteger(index->content);
+    if (!statusValue || !indexValue) return Parsed::Bad;
+    if (errorStatus) *errorStatus = *statusValue;
+    if (errorIndex) *errorIndex = *indexValue;
 
     std::optional<BerView> bindings = body.Next(tag::kSequence);
     if (!bindings) return Parsed::Bad;
@@ -248,23 +284,23 @@ SNMPAPI WINAPI SnmpClientRequest(SnmpSessionHandle handle, BYTE type, SnmpVarBin
         return FALSE;
     }
 
-    bool answered = false;
-    for (int attempt = 0; attempt < kSendAttempts && !answered; ++attempt) {
+    DrainSocket(*session);
+    int size = 0;
+    for (int attempt = 0; attempt < kSendAttempts && size == 0; ++attempt) {
         if (send(session->socket, reinterpret_cast<const char*>(message->data()), static_cast<int>(message->size()),
                  0) == SOCKET_ERROR)
             return FALSE;
-        answered = PollForData(session->socket);
-    }
-    if (!answered) {
-        SetLastError(kNoResponse);
-        return FALSE;
+        size = ReceiveDatagram(*session);
     }
 
     // After a stale answer the next one is awaited as long as the first was, once: a device that answers late and
     // then falls silent must not hold the caller.
     for (int stale = 0;;) {
-        const int size = recv(session->socket, reinterpret_cast<char*>(session->received), sizeof session->received, 0);
-        if (size == SOCKET_ERROR || size <= 0) {
+        if (size == 0) {
+            SetLastError(kNoResponse);
+            return FALSE;
+        }
+        if (size == SOCKET_ERROR) {
             SetLastError(static_cast<DWORD>(-1));
             return FALSE;
         }
@@ -277,10 +313,7 @@ SNMPAPI WINAPI SnmpClientRequest(SnmpSessionHandle handle, BYTE type, SnmpVarBin
                     SetLastError(ERROR_PATH_NOT_FOUND);
                     return FALSE;
                 }
-                if (!PollForData(session->socket)) {
-                    SetLastError(kNoResponse);
-                    return FALSE;
-                }
+                size = ReceiveDatagram(*session);
         }
     }
 }

@@ -47,6 +47,11 @@ HostEnvironment& GetHostEnvironment(const PageContext* context) {
     return *environment;
 }
 
+bool IsPrinterUnknownToOldHost(const PageContext* context) {
+    const HostEnvironment& host = GetHostEnvironment(context);
+    return host.ownBlock && !host.vista && host.splwow && host.connection;
+}
+
 const HostEnvironment& RefreshHostEnvironment(const PageContext* context) {
     HostEnvironment& environment = GetHostEnvironment(context);
     environment.rawOnly = IsRawOnly(context);

@@ -30,4 +30,8 @@ HostEnvironment& GetHostEnvironment(const PageContext* context);
 /// The same, with what may have changed since the last pass asked again.
 const HostEnvironment& RefreshHostEnvironment(const PageContext* context);
 
+/// Before Vista, the print host of 32-bit programs prints a job of the first page as metafiles only for a printer
+/// that the machine's own list holds: where it lacks the printer, what needs metafiles cannot be had.
+bool IsPrinterUnknownToOldHost(const PageContext* context);
+
 }  // namespace orbelis::ui

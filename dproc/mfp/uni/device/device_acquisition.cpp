@@ -132,7 +132,6 @@ public:
 
     ~Acquisition() {
         HideWait();
-        CloseOAPISession(session_);
         if (message_.text) ShowMessageBoxById(call_.window, message_.caption, message_.text, 0, message_.icon);
     }
 
@@ -179,11 +178,11 @@ public:
 
     /// The web interface's part of the acquisition: its say on authentication, and the job key.
     int AskWebInterface(AcquisitionFlags& flags) {
-        session_ = OpenOAPISession(version_, call_.com, state_.deviceAddress);
+        session_ = UniqueSession(OpenOAPISession(version_, call_.com, state_.deviceAddress));
         if (!session_) return 1;
         if (!StoresSingleSignOnHost(printer_, model_, devOption_, *session_)) return 0;
         const bool useEngine = state_.authUseEngine != 0;
-        if (RefreshMiddleServerControlInfo({.session = session_,
+        if (RefreshMiddleServerControlInfo({.session = session_.Get(),
                                             .com = call_.com,
                                             .printer = printer_,
                                             .refreshWanted = true,
@@ -229,11 +228,10 @@ public:
         const std::span<const DWORD> slots(reinterpret_cast<const DWORD*>(call_.renewalStates.data()),
                                            call_.renewalStates.size());
         session_ =
-            OpenCacheModeSession(printer_, call_.com, names, version_, state_.deviceAddress, true, slots, &records_)
-                .release();
+            OpenCacheModeSession(printer_, call_.com, names, version_, state_.deviceAddress, true, slots, &records_);
         if (!session_) return 1;
-        if (RefreshAuthCapability(session_, printer_, &records_.capability, call_.com, !IsNewOAPIVersion(version_),
-                                  state_.authUseEngine != 0)) {
+        if (RefreshAuthCapability(session_.Get(), printer_, &records_.capability, call_.com,
+                                  !IsNewOAPIVersion(version_), state_.authUseEngine != 0)) {
             record_.authCapabilityApplied = ApplyAuthCapabilityToOptions(*session_, model_.capabilities, model_.options,
                                                                          devOption_, &flags.changed);
         }
@@ -347,7 +345,7 @@ private:
     CWaitAnimation wait_;
     bool waiting_ = false;
     double version_ = 0;
-    OAPISession* session_ = nullptr;
+    UniqueSession session_;
     Message message_;
     DeviceLibraryRecords records_{};
 };
@@ -385,7 +383,7 @@ int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interact
     if (!devOption) return 0;
     switch (ChooseDevicePath(*devOption)) {
         case DevicePath::WebInterface: return AcquireByWebInterface(call, flags, interactive);
-        case DevicePath::DeviceLibrary: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+        case DevicePath::Cache: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
         case DevicePath::None: break;
     }
     return 0;
@@ -446,7 +444,7 @@ int RefreshSettingsTabDevice(const AcquisitionCall& call) {
     if (!devOption) return 0;
     switch (ChooseDevicePath(*devOption)) {
         case DevicePath::WebInterface: return AcquireDeviceOptionsForSettings(call);
-        case DevicePath::DeviceLibrary: return AcquireDeviceOptionsByDeviceLibrary(call);
+        case DevicePath::Cache: return AcquireDeviceOptionsByDeviceLibrary(call);
         case DevicePath::None: break;
     }
     return 0;

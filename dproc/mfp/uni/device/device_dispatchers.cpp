@@ -17,7 +17,7 @@ Worker Choose(const DevOption* devOption, Worker webInterface, Worker deviceLibr
     if (!devOption) return nullptr;
     switch (ChooseDevicePath(*devOption)) {
         case DevicePath::WebInterface: return webInterface;
-        case DevicePath::DeviceLibrary: return deviceLibrary;
+        case DevicePath::Cache: return deviceLibrary;
         case DevicePath::None: break;
     }
     return nullptr;
@@ -36,18 +36,6 @@ int Fetch(int (*webInterface)(const DeviceFetch&, Out...), int (*deviceLibrary)(
 }
 
 }  // namespace
-
-DevicePath ChooseDevicePath(const DevOption& devOption) {
-    // Every device library has the address look-up; only some count their groups.
-    if (!SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterIPAddress)) return DevicePath::None;
-    const ModelContext& model = CurrentModel();
-    if (!IsDeviceInfoCacheMode(*model.pCapabilities, devOption, *model.pDeviceOptions)) return DevicePath::WebInterface;
-    return SIBLING_EXPORT(Sibling::Device, DDProc_BdcGroupTableCnt) ? DevicePath::DeviceLibrary : DevicePath::None;
-}
-
-bool ChecksDeviceOverWebInterface(const DevOption& devOption) {
-    return ChooseDevicePath(devOption) == DevicePath::WebInterface;
-}
 
 void DispatchUserAuthRefresh(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, SheetState* sheet,
                              DocDMode* settings) {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "common/device/device_path.h"
 #include "common/device/oapi_com.h"
 #include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
@@ -42,14 +43,5 @@ int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption*
 /// Both records as far as the settings ask for them, without messages: 1 also when nothing was asked for.
 int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,
                                    DevOption* devOption, DocDMode* settings, SheetState* sheet);
-
-/// Which worker a check of this printer runs: none without the device library; in cache mode the device library's
-/// twin where the library counts its groups, else none; otherwise the web interface's.
-enum class DevicePath { None, WebInterface, DeviceLibrary };
-DevicePath ChooseDevicePath(const DevOption& devOption);
-
-/// Whether the device checks of this printer run over the web interface: the device library is there, and the
-/// model does not keep the device's answers in its cache.
-bool ChecksDeviceOverWebInterface(const DevOption& devOption);
 
 }  // namespace orbelis::ui

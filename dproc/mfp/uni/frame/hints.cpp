@@ -22,9 +22,9 @@ constexpr int kSecondHintText = 2229;  // a control of the user-settings popup
 constexpr int kUserSettingSecondHint = 110;
 
 // The dialogs that have a hint area.
-constexpr int kHintPages[] = {100, 101, 104, 105, 110, 113, 115, 126,  127,  132,  137,  139,  151, 153,
-                              156, 157, 158, 159, 160, 161, 163, 168,  187,  188,  196,  199,  200, 201,
-                              202, 203, 204, 205, 206, 207, 208, 2171, 2524, 2531, 3309, 3315, 3328};
+constexpr int kHintPages[] = {100, 101, 104, 105, 110, 112, 113, 115, 126,  127,  132,  137,  139,  151,
+                              153, 156, 157, 158, 159, 160, 161, 163, 168,  187,  188,  196,  199,  200,
+                              201, 202, 203, 204, 205, 206, 207, 208, 2171, 2524, 2531, 3309, 3315, 3328};
 
 struct VariantPage {
     std::string_view variant;

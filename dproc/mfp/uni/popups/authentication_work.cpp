@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/dialogs/locals.h"
 #include "common/stores/user_switches.h"
 
 namespace orbelis::ui {
 
 OAPICom* ConversationOf(Dialog& dialog) {
     return static_cast<OAPICom*>(dialog.JobTime() ? dialog.JobTime()->oapiCom : dialog.Sheet().oapiCom);
+}
+
+UserChange* UserChangeOf(Dialog& dialog) {
+    if (const auto& job = dialog.JobTime()) return static_cast<UserChange*>(job->work);
+    return &SheetLocal<UserChange>(dialog.Context());
 }
 
 bool UsesEngine(Dialog& dialog) {

@@ -15,6 +15,16 @@ namespace orbelis::ui {
 // Null when there is none.
 OAPICom* ConversationOf(Dialog& dialog);
 
+// Marked when OK of the user authentication took another user or other credentials. The boxes that the user settings
+// popup lists are then another user's: its list stays unusable until the device is asked again, which clears the
+// mark. The sheet's, or at a job's start the run's own.
+struct UserChange {
+    bool changed = false;
+};
+
+// Null for a popup of a job's start whose run keeps none: its work is a UserChange, or there is none.
+UserChange* UserChangeOf(Dialog& dialog);
+
 // Where the device and a server both authenticate, the user means the device.
 bool UsesEngine(Dialog& dialog);
 

@@ -23,6 +23,7 @@
 #include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
 #include "dproc/mfp/uni/frame/job_time_host.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
@@ -43,13 +44,14 @@ constexpr size_t kMaxDepartmentLength = 12;
 constexpr size_t kMaxPasswordLength = 64;
 constexpr int kVerifyCaption = 8;  // of the verification's texts
 
+// Of ToolChipStr
+constexpr int kNotAvailableTip = 1;
+constexpr int kSignedOnTip = 298;
+constexpr int kServerAuthenticationTip = 317;
+constexpr int kSignOnTip = 333;
+
 // How the device authenticates its users, as the popup tells the cases apart.
 enum class AuthKind { Off, Device, GeneralServer, MiddleServer, DeviceAndGeneralServer, DeviceAndMiddleServer };
-
-// The work of one run at a job's start. A sheet keeps the same in its own state.
-struct AuthenticationWork {
-    bool valuesChanged = false;  // OK took other values than the popup opened with
-};
 
 // What the popup works out once when it opens.
 struct AuthenticationLocal {
@@ -238,6 +240,9 @@ void OnOpen(Dialog& dialog) {
         CenterWindowOnDesktop(dialog.Window());
     }
     FoldPublicUserRow(dialog);
+    // The passwords take what their rules allow, or 64 characters.
+    ApplyTextLimit(dialog.Window(), IDC_AUTH_PASSWORD, kMaxPasswordLength);
+    ApplyTextLimit(dialog.Window(), IDC_AUTH_DEPARTMENT_PASSWORD, kMaxPasswordLength);
 }
 
 // The user type that the model and the device allow, and single sign-on only where it can be used.
@@ -267,17 +272,56 @@ bool FitJobPasswords(Dialog& dialog) {
     return true;
 }
 
-// Under simple authentication the user is the one logged on to Windows.
-bool FitLogonName(Dialog& dialog) {
-    if (!IsSimpleAuth(dialog)) return false;
-    std::wstring name = LogonUserName();
-    if (name.size() > kMaxUserNameLength) name.clear();
-    return CopyText(dialog.Settings().szUserName, name);
+// Under simple authentication the user is the one logged on to Windows, whose name is only shown: OK takes the
+// stored one as it is. A name that the rule of the field would refuse is not shown.
+class UserNameEdit : public TextEdit {
+public:
+    explicit UserNameEdit(TextEdit edit) : TextEdit(std::move(edit)) {}
+
+    void Show(Dialog& dialog) const override {
+        if (!IsSimpleAuth(dialog)) return TextEdit::Show(dialog);
+        std::wstring name = LogonUserName();
+        if (name.size() > kMaxUserNameLength || !CheckTextLimitByName("RecipientUserName", name, kMaxUserNameLength))
+            name.clear();
+        SetDlgText(dialog.Window(), id, name);
+    }
+
+    std::string Appearance(Dialog& dialog) const override {
+        return TextEdit::Appearance(dialog) + (IsSimpleAuth(dialog) ? "logon" : "");
+    }
+};
+
+// With a server that authenticates, whether single sign-on can be had now.
+std::wstring SingleSignOnTip(Dialog& dialog) {
+    const MessageStrTable& tips = dialog.Model().texts.ToolChipStr;
+    const AuthKind kind = KindOf(dialog);
+    if (kind != AuthKind::GeneralServer && kind != AuthKind::DeviceAndGeneralServer) {
+        std::wstring text;
+        AppendTextLine(text, tips[kNotAvailableTip], text.max_size());
+        AppendTextLine(text, tips[kServerAuthenticationTip], text.max_size());
+        return text;
+    }
+    bool usable = dialog.DeviceOptions().AutoAcquisition
+                      ? IsSingleSignOnUsable(dialog)
+                      : IsSingleSignOnOn(dialog.DeviceOptions(), *dialog.Model().pDeviceOptions);
+    if (const OAPICom* com = ConversationOf(dialog); usable && com) {
+        OAPIConfiguration configuration{};
+        if (com->configurationCached && com->configuration)
+            std::memcpy(&configuration, com->configuration, sizeof configuration);
+        usable = !TextOf(configuration.singleSignOnHost).empty() && CanBuildSingleSignOnToken(dialog);
+    }
+    return tips[usable ? kSignedOnTip : kSignOnTip];
 }
 
-// At a job's start the marks beside the name and the password tell that the administrator fixed them.
+// At a job's start the marks beside the name and the password tell that the administrator fixed them, and the one
+// of single sign-on whether it can be had; on a page the rules tell.
 void MarkFixedCredentials(Dialog& dialog) {
     if (!dialog.JobTime()) return;
+    if (StopIconEntry* icon = FindStopIcon(dialog.Window(), IDC_AUTH_SINGLE_SIGN_ON_STOP);
+        icon && dialog.Capabilities().bSingleSignOn) {
+        icon->shown = true;
+        icon->text = SingleSignOnTip(dialog);
+    }
     const bool fixed = FixesCredentials(dialog);
     const DevOption& options = dialog.DeviceOptions();
     for (const auto& [iconId, on, text] :
@@ -305,11 +349,7 @@ bool Unchanged(Dialog& dialog) {
 bool OnAccept(Dialog& dialog) {
     if (!CheckEntries(dialog, true)) return false;
     if (Unchanged(dialog)) return true;
-    if (dialog.JobTime()) {
-        if (auto* work = static_cast<AuthenticationWork*>(dialog.JobTime()->work)) work->valuesChanged = true;
-    } else {
-        SheetLocal<AuthenticationWork>(dialog.Context()).valuesChanged = true;
-    }
+    if (UserChange* change = UserChangeOf(dialog)) change->changed = true;
     return true;
 }
 
@@ -350,15 +390,15 @@ const DialogDescriptor& UserAuthenticPopup() {
                     .StopIcon(IDC_AUTH_PUBLIC_REFUSED_STOP)
                     .ShownIf([](Dialog& dialog) { return ShowsUserSection(dialog) && OffersPublicUser(dialog); })
                     .EnabledIf([](Dialog& dialog) { return Authenticates(dialog) && !SignsOn(dialog); }),
-                TextEdit(IDC_AUTH_USER_NAME, "UserName", DOC_FIELD(szUserName))
-                    .Limit(kMaxUserNameLength)
-                    .Label(IDC_AUTH_USER_NAME_LABEL)
-                    .StopIcon(IDC_AUTH_FIXED_NAME_STOP)
-                    .ShownIf(ShowsUserSection)
-                    .EnabledIf([](Dialog& dialog) {
-                        return UserFieldsOn(dialog) &&
-                               !(FixesCredentials(dialog) && dialog.DeviceOptions().ChkFixUserName);
-                    }),
+                UserNameEdit(TextEdit(IDC_AUTH_USER_NAME, "UserName", DOC_FIELD(szUserName))
+                                 .Limit(kMaxUserNameLength)
+                                 .Label(IDC_AUTH_USER_NAME_LABEL)
+                                 .StopIcon(IDC_AUTH_FIXED_NAME_STOP)
+                                 .ShownIf(ShowsUserSection)
+                                 .EnabledIf([](Dialog& dialog) {
+                                     return UserFieldsOn(dialog) &&
+                                            !(FixesCredentials(dialog) && dialog.DeviceOptions().ChkFixUserName);
+                                 })),
                 Password(IDC_AUTH_PASSWORD, "UserPassword", UserPassword(), kMaxPasswordLength)
                     .Also(DOC_FIELD(UserPassword))
                     .Label(IDC_AUTH_PASSWORD_LABEL)
@@ -390,7 +430,7 @@ const DialogDescriptor& UserAuthenticPopup() {
                     .EnabledIf(IsVerifyOn)
                     .NeverLocked(),
             },
-        .opening = {.fits = {FitUserType, FitSingleSignOn, FitLogonName, FitJobPasswords}},
+        .opening = {.fits = {FitUserType, FitSingleSignOn, FitJobPasswords}},
         .onOpen = OnOpen,
         .onChecked = MarkFixedCredentials,
         .onAccept = OnAccept,
@@ -409,7 +449,7 @@ INT_PTR OpenUserAuthenticDlg(HWND parent, const PageContext* context) {
 
 INT_PTR RunUserAuthenticAtJobStart(UserSettingPopupArgs* arguments, INT_PTR cannotRun) {
     if (!arguments || !arguments->printer || !AttachModelByPrinterHandle(*arguments->printer)) return cannotRun;
-    const std::unique_ptr<AuthenticationWork> work(new (std::nothrow) AuthenticationWork);
+    const std::unique_ptr<UserChange> work(new (std::nothrow) UserChange);
     if (!work) return cannotRun;
     const HWND owner = GetActiveWindow();
     return RunJobTimePopup(*arguments, work.get(), [&](LPARAM parameter) -> INT_PTR {

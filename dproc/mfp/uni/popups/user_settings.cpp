@@ -7,6 +7,7 @@
 #include "base/encoding.h"
 #include "base/format.h"
 #include "base/guard.h"
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/device/user_box_fetch.h"
@@ -29,6 +30,7 @@
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/frame/wait_window.h"
+#include "dproc/mfp/uni/popups/authentication_work.h"
 #include "platform/spooler.h"
 #include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
@@ -175,12 +177,25 @@ bool CheckId(Dialog& dialog) {
     return CheckEditByRule(dialog.Window(), IDC_USER_SECURE_ID, {.maxLength = kMaxIdLength});
 }
 
-// A printer that needs a password with the ID refuses an empty one, whatever the model's rule allows.
+// A printer that needs a password with the ID refuses an empty one, whatever the model's rule allows: for this check
+// the rule asks for a length of one to 64 characters, and says so with its own message. A model without a rule for
+// the password is told by the popup.
 bool RequirePassword(Dialog& dialog) {
-    if (!IsEditEmpty(dialog, IDC_USER_PASSWORD)) return true;
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusable, kPasswordRequired, MB_ICONWARNING);
-    SetDlgItemFocus(dialog.Window(), IDC_USER_PASSWORD);
-    return false;
+    // The model's rule, which the check borrows.
+    auto* rule = const_cast<TextLimitRule*>(FindTextLimitRule(IDC_USER_PASSWORD));
+    if (!rule) {
+        if (!IsEditEmpty(dialog, IDC_USER_PASSWORD)) return true;
+        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusable, kPasswordRequired, MB_ICONWARNING);
+        SetDlgItemFocus(dialog.Window(), IDC_USER_PASSWORD);
+        return false;
+    }
+    const qpd::LengthMode mode = std::exchange(rule->lengthCheck.mode, qpd::LengthMode::Check);
+    const uint32_t least = std::exchange(rule->minLength, 1);
+    const ScopeExit restore([&] {
+        rule->lengthCheck.mode = mode;
+        rule->minLength = least;
+    });
+    return CheckEditByRule(dialog.Window(), IDC_USER_PASSWORD, {.maxLength = kMaxPasswordLength});
 }
 
 bool CheckPassword(Dialog& dialog) {
@@ -302,8 +317,10 @@ bool ListsBoxes(Dialog& dialog) {
     return IsBoxSectionOn(dialog) && HasBoxListDevice(dialog);
 }
 
-OAPICom* ConversationOf(Dialog& dialog) {
-    return static_cast<OAPICom*>(dialog.JobTime() ? dialog.JobTime()->oapiCom : dialog.Sheet().oapiCom);
+// The boxes of the user that the authentication named before are not offered for another.
+bool ListsTheUsersBoxes(Dialog& dialog) {
+    const UserChange* change = UserChangeOf(dialog);
+    return ListsBoxes(dialog) && !(change && change->changed);
 }
 
 BoxEntry BoxOf(const UserBoxEntry& listed) {
@@ -332,18 +349,15 @@ void FetchBoxes(Dialog& dialog) {
     std::vector<BoxEntry>& boxes = dialog.Model().State<BoxListCache>().boxes.emplace();
     if (fetched) std::ranges::transform(listed, std::back_inserter(boxes), BoxOf);
     dialog.Working<BoxWork>().selected = kNoLine;
+    if (UserChange* change = UserChangeOf(dialog)) change->changed = false;
     if (!fetched) ShowMessageBoxById(dialog.Window(), kBoxListCaption, kBoxListUnavailable, 0, MB_ICONINFORMATION);
 }
 
 // A job's popup hands the boxes that it showed to the user's store, for the next job to show.
 bool WriteBackBoxes(Dialog& dialog) {
     if (!dialog.JobTime()) return true;
-    std::optional<std::vector<BoxEntry>>& boxes = dialog.Model().State<BoxListCache>().boxes;
-    if (!boxes) return true;
-    std::vector<std::wstring> stored;
-    for (const BoxEntry& box : *boxes) stored.push_back(Format(L"%d,%d,%s", box.number, box.attribute, box.name));
-    WriteBoxList(dialog.Printer(), stored);
-    boxes.reset();
+    StoreUserBoxes(dialog);
+    ForgetUserBoxes(dialog);
     return true;
 }
 
@@ -364,7 +378,16 @@ void SetIconTip(Dialog& dialog, int iconId, const std::wstring& text) {
                    GetDlgItemClientRect(dialog.Window(), iconId), text);
 }
 
+// When a job starts, what is typed is checked only at OK: the edits take any length.
+void LiftJobTimeLimits(Dialog& dialog) {
+    if (!dialog.JobTime()) return;
+    for (const int editId : {IDC_USER_SECURE_ID, IDC_USER_PASSWORD, IDC_USER_BOX_FILE, IDC_USER_BOX_NUMBER}) {
+        SendDlgItemMessageW(dialog.Window(), editId, EM_LIMITTEXT, 0, 0);
+    }
+}
+
 void TellOfBoxListDevice(Dialog& dialog) {
+    LiftJobTimeLimits(dialog);
     const MessageStrTable& tips = dialog.Model().texts.ToolChipStr;
     if (HasBoxListDevice(dialog) || tips[kBoxListNeedsNewerDevice].empty()) return;
     std::wstring text;
@@ -380,7 +403,7 @@ Rows BoxListRows() {
             .FlatHeader()
             .FitsColumns(3, 0, 60)
             .OnStored(TakeBox)
-            .EnabledIf(ListsBoxes)
+            .EnabledIf(ListsTheUsersBoxes)
             .DefaultsIf(Never),
         Readout(IDC_USER_BOX_COUNT, BoxCount),
         Picture(IDC_USER_BOX_LIST_MARK, PaintBoxListMark).ShownIf(LacksBoxListDevice),
@@ -390,6 +413,7 @@ Rows BoxListRows() {
 
 // Without box save the box section goes, and what stood below it moves up by its height.
 void FoldBoxSection(Dialog& dialog) {
+    LiftJobTimeLimits(dialog);
     if (!HasBoxSave(dialog)) RemoveDialogBand(dialog.Window(), IDC_USER_BOX_GROUP, IDC_HINT_ICON);
 }
 
@@ -456,10 +480,7 @@ void TakeStartingId(Dialog& dialog) {
 
 bool CheckSecurityPassword(Dialog& dialog) {
     if (IsHard(dialog) && !dialog.DeviceOptions().SecurePrintModeChoice) return true;
-    if (dialog.DeviceOptions().SecurePrintModeChoice) {
-        return CheckEditByRule(dialog.Window(), IDC_USER_PASSWORD, {.maxLength = kMaxPasswordLength}) &&
-               RequirePassword(dialog);
-    }
+    if (dialog.DeviceOptions().SecurePrintModeChoice) return RequirePassword(dialog);
     return CheckEditByRule(dialog.Window(), IDC_USER_PASSWORD, {.maxLength = kMaxPasswordLength});
 }
 
@@ -542,11 +563,25 @@ const DialogDescriptor& UserSettingSecurityPopup() {
     return popup;
 }
 
+void StoreUserBoxes(Dialog& dialog) {
+    const std::optional<std::vector<BoxEntry>>& boxes = dialog.Model().State<BoxListCache>().boxes;
+    if (!boxes) return;
+    std::vector<std::wstring> stored;
+    for (const BoxEntry& box : *boxes) stored.push_back(Format(L"%d,%d,%s", box.number, box.attribute, box.name));
+    WriteBoxList(dialog.Printer(), stored);
+}
+
+void ForgetUserBoxes(Dialog& dialog) {
+    dialog.Model().State<BoxListCache>().boxes.reset();
+}
+
 INT_PTR OpenUserSettingDlgT2(HWND parent, const PageContext* context) {
-    const int boxSave = CurrentModel().pCapabilities->nBoxSave;
-    if (!IsUiVariantKey("_PRP_CONFIG_TYPE2") && !IsUiVariantKey("_DLG_USRSET_TYPE2")) return 0;
-    if (boxSave == kBoxSaveList) return RunPopup(parent, IDD_USER_SETTING_BOX, UserSettingBoxDlgProc, context);
-    return RunPopup(parent, IDD_USER_SETTING, UserSettingDlgProc, context);
+    if (!IsUiVariantKey("_DLG_USRSET_TYPE2")) return 0;
+    switch (CurrentModel().pCapabilities->nBoxSave) {
+        case 1: return RunPopup(parent, IDD_USER_SETTING, UserSettingDlgProc, context);
+        case kBoxSaveList: return RunPopup(parent, IDD_USER_SETTING_BOX, UserSettingBoxDlgProc, context);
+        default: return 0;
+    }
 }
 
 namespace {

@@ -21,6 +21,11 @@ const DialogDescriptor& UserSettingJobNamePopup();
 // The popup of the model's kind of box save: 0 when the model has none that this popup serves.
 INT_PTR OpenUserSettingDlgT2(HWND parent, const PageContext* context);
 
+// The boxes that the popups have read or fetched: Apply of the sheet hands them to the user's store, for the next
+// sheet and job to show, and the sheet forgets them when it closes. Nothing is written while none were read.
+void StoreUserBoxes(Dialog& dialog);
+void ForgetUserBoxes(Dialog& dialog);
+
 // The job name and password, on the models that name their jobs; 0 on the others.
 INT_PTR OpenUserSettingJobNameDlg(HWND parent, const PageContext* context);
 

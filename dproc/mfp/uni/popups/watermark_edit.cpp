@@ -8,6 +8,8 @@
 #include "base/text.h"
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
+#include "common/model/capabilities/feature_settings.h"
+#include "common/model/ui_variants.h"
 #include "common/paper/paper_geometry.h"
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
@@ -16,6 +18,9 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
+#include "dproc/mfp/uni/frame/tooltips.h"
+#include "dproc/mfp/uni/frame/watermark_fit.h"
 #include "dproc/mfp/uni/frame/watermark_preview.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "platform/spooler.h"
@@ -26,8 +31,9 @@
 namespace orbelis::ui {
 namespace {
 
-constexpr size_t kNameLimit = 30;  // the title holds 31, and names must differ within them
-constexpr size_t kTextLimit = 30;
+// A host that tracks changes lets a name and a text take twice as many characters; the title holds 31 of them.
+constexpr size_t kShortLimit = 30;
+constexpr size_t kLongLimit = 60;
 constexpr int32_t kCustomColourMark = static_cast<int32_t>(0xFF000000);
 constexpr int kCustomColourOption = -1;
 
@@ -41,6 +47,11 @@ constexpr int kNameTakenMessage = 180;
 constexpr int kDeleteCaption = 5;
 constexpr int kDeleteQuestion = 6;
 constexpr int kDeleteTail = 320;
+constexpr int kSizeTooLargeMessage = 251;
+
+// Of ToolChipStr
+constexpr int kVerticalPositionTip = 180;
+constexpr int kHorizontalPositionTip = 181;
 
 struct WatermarkEntry {
     int32_t isPublic;
@@ -77,6 +88,10 @@ WatermarkRecord NewWatermark(Dialog& dialog) {
     if (watermark.wSize == 0) watermark.wSize = usual.wSize;
     if (watermark.wFrame == 0) watermark.wFrame = usual.wFrame;
     return watermark;
+}
+
+size_t TextLimit(Dialog& dialog) {
+    return IsChangeTrackingOn(dialog.Context()) ? kLongLimit : kShortLimit;
 }
 
 WatermarkEditWork& Work(Dialog& dialog) {
@@ -409,9 +424,26 @@ bool OnOpening(Dialog& dialog) {
     return false;
 }
 
+// Where the printer's resolution leaves no room for the watermark at its size, the size is to be chosen again: on
+// the pages that print through the driver core, when the model has the message for it.
+bool FitsAtPrinterResolution(Dialog& dialog) {
+    const HostKind host = GetPageKind(dialog.Context());
+    if (!HasEntry(dialog) || !HasMessageStr(kSizeTooLargeMessage) || host == HostKind::Own) return true;
+    const DocDMode& settings = dialog.Settings();
+    std::vector<uint16_t> sizes;
+    const std::optional<WatermarkNotice> notice =
+        FitWatermarkSizes(settings.WmkInfo, WatermarkPaperOf(settings), dialog.Capabilities().pResolutionList, sizes);
+    if (!notice) return true;
+    ShowMessageBoxById(dialog.Window(), kWarningCaption, kSizeTooLargeMessage, 0, MB_ICONWARNING,
+                       {notice->first, notice->second});
+    return Refuse(dialog, IDC_WM_SIZE);
+}
+
 // The sheet's lists are made anew from the entries, unless there are none.
 bool StoreWatermarks(Dialog& dialog) {
-    if (!LeaveEntry(dialog)) return false;
+    if (HasEntry(dialog) && !CheckEditByRule(dialog.Window(), IDC_WM_TEXT, {.maxLength = TextLimit(dialog)}))
+        return false;
+    if (!FitsAtPrinterResolution(dialog) || !LeaveEntry(dialog)) return false;
 
     WatermarkEditWork& work = Work(dialog);
     if (work.count == 0) return true;
@@ -437,6 +469,73 @@ ValueRange AngleRange() {
 
 ValueRange PositionRange() {
     return {-100, 100};
+}
+
+bool HasColours(Dialog&) {
+    return IsColorWatermarkModel();
+}
+
+bool HasGreys(Dialog&) {
+    return !IsColorWatermarkModel();
+}
+
+// A name typed past the limit of the host is not kept; the title holds no more than 31 characters in any case.
+void StoreName(Dialog& dialog) {
+    wchar_t(&title)[std::size(WatermarkRecord{}.szWmkTitle)] = dialog.Settings().WmkInfo.szWmkTitle;
+    const size_t limit = std::min(TextLimit(dialog), std::size(title) - 1);
+    if (TextOf(title).size() > limit) std::fill(std::begin(title) + limit, std::end(title), L'\0');
+    SyncEntry(dialog);
+}
+
+// A grey from white, at the left, to black, at the right: the colour of a monochrome model's watermark.
+class GreyLevel : public RowOf<GreyLevel> {
+public:
+    GreyLevel() : RowOf(IDC_WM_GREY, ControlType::None, "WM_Grey") { settings.push_back(DOC_FIELD(WmkInfo.crColor)); }
+
+    void Open(Dialog& dialog) const override {
+        constexpr int kStep = 32;
+        SetTrackbarRange(dialog.Window(), id, 0, kBlack);
+        SetTrackbarPageSize(dialog.Window(), id, kStep);
+        SendDlgItemMessageW(dialog.Window(), id, TBM_SETTICFREQ, kStep, 0);
+    }
+
+    void Show(Dialog& dialog) const override { SetTrackbarPos(dialog.Window(), id, kBlack - (Value(dialog) & 0xFF)); }
+
+    bool Read(Dialog& dialog, Reading) const override {
+        const int grey = kBlack - std::clamp(GetTrackbarPos(dialog.Window(), id), 0, kBlack);
+        SetValue(dialog, static_cast<int>(RGB(grey, grey, grey)));
+        return true;
+    }
+
+    bool OnScroll(Dialog& dialog, int controlId, int code) const override {
+        if (controlId != id) return false;
+        if (code != TB_ENDTRACK) Edited(dialog, id);
+        return true;
+    }
+
+private:
+    static constexpr int kBlack = 255;
+};
+
+void PaintGreySample(Dialog& dialog, const DRAWITEMSTRUCT& item) {
+    const int grey = dialog.Settings().WmkInfo.crColor & 0xFF;
+    const UniqueBrush fill(CreateSolidBrush(RGB(grey, grey, grey)));
+    FillRect(item.hDC, &item.rcItem, fill.Get());
+    FrameRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+// The limits of the name and the text, and the tips of the position's information icons.
+void OnOpen(Dialog& dialog) {
+    const HWND window = dialog.Window();
+    SendDlgItemMessageW(window, IDC_WM_NAME, EM_LIMITTEXT, TextLimit(dialog), 0);
+    ApplyTextLimit(window, IDC_WM_TEXT, TextLimit(dialog));
+    const MessageStrTable& tips = dialog.Model().texts.ToolChipStr;
+    for (const auto& [iconId, tip] :
+         {std::pair{IDC_WM_Y_INFO, kVerticalPositionTip}, std::pair{IDC_WM_X_INFO, kHorizontalPositionTip}}) {
+        if (tips[tip].empty()) continue;
+        SetTooltipTool(GetDialogTooltip(window), window, static_cast<UINT_PTR>(iconId),
+                       GetDlgItemClientRect(window, iconId), tips[tip]);
+    }
 }
 
 Rows ListRows() {
@@ -472,15 +571,16 @@ Rows ListRows() {
 Rows LookRows() {
     return {
         TextEdit(IDC_WM_NAME, "WM_Name", DOC_FIELD(WmkInfo.szWmkTitle))
-            .Limit(kNameLimit)
+            .Limit(kLongLimit)
             .Label(IDC_WM_NAME_LABEL)
             .StopIcon(IDC_WM_NAME_STOP)
-            .OnStored(SyncEntry)
+            .OnStored(StoreName)
             .EnabledIf(IsEditable)
             .Help(5110),
         TextEdit(IDC_WM_TEXT, "WM_Text", DOC_FIELD(WmkInfo.szWmkStr))
-            .Limit(kTextLimit)
+            .Limit(kLongLimit)
             .Label(IDC_WM_TEXT_LABEL)
+            .StopIcon(IDC_WM_TEXT_STOP)
             .EnabledIf(IsEditable)
             .Help(5120),
         Combo(IDC_WM_FONT, "WM_Font", DOC_FIELD(WmkInfo.szFontName), FaceOptions)
@@ -505,8 +605,17 @@ Rows LookRows() {
             .IconItems()
             .Label(IDC_WM_COLOR_LABEL)
             .OnEdit(ChooseColour)
+            .ShownIf(HasColours)
             .EnabledIf(IsEditable)
             .Help(5170),
+        GreyLevel()
+            .Label(IDC_WM_GREY_LABEL)
+            .With(IDC_WM_GREY_LIGHT, "WM_Light")
+            .With(IDC_WM_GREY_DARK, "WM_Dark")
+            .ShownIf(HasGreys)
+            .EnabledIf(IsEditable)
+            .Help(5280),
+        Picture(IDC_WM_GREY_SAMPLE, PaintGreySample).ShownIf(HasGreys).Help(5280),
         Number(IDC_WM_ANGLE, "WM_Angle", DOC_FIELD(WmkInfo.nAngle), AngleRange)
             .Spinner(IDC_WM_ANGLE_SPINNER)
             .RangeLabel(IDC_WM_ANGLE_RANGE)
@@ -552,6 +661,8 @@ Rows PositionRows() {
             .EnabledIf(IsEditable)
             .Help(5230),
         Picture(IDC_WM_PREVIEW, PaintPreview),
+        Picture(IDC_WM_Y_INFO, bitmaps::kInputMissing, Placement::Centre).Help(5190),
+        Picture(IDC_WM_X_INFO, bitmaps::kInformation, Placement::Centre).Help(5190),
     };
 }
 
@@ -566,11 +677,17 @@ const DialogDescriptor& WatermarkEditPopup() {
         .rows = ListRows() + LookRows() + PositionRows(),
         .records = {Working(LoadWork)},
         .opening = {.fits = {OnOpening}, .checkAfterFits = true},
+        .onOpen = OnOpen,
         .onUpdate = SyncEntry,
         .onDefaults = OnDefaults,
         .onAccept = StoreWatermarks,
     };
     return popup;
+}
+
+bool IsColorWatermarkModel() {
+    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
+    return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || CurrentModel().pCapabilities->nWatermarkColor != kTypeMono;
 }
 
 INT_PTR CALLBACK WatermarkDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

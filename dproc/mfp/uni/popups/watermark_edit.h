@@ -12,6 +12,9 @@ namespace orbelis::ui {
 
 const DialogDescriptor& WatermarkEditPopup();
 
+// Whether the model prints watermarks in colour; a monochrome one gives them a grey.
+bool IsColorWatermarkModel();
+
 INT_PTR CALLBACK WatermarkDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 INT_PTR OpenWatermarkDlg(HWND parent, const PageContext* context);

@@ -1,5 +1,7 @@
 // The exports that set a printer up and move its settings, without any user interface.
 
+#include <type_traits>
+
 #include "base/encoding.h"
 #include "base/guard.h"
 #include "common/cipher/text_cipher.h"
@@ -17,20 +19,24 @@
 namespace orbelis::ui {
 namespace {
 
-using Transfer = void (*)(const std::wstring& printerName, const std::wstring& path);
-
 std::wstring Widen(const char* text) {
     return text ? FromAnsi(text) : L"";
 }
 
-int Run(Transfer transfer, const char* printerName, const char* path) {
+/// `transfer` (printer name, path) throws its failure, and returns nothing or the result of a success.
+template <class Transfer>
+int Run(const Transfer& transfer, const char* printerName, const char* path) {
     return static_cast<int>(Guard(SettingsResult::OutOfMemory, [&] {
         try {
             const std::wstring name = Widen(printerName);
             Require(!name.empty(), SettingsResult::CannotOpenPrinter);
             AttachModelByPrinterName(name.c_str());
-            transfer(name, Widen(path));
-            return SettingsResult::Success;
+            if constexpr (std::is_same_v<decltype(transfer(name, name)), SettingsResult>) {
+                return transfer(name, Widen(path));
+            } else {
+                transfer(name, Widen(path));
+                return SettingsResult::Success;
+            }
         } catch (const SettingsResult failure) {
             return failure;
         }

@@ -28,6 +28,11 @@ void LoadErrorMessages(const DataFileReader& file) {
     }
 }
 
+void FreeErrorMessages() {
+    const std::scoped_lock lock(messagesLock);
+    for (auto& message : messages) std::ranges::fill(message, '\0');
+}
+
 const char* GetErrorMessage(int code) {
     const std::scoped_lock lock(messagesLock);
     return messages[code >= 0 && code < kCodeCount && messages[code][0] != 0 ? code : kGeneralText];

@@ -19,6 +19,9 @@ enum class SettingsResult {
     OtherModel = 10,
     OtherLanguage = 11,
     OtherVersion = 13,
+    /// The export was written whole but for the two secrets of the device, which a model without a cipher would
+    /// give away under the key that every copy of the driver holds.
+    SecretsLeftOut = 14,
     CannotWriteFixedSettings = 15,
 };
 
@@ -30,6 +33,9 @@ inline void Require(bool succeeded, SettingsResult otherwise) {
 /// Takes the texts that are still missing from a model's data file. They are the process's, since whoever asks for one
 /// names no printer.
 void LoadErrorMessages(const DataFileReader& file);
+
+/// Forgets them all, when a model goes: the model that is loaded next gives its own.
+void FreeErrorMessages();
 
 /// The general text for a code that has none of its own, and an empty one without that. Valid as long as the library.
 const char* GetErrorMessage(int code);

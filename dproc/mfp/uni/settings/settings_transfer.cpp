@@ -39,11 +39,18 @@ SettingsBundle PresentSettings(PrinterSettings& printer) {
                 ReadAuthUseEngine(handle).value_or(CurrentModel().pCapabilities->nAuthUseEngineDefault))};
 }
 
-void AddSecrets(HANDLE printer, SettingsBundle& bundle) {
+/// False when the model has no cipher of its own: the two secrets are then left out of the file, since the key that
+/// they are stored under is the same in every copy of the driver, and a file travels.
+bool AddSecrets(HANDLE printer, SettingsBundle& bundle) {
     bundle.macAddress = GetPrinterMacAddress(printer);
-    bundle.community = GetSNMPReadCommunityName(printer);
+    Bytes community = GetSNMPReadCommunityName(printer);
     const DrvUserPassRecord password = GetOpenAPIDrvUserPass(printer).value_or(DrvUserPassRecord());
-    if (const auto cipher = password.Stored()) bundle.driverPassword.emplace(cipher->begin(), cipher->end());
+    const auto passwordCipher = password.Stored();
+    if (CurrentModel().cipher.dwEncryption == CipherMethod::None)
+        return community.empty() && (!passwordCipher || passwordCipher->empty());
+    bundle.community = std::move(community);
+    if (passwordCipher) bundle.driverPassword.emplace(passwordCipher->begin(), passwordCipher->end());
+    return true;
 }
 
 bool StoreSecrets(HANDLE printer, const SettingsBundle& bundle) {
@@ -101,19 +108,20 @@ void ImportPrinterData(const PrinterSettings& printer, const SettingsBundle& bun
 
 }  // namespace
 
-void ExportSettings(const std::wstring& printerName, const std::wstring& path) {
+SettingsResult ExportSettings(const std::wstring& printerName, const std::wstring& path) {
     PrinterSettings printer(printerName, Access::User);
     const HANDLE handle = printer.Handle();
     SettingsBundle bundle = PresentSettings(printer);
     bundle.header = MakeSettingsHeader(handle, kExportName);
     if (const auto method = kOutputMethodValue.Read(handle)) bundle.settings.nOutputMethod = *method;
     bundle.lists = PrinterLists::Load(handle, bundle.devOption).Carried();
-    AddSecrets(handle, bundle);
+    const bool allSecrets = AddSecrets(handle, bundle);
 
     SettingsTextStore store;
     Require(SerializeSettingsFile(SectionMapper::Writer(store), bundle), CannotWriteFile);
     ExportMyTabSettings(handle, bundle.devOption, store);
     Require(store.WriteSettingsTextFile(path), CannotWriteFile);
+    return allSecrets ? Success : SecretsLeftOut;
 }
 
 void ImportSettings(const std::wstring& printerName, const std::wstring& path) {

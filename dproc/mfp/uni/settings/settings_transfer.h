@@ -4,9 +4,13 @@
 
 #include <string>
 
+#include "dproc/mfp/uni/settings/settings_result.h"
+
 namespace orbelis::ui {
 
-void ExportSettings(const std::wstring& printerName, const std::wstring& path);
+/// Success, or SecretsLeftOut when the model has no cipher and the SNMP community or the driver user's password was
+/// stored: the file is written without them.
+SettingsResult ExportSettings(const std::wstring& printerName, const std::wstring& path);
 
 /// What the file lacks stays as it is. What belongs to all users is taken only for an administrator.
 void ImportSettings(const std::wstring& printerName, const std::wstring& path);

@@ -61,10 +61,11 @@ void SwitchOverlayOff(const PageContext* page, DocDMode& settings) {
     }
 }
 
-// Before Vista, a job that is spooled to a server as a metafile cannot take the password along.
+// A job that a connection spools to the server as a metafile cannot take the password along. The systems before Vista
+// are left as they are.
 void DropUnusablePasswordCopy(const PageContext* page, DocDMode& settings) {
     const ModelContext& model = CurrentModel();
-    if (IsPasswordCopy(*model.pCapabilities, settings) && IsKind0Page(page) && !QueryOsVersion().IsVistaOrLater() &&
+    if (IsPasswordCopy(*model.pCapabilities, settings) && IsKind0Page(page) && QueryOsVersion().IsVistaOrLater() &&
         model.pCapabilities->bEMFSpool && GetDevOptionRecord(page)->EMFSpool &&
         IsPrinterConnection(GetPagePrinterHandle(page))) {
         settings.bCopyProtect = 0;
@@ -117,6 +118,7 @@ SheetLists& LoadSheetLists(const PageContext* page) {
     return lists;
 }
 
+// Every step counts, not the user settings' alone, which come last: a list that was not written is not reported saved.
 bool SaveSheetLists(const PageContext* page) {
     const SheetLists& lists = SheetLocal<SheetLists>(page);
     if (!lists.loaded) return true;

@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/tabs/basic_page.h"
 
+#include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/dialogs/media_list.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/ui_variants.h"
@@ -171,6 +173,58 @@ INT_PTR OpenUserSettings(HWND parent, const PageContext* context) {
     return OpenUserSettingDlgT2(parent, context);
 }
 
+INT_PTR OpenLackingUserSettings(HWND parent, const PageContext* context) {
+    if (IsUiVariantKey("_DLG_USRSET_TYPE1")) return OpenUserSettingJobNameDlg(parent, context);
+    return OpenUserSettingDlgT2(parent, context);
+}
+
+// What the output method cannot do without: a secure print's ID, and its password where the job needs one; the box
+// of a saved job.
+bool LacksUserData(Dialog& page) {
+    const DocDMode& settings = page.Settings();
+    const auto hasNoPassword = [&] {
+        return TextCipher(page.Printer()).GetPassword(settings.SecPassword).View().empty();
+    };
+    if (settings.nOutputMethod == kOutputSecurePrint) {
+        if (IsUiVariantKey("_DLG_USRSET_TYPE1")) return hasNoPassword();
+        return settings.SecurePrintId[0] == 0 || (page.DeviceOptions().SecurePrintModeChoice == 1 && hasNoPassword());
+    }
+    return IsBoxOutput(settings.nOutputMethod) && page.Capabilities().nBoxSave != 0 &&
+           IsUiVariantKey("_DLG_USRSET_TYPE2") && settings.BoxNum[0] == 0;
+}
+
+// A list that Enter closes reports its choice twice, and the popup opens for one of them.
+bool IsEchoOfEnter(Dialog& page) {
+    struct EnterToggle {
+        bool on = false;
+    };
+    bool& on = page.Local<EnterToggle>().on;
+    if (!IsKeyDown(VK_RETURN)) return false;
+    return !(on = !on);
+}
+
+// A method chosen without the data that it needs asks for the data at once; without them the method is not taken.
+void OnOutputMethodChosen(Dialog& page) {
+    const uint8_t before = page.Settings().nOutputMethod;
+    if (!page.Change(IDC_OUTPUT_METHOD) || !LacksUserData(page) || IsUiVariantKey("_DLG_USRSET_DISABLE")) return;
+    if (IsEchoOfEnter(page)) return;
+    SheetState& sheet = page.Sheet();
+    sheet.userSettingReason = page.Settings().nOutputMethod == kOutputSecurePrint
+                                  ? UserSettingReason::SecurePrintIncomplete
+                                  : UserSettingReason::BoxIncomplete;
+    const bool given = page.OpenPopup(OpenLackingUserSettings);
+    sheet.userSettingReason = UserSettingReason::Requested;
+    if (given) {
+        page.MarkChanged();
+        page.Recheck();
+        return;
+    }
+    page.Change(IDC_OUTPUT_METHOD, [before](Dialog& dialog) {
+        dialog.Settings().nOutputMethod = before;
+        return true;
+    });
+}
+
 // A job spooled as a metafile to a printer that names its users or their accounts takes them from the printer's
 // own settings.
 bool MayAuthenticate(Dialog& page) {
@@ -268,10 +322,10 @@ Rows SourceRows() {
             .OnStored(OnMediaTypeStored)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1080),
-        PopupButton(IDC_TRAY_MEDIA_TYPE, "TrayMediaType", OpenTrayMediaTypeDlg).ShownIf(EditsTrayMedia).Help(1085),
+        PopupButton(IDC_TRAY_MEDIA_TYPE, "TrayMediaType", OpenTrayMediaTypeDlg).ShownIf(EditsTrayMedia).Help(1150),
         PopupButton(IDC_AUTO_TRAY_MEDIA_TYPE, "AutoTrayMediaType", OpenAutoTrayMediaTypeDlg)
             .ShownIf(EditsAutoTrayMedia)
-            .Help(1085),
+            .Help(1160),
     };
 }
 
@@ -303,11 +357,12 @@ Rows OutputRows() {
             .StopIcon(IDC_OUTPUT_METHOD_STOP)
             .EnabledIf(IsOutputMethodFree)
             .DefaultsIf(HasOutputMethodDefault)
+            .OnEdit(OnOutputMethodChosen)
             .Help(1110),
         PopupButton(IDC_USER_SETTINGS, "UserSetting", OpenUserSettings)
             .ShownIf(HasUserSettings)
             .EnabledIf(NeedsUserSettings)
-            .Help(1115),
+            .Help(1130),
         PopupButton(IDC_AUTHENTICATION, "AuthenticationSetting", OpenAuthentication)
             .StopIcon(IDC_AUTHENTICATION_STOP)
             .EnabledIf(MayAuthenticate)
@@ -321,6 +376,12 @@ Rows OutputRows() {
 // The constraints switch the notice with the tray, while availability is asked only once.
 bool IsAvailable(Dialog& page, int controlId) {
     return controlId == IDC_MEDIA_NOTICE || IsTabControlAvailable(page, controlId);
+}
+
+// The boxes that the user settings listed are the user's until the device is asked again.
+void ApplyPage(Dialog& page) {
+    StorePaperGeometry(page);
+    StoreUserBoxes(page);
 }
 
 }  // namespace
@@ -340,7 +401,8 @@ const DialogDescriptor& BasicPage() {
         .isAvailable = IsAvailable,
         .onOpen = TakePublicCollate,
         .onDefaults = SettleDefaults,
-        .onApply = StorePaperGeometry,
+        .onApply = ApplyPage,
+        .onDestroy = ForgetUserBoxes,
     };
     return page;
 }

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
@@ -17,24 +18,14 @@
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/cover.h"
+#include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {
 namespace {
 
-bool IsPrinterKeyMissing(HANDLE printer) {
-    const std::wstring path = L"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\" + PrinterNameOf(printer);
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return true;
-    RegCloseKey(key);
-    return false;
-}
-
-// Before Vista, the print host of 32-bit programs cannot spool a job with per-page settings as metafiles for a
-// printer that it does not know.
+// Per-page settings are spooled as metafiles.
 bool IsPerPageSpoolingBlocked(Dialog& page) {
-    const HostEnvironment& host = GetHostEnvironment(page.Context());
-    return page.Capabilities().bEMFSpool && !host.vista && IsKind0Page(page.Context()) && host.splwow &&
-           page.DeviceOptions().EMFSpool && IsPrinterKeyMissing(page.Printer());
+    return page.Capabilities().bEMFSpool && page.DeviceOptions().EMFSpool && IsPrinterUnknownToOldHost(page.Context());
 }
 
 bool UsesPerPageList(Dialog& page) {
@@ -65,7 +56,11 @@ Rows PerPageRows() {
         Combo(IDC_PER_PAGE_LIST, "PerPageSetting_op", DOC_FIELD(CoverMFP.nPerPageList),
               ModelOptions("PerPageListSlots"))
             .ItemText(PerPageListText)
-            .IconItems()
+            .PaintedItems(kIconItemHeight,
+                          [](Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& list) {
+                              DrawSystemIconText(item, MarkIconOf(list),
+                                                 ListEntryText(item.hwndItem, static_cast<int>(item.itemID)));
+                          })
             .EnabledIf(UsesPerPageList)
             .Help(3100),
         PopupButton(IDC_PER_PAGE_EDIT, "PerPageEdit", OpenPerPageSettingsDlg)
@@ -140,8 +135,44 @@ Rows InsertedAtPageRows() {
            };
 }
 
-// The two types differ in their inserted covers and in their help.
-DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows inserted) {
+// Before Vista, the print host of 32-bit programs cannot print the separator pages of a job for the first page.
+bool IsSeparatorBlocked(Dialog& page) {
+    const HostEnvironment& host = GetHostEnvironment(page.Context());
+    return IsKind0Page(page.Context()) && !host.vista && host.splwow;
+}
+
+// Before the job, before each copy and after each copy; the strip keeps picture 3 for none of them.
+ItemPicture SeparatorModePicture(Dialog&, const OptionRecord& mode) {
+    constexpr int kPictureOfMode[] = {0, 1, 2, 4};
+    const bool known = mode.nValue > 0 && mode.nValue < static_cast<int>(std::size(kPictureOfMode));
+    return {bitmaps::kSeparatorModeStrip, known ? kPictureOfMode[mode.nValue] : 0};
+}
+
+// Type 1: separator pages in place of the per-page lists and the inserter's covers.
+Rows SeparatorRows() {
+    return {
+        Check(IDC_SEPARATOR_PAGE, "SeparatePage", DOC_FIELD(CoverPrinter.bSeparator))
+            .StopIcon(IDC_SEPARATOR_PAGE_STOP)
+            .EnabledIf(std::not_fn(IsSeparatorBlocked))
+            .Help(3050),
+        Combo(IDC_SEPARATOR_PAGE_MODE, "SeparatePage_op", DOC_FIELD(CoverPrinter.nSeparatorMode),
+              ModelOptions("SeparatePage_op"))
+            .PictureItems(SeparatorModePicture)
+            .EnabledIf(IsOn(DOC_FIELD(CoverPrinter.bSeparator)))
+            .Help(3050),
+        Combo(IDC_SEPARATOR_PAGE_TRAY, "SeparatePageTray", DOC_FIELD(CoverPrinter.nSeparatorTray),
+              CapabilityList(&ModelCapabilities::pSeparatePageTrayList))
+            .IconItems()
+            .Label(IDC_SEPARATOR_PAGE_TRAY_LABEL)
+            .StopIcon(IDC_SEPARATOR_PAGE_TRAY_STOP)
+            .EnabledIf(IsOn(DOC_FIELD(CoverPrinter.bSeparator)))
+            .Help(3060),
+    };
+}
+
+// The types differ in what they have besides the covers, in their help and in what they check.
+DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_view diagnosticName, Rows others,
+                                 Opening opening) {
     return {
         .kind = DialogKind::DocumentPage,
         .id = templateId,
@@ -150,9 +181,9 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
         .helpTopic = helpTopic,
         .diagnosticName = diagnosticName,
         .logo = 3,
-        .rows = CoverRows() + PerPageRows() + inserted,
+        .rows = CoverRows() + others,
         .panes = DocumentPanes(),
-        .opening = {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true},
+        .opening = std::move(opening),
         .checkAfterDefaults = false,
         .isAvailable = IsTabControlAvailable,
         .onOpen = RaiseInterleaveTray,
@@ -160,21 +191,50 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
     };
 }
 
+// Types 1 and 2: the page is left whatever its lists hold.
+DialogDescriptor CoverPageWithLists(int templateId, int helpTopic, Rows others) {
+    DialogDescriptor cover =
+        CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(others),
+                        {.fits = {DropInterleaveWithoutModes, FitOpeningSettings}, .checkAfterFits = true});
+    cover.onMessage = LeaveWhateverIsHeld;
+    return cover;
+}
+
 }  // namespace
 
+// A cover mode that its list lacks, as from another printer's settings, shows no entry and is kept: the page is left
+// whatever its lists hold.
 const DialogDescriptor& CoverPage() {
-    static const DialogDescriptor page = CoverPageOfType(IDD_COVER, 3001, L"Cover Page Tab", InserterRows());
+    static const DialogDescriptor page = CoverPageWithLists(IDD_COVER, 3001, PerPageRows() + InserterRows());
+    return page;
+}
+
+const DialogDescriptor& CoverPageType1() {
+    static const DialogDescriptor page = CoverPageWithLists(IDD_COVER_T1, 3000, SeparatorRows());
     return page;
 }
 
 const DialogDescriptor& CoverPageType3() {
-    static const DialogDescriptor page = CoverPageOfType(IDD_COVER_POD, 3002, {}, InsertedAtPageRows());
+    static const DialogDescriptor page = [] {
+        DialogDescriptor type3 = CoverPageOfType(
+            IDD_COVER_POD, 3002, {}, PerPageRows() + InsertedAtPageRows(),
+            {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true});
+        // Its hooks know it by a page id of its own.
+        type3.hookId = IDD_COVER_T3;
+        type3.page.commonHook = false;
+        return type3;
+    }();
     return page;
 }
 
 }  // namespace orbelis::ui
 
 // A procedure whose type the build does not show answers nothing.
+extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!orbelis::IsUiVariantKey("_PRP_COVER_TYPE1")) return 0;
+    return RunDialogMessage(orbelis::ui::CoverPageType1, window, message, wParam, lParam);
+}
+
 extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T2(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!orbelis::IsUiVariantKey("_PRP_COVER_TYPE2")) return 0;
     return RunDialogMessage(orbelis::ui::CoverPage, window, message, wParam, lParam);

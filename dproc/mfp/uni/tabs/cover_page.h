@@ -1,4 +1,5 @@
-// The Cover Page page: covers, interleaved transparencies, carbon copies, the per-page lists and the inserter's covers.
+// The Cover Page page: covers, interleaved transparencies, carbon copies, the per-page lists and the inserter's covers;
+// or, in type 1, separator pages.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,9 @@
 namespace orbelis::ui {
 
 const DialogDescriptor& CoverPage();
+
+// Type 1: separator pages in place of the per-page lists and the inserter's covers.
+const DialogDescriptor& CoverPageType1();
 
 // Type 3: the inserter's covers go with pages of their own.
 const DialogDescriptor& CoverPageType3();

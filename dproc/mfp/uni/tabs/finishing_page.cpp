@@ -30,6 +30,7 @@ ItemPicture FoldModePicture(Dialog&, const OptionRecord& mode) {
     switch (mode.nValue) {
         case 1:
         case 2: return {i::kFoldZ};
+        case 3: return {i::kFoldHalf};
         case 4:
         case 18:
         case 19: return {i::kFoldLetterOut};
@@ -73,6 +74,28 @@ void DropUnusableDivision(Dialog& page) {
     page.Check(0);
 }
 
+Number DivisionRow() {
+    Number row =
+        Number(IDC_DIVIDE_PAGES, "DivideFinish", DOC_FIELD(nPageLoopNum), ModelRange<&ModelRanges::DivideFinish>)
+            .Label(IDC_DIVIDE_PAGES_LABEL)
+            .Spinner(IDC_DIVIDE_PAGES_SPINNER)
+            .RangeLabel(IDC_DIVIDE_PAGES_RANGE, "DivideFinishRange")
+            .RangeMessage(kDivisionRangeMessage)
+            .Commits(Commit::CheckedOnLeave)
+            .EnabledIf(IsOn(DOC_FIELD(bPageLoop)))
+            .Help(12260);
+    // The range has a help of its own.
+    for (RowControl& control : row.controls) {
+        if (control.id == IDC_DIVIDE_PAGES_RANGE) control.helpTopic = 12270;
+    }
+    return row;
+}
+
+// What the popup has set may call for what the page does as it comes to the front.
+void RefreshAfterPerfectBinding(Dialog& page) {
+    page.Load();
+}
+
 Rows FoldingRows() {
     return {
         Check(IDC_FOLDING, "Folding", DOC_FIELD(bFolding)).StopIcon(IDC_FOLDING_STOP).Help(12220),
@@ -85,14 +108,7 @@ Rows FoldingRows() {
             .StopIcon(IDC_DIVIDE_STOP)
             .OnChanged(DropUnusableDivision)
             .Help(12250),
-        Number(IDC_DIVIDE_PAGES, "DivideFinish", DOC_FIELD(nPageLoopNum), ModelRange<&ModelRanges::DivideFinish>)
-            .Label(IDC_DIVIDE_PAGES_LABEL)
-            .Spinner(IDC_DIVIDE_PAGES_SPINNER)
-            .RangeLabel(IDC_DIVIDE_PAGES_RANGE, "DivideFinishRange")
-            .RangeMessage(kDivisionRangeMessage)
-            .Commits(Commit::CheckedOnLeave)
-            .EnabledIf(IsOn(DOC_FIELD(bPageLoop)))
-            .Help(12260),
+        DivisionRow(),
         Number(IDC_FOLD_SHEETS, "FoldPageFinish", DOC_FIELD(nFoldPageNum), GetFoldPageRange)
             .Label(IDC_FOLD_SHEETS_LABEL)
             .Spinner(IDC_FOLD_SHEETS_SPINNER)
@@ -114,6 +130,7 @@ Rows DeliveryRows() {
             .Help(12330),
         PopupButton(IDC_PERFECT_BINDING_DETAILS, "SetPerfectBinding", OpenPerfectBindingDlg)
             .EnabledIf(IsOn(DOC_FIELD(bPerfectBinding)))
+            .OnChanged(RefreshAfterPerfectBinding)
             .Help(12340),
         Combo(IDC_ARRANGEMENT, "PaperArrangement", DOC_FIELD(bPaperArrangement),
               CapabilityList(&Capabilities::pPaperArrangementList))

@@ -32,7 +32,7 @@ const DialogDescriptor& QualityMonoPage() {
         .logo = 6,
         .rows =
             Rows{
-                ResolutionRow([](Dialog&) {}, false),
+                ResolutionRow(false),
                 Check(IDC_SMOOTHING, "Smoothing", DOC_FIELD(bSmoothing)).StopIcon(IDC_SMOOTHING_STOP).Help(6084),
                 Combo(IDC_SMOOTHING_LEVEL, "Smoothing_op", DOC_FIELD(nSmoothing),
                       CapabilityList(&Capabilities::pSmoothing_opList))

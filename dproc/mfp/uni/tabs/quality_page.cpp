@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
@@ -62,7 +63,9 @@ void PublishColorMode(Dialog& page) {
     }
 }
 
-void WarnOfForcedFullColor(Dialog& page) {
+// Each time the mode is chosen from the list, also when it was the mode already.
+void OnColorModeChosen(Dialog& page) {
+    page.Change(IDC_COLOR_MODE);
     if (page.Settings().nColorMode == kColorModeForcedFull) {
         ShowMessageStrBox(page.Window(), kWarningCaption, kForcedFullColorNotice, MB_ICONWARNING);
     }
@@ -101,7 +104,7 @@ Rows ColorRows() {
             .EnabledIf(ChoosesColor)
             .DefaultsIf(KeepsFixedColorMode)
             .OnStored(PublishColorMode)
-            .OnChanged(WarnOfForcedFullColor)
+            .OnEdit(OnColorModeChosen)
             .Help(6500),
         Combo(IDC_TWO_COLORS, "TwoColors", DOC_FIELD(nSelectTwoColors), CapabilityList(&Capabilities::pTwoColorsList))
             .IconItems()
@@ -143,11 +146,12 @@ Rows SwitchRows() {
     };
 }
 
-// Moves a control and its stop icon by `offset` pixels down.
+// Moves a control by `offset` pixels down; a stop icon is shown where it now belongs.
 void MoveDown(Dialog& page, int controlId, LONG offset) {
     RECT place = GetDlgItemClientRect(page.Window(), controlId);
     OffsetRect(&place, 0, offset);
     MoveDlgItem(page.Window(), controlId, place);
+    if (StopIconEntry* icon = FindStopIcon(page.Window(), controlId)) OffsetRect(&icon->place, 0, offset);
 }
 
 // The colour mode takes the radio buttons' place or the lists' place; print with black follows right under it, and
@@ -166,6 +170,11 @@ void CompactLayout(Dialog& page) {
     if (page.Capabilities().bColorAdjust) {
         MoveDown(page, IDC_COLOR_ADJUST, next - GetDlgItemClientRect(page.Window(), IDC_COLOR_ADJUST).top);
     }
+    // The colour setting takes the place of the detail button, which this page never shows.
+    const LONG offset = GetDlgItemClientRect(page.Window(), IDC_COLOR_DETAIL).bottom -
+                        GetDlgItemClientRect(page.Window(), IDC_COLOR_SETTING).bottom;
+    for (const int id : {IDC_COLOR_SETTING_STOP, IDC_COLOR_SETTING_LABEL, IDC_COLOR_SETTING})
+        MoveDown(page, id, offset);
 }
 
 void OnOpen(Dialog& page) {
@@ -173,7 +182,8 @@ void OnOpen(Dialog& page) {
     CompactLayout(page);
 }
 
-// Colour matching and the profiles are the colour popups' business: the page only puts them back.
+// Colour matching and the profiles are the colour popups' business: the page only puts them back, and that alone
+// changes nothing that the page shows.
 void ResetColorManagement(Dialog& page) {
     DocDMode& settings = page.Settings();
     const DocDMode& defaults = page.Defaults().settings;
@@ -203,6 +213,15 @@ void ResetColorManagement(Dialog& page) {
     settings.nSimCMYKGray = defaults.nSimCMYKGray;
 }
 
+// Defaults puts the colour management back before the rows take theirs, so that it alone marks nothing changed; what
+// a row's default derives of it is put back once more after them.
+std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDC_DEFAULTS && HIWORD(wParam) == BN_CLICKED && page.MayChange()) {
+        ResetColorManagement(page);
+    }
+    return LeaveWhateverIsHeld(page, message, wParam, lParam);
+}
+
 }  // namespace
 
 const DialogDescriptor& QualityPage() {
@@ -214,13 +233,13 @@ const DialogDescriptor& QualityPage() {
         .helpTopic = 6000,
         .diagnosticName = L"Quality Tab",
         .logo = 6,
-        .rows = ColorRows() + QualityRows([](Dialog&) {}) + SwitchRows(),
+        .rows = ColorRows() + QualityRows() + SwitchRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
         .isAvailable = IsTabControlAvailable,
         .onOpen = OnOpen,
         .onDefaults = ResetColorManagement,
-        .onMessage = LeaveWhateverIsHeld,
+        .onMessage = OnMessage,
     };
     return page;
 }

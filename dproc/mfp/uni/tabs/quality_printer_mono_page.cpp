@@ -21,8 +21,16 @@ bool OffersDetails(Dialog& page) {
     return std::ranges::any_of(settings, [](const OptionRecord& option) { return HasDetails(option.nValue); });
 }
 
+// The matching of the system has its details only while the host does not track changes.
 bool HasChosenDetails(Dialog& page) {
-    return HasDetails(page.Settings().nColorMatch);
+    const int colorMatch = page.Settings().nColorMatch;
+    return colorMatch == kColorMatchCustom || (colorMatch == kColorMatchIcm && !IsChangeTrackingOn(page.Context()));
+}
+
+// The details and their icon are there while the list of colour settings offers any.
+bool IsAvailable(Dialog& page, int controlId) {
+    return controlId == IDC_COLOR_DETAIL || controlId == IDC_COLOR_DETAIL_STOP ||
+           IsTabControlAvailable(page, controlId);
 }
 
 // The colour matching of each kind of object goes with the colour setting.
@@ -50,14 +58,14 @@ const DialogDescriptor& QualityPrinterMonoPage() {
                 ColorDetailRow().ShownIf(OffersDetails).EnabledIf(HasChosenDetails),
                 ImageAdjustmentRow(),
                 FontsRow(),
-                ResolutionRow([](Dialog&) {}, false),
+                ResolutionRow(false),
                 PatternRow(),
                 CompressionRow(),
             } +
             MonochromeBlackRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
-        .isAvailable = IsTabControlAvailable,
+        .isAvailable = IsAvailable,
         .onDefaults = ResetObjectColors,
         .onMessage = LeaveWhateverIsHeld,
     };

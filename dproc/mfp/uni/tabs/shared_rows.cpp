@@ -5,6 +5,7 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/fixed_hints.h"
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
+#include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/option_marks.h"
 #include "dproc/mfp/uni/frame/watermark_fit.h"
@@ -57,15 +58,6 @@ bool FitCoverMode(Dialog& page, std::string_view feature, uint8_t DocDMode::*on,
     return settings.*on != 0;
 }
 
-void OnFrontCoverChanged(Dialog& page) {
-    FitCoverMode(page, "FrontCover_op", &DocDMode::bFrontCover, &DocDMode::nFrontCoverMode);
-    GiveBookletBackCoverTheFrontTray(page);
-}
-
-void OnBackCoverChanged(Dialog& page) {
-    FitCoverMode(page, "BackCover_op", &DocDMode::bBackCover, &DocDMode::nBackCoverMode);
-}
-
 // A booklet's covers are one sheet, which comes from one tray.
 void FollowFrontTrayInBooklet(Dialog& page) {
     DocDMode& settings = page.Settings();
@@ -95,6 +87,7 @@ void StoreResolution(Dialog& dialog) {
         devMode->dmPrintQuality = resolution->nHorizontal;
         devMode->dmYResolution = resolution->nVertical;
     }
+    SetOptItemSelByPubId(dialog.Context(), DMPUB_PRINTQUALITY, settings.byResolution);
 }
 
 bool IsGrayscale(Dialog& page) {
@@ -204,7 +197,7 @@ Rows CoverRows() {
     return {
         Check(IDC_FRONT_COVER, "FrontCover", DOC_FIELD(bFrontCover))
             .StopIcon(IDC_FRONT_COVER_STOP)
-            .OnChanged(OnFrontCoverChanged)
+            .OnChanged(GiveBookletBackCoverTheFrontTray)
             .Help(3010),
         Combo(IDC_FRONT_COVER_MODE, "FrontCover_op", DOC_FIELD(nFrontCoverMode), FeatureOptions("FrontCover_op"))
             .PictureItems(PictureOf(FrontCoverModePicture))
@@ -218,10 +211,7 @@ Rows CoverRows() {
             .EnabledIf(IsOn(DOC_FIELD(bFrontCover)))
             .OnChanged(FollowFrontTrayInBooklet)
             .Help(3020),
-        Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover))
-            .StopIcon(IDC_BACK_COVER_STOP)
-            .OnChanged(OnBackCoverChanged)
-            .Help(3030),
+        Check(IDC_BACK_COVER, "BackCover", DOC_FIELD(bBackCover)).StopIcon(IDC_BACK_COVER_STOP).Help(3030),
         Combo(IDC_BACK_COVER_MODE, "BackCover_op", DOC_FIELD(nBackCoverMode), FeatureOptions("BackCover_op"))
             .PictureItems(PictureOf(BackCoverModePicture))
             .EnabledIf(HasBackCover)
@@ -237,7 +227,7 @@ Rows CoverRows() {
         Combo(IDC_OHP_MODE, "OHP_Interleave_op", DOC_FIELD(nOHPMode),
               CapabilityList(&Capabilities::pOHP_InterleaveList))
             .PictureItems(PictureOf(OhpModePicture))
-            .EnabledIf([](Dialog& page) { return page.Settings().bOHP && CanInterleave(page); })
+            .EnabledIf(IsOn(DOC_FIELD(bOHP)))
             .Help(3070),
         Combo(IDC_OHP_TRAY, "OHPIntTray", DOC_FIELD(nOHPTray), CapabilityList(&Capabilities::pOHPIntTrayList))
             .IconItems()
@@ -320,16 +310,15 @@ void EndCarbonCopyWithoutTrays(Dialog& page) {
     ResetUnusedCarbonCopy(page);
 }
 
-Combo ResolutionRow(const Action& tellCore, bool formsFollowClass) {
+Combo ResolutionRow(bool formsFollowClass) {
     return Combo(IDC_RESOLUTION, "Resolution", DOC_FIELD(byResolution), CapabilityList(&Capabilities::pResolutionList))
         .IconItems()
         .Label(IDC_RESOLUTION_LABEL)
         .StopIcon(IDC_RESOLUTION_STOP)
         .OnEdit(formsFollowClass ? Action(OnResolutionChosen) : Action())
-        .OnStored([tellCore](Dialog& page) {
+        .OnStored([](Dialog& page) {
             StoreResolution(page);
             if (!IsKind0Page(page.Context())) FitPageWatermark(page, true);
-            tellCore(page);
         })
         .Help(6050);
 }
@@ -352,9 +341,9 @@ Combo PatternRow() {
         .Help(6110);
 }
 
-Rows QualityRows(const Action& tellCore) {
+Rows QualityRows() {
     return {
-        ResolutionRow(tellCore, true),
+        ResolutionRow(true),
         Check(IDC_TONER_SAVE, "TonerSave", DOC_FIELD(bTonerSave)).StopIcon(IDC_TONER_SAVE_STOP).Help(6060),
         CompressionRow(),
         PatternRow(),

@@ -30,13 +30,13 @@ bool ResetUnusedCarbonCopy(Dialog& page);
 // Carbon copy is switched off, with a warning, when a change has left it without a tray for the copies.
 void EndCarbonCopyWithoutTrays(Dialog& page);
 
-// Resolution, toner save, compression, pattern and print with black of the quality pages. `tellCore` selects the
-// resolution in the driver core's own item.
-Rows QualityRows(const Action& tellCore);
+// Resolution, toner save, compression, pattern and print with black of the quality pages. A chosen resolution also
+// reaches the public fields and the driver core's own print-quality item, on the pages that the core hosts.
+Rows QualityRows();
 
 // What the other quality pages share of them. With `formsFollowClass` a change of the resolution's class lets go of
 // the chosen overlay forms.
-Combo ResolutionRow(const Action& tellCore, bool formsFollowClass);
+Combo ResolutionRow(bool formsFollowClass);
 Combo CompressionRow();
 Combo PatternRow();
 

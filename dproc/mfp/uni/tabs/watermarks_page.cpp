@@ -7,7 +7,9 @@
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/item_painting.h"
 #include "common/dialogs/locals.h"
+#include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/download_manager.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/wait_cursor.h"
@@ -126,7 +128,8 @@ bool TakeDeviceRecords(Dialog& page) {
     const DocDMode& settings = page.Settings();
     const bool lacking = (WantsDeviceHeaderFooter(settings) && !sheet->headerFooterFetched) ||
                          (WantsDeviceOverlayList(settings) && !sheet->overlayListFetched);
-    if (lacking && &page.Descriptor() == &WatermarksPage() && page.DeviceOptions().AutoAcquisition &&
+    const bool ownPage = &page.Descriptor() == &WatermarksPage() || &page.Descriptor() == &WatermarksPageReduced();
+    if (lacking && ownPage && page.DeviceOptions().AutoAcquisition &&
         !std::exchange(SheetLocal<Asked>(page.Context()).asked, true)) {
         CWaitCursor waiting;
         waiting.Add(1);
@@ -142,10 +145,43 @@ bool FitOnActivation(Dialog& page) {
     return FitOpeningSettings(page);
 }
 
-}  // namespace
+// The watermarks, the overlay forms and the download manager, which both forms of the page have.
+Rows WatermarkAndFormRows() {
+    return Rows{
+               Check(IDC_WATERMARK, "Watermark", DOC_FIELD(bWmk))
+                   .StopIcon(IDC_WATERMARK_STOP)
+                   .OnStored(TakeSwitchedWatermark)
+                   .OnChanged(RefitWatermark)
+                   // A watermark is printed from metafiles.
+                   .EnabledIf([](Dialog& page) { return !IsPrinterUnknownToOldHost(page.Context()); })
+                   .Help(5010),
+               ListBox(IDC_WATERMARK_LIST, "WatermarkList", DOC_FIELD(wWmkListPos), WatermarkLines)
+                   .WholeLines()
+                   .PaintedLines(kIconItemHeight, PaintWatermarkLine)
+                   .Also(DOC_FIELD(WmkInfo))
+                   .StopIcon(IDC_WATERMARK_FIT_STOP)
+                   .OnStored(TakeChosenWatermark)
+                   .OnChanged(RefitWatermark)
+                   .EnabledIf(IsOn(DOC_FIELD(bWmk)))
+                   .Help(5010),
+               PopupButton(IDC_WATERMARK_EDIT, "WM_AddEdit", EditWatermarks)
+                   .EnabledIf(IsOn(DOC_FIELD(bWmk)))
+                   .Help(5350),
+           } +
+           OverlayRows() +
+           Rows{
+               // The program that brings forms to the printer; a warning says when it cannot start.
+               Button(IDC_OVERLAY_DOWNLOAD_MANAGER, "Ovl_DownloadManager",
+                      [](Dialog& page) { StartDLManagerOrWarn(page.Window()); })
+                   .ShownIf([](Dialog& page) { return page.Capabilities().bPrinterOverlay_DLMgr; })
+                   .NeverLocked()
+                   .Help(4080),
+           };
+}
 
-const DialogDescriptor& WatermarksPage() {
-    static const DialogDescriptor page{
+// Both forms are page 104 to the hooks, the hints and the rules, whichever template the sheet gave them.
+DialogDescriptor WatermarksPageOf(Rows stamps, Action onOpen) {
+    return {
         .kind = DialogKind::DocumentPage,
         .id = IDD_WATERMARKS,
         .texts = "Property_4",
@@ -153,46 +189,31 @@ const DialogDescriptor& WatermarksPage() {
         .helpTopic = 4000,
         .diagnosticName = L"Stamp/Composition Tab",
         .logo = 4,
-        .rows =
-            Rows{
-                Check(IDC_WATERMARK, "Watermark", DOC_FIELD(bWmk))
-                    .StopIcon(IDC_WATERMARK_STOP)
-                    .OnStored(TakeSwitchedWatermark)
-                    .OnChanged(RefitWatermark)
-                    .Help(5010),
-                ListBox(IDC_WATERMARK_LIST, "WatermarkList", DOC_FIELD(wWmkListPos), WatermarkLines)
-                    .WholeLines()
-                    .PaintedLines(kIconItemHeight, PaintWatermarkLine)
-                    .Also(DOC_FIELD(WmkInfo))
-                    .StopIcon(IDC_WATERMARK_FIT_STOP)
-                    .OnStored(TakeChosenWatermark)
-                    .OnChanged(RefitWatermark)
-                    .EnabledIf(IsOn(DOC_FIELD(bWmk)))
-                    .Help(5010),
-                PopupButton(IDC_WATERMARK_EDIT, "WM_AddEdit", EditWatermarks)
-                    .EnabledIf(IsOn(DOC_FIELD(bWmk)))
-                    .Help(5350),
-            } +
-            OverlayRows() +
-            Rows{
-                // The program that brings forms to the printer; a warning says when it cannot start.
-                Button(IDC_OVERLAY_DOWNLOAD_MANAGER, "Ovl_DownloadManager",
-                       [](Dialog& page) { StartDLManagerOrWarn(page.Window()); })
-                    .ShownIf([](Dialog& page) { return page.Capabilities().bPrinterOverlay_DLMgr; })
-                    .NeverLocked()
-                    .Help(4080),
-            } +
-            WatermarksStampRows(),
+        .rows = WatermarkAndFormRows() + stamps,
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation, TakeDeviceRecords}},
-        .onOpen = PlaceCopyProtectionButton,
+        .onOpen = std::move(onOpen),
         .onDefaults = RestorePredefinedWatermarks,
     };
+}
+
+}  // namespace
+
+const DialogDescriptor& WatermarksPage() {
+    static const DialogDescriptor page = WatermarksPageOf(WatermarksStampRows(), PlaceCopyProtectionButton);
+    return page;
+}
+
+const DialogDescriptor& WatermarksPageReduced() {
+    static const DialogDescriptor page = WatermarksPageOf(DriverCopyProtectRows(), {});
     return page;
 }
 
 }  // namespace orbelis::ui
 
+// Without the full form the page has only the watermarks, the forms and the driver's copy protection.
 extern "C" INT_PTR CALLBACK Prc_DocWOProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return RunDialogMessage(orbelis::ui::WatermarksPage, window, message, wParam, lParam);
+    const bool full = orbelis::IsUiVariantKey("_PRP_SYNCMP_TYPE1");
+    return RunDialogMessage(full ? orbelis::ui::WatermarksPage : orbelis::ui::WatermarksPageReduced, window, message,
+                            wParam, lParam);
 }

@@ -6,6 +6,7 @@
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/wait_cursor.h"
@@ -26,6 +27,11 @@ constexpr int kPatternPopupType = 3;
 
 bool OffersCopyProtection(Dialog& page) {
     return page.Capabilities().nCopyProtect != 0;
+}
+
+// The driver's own copy protection prints the document as metafiles.
+bool MayProtectCopies(Dialog& page) {
+    return page.Capabilities().nCopyProtect != kCopyProtectByDriver || !IsPrinterUnknownToOldHost(page.Context());
 }
 
 // Copy security, with the device's list of operations.
@@ -102,6 +108,7 @@ Rows WatermarksStampRows() {
             .StopIcon(IDC_COPY_PROTECT_STOP)
             .Confirm(HasCopyPassword)
             .ShownIf(OffersCopyProtection)
+            .EnabledIf(MayProtectCopies)
             .Help(5370),
         CopyProtectOpRow(IDC_COPY_PROTECT_OPERATION)
             .Confirm(HasCopyPassword)
@@ -147,6 +154,21 @@ Rows WatermarksStampRows() {
             .ShownIf(OffersNumbering)
             .EnabledIf(IsOn(DOC_FIELD(bNumbering)))
             .Help(5411),
+    };
+}
+
+Rows DriverCopyProtectRows() {
+    const auto byDriver = [](Dialog& page) { return page.Capabilities().nCopyProtect == kCopyProtectByDriver; };
+    return {
+        Check(IDC_COPY_PROTECT, "CopyProtect", DOC_FIELD(bCopyProtect))
+            .StopIcon(IDC_COPY_PROTECT_STOP)
+            .ShownIf(byDriver)
+            .EnabledIf(MayProtectCopies)
+            .Help(5370),
+        PopupButton(IDC_COPY_PROTECT_DETAIL, "CopyProtectDetail", OpenCopyProtectionPopup)
+            .ShownIf(byDriver)
+            .EnabledIf(IsOn(DOC_FIELD(bCopyProtect)))
+            .Help(5372),
     };
 }
 

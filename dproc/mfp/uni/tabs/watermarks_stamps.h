@@ -8,6 +8,9 @@ namespace orbelis::ui {
 
 Rows WatermarksStampRows();
 
+// Those of the page's reduced form: only the driver's own copy protection, which needs no list of operations.
+Rows DriverCopyProtectRows();
+
 // For the page's onOpen: without a list of operations, the copy protection button moves up under its switch.
 void PlaceCopyProtectionButton(Dialog& page);
 

@@ -1,5 +1,6 @@
 #include "cps/umode/values/command_template.h"
 
+#include <functional>
 #include <map>
 
 #include "base/encoding.h"
@@ -10,6 +11,7 @@
 #include "cps/umode/document/command_text.h"
 #include "cps/umode/document/document_text.h"
 #include "cps/umode/rules/group_rules.h"
+#include "platform/spooler.h"
 #include "tests/cps/umode/commands/job_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/outside_tool.h"
@@ -51,6 +53,35 @@ TEST_F(CommandTemplateTest, FollowsTheGrammar) {
         {"%s{UI(Chapter),11,,}", "3,4,10,11"},
     };
     for (const auto& [text, command] : cases) EXPECT_EQ(Fill(job, text), command) << text;
+}
+
+// A stored text is taken at its longest and left out one character later.
+TEST_F(CommandTemplateTest, StoredTextsAreTakenUpToTheirLimits) {
+    const VariantSwitch variants({{"_PRP_CONFIG_TYPE1", true}, {"_PRP_COVER_TYPE3", false}});
+    Job& job = StartJob();
+    const struct {
+        std::string placeholder;
+        std::function<void(const std::wstring&)> store;
+        std::size_t limit;
+    } cases[] = {
+        {"HostName",
+         [&](const std::wstring& text) { WritePrinterData(printer.Handle(), L"Host", StoredValue::Text(text)); }, 16},
+        {"AccessNumber",
+         [&](const std::wstring& text) {
+             WritePrinterData(printer.Handle(), L"ChargeNumber", StoredValue::Text(text));
+         },
+         4},
+        {"DriverJobId_XPS", [&](const std::wstring& text) { job.userKey.Write(kJobIdValue, StoredValue::Text(text)); },
+         255},
+    };
+    for (const auto& [placeholder, store, limit] : cases) {
+        for (const std::size_t length : {limit, limit + 1}) {
+            store(std::wstring(length, L'7'));
+            EXPECT_EQ(Fill(job, "%s{UI(" + placeholder + "),999,UTF8,}"),
+                      length == limit ? std::string(length, '7') : std::string())
+                << placeholder << " of " << length;
+        }
+    }
 }
 
 TEST_F(CommandTemplateTest, EscapedValuesReadBackAsTheyWere) {

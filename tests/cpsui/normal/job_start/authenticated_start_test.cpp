@@ -169,6 +169,16 @@ protected:
 
 TEST_F(AuthenticatedStart, AWrongPasswordIsAskedAgainAndTheRightOneGivesTheJobItsKeyAndCommands) {
     SimulatedWebDevice device(81, DeviceThatAuthenticates(kUser, kSecret));
+    // Automatic acquisition asks for the installed options first: the device holds jobs for a secure print. It is not
+    // asked for its memory, so its hard disk stays installed.
+    const SimulatedDeviceLibrary library;
+    library.AnswerAsMachine(device.Address(), 122, 80, 0, 4);
+    Bytes unit(76);
+    const uint32_t functionKind = 1000, installed = 2;
+    std::memcpy(unit.data() + 4, &functionKind, sizeof functionKind);
+    std::memcpy(unit.data() + 8, "Bdc_Function_SecurePrint", 24);
+    std::memcpy(unit.data() + 72, &installed, sizeof installed);
+    library.Answer(device.Address(), "BdcGetDevOptionInfo2", unit);
     AskTheDevice(device.Address());
     const std::wstring driver = DriverNameOf(printer_.Handle());
 

@@ -100,6 +100,25 @@ TEST_F(FunctionLists, ListTheUsersWatermarksAndForms) {
     EXPECT_EQ(describe(forms.at(1)), std::tuple(L"gone.qfo", L"", kUntouched));
 }
 
+// The caller made room for the count that it was told; the list may have grown since.
+TEST_F(FunctionLists, AListThatGrewAfterItsCountIsNotWrittenPastTheCallersRoom) {
+    WriteUserWatermarks(printer.Handle(), std::array{SampleWatermark(L"One")});
+    const int told = GetListCount(printer.Handle(), kWatermarkList);
+    WriteUserWatermarks(printer.Handle(), std::array{SampleWatermark(L"One"), SampleWatermark(L"Two")});
+
+    std::vector<WatermarkEntry> entries(told + 1);
+    std::ranges::fill(std::as_writable_bytes(std::span(entries)), std::byte{0x55});
+    ListAnswer answer{.entries = entries.data()};
+    EXPECT_EQ(GetFuncStatus(printer.Handle(), &answer, kWatermarkList), kStatusNoBuffer);
+    EXPECT_EQ(answer.count, static_cast<uint32_t>(told));
+    EXPECT_EQ(entries[told].style, kUntouched);
+
+    EXPECT_EQ(GetListCount(printer.Handle(), kWatermarkList), told + 1);
+    EXPECT_EQ(GetFuncStatus(printer.Handle(), &answer, kWatermarkList), kStatusOk);
+    EXPECT_EQ(answer.count, static_cast<uint32_t>(told + 1));
+    EXPECT_STREQ(entries[told].name, L"Two");
+}
+
 TEST_F(FunctionLists, ListThePerPageSettingsInTheCompanionsCodes) {
     InterSheetList list{
         L"Tabs", {ISPerPage{L"1-3", kPageTwoSided, kTrayManual, 262, FALSE}}, {kPaperLetter, {2159, 2794}, 0, 5}};
@@ -111,6 +130,24 @@ TEST_F(FunctionLists, ListThePerPageSettingsInTheCompanionsCodes) {
               std::tuple(4, 2, 15, 4, 1, 2, 12));
     const TabPaperEntry::Stock stock = List<TabPaperEntry>(kTabPaperList).at(3).stocks[1];
     EXPECT_EQ(std::tie(stock.letter, stock.width, stock.tabCount), std::tuple(TRUE, 215900, 5));
+}
+
+// A companion program is told what is stored: each page that a list counts, and no tab stock where none was stored.
+TEST_F(FunctionLists, ListThePerPageSettingsAsStored) {
+    SaveInterSheetList(printer.Handle(), 2,
+                       {L"Two", {ISPerPage{L"5", kPageTwoSided}}, {kPaperLetter, {2159, 2794}, 0, 5}});
+    ASSERT_TRUE(OpenPrinterUserKey(printer.Handle(), KeyMode::Create, L"InterSheetList2")
+                    .Write(L"ISPageListNum", StoredValue::Dword(3)));
+    const auto pages = List<InterSheetPageEntry>(kInterSheetPageList);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(std::tuple(pages[0].list, TextOf(pages[0].pages), pages[0].mode), std::tuple(2, L"5", 2));
+    EXPECT_EQ(std::tuple(pages[2].list, TextOf(pages[2].pages), pages[2].mode, pages[2].staple),
+              std::tuple(2, L"", 0, 1));
+
+    const auto tabs = List<TabPaperEntry>(kTabPaperList);
+    EXPECT_EQ(std::tie(tabs.at(1).stocks[0].tabCount, tabs[1].stocks[0].width), std::tuple(5, 215900));
+    EXPECT_EQ(std::tie(tabs.at(6).stocks[0].letter, tabs[6].stocks[0].width, tabs[6].stocks[0].tabCount),
+              std::tuple(FALSE, 0, 0));
 }
 
 }  // namespace

@@ -118,6 +118,14 @@ TEST_F(PropertySheets, TheFirstPrinterSheetSetsThePrinterUp) {
     for (int sheet = 0; sheet < 2; ++sheet) EXPECT_EQ(host::PluginSheet(core).PageCount(), 2u);
 }
 
+TEST_F(PropertySheets, APrinterSheetOfAnotherVersionGetsItsPagesWithoutTheSetUp) {
+    ErasePrinterData(printer.Handle(), L"InitializeData");
+    EXPECT_CALL(doubles.SetEasySetPreset, Call).Times(0);
+    constexpr WORD kOtherVersion = PROPSHEETUI_INFO_VERSION + 0x100;
+    EXPECT_EQ(host::PluginSheet(core, 0, kOtherVersion).PageCount(), 2u);
+    EXPECT_FALSE(ReadPrinterData(printer.Handle(), L"InitializeData").AsDword().value_or(0));
+}
+
 TEST_F(PropertySheets, ApplyingThePrinterSheetStoresItsValues) {
     {
         host::PluginSheet sheet(core);

@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "common/records/option_values.h"
+#include "cpsui/normal/plugin/queries/function_lists.h"
 #include "tests/cpsui/normal/plugin/plugin_fixture.h"
 #include "tests/support/thrown.h"
 
@@ -43,6 +44,12 @@ TEST_F(UiPlugin, APrinterWithoutAModelDoesNotGetThatOfTheOneBefore) {
     WritePrinterData(printer.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(L""));
     EXPECT_EQ(core.BlankDevMode().PluginSize(), sizeof(DocDMode));
     EXPECT_EQ(THROWN(core.FactoryDevMode()), E_FAIL);
+    EXPECT_EQ(TakeErrorText(), L"the printer names no model");
+    using namespace plugin;
+    ListAnswer answer{};
+    for (const int list : {kWatermarkList, kFormList, kInterSheetPageList, kTabPaperList, kUserPaperList}) {
+        EXPECT_EQ(GetFuncStatus(printer.Handle(), &answer, list), kStatusOutOfMemory) << list;
+    }
     DWORD copies = 0;
     EXPECT_EQ(core.Plugin().DeviceCapabilities(nullptr, core.Printer(), nullptr, DC_COPIES, nullptr, nullptr, nullptr,
                                                0, &copies),

@@ -71,6 +71,22 @@ TEST_F(ReadTicket, AStandardFeatureOverridesThePrivateOneWhereItSaysMore) {
         });
 }
 
+// Only an option of the private namespace is one of a private feature's: any other leaves the setting as it was, and
+// so does a value of a type that is no number or text.
+TEST_F(ReadTicket, AnOptionOrValueOfAnotherKindIsNoneOfThePrivateFeatures) {
+    const Reading unchanged{{}, DOC_FIELD(bPrintPreview), Defaults().bPrintPreview};
+    ASSERT_EQ(unchanged.value, 0);
+    ExpectReadings(*this,
+                   {
+                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:ON"), DOC_FIELD(bPrintPreview), 1},
+                       {Feature("ns0000:JobQVdmPrintPreview", "ON"), unchanged.field, unchanged.value},
+                       {Feature("ns0000:JobQVdmPrintPreview", "psk:ON"), unchanged.field, unchanged.value},
+                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:"), unchanged.field, unchanged.value},
+                       {PrivateParameter("PageQVdmCopies", "7"), DOC_FIELD(nCopies), 7},
+                       {PrivateParameter("PageQVdmCopies", "7", "QName"), DOC_FIELD(nCopies), Defaults().nCopies},
+                   });
+}
+
 TEST_F(ReadTicket, ValidationCarriesANewPaperIntoWhatTheFiltersRead) {
     const Document document = TicketOf(CustomSize("210000", "297000") + Private("PageQVdmPaperSize", "ISOA3") +
                                        Private("PageQVdmOutputPaperSize", "UsePaperSize"));
@@ -160,9 +176,51 @@ TEST(RepeatedOptionNames, StandForTheirFirstValue) {
     settings.nOverlay = kOverlayOnFirstPageOnly;
     const Document ticket = c450.Write(settings);
     EXPECT_EQ(plugin::CPrintTicketDom(*ticket.Get()).ReadSelectedOption("JobQVdmOverlayPrintPages"), std::nullopt);
+}
 
-    const BoundProvider c650(host::kTarvosC650);
-    ExpectReadings(c650, {{Private("JobQVdmFrontCoverMode", "Blank"), DOC_FIELD(nFrontCoverMode), kCoverBlank}});
+// "Blank" names the driver's blank cover and the device's alike. The C650's device makes its covers, and its dialogs
+// store the device's, which alone becomes a job command: whatever reads a ticket back, an application's ticket or
+// the driver's own on its way through the system, must give the device's again, so that the cover reaches the device.
+TEST(RepeatedOptionNames, ABlankCoverReadsBackAsTheModelsOwn) {
+    const auto cover = [](std::string_view which) {
+        return Format(R"(<psf:Feature name="ns0000:JobQVdm%sCover"><psf:Option name="ns0000:ON"/>)"
+                      R"(<psf:Feature name="ns0000:JobQVdm%sCoverMode"><psf:Option name="ns0000:Blank"/></psf:Feature>)"
+                      R"(</psf:Feature>)",
+                      which, which);
+    };
+    // The job commands that the driver's ticket carries: whether the device is asked for each blank cover.
+    const auto commands = [](const Document& ticket) {
+        const std::string xml = XmlOf(ticket);
+        const auto asks = [&](std::string_view which) {
+            return xml.find(Format(R"(name="qv:Job%sCover"><psf:Option name="qv:Blank"/>)", which)) != xml.npos;
+        };
+        return std::pair(asks("Front"), asks("Back"));
+    };
+    for (const auto& [sample, blank, byDevice] : {std::tuple{&host::kTarvosC650, kCoverBlankByDevice, true},
+                                                  std::tuple{&host::kTarvosC450, kCoverBlank, false}}) {
+        const BoundProvider bound(*sample);
+        SCOPED_TRACE(ToUtf8(sample->name));
+        // An application's ticket.
+        const DocDMode read = bound.Read(TicketOf(cover("Front") + cover("Back")));
+        using Covers = std::tuple<int, int, int, int>;
+        EXPECT_EQ(Covers(read.bFrontCover, read.nFrontCoverMode, read.bBackCover, read.nBackCoverMode),
+                  Covers(1, blank, 1, blank));
+        EXPECT_EQ(commands(bound.Write(read)), std::pair(byDevice, byDevice)) << "from the application's ticket";
+
+        // The dialog's settings, through the driver's own ticket and back, as the system converts it on its way.
+        DocDMode dialog = bound.Defaults();
+        if (byDevice) {
+            EXPECT_EQ(Covers(1, dialog.nFrontCoverMode, 1, dialog.nBackCoverMode), Covers(1, blank, 1, blank));
+        }
+        dialog.bFrontCover = dialog.bBackCover = 1;
+        dialog.nFrontCoverMode = dialog.nBackCoverMode = static_cast<uint8_t>(blank);
+        const Document written = bound.Write(dialog);
+        EXPECT_EQ(commands(written), std::pair(byDevice, byDevice)) << "the dialog's own ticket";
+        const DocDMode again = bound.Read(written);
+        EXPECT_EQ(Covers(again.bFrontCover, again.nFrontCoverMode, again.bBackCover, again.nBackCoverMode),
+                  Covers(1, blank, 1, blank));
+        EXPECT_EQ(commands(bound.Write(again)), std::pair(byDevice, byDevice)) << "written from what was read back";
+    }
 }
 
 TEST_F(ReadTicket, PrefixesDoNotMatter) {
@@ -208,6 +266,7 @@ TEST_F(ReadTicket, NonsenseChangesNothing) {
     EXPECT_EQ(read.bPaperOption1, before.bPaperOption1);
 }
 
+// The ticket from such a DEVMODE is refused: it would pass for one of the settings.
 TEST_F(ReadTicket, ADevModeThatIsNotWholeIsLeftAloneAndSoIsTheTicket) {
     const struct {
         ULONG publicSize, privateSize;
@@ -226,7 +285,8 @@ TEST_F(ReadTicket, ADevModeThatIsNotWholeIsLeftAloneAndSoIsTheTicket) {
         spoilt.Set(settings, 2);
         auto& object = provider.Provider();
         EXPECT_EQ(object.ConvertPrintTicketToDevMode(ticket.Get(), publicSize, &devMode, privateSize, &settings), S_OK);
-        EXPECT_EQ(object.ConvertDevModeToPrintTicket(publicSize, &devMode, privateSize, &settings, ticket.Get()), S_OK);
+        EXPECT_EQ(object.ConvertDevModeToPrintTicket(publicSize, &devMode, privateSize, &settings, ticket.Get()),
+                  E_INVALIDARG);
         EXPECT_FALSE(settings.bRotate180);
         EXPECT_EQ(XmlOf(ticket), before);
     }
@@ -241,7 +301,8 @@ TEST_F(ReadTicket, TheProviderRefusesWhatItCannotServe) {
     EXPECT_EQ(count, 0);
     EXPECT_EQ(object.BindPrinter(nullptr, 1, &options, &count, &namespaces), E_HANDLE);
     EXPECT_EQ(object.ValidatePrintTicket(nullptr), E_POINTER);
-    EXPECT_EQ(object.ValidatePrintTicket(CreateDomDocument().Get()), S_NO_CONFLICT);
+    EXPECT_EQ(object.ValidatePrintTicket(CreateDomDocument().Get()), E_FAIL);
+    EXPECT_EQ(object.ValidatePrintTicket(TicketOf("").Get()), S_NO_CONFLICT);
     EXPECT_EQ(object.CompletePrintCapabilities(nullptr, CreateDomDocument().Get()), E_FAIL);
 }
 

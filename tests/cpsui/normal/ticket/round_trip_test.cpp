@@ -31,6 +31,16 @@ protected:
     }
 
     // Over the rounds a feature takes each of its values, and neighbours do not move in step.
+    // What a ticket's option name stands for: the first value of that name, but a blank cover is the one of whoever
+    // makes this model's covers.
+    int ValueOfName(const FeatureInfo& feature, std::string_view name) const {
+        const int value = feature.FindByName(name)->value;
+        const char* maker = feature.field == DOC_FIELD(nFrontCoverMode) ? "FCoverPrint" : "BCoverPrint";
+        const bool byDevice = !catalog.Device().IsValue(maker, "Driver");
+        return feature.treatment == Treatment::CoverMode && value == kCoverBlank && byDevice ? kCoverBlankByDevice
+                                                                                             : value;
+    }
+
     void Vary(const FeatureInfo& feature, int turn, DocDMode& settings) {
         const auto [least, greatest, usual] = feature.limits.range;
         if (feature.treatment == Treatment::FontName) {
@@ -46,7 +56,7 @@ protected:
         } else {
             const OptionEntry& option = feature.entries[turn % feature.entries.size()];
             const bool isCustomColor = feature.treatment == Treatment::WatermarkColor && option.value == -1;
-            feature.field.Set(settings, isCustomColor ? 0xFF123456 : feature.FindByName(option.name)->value);
+            feature.field.Set(settings, isCustomColor ? 0xFF123456 : ValueOfName(feature, option.name));
         }
     }
 

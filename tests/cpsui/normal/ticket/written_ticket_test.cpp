@@ -112,6 +112,20 @@ TEST_F(WrittenTicket, AWatermarkIsSharedWhereTheUsersOrderSaysSo) {
     EXPECT_EQ(Written().ReadSelectedOption("PageQVdmWatermarkSharing"), "OFF");
 }
 
+// A stale copy of the chosen watermark is refreshed from the list, and the record that comes back is whole again.
+TEST_F(WrittenTicket, ARefreshedWatermarkLeavesTheSettingsWhole) {
+    const auto shared = ReadPrinterWatermarks(printer.Handle());
+    ASSERT_FALSE(shared.empty());
+    settings.wWmkListPos = 0;
+    CopyText(settings.WmkInfo.szWmkStr, L"Stale");
+    host::DevMode devMode = DevModeOf(settings);
+    const Document ticket = provider.EmptyTicket();
+    provider.WriteTicket(devMode, ticket.Get());
+    const DocDMode written = devMode.PluginRecord<DocDMode>();
+    EXPECT_EQ(TextOf(written.WmkInfo.szWmkStr), TextOf(shared[0].szWmkStr));
+    EXPECT_TRUE(VerifyDocDModeChecksum(written));
+}
+
 TEST_F(WrittenTicket, ThePerPageListComesFromTheUsersStore) {
     InterSheetList list{.pages = std::vector<ISPerPage>(25)};
     InitInterSheetListRecord(list, 2);

@@ -5,6 +5,7 @@
 #include "common/records/option_values.h"
 #include "common/records/printer_view_info.h"
 #include "common/stores/custom_paper_store.h"
+#include "common/stores/user_key.h"
 #include "common/stores/user_switches.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/printer/test_printer.h"
@@ -59,7 +60,21 @@ TEST_F(DeviceLibrary, MergesOnlyWhatTheModelHas) {
     EXPECT_EQ(devMode_.dmPaperWidth, 2500);
 }
 
+// The model's own default is A4; the user's locale (the United States here) asks for Letter.
+TEST_F(DeviceLibrary, ResetsTheSettingsToThePaperOfTheUsersLocale) {
+    wchar_t country[8] = {};
+    GetLocaleInfoW(GetUserDefaultLCID(), LOCALE_ICOUNTRY, country, std::size(country));
+    ASSERT_STREQ(country, L"1");
+    char keyword[16] = {};
+    EXPECT_EQ(DEVICE_EXPORT(Prc_GetDefaultInPaperKey)(keyword, sizeof keyword, nullptr, printer_.Handle()), 7);
+    EXPECT_STREQ(keyword, "Letter");
+    EXPECT_EQ(std::tuple(settings_.nPaperSize, settings_.sizPaper.cx, settings_.sizPaper.cy),
+              std::tuple(DMPAPER_LETTER, 2159, 2794));
+    EXPECT_EQ(std::tuple(devMode_.dmPaperSize, TextOf(devMode_.dmFormName)), std::tuple(DMPAPER_LETTER, L"Letter"));
+}
+
 TEST_F(DeviceLibrary, KeepsTheSidesOfAnExcelRecordThatTheDeviceBinds) {
+    ASSERT_TRUE(OpenPrinterUserKey(printer_.Handle(), KeyMode::Create));
     ASSERT_TRUE(SetExcelJobCtrl(printer_.Handle(), 1));
     DEVMODEW input{};
     input.dmFields = DM_DUPLEX;
@@ -116,6 +131,13 @@ TEST_F(DeviceLibrary, ListsTheModelsPapersThenThePrintersThenTheSpoolersForms) {
         EXPECT_STREQ(devMode_.dmFormName, formName);
         EXPECT_EQ((devMode_.dmFields & DM_FORMNAME) != 0, *formName != 0) << code;
     }
+    // Without a printer name the printer is unknown, whatever the record's printer slot holds: it may come from
+    // another process, where it named another printer or none.
+    settings_.nPaperSize = 513;
+    settings_.dwPrinterSlot = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(printer_.Handle()));
+    ASSERT_TRUE(update(&devMode_, &settings_, &device_, nullptr, nullptr));
+    EXPECT_STREQ(devMode_.dmFormName, L"");
+    settings_.dwPrinterSlot = 0;
 
     // The spooler's own forms come last, those that the model can take; a form of a model paper's name is not one.
     device_.devOption.UseServerForm = TRUE;

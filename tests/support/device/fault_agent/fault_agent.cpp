@@ -5,17 +5,31 @@
 //
 // binds UDP port 161 of ADDRESS, then goes to the background and prints the pid of the process that serves; SIGTERM
 // ends it, and so does the end of ten minutes, should the test that started it have crashed. Each request is logged as
-// one line of LOG: "id=257 community=public oids=.1.3.6.1.2.1.1.2.0 bytes=30...".
+// one line of LOG: "id=257 community=public oids=.1.3.6.1.2.1.1.2.0 bytes=30... at=1234567", where `at` is when it
+// came, in microseconds of the machine's monotonic clock.
 //
 // Modes: answer (every OID is the integer 42), stale (first an answer with an older request id, then the right one),
 // stale-then-silent, stale-forever, community (answered under another community), counter5 (a Counter32 of five
 // content bytes), oversized (a datagram of 5,000 bytes), malformed (a length beyond the datagram), silent, long-name
-// (an overlay list whose one form has a 200-byte name and text).
+// (an overlay list whose one form has a 200-byte name and text), and for the answers that damage one field:
+//   empty-first       an empty datagram before each answer
+//   oid-wide-arc      an object identifier whose last arc is 4294967297, beyond 32 bits
+//   oid-open          an object identifier whose last byte has bit 7 set
+//   empty-integer     an INTEGER without content bytes
+//   status5           the error status 1 in five bytes: 01 00 00 00 00
+//   ahead             beside each answer, a forged one with the next request id and the number 666
+//   replay            six copies of each answer
+//   unsigned32        an Unsigned32 (0x47) of 128
+//   negative          the INTEGER -3 in its one byte, FD
+//   overlays          a device of the first machine with two stored forms: one whose name holds control characters
+//                     and a line of its own, and one whose text makes an answer of more than 4,096 bytes; all else
+//                     is noSuchName
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -135,11 +149,16 @@ std::optional<Request> Parse(const uint8_t* data, std::size_t size) {
     return request;
 }
 
-Bytes Response(const Request& request, int32_t id, std::string_view community, int32_t status, const Bytes& value) {
+Bytes ResponseWithStatus(const Request& request, int32_t id, std::string_view community, const Bytes& status,
+                         const Bytes& index, const Bytes& value) {
     const Bytes name = request.names.empty() ? Element(0x06, {0x2B}) : request.names.front();
     const Bytes bindings = Element(0x30, Element(0x30, Join({name, value})));
-    const Bytes pdu = Element(0xA2, Join({Integer(id), Integer(status), Integer(status ? 1 : 0), bindings}));
+    const Bytes pdu = Element(0xA2, Join({Integer(id), status, index, bindings}));
     return Element(0x30, Join({Integer(0), Text(community), pdu}));
+}
+
+Bytes Response(const Request& request, int32_t id, std::string_view community, int32_t status, const Bytes& value) {
+    return ResponseWithStatus(request, id, community, Integer(status), Integer(status ? 1 : 0), value);
 }
 
 constexpr int32_t kNoSuchName = 2;
@@ -155,6 +174,23 @@ std::optional<Bytes> LongNameValue(std::string_view oid) {
     return std::nullopt;
 }
 
+/// What the overlays device holds.
+std::optional<Bytes> OverlaysValue(std::string_view oid) {
+    if (oid == ".1.3.6.1.2.1.1.2.0")
+        return Element(
+            0x06, {0x2B, 0x06, 0x01, 0x04, 0x01, 0x81, 0xFD, 0x59, 0x01, 0x01, 0x01, 0x01, 0x01, 0x0A, 0x01, 0x01});
+    constexpr std::string_view kOverlayColumns = ".1.3.6.1.4.1.32473.1.1.1.1.6.12.1.1.";
+    if (!oid.starts_with(kOverlayColumns)) return std::nullopt;
+    const std::string_view rest = oid.substr(kOverlayColumns.size());
+    if (rest == "2.1.1") return Integer(1);
+    if (rest == "3.1.1") return Text("Letter\x1b[31mhead\r\nOpMemory 2048MB");
+    if (rest == "4.1.1") return Text("Company\tletterhead");
+    if (rest == "2.1.2") return Integer(2);
+    if (rest == "3.1.2") return Text("Invoice");
+    if (rest == "4.1.2") return Text(std::string(5000, 'T'));
+    return std::nullopt;
+}
+
 void Serve(int socket, std::string_view mode, std::ofstream& log) {
     uint8_t buffer[65536];
     for (;;) {
@@ -162,6 +198,8 @@ void Serve(int socket, std::string_view mode, std::ofstream& log) {
         socklen_t peerSize = sizeof peer;
         const ssize_t size = recvfrom(socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &peerSize);
         if (size <= 0) continue;
+        const auto arrival =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
         const std::optional<Request> request = Parse(buffer, static_cast<std::size_t>(size));
         if (!request) {
             log << "unreadable request" << std::endl;
@@ -176,7 +214,7 @@ void Serve(int socket, std::string_view mode, std::ofstream& log) {
             std::snprintf(hex, sizeof hex, "%02x", buffer[index]);
             log << hex;
         }
-        log << std::endl;
+        log << " at=" << arrival.count() << std::endl;
 
         const auto send = [&](const Bytes& datagram) {
             sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&peer), peerSize);
@@ -199,6 +237,37 @@ void Serve(int socket, std::string_view mode, std::ofstream& log) {
             Bytes datagram = Response(*request, request->id, community, 0, answer);
             datagram[1] = 0x7F;  // longer than what follows
             send(datagram);
+        }
+        const auto answerWith = [&](const Bytes& value) { send(Response(*request, request->id, community, 0, value)); };
+        if (mode == "empty-first") {
+            send({});
+            answerWith(answer);
+        }
+        // 1.3.6.1.4.1.32473.1.1.1.1.1.10.1.4294967297: were the arc cut to 32 bits, it would read as ...10.1.1.
+        constexpr uint8_t kModelArcs[] = {0x2B, 0x06, 0x01, 0x04, 0x01, 0x81, 0xFD, 0x59, 0x01, 0x01,
+                                          0x01, 0x01, 0x01, 0x0A, 0x01, 0x90, 0x80, 0x80, 0x80, 0x01};
+        if (mode == "oid-wide-arc") answerWith(Element(0x06, Bytes(std::begin(kModelArcs), std::end(kModelArcs))));
+        if (mode == "oid-open") {
+            Bytes arcs(std::begin(kModelArcs), std::end(kModelArcs) - 5);
+            arcs.push_back(0x81);  // ...10.1.1 with its last arc left open
+            answerWith(Element(0x06, arcs));
+        }
+        if (mode == "empty-integer") answerWith(Element(0x02, {}));
+        if (mode == "status5")
+            send(ResponseWithStatus(*request, request->id, community, Element(0x02, {0x01, 0x00, 0x00, 0x00, 0x00}),
+                                    Integer(1), Element(0x05, {})));
+        if (mode == "ahead") {
+            answerWith(answer);
+            send(Response(*request, request->id + 1, community, 0, Integer(666)));
+        }
+        if (mode == "replay")
+            for (int copy = 0; copy < 6; ++copy) answerWith(answer);
+        if (mode == "unsigned32") answerWith(Element(0x47, {0x00, 0x80}));
+        if (mode == "negative") answerWith(Element(0x02, {0xFD}));
+        if (mode == "overlays") {
+            const std::optional<Bytes> value = OverlaysValue(request->dotted.empty() ? "" : request->dotted.front());
+            send(
+                Response(*request, request->id, community, value ? 0 : kNoSuchName, value.value_or(Element(0x05, {}))));
         }
         if (mode == "long-name") {
             const std::optional<Bytes> value = LongNameValue(request->dotted.empty() ? "" : request->dotted.front());

@@ -1,5 +1,5 @@
-// A simulated web-interface device for `./dev device`: it listens at 127.K.0.251 (see LoopbackAddress), prints its address and the port
-// that the web-interface library's stand-in is to use, and answers until it is ended.
+// A simulated web-interface device for `./dev device`: it listens at 127.K.0.251 (see LoopbackAddress), prints its
+// address and the port that the web-interface library's stand-in is to use, and answers until it is ended.
 #include <cstdio>
 #include <cstring>
 

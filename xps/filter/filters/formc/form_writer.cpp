@@ -84,12 +84,18 @@ private:
 void WriteArchive(const wchar_t* path, const CapturedForm& form) {
     CZipWriter zip(path);
     std::vector<FormPartEntry> list{form.page.entry};
+    // A job that prints the form holds its markup whole, and takes no more than kMaxFormSize of it: a form that it
+    // would refuse is not made. Images, fonts and profiles may be of any size.
+    uint64_t markup = form.page.bytes.size();
     for (const CapturedPart& part : form.resources) {
         zip.AddEntry(part.entry.name, part.bytes);
         if (part.listed) list.push_back(part.entry);
+        if (part.listed && part.entry.kind == FormPartKind::Dictionary) markup += part.bytes.size();
     }
+    const std::string partsList = WritePartsList(list);
+    Require(markup + partsList.size() <= kMaxFormSize);
     zip.AddEntry(form.page.entry.name, form.page.bytes);
-    zip.AddEntry(kPartsListEntry, WritePartsList(list));
+    zip.AddEntry(kPartsListEntry, partsList);
     zip.Close();
 }
 

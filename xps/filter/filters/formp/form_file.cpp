@@ -4,15 +4,19 @@
 // After unzip.h, whose types it uses.
 #include <minizip/iowin32.h>
 
+#include <functional>
 #include <map>
 
 #include "base/encoding.h"
 #include "base/owner.h"
 #include "base/text.h"
 #include "platform/impersonation.h"
+#include "xps/filter/framework/pipeline/part_streams.h"
 
 namespace orbelis::xps {
 namespace {
+
+constexpr size_t kPieceSize = 64 * 1024;
 
 void Require(bool sound) {
     if (!sound) throw CXDException(E_FAIL);
@@ -34,16 +38,36 @@ public:
 
     bool Has(std::wstring_view name) const { return entries_.contains(name); }
 
+    /// Markup, which is held whole: all of it together within kMaxFormSize.
     std::string Extract(std::wstring_view name) {
         const auto found = entries_.find(name);
         Require(found != entries_.end() && found->second.size <= allowance_);
-        const auto& [position, size] = found->second;
-        allowance_ -= size;
-        std::string bytes(static_cast<size_t>(size), '\0');
-        Require(unzGoToFilePos64(zip_.Get(), &position) == UNZ_OK && unzOpenCurrentFile(zip_.Get()) == UNZ_OK);
-        const int read = unzReadCurrentFile(zip_.Get(), bytes.data(), bytes.size());
-        Require(unzCloseCurrentFile(zip_.Get()) == UNZ_OK && std::cmp_equal(read, size));  // closing checks the CRC
+        allowance_ -= found->second.size;
+        std::string bytes;
+        bytes.reserve(static_cast<size_t>(found->second.size));
+        ForEachPiece(name, [&](std::string_view piece) { bytes += piece; });
         return bytes;
+    }
+
+    /// The entry's bytes in pieces, whatever its size; throws when it is not there or damaged.
+    void ForEachPiece(std::wstring_view name, const std::function<void(std::string_view)>& take) {
+        const auto found = entries_.find(name);
+        Require(found != entries_.end());
+        const auto& [position, size] = found->second;
+        Require(unzGoToFilePos64(zip_.Get(), &position) == UNZ_OK && unzOpenCurrentFile(zip_.Get()) == UNZ_OK);
+        std::string piece(kPieceSize, '\0');
+        uint64_t total = 0;
+        for (;;) {
+            const int read = unzReadCurrentFile(zip_.Get(), piece.data(), piece.size());
+            if (read <= 0) {
+                Require(read == 0);
+                break;
+            }
+            total += read;
+            Require(total <= size);
+            take(std::string_view(piece).substr(0, read));
+        }
+        Require(unzCloseCurrentFile(zip_.Get()) == UNZ_OK && total == size);  // closing checks the CRC
     }
 
 private:
@@ -90,16 +114,29 @@ FormFileHeader ReadFormHeader(const std::wstring& path, HANDLE userToken) {
 
 FormContents ReadFormFile(const std::wstring& path, HANDLE userToken) {
     const Impersonation user(userToken);
-    // It stays open so that nobody changes the form meanwhile.
-    const UniqueHandle file = OpenFormFile(path);
-    FormContents form{ReadHeader(file.Get()), {}};
+    UniqueHandle file = OpenFormFile(path);
+    FormContents form{ReadHeader(file.Get()), {}, std::move(file)};
     CFormUnzip archive(path);
     for (const FormPartEntry& entry :
          ReadPartsList(archive.Has(kPartsListEntry) ? archive.Extract(kPartsListEntry) : "")) {
         const bool known = entry.kind >= FormPartKind::Image && entry.kind <= FormPartKind::ColorProfile;
-        if (known || form.parts.empty()) form.parts.push_back({entry, archive.Extract(entry.name)});
+        if (!known && !form.parts.empty()) continue;
+        // Markup is checked and rewritten whole; the rest can be of any size.
+        const bool inFile = !form.parts.empty() && entry.kind != FormPartKind::Dictionary;
+        FormPart& part = form.parts.emplace_back(FormPart{entry, {}, inFile});
+        if (inFile) {
+            archive.ForEachPiece(entry.name, [](std::string_view) {});
+        } else {
+            part.bytes = archive.Extract(entry.name);
+        }
     }
     return form;
+}
+
+void CopyFormEntry(const std::wstring& path, HANDLE userToken, std::wstring_view entryName, IPrintWriteStream& stream) {
+    const Impersonation user(userToken);
+    CFormUnzip archive(path);
+    archive.ForEachPiece(entryName, [&](std::string_view piece) { WriteBytes(stream, piece); });
 }
 
 }  // namespace orbelis::xps

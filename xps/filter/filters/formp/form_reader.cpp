@@ -46,8 +46,10 @@ std::string CheckedMarkup(std::string_view markup, std::wstring_view entryName, 
     });
 }
 
+}  // namespace
+
 template <class Part>
-void Attach(const FormPart& source, IFixedPage& page, CResourceCache& cache) {
+void CFormReader::Attach(const FormPart& source, IFixedPage& page, CResourceCache& cache) const {
     const FormPartEntry& entry = source.entry;
     cache.GetOrCreateResource<Part>(
         page, Format(L"%s_%s_%d", kFormFilterWord, entry.name, entry.kind), [&] { return FormPartUri(entry.name); },
@@ -56,11 +58,9 @@ void Attach(const FormPart& source, IFixedPage& page, CResourceCache& cache) {
                 ThrowIfFailed(part.SetImageContent(entry.contentType.c_str()));
             if constexpr (std::same_as<Part, IPartFont>)
                 ThrowIfFailed(part.SetFontOptions(entry.kind == FormPartKind::Font ? Font_Normal : Font_Obfusticate));
-            WriteBytes(stream, source.bytes);
+            source.inFile ? CopyFormEntry(path_, userToken_, entry.name, stream) : WriteBytes(stream, source.bytes);
         });
 }
-
-}  // namespace
 
 CFormReader::CFormReader(std::wstring path, HANDLE userToken) : path_(std::move(path)), userToken_(userToken) {
     if (FAILED(GuardResult([this] { ReadFormHeader(path_, userToken_); }))) valid_ = false;
@@ -91,6 +91,7 @@ void CFormReader::Load() {
     if (!canvas.empty()) inlineCanvas_ = CheckedMarkup(canvas, pageEntry_, names);
     header_ = form.header;
     resources_ = std::move(form.parts);
+    file_ = std::move(form.file);
 }
 
 void CFormReader::AddFormResources(IFixedPage& page, CResourceCache& cache) const {

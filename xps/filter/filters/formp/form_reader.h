@@ -1,5 +1,5 @@
-// One form of a job. The first page that needs it has it read, inflated and checked, once and wholly, so that a bad
-// form never spoils a page.
+// One form of a job. The first page that needs it has it read and checked, once and wholly, so that a bad form never
+// spoils a page. Its markup is held inflated; images, fonts and profiles are copied from the file into each job's part.
 #pragma once
 
 #include "xps/filter/filters/formp/form_file.h"
@@ -26,6 +26,8 @@ public:
 private:
     void Load();
     Size GetFormSize(Size page) const;
+    template <class Part>
+    void Attach(const FormPart& source, IFixedPage& page, CResourceCache& cache) const;
 
     std::wstring path_;
     HANDLE userToken_;
@@ -33,6 +35,7 @@ private:
     FormFileHeader header_;
     std::wstring pageEntry_;
     std::vector<FormPart> resources_;
+    UniqueHandle file_;         // open while the form is in use
     std::string inlineCanvas_;  // empty for a form that is drawn through its brush
 };
 

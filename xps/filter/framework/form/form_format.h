@@ -36,6 +36,8 @@ struct FormPartEntry {
 struct FormPart {
     FormPartEntry entry;
     std::string bytes;
+    /// The bytes were left in the form's file, to be copied from there.
+    bool inFile = false;
 };
 
 /// The name by which a form's markup refers to an entry, and which the part has in a job that prints the form.

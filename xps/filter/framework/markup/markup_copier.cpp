@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/format.h"
+#include "platform/error_description.h"
+#include "xps/filter/framework/markup/part_uri.h"
 #include "xps/filter/framework/pipeline/part_streams.h"
+#include "xps/filter/framework/pipeline/parts.h"
 
 namespace orbelis::xps {
 namespace {
@@ -126,6 +130,16 @@ void CopyMarkup(IPartBase& source, CMarkupWriter& out, const MarkupHooks& hooks)
     ParseMarkup(source, copier);
 }
 
+void RefuseNestedTooDeep(IPartBase& part, const std::function<void()>& parse) {
+    try {
+        parse();
+    } catch (const CXDException& failure) {
+        if (failure.Result() != kXmlTooDeep) throw;
+        ThrowDescribed(kRefusedMarkup, Format(L"%s: its elements are nested more than %d deep",
+                                              MakeAbsolutePartUri(GetPartName(part)), kMaxXmlDepth));
+    }
+}
+
 void CopyMarkup(std::string_view source, CMarkupWriter& out, const MarkupHooks& hooks) {
     MarkupCopier copier(out, hooks);
     ParseXml(source, copier);
@@ -146,7 +160,7 @@ void RewritePage(IFixedPage& page, const MarkupHooks& hooks) {
 }
 
 void ParseMarkup(IPartBase& source, XmlHandler& handler) {
-    ParseXml(*AsSequentialStream(*OpenPart(source).Get()).Get(), handler);
+    RefuseNestedTooDeep(source, [&] { ParseXml(*AsSequentialStream(*OpenPart(source).Get()).Get(), handler); });
 }
 
 }  // namespace orbelis::xps

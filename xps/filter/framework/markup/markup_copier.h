@@ -77,9 +77,18 @@ struct MarkupHooks {
     bool resourcesToCanvas = false;
 };
 
-/// Adds the part's markup to `out`, without an XML declaration and without flushing.
+/// Adds the part's markup to `out`, without an XML declaration and without flushing. The functions that are given the
+/// part refuse markup nested deeper than kMaxXmlDepth as RefuseNestedTooDeep does.
 void CopyMarkup(IPartBase& source, CMarkupWriter& out, const MarkupHooks& hooks = {});
 void CopyMarkup(std::string_view source, CMarkupWriter& out, const MarkupHooks& hooks = {});
+
+/// The result of markup refused for what it is: HRESULT_FROM_WIN32(ERROR_INVALID_DATA).
+inline constexpr HRESULT kRefusedMarkup = static_cast<HRESULT>(0x8007000D);
+
+/// Runs `parse`, which reads the markup of `part`. When the markup is nested deeper than kMaxXmlDepth, throws
+/// kRefusedMarkup with words that name the part and say so, whatever the markup's encoding, rather than the
+/// reader's own result, which reads like a crash.
+void RefuseNestedTooDeep(IPartBase& part, const std::function<void()>& parse);
 
 /// Writes a whole part into `stream`: the XML declaration, then what `write` writes. Flushes, but leaves the stream
 /// open.

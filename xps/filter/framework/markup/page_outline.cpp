@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "platform/xml_reader.h"
 #include "xps/filter/framework/markup/xml_lexis.h"
 
 namespace orbelis::xps {
@@ -93,6 +94,7 @@ private:
         if (!ReadQName(name) || name.prefix == "xmlns") return false;
         const size_t depth = open_.size();
         if (depth == 0 && name.whole != "FixedPage") return false;
+        if (depth >= kMaxXmlDepth) return false;  // left to the parser, which refuses it in words
         attributes_.clear();
         for (bool blank = SkipBlanks(); !AtEnd() && Peek() != '>' && Peek() != '/'; blank = SkipBlanks()) {
             if (!blank || !ReadAttribute(depth)) return false;

@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A character of one byte that XML allows anywhere in text: the common case, which needs no decoding.
+bool IsPrintableAscii(char c) {
+    return c >= 0x20 && c < 0x7F;
+}
+
 // One character of one to four bytes at `at`, which it passes.
 bool SkipXmlChar(std::string_view bytes, size_t& at) {
     const auto byte = [&](size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
@@ -92,7 +97,12 @@ private:
 
 bool IsSoundXmlText(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
-        if (!SkipXmlChar(bytes, at)) return false;
+        // Page markup is mostly printable ASCII, which needs no decoding.
+        if (IsPrintableAscii(bytes[at])) {
+            ++at;
+        } else if (!SkipXmlChar(bytes, at)) {
+            return false;
+        }
     }
     return true;
 }
@@ -126,6 +136,8 @@ bool IsSoundXmlValue(std::string_view value) {
             const size_t end = value.find(';', at);
             if (end == value.npos || !IsSoundXmlReference(value.substr(at + 1, end - at - 1))) return false;
             at = end + 1;
+        } else if (IsPrintableAscii(value[at])) {
+            ++at;
         } else if (!SkipXmlChar(value, at)) {
             return false;
         }

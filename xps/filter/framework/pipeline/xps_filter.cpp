@@ -1,10 +1,13 @@
 #include "xps/filter/framework/pipeline/xps_filter.h"
 
+#include "base/format.h"
 #include "base/guard.h"
+#include "platform/error_description.h"
 #include "platform/impersonation.h"
 #include "platform/os_version.h"
 #include "platform/spooler.h"
 #include "platform/xml_reader.h"
+#include "xps/filter/framework/markup/markup_copier.h"
 
 namespace orbelis::xps {
 namespace {
@@ -97,6 +100,11 @@ HRESULT CXpsFilter::FilterJob() {
 }
 
 HRESULT CXpsFilter::HandleFailure(HRESULT failure) {
+    // Markup read where its part was not at hand: refused all the same, in words and not as the reader's result.
+    if (failure == kXmlTooDeep) {
+        failure = kRefusedMarkup;
+        SetErrorDescription(failure, Format(L"its elements are nested more than %d deep", kMaxXmlDepth));
+    }
     Guard([&] { OnJobEndedEarly(failure); });
     if (IsFinished()) return S_OK;
     if (failure != kJobCancelled) return AbortJob(failure);

@@ -21,12 +21,14 @@ CFilterTicket CPrintTicketScopes::GetTicket(TicketScope scope) {
 
 bool CPrintTicketScopes::FindFeatureScope(std::wstring_view feature, TicketScope scope) {
     if (feature.empty()) return false;
-    auto found = featureLevels_.find(feature);
-    if (found == featureLevels_.end()) found = featureLevels_.emplace(feature, 0).first;
-    const int level = static_cast<int>(scope) + 1;
-    const auto& own = At(scope).lastOwn;
-    if (level >= found->second && own && own->HasFeatureOption(feature)) found->second = level;
-    return found->second != 0;
+    auto found = featuresFound_.find(feature);
+    if (found == featuresFound_.end()) found = featuresFound_.emplace(feature, std::array<bool, 3>{}).first;
+    std::array<bool, 3>& byScope = found->second;
+    const auto index = static_cast<size_t>(scope);
+    const bool byWider = std::any_of(byScope.begin() + index, byScope.end(), [](bool given) { return given; });
+    const auto& own = At(scope).own;
+    if (!byWider && own && own->HasFeatureOption(feature)) byScope[index] = true;
+    return std::ranges::any_of(byScope, [](bool given) { return given; });
 }
 
 CFilterTicket CPrintTicketScopes::LoadDomFromPart(IPartPrintTicket& part) {
@@ -42,8 +44,13 @@ const std::optional<CFilterTicket>& CPrintTicketScopes::Enclosing(TicketScope sc
 }
 
 CFilterTicket CPrintTicketScopes::SetScope(TicketScope scope, const std::optional<CFilterTicket>& own) {
+    // A new part of the scope: what its predecessor and the parts within that one gave is no longer at hand.
+    for (size_t inner = 0; inner <= static_cast<size_t>(scope); ++inner) {
+        scopes_[inner].own.reset();
+        for (auto& [feature, byScope] : featuresFound_) byScope[inner] = false;
+    }
+    At(scope).own = own;
     if (own) {
-        At(scope).lastOwn = own;
         if (!Enclosing(scope)) throw CXDException(E_PENDING);
         At(scope).effective = MergeTickets(*Enclosing(scope), *own, scope);
     } else {

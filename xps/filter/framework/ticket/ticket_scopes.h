@@ -35,9 +35,11 @@ public:
 
     CFilterTicket GetTicket(TicketScope scope);
 
-    /// Whether a feature was given by a part of the job, rather than by the user's defaults. Looks into the last own
-    /// ticket of a part of that scope, unless a part of a wider scope gave the feature already, and answers true for
-    /// that feature from then on. Each feature is found on its own: one that was found says nothing of another.
+    /// Whether a feature was given by a part of the job, rather than by the user's defaults: by the own ticket of the
+    /// current part of that scope, or of a part around it. Looks into the scope's own ticket unless a wider scope
+    /// gave the feature already. What was found holds for the part that gave it and the parts within it: once the
+    /// next part of its scope is loaded, it says nothing of that one. Each feature is found on its own: one that was
+    /// found says nothing of another.
     bool FindFeatureScope(std::wstring_view feature, TicketScope scope);
 
     /// The ticket of a sequence, document or page as the part carries it; nothing when it has none. No scope changes.
@@ -51,7 +53,7 @@ public:
 private:
     struct Scope {
         std::optional<CFilterTicket> effective;
-        std::optional<CFilterTicket> lastOwn;  // outlives its part, until another part of the scope brings a ticket
+        std::optional<CFilterTicket> own;  // of the current part of the scope; nothing when it has none
     };
     struct Parsed {
         std::string bytes;
@@ -72,8 +74,8 @@ private:
 
     std::optional<CFilterTicket> base_;
     std::array<Scope, 3> scopes_;
-    /// For each feature asked for, the widest scope whose own ticket gave it, as 1 (page) to 3 (job).
-    std::map<std::wstring, int, std::less<>> featureLevels_;
+    /// For each feature asked for, whether the current part of each scope (page, document, job) gave it.
+    std::map<std::wstring, std::array<bool, 3>, std::less<>> featuresFound_;
 
     ComPtr<IPartPrintTicket> lastPart_;  // one part often hangs on many pages
     CFilterTicket lastPartTicket_;

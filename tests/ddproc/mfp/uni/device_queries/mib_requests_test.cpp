@@ -81,6 +81,53 @@ TEST_F(MibRequests, ReportsConsumables) {
     EXPECT_EQ(rows[12].kind, 999);
 }
 
+// The waste toner box is the one consumable whose level is a state, and it counts the other way round.
+TEST_F(MibRequests, ReportsTheStateOfEachLevel) {
+    SimulatedAgent agent("tarvos-c450", 68);
+    const auto states = DEVICE_EXPORT(MIB_MrkSupRequest);
+    constexpr int kUnknown = 0, kFull = 4, kNearFull = 3, kReady = 5;
+    for (const auto& [level, state] :
+         {std::pair{0, kFull}, std::pair{1, kNearFull}, std::pair{2, kReady}, std::pair{7, kReady},
+          std::pair{-3, kReady}, std::pair{-2, kUnknown}, std::pair{-1, kUnknown}, std::pair{-200, kUnknown}}) {
+        agent.Reconfigure({".1.3.6.1.2.1.43.11.1.1.9.1.8 integer " + std::to_string(level)});
+        MibSupplyStatus entry{"Consumable11", -7, -7, 7};
+        ASSERT_TRUE(states(agent.Address().c_str(), 1, &entry, "public"));
+        EXPECT_EQ(std::tuple(entry.kind, entry.level, entry.barColor), std::tuple(2, state, 0u)) << "level " << level;
+    }
+}
+
+// What a damaged answer chooses: nothing that the device did not say.
+TEST_F(MibRequests, TakesNoOptionFromADamagedAnswer) {
+    struct Case {
+        const char* mode;
+        const char* feature;
+        const char* option;
+    };
+    const Case cases[] = {
+        {"empty-first", "OpInTray2", "EnaOpInTray2"},
+        {"empty-first", "OpDuplex", "EnaOpDuplex"},
+        {"status5", "OpInTray3", ""},
+        {"oid-wide-arc", "OpMachine", ""},
+        {"oid-open", "OpMachine", ""},
+        {"oid-wide-arc", "OpHDD", ""},
+        {"unsigned32", "OpMemory", "128MB"},
+        {"ahead", "OpInTray4", "EnaOpInTray4"},
+    };
+    int host = 70;
+    for (const Case& expected : cases) {
+        const FaultAgent agent(expected.mode, ++host);
+        // Asked twice, for a session that outlives one answer.
+        EXPECT_THAT(Options(agent.Address(), {expected.feature, expected.feature}),
+                    testing::ElementsAre(expected.option, expected.option))
+            << expected.mode << ", " << expected.feature;
+    }
+
+    const FaultAgent agent("empty-integer", ++host);
+    MibSupplyStatus toner{"Consumable2", -7, -7, 7};
+    ASSERT_TRUE(DEVICE_EXPORT(MIB_MrkSupRequest)(agent.Address().c_str(), 1, &toner, "public"));
+    EXPECT_EQ(std::tuple(toner.kind, toner.level, toner.barColor), std::tuple(0, 0, 0u)) << "no level is no level";
+}
+
 TEST_F(MibRequests, ListsOverlaysAndProfiles) {
     const SimulatedAgent agent("tarvos-c450", 65);
     const auto overlays = DEVICE_EXPORT(MIB_OverlayRequest);

@@ -9,6 +9,7 @@
 #include "host/core/spooled_job.h"
 #include "host/open_api/web_device_wire.h"
 #include "tests/support/device/simulated_device.h"
+#include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/printer/test_printer.h"
 
@@ -38,9 +39,11 @@ protected:
         wcscpy_s(settings_.szUserName, L"j\u00FCrgen");
     }
 
+    /// The device at `address`, whose options automatic acquisition asks for first.
     void Address(const std::string& address) {
         std::fill(std::begin(devOption_.IPAddress), std::end(devOption_.IPAddress), L'\0');
         std::copy(address.begin(), address.end(), devOption_.IPAddress);
+        deviceLibrary_.AnswerAsMachine(address, 122, 80, 0, 4);
     }
 
     void Password(std::wstring_view password) {
@@ -68,6 +71,7 @@ protected:
     }
 
     TestPrinter printer_;
+    SimulatedDeviceLibrary deviceLibrary_;
     HMODULE library_ = LoadLibraryW(InstalledPath(L"VELDRW_D.dll").c_str());
     DevOption devOption_{};
     DocDMode settings_{};
@@ -105,6 +109,24 @@ TEST_F(PrintStart, VerifiesTheUserAndFetchesTheKeyInOneConversation) {
     EXPECT_EQ(DEVICE_EXPORT(OAPICom_Delete)(com), 1);
     EXPECT_THAT(device.OpenAccesses(), IsEmpty());
     EXPECT_THAT(device.Journal("OAPIAccessEnd"), SizeIs(device.Journal("OAPIAccessInit").size()));
+}
+
+TEST_F(PrintStart, AutomaticAcquisitionAsksForTheInstalledOptionsFirstAndEndsTheCheckWhenItFails) {
+    SimulatedWebDevice device(76, DeviceThatAuthenticates(kUser, kSecret));
+    Address(device.Address());
+    void* com = DEVICE_EXPORT(OAPICom_Create)();
+    EXPECT_EQ(AskCapability(com), 1);
+    EXPECT_THAT(deviceLibrary_.Calls("BdcGetDevOptionInfo2"), Not(IsEmpty()));
+    DEVICE_EXPORT(OAPICom_Delete)(com);
+
+    // A device whose options cannot be asked for is not asked over its web interface either.
+    SimulatedWebDevice unlisted(77, DeviceThatAuthenticates(kUser, kSecret));
+    std::fill(std::begin(devOption_.IPAddress), std::end(devOption_.IPAddress), L'\0');
+    std::ranges::copy(unlisted.Address(), devOption_.IPAddress);
+    com = DEVICE_EXPORT(OAPICom_Create)();
+    EXPECT_EQ(AskCapability(com), 0);
+    EXPECT_THAT(unlisted.Journal(), IsEmpty());
+    DEVICE_EXPORT(OAPICom_Delete)(com);
 }
 
 TEST_F(PrintStart, AKeptSessionThatNoCheckTookEndsWithTheRecord) {

@@ -61,10 +61,45 @@ TEST(SnmpReading, NeverReadsPastTheDatagram) {
     EXPECT_FALSE(reader.Next(0x30));
     const uint8_t longLength[] = {0x04, 0x84, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_FALSE(BerReader(longLength).Next());
-    const uint8_t counter[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(static_cast<uint32_t>(DecodeNumber(counter)), 0xFFFFFFFFu);
     const uint8_t tooMany[40] = {0x2B};
     EXPECT_FALSE(DecodeObjectIdentifier(tooMany, 32));
+}
+
+TEST(SnmpReading, ReadsNumbersWithTheirSign) {
+    using Content = std::vector<uint8_t>;
+    struct Case {
+        Content content;
+        std::optional<int32_t> value;  // as a value of a binding
+        std::optional<int32_t> exact;  // as the request id or error status
+    };
+    const Case cases[] = {
+        {{0xFD}, -3, -3},
+        {{0xFE}, -2, -2},
+        {{0x7F}, 127, 127},
+        {{0x00, 0x80}, 128, 128},
+        {{0xFF, 0x38}, -200, -200},
+        {{0x80, 0x00, 0x00, 0x00}, INT32_MIN, INT32_MIN},
+        {{0x00, 0xFF, 0xFF, 0xFF, 0xFF}, -1, std::nullopt},  // a Counter32 of 4,294,967,295
+        {{0x01, 0x00, 0x00, 0x00, 0x00}, 0, std::nullopt},
+        {{0x00, 0x00, 0x00, 0x00, 0x00, 0x02}, 2, 2},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFD}, -3, -3},
+        {{}, std::nullopt, std::nullopt},
+    };
+    for (const Case& expected : cases) {
+        EXPECT_EQ(DecodeNumber(expected.content), expected.value) << Hex(expected.content);
+        EXPECT_EQ(DecodeExactInteger(expected.content), expected.exact) << Hex(expected.content);
+    }
+}
+
+TEST(SnmpReading, RefusesDamagedObjectIdentifiers) {
+    using Content = std::vector<uint8_t>;
+    const uint32_t largest = 0xFFFFFFFF;
+    EXPECT_THAT(DecodeObjectIdentifier(Content{0x2B, 0x8F, 0xFF, 0xFF, 0xFF, 0x7F}, 32).value(),
+                testing::ElementsAre(1, 3, largest));
+    EXPECT_THAT(DecodeObjectIdentifier(Content{0x2B, 0x81, 0x48}, 32).value(), testing::ElementsAre(1, 3, 200));
+    for (const Content& damaged : {Content{0x2B, 0x90, 0x80, 0x80, 0x80, 0x01}, Content{0x2B, 0x01, 0x81},
+                                   Content{0x2B, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01, 0x81}})
+        EXPECT_FALSE(DecodeObjectIdentifier(damaged, 32)) << Hex(damaged);
 }
 
 /// One Get of the first OID of a list, as the MIB requests make it.
@@ -76,23 +111,32 @@ struct Answer {
     int32_t number = 0;
 };
 
-Answer Ask(const std::string& address, const char* oid, const char* community = "public") {
-    Answer answer;
+/// `count` Gets of the OID, one after the other in one session.
+std::vector<Answer> AskInOneSession(const std::string& address, const char* oid, int count,
+                                    const char* community = "public") {
+    std::vector<Answer> answers;
     SnmpSessionHandle session =
         SnmpClientOpen(const_cast<char*>(address.c_str()), const_cast<char*>(community), 2000, 3);
     EXPECT_TRUE(session);
-    SnmpVarBindList list{static_cast<SnmpVarBind*>(SnmpClientMemAlloc(sizeof(SnmpVarBind))), 1};
-    list.list[0].value.asnType = ASN_NULL;
-    EXPECT_TRUE(SnmpClientStrToOid(const_cast<char*>(oid), &list.list[0].name));
-    AsnInteger index = 0;
-    SetLastError(0);
-    answer.result = SnmpClientRequest(session, SNMP_PDU_GET, &list, &answer.status, &index);
-    answer.error = GetLastError();
-    answer.type = list.list[0].value.asnType;
-    answer.number = list.list[0].value.asnValue.number;
-    SnmpClientVarBindListFree(&list);
+    for (int request = 0; request < count; ++request) {
+        Answer& answer = answers.emplace_back();
+        SnmpVarBindList list{static_cast<SnmpVarBind*>(SnmpClientMemAlloc(sizeof(SnmpVarBind))), 1};
+        list.list[0].value.asnType = ASN_NULL;
+        EXPECT_TRUE(SnmpClientStrToOid(const_cast<char*>(oid), &list.list[0].name));
+        AsnInteger index = 0;
+        SetLastError(0);
+        answer.result = SnmpClientRequest(session, SNMP_PDU_GET, &list, &answer.status, &index);
+        answer.error = GetLastError();
+        answer.type = list.list[0].value.asnType;
+        answer.number = list.list[0].value.asnValue.number;
+        SnmpClientVarBindListFree(&list);
+    }
     SnmpClientClose(session);
-    return answer;
+    return answers;
+}
+
+Answer Ask(const std::string& address, const char* oid, const char* community = "public") {
+    return AskInOneSession(address, oid, 1, community).front();
 }
 
 TEST(SnmpClient, AsksTheRealAgent) {
@@ -108,6 +152,8 @@ TEST(SnmpClient, AsksTheRealAgent) {
     EXPECT_EQ(missing.status, 2) << "noSuchName";
 }
 
+// Each kind of damaged or hostile answer, asked three times in one session: what the first request makes of it, and
+// that the requests after it fare the same.
 TEST(SnmpClient, EndsEveryFaultInBoundedTime) {
     struct Case {
         const char* mode;
@@ -121,21 +167,35 @@ TEST(SnmpClient, EndsEveryFaultInBoundedTime) {
         {"stale", TRUE, 0},
         {"community", TRUE, ERROR_ACCESS_DENIED},
         {"counter5", TRUE, 0, ASN_COUNTER32, -1},
+        {"unsigned32", TRUE, 0, ASN_UNSIGNED32, 128},
+        {"negative", TRUE, 0, ASN_INTEGER, -3},
+        {"empty-first", TRUE, 0},
+        {"ahead", TRUE, 0},
+        {"replay", TRUE, 0},
         {"stale-then-silent", FALSE, kNoResponse},
         {"stale-forever", FALSE, ERROR_PATH_NOT_FOUND},
         {"oversized", FALSE, static_cast<DWORD>(-1)},
         {"malformed", FALSE, ERROR_BAD_FORMAT},
+        {"oid-wide-arc", FALSE, ERROR_BAD_FORMAT},
+        {"oid-open", FALSE, ERROR_BAD_FORMAT},
+        {"empty-integer", FALSE, ERROR_BAD_FORMAT},
+        {"status5", FALSE, ERROR_BAD_FORMAT},
         {"silent", FALSE, kNoResponse},
     };
     int host = 40;
     for (const Case& expected : cases) {
         const FaultAgent agent(expected.mode, ++host);
-        const Answer answer = Ask(agent.Address(), ".1.3.6.1.2.1.1.2.0");
-        EXPECT_EQ(answer.result, expected.result) << expected.mode;
-        EXPECT_EQ(answer.error, expected.error) << expected.mode;
-        if (!expected.result) continue;
-        EXPECT_EQ(answer.type, expected.type) << expected.mode;
-        EXPECT_EQ(answer.number, expected.number) << expected.mode;
+        const std::vector<Answer> answers = AskInOneSession(agent.Address(), ".1.3.6.1.2.1.1.2.0", 3);
+        for (std::size_t request = 0; request < answers.size(); ++request) {
+            const Answer& answer = answers[request];
+            const std::string where = std::string(expected.mode) + ", request " + std::to_string(request + 1);
+            EXPECT_EQ(answer.result, expected.result) << where;
+            EXPECT_EQ(answer.error, expected.error) << where;
+            if (!expected.result) continue;
+            EXPECT_EQ(answer.status, 0) << where;
+            EXPECT_EQ(answer.type, expected.type) << where;
+            EXPECT_EQ(answer.number, expected.number) << where;
+        }
     }
 }
 

@@ -17,8 +17,8 @@
 #include "dproc/mfp/uni/device/device_dispatchers.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "platform/registry.h"
-#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
+#include "tests/support/device/simulated_device.h"
 #include "tests/support/dialogs/dialog_user.h"
 
 namespace orbelis::test {
@@ -176,7 +176,7 @@ TEST_F(CacheModeChecks, WithoutTheGroupCountEveryDispatcherAnswersZero) {
         },
     };
     for (const auto& dispatch : dispatchers) EXPECT_EQ(dispatch(), 0);
-    EXPECT_FALSE(ui::ChecksDeviceOverWebInterface(devOption_));
+    EXPECT_NE(ChooseDevicePath(devOption_), DevicePath::WebInterface);
     EXPECT_THAT(web_.Journal(), IsEmpty());
     EXPECT_THAT(library_.Calls(), IsEmpty());
     EXPECT_THAT(boxes_.Take(), IsEmpty());

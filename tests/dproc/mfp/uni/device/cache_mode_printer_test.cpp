@@ -20,8 +20,8 @@
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
 #include "platform/spooler.h"
-#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
+#include "tests/support/device/simulated_device.h"
 
 namespace orbelis::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "common/model/model_context.h"
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
-#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
+#include "tests/support/device/simulated_device.h"
 
 namespace orbelis::test {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(CacheModeSession, TheSessionTakesPortAndSecureFlagFromTheRecordThenFromTh
         EXPECT_EQ(session->port, 50443);
         EXPECT_EQ(session->ssl, 1);
         EXPECT_EQ(GetSessionAuthMethod(*session), 2);
-        EXPECT_EQ(OAPISessionAccessInit(session.get()), 1);
+        EXPECT_EQ(OAPISessionAccessInit(session.Get()), 1);
     }
     EXPECT_EQ(com->configurationCached, 1u);
     EXPECT_THAT(web_.Journal("OAPIConfigurationCheck"), IsEmpty());

@@ -6,15 +6,15 @@
 
 #include <cstring>
 
-#include "common/device/cache_mode_print_start.h"
 #include "common/device/cache_mode_session.h"
 #include "common/device/oapi_com.h"
+#include "common/device/print_start_checks.h"
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
 #include "platform/spooler.h"
-#include "tests/support/device/simulated_device.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
 #include "tests/support/device/fake_security_provider.h"
+#include "tests/support/device/simulated_device.h"
 
 namespace orbelis::test {
 namespace {
@@ -23,6 +23,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::SizeIs;
 
 class SignOnInCacheMode : public CacheMode {
 protected:
@@ -99,7 +100,7 @@ protected:
     int Check() {
         char address[64] = {};
         const int answer = GetAuthCapabilityCacheModePreview(printer_.Handle(), devOption_, printer_.Name().c_str(),
-                                                             address, sizeof address);
+                                                             address, sizeof address, 0);
         EXPECT_EQ(address_, address);
         return answer;
     }
@@ -119,6 +120,89 @@ TEST_F(PreviewInCacheMode, AsksTheDeviceLibraryForTheOptionsOnlyWithAutomaticAcq
     std::ranges::fill(devOption_.IPAddress, L'\0');
     std::ranges::copy(address_, devOption_.IPAddress);
     EXPECT_EQ(Check(), 0) << "nobody there";
+}
+
+// The capability checks of both kinds ask a device that wakes on SNMP requests whether it is awake, for a job that it
+// prints at once: through the device-communication library.
+class WakeInCacheMode : public CacheMode {
+protected:
+    WakeInCacheMode() : CacheMode(171) { model_->pCapabilities->bWakeOnCall_MIB = true; }
+
+    void Check(uint8_t outputMethod) {
+        const UniqueOAPICom com(CreateOAPICom());
+        char address[64] = {};
+        GetAuthCapabilityCacheMode(printer_.Handle(), devOption_, printer_.Name().c_str(), com.get(), address,
+                                   sizeof address, outputMethod);
+    }
+
+    void CheckPreview(uint8_t outputMethod) {
+        char address[64] = {};
+        GetAuthCapabilityCacheModePreview(printer_.Handle(), devOption_, printer_.Name().c_str(), address,
+                                          sizeof address, outputMethod);
+    }
+};
+
+TEST_F(WakeInCacheMode, AsksTheDeviceWhetherItIsAwakeForAJobThatItPrintsAtOnce) {
+    Check(3);
+    CheckPreview(3);
+    EXPECT_THAT(library_.Calls("BdcGetDevNetWakeup"), IsEmpty()) << "a job that the device holds";
+    Check(0);
+    EXPECT_THAT(library_.Calls("BdcGetDevNetWakeup"), SizeIs(1));
+    CheckPreview(8);
+    EXPECT_THAT(library_.Calls("BdcGetDevNetWakeup"), SizeIs(2)) << "the preview check too";
+}
+
+// A machine of version 6.3 that offers simple authentication: each login of a job tells the device whether the user
+// gave a password.
+class LoginsOfVersion63 : public CacheMode {
+protected:
+    LoginsOfVersion63() : CacheMode(172) {
+        ModelCapabilities& capabilities = *model_->pCapabilities;
+        capabilities.bSimpleAuthentication = true;
+        capabilities.bEncryptionKey = true;
+        for (MachineInfoEntry& machine : capabilities.pMachineInfoList)
+            for (auto& [name, value] : machine.settings)
+                if (name == "OAPIVersion") value = "VERSION_6_3";
+        settings_.nUserType = 1;
+        settings_.nOutputMethod = 3;
+        wcscpy_s(settings_.szUserName, L"j\u00FCrgen");
+    }
+
+    /// The device library stores its records in the user's cache, as a capability check before the job has done.
+    void Learn() {
+        for (int query = 0; query < 2; ++query) {
+            std::vector<DWORD> slots = MarkedSlots();
+            DeviceLibraryRecords records;
+            char address[64] = {};
+            std::strncpy(address, address_.c_str(), sizeof address - 1);
+            ASSERT_EQ(
+                QueryDeviceByDeviceLibrary(0x1C03, address, printer_.Name().c_str(), devOption_, slots, true, records),
+                0);
+        }
+        web_.ForgetJournal();
+    }
+
+    DocDMode settings_{};
+};
+
+TEST_F(LoginsOfVersion63, TheVerificationInCacheModeSendsTheSimpleLoginValue) {
+    Learn();
+    const UniqueOAPICom com(CreateOAPICom());
+    char errorName[64] = {};
+    VerifyAndEncryptKeyCacheMode(printer_.Handle(), devOption_, address_.c_str(), com.get(), settings_, errorName,
+                                 sizeof errorName, false, {});
+    const std::vector<std::string> logins = web_.Journal("OAPILogin");
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_THAT(logins[0], HasSubstr("flag=1")) << "the options do not let the device take the user without one";
+}
+
+TEST_F(LoginsOfVersion63, TheKeyOnlyCheckLogsInWithTheSimpleLoginValue) {
+    model_->pCapabilities->bOAPIDriverUserPassword = false;
+    const UniqueOAPICom com(CreateOAPICom());
+    GetEncryptionKeyOpenAPI(settings_, printer_.Handle(), address_.c_str(), com.get(), devOption_);
+    const std::vector<std::string> logins = web_.Journal("OAPILogin");
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_THAT(logins[0], HasSubstr("flag=1"));
 }
 
 }  // namespace

@@ -118,5 +118,18 @@ TEST_F(DeviceFetches, ADeviceThatRefusesTheDriversPasswordIsTold) {
     }
 }
 
+// Where the sheet's user must log in and the device refuses, no fetch answers as if it had read the record, and each
+// says that the login was refused.
+TEST_F(DeviceFetches, ARefusedLoginFetchesNothingAndSaysSo) {
+    web_.Update([](WebDeviceScenario& scenario) {
+        scenario.configuration.driverOperations = 0;
+        scenario.accounts = {{.user = "ada", .password = "lovelace"}};
+    });
+    settings_.nUserType = kUserRegistered;
+    for (const FetchCase& fetch : kFetches)
+        EXPECT_THAT(Shown(fetch), testing::ElementsAre(std::tuple(8, 441, kMessageInformation))) << fetch.name;
+    EXPECT_THAT(web_.Journal("OAPILogin"), testing::Not(testing::IsEmpty()));
+}
+
 }  // namespace
 }  // namespace orbelis::test

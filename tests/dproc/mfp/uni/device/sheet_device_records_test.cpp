@@ -314,9 +314,9 @@ TEST_F(SheetDeviceRecords, TheUserSettingsAskHowTheDeviceAuthenticates) {
     Bytes disk(12);  // a device that keeps jobs on its disk
     disk[8] = 3;
     library_.Answer(device_.Address(), "BdcGetDevMemoryCapacity2", disk);
+    Input().nOutputMethod = kOutputSecurePrint;
     for (const bool answers : {true, false}) {
         const DialogUser basic = Open(kBasicTab);
-        basic.Choose(IDC_OUTPUT_METHOD, kOutputSecurePrint);
         Within([&] { basic.Click(IDC_USER_SETTINGS); },
                [&](DialogUser popup) {
                    // Afresh, though the sheet's record holds what the device said as the sheet opened.

@@ -6,6 +6,7 @@
 #include "base/owner.h"
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/item_painting.h"
 #include "common/dialogs/media_list.h"
@@ -175,6 +176,28 @@ TEST(ItemPictures, GoByTheOptionsValueAndMark) {
     }
     EXPECT_EQ(FrontCoverModePicture(option(1)).strip, bitmaps::kFrontCoverModeStrip);
     EXPECT_EQ(CopyProtectPicture(option(1)).strip, bitmaps::kCopyProtectStrip);
+}
+
+// The three states are drawn one above the other in the picture; each becomes an image of its own.
+TEST(ItemPainting, TheTriStateListHasThreeDifferentImages) {
+    const AttachedModel model;
+    const UniqueImageList list = CreateTriStateImageList();
+    ASSERT_EQ(ImageList_GetImageCount(list.Get()), 3);
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const UniqueBitmap picture(CreateBitmap(15, 15, 1, 32, nullptr));
+    const auto selected = SelectInto(dc.Get(), picture.Get());
+    std::vector<std::vector<COLORREF>> images;
+    for (int index = 0; index < 3; ++index) {
+        PatBlt(dc.Get(), 0, 0, 15, 15, WHITENESS);
+        ImageList_Draw(list.Get(), index, dc.Get(), 0, 0, ILD_NORMAL);
+        std::vector<COLORREF>& pixels = images.emplace_back();
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 15; ++x) pixels.push_back(GetPixel(dc.Get(), x, y));
+        }
+        EXPECT_NE(std::ranges::count(pixels, RGB(255, 255, 255)), 225) << "image " << index << " is blank";
+    }
+    EXPECT_NE(images[0], images[1]);
+    EXPECT_NE(images[1], images[2]);
 }
 
 TEST(ItemPainting, AMarkedEntryShowsItsIconBeforeItsText) {

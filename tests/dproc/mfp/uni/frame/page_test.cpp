@@ -46,7 +46,7 @@ const DialogDescriptor& TestPage() {
         .texts = "Property_2",
         .caption = "Prop_Layout",
         .diagnosticName = L"Test Tab",
-        .rows = FinishingRows() + QualityRows([](Dialog&) {}) +
+        .rows = FinishingRows() + QualityRows() +
                 Rows{
                     StampRow(),
                     Number(IDC_TEST_COPIES, "Copies", DOC_FIELD(nCopies),

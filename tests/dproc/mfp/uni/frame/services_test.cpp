@@ -196,6 +196,12 @@ TEST(TextLimits, AreExportedByName) {
     EXPECT_FALSE(checkText("BoxFileName", L"report", 5, printer.Handle()));
     EXPECT_FALSE(checkText("boxfile", L"a\"b", 30, printer.Handle()));
     EXPECT_TRUE(checkText("NoSuchRule", L"a\"b", 1, printer.Handle()));
+    // A text at exactly the model's maximum is taken, one character more refused, however much the caller allows.
+    for (const auto& [rule, maximum] : {std::pair("BoxFileName", 30), {"DepartmentName", 8}, {"WM_String", 128}}) {
+        EXPECT_TRUE(checkText(rule, std::wstring(maximum, L'a').c_str(), 999, printer.Handle())) << rule;
+        EXPECT_FALSE(checkText(rule, std::wstring(maximum + 1, L'a').c_str(), 999, printer.Handle())) << rule;
+        EXPECT_FALSE(checkText(rule, std::wstring(maximum, L'a').c_str(), maximum - 1, printer.Handle())) << rule;
+    }
     EXPECT_FALSE(checkRange("BoxNum", L"0", 0, 0, 0, printer.Handle()));
     EXPECT_TRUE(checkRange("BindShift_Front", L"1.96", 1, 3, 0, printer.Handle()));
     EXPECT_FALSE(checkRange("BindShift_Front", L"1.97", 1, 3, 0, printer.Handle()));

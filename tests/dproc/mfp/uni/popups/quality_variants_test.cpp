@@ -1,5 +1,6 @@
 // The Quality page that a model's variant chooses, and the image adjustment that the monochrome one opens.
 #include "common/model/resource_libraries.h"
+#include "common/records/option_values.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/mono_image_adjust.h"
 #include "resources/dialogs/quality.h"
@@ -57,6 +58,24 @@ TEST_F(QualityVariants, TheMonochromePrinterPageKeepsItsColourSettingAndHidesDet
     page.Click(IDC_DEFAULTS);
     EXPECT_EQ(std::tuple(settings_.nColorMatch, settings_.ColorImage.nColorChg),
               std::tuple(defaults.nColorMatch, defaults.ColorImage.nColorChg));
+}
+
+// With a colour setting that has details, the button is there and opens them for the device's setting, and for the
+// system's while the host does not track changes.
+TEST_F(QualityVariants, TheMonochromePrinterPageOffersTheDetailsOfItsSettings) {
+    const VariantSwitch printer({{"_PRP_QUALTY_PRN_M", true}});
+    OptionTable& colorSettings = model_->options["ColorSetting"];
+    colorSettings.push_back({.nValue = kColorMatchIcm, .szText = L"System"});
+    colorSettings.push_back({.nValue = kColorMatchCustom, .szText = L"Device"});
+    for (const auto& [colorMatch, tracking, enabled] :
+         {std::tuple(kColorMatchIcm, false, true), std::tuple(kColorMatchIcm, true, false),
+          std::tuple(kColorMatchCustom, true, true), std::tuple(kColorMatchNone, false, false)}) {
+        settings_.nColorMatch = static_cast<uint8_t>(colorMatch);
+        sheet_.block.changeTracking = tracking;
+        const DialogUser page(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc));
+        EXPECT_TRUE(page.IsShown(IDC_COLOR_DETAIL));
+        EXPECT_EQ(page.IsEnabled(IDC_COLOR_DETAIL), enabled) << colorMatch << tracking;
+    }
 }
 
 TEST_F(QualityVariants, TheMonochromePageChoosesLevelsWhileTheirSwitchIsOnAndAdjustsTheImage) {

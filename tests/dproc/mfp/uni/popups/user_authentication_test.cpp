@@ -14,9 +14,12 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/records/option_values.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/authentication_server.h"
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
+#include "platform/security.h"
 #include "platform/spooler.h"
 #include "resources/dialogs/user_authentication.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -236,6 +239,62 @@ TEST_F(AuthenticationPage, FixedCredentialsAreShownAtAJobsStartAndKept) {
         IDOK);
     EXPECT_STREQ(settings_.szUserName, L"kiosk");
     EXPECT_EQ(PasswordOf(printer_.Handle(), settings_.UserPassword), L"fixed");
+}
+
+// Under simple authentication the Windows account's name is shown, and the stored name stays as it was.
+TEST_F(AuthenticationPage, SimpleAuthenticationShowsTheLogonNameAndKeepsTheStoredOne) {
+    Capabilities().bSimpleAuthentication = true;
+    DeviceOptionList& list = *model_->pDeviceOptions;
+    list.push_back({{"OpSimpleAuth", std::ssize(list)}});
+    list.back().pValues.push_back({"EnaOpSimpleAuth", 0});
+    sheet_.block.devOption.OptionCount = static_cast<uint32_t>(list.size());
+    sheet_.block.devOption.OptionIndex[list.back().nValue] = 0;
+    CopyText(settings_.szUserName, L"stored");
+    const std::wstring logon = LogonUserName();
+    ASSERT_FALSE(logon.empty());
+    EXPECT_EQ(Run(ui::OpenUserAuthenticDlg,
+                  [&](DialogUser user) {
+                      EXPECT_EQ(user.Text(IDC_AUTH_USER_NAME), logon);
+                      EXPECT_FALSE(user.IsEnabled(IDC_AUTH_USER_NAME));
+                      EXPECT_EQ(user.Text(IDC_AUTH_PASSWORD), L"");
+                      user.Click(IDOK);
+                  }),
+              IDOK);
+    EXPECT_STREQ(settings_.szUserName, L"stored");
+}
+
+// The passwords take what their rules allow, or else 64 characters.
+TEST_F(AuthenticationPage, ThePasswordsTakeTheLengthOfTheirRules) {
+    Run(ui::OpenUserAuthenticDlg, [](DialogUser user) {
+        for (const int editId : {IDC_AUTH_PASSWORD, IDC_AUTH_DEPARTMENT_PASSWORD}) {
+            const TextLimitRule* rule = ui::FindTextLimitRule(editId);
+            EXPECT_EQ(SendDlgItemMessageW(user.Window(), editId, EM_GETLIMITTEXT, 0, 0), rule ? rule->maxLength : 64)
+                << editId;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
+// The mark of single sign-on tells at a job's start whether it can be had, as the rules tell on a page.
+TEST_F(AuthenticationPage, AtAJobsStartTheSignOnMarkTellsWhetherTheWindowsAccountServes) {
+    Capabilities().bSingleSignOn = true;
+    const MessageStrTable& tips = model_->texts.ToolChipStr;
+    DevOption& options = sheet_.block.devOption;
+    for (const auto& [authentication, tip] : {std::pair{"DevUserAuthentic_GeneralSV", tips[333]},
+                                              std::pair{"DevUserAuthentic_Engin", tips[1] + L"\r\n" + tips[317]}}) {
+        SCOPED_TRACE(authentication);
+        Select(*model_, options, "DevUserAuthentication", authentication);
+        HANDLE handle = printer_.Handle();
+        UserSettingPopupArgs arguments{&settings_, &options, &handle, nullptr};
+        InPopup([&] { return ui::RunUserAuthenticAtJobStart(&arguments, 5); },
+                [&](DialogUser user) {
+                    const ui::StopIconEntry* icon = ui::FindStopIcon(user.Window(), IDC_AUTH_SINGLE_SIGN_ON_STOP);
+                    ASSERT_NE(icon, nullptr);
+                    EXPECT_TRUE(icon->shown);
+                    EXPECT_EQ(icon->text, tip);
+                    user.Click(IDCANCEL);
+                });
+    }
 }
 
 TEST_F(AuthenticationPage, WithoutThePublicUserTheNameTakesTheTopRow) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/locals.h"
 #include "common/exports/ui_exports.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/records/option_values.h"
@@ -13,8 +14,11 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
+#include "dproc/mfp/uni/popups/user_authentication.h"
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/user_authentication.h"
 #include "resources/dialogs/user_setting.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/device/simulated_web_device.h"
@@ -61,6 +65,9 @@ public:
     void SetPassword(std::wstring_view password) {
         ASSERT_TRUE(TextCipher(printer_.Handle()).SetPassword(settings.SecPassword, password));
     }
+
+    std::vector<std::wstring> Told() { return boxes_.Take(); }
+    const std::wstring& ToldUnder() const { return boxes_.lastCaption; }
 
     DocDMode settings;
     DevOption options;
@@ -374,6 +381,129 @@ TEST_F(UserSettingsPage, MarksThePasswordThatThePrinterAsksFor) {
             user.Click(IDCANCEL);
         });
     }
+}
+
+// The launcher of the second type opens the template of the model's kind of box save, and nothing for another kind.
+TEST(UserSettingsLauncher, OpensTheTemplateOfTheBoxSaveOnlyInItsOwnVariant) {
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    const TestSheet sheet;
+    const MessageBoxes boxes;
+    struct Case {
+        int boxSave;
+        bool type2;
+        int opened;
+    };
+    for (const Case& launch : {Case{0, true, 0}, Case{1, true, IDD_USER_SETTING}, Case{2, true, IDD_USER_SETTING_BOX},
+                               Case{3, true, 0}, Case{1, false, 0}}) {
+        SCOPED_TRACE(std::to_string(launch.boxSave) + (launch.type2 ? " type 2" : " configuration type 2"));
+        model->pCapabilities->nBoxSave = launch.boxSave;
+        const VariantSwitch variants({{"_DLG_USRSET_TYPE2", launch.type2}, {"_PRP_CONFIG_TYPE2", true}});
+        INT_PTR result = -1;
+        int opened = 0;
+        try {
+            InPopup([&] { return result = ui::OpenUserSettingDlgT2(nullptr, sheet.Context()); },
+                    [&](DialogUser user) {
+                        opened = ui::Dialog::Of(user.Window())->Descriptor().id;
+                        user.Click(IDCANCEL);
+                    });
+        } catch (const std::runtime_error&) {
+            // shown nothing
+        }
+        EXPECT_EQ(opened, launch.opened);
+        EXPECT_EQ(result, launch.opened ? IDCANCEL : 0);
+    }
+}
+
+// Boxes that the device listed for one user are not offered to another: once the user authentication has taken other
+// credentials, the list waits until the device is asked again.
+TEST(UserSettingsBoxList, WaitsForTheNextFetchOnceTheAuthenticationTookAnotherUser) {
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    model->pCapabilities->nBoxSave = 2;
+    const TestPrinter printer;
+    ASSERT_TRUE(WriteBoxList(printer.Handle(), std::vector<std::wstring>{L"12,1,Minutes"}));
+    TestSheet sheet(printer.Handle());
+    DevOption& options = sheet.block.devOption;
+    const OptionRecord* machine = CurrentDeviceOptionValue(options, *model->pDeviceOptions, "OpMachine");
+    auto& machines = model->pCapabilities->pMachineInfoList;
+    machines.insert(machines.begin(), {machine ? machine->szKeyword : "", {{"OAPIVersion", "VERSION_6_3"}}});
+    const DeviceOptionList& list = *model->pDeviceOptions;
+    const int position = FindDeviceOption(list, "DevUserAuthentication").value();
+    options.OptionIndex[position] = FindOption(list[position].pValues, "DevUserAuthentic_GeneralSV")->nValue;
+    sheet.settings.nOutputMethod = kOutputSaveInBox;
+    sheet.settings.nUserType = kUserRegistered;
+    const ui::SheetUse use{*sheet.Context()};  // as the page that opens both popups keeps what the sheet shares
+    const MessageBoxes boxes;
+
+    const auto listUsable = [&] {
+        bool usable = false;
+        InPopup([&] { return ui::OpenUserSettingDlgT2(nullptr, sheet.Context()); },
+                [&](DialogUser user) {
+                    usable = user.IsEnabled(IDC_USER_BOX_LIST);
+                    EXPECT_TRUE(user.IsEnabled(IDC_USER_BOX_FETCH));
+                    user.Click(IDCANCEL);
+                });
+        return usable;
+    };
+    const auto authenticate = [&](const wchar_t* user) {
+        InPopup([&] { return ui::OpenUserAuthenticDlg(nullptr, sheet.Context()); },
+                [&](DialogUser popup) {
+                    popup.Type(IDC_AUTH_USER_NAME, user);
+                    popup.Type(IDC_AUTH_PASSWORD, L"pw");
+                    popup.Click(IDOK);
+                });
+    };
+    const auto fetch = [&] {
+        InPopup([&] { return ui::OpenUserSettingDlgT2(nullptr, sheet.Context()); },
+                [&](DialogUser user) {
+                    user.Click(IDC_USER_BOX_FETCH);
+                    EXPECT_TRUE(user.IsEnabled(IDC_USER_BOX_LIST));
+                    user.Click(IDCANCEL);
+                });
+    };
+    ASSERT_TRUE(listUsable());
+    authenticate(L"ada");
+    EXPECT_FALSE(listUsable());
+    fetch();
+    EXPECT_TRUE(listUsable());
+    authenticate(L"ada");
+    EXPECT_TRUE(listUsable()) << "the same user and password";
+    authenticate(L"grace");
+    EXPECT_FALSE(listUsable());
+    fetch();
+    EXPECT_TRUE(listUsable());
+}
+
+// A printer that wants a password with the ID refuses an empty one with the message of the password's rule, which
+// for that check asks for at least one character.
+TEST(SecurityPopupAtJobStart, RefusesAnEmptyPasswordWithItsRulesMessage) {
+    JobStart job(kModels[0]);
+    job.options.SecurePrintModeChoice = 1;
+    job.settings.nOutputMethod = kOutputSecurePrint;
+    EXPECT_EQ(job.Call("Popup_UserSettingSecurityDlg",
+                       [&](DialogUser user) {
+                           user.Type(IDC_USER_SECURE_ID, L"4711");
+                           user.Click(IDOK);
+                           EXPECT_THAT(job.Told(), testing::ElementsAre(
+                                                       testing::HasSubstr(L"Enter the password of the secure print.")));
+                           EXPECT_EQ(job.ToldUnder(), L"Secure Print");
+                           user.Type(IDC_USER_PASSWORD, L"p");
+                           user.Click(IDOK);
+                           EXPECT_THAT(job.Told(), testing::IsEmpty());
+                       }),
+              IDOK);
+    EXPECT_EQ(job.Password(), L"p");
+}
+
+// When a job starts, the lengths are checked only at OK.
+TEST(UserSettingsAtJobStart, TakesTextsOfAnyLengthUntilOk) {
+    JobStart job(kModels[0]);
+    job.settings.nOutputMethod = kOutputSaveInBox;
+    job.Call("Popup_UserSettingDlgT2", [](DialogUser user) {
+        for (const int editId : {IDC_USER_SECURE_ID, IDC_USER_PASSWORD, IDC_USER_BOX_FILE, IDC_USER_BOX_NUMBER}) {
+            EXPECT_GT(SendDlgItemMessageW(user.Window(), editId, EM_GETLIMITTEXT, 0, 0), 64) << editId;
+        }
+        user.Click(IDCANCEL);
+    });
 }
 
 // The models that name their jobs; no sample model is one.

@@ -1,14 +1,20 @@
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 #include "base/text.h"
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
+#include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialogs/watermark_edit.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/window_picture.h"
 #include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -42,6 +48,96 @@ protected:
     DocDMode& settings_ = sheet_.settings;
     MessageBoxes boxes_{IDYES};
 };
+
+// The tip of a tool that the dialog holds over an area of its own.
+std::wstring TipOf(HWND dialog, int toolId) {
+    wchar_t text[1024]{};
+    TTTOOLINFOW tool{
+        .cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = dialog, .uId = static_cast<UINT_PTR>(toolId), .lpszText = text};
+    SendMessageW(ui::GetDialogTooltip(dialog), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+size_t LimitOf(HWND dialog, int editId) {
+    return static_cast<size_t>(SendDlgItemMessageW(dialog, editId, EM_GETLIMITTEXT, 0, 0));
+}
+
+TEST_F(WatermarkEdit, AMonochromeModelSlidesAGreyFromWhiteToBlackInPlaceOfTheColours) {
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsShown(IDC_WM_COLOR));
+        EXPECT_FALSE(user.IsShown(IDC_WM_GREY));
+        EXPECT_FALSE(user.IsShown(IDC_WM_GREY_SAMPLE));
+        user.Click(IDCANCEL);
+    });
+    const VariantSwitch monochrome({{"_PRP_QUALTY_MFP_C", false}, {"_PRP_QUALTY_MFP_M", true}});
+    ASSERT_FALSE(ui::IsColorWatermarkModel());
+    std::vector<int32_t> greys;
+    const INT_PTR result = Run([&](DialogUser user) {
+        AddPrivate(user, L"Grey");
+        EXPECT_FALSE(user.IsShown(IDC_WM_COLOR));
+        EXPECT_TRUE(user.IsShown(IDC_WM_GREY));
+        EXPECT_TRUE(user.IsShown(IDC_WM_GREY_SAMPLE));
+        EXPECT_EQ(user.Text(IDC_WM_GREY_LIGHT), L"Light");
+        for (const int position : {0, 255, 96}) {
+            user.Slide(IDC_WM_GREY, position);
+            greys.push_back(settings_.WmkInfo.crColor);
+        }
+        SavePicture(CaptureClientArea(user.Window()).Get(), L"watermark_edit_monochrome");
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_THAT(greys, ElementsAre(0xFFFFFF, 0, RGB(159, 159, 159)));
+    EXPECT_EQ(Lists().privateWatermarks.back().crColor, RGB(159, 159, 159));
+}
+
+TEST_F(WatermarkEdit, TheTrackbarsOfThePositionTellWhatTheyMove) {
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsShown(IDC_WM_Y_INFO));
+        EXPECT_TRUE(user.IsShown(IDC_WM_X_INFO));
+        EXPECT_THAT(TipOf(user.Window(), IDC_WM_Y_INFO), HasSubstr(L"up or down"));
+        EXPECT_THAT(TipOf(user.Window(), IDC_WM_X_INFO), HasSubstr(L"left or right"));
+        user.Click(IDCANCEL);
+    });
+}
+
+// A host that tracks changes lets the name and the text take twice as many characters.
+TEST_F(WatermarkEdit, NameAndTextTakeSixtyCharactersWhereTheHostTracksChanges) {
+    for (const bool tracking : {false, true}) {
+        SCOPED_TRACE(tracking);
+        sheet_.block.changeTracking = tracking;
+        const size_t limit = tracking ? 60 : 30;
+        const TextLimitRule* rule = ui::FindTextLimitRule(IDC_WM_TEXT);
+        const INT_PTR result = Run([&](DialogUser user) {
+            AddPrivate(user, std::wstring(70, tracking ? L'L' : L'S'));
+            EXPECT_EQ(LimitOf(user.Window(), IDC_WM_NAME), limit);
+            EXPECT_EQ(LimitOf(user.Window(), IDC_WM_TEXT), rule ? rule->maxLength : limit)
+                << "the model's rule decides";
+            user.Click(IDOK);
+        });
+        ASSERT_EQ(result, IDOK);
+        // The title holds 31 of them.
+        EXPECT_EQ(TextOf(settings_.WmkInfo.szWmkTitle).size(), tracking ? 31u : 30u);
+    }
+}
+
+// The printed watermark is laid out character by character, so no size is too large for the paper: OK keeps even
+// the largest text at the largest size, and asks for no smaller one, at each of the model's resolutions.
+TEST_F(WatermarkEdit, NoSizeIsTooLargeForThePaperAtOk) {
+    int count = 0;
+    for (const ResolutionEntry& resolution : model_->pCapabilities->pResolutionList) {
+        SCOPED_TRACE(resolution.nVertical);
+        settings_.nResoV = static_cast<int16_t>(resolution.nVertical);
+        const INT_PTR result = Run([&](DialogUser user) {
+            AddPrivate(user, L"Large " + std::to_wstring(++count));
+            user.Type(IDC_WM_TEXT, std::wstring(30, L'W'));
+            user.Type(IDC_WM_SIZE, L"600");
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+        EXPECT_EQ(settings_.WmkInfo.wSize, 600);
+    }
+}
 
 TEST_F(WatermarkEdit, AnEditedWatermarkReachesTheSettingsAndTheSheetsListsAtOk) {
     const size_t before = Lists().watermarkOrder.size();

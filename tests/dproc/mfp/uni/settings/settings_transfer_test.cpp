@@ -8,6 +8,7 @@
 #include "common/stores/inter_sheet_store.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_key.h"
+#include "dproc/mfp/uni/settings/settings_result.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
@@ -36,16 +37,32 @@ protected:
     const TemporaryFolder folder;
 };
 
-TEST_F(SettingsTransfer, WithoutACipherSecretsTravelEnciphered) {
+// Under the key that every copy of the driver holds, a secret in a file that travels would be no secret: it stays
+// out, and the export says so. A file that carries one is still read.
+TEST_F(SettingsTransfer, WithoutACipherTheSecretsAreLeftOutAndTheExportSaysSo) {
     model->cipher.dwEncryption = CipherMethod::None;
-    const std::string exported = Export();
-    const std::string start =
-        exported.substr(0, exported.find("[OEMDEV]")) + "[AcquistionSetting]\r\nReadCommunityName=";
-    Import(start + "\"" + ToHex(TextCipher(printer.Handle()).EncryptUIText("ours", 81).value()) + "\"");
-    EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "ours");
-    EXPECT_THAT(Export(), testing::AllOf(HasSubstr("ReadCommunityName="), Not(HasSubstr(ToHex(BytesOfText("ours"))))));
-    Import(start + "\"\"");
-    EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "public");
+    EXPECT_EQ(ui::ExportSettings(printer.Name(), folder / L"a.qsf"), ui::SettingsResult::Success) << "none stored";
+    const TextCipher cipher(printer.Handle());
+    const Bytes community = cipher.EncryptUIText("ours", kCommunityCapacity).value();
+    const Bytes password = cipher.EncryptUIText("hunter2", DrvUserPassRecord::kCapacity).value();
+    for (const bool withPassword : {false, true}) {
+        ASSERT_TRUE(SetSNMPReadCommunityName(printer.Handle(), withPassword ? Bytes() : community));
+        ASSERT_TRUE(SetOpenAPIDrvUserPass(printer.Handle(), withPassword ? password : Bytes()));
+        EXPECT_EQ(ui::ExportSettings(printer.Name(), folder / L"a.qsf"), ui::SettingsResult::SecretsLeftOut);
+        const std::string exported = ReadFileText(folder / L"a.qsf");
+        EXPECT_THAT(exported, Not(testing::AnyOf(HasSubstr("ReadCommunityName="), HasSubstr("OpenAPIDrvUserPass="),
+                                                 HasSubstr(ToHex(community)), HasSubstr(ToHex(password)))));
+    }
+    EXPECT_THAT(ui::GetErrorMessage(static_cast<int>(ui::SettingsResult::SecretsLeftOut)),
+                HasSubstr("except for the SNMP community name and the password of the driver's user"));
+
+    ASSERT_TRUE(SetSNMPReadCommunityName(printer.Handle(), community));
+    Import(ReadFileText(folder / L"a.qsf"));
+    EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "ours") << "what the file lacks stays";
+    const std::string exported = ReadFileText(folder / L"a.qsf");
+    Import(exported.substr(0, exported.find("[OEMDEV]")) + "[AcquistionSetting]\r\nReadCommunityName=\"" +
+           ToHex(cipher.EncryptUIText("theirs", kCommunityCapacity).value()) + "\"");
+    EXPECT_EQ(GetSnmpReadCommunity(printer.Handle()).View(), "theirs");
 }
 
 TEST_F(SettingsTransfer, SecretsThatArePlainOrEmptyOrUndecodableGoAsEmptyValues) {

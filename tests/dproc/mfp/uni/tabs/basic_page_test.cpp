@@ -90,21 +90,29 @@ TEST_F(BasicTab, UncollatedCopiesEndAnInterleaveOnlyWithConsent) {
     }
 }
 
-// A method that still lacks its data is offered, since the user settings ask for it.
+// A method that still lacks its data is offered, and asks for the data as it is chosen: without them it is not taken.
 TEST_F(BasicTab, OffersEveryOutputMethodAndAsksForWhatItNeeds) {
     const DialogUser page = Open(kBasicTab);
     EXPECT_THAT(page.Entries(IDC_OUTPUT_METHOD), testing::IsSupersetOf({L"Secure Print", L"Save in User Box"}));
     EXPECT_FALSE(page.IsEnabled(IDC_USER_SETTINGS));
-    page.Choose(IDC_OUTPUT_METHOD, kOutputSaveInBox);
-    ASSERT_TRUE(page.IsEnabled(IDC_USER_SETTINGS));
-    Within([&] { page.Click(IDC_USER_SETTINGS); },
-           [](DialogUser popup) {
-               popup.Type(IDC_USER_BOX_FILE, L"Minutes");
-               popup.Type(IDC_USER_BOX_NUMBER, L"3");
-               popup.Click(IDOK);
-           });
+    const uint8_t before = Settings().nOutputMethod;
+    const auto chooseBox = [&] { page.Choose(IDC_OUTPUT_METHOD, kOutputSaveInBox); };
+    Within(chooseBox, [](DialogUser popup) { popup.Click(IDCANCEL); });
+    EXPECT_EQ(std::tuple(Settings().nOutputMethod, page.Chosen(IDC_OUTPUT_METHOD)), std::tuple(before, +before));
+    Within(chooseBox, [](DialogUser popup) {
+        popup.Type(IDC_USER_BOX_FILE, L"Minutes");
+        popup.Type(IDC_USER_BOX_NUMBER, L"3");
+        popup.Click(IDOK);
+    });
+    EXPECT_EQ(Settings().nOutputMethod, kOutputSaveInBox);
     EXPECT_STREQ(Settings().BoxFileName, L"Minutes");
     EXPECT_STREQ(Settings().BoxNum, L"3");
+    ASSERT_TRUE(page.IsEnabled(IDC_USER_SETTINGS));
+
+    // A box already given asks for nothing more.
+    page.Choose(IDC_OUTPUT_METHOD, before);
+    page.Choose(IDC_OUTPUT_METHOD, kOutputSaveInBox);
+    EXPECT_EQ(Settings().nOutputMethod, kOutputSaveInBox);
 }
 
 TEST_F(BasicTab, ACustomSizeIsCheckedAndSurvivesAChangeOfUnit) {

@@ -31,6 +31,9 @@ TEST_F(QualityTab, ChoosingFullColorWarnsEachTimeAndTheJobFollowsTheMode) {
         page.Choose(IDC_COLOR_MODE, kColorModeFull);
         EXPECT_THAT(boxes_.Take(), SizeIs(0));
     }
+    page.Choose(IDC_COLOR_MODE, kColorModeForcedFull);
+    page.Choose(IDC_COLOR_MODE, kColorModeForcedFull);
+    EXPECT_THAT(boxes_.Take(), SizeIs(2)) << "also when it was chosen already";
     page.Choose(IDC_COLOR_MODE, kColorModeGrayscale);
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(Settings().nColorMode, kColorModeGrayscale);
@@ -75,6 +78,19 @@ TEST_F(QualityTab, AColourSettingEndsSystemMatching) {
     EXPECT_EQ(CoreItem(DMPUB_ICMMETHOD).Sel, 0);
 }
 
+// The driver core keeps a print-quality item of its own, which follows the chosen resolution.
+TEST_F(QualityTab, AChosenResolutionReachesThePublicFieldsAndTheCore) {
+    constexpr int k1200Dpi = 1;  // the second of the model's resolutions
+    ASSERT_NE(Input().byResolution, k1200Dpi);
+    const DialogUser page = OpenQuality();
+    page.Choose(IDC_RESOLUTION, k1200Dpi);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(Settings().byResolution, k1200Dpi);
+    EXPECT_EQ(std::tuple(Settings().nResoH, Public().dmPrintQuality, Public().dmYResolution),
+              std::tuple(1200, 1200, 1200));
+    EXPECT_EQ(CoreItem(DMPUB_PRINTQUALITY).Sel, Settings().byResolution);
+}
+
 // A setting that the list lacks, as from another driver's settings, shows no line and is kept.
 TEST_F(QualityTab, AColourSettingThatTheListLacksIsKept) {
     Input().nColorMatch = kColorMatchNone;
@@ -96,6 +112,31 @@ TEST_F(QualityTab, IsLeftWhateverItsListsHold) {
               PropSheet_HwndToIndex(window_, PropSheet_GetCurrentPageHwnd(window_)));
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(Settings().nColorMode, kUnlistedMode);
+}
+
+// The colour setting takes the place of its detail button, which the page never shows.
+TEST_F(QualityTab, TheColourSettingTakesThePlaceOfItsDetails) {
+    const DialogUser page = OpenQuality();
+    const auto placeOf = [&](int controlId) {
+        RECT place{};
+        GetWindowRect(GetDlgItem(page.Window(), controlId), &place);
+        MapWindowPoints(nullptr, page.Window(), reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    };
+    EXPECT_FALSE(page.IsShown(IDC_COLOR_DETAIL));
+    EXPECT_EQ(placeOf(IDC_COLOR_SETTING).bottom, placeOf(IDC_COLOR_DETAIL).bottom);
+    EXPECT_LE(placeOf(IDC_COLOR_SETTING_LABEL).bottom, placeOf(IDC_COLOR_SETTING).top);
+}
+
+// Only the colour management differs from the printer's defaults: putting it back changes nothing that the page shows.
+TEST_F(QualityTab, DefaultsOfTheColourManagementAloneAreNoChange) {
+    Input().nCharRGBColor = 5;
+    const DialogUser page = OpenQuality();
+    const HWND apply = GetDlgItem(window_, 0x3021);
+    ASSERT_FALSE(IsWindowEnabled(apply));
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(Settings().nCharRGBColor, core_.DocumentDevMode().PluginRecord<DocDMode>().nCharRGBColor);
+    EXPECT_FALSE(IsWindowEnabled(apply));
 }
 
 TEST_F(QualityTab, DefaultsPutBackTheColourManagementOfThePopups) {

@@ -2,6 +2,7 @@
 
 #include "base/encoding.h"
 #include "base/file.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "base/unknown_base.h"
 #include "common/stores/form_list_store.h"
@@ -116,6 +117,40 @@ TEST_F(Forms, HoldResourcesOfAnySize) {
 
     const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
     EXPECT_EQ(run.Render(1).At(50, 50), kGreen);
+}
+
+// Images are never held whole, so that together they may be larger than all that a form's markup may hold.
+TEST_F(Forms, PrintImagesLargerTogetherThanAllThatMarkupMayHold) {
+    TestPage page = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
+    page.resources = {PngImage("/Shared/Logo.png", kGreen)};
+    for (const char* name : {"/Shared/A.png", "/Shared/B.png", "/Shared/C.png"})
+        page.resources.push_back({name, "image/png", std::string(100000, name[8])});
+    Capture(page, Creating());
+
+    // Each grows to a third of the bound and more, in the archive as the capture wrote it.
+    constexpr uint64_t kEach = 89 << 20;
+    static_assert(3 * kEach > xps::kMaxFormSize);
+    ToolOutput({"python3", "-c",
+                "import io, sys, zipfile\n"
+                "data = open(sys.argv[1], 'rb').read()\n"
+                "old = zipfile.ZipFile(io.BytesIO(data[224:]))\n"
+                "new = io.BytesIO()\n"
+                "with zipfile.ZipFile(new, 'w', zipfile.ZIP_DEFLATED) as archive:\n"
+                "    for entry in old.infolist():\n"
+                "        if entry.file_size != 100000:\n"
+                "            archive.writestr(entry, old.read(entry))\n"
+                "            continue\n"
+                "        with archive.open(entry.filename, 'w') as image:\n"
+                "            for piece in range(int(sys.argv[2]) >> 20): image.write(bytes(1 << 20))\n"
+                "open(sys.argv[1], 'wb').write(data[:224] + new.getvalue())\n",
+                UnixPath(form), std::to_string(kEach)});
+    const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
+    EXPECT_EQ(run.Render(1).At(50, 50), kGreen);
+    EXPECT_EQ(ToolOutput({"python3", "-c",
+                          "import sys, zipfile\n"
+                          "print(sorted(entry.file_size for entry in zipfile.ZipFile(sys.argv[1]).infolist())[-3:])",
+                          UnixPath(run.OutputPath())}),
+              Format("[%d, %d, %d]\n", kEach, kEach, kEach));
 }
 
 TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
@@ -294,8 +329,10 @@ TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {
     const std::string good = ReadFileText(form);
     const auto flipped = [&](size_t at) { return std::string(good).replace(at, 1, 1, static_cast<char>(~good[at])); };
     const std::string huge = std::string(good).replace(good.rfind("PK\1\2") + 24, 4, "\xF0\xFF\xFF\x7F");
+    // A part whose bytes read whole but whose CRC, as the archive's directory gives it, does not match them.
+    const std::string badCrc = flipped(good.find("PK\1\2") + 16);
     for (const std::string& bad : {good.substr(0, 100), good.substr(0, 224), good.substr(0, good.size() / 2),
-                                   flipped(0), flipped(4), flipped(5000), huge}) {
+                                   flipped(0), flipped(4), flipped(5000), huge, badCrc}) {
         WriteFileText(form, bad);
         EXPECT_EQ(PrintRun(NumberedJob(1, Printing().Xml()), L"E").Output().Page(1).markup, NumberedPage(1).markup);
     }

@@ -283,6 +283,11 @@ TEST(Nup, CentresTheCellsOfATurnedSheetWhoseMarginsDiffer) {
         ASSERT_TRUE(cell) << left;
         EXPECT_NEAR(cell->left - left, right - cell->right, 2) << left;
         EXPECT_NEAR(cell->top, kA4Width - cell->bottom, 2) << left;
+        // The larger margin is kept all round the sheet: the two pages' content, 100 dots in at their sides and 400
+        // at top and bottom, shrinks to what fits the sheet less 400 dots each way.
+        const double scale = std::min((kA4Height - 2 * edge) / (2 * kA4Width), (kA4Width - 2 * edge) / kA4Height);
+        EXPECT_NEAR(cell->Width(), (kA4Width - 32) * scale, 2) << left;
+        EXPECT_NEAR(cell->Height(), (kA4Height - 2 * edge) * scale, 2) << left;
     }
 }
 

@@ -34,6 +34,23 @@ TEST(LayoutFilter, LeavesPagesAloneThatNameOnlySomeOfTheirPaper) {
     for (const int page : {1, 2}) EXPECT_EQ(run.Output().Page(page).markup, job.documents[0].pages[page - 1].markup);
 }
 
+// What a page's own ticket gave holds for that page: the pages after it, which name no paper, are left alone.
+TEST(LayoutFilter, LeavesPagesAloneAfterOneThatNamedAllItsPaper) {
+    TestJob job = NumberedJob(3, TicketBuilder::A4Job()
+                                     .Remove("PageQVdmPaperSize")
+                                     .Remove("PageQVdmOutputPaperSize")
+                                     .Remove("PageQVdmPaperOrientation")
+                                     .Set(Nup("2in1"))
+                                     .Xml());
+    job.documents[0].pages[0].ticket =
+        PartTicket({PaperFeature("PageQVdmPaperSize", kPaperA4), PaperFeature("PageQVdmOutputPaperSize", kPaperA4),
+                    Feature("PageQVdmPaperOrientation", "Portrait")});
+    const PrintRun run(job, L"A", {.userTicket = JobTicket({})});
+    ASSERT_EQ(run.Output().PageCount(), 3);
+    EXPECT_NE(run.Output().Page(1).markup, job.documents[0].pages[0].markup) << "the first page is laid out";
+    for (const int page : {2, 3}) EXPECT_EQ(run.Output().Page(page).markup, job.documents[0].pages[page - 1].markup);
+}
+
 TEST(LayoutFilter, ScalesShiftsAndTurnsAPage) {
     const TestPage black = Page(Rectangle(0, 0, kA4Width, kA4Height));
     const TicketSetting onA3 = PaperFeature("PageQVdmOutputPaperSize", kPaperA3);

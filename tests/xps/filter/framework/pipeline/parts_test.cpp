@@ -68,17 +68,21 @@ TEST(TicketScopes, EachPageSeesTheNearestSettingAndEqualBytesAreReadOnce) {
     EXPECT_EQ(reads, 3);
 }
 
-TEST(TicketScopes, AFeatureCountsAsFoundFromTheFirstPartThatCarriesIt) {
-    TestJob job = NumberedJob(4);
+// A feature counts as found for the part whose own ticket carries it and for the parts within that one, and for no
+// part after it.
+TEST(TicketScopes, AFeatureCountsAsFoundForThePartsThatCarryIt) {
+    TestJob job{.documents = {NumberedJob(4).documents[0], NumberedJob(2).documents[0]}};
     job.documents[0].pages[1].ticket = TicketWith("PageA", "ON");
     job.documents[0].pages[3].ticket = TicketWith("PageB", "ON");
+    job.documents[1].ticket = TicketWith("PageA", "OFF");
     std::vector<bool> found;
     const auto hook = [&](HookFilter& filter, IFixedPage& page) {
         filter.Tickets().SetPageTicket(page);
+        filter.Tickets().FindFeatureScope(L"PageA", TicketScope::Document);
         found.push_back(filter.Tickets().FindFeatureScope(L"PageA", TicketScope::Page));
     };
     Print(job, hook, {.userTicket = TicketWith("PageA", "ON")});
-    EXPECT_THAT(found, ElementsAre(false, true, true, true));
+    EXPECT_THAT(found, ElementsAre(false, true, false, false, true, true));
 }
 
 TEST(TicketScopes, ADamagedTicketFailsTheJob) {

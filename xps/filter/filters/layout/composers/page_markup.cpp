@@ -114,7 +114,7 @@ void SourceMarkup::Copy(CMarkupWriter& out, MarkupHooks hooks) const {
             element.IsRoot() ? editRoot(element) : MakeReferencesAbsolute(element, movedFrom_);
         };
     }
-    markup_ ? CopyMarkup(*markup_, out, hooks) : CopyMarkup(page_, out, hooks);
+    markup_ ? RefuseNestedTooDeep(page_, [&] { CopyMarkup(*markup_, out, hooks); }) : CopyMarkup(page_, out, hooks);
 }
 
 void RewritePlaced(IFixedPage& page, const PagePlacement& placement) {

@@ -81,6 +81,7 @@ private:
         const size_t tag = at_ - 1;
         const std::string_view name = Name();
         if (name.empty() || (open_.empty() && name != kRoot)) return false;
+        if (open_.size() >= kMaxXmlDepth) return false;  // left to the parser, which refuses it in words
         if (open_.size() == 1 && name == kPageResources) Replace(tag + 1, name.size(), kCanvasResourcesTag);
         attributes_.clear();
         for (;;) {

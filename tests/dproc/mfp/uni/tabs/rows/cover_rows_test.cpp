@@ -1,8 +1,11 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
 #include "base/text.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/dialogs/locals.h"
+#include "common/exports/device_exports.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/cover_page.h"
@@ -10,6 +13,8 @@
 #include "resources/dialogs/carbon_copy.h"
 #include "resources/dialogs/cover.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
+#include "tests/support/dialogs/window_picture.h"
+#include "tests/support/siblings/sibling_doubles.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -67,8 +72,27 @@ TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
     EXPECT_THAT(page.Entries(IDC_PER_PAGE_LIST), testing::Contains(L"Chapters"));
     EXPECT_EQ(page.Entries(IDC_PER_PAGE_LIST)[0], L"List 1");
+    EXPECT_TRUE(IsEntryPaintedAs(page.Window(), IDC_PER_PAGE_LIST, 1, [](const DRAWITEMSTRUCT& item) {
+        ui::DrawSystemIconText(item, ui::MarkIconOf(*reinterpret_cast<const OptionRecord*>(item.itemData)),
+                               L"Chapters");
+    })) << "the entry is painted with its name";
     page.Choose(IDC_PER_PAGE_LIST, 2);
     EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
+}
+
+// The mode list of the interleaves follows the switch alone, whatever the copies: uncollated copies turn the switch off
+// as the page comes to the front.
+TEST_F(CoverPage, TheInterleaveModesFollowTheSwitch) {
+    capabilities_.bOHPPrint = false;
+    const DialogUser page = Open();
+    ASSERT_TRUE(page.IsShown(IDC_OHP_MODE));
+    settings_.nCopies = 2;
+    settings_.bCollate = 0;
+    for (const uint8_t on : {1, 0}) {
+        settings_.bOHP = on;
+        ui::Dialog::Of(page.Window())->Update();
+        EXPECT_EQ(page.IsEnabled(IDC_OHP_MODE), on != 0);
+    }
 }
 
 TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
@@ -81,16 +105,85 @@ TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
     EXPECT_NEAR(label.top, mode.top, 3) << "the icon before the label takes the top of the modes";
 }
 
-TEST_F(CoverPage, EachCoverShowsAModeOfItsList) {
+// A mode that its list lacks, as from another printer's settings, shows no entry, is kept, and keeps nobody on the
+// page.
+TEST_F(CoverPage, ACoverModeThatItsListLacksIsKept) {
     settings_.nFrontCoverMode = kCoverBlank;  // of the driver's covers, while this model's device makes them
     settings_.bBackCover = 1;
     settings_.nBackCoverMode = kCoverBlank;
     const DialogUser page = Open();
-    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), kCoverBlankByDevice);
-    EXPECT_EQ(page.Chosen(IDC_BACK_COVER_MODE), kCoverBlankByDevice);
-    EXPECT_TRUE(sheet_.IsApplyEnabled()) << "a cover that is printed has changed";
+    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), -1);
+    EXPECT_EQ(page.Chosen(IDC_BACK_COVER_MODE), -1);
+    EXPECT_FALSE(sheet_.IsApplyEnabled());
     page.Click(IDC_FRONT_COVER);
     EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(std::tuple(settings_.nFrontCoverMode, settings_.nBackCoverMode), std::tuple(kCoverBlank, kCoverBlank));
+}
+
+extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc(HWND, UINT, WPARAM, LPARAM);
+
+// The page of the first type, which this build does not show: separator pages in place of the per-page lists and the
+// inserter's covers.
+class CoverPageType1 : public PageTest<ui::CoverPageType1, IDD_COVER_T1> {
+protected:
+    CoverPageType1() {
+        capabilities_.bSeparatePagePrint = true;
+        capabilities_.pSeparatePageTrayList = capabilities_.pOHPIntTrayList;
+    }
+
+    DialogUser OpenByExport() {
+        return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_COVER_T1, Prc_DocCoverPageProc));
+    }
+};
+
+TEST_F(CoverPageType1, AnswersNothingUnlessItsVariantIsOn) {
+    EXPECT_EQ(Prc_DocCoverPageProc(nullptr, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(sheet_.Context())), 0);
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE1", true}});
+    const DialogUser page = OpenByExport();
+    EXPECT_NE(ui::Dialog::Of(page.Window()), nullptr);
+    EXPECT_TRUE(page.IsShown(IDC_SEPARATOR_PAGE));
+}
+
+TEST_F(CoverPageType1, SeparatorPagesTakeAModeAndATrayOnceSwitchedOn) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE1", true}});
+    ASSERT_GE(capabilities_.pSeparatePageTrayList.size(), 2u);
+    const DialogUser page = OpenByExport();
+    EXPECT_FALSE(page.IsEnabled(IDC_SEPARATOR_PAGE_MODE));
+    EXPECT_FALSE(page.IsEnabled(IDC_SEPARATOR_PAGE_TRAY));
+    EXPECT_EQ(page.Text(IDC_SEPARATOR_PAGE_TRAY_LABEL), L"Separator pa&ge tray:");
+
+    page.Click(IDC_SEPARATOR_PAGE);
+    EXPECT_EQ(settings_.CoverPrinter.bSeparator, 1);
+    EXPECT_TRUE(page.IsEnabled(IDC_SEPARATOR_PAGE_MODE));
+    EXPECT_TRUE(page.IsEnabled(IDC_SEPARATOR_PAGE_TRAY));
+    EXPECT_EQ(page.Entries(IDC_SEPARATOR_PAGE_MODE).size(), 3u);
+    page.Choose(IDC_SEPARATOR_PAGE_MODE, kSeparatorAfterCopy);
+    const int tray = capabilities_.pSeparatePageTrayList[1].nValue;
+    page.Choose(IDC_SEPARATOR_PAGE_TRAY, tray);
+    EXPECT_EQ(std::tuple(settings_.CoverPrinter.nSeparatorMode, settings_.CoverPrinter.nSeparatorTray),
+              std::tuple(kSeparatorAfterCopy, tray));
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+    EXPECT_FALSE(page.IsShown(IDC_PER_PAGE)) << "type 1 has no per-page lists";
+    SavePicture(CaptureClientArea(GetParent(page.Window())).Get(), L"cover_page_type1");
+
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(settings_.CoverPrinter.bSeparator, model_->DocDModeDefault.CoverPrinter.bSeparator);
+    EXPECT_EQ(settings_.CoverPrinter.nSeparatorMode, model_->DocDModeDefault.CoverPrinter.nSeparatorMode);
+}
+
+// Before Vista the print host of 32-bit programs cannot print separator pages for a page of its own.
+TEST_F(CoverPageType1, TheOldPrintHostsOwnPageOffersNoSeparators) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE1", true}});
+    for (const bool vista : {true, false}) {
+        SCOPED_TRACE(vista ? "Vista" : "before Vista");
+        TestSheet sheet;
+        sheet.block.marker = 0;
+        ui::HostEnvironment& host = ui::GetHostEnvironment(sheet.Context());
+        host.vista = vista;
+        host.splwow = true;
+        const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_COVER_T1, Prc_DocCoverPageProc));
+        EXPECT_EQ(RowEnables(page.Window(), IDC_SEPARATOR_PAGE), vista) << "a page of its own is locked besides";
+    }
 }
 
 extern "C" INT_PTR CALLBACK Prc_DocCoverPageProc_T3(HWND, UINT, WPARAM, LPARAM);
@@ -111,6 +204,24 @@ TEST_F(CoverPageType3, AnswersNothingUnlessItsVariantIsOn) {
     const DialogUser page = OpenByExport();
     EXPECT_TRUE(page.IsShown(IDC_INSERT_FRONT_PAGE));
     EXPECT_NE(ui::Dialog::Of(page.Window()), nullptr);
+}
+
+std::vector<DWORD> hookedPages;
+
+INT_PTR WINAPI RecordHookedPage(DWORD dialogId, HWND, UINT message, WPARAM, LPARAM, BOOL* handled) {
+    if (message == WM_INITDIALOG) hookedPages.push_back(dialogId);
+    *handled = FALSE;
+    return 0;
+}
+
+// The device library knows the page by a number of its own, not by its template.
+TEST_F(CoverPageType3, TellsTheDeviceLibraryItsPage) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
+    SiblingDoubles()["DDProc_DlgProc"] = reinterpret_cast<void*>(&RecordHookedPage);
+    hookedPages.clear();
+    OpenByExport();
+    SiblingDoubles().clear();
+    EXPECT_THAT(hookedPages, ElementsAre(IDD_COVER_T3));
 }
 
 TEST_F(CoverPageType3, AnInsertPageOutOfRangeKeepsTheUserOnThePageWhileItsCoverIsOn) {

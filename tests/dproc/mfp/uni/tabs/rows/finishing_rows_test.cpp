@@ -1,9 +1,11 @@
 // The Finishing page on a sheet of its own, for the finishers that no sample model has.
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/perfect_binding.h"
+#include "resources/pane_bitmap_ids.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
 #include "tests/support/variants/variant_switch.h"
 
@@ -100,6 +102,24 @@ TEST_F(FinishingPage, ThePerfectBindingPopupChangesThePageOnlyThroughOk) {
             });
     EXPECT_NE(settings_.bCoverDuplex, before.bCoverDuplex);
     EXPECT_TRUE(sheet_.LeavePage());
+
+    // OK is followed by what the page does as it comes to the front: here, pages 4-up take an order of the grid.
+    settings_.bNup = 1;
+    settings_.nNup = kNup4;
+    settings_.nPageLayout = kNupOrderLeftToRight;
+    InPopup([&] { return page.Click(IDC_PERFECT_BINDING_DETAILS), 0; }, [](DialogUser popup) { popup.Click(IDOK); });
+    EXPECT_EQ(settings_.nPageLayout, kNupOrderUpperLeftRows);
+}
+
+// Each fold mode has its picture, the half-fold too.
+TEST_F(FinishingPage, TheHalfFoldHasAPictureOfItsOwn) {
+    const DialogUser page = Open();
+    const std::vector<std::wstring> modes = page.Entries(IDC_FOLDING_MODE);
+    const auto half = std::ranges::find(modes, L"Half-Fold");
+    ASSERT_NE(half, modes.end());
+    EXPECT_TRUE(IsEntryPaintedAs(
+        page.Window(), IDC_FOLDING_MODE, static_cast<int>(half - modes.begin()),
+        [&](const DRAWITEMSTRUCT& item) { ui::DrawItemWithBitmap(item, {bitmaps::icons::kFoldHalf}, L"Half-Fold"); }));
 }
 
 TEST_F(FinishingPage, AnOutputTrayKeepsTheLow16BitsOfItsValue) {

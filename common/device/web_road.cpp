@@ -1,0 +1,88 @@
+// The web road: each check asks the device over its web interface alone (road.h).
+#include <string>
+#include <vector>
+
+#include "common/device/auth_options.h"
+#include "common/device/middle_server_refresh.h"
+#include "common/device/option_acquisition.h"
+#include "common/device/road.h"
+#include "common/device/session_operations.h"
+#include "common/model/capabilities/machine_info.h"
+#include "common/model/model_context.h"
+
+namespace orbelis {
+namespace {
+
+// The full capability check asks for the device's version, the device, its name, memory, options and finishers.
+constexpr uint32_t kJobRequest = 0x4027;
+// A preview job: its network and optional functions too.
+constexpr uint32_t kPreviewRequest = 0x14227;
+
+double ApiVersion(const DevOption& devOption) {
+    const ModelContext& model = CurrentModel();
+    return GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
+}
+
+}  // namespace
+
+std::unique_ptr<DeviceRoad> MakeRoad(DevicePath path, HANDLE printer, OAPICom* com, const DevOption& devOption) {
+    switch (path) {
+        case DevicePath::WebInterface: return std::make_unique<WebRoad>(printer, com);
+        case DevicePath::Cache: return std::make_unique<CacheRoad>(printer, com, devOption);
+        case DevicePath::None: break;
+    }
+    return nullptr;
+}
+
+bool WebRoad::AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int) {
+    if (!inUse.AutoAcquisition) return true;
+    std::vector<DWORD> noSlots;
+    return AcquireFromDevice(printer_, printerName, address.c_str(), false, PrinterRequestBits(inUse, kJobRequest),
+                             false, noSlots, inUse) == kAcquired;
+}
+
+int WebRoad::AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) {
+    std::vector<DWORD> noSlots;
+    return AcquireFromDevice(printer_, printerName, address.c_str(), false, kPreviewRequest, false, noSlots, devOption);
+}
+
+bool WebRoad::WantsCapabilitySession(const DevOption& inUse, int) const {
+    return inUse.VerifyAuthentic || inUse.PopupAuthenticDlg || inUse.AutoAcquisition;
+}
+
+RoadSession WebRoad::Open(RoadPurpose, const char* address, DevOption& devOption, uint32_t) {
+    const ModelContext& model = CurrentModel();
+    RoadSession opened{UniqueSession(OpenOAPISession(ApiVersion(devOption), com_, address))};
+    if (opened.session && IsSingleSignOnEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions))
+        opened.hostStored = StoreSingleSignOnHost(printer_, *opened.session);
+    return opened;
+}
+
+std::unique_ptr<CheckSession> WebRoad::KeySession(const char* address, const DevOption& devOption, bool) {
+    return std::make_unique<CheckSession>(printer_, devOption, com_, address);
+}
+
+bool WebRoad::RefreshCapability(OAPISession& session, bool refreshWanted) {
+    return RefreshMiddleServerControlInfo({.session = &session,
+                                           .com = com_,
+                                           .printer = printer_,
+                                           .refreshWanted = refreshWanted,
+                                           .useEngine = StoredUseEngine(printer_)}) != 0;
+}
+
+bool WebRoad::ReadsAsDriver(const OAPISession& session) const {
+    return IsDriverUserInForce(session);
+}
+
+bool WebRoad::ReadForDriver(OAPISession& session, const CachedItem&, uint8_t* data, const char* accessText,
+                            int (*forDriver)(OAPISession&, const char*, void*)) {
+    return forDriver(session, accessText, data) != 0;
+}
+
+bool WebRoad::ReadJobKey(OAPISession& session, const std::string& accessText,
+                         uint8_t (&setting)[kEncryptionSettingSize]) {
+    return ReadsAsDriver(session) ? OAPISessionGetEncryptionSetting(session, accessText.c_str(), setting) != 0
+                                  : SessionGetEncryptionSetting(session, setting) != 0;
+}
+
+}  // namespace orbelis
