@@ -134,6 +134,35 @@ void FitListBoxToWholeLines(HWND list) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void FitListViewToWholeRows(HWND list) {
+    RECT client{}, frame{};
+    GetClientRect(list, &client);
+    GetWindowRect(list, &frame);
+    int header = 0;
+    if (const HWND titles = ListView_GetHeader(list);
+        titles && !(GetWindowLongW(list, GWL_STYLE) & LVS_NOCOLUMNHEADER)) {
+        RECT area = client;
+        WINDOWPOS place{};
+        HDLAYOUT layout{&area, &place};
+        if (Header_Layout(titles, &layout)) header = place.cy;
+    }
+    // A list without rows yet measures one of its own, which it never shows.
+    RECT row{};
+    const bool empty = ListView_GetItemCount(list) == 0;
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    if (empty) {
+        LVITEMW item{};
+        ListView_InsertItem(list, &item);
+    }
+    ListView_GetItemRect(list, 0, &row, LVIR_BOUNDS);
+    if (empty) ListView_DeleteAllItems(list);
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    const int line = Height(row), rows = Height(client) - header;
+    if (line <= 0 || rows < line || rows % line == 0) return;
+    SetWindowPos(list, nullptr, 0, 0, Width(frame), Height(frame) - rows % line,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void SetDlgItemFocus(HWND dialog, int controlId) {
     if (const HWND control = GetDlgItem(dialog, controlId)) {
         SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);

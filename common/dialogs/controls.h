@@ -58,6 +58,8 @@ void RemoveDialogStrip(HWND dialog, int top, int height);
 
 // Makes a list box lose the part of a line that its height leaves below its whole lines.
 void FitListBoxToWholeLines(HWND list);
+// The same for a report list view, below its header.
+void FitListViewToWholeRows(HWND list);
 
 void SetDlgItemFocus(HWND dialog, int controlId);
 void FocusDlgItemIfNeeded(HWND dialog, int controlId);

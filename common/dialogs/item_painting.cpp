@@ -16,6 +16,24 @@ RECT Inflated(RECT rect, int by) {
     return rect;
 }
 
+int BackgroundColourOf(const DRAWITEMSTRUCT& item) {
+    const bool greyed = (item.itemState & ODS_DISABLED) && item.CtlType != ODT_LISTBOX;
+    return item.itemState & ODS_SELECTED ? (greyed ? COLOR_INACTIVECAPTION : COLOR_HIGHLIGHT)
+                                         : (greyed ? COLOR_BTNFACE : COLOR_WINDOW);
+}
+
+// A disabled entry's pictures fade into its background, as its text greys.
+void FadeIfDisabled(const DRAWITEMSTRUCT& item, const RECT& area) {
+    if (!(item.itemState & ODS_DISABLED) || IsRectEmpty(&area)) return;
+    const UniqueDC source(CreateCompatibleDC(item.hDC));
+    const UniqueBitmap pixel(CreateCompatibleBitmap(item.hDC, 1, 1));
+    const auto selected = SelectInto(source.Get(), pixel.Get());
+    SetPixel(source.Get(), 0, 0, GetSysColor(BackgroundColourOf(item)));
+    constexpr BYTE kFade = 160;
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, kFade, 0};
+    GdiAlphaBlend(item.hDC, area.left, area.top, Width(area), Height(area), source.Get(), 0, 0, 1, 1, blend);
+}
+
 int TextColourOf(const DRAWITEMSTRUCT& item) {
     if (item.itemState & ODS_SELECTED) return COLOR_HIGHLIGHTTEXT;
     return item.itemState & ODS_DISABLED ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
@@ -39,6 +57,10 @@ void DrawSystemIcon(HDC dc, int iconId, int left, int top, int size) {
 
 void DrawIconAndText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text, int iconRoom) {
     DrawSystemIcon(item.hDC, iconId, item.rcItem.left, item.rcItem.top, Height(item.rcItem));
+    if (iconId != kNoIcon) {
+        FadeIfDisabled(item,
+                       {item.rcItem.left, item.rcItem.top, item.rcItem.left + Height(item.rcItem), item.rcItem.bottom});
+    }
     const bool flush = iconId == kNoIcon && (item.itemState & ODS_COMBOBOXEDIT);
     DrawItemText(item, item.rcItem.left + (flush ? 0 : iconRoom) + kTextIndent, text);
 }
@@ -112,11 +134,8 @@ void DrawIconTextItem(const DRAWITEMSTRUCT& item) {
 }
 
 void FillItemBackground(const DRAWITEMSTRUCT& item, int inflation) {
-    const bool greyed = (item.itemState & ODS_DISABLED) && item.CtlType != ODT_LISTBOX;
-    const int colour = item.itemState & ODS_SELECTED ? (greyed ? COLOR_INACTIVECAPTION : COLOR_HIGHLIGHT)
-                                                     : (greyed ? COLOR_BTNFACE : COLOR_WINDOW);
     const RECT area = Inflated(item.rcItem, inflation);
-    FillRect(item.hDC, &area, GetSysColorBrush(colour));
+    FillRect(item.hDC, &area, GetSysColorBrush(BackgroundColourOf(item)));
 }
 
 void DrawItemFocusRect(const DRAWITEMSTRUCT& item, int inflation) {
@@ -163,6 +182,7 @@ void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPictur
     const RECT place{left, top, left + size, top + size};
     DrawBitmapPair(item.hDC, place, picture.strip, POINT{0, picture.index * size});
     DrawBitmapPair(item.hDC, place, picture.overlay);
+    FadeIfDisabled(item, {item.rcItem.left, top, place.right, place.bottom});
     DrawItemText(item, place.right + gap, text);
 }
 

@@ -402,9 +402,9 @@ void ExpectIcon(HMODULE module, int id) {
 
 TEST(Pictures, IconsComeInBothSizes) {
     for (const int id : {kPortraitPaperIcon, kLandscapePaperIcon}) ExpectIcon(Images(), id);
-    for (const int id :
-         {resource_icons::kCustomTab, resource_icons::kMoveUp, resource_icons::kMoveDown, resource_icons::kSwapColumns,
-          resource_icons::kInLeftColumn, resource_icons::kInRightColumn, resource_icons::kCustomise}) {
+    for (const int id : {resource_icons::kCustomTab, resource_icons::kMoveUp, resource_icons::kMoveDown,
+                         resource_icons::kMoveRight, resource_icons::kSwapColumns, resource_icons::kInLeftColumn,
+                         resource_icons::kInRightColumn, resource_icons::kCustomise}) {
         ExpectIcon(Library(L"VELDRW_S.dll"), id);
     }
 }

@@ -17,7 +17,6 @@
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect_colours.h"
-#include "resources/dialogs/watermarks.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
@@ -30,6 +29,7 @@ using namespace ui;
 
 constexpr int kMisfitsWithFigures = 4;
 constexpr int kMaxPageItemWidth = 115;  // dialog units: one column of the custom tab
+constexpr int kTabStripHeight = 20;     // pixels: a single row of tabs
 
 const DialogDescriptor* opened = nullptr;
 
@@ -192,6 +192,23 @@ public:
         }
     }
 
+    // So too a report list that scrolls: its rows below its header end with the list.
+    void ExpectReportListsShowWholeRows() const {
+        for (const int id : ids_) {
+            const HWND list = Control(id);
+            if (!IsWindowOfClass(list, WC_LISTVIEWW) || !IsControlShown(list)) continue;
+            if ((GetWindowLongW(list, GWL_STYLE) & LVS_TYPEMASK) != LVS_REPORT) continue;
+            if (ListView_GetItemCount(list) <= ListView_GetCountPerPage(list)) continue;
+            RECT client{}, header{}, row{};
+            GetClientRect(list, &client);
+            GetWindowRect(ListView_GetHeader(list), &header);
+            ListView_GetItemRect(list, 0, &row, LVIR_BOUNDS);
+            const int rows = client.bottom - (IsWindowVisible(ListView_GetHeader(list)) ? Height(header) : 0);
+            EXPECT_EQ(rows % Height(row), 0)
+                << id << " shows " << rows / Height(row) << " rows and " << rows % Height(row) << " pixels of one";
+        }
+    }
+
     void ExpectPageCanBeCloned() const {
         const HMODULE module = GetDialogResourceModule();
         const auto* words = static_cast<const WORD*>(
@@ -223,7 +240,9 @@ private:
 
     bool IsFrame(int id) const {
         const bool group = IsWindowOfClass(Control(id), WC_BUTTONW) && (Style(id) & BS_TYPEMASK) == BS_GROUPBOX;
-        return group || StaticType(id) == SS_ETCHEDFRAME ||
+        // A tab control whose page holds controls frames them as a group box does.
+        const bool tabPage = IsWindowOfClass(Control(id), WC_TABCONTROLW) && Height(Place(id)) > 2 * kTabStripHeight;
+        return group || tabPage || StaticType(id) == SS_ETCHEDFRAME ||
                (StaticType(id) >= SS_BLACKFRAME && StaticType(id) <= SS_WHITEFRAME);
     }
 
@@ -271,10 +290,8 @@ private:
             COMBOBOXINFO closed{.cbSize = sizeof(closed)};
             GetComboBoxInfo(combo, &closed);
             const int chosen = MeasureControlText(combo, ListEntryText(combo, ComboBox_GetCurSel(combo)));
-            // Beside its label, the placement of a form has a part of the column: closed, it cuts its longer entries.
-            const bool cutWhenClosed = row->id == IDC_OVERLAY_PLACEMENT;
             return MeasureControlText(combo, entry) <= DisplayWidth(open - kListMargin - list->addedMargin) &&
-                   (cutWhenClosed || chosen <= Width(closed.rcItem) - list->addedMargin);
+                   chosen <= Width(closed.rcItem) - list->addedMargin;
         }
         return false;
     }
@@ -336,6 +353,7 @@ TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
         dialog.ExpectIconsHoldTheirPictures();
         dialog.ExpectNoHintIconWithoutHint();
         dialog.ExpectListsShowWholeLines();
+        dialog.ExpectReportListsShowWholeRows();
         if (descriptor->kind == DialogKind::DocumentPage) dialog.ExpectPageCanBeCloned();
     }
 }

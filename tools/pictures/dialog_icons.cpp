@@ -46,6 +46,7 @@ void AddDialogIcons(PictureSet& set) {
     });
     set.Icon(resource_icons::kMoveUp, [](Canvas& canvas) { Arrow(canvas, {8, 14.5}, {8, 1.5}, 4, 6); });
     set.Icon(resource_icons::kMoveDown, [](Canvas& canvas) { Arrow(canvas, {8, 1.5}, {8, 14.5}, 4, 6); });
+    set.Icon(resource_icons::kMoveRight, [](Canvas& canvas) { Arrow(canvas, {1.5, 8}, {14.5, 8}, 4, 6); });
     set.Icon(resource_icons::kSwapColumns, [](Canvas& canvas) {
         Arrow(canvas, {1, 5}, {15, 5}, 2, 4);
         Arrow(canvas, {15, 11}, {1, 11}, 2, 4);

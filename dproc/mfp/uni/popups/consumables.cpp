@@ -73,10 +73,11 @@ Condition ShownUnless(int n, SupplyKind hidden) {
     return [n, hidden](Dialog& dialog) { return KindOf(dialog, n) != hidden; };
 }
 
-Condition ShownFor(int n, SupplyKind kind, bool beforeAnswer) {
-    return [n, kind, beforeAnswer](Dialog& dialog) {
+// Until the device has answered a row shows its name alone: an empty bar would read as an empty supply.
+Condition ShownFor(int n, SupplyKind kind) {
+    return [n, kind](Dialog& dialog) {
         const std::optional<SupplyKind> shown = KindOf(dialog, n);
-        return shown ? *shown == kind : beforeAnswer;
+        return shown && *shown == kind;
     };
 }
 
@@ -162,11 +163,11 @@ Rows SupplyRows() {
         rows.push_back(
             Caption(IDC_SUPPLY_NAME(n), SupplyKeys()[n - 1]).ShownIf(ShownUnless(n, kNotPresent)).Help(topic));
         rows.push_back(Readout(IDC_SUPPLY_STATE(n), [n](Dialog& dialog) { return StateText(dialog, n); })
-                           .ShownIf(ShownFor(n, kState, false))
+                           .ShownIf(ShownFor(n, kState))
                            .Help(topic));
-        rows.push_back(Caption(IDC_SUPPLY_BAR(n), {}).ShownIf(ShownFor(n, kLevel, true)).Help(topic));
+        rows.push_back(Caption(IDC_SUPPLY_BAR(n), {}).ShownIf(ShownFor(n, kLevel)).Help(topic));
         rows.push_back(Readout(IDC_SUPPLY_PERCENT(n), [n](Dialog& dialog) { return PercentText(dialog, n); })
-                           .ShownIf(ShownFor(n, kLevel, false))
+                           .ShownIf(ShownFor(n, kLevel))
                            .Help(topic));
     }
     rows.push_back(Button(IDC_REFRESH_SUPPLIES, "RefreshConsum", Refresh).NeverLocked().Help(7250));

@@ -219,6 +219,7 @@ const DialogDescriptor& CustomMediaTypePopup() {
             },
         .records = {Working(LoadWork)},
         .opening = {.check = false, .hint = false},
+        .onOpen = [](Dialog& dialog) { FitListViewToWholeRows(dialog.Control(IDC_CUSTOM_MEDIA_LIST)); },
         .onAccept = Accept,
     };
     return popup;

@@ -371,6 +371,7 @@ void ToggleSummary(Dialog& dialog) {
 void OpenEditor(Dialog& dialog) {
     InitPresetSummaryTabs(dialog.Control(IDC_EASYSET_SUMMARY_TABS));
     InitPresetSummaryColumns(dialog.Control(IDC_EASYSET_SUMMARY));
+    FitListViewToWholeRows(dialog.Control(IDC_EASYSET_SUMMARY));
     EditorState& state = State(dialog);
     for (EditorEntry& entry : state.entries) entry.summary = SummaryOf(dialog, entry.preset);
     ToggleSummary(dialog);

@@ -448,6 +448,11 @@ void TitleWithDriver(Dialog& dialog) {
     SetWindowTextW(dialog.Window(), (driver + L" " + title).c_str());
 }
 
+// When a job starts, as the other popups of that moment do, so that the user sees which printer asks.
+void TitleAtJobStart(Dialog& dialog) {
+    if (dialog.JobTime()) TitleWithDriver(dialog);
+}
+
 bool IsSecurityDataMissing(Dialog& dialog) {
     return IsSecurePrintDataMissing(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions,
                                     dialog.Printer(), dialog.Settings());
@@ -507,7 +512,11 @@ const DialogDescriptor& UserSettingPopup() {
         .texts = "Dlg_UserSetting",
         .helpTopic = 1291,
         .rows = SecureRows() + BoxRows(),
-        .onOpen = FoldBoxSection,
+        .onOpen =
+            [](Dialog& dialog) {
+                FoldBoxSection(dialog);
+                TitleAtJobStart(dialog);
+            },
         .onDefaults = TakeCallersValues,
     };
     return popup;
@@ -521,7 +530,11 @@ const DialogDescriptor& UserSettingBoxPopup() {
         .helpTopic = 1291,
         .rows = SecureRows() + BoxRows() + BoxListRows(),
         .records = {Working(LoadBoxWork)},
-        .onOpen = TellOfBoxListDevice,
+        .onOpen =
+            [](Dialog& dialog) {
+                TellOfBoxListDevice(dialog);
+                TitleAtJobStart(dialog);
+            },
         .onDefaults = TakeCallersValues,
         .onAccept = WriteBackBoxes,
         .onCancel = ForgetBoxes,

@@ -105,7 +105,7 @@ void AddTab(HWND tabs, int index, const std::wstring& title) {
 
 // The buttons that move items carry the arrows of where they go.
 constexpr std::pair<int, int> kButtonIcons[] = {
-    {IDC_MY_TAB_ADD_LEFT, resource_icons::kMoveDown},  {IDC_MY_TAB_ADD_RIGHT, resource_icons::kMoveDown},
+    {IDC_MY_TAB_ADD_LEFT, resource_icons::kMoveRight}, {IDC_MY_TAB_ADD_RIGHT, resource_icons::kMoveRight},
     {IDC_MY_TAB_DOWN, resource_icons::kMoveDown},      {IDC_MY_TAB_UP, resource_icons::kMoveUp},
     {IDC_MY_TAB_ACROSS, resource_icons::kSwapColumns},
 };

@@ -223,6 +223,40 @@ TEST(ItemPainting, AMarkedEntryShowsItsIconBeforeItsText) {
     EXPECT_GT(iconPixels(), 3);
 }
 
+// A disabled list greys its texts, and its pictures fade into the background with them.
+TEST(ItemPainting, ADisabledEntryFadesItsIcon) {
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const UniqueBitmap picture(CreateBitmap(120, 16, 1, 32, nullptr));
+    const auto selected = SelectInto(dc.Get(), picture.Get());
+    OptionRecord option;
+    option.szText = L"Staple";
+    option.bMarked = true;
+    const auto iconContrast = [&](UINT state) {
+        const DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                  .itemID = 0,
+                                  .itemAction = ODA_DRAWENTIRE,
+                                  .itemState = state,
+                                  .hDC = dc.Get(),
+                                  .rcItem = {0, 0, 120, 16},
+                                  .itemData = reinterpret_cast<ULONG_PTR>(&option)};
+        DrawIconTextItem(item);
+        const COLORREF background = GetPixel(dc.Get(), 119, 0);
+        int contrast = 0;
+        for (int x = 0; x < 16; ++x) {
+            for (int y = 0; y < 16; ++y) {
+                const COLORREF pixel = GetPixel(dc.Get(), x, y);
+                contrast += std::abs(GetRValue(pixel) - GetRValue(background)) +
+                            std::abs(GetGValue(pixel) - GetGValue(background)) +
+                            std::abs(GetBValue(pixel) - GetBValue(background));
+            }
+        }
+        return contrast;
+    };
+    const int enabled = iconContrast(0);
+    ASSERT_GT(enabled, 0);
+    EXPECT_LT(iconContrast(ODS_DISABLED), enabled / 2);
+}
+
 TEST(WaitCursor, ComesAndGoesWithTheCount) {
     const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
     SetCursor(arrow);

@@ -148,6 +148,11 @@ TEST(UserSettingsAtJobStart, CancelRestoresEveryByteAndOkKeepsWhatWasTyped) {
         const DocDMode before = job.settings;
         const auto typing = [](int button) {
             return [button](DialogUser user) {
+                // As the other popups of the job's start, it says which printer asks.
+                wchar_t title[MAX_PATH] = {};
+                GetWindowTextW(user.Window(), title, MAX_PATH);
+                EXPECT_THAT(std::wstring(title), testing::EndsWith(L" User Settings"));
+                EXPECT_NE(std::wstring(title), L" User Settings");
                 EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"before");
                 user.Type(IDC_USER_SECURE_ID, L"8642");
                 user.Type(IDC_USER_PASSWORD, L"Open-Sesame");

@@ -55,7 +55,6 @@ protected:
     static constexpr std::array<bool, 4> kNameOnly = {true, false, false, false};
     static constexpr std::array<bool, 4> kLevel = {true, false, true, true};
     static constexpr std::array<bool, 4> kState = {true, true, false, false};
-    static constexpr std::array<bool, 4> kEmptyBar = {true, false, true, false};
     static constexpr std::array<bool, 4> kNothing = {false, false, false, false};
 
     AttachedModel model_{kDriverModel, ui::kUiLibrary};
@@ -130,14 +129,14 @@ TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
 }
 
 TEST_F(Consumables, WithoutAnAddressOrAModelOfThisDriverNothingIsRead) {
-    Run([](DialogUser user) { EXPECT_EQ(Shown(user, 6), kEmptyBar); });
+    Run([](DialogUser user) { EXPECT_EQ(Shown(user, 6), kNameOnly); });
     EXPECT_TRUE(boxes_.Take().empty());
 
     // The device library takes every device for one of its models; this one says no.
     doubles["MIB_IsModelOK"] = reinterpret_cast<void*>(+[](const char*, const char*) WINAPI -> BOOL { return FALSE; });
     const SimulatedAgent agent("tarvos-c450", 152);
     AskAt(agent.Address());
-    Run([](DialogUser user) { EXPECT_EQ(Shown(user, 2), kEmptyBar); });
+    Run([](DialogUser user) { EXPECT_EQ(Shown(user, 2), kNameOnly); });
     doubles.clear();
     EXPECT_THAT(boxes_.Take(), testing::ElementsAre(L"Printer is not support."));
     EXPECT_EQ(boxes_.lastCaption, printer_.Name());

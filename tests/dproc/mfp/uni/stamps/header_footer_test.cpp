@@ -75,7 +75,7 @@ TEST_F(HeaderFooter, ShowsWhatTheSheetHasFetchedFromTheDevice) {
 
 TEST_F(HeaderFooter, WithoutAnAnswerTheDetailsAreUnknown) {
     Run([](DialogUser user) {
-        EXPECT_THAT(user.ItemTexts(IDC_HFE_DETAILS, 1), testing::Each(testing::Eq(L"?")));
+        EXPECT_THAT(user.ItemTexts(IDC_HFE_DETAILS, 1), testing::Each(testing::Eq(L"Unknown")));
         user.Click(IDCANCEL);
     });
     // A device that has none leaves them empty.

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(Numbering, KeepsTheDigitsAndTakesTheNumberAtOk) {
     const INT_PTR result = Run([&](DialogUser user) {
-        EXPECT_EQ(user.Text(IDC_NUMBERING_START_RANGE), L"(1 to 9999)");
+        EXPECT_EQ(user.Text(IDC_NUMBERING_START_RANGE), L"[1...9999]");
         user.Type(IDC_NUMBERING_START, L"12x");
         EXPECT_EQ(user.Text(IDC_NUMBERING_START), L"12");
         EXPECT_EQ(settings_.nNumberingStartNum, 5);
