@@ -45,6 +45,15 @@ TEST_F(PropertySheets, ThePagesDependOnTheVariantsAndOnMyTab) {
     EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc"));
 }
 
+TEST_F(PropertySheets, APageThatTheSheetDoesNotTakeEndsTheList) {
+    capabilities.nMyTab_Open = capabilities.nMyTab_OpenDefault = MyTabMode::On;
+    for (const int refused : {1, 2}) {
+        host::PluginSheet::pagesToRefuse = refused;
+        EXPECT_THROW(host::PluginSheet(core, Settings()), CXDException) << refused;
+        EXPECT_EQ(std::exchange(host::PluginSheet::pagesToRefuse, 0), refused - 1) << "pages offered after the refusal";
+    }
+}
+
 TEST_F(PropertySheets, TheDocumentSheetReadsTheCoresPostScriptOptions) {
     WritePrinterData(printer.Handle(), L"HF_PsCompatible", StoredValue::Dword(1));
     ErasePrinterData(printer.Handle(), L"HF_ImageMode");
