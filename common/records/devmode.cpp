@@ -10,6 +10,8 @@ std::span<const uint8_t> PrivateArea(const DEVMODEW& devMode) {
     return {reinterpret_cast<const uint8_t*>(&devMode) + devMode.dmSize, devMode.dmDriverExtra};
 }
 
+// A header counts only where the whole record fits behind it: callers read all of it, and a header near the end of
+// the area would have them read past the DEVMODE.
 const DocDMode* Find(const DEVMODEW* devMode, bool checkSize) {
     if (!devMode) return nullptr;
     for (auto rest = PrivateArea(*devMode); rest.size() >= sizeof(DocDMode); rest = rest.subspan(1)) {

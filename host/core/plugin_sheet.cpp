@@ -98,6 +98,10 @@ LONG_PTR PluginSheet::Perform(UINT function, LPARAM first, LPARAM second) {
             return isGroup ? reinterpret_cast<LONG_PTR>(&group_) : 0;
         }
         case CPSFUNC_ADD_HPROPSHEETPAGE:
+            if (pagesToRefuse > 0) {
+                --pagesToRefuse;
+                return 0;
+            }
             if (first) pages_.push_back(reinterpret_cast<HPROPSHEETPAGE>(first));
             return first;
         case CPSFUNC_SET_HSTARTPAGE: return hasStartPage_ = first != 0;

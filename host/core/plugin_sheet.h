@@ -24,6 +24,9 @@ public:
     PluginSheet& operator=(const PluginSheet&) = delete;
     ~PluginSheet();
 
+    /// A sheet that has run out of room refuses this many of the pages that it is given next, as the system's does.
+    static inline int pagesToRefuse = 0;
+
     std::size_t PageCount() const { return pages_.size(); }
     bool HasStartPage() const { return hasStartPage_; }
     std::vector<OPTITEM>& CoreItems() { return coreItems_; }

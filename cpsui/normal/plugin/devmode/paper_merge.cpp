@@ -76,6 +76,8 @@ void MergePaper(const BoundPrinter& printer, const DEVMODEW& input, DEVMODEW& ou
     settings.nPaperSize = output.dmPaperSize != 0 ? output.dmPaperSize : PaperCodeOfSize(printer.capabilities, input);
 
     Size16 size{output.dmPaperWidth, output.dmPaperLength};
+    // A user size comes from the input and is held to the model's range, also when the public code 0 found no paper
+    // of that size: the output's own size could lie outside what the device can print.
     if (settings.nPaperSize == kPaperUser) {
         size = ClampUserPaperSize(printer.capabilities, printer.options, input);
         SetUserPaperSize(printer.capabilities, size, settings);

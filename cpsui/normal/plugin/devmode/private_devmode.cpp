@@ -193,7 +193,8 @@ HRESULT ProcessDocDMode(DWORD mode, OEMDMPARAM& param) {
     const DWORD room = param.cbBufSize;
     if (mode == OEMDM_SIZE) param.cbBufSize = sizeof(DocDMode);
     if (!param.pOEMDMOut) return mode == OEMDM_DEFAULT ? E_FAIL : S_OK;
-    // Not every core states the size of the output.
+    // A room that is stated and too small is refused with an error rather than written past; not every core states
+    // the size of the output, and one that does not gets the record.
     if (room != 0 && room < sizeof(DocDMode)) return mode == OEMDM_SIZE ? S_OK : FailWith(ERROR_INSUFFICIENT_BUFFER);
 
     DocDMode& settings = *static_cast<DocDMode*>(param.pOEMDMOut);

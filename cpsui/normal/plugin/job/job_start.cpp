@@ -145,6 +145,8 @@ std::optional<FormFileRequest> JobStart::AskForFormFile() {
     return request;
 }
 
+// A refused job is stopped before it is announced, so that a registry that cannot be written lets no refused job
+// through to the device.
 bool JobStart::Finish() {
     if (authentication_ == Answer::Refused) ExtEscape(dc_, kEscapeSuppressOutput, 0, nullptr, 0, nullptr);
     if (authentication_ == Answer::Refused || securePrint_ == Answer::Refused || box_ == Answer::Refused) Cancel();

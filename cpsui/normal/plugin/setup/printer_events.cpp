@@ -61,6 +61,7 @@ HRESULT HandlePrinterEvent(const std::wstring& printerName, int event) {
         event != PRINTER_EVENT_CACHE_REFRESH) {
         return E_NOTIMPL;
     }
+    // A printer whose model data cannot be read gets no set-up of a model, and is told so rather than told success.
     if (!AttachModelByPrinterName(printerName.c_str())) return OpenPrinterByName(printerName) ? E_FAIL : E_NOTIMPL;
     if (event == PRINTER_EVENT_CACHE_REFRESH) return RefreshCache(printerName);
 
@@ -79,6 +80,8 @@ HRESULT HandleUpgrade(DWORD level, const DRIVER_UPGRADE_INFO_1* upgrade) {
     if (!AttachModelByPrinterName(upgrade->pPrinterName)) return E_FAIL;
     if (HasCompanion()) CopyCompanionToSystem();
     if (level != 2 || GetOsClass() < OsClass::Windows2000) return E_NOTIMPL;
+    // Success only when the printer now uses the processor: a processor that is not installed is not named, and a
+    // printer that did not take it is not reported as done.
     const UniquePrinter printer = OpenPrinterByName(upgrade->pPrinterName, PRINTER_ALL_ACCESS);
     return printer && UsePrintProcessor(printer.Get()) ? S_OK : E_NOTIMPL;
 }

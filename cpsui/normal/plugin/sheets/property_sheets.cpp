@@ -140,8 +140,8 @@ DocDMode GetPrinterDocDMode(const BoundPrinter& printer) {
     return stored ? *stored : printer.model.DocDModeDefault;
 }
 
-// A sheet of another version gets its block and its pages, but none of the preparation: no initialisation, libraries,
-// account, device refresh or settings of the printer.
+// A sheet of another version gets its block, but none of the preparation (no initialisation, libraries, account, device
+// refresh or settings of the printer) and no pages: the page builders refuse a sheet protocol that they do not know.
 HRESULT OpenPrinterSheet(PROPSHEETUI_INFO& info, DocumentBlock& block, bool knownVersion) {
     const OEMUIPSPARAM& params = SheetParamsOf(info);
     BoundPrinter printer(params.hPrinter);
@@ -167,7 +167,7 @@ HRESULT OpenPrinterSheet(PROPSHEETUI_INFO& info, DocumentBlock& block, bool know
     printerBlock.devOption = printerBlock.devOptionAsRead = ReadDevOptionRecord(printer.handle).value_or(DevOption{});
     printerBlock.settings = settings;
     LoadPrinterAccountValues(printer.handle, printerBlock.userSettings);
-    return AddPrinterPages(info, printerBlock);
+    return knownVersion ? AddPrinterPages(info, printerBlock) : FailWith(ERROR_INVALID_PARAMETER);
 }
 
 /// Every reason but the first is answered alike for both sheets.
@@ -195,14 +195,12 @@ HRESULT HandleDocumentSheet(PROPSHEETUI_INFO& info, LPARAM lParam, DocumentBlock
     return AnswerLaterReason(info, lParam, block);
 }
 
-// Unlike the document sheet, the printer's takes a sheet of another version, without what it prepares and releases.
+// Unlike the document sheet, the printer's builds its block for a sheet of another version; every reason then fails as
+// the page builders do.
 HRESULT HandlePrinterSheet(PROPSHEETUI_INFO& info, LPARAM lParam, DocumentBlock& block) {
     const bool knownVersion = info.Version == PROPSHEETUI_INFO_VERSION;
     if (info.Reason == PROPSHEETUI_REASON_INIT) return OpenPrinterSheet(info, block, knownVersion);
-    if (!knownVersion && info.Reason == PROPSHEETUI_REASON_DESTROY) {
-        info.Result = TRUE;
-        return S_OK;
-    }
+    if (!knownVersion) return FailWith(ERROR_INVALID_PARAMETER);
     // The sheet may have changed the port.
     if (info.Reason == PROPSHEETUI_REASON_DESTROY) StorePrinterIPAddress(PrinterNameOf(SheetParamsOf(info).hPrinter));
     return AnswerLaterReason(info, lParam, block);

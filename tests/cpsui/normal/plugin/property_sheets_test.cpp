@@ -45,6 +45,15 @@ TEST_F(PropertySheets, ThePagesDependOnTheVariantsAndOnMyTab) {
     EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc"));
 }
 
+TEST_F(PropertySheets, APageThatTheSheetDoesNotTakeEndsTheList) {
+    capabilities.nMyTab_Open = capabilities.nMyTab_OpenDefault = MyTabMode::On;
+    for (const int refused : {1, 2}) {
+        host::PluginSheet::pagesToRefuse = refused;
+        EXPECT_THROW(host::PluginSheet(core, Settings()), CXDException) << refused;
+        EXPECT_EQ(std::exchange(host::PluginSheet::pagesToRefuse, 0), refused - 1) << "pages offered after the refusal";
+    }
+}
+
 TEST_F(PropertySheets, TheDocumentSheetReadsTheCoresPostScriptOptions) {
     WritePrinterData(printer.Handle(), L"HF_PsCompatible", StoredValue::Dword(1));
     ErasePrinterData(printer.Handle(), L"HF_ImageMode");
@@ -118,11 +127,13 @@ TEST_F(PropertySheets, TheFirstPrinterSheetSetsThePrinterUp) {
     for (int sheet = 0; sheet < 2; ++sheet) EXPECT_EQ(host::PluginSheet(core).PageCount(), 2u);
 }
 
-TEST_F(PropertySheets, APrinterSheetOfAnotherVersionGetsItsPagesWithoutTheSetUp) {
+TEST_F(PropertySheets, APrinterSheetOfAnotherVersionIsRefusedWithoutTheSetUp) {
     ErasePrinterData(printer.Handle(), L"InitializeData");
     EXPECT_CALL(doubles.SetEasySetPreset, Call).Times(0);
     constexpr WORD kOtherVersion = PROPSHEETUI_INFO_VERSION + 0x100;
-    EXPECT_EQ(host::PluginSheet(core, 0, kOtherVersion).PageCount(), 2u);
+    SetLastError(0);
+    EXPECT_THROW(host::PluginSheet(core, 0, kOtherVersion), CXDException);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     EXPECT_FALSE(ReadPrinterData(printer.Handle(), L"InitializeData").AsDword().value_or(0));
 }
 
