@@ -61,15 +61,12 @@ void SwitchOverlayOff(const PageContext* page, DocDMode& settings) {
     }
 }
 
-// A job that a connection spools to the server as a metafile cannot take the password along. The systems before Vista
-// are left as they are.
 void DropUnusablePasswordCopy(const PageContext* page, DocDMode& settings) {
-    const ModelContext& model = CurrentModel();
-    if (IsPasswordCopy(*model.pCapabilities, settings) && IsKind0Page(page) && QueryOsVersion().IsVistaOrLater() &&
-        model.pCapabilities->bEMFSpool && GetDevOptionRecord(page)->EMFSpool &&
-        IsPrinterConnection(GetPagePrinterHandle(page))) {
-        settings.bCopyProtect = 0;
-        settings.nCSE_CopyProtectOp = model.DocDModeDefault.nCSE_CopyProtectOp;
+    const SheetHost host{.checkedPage = IsKind0Page(page),
+                         .connection = IsPrinterConnection(GetPagePrinterHandle(page)),
+                         .vistaOrLater = QueryOsVersion().IsVistaOrLater()};
+    if (const DocDMode* snapshot = GetPopupSnapshotRecord(page)) {
+        DropUnusablePasswordCopy(settings, *snapshot, *CurrentModel().pCapabilities, *GetDevOptionRecord(page), host);
     }
 }
 
@@ -96,6 +93,17 @@ bool SavePublicWatermarks(const PageContext* page, const SheetLists& lists) {
 }
 
 }  // namespace
+
+// A job that a connection spools to the server as a metafile cannot take the password along. The systems before Vista
+// are left as they are.
+void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode& snapshot, const ModelCapabilities& capabilities,
+                              const DevOption& options, SheetHost host) {
+    if (IsPasswordCopy(capabilities, settings) && host.checkedPage && host.vistaOrLater && host.connection &&
+        capabilities.bColorDevice && options.EMFSpool) {
+        settings.bCopyProtect = 0;
+        settings.nCSE_CopyProtectOp = snapshot.nCSE_CopyProtectOp;
+    }
+}
 
 SheetLists& LoadSheetLists(const PageContext* page) {
     SheetLists& lists = SheetLocal<SheetLists>(page);
@@ -145,7 +153,7 @@ void LoadSheetUserSettingInfo(const PageContext* page) {
         LoadUserSettingInfo(GetPagePrinterHandle(page), *settings, *options, UsesExternalServer(page));
     if ((load.complete || load.userNameDefaulted) && IsMfpVariant() &&
         !CheckTextLimitByName("RecipientUserName", TextOf(settings->szUserName), std::size(settings->szUserName) - 1)) {
-        CopyText(settings->szUserName, L"");
+        std::ranges::fill(settings->szUserName, L'\0');
     }
 }
 

@@ -1,0 +1,64 @@
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "common/records/option_values.h"
+
+namespace orbelis::test {
+namespace {
+
+TEST(SheetLists, APasswordCopyThatAConnectionCannotCarryIsDropped) {
+    constexpr ui::SheetHost kConnection{.checkedPage = true, .connection = true, .vistaOrLater = true};
+    const struct {
+        const char* name;
+        void (*change)(ModelCapabilities&, DevOption&, ui::SheetHost&);
+        bool dropped;
+    } cases[] = {
+        {"ColourModelSpoolingMetafiles", [](ModelCapabilities&, DevOption&, ui::SheetHost&) {}, true},
+        {"MonochromeModel", [](ModelCapabilities& m, DevOption&, ui::SheetHost&) { m.bColorDevice = false; }, false},
+        {"NoMetafiles", [](ModelCapabilities&, DevOption& o, ui::SheetHost&) { o.EMFSpool = 0; }, false},
+        {"LocalPrinter", [](ModelCapabilities&, DevOption&, ui::SheetHost& h) { h.connection = false; }, false},
+        {"BeforeVista", [](ModelCapabilities&, DevOption&, ui::SheetHost& h) { h.vistaOrLater = false; }, false},
+        {"UncheckedPage", [](ModelCapabilities&, DevOption&, ui::SheetHost& h) { h.checkedPage = false; }, false},
+        {"NoPasswordCopies", [](ModelCapabilities& m, DevOption&, ui::SheetHost&) { m.nCopyProtect = 1; }, false},
+    };
+    for (const auto& [name, change, dropped] : cases) {
+        SCOPED_TRACE(name);
+        // A model that spools no metafiles itself: only the colour and the device option count.
+        ModelCapabilities model{};
+        model.nCopyProtect = 2;
+        model.bColorDevice = true;
+        model.bEMFSpool = false;
+        DevOption options{};
+        options.EMFSpool = 1;
+        ui::SheetHost host = kConnection;
+        change(model, options, host);
+        DocDMode settings{};
+        settings.bCopyProtect = 1;
+        settings.nCSE_CopyProtectOp = kCopySecurityPasswordCopy;
+        DocDMode snapshot{};
+        snapshot.nCSE_CopyProtectOp = 4;
+
+        ui::DropUnusablePasswordCopy(settings, snapshot, model, options, host);
+        EXPECT_EQ(settings.bCopyProtect, dropped ? 0 : 1);
+        EXPECT_EQ(settings.nCSE_CopyProtectOp, dropped ? 4 : kCopySecurityPasswordCopy);
+    }
+}
+
+TEST(SheetLists, APresetBringsNoMoreWatermarksThanASheetHolds) {
+    const auto named = [](size_t count, const char* prefix) {
+        std::vector<WatermarkRecord> watermarks(count);
+        for (size_t i = 0; i < count; ++i) CopyText(watermarks[i].szKey, prefix + std::to_string(i));
+        return watermarks;
+    };
+    ui::PrinterLists lists;
+    lists.Replace({.privateWatermarks = named(25, "own"), .publicWatermarks = named(35, "shared")}, DevOption{});
+    EXPECT_EQ(lists.publicWatermarks.size(), 30u);
+    EXPECT_EQ(lists.privateWatermarks.size(), 20u);
+    EXPECT_EQ(lists.watermarkOrder.size(), 50u);
+    EXPECT_EQ(TextOf(lists.publicWatermarks.back().szKey), "shared29");
+}
+
+}  // namespace
+}  // namespace orbelis::test
