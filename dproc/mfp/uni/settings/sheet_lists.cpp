@@ -153,7 +153,7 @@ void LoadSheetUserSettingInfo(const PageContext* page) {
         LoadUserSettingInfo(GetPagePrinterHandle(page), *settings, *options, UsesExternalServer(page));
     if ((load.complete || load.userNameDefaulted) && IsMfpVariant() &&
         !CheckTextLimitByName("RecipientUserName", TextOf(settings->szUserName), std::size(settings->szUserName) - 1)) {
-        std::ranges::fill(settings->szUserName, L'\0');
+        CopyText(settings->szUserName, L"");
     }
 }
 

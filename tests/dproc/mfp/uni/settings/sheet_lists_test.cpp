@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/settings/list_sections.h"
 
 namespace orbelis::test {
 namespace {
@@ -58,6 +59,22 @@ TEST(SheetLists, APresetBringsNoMoreWatermarksThanASheetHolds) {
     EXPECT_EQ(lists.privateWatermarks.size(), 20u);
     EXPECT_EQ(lists.watermarkOrder.size(), 50u);
     EXPECT_EQ(TextOf(lists.publicWatermarks.back().szKey), "shared29");
+}
+
+TEST(SheetLists, AWatermarkListThatAPresetLacksStays) {
+    const auto text = SettingsTextStore::ParseSettingsText(L"[Watermark_Private]\r\nWMInfoCnt=0\r\n");
+    ASSERT_TRUE(text);
+    ui::CarriedLists carried;
+    SectionMapper reader = SectionMapper::Reader(*text);
+    ui::SerializeListSections(reader, carried, {.watermarks = 1, .publicWatermarks = 1});
+    EXPECT_FALSE(carried.publicWatermarks);
+    ASSERT_TRUE(carried.privateWatermarks);
+
+    ui::PrinterLists lists{.publicWatermarks = std::vector<WatermarkRecord>(2),
+                           .privateWatermarks = std::vector<WatermarkRecord>(3)};
+    lists.Replace(carried, DevOption{});
+    EXPECT_EQ(lists.publicWatermarks.size(), 2u);
+    EXPECT_TRUE(lists.privateWatermarks.empty());
 }
 
 }  // namespace
