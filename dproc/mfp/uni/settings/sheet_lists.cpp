@@ -62,12 +62,12 @@ void SwitchOverlayOff(const PageContext* page, DocDMode& settings) {
 }
 
 void DropUnusablePasswordCopy(const PageContext* page, DocDMode& settings) {
+    const ModelContext& model = CurrentModel();
     const SheetHost host{.checkedPage = IsKind0Page(page),
                          .connection = IsPrinterConnection(GetPagePrinterHandle(page)),
                          .vistaOrLater = QueryOsVersion().IsVistaOrLater()};
-    if (const DocDMode* snapshot = GetPopupSnapshotRecord(page)) {
-        DropUnusablePasswordCopy(settings, *snapshot, *CurrentModel().pCapabilities, *GetDevOptionRecord(page), host);
-    }
+    DropUnusablePasswordCopy(settings, GetPopupSnapshotRecord(page), model.DocDModeDefault.nCSE_CopyProtectOp,
+                             *model.pCapabilities, *GetDevOptionRecord(page), host);
 }
 
 void LoadMiddleServerValues(HANDLE printer, SheetLists& lists) {
@@ -96,12 +96,15 @@ bool SavePublicWatermarks(const PageContext* page, const SheetLists& lists) {
 
 // A job that a connection spools to the server as a metafile cannot take the password along. The systems before Vista
 // are left as they are.
-void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode& snapshot, const ModelCapabilities& capabilities,
-                              const DevOption& options, SheetHost host) {
+// The kind is the one of the sheet's copy of its settings. A copy that was never taken holds no kind at all, and the
+// model's default stands in: a kind of 0 would leave the protection without a choice when it is switched on again.
+void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode* snapshot, uint8_t defaultKind,
+                              const ModelCapabilities& capabilities, const DevOption& options, SheetHost host) {
     if (IsPasswordCopy(capabilities, settings) && host.checkedPage && host.vistaOrLater && host.connection &&
         capabilities.bColorDevice && options.EMFSpool) {
         settings.bCopyProtect = 0;
-        settings.nCSE_CopyProtectOp = snapshot.nCSE_CopyProtectOp;
+        const uint8_t kept = snapshot ? snapshot->nCSE_CopyProtectOp : 0;
+        settings.nCSE_CopyProtectOp = kept != 0 ? kept : defaultKind;
     }
 }
 

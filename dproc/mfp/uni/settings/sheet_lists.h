@@ -31,9 +31,9 @@ struct SheetHost {
 };
 
 /// Drops a password copy that the job could not carry: the protection goes off and its kind becomes the one of
-/// `snapshot`, the sheet's copy of its settings.
-void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode& snapshot, const ModelCapabilities& capabilities,
-                              const DevOption& options, SheetHost host);
+/// `snapshot`, the sheet's copy of its settings, or `defaultKind` where that holds none.
+void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode* snapshot, uint8_t defaultKind,
+                              const ModelCapabilities& capabilities, const DevOption& options, SheetHost host);
 
 /// Goes on after a failure; true when all was written. A sheet that never loaded its lists has none to save.
 bool SaveSheetLists(const PageContext* page);

@@ -39,11 +39,29 @@ TEST(SheetLists, APasswordCopyThatAConnectionCannotCarryIsDropped) {
         settings.bCopyProtect = 1;
         settings.nCSE_CopyProtectOp = kCopySecurityPasswordCopy;
         DocDMode snapshot{};
-        snapshot.nCSE_CopyProtectOp = 4;
+        snapshot.nCSE_CopyProtectOp = kCopySecurityRepeatedStamp;
 
-        ui::DropUnusablePasswordCopy(settings, snapshot, model, options, host);
+        ui::DropUnusablePasswordCopy(settings, &snapshot, kCopySecurityCopyGuard, model, options, host);
         EXPECT_EQ(settings.bCopyProtect, dropped ? 0 : 1);
-        EXPECT_EQ(settings.nCSE_CopyProtectOp, dropped ? 4 : kCopySecurityPasswordCopy);
+        EXPECT_EQ(settings.nCSE_CopyProtectOp, dropped ? kCopySecurityRepeatedStamp : kCopySecurityPasswordCopy);
+    }
+}
+
+TEST(SheetLists, ADroppedPasswordCopyWithoutASnapshotTakesTheDefaultKind) {
+    ModelCapabilities model{};
+    model.nCopyProtect = 3;
+    model.bColorDevice = true;
+    DevOption options{};
+    options.EMFSpool = 1;
+    const DocDMode neverTaken{};
+    for (const DocDMode* snapshot : {&neverTaken, static_cast<const DocDMode*>(nullptr)}) {
+        DocDMode settings{};
+        settings.bCopyProtect = 1;
+        settings.nCSE_CopyProtectOp = kCopySecurityPasswordCopy;
+        ui::DropUnusablePasswordCopy(settings, snapshot, kCopySecurityCopyGuard, model, options,
+                                     {.checkedPage = true, .connection = true, .vistaOrLater = true});
+        EXPECT_EQ(std::tuple(settings.bCopyProtect, settings.nCSE_CopyProtectOp),
+                  std::tuple(uint8_t{0}, uint8_t{kCopySecurityCopyGuard}));
     }
 }
 
