@@ -5,6 +5,8 @@
 #include <sddl.h>
 #include <wincrypt.h>
 
+#include <cwchar>
+
 #include "base/owner.h"
 #include "platform/sized_query.h"
 
@@ -17,10 +19,11 @@ UniqueHandle ThreadToken() {
     return token;
 }
 
+// The system's converter fails when it runs out of memory; the user's hive is still the one of the SID.
 std::optional<std::wstring> SidToString(PSID sid) {
     UniqueLocal<wchar_t> text;
-    if (!ConvertSidToStringSidW(sid, text.Put())) return std::nullopt;
-    return text.Get();
+    if (ConvertSidToStringSidW(sid, text.Put())) return text.Get();
+    return IsValidSid(sid) ? std::optional(FormatSidText(sid)) : std::nullopt;
 }
 
 DATA_BLOB AsBlob(ByteView bytes) {
@@ -34,6 +37,26 @@ Bytes TakeBlob(const DATA_BLOB& blob) {
 }
 
 }  // namespace
+
+std::wstring FormatSidText(PSID sid) {
+    const SID_IDENTIFIER_AUTHORITY& authority = *GetSidIdentifierAuthority(sid);
+    const BYTE* value = authority.Value;
+    wchar_t part[32];
+    std::wstring text = L"S-1-";
+    if (value[0] == 0 && value[1] == 0) {
+        swprintf(part, std::size(part), L"%lu",
+                 static_cast<unsigned long>(value[2]) << 24 | value[3] << 16 | value[4] << 8 | value[5]);
+    } else {
+        swprintf(part, std::size(part), L"0x%02hx%02hx%02hx%02hx%02hx%02hx", value[0], value[1], value[2], value[3],
+                 value[4], value[5]);
+    }
+    text += part;
+    for (BYTE i = 0; i < *GetSidSubAuthorityCount(sid); ++i) {
+        swprintf(part, std::size(part), L"-%lu", static_cast<unsigned long>(*GetSidSubAuthority(sid, i)));
+        text += part;
+    }
+    return text;
+}
 
 std::optional<std::wstring> ImpersonatedUserSid() {
     const UniqueHandle token = ThreadToken();

@@ -13,6 +13,9 @@ std::optional<std::wstring> ImpersonatedUserSid();
 
 std::optional<std::wstring> AccountSid(const std::wstring& system, const std::wstring& account);
 
+/// The standard text of a valid SID, made by hand: what the system's converter gives when it can.
+std::wstring FormatSidText(void* sid);
+
 /// Empty when the system does not tell.
 std::wstring LogonUserName();
 

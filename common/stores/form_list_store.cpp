@@ -254,6 +254,8 @@ bool IsSharedFormIndex(HANDLE printer, int index) {
     return index >= 0 && static_cast<size_t>(index) < FormValues(printer, KeyMode::Read).Count(kSharedFormCount);
 }
 
+// Only a shared form must lie in the shared folder: a local one lies elsewhere by its nature, and would otherwise be
+// refused at every job while sharing is on.
 std::optional<std::wstring> GetFormFilePath(HANDLE printer, const DevOption& options, int index) {
     auto path = index >= 0 ? FormValues(printer, KeyMode::Read).Form(index) : std::nullopt;
     if (path && !SharedFolder(options).empty() && !IsFormInSharedFolder(options, *path) &&

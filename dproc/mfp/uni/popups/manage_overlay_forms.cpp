@@ -68,26 +68,10 @@ FormListEntry* SelectedListed(Dialog& dialog) {
     return row >= 0 && static_cast<size_t>(row) < listed.size() ? &listed[row] : nullptr;
 }
 
-// What the device answers over SNMP: its forms, each with the location of its label.
 std::vector<FormListEntry> AskDevice(HANDLE printer) {
-    std::vector<FormListEntry> forms;
-    const auto request = SIBLING_EXPORT(Sibling::Device, MIB_OverlayRequest);
-    const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeOverlayInfo);
     const std::string address = GetPrinterDeviceAddress(printer);
-    if (!request || !release || address.empty()) return forms;
-    const std::string community(GetSnmpReadCommunity(printer).View());
-    MibOverlayList* list = request(address.c_str(), 0, community.c_str());
-    if (!list) return forms;
-    const auto& locations = CurrentModel().pCapabilities->pOvlForm_LocationList;
-    for (const MibOverlayEntry& item : std::span(list->entries, list->count)) {
-        FormListEntry& entry = forms.emplace_back(FormListEntry{.onDevice = true});
-        CopyText(entry.szFname, TextOf(item.name).substr(0, kFileNameLimit));
-        CopyText(entry.szFormName, TextOf(item.text));
-        const auto location = std::ranges::find(locations, TextOf(item.label), &NamedOption::szKeyword);
-        entry.dwSrcType = location == locations.end() ? 0 : location->nValue;
-    }
-    release(list);
-    return forms;
+    if (address.empty()) return {};
+    return AskDeviceForms(address, std::string(GetSnmpReadCommunity(printer).View()));
 }
 
 ManageWork& LoadWork(Dialog& dialog) {
@@ -334,6 +318,28 @@ DialogDescriptor ManageOverlayForms(int templateId) {
 }
 
 }  // namespace
+
+// The device is asked for its form files (kind 1) only once it says that it is a model of this driver.
+std::vector<FormListEntry> AskDeviceForms(const std::string& address, const std::string& community) {
+    constexpr int kFormFiles = 1;
+    std::vector<FormListEntry> forms;
+    const auto isModel = SIBLING_EXPORT(Sibling::Device, MIB_IsModelOK);
+    const auto request = SIBLING_EXPORT(Sibling::Device, MIB_OverlayRequest);
+    const auto release = SIBLING_EXPORT(Sibling::Device, MIB_FreeOverlayInfo);
+    if (!isModel || !request || !release || !isModel(address.c_str(), community.c_str())) return forms;
+    MibOverlayList* list = request(address.c_str(), kFormFiles, community.c_str());
+    if (!list) return forms;
+    const auto& locations = CurrentModel().pCapabilities->pOvlForm_LocationList;
+    for (const MibOverlayEntry& item : std::span(list->entries, list->count)) {
+        FormListEntry& entry = forms.emplace_back(FormListEntry{.onDevice = true});
+        CopyText(entry.szFname, TextOf(item.name).substr(0, kFileNameLimit));
+        CopyText(entry.szFormName, TextOf(item.text));
+        const auto location = std::ranges::find(locations, TextOf(item.label), &NamedOption::szKeyword);
+        entry.dwSrcType = location == locations.end() ? 0 : location->nValue;
+    }
+    release(list);
+    return forms;
+}
 
 const DialogDescriptor& ManageOverlayFormsPopup() {
     static const DialogDescriptor popup = ManageOverlayForms(IDD_MANAGE_FORMS);

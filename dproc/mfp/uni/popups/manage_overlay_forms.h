@@ -24,6 +24,10 @@ INT_PTR CALLBACK ManageOvlFormT2DlgProc(HWND window, UINT message, WPARAM wParam
 // What the printer reports of the forms that it keeps; nothing when it cannot be asked.
 using DeviceFormSource = std::function<std::vector<FormListEntry>(HANDLE printer)>;
 
+// The forms that the device at `address` keeps, as SNMP reports them; none from a device that is not a model of this
+// driver, or that does not answer.
+std::vector<FormListEntry> AskDeviceForms(const std::string& address, const std::string& community);
+
 // `device` by default asks the printer's device over SNMP.
 INT_PTR OpenManageOvlFormDlg(HWND parent, const PageContext* context, const DeviceFormSource& device = {});
 

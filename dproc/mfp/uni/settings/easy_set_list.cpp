@@ -145,6 +145,7 @@ Bytes EasySetList::Blob(bool perUser) const {
     for (const EasySetPreset& preset : presets) {
         if (preset.isDefault || preset.perUser != perUser) continue;
         SettingsFileHeader header = preset.header;
+        header.defaultPreset = 0;  // a copy of the default one is a preset like any other
         header.textSize = BytesOfText(preset.text).size();
         for (const ByteView part : {BytesOfRecord(header), BytesOfText(preset.text)})
             blob.insert(blob.end(), part.begin(), part.end());

@@ -29,6 +29,8 @@ void ResetUserChoices(const PageContext* page, DocDMode& settings) {
     if (model.pCapabilities->bCustomMediaType) ValidateCustomMediaTypes(settings, options);
 }
 
+// The default preset's own choices are made after its settings are read, whether it is applied or only compared:
+// compared the other way round, settings that it gave would not match it again.
 std::optional<SettingsBundle> LayOver(const PageContext* page, const EasySetPreset& preset) {
     if (!GetSettingsRecord(page) || !GetDevOptionRecord(page)) return std::nullopt;
     const FixSettingRecord& fixed = LoadSheetLists(page).fixed;

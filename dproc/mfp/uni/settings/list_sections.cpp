@@ -85,6 +85,8 @@ bool MapRecords(SectionMapper& mapper, const ListFormat<Record>& format, std::ve
     return count.has_value();
 }
 
+// A list whose count the text lacks is not carried either: the sheet keeps its own, which a preset applied and saved
+// would otherwise wipe from the printer.
 template <class Record>
 void MapList(SectionMapper& mapper, std::wstring_view section, const ListFormat<Record>& format,
              std::optional<std::vector<Record>>& list) {

@@ -40,17 +40,23 @@ constexpr int kOtherModel = 256;
 
 struct FileDialogTexts {
     const char* table;
+    const char* name;
+    const char* comment;
     const char* filter;
     HelpTable help;
 };
 
 const FileDialogTexts kImport{"Dlg_ImportEasySet",
+                              "ImportEasyFile_Name",
+                              "ImportEasyFile_Comment",
                               "ImportEasyFile_Filter",
                               {{IDC_PRESET_NAME_LABEL, 9711},
                                {IDC_PRESET_NAME, 9711},
                                {IDC_PRESET_COMMENT_LABEL, 9712},
                                {IDC_PRESET_COMMENT, 9712}}};
 const FileDialogTexts kExport{"Dlg_ExportEasySet",
+                              "ExportEasyFile_Name",
+                              "ExportEasyFile_Comment",
                               "ExportEasyFile_Filter",
                               {{IDC_PRESET_NAME_LABEL, 9721},
                                {IDC_PRESET_NAME, 9721},
@@ -118,8 +124,8 @@ void LineUpWithFileTypes(HWND hook) {
 void Initialize(HWND hook, PresetFileDialogRecord& record) {
     SetWindowLongPtrW(hook, DWLP_USER, reinterpret_cast<LONG_PTR>(&record));
     const DialogTexts& texts = TableOf(record.import);
-    SetDlgItemTextW(hook, IDC_PRESET_NAME_LABEL, texts["EasySetFileName_ST"].c_str());
-    SetDlgItemTextW(hook, IDC_PRESET_COMMENT_LABEL, texts["EasySetFileComment_ST"].c_str());
+    SetDlgItemTextW(hook, IDC_PRESET_NAME_LABEL, texts[TextsOf(record.import).name].c_str());
+    SetDlgItemTextW(hook, IDC_PRESET_COMMENT_LABEL, texts[TextsOf(record.import).comment].c_str());
     SendDlgItemMessageW(hook, IDC_PRESET_NAME, EM_LIMITTEXT, kMaxNameLength, 0);
     SendDlgItemMessageW(hook, IDC_PRESET_COMMENT, EM_LIMITTEXT, kMaxCommentLength, 0);
     if (!record.import) {

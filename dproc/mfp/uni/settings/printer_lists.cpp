@@ -82,8 +82,11 @@ void PrinterLists::Replace(const CarriedLists& lists, const DevOption& options) 
     } else if (lists.forms) {
         ReplaceFormEntries(formEntries, *lists.forms);
     }
-    if (lists.publicWatermarks) publicWatermarks = *lists.publicWatermarks;
-    if (lists.privateWatermarks) privateWatermarks = *lists.privateWatermarks;
+    const auto take = [](const std::vector<WatermarkRecord>& carried, size_t limit) {
+        return std::vector(carried.begin(), carried.begin() + std::min(carried.size(), limit));
+    };
+    if (lists.publicWatermarks) publicWatermarks = take(*lists.publicWatermarks, kMaxPublicWatermarks);
+    if (lists.privateWatermarks) privateWatermarks = take(*lists.privateWatermarks, kMaxPrivateWatermarks);
     watermarkOrder =
         CompleteWatermarkOrder(lists.watermarkOrder.value_or(watermarkOrder), publicWatermarks, privateWatermarks);
     watermarkOrder.resize(std::min(watermarkOrder.size(), kMaxWatermarkOrder));

@@ -61,16 +61,13 @@ void SwitchOverlayOff(const PageContext* page, DocDMode& settings) {
     }
 }
 
-// A job that a connection spools to the server as a metafile cannot take the password along. The systems before Vista
-// are left as they are.
 void DropUnusablePasswordCopy(const PageContext* page, DocDMode& settings) {
     const ModelContext& model = CurrentModel();
-    if (IsPasswordCopy(*model.pCapabilities, settings) && IsKind0Page(page) && QueryOsVersion().IsVistaOrLater() &&
-        model.pCapabilities->bEMFSpool && GetDevOptionRecord(page)->EMFSpool &&
-        IsPrinterConnection(GetPagePrinterHandle(page))) {
-        settings.bCopyProtect = 0;
-        settings.nCSE_CopyProtectOp = model.DocDModeDefault.nCSE_CopyProtectOp;
-    }
+    const SheetHost host{.checkedPage = IsKind0Page(page),
+                         .connection = IsPrinterConnection(GetPagePrinterHandle(page)),
+                         .vistaOrLater = QueryOsVersion().IsVistaOrLater()};
+    DropUnusablePasswordCopy(settings, GetPopupSnapshotRecord(page), model.DocDModeDefault.nCSE_CopyProtectOp,
+                             *model.pCapabilities, *GetDevOptionRecord(page), host);
 }
 
 void LoadMiddleServerValues(HANDLE printer, SheetLists& lists) {
@@ -96,6 +93,20 @@ bool SavePublicWatermarks(const PageContext* page, const SheetLists& lists) {
 }
 
 }  // namespace
+
+// A job that a connection spools to the server as a metafile cannot take the password along. The systems before Vista
+// are left as they are.
+// The kind is the one of the sheet's copy of its settings. A copy that was never taken holds no kind at all, and the
+// model's default stands in: a kind of 0 would leave the protection without a choice when it is switched on again.
+void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode* snapshot, uint8_t defaultKind,
+                              const ModelCapabilities& capabilities, const DevOption& options, SheetHost host) {
+    if (IsPasswordCopy(capabilities, settings) && host.checkedPage && host.vistaOrLater && host.connection &&
+        capabilities.bColorDevice && options.EMFSpool) {
+        settings.bCopyProtect = 0;
+        const uint8_t kept = snapshot ? snapshot->nCSE_CopyProtectOp : 0;
+        settings.nCSE_CopyProtectOp = kept != 0 ? kept : defaultKind;
+    }
+}
 
 SheetLists& LoadSheetLists(const PageContext* page) {
     SheetLists& lists = SheetLocal<SheetLists>(page);

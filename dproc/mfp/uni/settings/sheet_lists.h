@@ -2,6 +2,7 @@
 // with the sheet. UI thread only.
 #pragma once
 
+#include "common/model/capabilities/model_capabilities.h"
 #include "common/records/fix_setting_record.h"
 #include "common/sheet/page_context.h"
 #include "common/stores/profile_store.h"
@@ -21,6 +22,18 @@ struct SheetLists : PrinterLists {
 
 /// The lists of the page's sheet. The first call loads them, and fits the sheet's settings to them.
 SheetLists& LoadSheetLists(const PageContext* page);
+
+// Where the sheet is open.
+struct SheetHost {
+    bool checkedPage = false;  // a page of the kind that checks the settings
+    bool connection = false;
+    bool vistaOrLater = false;
+};
+
+/// Drops a password copy that the job could not carry: the protection goes off and its kind becomes the one of
+/// `snapshot`, the sheet's copy of its settings, or `defaultKind` where that holds none.
+void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode* snapshot, uint8_t defaultKind,
+                              const ModelCapabilities& capabilities, const DevOption& options, SheetHost host);
 
 /// Goes on after a failure; true when all was written. A sheet that never loaded its lists has none to save.
 bool SaveSheetLists(const PageContext* page);

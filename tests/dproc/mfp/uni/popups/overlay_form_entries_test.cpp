@@ -3,11 +3,14 @@
 #include <commctrl.h>
 
 #include "base/text.h"
+#include "common/exports/device_queries.h"
 #include "common/model/capabilities/feature_settings.h"
+#include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialogs/overlay_forms.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/printer/test_printer.h"
+#include "tests/support/siblings/sibling_doubles.h"
 
 namespace orbelis::test {
 namespace {
@@ -185,6 +188,40 @@ TEST_F(PrinterForms, RemovingGivesAPrintersFormBackAndDropsAHandMadeOneOnlyOnYes
     EXPECT_EQ(TextOf(settings_.szOvlFname_PS), L"");
     // The printer's forms that nobody listed are forgotten when the manager closes.
     EXPECT_TRUE(Lists().formEntries.entries.empty());
+}
+
+// The printer's forms are its form files, and only a device that is a model of this driver is asked for them.
+TEST(DeviceForms, AreTheFormFilesOfAModelOfThisDriver) {
+    const AttachedModel model{kDriverModel, ui::kUiLibrary};
+    static bool isModel = false;
+    static int kind = -1;
+    static MibOverlayEntry entry{};
+    static MibOverlayList list{1, &entry};
+    CopyText(entry.name, "INVOICE");
+    CopyText(entry.text, "Invoice");
+    const auto& locations = model->pCapabilities->pOvlForm_LocationList;
+    if (!locations.empty()) CopyText(entry.label, locations.back().szKeyword);
+    ExportDoubles& doubles = SiblingDoubles();
+    doubles["MIB_IsModelOK"] =
+        reinterpret_cast<void*>(+[](const char*, const char*) WINAPI -> BOOL { return isModel; });
+    doubles["MIB_OverlayRequest"] =
+        reinterpret_cast<void*>(+[](const char*, int asked, const char*) WINAPI -> MibOverlayList* {
+            kind = asked;
+            return &list;
+        });
+    doubles["MIB_FreeOverlayInfo"] = reinterpret_cast<void*>(+[](MibOverlayList*) WINAPI {});
+
+    EXPECT_TRUE(ui::AskDeviceForms("127.0.0.1", "public").empty());
+    EXPECT_EQ(kind, -1) << "a device of another driver is not asked";
+    isModel = true;
+    const std::vector<FormListEntry> forms = ui::AskDeviceForms("127.0.0.1", "public");
+    EXPECT_EQ(kind, 1);
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_STREQ(forms[0].szFname, "INVOICE");
+    EXPECT_STREQ(forms[0].szFormName, "Invoice");
+    EXPECT_TRUE(forms[0].onDevice && !forms[0].stored);
+    EXPECT_EQ(forms[0].dwSrcType, locations.empty() ? 0 : locations.back().nValue);
+    doubles.clear();
 }
 
 }  // namespace

@@ -112,6 +112,18 @@ TEST_F(EasySets, AreStoredInChunksAndStaleChunksGo) {
     EXPECT_FALSE(Key().Read(L"EasySetData0002"));
 }
 
+TEST_F(EasySets, AreStoredAsNoDefaultPresetEvenWhenCopiedFromIt) {
+    EasySetList list;
+    EasySetPreset copy = LoadDefaultEasySet(printer);
+    copy.isDefault = false;
+    CopyText(copy.header.name, L"Copy");
+    list.AppendEasySet(std::move(copy), true);
+    ASSERT_TRUE(list.SaveUserEasySets(printer));
+    const EasySetPreset& stored = EasySetList::Load(printer).presets.back();
+    EXPECT_EQ(stored.Name(), L"Copy");
+    EXPECT_EQ(stored.header.defaultPreset, 0);
+}
+
 TEST_F(EasySets, KeepTheUsersOrderAndSurviveADamagedNeighbour) {
     EasySetList list = EasySetList::Load(printer);
     for (const auto& [name, perUser] : {std::pair{L"Same", false}, {L"Same", true}, {L"Last", true}}) {

@@ -104,6 +104,10 @@ TEST_F(PresetFileDialog, ImportsAFileOfThisPrinterUnderTheGivenName) {
         EXPECT_EQ(WindowText(GetAncestor(user.Hook(), GA_ROOT)),
                   model_->texts.dialogs["Dlg_ImportEasySet"]["Dlg_ImportEasySet"]);
         EXPECT_FALSE(user.IsReadOnly(IDC_PRESET_NAME));
+        const DialogTexts& texts = model_->texts.dialogs["Dlg_ImportEasySet"];
+        EXPECT_FALSE(texts["ImportEasyFile_Name"].empty());
+        EXPECT_EQ(user.Text(IDC_PRESET_NAME_LABEL), texts["ImportEasyFile_Name"]);
+        EXPECT_EQ(user.Text(IDC_PRESET_COMMENT_LABEL), texts["ImportEasyFile_Comment"]);
         user.Open(folder_.Path());
         user.Select(L"office.qsf");
         EXPECT_EQ(user.Text(IDC_PRESET_NAME), L"From file");
@@ -219,6 +223,10 @@ TEST_F(PresetFileDialog, ExportsUnderTheFavouritesName) {
                             EXPECT_EQ(DlgItemText(GetAncestor(user.Hook(), GA_ROOT), cmb13), L"Office")
                                 << "no folder of its own";
                             EXPECT_TRUE(user.IsReadOnly(IDC_PRESET_NAME) && user.IsReadOnly(IDC_PRESET_COMMENT));
+                            const DialogTexts& texts = model_->texts.dialogs["Dlg_ExportEasySet"];
+                            EXPECT_FALSE(texts["ExportEasyFile_Comment"].empty());
+                            EXPECT_EQ(user.Text(IDC_PRESET_NAME_LABEL), texts["ExportEasyFile_Name"]);
+                            EXPECT_EQ(user.Text(IDC_PRESET_COMMENT_LABEL), texts["ExportEasyFile_Comment"]);
                             EXPECT_EQ(user.Text(IDC_PRESET_NAME), L"Office");
                             EXPECT_EQ(user.Text(IDC_PRESET_COMMENT), L"For letters");
                             user.TypeFileName(folder_ / L"office");

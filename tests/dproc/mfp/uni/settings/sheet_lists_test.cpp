@@ -1,0 +1,99 @@
+#include "dproc/mfp/uni/settings/sheet_lists.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "common/records/option_values.h"
+#include "dproc/mfp/uni/settings/list_sections.h"
+
+namespace orbelis::test {
+namespace {
+
+TEST(SheetLists, APasswordCopyThatAConnectionCannotCarryIsDropped) {
+    constexpr ui::SheetHost kConnection{.checkedPage = true, .connection = true, .vistaOrLater = true};
+    const struct {
+        const char* name;
+        void (*change)(ModelCapabilities&, DevOption&, ui::SheetHost&);
+        bool dropped;
+    } cases[] = {
+        {"ColourModelSpoolingMetafiles", [](ModelCapabilities&, DevOption&, ui::SheetHost&) {}, true},
+        {"MonochromeModel", [](ModelCapabilities& m, DevOption&, ui::SheetHost&) { m.bColorDevice = false; }, false},
+        {"NoMetafiles", [](ModelCapabilities&, DevOption& o, ui::SheetHost&) { o.EMFSpool = 0; }, false},
+        {"LocalPrinter", [](ModelCapabilities&, DevOption&, ui::SheetHost& h) { h.connection = false; }, false},
+        {"BeforeVista", [](ModelCapabilities&, DevOption&, ui::SheetHost& h) { h.vistaOrLater = false; }, false},
+        {"UncheckedPage", [](ModelCapabilities&, DevOption&, ui::SheetHost& h) { h.checkedPage = false; }, false},
+        {"NoPasswordCopies", [](ModelCapabilities& m, DevOption&, ui::SheetHost&) { m.nCopyProtect = 1; }, false},
+    };
+    for (const auto& [name, change, dropped] : cases) {
+        SCOPED_TRACE(name);
+        // A model that spools no metafiles itself: only the colour and the device option count.
+        ModelCapabilities model{};
+        model.nCopyProtect = 2;
+        model.bColorDevice = true;
+        model.bEMFSpool = false;
+        DevOption options{};
+        options.EMFSpool = 1;
+        ui::SheetHost host = kConnection;
+        change(model, options, host);
+        DocDMode settings{};
+        settings.bCopyProtect = 1;
+        settings.nCSE_CopyProtectOp = kCopySecurityPasswordCopy;
+        DocDMode snapshot{};
+        snapshot.nCSE_CopyProtectOp = kCopySecurityRepeatedStamp;
+
+        ui::DropUnusablePasswordCopy(settings, &snapshot, kCopySecurityCopyGuard, model, options, host);
+        EXPECT_EQ(settings.bCopyProtect, dropped ? 0 : 1);
+        EXPECT_EQ(settings.nCSE_CopyProtectOp, dropped ? kCopySecurityRepeatedStamp : kCopySecurityPasswordCopy);
+    }
+}
+
+TEST(SheetLists, ADroppedPasswordCopyWithoutASnapshotTakesTheDefaultKind) {
+    ModelCapabilities model{};
+    model.nCopyProtect = 3;
+    model.bColorDevice = true;
+    DevOption options{};
+    options.EMFSpool = 1;
+    const DocDMode neverTaken{};
+    for (const DocDMode* snapshot : {&neverTaken, static_cast<const DocDMode*>(nullptr)}) {
+        DocDMode settings{};
+        settings.bCopyProtect = 1;
+        settings.nCSE_CopyProtectOp = kCopySecurityPasswordCopy;
+        ui::DropUnusablePasswordCopy(settings, snapshot, kCopySecurityCopyGuard, model, options,
+                                     {.checkedPage = true, .connection = true, .vistaOrLater = true});
+        EXPECT_EQ(std::tuple(settings.bCopyProtect, settings.nCSE_CopyProtectOp),
+                  std::tuple(uint8_t{0}, uint8_t{kCopySecurityCopyGuard}));
+    }
+}
+
+TEST(SheetLists, APresetBringsNoMoreWatermarksThanASheetHolds) {
+    const auto named = [](size_t count, const char* prefix) {
+        std::vector<WatermarkRecord> watermarks(count);
+        for (size_t i = 0; i < count; ++i) CopyText(watermarks[i].szKey, prefix + std::to_string(i));
+        return watermarks;
+    };
+    ui::PrinterLists lists;
+    lists.Replace({.privateWatermarks = named(25, "own"), .publicWatermarks = named(35, "shared")}, DevOption{});
+    EXPECT_EQ(lists.publicWatermarks.size(), 30u);
+    EXPECT_EQ(lists.privateWatermarks.size(), 20u);
+    EXPECT_EQ(lists.watermarkOrder.size(), 50u);
+    EXPECT_EQ(TextOf(lists.publicWatermarks.back().szKey), "shared29");
+}
+
+TEST(SheetLists, AWatermarkListThatAPresetLacksStays) {
+    const auto text = SettingsTextStore::ParseSettingsText(L"[Watermark_Private]\r\nWMInfoCnt=0\r\n");
+    ASSERT_TRUE(text);
+    ui::CarriedLists carried;
+    SectionMapper reader = SectionMapper::Reader(*text);
+    ui::SerializeListSections(reader, carried, {.watermarks = 1, .publicWatermarks = 1});
+    EXPECT_FALSE(carried.publicWatermarks);
+    ASSERT_TRUE(carried.privateWatermarks);
+
+    ui::PrinterLists lists{.publicWatermarks = std::vector<WatermarkRecord>(2),
+                           .privateWatermarks = std::vector<WatermarkRecord>(3)};
+    lists.Replace(carried, DevOption{});
+    EXPECT_EQ(lists.publicWatermarks.size(), 2u);
+    EXPECT_TRUE(lists.privateWatermarks.empty());
+}
+
+}  // namespace
+}  // namespace orbelis::test
