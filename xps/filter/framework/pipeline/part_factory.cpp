@@ -48,8 +48,8 @@ ComPtr<IFixedDocument> CPartFactory::CreateFixedDocument() const {
 
 ComPtr<IFixedPage> CPartFactory::CreateFixedPage(Size size, const std::function<void(CMarkupWriter&)>& content) const {
     return WriteFixedPage([&](CMarkupWriter& out) {
-        out.StartElement(kFixedPage).Attribute(L"Width", size.width).Attribute(L"Height", size.height);
-        out.Attribute(L"xmlns", xmlns::kPageMarkup).Attribute(L"xml:lang", L"und");
+        out.StartElement(kFixedPage).Attribute(L"xmlns", xmlns::kPageMarkup).Attribute(L"xml:lang", L"und");
+        out.Attribute(L"Width", size.width).Attribute(L"Height", size.height);
         if (content) content(out);
         out.Write({}).EndElement();
     });

@@ -78,6 +78,12 @@ void CXpsFilter::Send(IFixedPage& page) {
     ThrowIfFailed(writer_->SendFixedPage(&page));
 }
 
+void CXpsFilter::SendPageAndClearList(IFixedPage* page, std::vector<std::wstring>& list) {
+    list.clear();
+    if (!page) throw CXDException(E_POINTER);
+    Send(*page);
+}
+
 // False when the neighbours speak in streams, not in XPS parts.
 bool CXpsFilter::ConnectReaderWriter() {
     ComPtr<IUnknown> reader;
@@ -137,6 +143,8 @@ CXpsFilter::SpooledJob CXpsFilter::FindSpooledJob() const {
     return {Properties().FindUserSecurityToken(), Properties().PrinterHandle(), Properties().PrintJobId()};
 }
 
+// A token that the pipeline gives but the system will not impersonate leaves the job undeleted, and the failure goes to
+// the manager instead: the job is never deleted with the rights of the service in place of the user's.
 bool CXpsFilter::DeleteJob(const SpooledJob& job) {
     std::optional<Impersonation> user;
     if (job.user) user.emplace(*job.user);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "xps/filter/framework/pipeline/part_factory.h"
 #include "xps/filter/framework/pipeline/pipeline_filter.h"
@@ -49,6 +50,8 @@ protected:
     void Send(IFixedDocumentSequence& sequence);
     void Send(IFixedDocument& document);
     void Send(IFixedPage& page);
+    /// Empties `list` first, whatever follows; then sends the page. A null page throws E_POINTER.
+    void SendPageAndClearList(IFixedPage* page, std::vector<std::wstring>& list);
 
     /// For the hooks: there is no writer before StartOperation.
     const CPartFactory& Parts() const { return parts_.value(); }

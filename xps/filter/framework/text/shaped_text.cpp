@@ -19,19 +19,23 @@ std::vector<ClusterEntry> BuildClusters(std::span<const std::uint16_t> logicalCl
     const bool rightToLeft = starts.front() > starts.back();
     if (rightToLeft) std::ranges::reverse(starts);
 
-    // Right to left, a cluster "starts" at its rightmost glyph. Counting from 0 keeps the first one's other glyphs.
-    std::vector<ClusterEntry> clusters(1);
+    // Left to right, a code unit names the first glyph of its cluster; right to left, the last one in glyph order, so
+    // that there a cluster ends where its own number says and not where the next one's does. Glyphs before the first
+    // cluster belong to it, and those after the last cluster to that one.
+    std::vector<ClusterEntry> clusters;
     int counted = 0;
-    int current = starts.front();
-    for (const int start : starts) {
-        if (start > current) {
-            clusters.back().glyphs = start - counted;
-            counted = current = start;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (i == 0 || starts[i] != starts[i - 1]) {
+            if (!clusters.empty()) {
+                const int end = rightToLeft ? starts[i - 1] + 1 : starts[i];
+                clusters.back().glyphs = std::clamp(end, counted, glyphCount) - counted;
+                counted += clusters.back().glyphs;
+            }
             clusters.emplace_back();
         }
         ++clusters.back().codeUnits;
     }
-    clusters.back().glyphs = glyphCount - counted;
+    clusters.back().glyphs = std::max(glyphCount - counted, 0);
     return clusters;
 }
 

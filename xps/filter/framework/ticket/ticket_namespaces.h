@@ -34,6 +34,8 @@ std::wstring ChooseNamespacePrefix(const TicketNode& root, NamespaceKind kind);
 void DeclareNamespace(TicketNode& root, NamespaceKind kind, std::wstring_view prefix);
 
 /// Declares the namespaces of `source` on `target`, and tells how the names of `source` are to be spelt there.
+/// A namespace that only `source` declares is declared on `target` too: the names and QName values that come over
+/// with it would otherwise be left without a namespace, and the written ticket would not parse.
 CPrefixMap AdoptNamespaces(TicketNode& target, const TicketNode& source);
 
 /// The node and all in it with the leading prefixes of its names and QName values replaced, all at once.

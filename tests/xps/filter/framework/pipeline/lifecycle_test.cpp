@@ -31,6 +31,7 @@ struct World {
     std::wstring printerName = L"Printer";
     COINIT apartment = COINIT_APARTMENTTHREADED;
     bool hasPrinterName = true;
+    bool sendsNullPage = false;
     int ticketStreams = 0;
     std::string log;
 } world;
@@ -127,6 +128,11 @@ class Filter final : public CXpsFilter {
     void OnXpsDocument(IXpsDocument& document) override {
         if (world.shutDownInHook) std::thread([this] { ShutdownOperation(); }).join();
         ThrowIfFailed(world.hookResult);
+        if (world.sendsNullPage) {
+            std::vector<std::wstring> list{L"one", L"two"};
+            const HRESULT sent = GuardResult([&] { SendPageAndClearList(nullptr, list); });
+            Log(Format("null-page:%X:%d", static_cast<DWORD>(sent), static_cast<int>(list.size())));
+        }
         Send(document);
     }
     void OnEndOfParts() override { Log("end"); }
@@ -204,6 +210,12 @@ TEST(PartLoop, AFilterThatNeverRanStillReports) {
     EXPECT_EQ(filter->InitializeFilter(nullptr, pipeline.Get(), pipeline.Get()), E_POINTER);
     filter.Reset();
     EXPECT_EQ(world.log, "shutdown:80004003 finished");
+}
+
+TEST(PartLoop, SendingANullPageEmptiesTheListFirst) {
+    world = {.sendsNullPage = true};
+    EXPECT_EQ(RunFilter(), S_OK);
+    EXPECT_THAT(world.log, testing::StartsWith("take null-page:80004003:0 send"));
 }
 
 TEST(ComServer, HandsOutTheFilterItself) {

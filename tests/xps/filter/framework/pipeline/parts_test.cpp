@@ -105,8 +105,8 @@ TEST(PartFactory, MakesPages) {
     const XpsFile& file = run.Output();
     EXPECT_THAT(file.Page(1).name, MatchesRegex("/QVTest_FP_\\d+_-?\\d+_\\d+\\.xml"));
     EXPECT_EQ(file.Page(1).markup,
-              R"(<?xml version="1.0" encoding="utf-8"?><FixedPage Width="816.000000" Height="1122.400000")"
-              R"( xmlns="http://schemas.microsoft.com/xps/2005/06" xml:lang="und"></FixedPage>)");
+              R"(<?xml version="1.0" encoding="utf-8"?><FixedPage xmlns="http://schemas.microsoft.com/xps/2005/06")"
+              R"( xml:lang="und" Width="816.000000" Height="1122.400000"></FixedPage>)");
     EXPECT_THAT(file.Page(1).ticket, Optional(HasSubstr(R"(XMLSchema" version="1" xmlns:psk=)")));
     EXPECT_THAT(file.Page(2).markup, ContainsRegex(R"( Height="816\S* Width="1056\S*></FixedPage>$)"));
     EXPECT_EQ(file.Page(3).width, 816);

@@ -26,6 +26,9 @@ TEST(Clusters, FollowTheGlyphOrderAndCountEveryGlyph) {
         {{2, 1, 1, 0}, 3, {{1, 1}, {2, 1}, {1, 1}}},
         {{2, 1, 1}, 3, {{2, 2}, {1, 1}}},
         {{1, 1}, 2, {{2, 2}}},
+        // Right to left, a cluster ends at the glyph that its code units name.
+        {{2, 2, 0}, 3, {{1, 1}, {2, 2}}},
+        {{4, 3, 3, 3, 0}, 5, {{1, 1}, {3, 3}, {1, 1}}},
     };
     for (const auto& [logical, glyphs, expected] : cases) EXPECT_EQ(BuildClusters(logical, glyphs), expected);
 }
@@ -60,6 +63,12 @@ TEST_F(Shaping, ClustersAccountForEveryCharacterAndGlyph) {
         EXPECT_EQ(all.glyphs, std::ssize(shaped.glyphs)) << text;
     }
     EXPECT_EQ(THROWN(Shape(L"")), E_INVALIDARG);
+}
+
+TEST_F(Shaping, APointedLetterOfRightToLeftTextKeepsItsPoints) {
+    const ShapedText shaped = Shape(L"\u05D0\u05D1\u05B0\u05B8\u05D2");
+    ASSERT_EQ(shaped.glyphs.size(), 5u);
+    EXPECT_EQ(shaped.clusters, (Clusters{{1, 1}, {3, 3}, {1, 1}}));
 }
 
 TEST_F(Shaping, CoverageCountsTheRealGlyphs) {
