@@ -78,7 +78,8 @@ Rows PerPageRows() {
 // Without a choice of modes, the tray of the interleaves takes the place of the modes.
 void RaiseInterleaveTray(Dialog& page) {
     const ModelCapabilities& model = page.Capabilities();
-    if (!model.bOHP_Interleave || model.bOHP_Interleave_op) return;
+    // My Tab lays out its copies itself.
+    if (!model.bOHP_Interleave || model.bOHP_Interleave_op || page.IsHosted()) return;
     const HWND window = page.Window();
     StopIconEntry* icon = FindStopIcon(window, IDC_OHP_TRAY_STOP);
     const RECT label = GetDlgItemClientRect(window, IDC_OHP_TRAY_LABEL);
@@ -152,11 +153,17 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
         .logo = 3,
         .rows = CoverRows() + PerPageRows() + inserted,
         .panes = DocumentPanes(),
-        .opening = {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true},
-        .checkAfterDefaults = false,
+        .opening = {.fits = {DropInterleaveWithoutModes, FitCoverModes, ResetUnsupportedLayouts},
+                    .checkAfterFits = true},
+        // The page can always be left: every change is checked as it is made.
+        .page = {.validatesOnLeave = false},
         .isAvailable = IsTabControlAvailable,
         .onOpen = RaiseInterleaveTray,
-        .onDefaults = SettleDefaults,
+        .locked =
+            LockedWithPanes({IDC_FRONT_COVER, IDC_FRONT_COVER_MODE, IDC_FRONT_COVER_TRAY_LABEL, IDC_FRONT_COVER_TRAY,
+                             IDC_BACK_COVER, IDC_BACK_COVER_MODE, IDC_BACK_COVER_TRAY_LABEL, IDC_BACK_COVER_TRAY,
+                             IDC_PER_PAGE, IDC_PER_PAGE_LIST, IDC_OHP, IDC_OHP_MODE, IDC_OHP_TRAY_LABEL, IDC_OHP_TRAY,
+                             IDC_CARBON_COPY, IDC_CARBON_COPY_DETAILS, IDC_DEFAULTS}),
     };
 }
 

@@ -26,6 +26,8 @@ namespace orbelis::ui {
 namespace {
 
 constexpr int kHelpTopic = 200;
+constexpr int kNoticeHelpTopic = 202;
+constexpr int kNoticeHideHelpTopic = 203;
 constexpr int kNoticeHint = 20;
 constexpr COLORREF kNoticeOuterPen = 0xFF0000;
 constexpr COLORREF kNoticeInnerPen = 0xFF8484;
@@ -146,10 +148,14 @@ void StoreNoticeChoice(Dialog& child) {
 Rows NoticeRows() {
     return {
         Button(IDC_MY_TAB_NOTICE_HELP, "MyTabNoticeHelp", [](Dialog& child) { ShowHelp(child.Window(), kHelpTopic); })
-            .NeverLocked(),
+            .With(IDC_MY_TAB_NOTICE_ICON, {}, kNoticeHelpTopic)
+            .With(IDC_MY_TAB_NOTICE_TEXT, {}, kNoticeHelpTopic)
+            .NeverLocked()
+            .Help(kNoticeHelpTopic),
         Check(IDC_MY_TAB_NOTICE_HIDE, "MyTabNoticeHide", RECORD_FIELD(NoticeChoice, hidden))
             .Commits(Commit::Unchecked)
-            .NeverLocked(),
+            .NeverLocked()
+            .Help(kNoticeHideHelpTopic),
     };
 }
 
