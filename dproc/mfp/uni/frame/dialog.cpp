@@ -319,16 +319,36 @@ void Dialog::ShowAll() {
 
 void Dialog::MarkChanged(bool tellPanes) {
     const DialogKind kind = descriptor_.kind;
-    if (!MayChange()) return;
-    if (kind == DialogKind::Popup && descriptor_.marksOpener) {
-        if (Dialog* opener = Of(GetParent(window_))) opener->MarkChanged(tellPanes);
+    if (!MayChange() || kind == DialogKind::ChildPage) return;
+    if (kind == DialogKind::Popup) {
+        // The favourites of the page that opened the popup no longer name the settings; the sheet counts as changed
+        // only when the popup is accepted, unless it says otherwise.
+        Dialog* page = OpeningPage();
+        if (page && descriptor_.marksOpener) return page->MarkChanged(tellPanes);
+        if (page && tellPanes) page->TellPanes();
         return;
     }
-    if (kind == DialogKind::Popup || kind == DialogKind::ChildPage) return;
     // The page that hosts this one marks the real sheet, and tells its panes.
     if (Dialog* host = IsHosted() ? Of(GetParent(window_)) : nullptr) return host->MarkChanged(tellPanes);
     PropSheet_Changed(GetParent(window_), window_);
-    if (!tellPanes) return;
+    if (tellPanes) TellPanes();
+}
+
+Dialog* Dialog::OpeningPage() const {
+    // A modal popup is owned by the top window of its opener: the sheet, or the popup that opened it.
+    for (HWND owner = GetParent(window_); owner; owner = GetParent(owner)) {
+        if (Dialog* dialog = Of(owner)) {
+            if (dialog->IsPage()) return dialog;
+            continue;
+        }
+        const HWND page = PropSheet_GetCurrentPageHwnd(owner);
+        return page ? Of(page) : nullptr;
+    }
+    return nullptr;
+}
+
+void Dialog::TellPanes() {
+    if (Dialog* host = IsHosted() ? Of(GetParent(window_)) : nullptr) return host->TellPanes();
     for (const Pane* pane : descriptor_.panes) Run(pane->onChanged, *this);
 }
 

@@ -115,8 +115,13 @@ public:
     void Show(int controlId);
 
     // Enables the sheet's Apply button and, unless `tellPanes` is false, tells the panes, so that the favourites no
-    // longer name the settings. A popup's opener does that for it.
+    // longer name the settings. A popup of the job's settings only tells the favourites of the page that opened it,
+    // whose sheet counts as changed when the popup is accepted (or at once with DialogDescriptor::marksOpener).
     void MarkChanged(bool tellPanes = true);
+
+    // The page of the sheet that opened this popup, directly or through other popups; null for a page, or a popup
+    // that opened without a sheet.
+    Dialog* OpeningPage() const;
 
     // Runs a popup, during which a page goes on showing the settings as they were. True after OK.
     bool OpenPopup(const Launcher& launcher);
@@ -167,6 +172,7 @@ private:
     void ShowAll();
     void UpdateStates();
     void UpdateState(RowState& state);
+    void TellPanes();
 
     const DialogDescriptor& descriptor_;
     HWND window_;
