@@ -120,6 +120,13 @@ TEST_F(Rules, ATabKeepsTheUserOnlyForWhatItChecks) {
              settings.nStapleMode = kNotListed;
          },
          IDC_STAPLE_MODE, true},
+        // The zoom's edit is disabled while the zoom fits the paper: a zoom out of range does not keep the user.
+        {"zoom out of range while it fits the paper", kBasicTab,
+         [](DocDMode& settings) {
+             settings.bScaleAuto = 1;
+             settings.nScale = 9999;
+         },
+         IDC_ZOOM, true},
         {"resolution not listed", kQualityTab, [=](DocDMode& settings) { settings.byResolution = kNotListed; },
          IDC_RESOLUTION, true},
     };
@@ -127,8 +134,10 @@ TEST_F(Rules, ATabKeepsTheUserOnlyForWhatItChecks) {
         Input() = core_.DocumentDevMode().PluginRecord<DocDMode>();
         c.setUp(Input());
         const DialogUser page = Open(c.tab);
-        ASSERT_EQ(page.Chosen(c.badControl), -1) << c.name;
-        const bool left = GoTo(kBasicTab).Window() != page.Window();
+        if (IsOfClass(GetDlgItem(page.Window(), c.badControl), WC_COMBOBOXW)) {
+            ASSERT_EQ(page.Chosen(c.badControl), -1) << c.name;
+        }
+        const bool left = GoTo(c.tab == kBasicTab ? kLayoutTab : kBasicTab).Window() != page.Window();
         EXPECT_EQ(left, c.leaves) << c.name;
         if (!left) {
             EXPECT_EQ(GetDlgCtrlID(GetFocus()), c.badControl) << c.name;
