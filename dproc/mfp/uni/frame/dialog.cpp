@@ -441,22 +441,33 @@ bool Dialog::Validate() {
 }
 
 bool Dialog::Leave() {
-    const PageHabits& habits = descriptor_.page;
     if (!MayChange()) return true;
-    if (!habits.validatesOnLeave) {
-        if (habits.readsOnLeave) Validate();
-        return true;
+    if (!IsHosted()) return LeaveAs(descriptor_);
+    // The copies on a hosted page are left as their own pages would be.
+    return LeaveAs(descriptor_) &&
+           std::ranges::all_of(descriptor_.hostedFrom, [this](const DialogDescriptor* home) { return LeaveAs(*home); });
+}
+
+bool Dialog::LeaveAs(const DialogDescriptor& home) {
+    const PageHabits& habits = home.page;
+    if (!habits.validatesOnLeave && !habits.readsOnLeave) return true;
+    if (!habits.validatesOnLeave || !habits.leaveChecks) {
+        for (RowState& state : rows_) {
+            if (state.home != &home || ValidateRow(state, false) || !habits.validatesOnLeave) continue;
+            SetDlgItemFocus(window_, state.row->id);
+            return false;
+        }
+        return !habits.validatesOnLeave || &home != &descriptor_ || Holds(home.onAccept, *this);
     }
-    if (!habits.leaveChecks) return Validate();
     for (const int id : *habits.leaveChecks) {
         RowState* state = FindState(id);
         // An absent control reads as acceptable.
-        if (!state || unavailable_.contains(id) || !Holds(state->row->shownIf, *this)) continue;
+        if (!state || state->home != &home || unavailable_.contains(id) || !Holds(state->row->shownIf, *this)) continue;
         if (ValidateRow(*state, true)) continue;
         SetDlgItemFocus(window_, id);
         return false;
     }
-    return Holds(descriptor_.onAccept, *this);
+    return &home != &descriptor_ || Holds(home.onAccept, *this);
 }
 
 bool Dialog::TakeDefault(const Row& row) {

@@ -167,6 +167,7 @@ private:
     bool Stands(const Row& row, int controlId, RecordCopy& before, bool askConstraints);
     bool Conclude(RowState& state, RecordCopy& before, bool stands);
     bool ValidateRow(RowState& state, bool evenUnusable);
+    bool LeaveAs(const DialogDescriptor& home);
     bool TakeDefault(const Row& row);
     void SetTexts();
     void ShowAll();

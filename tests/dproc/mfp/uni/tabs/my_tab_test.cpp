@@ -8,6 +8,7 @@
 #include "common/stores/user_key.h"
 #include "common/stores/watermark_store.h"
 #include "resources/dialogs/quality.h"
+#include "resources/dialogs/shared_controls.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
@@ -130,6 +131,18 @@ TEST_F(MyTab, ABadEntryInACopyKeepsMyTabInFront) {
     Copies(page).Type(IDC_COPIES, L"0");
     EXPECT_EQ(GoTo(kBasicTab).Window(), page.Window());
     EXPECT_THAT(boxes_.Take(), testing::SizeIs(1));
+}
+
+// Each copy is left as its own tab would be: the Cover Page tab can always be left.
+TEST_F(MyTab, ACopyIsLeftAsItsOwnTabWouldBe) {
+    const std::array<int32_t, 4> layout{IDC_FRONT_COVER, -1, IDC_COPIES_LABEL, 0};
+    OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
+        .Write(L"MyTabData", StoredValue::Binary(BytesOfRecord(layout)));
+    Input().bFrontCover = 1;
+    Input().nFrontCoverTray = 99;  // in no list
+    const DialogUser page = Open(kMyTab);
+    ASSERT_EQ(Copies(page).Chosen(IDC_FRONT_COVER_TRAY), -1);
+    EXPECT_NE(GoTo(kBasicTab).Window(), page.Window());
 }
 
 TEST_F(MyTab, CancellingTheCustomiseDialogKeepsTheLayout) {
