@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/owner.h"
 #include "common/dialogs/controls.h"
@@ -160,9 +161,27 @@ const Row* Dialog::FindRow(int controlId) const {
     return found == rows_.end() ? nullptr : found->row;
 }
 
-Dialog::RowState* Dialog::FindState(int controlId) {
-    const auto found = std::ranges::find(rows_, FindRow(controlId), &RowState::row);
+const Dialog::RowState* Dialog::FindState(int controlId) const {
+    const auto found =
+        std::ranges::find_if(rows_, [&](const RowState& state) { return state.row->FindControl(controlId); });
     return found == rows_.end() ? nullptr : &*found;
+}
+
+Dialog::RowState* Dialog::FindState(int controlId) {
+    return const_cast<RowState*>(std::as_const(*this).FindState(controlId));
+}
+
+bool Dialog::Locks(const DialogDescriptor& home, const Row* row, int controlId) const {
+    if (MayChange()) return false;
+    if (!home.locked) return !row || row->locked;
+    const auto listed = [&](int id) { return std::ranges::find(*home.locked, id) != home.locked->end(); };
+    // A spinner would change the number of a locked edit behind the user's back.
+    return listed(controlId) || (row && row->relatedId != 0 && controlId == row->relatedId && listed(row->id));
+}
+
+bool Dialog::IsLocked(int controlId) const {
+    const RowState* state = FindState(controlId);
+    return state ? Locks(*state->home, state->row, controlId) : Locks(descriptor_, nullptr, controlId);
 }
 
 std::unique_ptr<RecordCopy> Dialog::CopyRecords() const {
@@ -203,8 +222,9 @@ bool Dialog::Change(int controlId, const Condition& edit) {
 bool Dialog::Stands(const Row& row, int controlId, RecordCopy& before, bool askConstraints) {
     const auto pictureWaits = SetForScope<const DocDMode*>(Sheet().settingsBeforeChange, &before.settings);
     Run(row.onStored, *this);
-    if (Differs(row, before) && !Holds(row.confirm, *this)) return false;
-    return !askConstraints || !IsRefusal(Check(controlId));
+    if (!row.confirmsAfterCheck && Differs(row, before) && !Holds(row.confirm, *this)) return false;
+    if (askConstraints && IsRefusal(Check(controlId))) return false;
+    return !row.confirmsAfterCheck || !Differs(row, before) || Holds(row.confirm, *this);
 }
 
 bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
@@ -251,7 +271,13 @@ void Dialog::Update() {
 void Dialog::UpdateStates() {
     const HWND focus = GetFocus();
     for (RowState& state : rows_) UpdateState(state);
-    EnableDlgItemIfVisible(window_, IDC_DEFAULTS, MayChange());
+    EnableDlgItemIfVisible(window_, IDC_DEFAULTS, !IsLocked(IDC_DEFAULTS));
+    // What a list locks besides the rows: pictures, and the labels that belong to no row.
+    if (descriptor_.locked && !MayChange()) {
+        for (const int id : *descriptor_.locked) {
+            if (!FindState(id)) EnableDlgItemIfVisible(window_, id, FALSE);
+        }
+    }
     ShowStopIcons(window_);
     // A disabled control that kept the focus would leave the keyboard dead.
     if (IsChild(window_, focus) && !IsWindowEnabled(focus)) SendMessageW(window_, WM_NEXTDLGCTL, 0, FALSE);
@@ -260,18 +286,20 @@ void Dialog::UpdateStates() {
 void Dialog::UpdateState(RowState& state) {
     const Row& row = *state.row;
     const bool shown = Holds(row.shownIf, *this);
-    const bool enabled = shown && (MayChange() || !row.locked) && Holds(row.enabledIf, *this);
+    const bool enabled = shown && Holds(row.enabledIf, *this);
     const auto isFree = [&](const RowControl& input) {
         return input.role == RowControl::Role::Input && !unavailable_.contains(input.id) &&
-               !GetConstraintChecker(model_).IsRestricted(descriptor_.id, input.id);
+               !GetConstraintChecker(model_).IsRestricted(descriptor_.id, input.id) &&
+               !Locks(*state.home, &row, input.id);
     };
     state.usable = enabled && std::ranges::any_of(row.controls, isFree);
 
     for (const RowControl& control : row.controls) {
         const bool visible = shown && !unavailable_.contains(control.id);
         if (control.role != RowControl::Role::StopIcon) {
-            const bool free =
-                control.role != RowControl::Role::Input || (isFree(control) && Holds(control.enabledIf, *this));
+            const bool free = control.role != RowControl::Role::Input
+                                  ? !Locks(*state.home, &row, control.id)
+                                  : isFree(control) && Holds(control.enabledIf, *this);
             SetControlState(Control(control.id), visible, state.usable && free);
         } else if (StopIconEntry* icon = FindStopIcon(window_, control.id)) {
             icon->offered = visible;
@@ -289,12 +317,38 @@ void Dialog::ShowAll() {
     Update();
 }
 
-void Dialog::MarkChanged() {
+void Dialog::MarkChanged(bool tellPanes) {
     const DialogKind kind = descriptor_.kind;
-    if (kind == DialogKind::Popup || kind == DialogKind::ChildPage || !MayChange()) return;
+    if (!MayChange() || kind == DialogKind::ChildPage) return;
+    if (kind == DialogKind::Popup) {
+        // The favourites of the page that opened the popup no longer name the settings; the sheet counts as changed
+        // only when the popup is accepted, unless it says otherwise.
+        Dialog* page = OpeningPage();
+        if (page && descriptor_.marksOpener) return page->MarkChanged(tellPanes);
+        if (page && tellPanes) page->TellPanes();
+        return;
+    }
     // The page that hosts this one marks the real sheet, and tells its panes.
-    if (Dialog* host = IsHosted() ? Of(GetParent(window_)) : nullptr) return host->MarkChanged();
+    if (Dialog* host = IsHosted() ? Of(GetParent(window_)) : nullptr) return host->MarkChanged(tellPanes);
     PropSheet_Changed(GetParent(window_), window_);
+    if (tellPanes) TellPanes();
+}
+
+Dialog* Dialog::OpeningPage() const {
+    // A modal popup is owned by the top window of its opener: the sheet, or the popup that opened it.
+    for (HWND owner = GetParent(window_); owner; owner = GetParent(owner)) {
+        if (Dialog* dialog = Of(owner)) {
+            if (dialog->IsPage()) return dialog;
+            continue;
+        }
+        const HWND page = PropSheet_GetCurrentPageHwnd(owner);
+        return page ? Of(page) : nullptr;
+    }
+    return nullptr;
+}
+
+void Dialog::TellPanes() {
+    if (Dialog* host = IsHosted() ? Of(GetParent(window_)) : nullptr) return host->TellPanes();
     for (const Pane* pane : descriptor_.panes) Run(pane->onChanged, *this);
 }
 
@@ -363,11 +417,12 @@ void Dialog::Load() {
     loaded_ = true;
 }
 
-bool Dialog::ValidateRow(RowState& state) {
+bool Dialog::ValidateRow(RowState& state, bool evenUnusable) {
     const Row& row = *state.row;
     // When an earlier row has set this one's field, the control is out of date.
-    if (const auto shown = state.shown; state.usable && shown == row.Appearance(*this)) {
-        if (!ReadRow(state, Reading::Final)) return false;
+    if (const auto shown = state.shown; (state.usable || evenUnusable) && shown == row.Appearance(*this)) {
+        // What the user cannot reach is taken if it is good, and never keeps the dialog.
+        if (!ReadRow(state, state.usable ? Reading::Final : Reading::Editing)) return !state.usable;
         if (state.shown != shown) MarkChanged();
     }
     Run(row.onStored, *this);
@@ -375,39 +430,83 @@ bool Dialog::ValidateRow(RowState& state) {
 }
 
 bool Dialog::Validate() {
-    if (!MayChange()) return true;
+    // Without a list of its own, a dialog has nothing that such a user may have changed.
+    if (!MayChange() && !descriptor_.locked) return true;
     for (RowState& state : rows_) {
-        if (ValidateRow(state)) continue;
+        if (ValidateRow(state, false)) continue;
         SetDlgItemFocus(window_, state.row->id);
         return false;
     }
     return Holds(descriptor_.onAccept, *this);
 }
 
-void Dialog::TakeDefault(const Row& row) {
+bool Dialog::Leave() {
+    if (!MayChange()) return true;
+    if (!IsHosted()) return LeaveAs(descriptor_);
+    // The copies on a hosted page are left as their own pages would be.
+    return LeaveAs(descriptor_) &&
+           std::ranges::all_of(descriptor_.hostedFrom, [this](const DialogDescriptor* home) { return LeaveAs(*home); });
+}
+
+bool Dialog::LeaveAs(const DialogDescriptor& home) {
+    const PageHabits& habits = home.page;
+    if (!habits.validatesOnLeave && !habits.readsOnLeave) return true;
+    if (!habits.validatesOnLeave || !habits.leaveChecks) {
+        for (RowState& state : rows_) {
+            if (state.home != &home || ValidateRow(state, false) || !habits.validatesOnLeave) continue;
+            SetDlgItemFocus(window_, state.row->id);
+            return false;
+        }
+        return !habits.validatesOnLeave || &home != &descriptor_ || Holds(home.onAccept, *this);
+    }
+    for (const int id : *habits.leaveChecks) {
+        RowState* state = FindState(id);
+        // An absent control reads as acceptable.
+        if (!state || state->home != &home || unavailable_.contains(id) || !Holds(state->row->shownIf, *this)) continue;
+        if (ValidateRow(*state, true)) continue;
+        SetDlgItemFocus(window_, id);
+        return false;
+    }
+    return &home != &descriptor_ || Holds(home.onAccept, *this);
+}
+
+bool Dialog::TakeDefault(const Row& row) {
     Defaults();
-    if (!Holds(row.defaultsIf, *this) || !Differs(row, *defaults_)) return;
+    if (!Holds(row.defaultsIf, *this) || !Differs(row, *defaults_)) return false;
     for (const Setting& setting : row.settings) {
         std::ranges::copy(setting.Bytes(defaults_->View()), setting.Bytes(records_).begin());
     }
     Run(row.onStored, *this);
     Run(row.onChanged, *this);
+    return true;
 }
 
 void Dialog::RestoreDefaults() {
     FocusDlgItemIfNeeded(window_, IDC_DEFAULTS);
-    const auto before = CopyRecords();
-    for (const RowState& state : rows_) TakeDefault(*state.row);
+    tookDefaults_.clear();
+    if (descriptor_.defaultsOnlyShown) {
+        // The controls show the defaults while the settings keep what they hold, until the popup reads its controls.
+        const auto kept = CopyRecords();
+        for (const RowState& state : rows_) TakeDefault(*state.row);
+        ShowAll();
+        Restore(*kept);
+        for (RowState& state : rows_) state.shown = state.row->Appearance(*this);
+        return;
+    }
+    for (const RowState& state : rows_) {
+        if (TakeDefault(*state.row)) tookDefaults_.insert(state.row->id);
+    }
     Run(descriptor_.onDefaults, *this);
-    if (descriptor_.checkAfterDefaults) Recheck();
-    if (!before->IsSameAs(records_)) MarkChanged();
+    // Only what a row took counts; what the dialog puts back besides, such as colour profiles, does not. A page
+    // passes only then; a popup always does, as it does when it opens.
+    if (descriptor_.checkAfterDefaults && (TookDefaults() || !IsPage())) Recheck();
+    if (TookDefaults()) MarkChanged();
     ShowAll();
 }
 
 void Dialog::Accept() {
     if (!Validate()) return;
-    // Even the opening fits are a change, which a user without permission may not make.
-    if (!MayChange()) Restore(*backup_);
+    // The settings already hold what the popup shows: without permission too, nothing else is put back.
     EndDialog(window_, IDOK);
 }
 

@@ -87,6 +87,9 @@ public:
     int HookId() const;
     bool MayChange() const;
 
+    // Whether a user without permission is kept from this control now; see DialogDescriptor::locked.
+    bool IsLocked(int controlId) const;
+
     // The row that has this control, or null.
     const Row* FindRow(int controlId) const;
 
@@ -111,8 +114,14 @@ public:
     // Shows a row although nothing has changed, dropping what the user has typed.
     void Show(int controlId);
 
-    // Enables the sheet's Apply button and tells the panes. A popup's opener does that for it.
-    void MarkChanged();
+    // Enables the sheet's Apply button and, unless `tellPanes` is false, tells the panes, so that the favourites no
+    // longer name the settings. A popup of the job's settings only tells the favourites of the page that opened it,
+    // whose sheet counts as changed when the popup is accepted (or at once with DialogDescriptor::marksOpener).
+    void MarkChanged(bool tellPanes = true);
+
+    // The page of the sheet that opened this popup, directly or through other popups; null for a page, or a popup
+    // that opened without a sheet.
+    Dialog* OpeningPage() const;
 
     // Runs a popup, during which a page goes on showing the settings as they were. True after OK.
     bool OpenPopup(const Launcher& launcher);
@@ -123,7 +132,14 @@ public:
     // Reads every row; at the first bad entry moves the focus there and answers false.
     bool Validate();
 
+    // What leaving a page reads: its leave checks, or else every row. False keeps the page.
+    bool Leave();
+
     void RestoreDefaults();
+    // Whether the last Defaults took any row's default, or that of the row of `controlId`, for what a dialog does
+    // after it.
+    bool TookDefaults() const { return !tookDefaults_.empty(); }
+    bool TookDefault(int controlId) const { return tookDefaults_.contains(controlId); }
 
     // For the dialog procedure.
     void Open();
@@ -142,18 +158,22 @@ private:
     static RecordView RecordsOf(const PageContext& context, const std::optional<JobTimeHost>& jobTime,
                                 RecordCopy* scratch);
     RowState* FindState(int controlId);
+    const RowState* FindState(int controlId) const;
+    bool Locks(const DialogDescriptor& home, const Row* row, int controlId) const;
     std::unique_ptr<RecordCopy> CopyRecords() const;
     void Restore(const RecordCopy& copy);
     bool Differs(const Row& row, RecordCopy& other) const;
     bool ReadRow(RowState& state, Reading reading);
     bool Stands(const Row& row, int controlId, RecordCopy& before, bool askConstraints);
     bool Conclude(RowState& state, RecordCopy& before, bool stands);
-    bool ValidateRow(RowState& state);
-    void TakeDefault(const Row& row);
+    bool ValidateRow(RowState& state, bool evenUnusable);
+    bool LeaveAs(const DialogDescriptor& home);
+    bool TakeDefault(const Row& row);
     void SetTexts();
     void ShowAll();
     void UpdateStates();
     void UpdateState(RowState& state);
+    void TellPanes();
 
     const DialogDescriptor& descriptor_;
     HWND window_;
@@ -171,6 +191,7 @@ private:
     std::set<int> unavailable_;
     bool loaded_ = false;
     bool busy_ = false;
+    std::set<int> tookDefaults_;  // the rows, by their input
 };
 
 }  // namespace orbelis::ui

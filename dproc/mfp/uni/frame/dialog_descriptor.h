@@ -93,8 +93,14 @@ struct Opening {
 // What a page does as a page of its sheet. The defaults are those of the tabs of the printing preferences.
 struct PageHabits {
     bool validatesOnLeave = true;  // a bad entry keeps the page in front
-    bool appliesAtInit = true;     // the settings that the opening fits changed are applied at once
-    bool commonHook = true;        // the hook that all tabs of the printing preferences share
+    bool readsOnLeave = false;  // without validatesOnLeave: every row is read, and the page is left whatever they hold
+    // What leaving the page reads, in this order, whether the controls are enabled or not; the first bad entry keeps
+    // the page. Without it, every usable row. A control that the user cannot reach never keeps the page: its entry
+    // is read if it is good and passed over if it is not, or the user would be caught on the page.
+    std::optional<std::vector<int>> leaveChecks = {};
+    bool appliesAtInit = true;   // the settings that the opening fits changed are applied at once
+    bool commonHook = true;      // the hook that all tabs of the printing preferences share
+    bool destroyAnswer = false;  // what the page answers to WM_DESTROY
 };
 
 struct DialogDescriptor {
@@ -121,9 +127,14 @@ struct DialogDescriptor {
     PageAnswers pageAnswers = {};  // of a child page
     // While a popup of it is open, the pictures behind it show the settings as they were; on by default for a page.
     std::optional<bool> bracketsPopups = {};
-    bool cancelRestores = true;  // false: Cancel only ends the popup, and what it changed stays
-    bool extendedCombos = true;  // the extended keyboard interface, and tips for marked entries
-    bool checkAfterDefaults = true;
+    bool cancelRestores = true;      // false: Cancel only ends the popup, and what it changed stays
+    bool extendedCombos = true;      // the extended keyboard interface, and tips for marked entries
+    bool checkAfterDefaults = true;  // when Defaults took anything, a constraint pass follows
+    // Defaults only puts the defaults into the controls; they reach the settings when the popup is accepted.
+    bool defaultsOnlyShown = false;
+    // A popup that marks its opener's sheet changed at every change that stands, and not only when it is accepted.
+    // Every popup of the job's settings tells the favourites of its opener at once.
+    bool marksOpener = false;
 
     // A page laid into another page, as the child of My Tab: besides its own rows it has those rows of these pages
     // whose controls its window holds. Each such row keeps its page's texts and availability, and a change marks the
@@ -144,6 +155,11 @@ struct DialogDescriptor {
 
     // Sees a message just before the frame handles it; a result ends its handling.
     std::function<std::optional<INT_PTR>(Dialog&, UINT, WPARAM, LPARAM)> onMessage = {};
+
+    // The controls that a user without permission may not use, where the dialog has a list of its own: each is
+    // disabled, and so is the spinner of a listed edit. The rest stays usable, to look at
+    // settings with. Without a list, the controls of every row that is not NeverLocked, and Defaults.
+    std::optional<std::vector<int>> locked = {};
 
     // The dialog's own rows, then those of its panes.
     std::vector<const Row*> AllRows() const;

@@ -68,7 +68,7 @@ void OnHelpButton(Dialog& dialog) {
 // The row whose handlers may see a notification of this control.
 const Row* ListeningRow(Dialog& dialog, int controlId) {
     const Row* row = dialog.FindRow(controlId);
-    return row && !dialog.IsBusy() && (dialog.MayChange() || !row->locked) ? row : nullptr;
+    return row && !dialog.IsBusy() && !dialog.IsLocked(controlId) ? row : nullptr;
 }
 
 bool OnPopupButton(Dialog& dialog, WPARAM command) {
@@ -82,7 +82,7 @@ bool OnPopupButton(Dialog& dialog, WPARAM command) {
 
 bool OnCommand(Dialog& dialog, WPARAM command) {
     if (command == IDC_DEFAULTS) {
-        if (dialog.MayChange()) dialog.RestoreDefaults();
+        if (!dialog.IsLocked(IDC_DEFAULTS)) dialog.RestoreDefaults();
         return true;
     }
     const bool hasPopupButtons = !dialog.IsPage() && dialog.Descriptor().kind != DialogKind::ChildPage;
@@ -100,8 +100,7 @@ bool OnSheetNotice(Dialog& page, UINT code) {
             }
             page.Load();
             return false;
-        case PSN_KILLACTIVE:
-            return page.Descriptor().page.validatesOnLeave && !page.Validate() && SetMessageResult(page.Window(), TRUE);
+        case PSN_KILLACTIVE: return !page.Leave() && SetMessageResult(page.Window(), TRUE);
         case PSN_APPLY:
             if (page.Descriptor().onApply) page.Descriptor().onApply(page);
             if (!page.IsHosted()) CallCommonUiCallback(page.Context(), CPSUICB_REASON_APPLYNOW);
@@ -182,6 +181,8 @@ bool Dispatch(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_HSCROLL:
         case WM_VSCROLL: return OnScroll(dialog, wParam, lParam);
         case WM_DRAWITEM: return OnDrawItem(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case WM_MEASUREITEM: return OnMeasureItem(dialog.Descriptor(), *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        case WM_DESTROY: return dialog.IsPage() && dialog.Descriptor().page.destroyAnswer != 0;
         case WM_PAINT:
             if (dialog.IsPage()) PaintLogo(dialog);
             return dialog.IsPage();
@@ -221,12 +222,17 @@ Dialog* Initialise(const DialogDescriptor& descriptor, HWND window, LPARAM param
 }
 
 INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Comes while the controls are being created.
-    if (message == WM_MEASUREITEM && OnMeasureItem(descriptor, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)))
-        return TRUE;
-
+    const int hookId = descriptor.hookId ? descriptor.hookId : descriptor.id;
+    // A popup offers every message to the device library first; a page after its own hooks and those of its panes.
+    const bool deviceFirst = !IsPageKind(descriptor.kind);
+    if (deviceFirst) {
+        if (const auto result = AskDeviceLibrary(hookId, window, message, wParam, lParam)) return *result;
+    }
     Dialog* dialog = message == WM_INITDIALOG ? Initialise(descriptor, window, lParam) : Dialog::Of(window);
-    if (!dialog) return FALSE;
+    if (!dialog) {
+        // Comes while the controls are being created.
+        return message == WM_MEASUREITEM && OnMeasureItem(descriptor, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    }
     BindModel(dialog->Model());
 
     if (dialog->IsPage() && !dialog->IsHosted() && message == WM_INITDIALOG) {
@@ -236,7 +242,9 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
     for (const Pane* pane : descriptor.panes) {
         if (pane->hook) pane->hook(*dialog, message, wParam, lParam);
     }
-    if (const auto result = AskDeviceLibrary(dialog->HookId(), window, message, wParam, lParam)) return *result;
+    if (!deviceFirst) {
+        if (const auto result = AskDeviceLibrary(dialog->HookId(), window, message, wParam, lParam)) return *result;
+    }
     if (descriptor.extendedCombos) ComboExtendedUiHook(window, message, wParam, lParam);
     if (dialog->IsPage() && descriptor.page.commonHook) CommonPageHook(*dialog, message);
     if (message == WM_DESTROY && descriptor.onDestroy) descriptor.onDestroy(*dialog);

@@ -108,6 +108,7 @@ public:
     int hintPage = 0;
     Commit commit = Commit::Checked;
     bool locked = true;
+    bool confirmsAfterCheck = false;
     Condition shownIf, enabledIf, defaultsIf, confirm, validate;
     Action onStored, onChanged, onEdit;
 
@@ -162,7 +163,8 @@ public:
     Self&& ShownIf(Condition condition) && { return Set(this->shownIf, std::move(condition)); }
     Self&& EnabledIf(Condition condition) && { return Set(this->enabledIf, std::move(condition)); }
 
-    // Stays usable without permission, because it changes no setting.
+    // Stays usable without permission, because it changes no setting. A dialog with a list of locked controls of
+    // its own (DialogDescriptor::locked) follows that list instead.
     Self&& NeverLocked() && { return Set(this->locked, false); }
 
     // A further field that goes with the row: Defaults resets it, and a change of it counts.
@@ -182,6 +184,13 @@ public:
 
     // Asked when the user has changed the value, before the constraints are; false undoes it.
     Self&& Confirm(Condition question) && { return Set(this->confirm, std::move(question)); }
+
+    // The same, asked only once the constraints have let the change stand: for a question that may open a popup,
+    // which a refusal would otherwise undo behind the user's back.
+    Self&& ConfirmAfterCheck(Condition question) && {
+        this->confirmsAfterCheck = true;
+        return Set(this->confirm, std::move(question));
+    }
 
     // Asked at the end, after the row is read. It reports what is wrong; false keeps the dialog.
     Self&& Validate(Condition check) && { return Set(this->validate, std::move(check)); }

@@ -65,6 +65,7 @@ const DialogDescriptor& CarbonCopyPopup() {
                     .StopIcon(IDC_CC_ORDER_STOP)
                     .Commits(Commit::AtEnd),
             },
+        .defaultsOnlyShown = true,  // the trays and the order reach the settings only at OK
         .isAvailable = IsTabControlAvailable,
         .onAccept = HasChosenTray,
     };

@@ -200,6 +200,7 @@ DialogDescriptor Describe(const SizeFields& fields) {
         .extendedCombos = false,
         .onDefaults = [fields](Dialog& dialog) { DeriveInches(dialog, fields); },
         .onAccept = [fields](Dialog& dialog) { return AcceptSize(dialog, fields); },
+        .locked = std::vector<int>{},  // a user without permission may set the size too
     };
 }
 

@@ -338,6 +338,12 @@ void RestoreTable(Dialog& popup) {
     if (ShowsTable(popup)) LoadSubstitutes(popup);
 }
 
+// The lines of the substitution table are a little lower than the system proposes, and never lower than 16 pixels.
+UINT SubstitutionLineHeight(UINT proposed) {
+    constexpr UINT kLeast = 16;
+    return proposed < 23 ? kLeast : proposed - 6;
+}
+
 Rows FontRows() {
     return {
         Combo(IDC_FONT_DOWNLOAD, "FontDownload", DOC_FIELD(nFontDownLoad), ModelOptions("FontDownload"))
@@ -351,7 +357,7 @@ Rows FontRows() {
         Caption(IDC_TRUETYPE_COLUMN, "FontSubst_TrueType").ShownIf(ShowsTable).Help(6430),
         Caption(IDC_PRINTER_FONT_COLUMN, "FontSubst_Printer").ShownIf(ShowsTable).Help(6440),
         ListBox(IDC_SUBSTITUTIONS, "FontSubstList", RECORD_FIELD(FontWork, selected), FontLines)
-            .PaintedLines(kIconItemHeight, PaintFontLine)
+            .PaintedLines(SubstitutionLineHeight, PaintFontLine)
             .Commits(Commit::Unchecked)
             .OnStored(TakeSelectedLine)
             .ShownIf(ShowsTable)

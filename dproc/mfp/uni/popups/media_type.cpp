@@ -480,6 +480,10 @@ const DialogDescriptor& TrayMediaTypePopup() {
         .onDefaults = TakeDefaultEntry,
         .onDestroy = RestoreOpenedTray,
         .onMessage = DrawDeviceMedia,
+        // The trays and Defaults stay usable, so that each tray's media can be looked at.
+        .locked = std::vector<int>{IDC_MEDIA_TRAYS_LABEL, IDC_MEDIA_TYPE_LABEL, IDC_MEDIA_TYPE, IDC_MEDIA_WEIGHT_LABEL,
+                                   IDC_MEDIA_WEIGHT, IDC_MEDIA_COLOR_LABEL, IDC_MEDIA_COLOR, IDC_MEDIA_HOLE_LABEL,
+                                   IDC_MEDIA_HOLE, IDC_MEDIA_TAKE_OVER, IDC_MEDIA_DEVICE_LABEL},
     };
     return popup;
 }
@@ -498,6 +502,9 @@ const DialogDescriptor& AutoTrayMediaTypePopup() {
                       {KeepMediaType, {}, Always, Always, {1610, 1620, 1630, 1640}}),
         .onOpen = OpenAutoPopup,
         .onMessage = DrawDeviceMedia,
+        .locked = std::vector<int>{IDC_MEDIA_DEVICE_LABEL, IDC_MEDIA_TYPE_LABEL, IDC_MEDIA_TYPE, IDC_MEDIA_WEIGHT_LABEL,
+                                   IDC_MEDIA_WEIGHT, IDC_MEDIA_COLOR_LABEL, IDC_MEDIA_COLOR, IDC_MEDIA_HOLE_LABEL,
+                                   IDC_MEDIA_HOLE, IDC_DEFAULTS},
     };
     return popup;
 }

@@ -375,6 +375,7 @@ DialogDescriptor FormList(int templateId, Rows rows) {
         .rows = std::move(rows),
         .records = {Working(LoadDetails)},
         .opening = {.fits = {CheckStoredOverlayForm}},
+        .marksOpener = true,  // each change of the settings marks the sheet at once, whatever ends the popup
         .onOpen = SetInformationTabStop,
         .onAccept = [](Dialog& dialog) { return ReadBack(dialog), true; },
         .onMessage = OnMessage,

@@ -224,6 +224,7 @@ TextEdit SecurePrintIdRow(Condition check) {
         .Limit(kMaxIdLength)
         .Label(IDC_USER_SECURE_ID_LABEL)
         .With(IDC_USER_SECURE_ID_NOTE, "SecurePrintIdNote")
+        .RuleCheckedByValidate()
         .Validate(std::move(check))
         .Help(1350);
 }
@@ -254,6 +255,7 @@ Rows BoxRows() {
             .Limit(kMaxBoxFileLength)
             .Label(IDC_USER_BOX_FILE_LABEL)
             .With(IDC_USER_BOX_FILE_NOTE, "BoxFileNameNote")
+            .RuleCheckedByValidate()
             .ShownIf(HasBoxSave)
             .EnabledIf(IsBoxSectionOn)
             .Validate(CheckBoxField(IDC_USER_BOX_FILE, kMaxBoxFileLength))
@@ -263,6 +265,7 @@ Rows BoxRows() {
             .Limit(kMaxBoxNumberLength)
             .Label(IDC_USER_BOX_NUMBER_LABEL)
             .With(IDC_USER_BOX_NUMBER_NOTE, "BoxNumNote")
+            .RuleCheckedByValidate()
             .ShownIf(HasBoxSave)
             .EnabledIf(IsBoxSectionOn)
             .Validate(CheckBoxField(IDC_USER_BOX_NUMBER, kMaxBoxNumberLength))

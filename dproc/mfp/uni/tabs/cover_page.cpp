@@ -73,7 +73,8 @@ Rows PerPageRows() {
 // Without a choice of modes, the tray of the interleaves takes the place of the modes.
 void RaiseInterleaveTray(Dialog& page) {
     const ModelCapabilities& model = page.Capabilities();
-    if (!model.bOHP_Interleave || model.bOHP_Interleave_op) return;
+    // My Tab lays out its copies itself.
+    if (!model.bOHP_Interleave || model.bOHP_Interleave_op || page.IsHosted()) return;
     const HWND window = page.Window();
     StopIconEntry* icon = FindStopIcon(window, IDC_OHP_TRAY_STOP);
     const RECT label = GetDlgItemClientRect(window, IDC_OHP_TRAY_LABEL);
@@ -185,20 +186,23 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
         .rows = std::move(rows),
         .panes = DocumentPanes(),
         .opening = std::move(opening),
+        // The page can always be left: every change is checked as it is made.
+        .page = {.validatesOnLeave = false},
         .checkAfterDefaults = false,
         .isAvailable = IsTabControlAvailable,
         .onOpen = RaiseInterleaveTray,
-        .onDefaults = SettleDefaults,
+        .locked =
+            LockedWithPanes({IDC_FRONT_COVER, IDC_FRONT_COVER_MODE, IDC_FRONT_COVER_TRAY_LABEL, IDC_FRONT_COVER_TRAY,
+                             IDC_BACK_COVER, IDC_BACK_COVER_MODE, IDC_BACK_COVER_TRAY_LABEL, IDC_BACK_COVER_TRAY,
+                             IDC_PER_PAGE, IDC_PER_PAGE_LIST, IDC_OHP, IDC_OHP_MODE, IDC_OHP_TRAY_LABEL, IDC_OHP_TRAY,
+                             IDC_CARBON_COPY, IDC_CARBON_COPY_DETAILS, IDC_DEFAULTS}),
     };
 }
 
-// Types 1 and 2: the page is left whatever its lists hold.
+// Types 1 and 2.
 DialogDescriptor CoverPageWithLists(int templateId, int helpTopic, Rows rows) {
-    DialogDescriptor cover =
-        CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(rows),
-                        {.fits = {DropInterleaveWithoutModes, FitOpeningSettings}, .checkAfterFits = true});
-    cover.onMessage = LeaveWhateverIsHeld;
-    return cover;
+    return CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(rows),
+                           {.fits = {DropInterleaveWithoutModes, ResetUnsupportedLayouts}, .checkAfterFits = true});
 }
 
 }  // namespace
@@ -222,7 +226,7 @@ const DialogDescriptor& CoverPageType3() {
     static const DialogDescriptor page = [] {
         DialogDescriptor type3 = CoverPageOfType(
             IDD_COVER_POD, 3002, {}, CoverRows() + PerPageRows() + InsertedAtPageRows(),
-            {.fits = {DropInterleaveWithoutModes, FitCoverModes, FitOpeningSettings}, .checkAfterFits = true});
+            {.fits = {DropInterleaveWithoutModes, FitCoverModes, ResetUnsupportedLayouts}, .checkAfterFits = true});
         // Its hooks know it by a page id of its own.
         type3.hookId = IDD_COVER_T3;
         type3.page.commonHook = false;

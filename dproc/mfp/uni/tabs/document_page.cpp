@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
+#include "resources/dialog_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -41,17 +42,36 @@ void SheetListHook(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
     }
 }
 
+const Pane& ListsPane() {
+    static const Pane lists{.hook = SheetListHook};
+    return lists;
+}
+
 }  // namespace
 
 std::vector<const Pane*> DocumentPanes() {
-    static const Pane lists{.hook = SheetListHook};
-    return {&lists, &PresetPane(), &PrinterViewPane()};
+    return {&PresetPane(), &ListsPane(), &PrinterViewPane()};
+}
+
+std::vector<const Pane*> BasicPanes() {
+    return {&PresetPane(), &PrinterViewPane(), &ListsPane()};
+}
+
+std::vector<int> LockedWithPanes(std::initializer_list<int> own) {
+    std::vector<int> locked{IDC_PREVIEW, IDC_FEATURE_ICONS, IDC_SWITCH_VIEW, IDC_EASYSET_LABEL,
+                            IDC_EASYSET, IDC_SAVE_EASYSET,  IDC_EDIT_EASYSET};
+    locked.insert(locked.end(), own);
+    return locked;
+}
+
+bool ResetUnsupportedLayouts(Dialog& page) {
+    const bool poster = ResetPosterNupIfUnsupported(page.Context());
+    return ResetBookletIfUnsupported(page.Context()) || poster;
 }
 
 bool FitOpeningSettings(Dialog& page) {
-    bool changed = ResetPosterNupIfUnsupported(page.Context());
-    changed |= ResetBookletIfUnsupported(page.Context());
-    return FitToOrientation(page) || changed;
+    const bool reset = ResetUnsupportedLayouts(page);
+    return FitToOrientation(page) || reset;
 }
 
 bool FitToOrientation(Dialog& dialog) {
@@ -75,10 +95,15 @@ void FitZoom(Dialog& page) {
 }
 
 void SettleDefaults(Dialog& page) {
-    FitFinishingToBinding(page);
-    page.Recheck();
-    FitFinishingToBinding(page);
+    if (page.TookDefaults()) {
+        FitFinishingToBinding(page);
+        page.Recheck();
+        FitFinishingToBinding(page);
+    }
+    // The zoom that fits the paper counts as a change of its own.
+    const int16_t zoom = page.Settings().nScale;
     FitZoom(page);
+    if (page.Settings().nScale != zoom) page.MarkChanged();
 }
 
 }  // namespace orbelis::ui

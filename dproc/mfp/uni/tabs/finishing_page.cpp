@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "dproc/mfp/uni/view/preset_pane.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/pane_bitmap_ids.h"
@@ -147,9 +148,25 @@ bool IsAvailable(Dialog& page, int controlId) {
     return IsTabControlAvailable(page, ofFoldSheets ? IDC_FOLD_SHEETS : controlId);
 }
 
+// Staples and holes that the page turns to the binding as it comes to the front mark the sheet changed; the chosen
+// favourite stays chosen unless it applies the paper settings, among which they are.
+template <bool (*fit)(DocDMode&)>
+bool FitToBinding(Dialog& page) {
+    if (!fit(page.Settings())) return false;
+    const EasySetPreset* favourite = SheetEasySetList(page.Context()).current;
+    page.MarkChanged(favourite && favourite->header.switches.paper != 0);
+    return false;  // marked here
+}
+
 Opening FinishingOpening() {
-    return {.fits = {FitOpeningSettings, Fitting(FitStapleModeToBinding), Fitting(FitPunchNumToBinding)},
+    return {.fits = {ResetUnsupportedLayouts, FitToBinding<FitStapleModeToBinding>, FitToBinding<FitPunchNumToBinding>},
             .checkAfterFits = true};
+}
+
+// Defaults turns the staples and holes to the binding only when it took them.
+void FitDefaultsToBinding(Dialog& page) {
+    if (page.TookDefault(IDC_STAPLE_MODE)) FitStapleModeToBinding(page.Settings());
+    if (page.TookDefault(IDC_PUNCH_MODE)) FitPunchNumToBinding(page.Settings());
 }
 
 }  // namespace
@@ -166,10 +183,38 @@ const DialogDescriptor& FinishingPage() {
         .rows = FinishingRows(DropUnusableDivision) + FoldingRows() + DeliveryRows(),
         .panes = DocumentPanes(),
         .opening = FinishingOpening(),
-        .checkAfterDefaults = false,
+        // A bad entry in a list that its switch has disabled never keeps the user on the page: it is passed over.
+        .page = {.leaveChecks =
+                     std::vector<int>{IDC_STAPLE_MODE, IDC_PUNCH_MODE, IDC_OUTPUT_TRAY, IDC_OUTPUT_ORDER,
+                                      IDC_FOLDING_MODE, IDC_DIVIDE_PAGES, IDC_PERFECT_BINDING, IDC_FOLD_SHEETS}},
         .isAvailable = IsAvailable,
         .onChecked = MarkFinisherConflicts,
-        .onDefaults = SettleDefaults,
+        .onDefaults = FitDefaultsToBinding,
+        .locked = LockedWithPanes({IDC_STAPLE,
+                                   IDC_STAPLE_MODE,
+                                   IDC_PUNCH,
+                                   IDC_PUNCH_MODE,
+                                   IDC_CENTER_STAPLE,
+                                   IDC_CENTER_ERASE,
+                                   IDC_FOLDING,
+                                   IDC_FOLDING_MODE,
+                                   IDC_TRIM,
+                                   IDC_DIVIDE,
+                                   IDC_DIVIDE_PAGES_LABEL,
+                                   IDC_DIVIDE_PAGES,
+                                   IDC_DIVIDE_PAGES_RANGE,
+                                   IDC_FOLD_SHEETS,
+                                   IDC_FOLD_SHEETS_SPINNER,
+                                   IDC_OUTPUT_TRAY_LABEL,
+                                   IDC_OUTPUT_TRAY,
+                                   IDC_OUTPUT_ORDER_LABEL,
+                                   IDC_OUTPUT_ORDER,
+                                   IDC_PILE,
+                                   IDC_TANDEM,
+                                   IDC_PERFECT_BINDING,
+                                   IDC_ARRANGEMENT_LABEL,
+                                   IDC_ARRANGEMENT,
+                                   IDC_DEFAULTS}),
     };
     return page;
 }
@@ -185,10 +230,14 @@ const DialogDescriptor& FinishingPageType1() {
         .rows = FinishingRows(),
         .panes = DocumentPanes(),
         .opening = FinishingOpening(),
-        .checkAfterDefaults = false,
+        .page = {.leaveChecks = std::vector<int>{IDC_STAPLE_MODE, IDC_PUNCH_MODE, IDC_OUTPUT_TRAY, IDC_OUTPUT_ORDER}},
         .isAvailable = IsTabControlAvailable,
         .onChecked = MarkFinisherConflicts,
-        .onDefaults = SettleDefaults,
+        .onDefaults = FitDefaultsToBinding,
+        // Defaults stays usable here.
+        .locked = LockedWithPanes({IDC_STAPLE, IDC_STAPLE_MODE, IDC_PUNCH, IDC_PUNCH_MODE, IDC_CENTER_STAPLE,
+                                   IDC_CENTER_ERASE, IDC_OUTPUT_TRAY_LABEL, IDC_OUTPUT_TRAY, IDC_OUTPUT_ORDER_LABEL,
+                                   IDC_OUTPUT_ORDER}),
     };
     return page;
 }

@@ -63,7 +63,7 @@ void TakeDefaults(Dialog& page) {
 
 std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM) {
     if (message != WM_COMMAND || LOWORD(wParam) != IDC_DEFAULTS) return std::nullopt;
-    if (page.MayChange()) TakeDefaults(page);
+    if (!page.IsLocked(IDC_DEFAULTS)) TakeDefaults(page);
     return TRUE;
 }
 
@@ -102,9 +102,16 @@ const DialogDescriptor& InitializePage() {
             },
         .panes = DocumentPanes(),
         .records = {Working(CodeTextOf, FillDefaultCode)},
+        // The code keeps the user on the page only while account tracking is on and its edit can be reached.
+        .page = {.leaveChecks = std::vector<int>{IDC_INIT_ACCOUNT_CODE, IDC_INIT_USER_AUTHENTICATION,
+                                                 IDC_INIT_ACCOUNT_TRACK, IDC_INIT_EMAIL_NOTIFY}},
         .isAvailable = IsTabControlAvailable,
         .onOpen = [](Dialog& page) { ReadCode(page.Settings(), CodeTextOf(page)); },
         .onMessage = OnMessage,
+        .locked = std::vector<int>{IDC_PREVIEW, IDC_FEATURE_ICONS, IDC_SWITCH_VIEW, IDC_PRINTER_INFO, IDC_EASYSET,
+                                   IDC_SAVE_EASYSET, IDC_EDIT_EASYSET, IDC_INIT_USER_AUTHENTICATION,
+                                   IDC_INIT_USER_SETTINGS, IDC_INIT_ACCOUNT_TRACK, IDC_INIT_ACCOUNT_SETTINGS,
+                                   IDC_INIT_ACCOUNT_CODE, IDC_INIT_EMAIL_NOTIFY, IDC_INIT_EMAIL_SETTINGS, IDC_DEFAULTS},
     };
     return page;
 }

@@ -232,12 +232,18 @@ const DialogDescriptor& LayoutPage() {
         .rows = ImpositionRows() + BindingRows() + ShiftRows() + ChapterRows(),
         .panes = DocumentPanes(),
         .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
+        .page = {.destroyAnswer = true},
         .checkAfterDefaults = false,
         .isAvailable = IsAvailable,
         .onOpen = LimitChapterPages,
         .onUpdate = DropBindingMarginOfBooklet,
         .onDefaults = OnDefaults,
         .onAccept = DerivePrintingValues,
+        // Of the popups, only that of the print position is locked; the others can be opened to look at.
+        .locked = LockedWithPanes({IDC_NUP_ON, IDC_NUP, IDC_DUPLEX_LABEL, IDC_DUPLEX, IDC_ADHESIVE, IDC_BINDING_LABEL,
+                                   IDC_BINDING, IDC_BIND_SHIFT, IDC_ROTATE, IDC_SKIP_BLANK, IDC_IMAGE_SHIFT,
+                                   IDC_PRINT_POSITION, IDC_CHAPTERS, IDC_CHAPTER_PAGES_LABEL, IDC_CHAPTER_PAGES,
+                                   IDC_TAB_IMAGE_SHIFT, IDC_DEFAULTS}),
     };
     return page;
 }

@@ -26,6 +26,8 @@ namespace orbelis::ui {
 namespace {
 
 constexpr int kHelpTopic = 200;
+constexpr int kNoticeHelpTopic = 202;
+constexpr int kNoticeHideHelpTopic = 203;
 constexpr int kNoticeHint = 20;
 constexpr COLORREF kNoticeOuterPen = 0xFF0000;
 constexpr COLORREF kNoticeInnerPen = 0xFF8484;
@@ -94,10 +96,23 @@ void PaintNotice(Dialog& child, const MyTabSheet& state) {
     }
 }
 
+// The notice's icon and text have the help of its button; they are no row's.
+bool ShowNoticeHelp(HWND control, UINT command) {
+    const int id = GetDlgCtrlID(control);
+    if (id != IDC_MY_TAB_NOTICE_ICON && id != IDC_MY_TAB_NOTICE_TEXT) return false;
+    ShowControlHelp(control, command, {{id, kNoticeHelpTopic}});
+    return true;
+}
+
 std::optional<INT_PTR> OnChildMessage(Dialog& child, UINT message, WPARAM wParam, LPARAM lParam) {
     MyTabSheet& state = MyTabOf(child);
     switch (message) {
         case WM_PAINT: PaintNotice(child, state); return TRUE;
+        case WM_HELP:
+            if (!ShowNoticeHelp(static_cast<HWND>(reinterpret_cast<const HELPINFO*>(lParam)->hItemHandle),
+                                HELP_WM_HELP))
+                return std::nullopt;
+            return FALSE;
         case WM_DRAWITEM:
             if (wParam != IDC_MY_TAB_NOTICE_ICON) return std::nullopt;
             DrawHintIcon(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
@@ -146,10 +161,12 @@ void StoreNoticeChoice(Dialog& child) {
 Rows NoticeRows() {
     return {
         Button(IDC_MY_TAB_NOTICE_HELP, "MyTabNoticeHelp", [](Dialog& child) { ShowHelp(child.Window(), kHelpTopic); })
-            .NeverLocked(),
+            .NeverLocked()
+            .Help(kNoticeHelpTopic),
         Check(IDC_MY_TAB_NOTICE_HIDE, "MyTabNoticeHide", RECORD_FIELD(NoticeChoice, hidden))
             .Commits(Commit::Unchecked)
-            .NeverLocked(),
+            .NeverLocked()
+            .Help(kNoticeHideHelpTopic),
     };
 }
 

@@ -94,7 +94,8 @@ void OnScroll(Dialog& page, MyTabSheet& state, WPARAM wParam) {
     }
 }
 
-// The sheet's notices reach the child, which stands for the page: a refusal there keeps the page in front.
+// The sheet's notices reach the child, which stands for the page: a refusal there keeps the page in front. Help and
+// Apply are the page's own.
 std::optional<INT_PTR> ForwardSheetNotice(Dialog& page, MyTabSheet& state, WPARAM wParam, LPARAM lParam) {
     const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
     switch (header.code) {
@@ -104,9 +105,9 @@ std::optional<INT_PTR> ForwardSheetNotice(Dialog& page, MyTabSheet& state, WPARA
             if (!state.rebuildPending) break;
             RebuildMyTab(page);
             return std::nullopt;
-        case PSN_KILLACTIVE:
-        case PSN_HELP: break;
-        default: return std::nullopt;
+        case PSN_HELP:
+        case PSN_APPLY: return std::nullopt;
+        default: break;
     }
     if (!state.child) return std::nullopt;
     SetMessageResult(state.child, 0);
@@ -115,7 +116,7 @@ std::optional<INT_PTR> ForwardSheetNotice(Dialog& page, MyTabSheet& state, WPARA
         if (GetWindowLongPtrW(state.child, DWLP_MSGRESULT)) return SetMessageResult(page.Window(), TRUE);
         state.active = false;
     }
-    return header.code == PSN_HELP ? std::optional<INT_PTR>(TRUE) : std::nullopt;
+    return std::nullopt;
 }
 
 std::optional<INT_PTR> OnPageMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -133,7 +134,7 @@ std::optional<INT_PTR> OnPageMessage(Dialog& page, UINT message, WPARAM wParam, 
             ScrollMyTabTo(state, state.scrollPosition - GET_WHEEL_DELTA_WPARAM(wParam) / kWheelDivisor);
             return TRUE;
         case kMyTabRebuild:
-            if (state.rebuildPending) RebuildMyTab(page);
+            if (state.rebuildPending) RebuildMyTab(page, true);
             return TRUE;
         case WM_CONTEXTMENU: {
             // The child has answered what comes from its own controls already.
@@ -226,16 +227,17 @@ MyTabSheet& MyTabOf(Dialog& dialog) {
     return state;
 }
 
-void RebuildMyTab(Dialog& page) {
+void RebuildMyTab(Dialog& page, bool showsWaiting) {
     MyTabSheet& state = MyTabOf(page);
     state.rebuildPending = true;
     CWaitCursor wait;
     wait.Add(1);
     ScrollMyTabTo(state, 0);
-    const WaitingWindow waiting(page);
+    const std::optional<WaitingWindow> waiting =
+        showsWaiting ? std::optional<WaitingWindow>(std::in_place, page) : std::nullopt;
     if (state.child) DestroyWindow(std::exchange(state.child, nullptr));
     BuildChild(page, state);
-    waiting.Advance();
+    if (waiting) waiting->Advance();
     state.rebuildPending = false;
     if (state.active && state.child) {
         NMHDR notice{.hwndFrom = GetParent(page.Window()), .idFrom = 0, .code = static_cast<UINT>(PSN_SETACTIVE)};
@@ -266,6 +268,7 @@ const DialogDescriptor& MyTabPage() {
             },
         .onDestroy = ClosePage,
         .onMessage = OnPageMessage,
+        .locked = LockedWithPanes({IDC_MY_TAB_CUSTOMISE, IDC_DEFAULTS}),
     };
     return page;
 }

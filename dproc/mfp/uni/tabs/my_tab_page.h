@@ -46,8 +46,9 @@ const DialogDescriptor& MyTabSettingPopup();
 /// Scrolls the copies, within their bounds.
 void ScrollMyTabTo(MyTabSheet& state, int position);
 
-/// Makes the child of the page anew for the present layout, keeping what the user has set.
-void RebuildMyTab(Dialog& page);
+/// Makes the child of the page anew for the present layout, keeping what the user has set. A change of the layout
+/// from the control menu of My Tab itself shows a window that tells the user to wait meanwhile.
+void RebuildMyTab(Dialog& page, bool showsWaiting = false);
 
 /// Gives push buttons the icons of the dialog resource library, (control id, icon id), in front of their texts.
 void SetButtonIcons(HWND dialog, std::span<const std::pair<int, int>> icons);

@@ -53,9 +53,16 @@ const DialogDescriptor& QualityMonoPage() {
             } +
             MonochromeBlackRows(),
         .panes = DocumentPanes(),
-        .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
+        .opening = {.fits = {ResetUnsupportedLayouts}, .checkAfterFits = true},
+        // Every row is read when the page is left, and the page is left whatever they hold: a list whose setting it
+        // lacks keeps the setting.
+        .page = {.validatesOnLeave = false, .readsOnLeave = true},
         .isAvailable = IsTabControlAvailable,
-        .onMessage = LeaveWhateverIsHeld,
+        // The image adjustment and fonts buttons open popups, which lock their own controls.
+        .locked =
+            LockedWithPanes({IDC_SMOOTHING, IDC_SMOOTHING_LEVEL, IDC_TONER_SAVE, IDC_DRAFT, IDC_RESOLUTION_LABEL,
+                             IDC_RESOLUTION, IDC_PATTERN_LABEL, IDC_PATTERN, IDC_COMPRESSION_LABEL, IDC_COMPRESSION,
+                             IDC_THINNING, IDC_THINNING_LEVEL, IDC_PRINT_BLACK, IDC_PRINT_BLACK_MODE, IDC_DEFAULTS}),
     };
     return page;
 }

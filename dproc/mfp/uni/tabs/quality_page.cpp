@@ -179,7 +179,8 @@ void CompactLayout(Dialog& page) {
 
 void OnOpen(Dialog& page) {
     page.Local<QualityState>().monoDriver = IsMonoDriver(page.Printer());
-    CompactLayout(page);
+    // My Tab lays out its copies itself.
+    if (!page.IsHosted()) CompactLayout(page);
 }
 
 // Colour matching and the profiles are the colour popups' business: the page only puts them back, and that alone
@@ -219,7 +220,7 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPAR
     if (message == WM_COMMAND && LOWORD(wParam) == IDC_DEFAULTS && HIWORD(wParam) == BN_CLICKED && page.MayChange()) {
         ResetColorManagement(page);
     }
-    return LeaveWhateverIsHeld(page, message, wParam, lParam);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -235,11 +236,28 @@ const DialogDescriptor& QualityPage() {
         .logo = 6,
         .rows = ColorRows() + QualityRows() + SwitchRows(),
         .panes = DocumentPanes(),
-        .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
+        .opening = {.fits = {ResetUnsupportedLayouts}, .checkAfterFits = true},
+        // Every row is read when the page is left, and the page is left whatever they hold: a list whose setting it
+        // lacks keeps the setting.
+        .page = {.validatesOnLeave = false, .readsOnLeave = true},
         .isAvailable = IsTabControlAvailable,
         .onOpen = OnOpen,
         .onDefaults = ResetColorManagement,
         .onMessage = OnMessage,
+        // The colour buttons open popups, which lock their own controls, so that the settings can be looked at.
+        .locked = LockedWithPanes({IDC_COLOR_MODE_GROUP,  IDC_FULL_COLOR,
+                                   IDC_GRAYSCALE,         IDC_COLOR_MODE_LABEL,
+                                   IDC_COLOR_MODE,        IDC_TWO_COLORS_LABEL,
+                                   IDC_TWO_COLORS,        IDC_PRINT_BLACK,
+                                   IDC_PRINT_BLACK_MODE,  IDC_COLOR_SETTING_LABEL,
+                                   IDC_COLOR_SETTING,     IDC_RESOLUTION_LABEL,
+                                   IDC_RESOLUTION,        IDC_PATTERN_LABEL,
+                                   IDC_PATTERN,           IDC_GLOSSY,
+                                   IDC_COLOR_SEPARATION,  IDC_TONER_SAVE,
+                                   IDC_SMALL_TEXT,        IDC_BARCODE,
+                                   IDC_COMPRESSION_LABEL, IDC_TRAPPING,
+                                   IDC_OVERPRINT,         IDC_OVERPRINT_MODE,
+                                   IDC_COMPRESSION,       IDC_DEFAULTS}),
     };
     return page;
 }

@@ -64,10 +64,16 @@ const DialogDescriptor& QualityPrinterMonoPage() {
             } +
             MonochromeBlackRows(),
         .panes = DocumentPanes(),
-        .opening = {.fits = {FitOpeningSettings}, .checkAfterFits = true},
+        .opening = {.fits = {ResetUnsupportedLayouts}, .checkAfterFits = true},
+        // Every row is read when the page is left, and the page is left whatever they hold: a list whose setting it
+        // lacks keeps the setting.
+        .page = {.validatesOnLeave = false, .readsOnLeave = true},
         .isAvailable = IsAvailable,
         .onDefaults = ResetObjectColors,
-        .onMessage = LeaveWhateverIsHeld,
+        // The colour detail, image adjustment and fonts buttons open popups, which lock their own controls.
+        .locked = LockedWithPanes({IDC_COLOR_SETTING_LABEL, IDC_COLOR_SETTING, IDC_PRINT_BLACK, IDC_PRINT_BLACK_MODE,
+                                   IDC_TONER_SAVE, IDC_RESOLUTION_LABEL, IDC_RESOLUTION, IDC_PATTERN_LABEL, IDC_PATTERN,
+                                   IDC_COMPRESSION_LABEL, IDC_COMPRESSION, IDC_DEFAULTS}),
     };
     return page;
 }

@@ -64,16 +64,13 @@ void FollowFrontTrayInBooklet(Dialog& page) {
     if (IsBookletDuplex(settings.nDuplex)) settings.nBackCoverTray = settings.nFrontCoverTray;
 }
 
-// Copies need a tray to come from: without one the popup asks for it, and leaving it undoes the switch whole, with
-// whatever the rules have made of it.
-void OnCarbonCopySwitched(Dialog& page) {
-    page.Change(IDC_CARBON_COPY, [](Dialog& dialog) {
-        CarbonCopySettings& copies = dialog.Settings().CarbonCopyTBL;
-        copies.bCarbonCopy = IsDlgChecked(dialog.Window(), IDC_CARBON_COPY);
-        if (!copies.bCarbonCopy || HasCopyTray(copies) || dialog.OpenPopup(OpenCarbonCopyDlg)) return true;
-        ShowMessageStrBox(dialog.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
-        return false;
-    });
+// Copies need a tray to come from: when the switch stands on after the rules and has none, the popup asks for one,
+// and leaving it undoes the switch whole, with whatever the rules have made of it.
+bool ChooseCopyTrays(Dialog& dialog) {
+    const CarbonCopySettings& copies = dialog.Settings().CarbonCopyTBL;
+    if (!copies.bCarbonCopy || HasCopyTray(copies) || dialog.OpenPopup(OpenCarbonCopyDlg)) return true;
+    ShowMessageStrBox(dialog.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
+    return false;
 }
 
 void StoreResolution(Dialog& dialog) {
@@ -260,7 +257,7 @@ Rows CarbonCopyRows() {
     return {
         Check(IDC_CARBON_COPY, "CarbonCopy", DOC_FIELD(CarbonCopyTBL.bCarbonCopy))
             .StopIcon(IDC_CARBON_COPY_STOP)
-            .OnEdit(OnCarbonCopySwitched)
+            .ConfirmAfterCheck(ChooseCopyTrays)
             .OnChanged(ResetUnusedCarbonCopy)
             .Help(3420),
         PopupButton(IDC_CARBON_COPY_DETAILS, "CarbonCopyDetail", OpenCarbonCopyDlg)
@@ -420,15 +417,6 @@ PopupButton ColorAdjustmentRow() {
 
 PopupButton FontsRow() {
     return PopupButton(IDC_FONTS, "FontSetting", OpenFontsDlg).Help(6090);
-}
-
-// Every row is read when the page is left, and the page is left whatever they hold: a list whose setting it lacks
-// keeps the setting.
-std::optional<INT_PTR> LeaveWhateverIsHeld(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
-    if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != PSN_KILLACTIVE) return std::nullopt;
-    page.Validate();
-    SetMessageResult(page.Window(), FALSE);
-    return FALSE;
 }
 
 Combo StampRow() {

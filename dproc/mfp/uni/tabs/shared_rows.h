@@ -61,9 +61,6 @@ PopupButton ImageAdjustmentRow();
 PopupButton ColorAdjustmentRow();
 PopupButton FontsRow();
 
-// For the onMessage of the quality pages, which never keep the focus when they are left.
-std::optional<INT_PTR> LeaveWhateverIsHeld(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam);
-
 // Of the copy-protection popups. What the device keeps is listed behind an asterisk, once its name is known.
 Combo StampRow();
 Combo BackPatternRow();

@@ -23,6 +23,7 @@
 #include "dproc/mfp/uni/tabs/watermarks_stamps.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/watermarks.h"
+#include "resources/dialogs/watermarks_stamps.h"
 #include "resources/pane_bitmap_ids.h"
 
 namespace orbelis::ui {
@@ -100,6 +101,8 @@ INT_PTR EditWatermarks(HWND page, const PageContext* context) {
 
 // The public watermarks that the model defines take the model's own definition again, and the chosen one follows.
 void RestorePredefinedWatermarks(Dialog& page) {
+    // Only where the watermark switch is: My Tab without it would throw away the user's edits of them.
+    if (!page.Control(IDC_WATERMARK)) return;
     SheetLists& lists = LoadSheetLists(page.Context());
     const auto& presets = page.Model().WatermarkPresets;
     for (WatermarkOrderRecord& entry : lists.watermarkOrder) {
@@ -142,7 +145,7 @@ bool TakeDeviceRecords(Dialog& page) {
 
 bool FitOnActivation(Dialog& page) {
     RefitWatermark(page);
-    return FitOpeningSettings(page);
+    return ResetUnsupportedLayouts(page);
 }
 
 // The watermarks, the overlay forms and the download manager, which both forms of the page have.
@@ -192,9 +195,18 @@ DialogDescriptor WatermarksPageOf(Rows stamps, Action onOpen) {
         .rows = WatermarkAndFormRows() + stamps,
         .panes = DocumentPanes(),
         .opening = {.fits = {FitWatermarkChoice, FitOverlayChoice, FitOnActivation, TakeDeviceRecords,
-                             FitCopyOperationOfOldHost}},
+                             FitCopyOperationOfOldHost},
+                    .checkAfterFits = true},
+        // Whether a form is chosen to print is all that leaving asks; every other change is checked as it is made.
+        .page = {.leaveChecks = std::vector<int>{IDC_OVERLAY_MODE}},
         .onOpen = std::move(onOpen),
         .onDefaults = RestorePredefinedWatermarks,
+        // The buttons of the popups stay usable, so that their settings can be looked at.
+        .locked =
+            LockedWithPanes({IDC_OVERLAY_FORMS, IDC_OVERLAY_PAGES, IDC_OVERLAY_PLACEMENT, IDC_CREATE_FORM, IDC_OVERLAY,
+                             IDC_OVERLAY_MODE_LABEL, IDC_OVERLAY_MODE, IDC_OVERLAY_INFO, IDC_DEFAULTS, IDC_WATERMARK,
+                             IDC_WATERMARK_LIST, IDC_DATE_TIME, IDC_PAGE_NUMBER, IDC_HEADER_FOOTER,
+                             IDC_HEADER_FOOTER_SETTING, IDC_COPY_PROTECT, IDC_NUMBERING, IDC_COPY_PROTECT_OPERATION}),
     };
 }
 

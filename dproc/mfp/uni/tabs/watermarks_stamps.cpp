@@ -128,12 +128,12 @@ Rows WatermarksStampRows() {
     return {
         Check(IDC_COPY_PROTECT, "CopyProtect", DOC_FIELD(bCopyProtect))
             .StopIcon(IDC_COPY_PROTECT_STOP)
-            .Confirm(HasCopyPassword)
+            .ConfirmAfterCheck(HasCopyPassword)
             .ShownIf(OffersCopyProtection)
             .EnabledIf(MayProtectCopies)
             .Help(5370),
         CopyProtectOpRow(IDC_COPY_PROTECT_OPERATION)
-            .Confirm(HasCopyPassword)
+            .ConfirmAfterCheck(HasCopyPassword)
             .ShownIf(HasOperations)
             .EnabledIf(IsOn(DOC_FIELD(bCopyProtect)))
             .Help(5370),

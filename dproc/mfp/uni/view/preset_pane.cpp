@@ -182,14 +182,14 @@ bool MaySaveEasySet(Dialog& page) {
 
 // As when the page is left, its entries are checked first. The new preset is the current one.
 void SaveCurrentSettings(Dialog& page) {
-    if (!page.Validate() || !page.OpenPopup(OpenSaveEasySetDlg)) return;
+    if (!page.Leave() || !page.OpenPopup(OpenSaveEasySetDlg)) return;
     SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
     ShowPresets(page);
 }
 
 // The edited list may have lost the current preset, or renamed it.
 void EditEasySets(Dialog& page) {
-    if (!page.Validate() || !page.OpenPopup(OpenEditEasySetDlg)) return;
+    if (!page.Leave() || !page.OpenPopup(OpenEditEasySetDlg)) return;
     SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
     ShowPresets(page);
 }

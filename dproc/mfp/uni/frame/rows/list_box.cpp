@@ -63,11 +63,14 @@ int ValueColumnOf(HWND dialog, int listId) {
 ListBox::ListBox(int listId, std::string_view featureName, Setting selection, LineSource lines)
     : RowOf(listId, ControlType::ListBox, featureName), lines_(std::move(lines)) {
     settings.push_back(selection);
-    commit = Commit::Unchecked;
 }
 
 ListBox&& ListBox::PaintedLines(int height, LinePainter painter) && {
-    lineHeight_ = height;
+    return std::move(*this).PaintedLines([height](UINT) { return static_cast<UINT>(height); }, std::move(painter));
+}
+
+ListBox&& ListBox::PaintedLines(LineHeight height, LinePainter painter) && {
+    lineHeight_ = std::move(height);
     painter_ = std::move(painter);
     return std::move(*this);
 }
@@ -186,7 +189,7 @@ bool ListBox::OnDraw(Dialog& dialog, const DRAWITEMSTRUCT& item) const {
 
 bool ListBox::OnMeasure(MEASUREITEMSTRUCT& item) const {
     if (!painter_) return false;
-    item.itemHeight = lineHeight_;
+    item.itemHeight = lineHeight_(item.itemHeight);
     return true;
 }
 

@@ -26,6 +26,7 @@ inline constexpr int kNoLine = -1;
 
 class ListBox : public RowOf<ListBox> {
 public:
+    // A new selection is checked against the constraints, and a refused one selects the old line again.
     ListBox(int listId, std::string_view featureName, Setting selection, LineSource lines);
 
     // In dialog units (LBS_USETABSTOPS).
@@ -41,6 +42,9 @@ public:
     // Owner-drawn lines (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS) of this height; the painter draws the foreground.
     using LinePainter = std::function<void(Dialog&, const DRAWITEMSTRUCT&, const ListLine&)>;
     ListBox&& PaintedLines(int height, LinePainter painter) &&;
+    // With a height that follows the one that the system proposes for a line.
+    using LineHeight = std::function<UINT(UINT proposed)>;
+    ListBox&& PaintedLines(LineHeight height, LinePainter painter) &&;
 
     // Two columns: the text before the tab, and behind the widest of those the text after it, the value. A value too
     // wide for its column shows whole in a tip at its place while the mouse is over it, for the lines that `tipFor`
@@ -63,7 +67,7 @@ private:
     LineSource lines_;
     std::vector<int> tabStops_;
     LinePainter painter_;
-    int lineHeight_ = 0;
+    LineHeight lineHeight_;
     bool twoColumns_ = false;
     std::function<bool(Dialog&, int key)> tipFor_;
     bool keepsUnlisted_ = false;

@@ -27,7 +27,8 @@ void TextEdit::Show(Dialog& dialog) const {
 }
 
 bool TextEdit::Read(Dialog& dialog, Reading reading) const {
-    if (reading == Reading::Final && !CheckEditByRule(dialog.Window(), id, {.maxLength = Capacity(dialog)}))
+    if (reading == Reading::Final && checksRule_ &&
+        !CheckEditByRule(dialog.Window(), id, {.maxLength = Capacity(dialog)}))
         return false;
     std::wstring text = DlgItemText(dialog.Window(), id);
     if (limit_ != 0 && text.size() > limit_) text.resize(limit_);

@@ -16,6 +16,10 @@ public:
     // stored, whatever the edit holds.
     TextEdit&& Limit(size_t characters) && { return Set(limit_, characters); }
 
+    // The text is checked against the rule of its control when the row's Validate asks for it, as where an entry
+    // is needed only for some choices, and not whenever the dialog is accepted.
+    TextEdit&& RuleCheckedByValidate() && { return Set(checksRule_, false); }
+
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
     bool Read(Dialog& dialog, Reading reading) const override;
@@ -25,6 +29,7 @@ private:
     size_t Capacity(Dialog& dialog) const;
 
     size_t limit_ = 0;
+    bool checksRule_ = true;
 };
 
 }  // namespace orbelis::ui

@@ -10,6 +10,7 @@
 #include "platform/own_manifest.h"
 #include "tests/dproc/mfp/uni/frame/test_page.h"
 #include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/files.h"
@@ -132,6 +133,26 @@ TEST_F(FolderChoiceTest, ACancelledBrowseAndCancelKeepTheFolder) {
 }
 
 // The chip stands in front of the text, in the colour of the option; an option without one has none.
+// A new line of a list box is a change like any other: the rules may refuse it, and the old line comes back.
+TEST(ListBoxes, AskTheRulesOfANewLineAndSelectTheOldOneOnRefusal) {
+    const AttachedModel model{kDriverModel, kUiLibrary};
+    ScriptedChecker& checker = ScriptedChecker::Install(*model);
+    TestSheet sheet;
+    sheet.settings.WmkInfo.crColor = 1;
+    sheet.settings.nPrintPosition = 0;
+    OpenTestPopup(sheet, [&](DialogUser user) {
+        checker.result = CheckResult::Forbidden;
+        user.Pick(IDC_TEST_OPTIONS, 2);
+        EXPECT_EQ(user.PickedLine(IDC_TEST_OPTIONS), 0);
+        EXPECT_EQ(sheet.settings.nPrintPosition, 0);
+        checker.result = CheckResult::Completed;
+        user.Pick(IDC_TEST_OPTIONS, 1);
+        EXPECT_EQ(sheet.settings.nPrintPosition, 1);
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0, IDC_TEST_OPTIONS, IDC_TEST_OPTIONS));
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST(ColorSwatches, PaintTheChipOfTheOption) {
     const AttachedModel model{kDriverModel, kUiLibrary};
     TestSheet sheet;

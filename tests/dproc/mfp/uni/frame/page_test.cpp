@@ -70,6 +70,44 @@ INT_PTR CALLBACK TestPageProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return RunDialogMessage(TestPage, window, message, wParam, lParam);
 }
 
+// A page with rules of its own: a question after the rules, a list of locked controls, and what leaving reads.
+struct Question {
+    int asked = 0;
+    bool answer = true;
+};
+Question question;
+
+const DialogDescriptor& RulesPage() {
+    static const DialogDescriptor page{
+        .kind = DialogKind::DocumentPage,
+        .id = IDD_LAYOUT,
+        .texts = "Property_2",
+        .caption = "Prop_Layout",
+        .rows =
+            {
+                Check(IDC_STAPLE, "Staple", DOC_FIELD(bStaple)).ConfirmAfterCheck([](Dialog&) {
+                    ++question.asked;
+                    return question.answer;
+                }),
+                Check(IDC_PUNCH, "HolePunch", DOC_FIELD(bPunch)),
+                Number(IDC_TEST_COPIES, "Copies", DOC_FIELD(nCopies),
+                       [] {
+                           return ValueRange{1, 99};
+                       })
+                    .Spinner(IDC_TEST_COPIES_SPINNER)
+                    .EnabledIf(IsOn(DOC_FIELD(bPunch))),
+                PopupButton(IDC_TEST_POSITION, "PrintPositionSetting", OpenPrintPositionDlg),
+            },
+        .page = {.leaveChecks = std::vector<int>{IDC_TEST_COPIES}},
+        .locked = std::vector<int>{IDC_STAPLE, IDC_TEST_COPIES, IDC_DEFAULTS},
+    };
+    return page;
+}
+
+INT_PTR CALLBACK RulesPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return RunDialogMessage(RulesPage, window, message, wParam, lParam);
+}
+
 std::wstring ToolText(HWND tooltip, HWND window) {
     wchar_t text[1024]{};
     TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = window, .lpszText = text};
@@ -80,6 +118,10 @@ std::wstring ToolText(HWND tooltip, HWND window) {
 class Page : public testing::Test {
 protected:
     DialogUser Open() { return DialogUser(sheet_.OpenPage(GetModuleHandleW(nullptr), IDD_LAYOUT, TestPageProc)); }
+    DialogUser OpenRules() {
+        question = {};
+        return DialogUser(sheet_.OpenPage(GetModuleHandleW(nullptr), IDD_LAYOUT, RulesPageProc));
+    }
     static int Changes(DialogUser user) { return WindowLocal<PaneLog>(user.Window()).changes; }
     int OtherBin() const { return model_->pCapabilities->pOutputTrayList.back().nValue; }
 
@@ -171,6 +213,7 @@ TEST_F(Page, DefaultsCountOnlyWhenTheyChangeSomething) {
     const DialogUser user = Open();
     user.Click(IDC_DEFAULTS);
     EXPECT_EQ(Changes(user), 0);
+    EXPECT_THAT(checker_.passes, ElementsAre(0)) << "no pass after Defaults that took nothing";
     user.Choose(IDC_OUTPUT_TRAY, OtherBin());
     settings_.bRotate180 = 1;
     user.Click(IDC_DEFAULTS);
@@ -211,6 +254,8 @@ TEST_F(Page, APopupCountsOnlyAfterOk) {
         EXPECT_EQ(GetSettingsToDraw(sheet_.Context(), true)->nPrintPosition,
                   button == IDOK ? kPositionBackEdge : before);
         EXPECT_EQ(sheet_.IsApplyEnabled(), button == IDOK);
+        // The favourites hear of each change in the popup at once, and of the popup's OK.
+        EXPECT_EQ(Changes(user), button == IDOK ? 3 : 1);
     }
 }
 
@@ -237,6 +282,50 @@ TEST_F(Page, WithoutPermissionNotEvenAForgedCommandChangesIt) {
     }
     EXPECT_TRUE(sheet_.LeavePage());
     EXPECT_TRUE(AreSame(settings_, before));
+}
+
+TEST_F(Page, AQuestionAfterTheRulesIsAskedOnlyOfAChangeThatTheyLetStand) {
+    const DialogUser user = OpenRules();
+    checker_.result = CheckResult::Forbidden;
+    user.Click(IDC_STAPLE);
+    EXPECT_EQ(std::tuple(question.asked, +settings_.bStaple), std::tuple(0, 0));
+    checker_.result = CheckResult::Completed;
+    question.answer = false;
+    user.Click(IDC_STAPLE);
+    EXPECT_EQ(std::tuple(question.asked, +settings_.bStaple), std::tuple(1, 0));
+    EXPECT_FALSE(user.IsChecked(IDC_STAPLE));
+    question.answer = true;
+    user.Click(IDC_STAPLE);
+    EXPECT_EQ(std::tuple(question.asked, +settings_.bStaple), std::tuple(2, 1));
+}
+
+TEST_F(Page, AListOfLockedControlsLocksThoseAndTheSpinnerOfAListedEdit) {
+    sheet_.DenyPermission();
+    settings_.bPunch = 1;
+    const DialogUser user = OpenRules();
+    for (const int id : {IDC_STAPLE, IDC_TEST_COPIES, IDC_TEST_COPIES_SPINNER, IDC_DEFAULTS}) {
+        EXPECT_FALSE(user.IsEnabled(id)) << id;
+    }
+    EXPECT_TRUE(user.IsEnabled(IDC_PUNCH) && user.IsEnabled(IDC_TEST_POSITION));
+    SendMessageW(user.Window(), WM_COMMAND, IDC_STAPLE, 0);
+    EXPECT_EQ(settings_.bStaple, 0);
+    user.Click(IDC_PUNCH);
+    EXPECT_EQ(settings_.bPunch, 0) << "what the list leaves out is usable";
+}
+
+// What leaving reads is read whether it is enabled or not; a bad entry that the user cannot reach keeps nobody.
+TEST_F(Page, LeavingReadsItsChecksAndPassesOverWhatCannotBeReached) {
+    settings_.bPunch = 1;
+    settings_.nCopies = 5;
+    const DialogUser user = OpenRules();
+    user.Type(IDC_TEST_COPIES, L"0");
+    EXPECT_FALSE(sheet_.LeavePage());
+    EXPECT_EQ(user.FocusedControl(), IDC_TEST_COPIES);
+    boxes_.Take();
+    user.Click(IDC_PUNCH);
+    ASSERT_FALSE(user.IsEnabled(IDC_TEST_COPIES));
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(settings_.nCopies, 5);
 }
 
 TEST_F(Page, StopIconsAndHintsComeAndGoWithThePasses) {

@@ -72,6 +72,8 @@ TEST_F(BasicAuthentication, IsDisabledOnlyOnTheOwnPageOfAMetafileSpoolerThatAuth
                                                    std::pair("DevUserAuthentic_Dis", "DevAccountTrack_Ena")}) {
         Select("DevUserAuthentication", authentication);
         Select("DevAccountTrack", accounts);
+        // The driver's own page has no records of the plug-in, and takes the printer's defaults.
+        model_->DevOptionDefault = sheet_.block.devOption;
         for (const bool ownPage : {false, true}) {
             sheet_.block.marker = ownPage ? 0 : 1;
             const DialogUser page = Open();

@@ -90,9 +90,14 @@ TEST_F(BindShift, DefaultsDropWhatWasTyped) {
     EXPECT_EQ(settings_.nBindingMode, model_->DocDModeDefault.nBindingMode);
 }
 
+// Without permission nothing can be changed, and OK keeps what the settings hold: for one-sided printing the back
+// margin that the popup takes from the front one as it opens.
 TEST_F(BindShift, WritesNothingWithoutPermission) {
     sheet_.DenyPermission();
     settings_.nDuplex = kDuplexOneSided;
+    settings_.bBindingSame = 1;
+    settings_.nBindingDown = settings_.nBindingUp;
+    settings_.nBindingDown_Inch = settings_.nBindingUp_Inch;
     const DocDMode before = settings_;
     Run([](DialogUser user) {
         for (HWND child = GetWindow(user.Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

@@ -57,11 +57,21 @@ TEST_F(CarbonCopy, DefaultsReachTheSettingsOnlyThroughOk) {
     settings_.CarbonCopyTBL.bCopyTray3 = 1;
     settings_.CarbonCopyTBL.nCopyOrder = 1;
     const DocDMode before = settings_;
-    Run([](DialogUser user) {
+    Run([&](DialogUser user) {
         user.Click(IDC_DEFAULTS);
+        EXPECT_FALSE(user.IsChecked(IDC_CC_TRAY3));
+        EXPECT_TRUE(AreSame(settings_, before)) << "only the controls show the defaults";
         user.Click(IDCANCEL);
     });
     EXPECT_TRUE(AreSame(settings_, before));
+
+    Run([](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        user.Click(IDC_CC_TRAY2);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Trays(settings_.CarbonCopyTBL), ElementsAre(0, 1, 0, 0, 0, 0, 0));
+    EXPECT_EQ(settings_.CarbonCopyTBL.nCopyOrder, 0);
 }
 
 }  // namespace

@@ -58,5 +58,20 @@ TEST_F(CustomSize, OkKeepsTheSizeAndDropsWhatTheRulesChanged) {
               std::tuple(kUnitInch, 2000, copies));
 }
 
+// The popup locks nothing: without permission too the size is typed, and OK keeps what the settings then hold.
+TEST_F(CustomSize, WithoutPermissionTheSizeIsSetAllTheSame) {
+    sheet_.DenyPermission();
+    settings_.byUnitInUserDefPaper = kUnitMillimetre;
+    const INT_PTR result = Run([](DialogUser user) {
+        for (const int id : {IDC_WIDTH, IDC_LENGTH_SPINNER, IDC_UNIT_INCH, IDC_DEFAULTS}) {
+            EXPECT_TRUE(user.IsEnabled(id)) << id;
+        }
+        user.Type(IDC_WIDTH, L"200");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.sizInUserDefPaperMM.cx, 2000);
+}
+
 }  // namespace
 }  // namespace orbelis::test

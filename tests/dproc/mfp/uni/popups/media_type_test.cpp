@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/records/option_values.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/media_type.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/scripted_checker.h"
@@ -50,6 +51,18 @@ TEST_F(TrayMediaType, OpensOnTheFirstUsableTrayAndLeavesTheSettingsTrayAlone) {
     const auto slot = std::ranges::find(settings_.PTInfoEach, expected->nValue, &PaperTypeInfo::nValue);
     ASSERT_NE(slot, std::end(settings_.PTInfoEach));
     EXPECT_EQ(slot->nPaperType2, kThick1);
+}
+
+// Without permission the trays can be stepped through, to see each one's media, and Defaults stays; the rest is locked.
+TEST_F(TrayMediaType, WithoutPermissionTheTraysCanBeLookedAt) {
+    sheet_.DenyPermission();
+    settings_.nDefaultSource = static_cast<int16_t>(Trays()[0]->nValue);
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_TRAYS) && user.IsEnabled(IDC_DEFAULTS));
+        EXPECT_FALSE(user.IsEnabled(IDC_MEDIA_TYPE) || user.IsEnabled(IDC_MEDIA_TYPE_LABEL));
+        EXPECT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 1));
+        user.Click(IDCANCEL);
+    });
 }
 
 // Each row edits its own tray's entry, and Cancel gives back every byte.

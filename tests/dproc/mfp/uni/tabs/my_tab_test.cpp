@@ -4,7 +4,12 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "base/text.h"
 #include "common/stores/user_key.h"
+#include "common/stores/watermark_store.h"
+#include "resources/dialogs/quality.h"
+#include "resources/dialogs/shared_controls.h"
+#include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
 namespace orbelis::test {
@@ -128,6 +133,18 @@ TEST_F(MyTab, ABadEntryInACopyKeepsMyTabInFront) {
     EXPECT_THAT(boxes_.Take(), testing::SizeIs(1));
 }
 
+// Each copy is left as its own tab would be: the Cover Page tab can always be left.
+TEST_F(MyTab, ACopyIsLeftAsItsOwnTabWouldBe) {
+    const std::array<int32_t, 4> layout{IDC_FRONT_COVER, -1, IDC_COPIES_LABEL, 0};
+    OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
+        .Write(L"MyTabData", StoredValue::Binary(BytesOfRecord(layout)));
+    Input().bFrontCover = 1;
+    Input().nFrontCoverTray = 99;  // in no list
+    const DialogUser page = Open(kMyTab);
+    ASSERT_EQ(Copies(page).Chosen(IDC_FRONT_COVER_TRAY), -1);
+    EXPECT_NE(GoTo(kBasicTab).Window(), page.Window());
+}
+
 TEST_F(MyTab, CancellingTheCustomiseDialogKeepsTheLayout) {
     const DialogUser page = Open(kMyTab);
     Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
@@ -178,6 +195,40 @@ TEST_F(MyTab, ManyItemsScrollAndDefaultsResetTheCopies) {
     page.Click(IDC_DEFAULTS);
     EXPECT_EQ(Settings().nOrientation, 1);
     EXPECT_TRUE(copies.IsChecked(IDC_PORTRAIT));
+}
+
+// Without the watermark switch among the copies, Defaults leaves the watermarks as the user made them.
+TEST_F(MyTab, DefaultsWithoutTheWatermarkSwitchKeepTheEditedWatermarks) {
+    std::vector<WatermarkRecord> stored = ReadPrinterWatermarks(printer_.Handle());
+    if (stored.empty()) {
+        ASSERT_TRUE(WriteDefaultWatermarks(printer_.Handle()));
+        stored = ReadPrinterWatermarks(printer_.Handle());
+    }
+    ASSERT_FALSE(stored.empty());
+    ASSERT_NE(stored[0].szKey[0], '\0');
+    stored[0].wSize = 11;
+    CopyText(stored[0].szWmkStr, L"CHANGED");
+    ASSERT_TRUE(WritePrinterWatermarks(printer_.Name(), stored));
+    const DialogUser page = Open(kMyTab);
+    ASSERT_FALSE(GetDlgItem(Copies(page).Window(), IDC_WATERMARK));
+    Copies(page).Click(IDC_LANDSCAPE);
+    page.Click(IDC_DEFAULTS);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    const WatermarkRecord kept = ReadPrinterWatermarks(printer_.Handle()).at(0);
+    EXPECT_EQ(std::tuple(std::wstring(TextOf(kept.szWmkStr)), kept.wSize), std::tuple(std::wstring(L"CHANGED"), 11));
+}
+
+// The copies of a tab keep the places that My Tab gives them: the tab's own rearranging is for the tab alone.
+TEST_F(MyTab, ACopyOfTheColourAdjustmentStaysInItsColumn) {
+    const std::array<int32_t, 4> layout{IDC_COLOR_ADJUST, -1, IDC_COPIES_LABEL, 0};
+    OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
+        .Write(L"MyTabData", StoredValue::Binary(BytesOfRecord(layout)));
+    const DialogUser copies = Copies(Open(kMyTab));
+    ASSERT_TRUE(copies.IsShown(IDC_COLOR_ADJUST));
+    RECT notice{}, copy{};
+    GetWindowRect(GetDlgItem(copies.Window(), IDC_MY_TAB_NOTICE_HIDE), &notice);
+    GetWindowRect(GetDlgItem(copies.Window(), IDC_COLOR_ADJUST), &copy);
+    EXPECT_GT(copy.top, notice.bottom);
 }
 
 // Chooses an entry of the submenu of the menu that the next right click opens, with the keys that a user would press:

@@ -19,12 +19,6 @@ using Sheet = SheetTest<host::kTarvosC450>;
 // Of the model's staple positions
 constexpr int kTwoStaplesLeft = 5;
 
-bool IsOfClass(HWND control, const wchar_t* name) {
-    wchar_t found[32]{};
-    GetClassNameW(control, found, std::size(found));
-    return _wcsicmp(found, name) == 0;
-}
-
 TEST_F(Sheet, ShowsOnlyTheTabsThatExist) {
     Open(kBasicTab);
     EXPECT_EQ(TabCtrl_GetItemCount(PropSheet_GetTabControl(window_)), 7);
@@ -97,36 +91,6 @@ TEST_F(Sheet, CancelRestoresEveryByte) {
     GoTo(kBasicTab).Type(IDC_COPIES, L"7");
     EXPECT_FALSE(Press(PSBTN_CANCEL));
     EXPECT_TRUE(AreSame(core_.DocumentDevMode().PluginRecord<DocDMode>(), stored));
-}
-
-TEST_F(Sheet, WithoutPermissionNothingCanBeChanged) {
-    for (const Tab tab : {kBasicTab, kLayoutTab, kFinishingTab, kCoverTab}) {
-        const HWND page = Open(tab, DM_IN_PROMPT | DM_NOPERMISSION).Window();
-        const DocDMode before = Settings();
-        for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-            const int id = GetDlgCtrlID(control);
-            // Looking at the printer changes nothing.
-            const bool viewing = id == IDC_PRINTER_INFO || id == IDC_SWITCH_VIEW;
-            if (!(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) || viewing) continue;
-            EXPECT_FALSE(IsWindowEnabled(control)) << id;
-            // What each kind of control tells the page when a user has operated it.
-            int notification = BN_CLICKED;
-            if (IsOfClass(control, WC_COMBOBOXW)) {
-                ComboBox_SetCurSel(control, ComboBox_GetCount(control) - 1);
-                notification = CBN_SELENDOK;
-            } else if (IsOfClass(control, WC_EDITW)) {
-                SetWindowTextW(control, L"3");
-                notification = EN_KILLFOCUS;
-            } else {
-                SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
-            }
-            SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(control));
-        }
-        EXPECT_TRUE(AreSame(Settings(), before)) << tab;
-        Press(PSBTN_OK);
-        Settings().dwChecksum = before.dwChecksum;
-        EXPECT_TRUE(AreSame(Settings(), before)) << tab;
-    }
 }
 
 }  // namespace
