@@ -216,7 +216,7 @@ void ResetColorManagement(Dialog& page) {
 
 // Defaults puts the colour management back before the rows take theirs, so that it alone marks nothing changed; what
 // a row's default derives of it is put back once more after them.
-std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDC_DEFAULTS && HIWORD(wParam) == BN_CLICKED && page.MayChange()) {
         ResetColorManagement(page);
     }
