@@ -222,7 +222,7 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
                            nullptr, nullptr);
         return session.lastResult;
     }
-    if (userType != 1) return std::nullopt;
+    if (userType != 1) return kNoLoginPossible;
     return login_(userType);
 }
 

@@ -46,8 +46,7 @@ void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, 
             .settings = &model.DocDModeDefault,
             .interim = IsExtServerAuthOn(capabilities, devOption, *model.pDeviceOptions, useEngine),
             .useEngine = useEngine};
-        OAPISessionLoginFromSettings(0, session, login);
-        read = SessionGetEncryptionSetting(session, setting);
+        read = OAPISessionLoginFromSettings(0, session, login) == 0 && SessionGetEncryptionSetting(session, setting);
     }
     if (!read) return;
     StoreDeviceEncryptionKey(printer, setting, devOption);

@@ -253,7 +253,8 @@ int GetEncryptionKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, con
             .interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine),
             .useEngine = useEngine,
             .simpleLogin = SimpleLoginValue(model.capabilities, devOption, model.options, conversation.apiVersion)};
-        OAPISessionLoginFromSettings(0, conversation, login);
+        // The key goes only to a user whom the device let in.
+        if (OAPISessionLoginFromSettings(0, conversation, login) != 0) return 0;
     }
     return StoreJobKey(road, printer, conversation, accessText, devOption) ? 1 : 0;
 }

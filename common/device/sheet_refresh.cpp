@@ -72,8 +72,8 @@ int RefreshSheetDeviceInfo(double version, const char* accessText, OAPICom* com,
                                   .settings = &settings,
                                   .interim = external,
                                   .useEngine = useEngine};
-        // A device that needs no login for these is read all the same.
-        if (OAPISessionLoginFromSettings(0, *session, login).value_or(0) != 0) return 1;
+        // Only a login that the device accepted lets the sheet read it; without one it fetches nothing.
+        if (OAPISessionLoginFromSettings(0, *session, login) != 0) return 1;
     }
     if (headerFooter) {
         std::memset(sheet->headerFooter, 0, sizeof sheet->headerFooter);

@@ -212,10 +212,10 @@ public:
              .interim = interim,
              .useEngine = useEngine,
              .simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_)});
-        if (login && *login != 0) {
+        if (login == 0) {
+            record_.encryptionSettingRead = SessionGetEncryptionSetting(*session_, record_.encryptionSetting.data());
+        } else if (login) {
             Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
-        } else if (SessionGetEncryptionSetting(*session_, record_.encryptionSetting.data())) {
-            record_.encryptionSettingRead = true;
         }
         return 1;
     }
