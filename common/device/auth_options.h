@@ -41,6 +41,9 @@ struct SettingsLogin {
     bool useEngine = false;
     /// What the job's user's login tells the device of the password (SimpleLoginValue), where the caller sends it.
     std::optional<uint32_t> simpleLogin = {};
+    /// The settings record that the login's choices are written back to, where the caller keeps one (the same as
+    /// `settings`); may be null.
+    DocDMode* updatedSettings = nullptr;
 };
 
 /// What OAPISessionLoginFromSettings answers in mode 0 when no login applies: the device allows no public user and

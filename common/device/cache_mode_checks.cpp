@@ -120,7 +120,7 @@ void RefreshAuthSettingsCacheMode(OAPICom* com, SheetState* sheet, HANDLE printe
     });
 
     CacheModeCheck check(fetch);
-    const uint32_t bits = IsSimpleAuthEnabled(capabilities, devOption, options) ? kSimpleAuthAuthRequest : kAuthRequest;
+    const uint32_t bits = OffersSimpleAuth(capabilities) ? kSimpleAuthAuthRequest : kAuthRequest;
     if (!check.Open(bits, true, [&] {
             kUpdateFlag.Write(printer, kRefreshRunning);
             running = true;

@@ -69,8 +69,8 @@ int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICo
     std::vector<DWORD> slots = RenewalSlots();
     WarmUpOpenApi();
     DeviceLibraryRecords records;
-    if (const int code = QueryDeviceByDeviceLibrary(PrinterRequestBits(devOption, kPrinterEventRequest), address,
-                                                    printerName, devOption, slots, true, records))
+    if (const int code = QueryDeviceByDeviceLibrary(PrinterRequestBits(kPrinterEventRequest), address, printerName,
+                                                    devOption, slots, true, records))
         return code;
     const double version = GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
     if (version == 0) return kNothingToDo;
@@ -131,7 +131,7 @@ int DocumentSheetsInitCacheMode(SheetState& sheet, HANDLE printer, const wchar_t
     wait.Show();
     sheet.usbConnected = usb != 0;
 
-    const uint32_t request = PrinterRequestBits(devOption, kSheetRequest);
+    const uint32_t request = PrinterRequestBits(kSheetRequest);
     DeviceLibraryRecords records;
     if (usb) return AcquireFromDevice(printer, printerName, address, true, request, true, slots, devOption);
     WarmUpOpenApi();

@@ -65,11 +65,11 @@ bool CacheRoad::AcquireForJob(const std::string& address, const wchar_t* printer
     uint32_t request = inUse.AutoAcquisition ? kAcquisitionRequest : kCapabilityRequest;
     if (code != 0) request |= inUse.AutoAcquisition == 1 ? kAuthenticationRequest : kCapabilityOnlyAuthentication;
     WarmUpOpenApi();
-    return Query(PrinterRequestBits(inUse, request), address.c_str(), printerName, inUse, true) == kAcquired;
+    return Query(PrinterRequestBits(request), address.c_str(), printerName, inUse, true) == kAcquired;
 }
 
 int CacheRoad::AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) {
-    return Query(PrinterRequestBits(devOption, kPreviewRequest), address.c_str(), printerName, devOption, false);
+    return Query(PrinterRequestBits(kPreviewRequest), address.c_str(), printerName, devOption, false);
 }
 
 bool CacheRoad::WantsCapabilitySession(const DevOption& inUse, int code) const {

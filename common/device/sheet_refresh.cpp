@@ -108,8 +108,8 @@ int DocumentSheetsInitOpenAPI(SheetState& sheet, HANDLE printer, const wchar_t* 
     sheet.usbConnected = usb != 0;
 
     std::vector<DWORD> slots = RenewalSlots();
-    if (const int code = AcquireFromDevice(printer, printerName, address, usb != 0, PrinterRequestBits(devOption), true,
-                                           slots, devOption))
+    if (const int code =
+            AcquireFromDevice(printer, printerName, address, usb != 0, PrinterRequestBits(), true, slots, devOption))
         return code;
     const ModelContext& model = CurrentModel();
     const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
@@ -135,7 +135,7 @@ void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer,
         return;
     if (sheet) CopyAddress(*sheet, address);
     if (GetDeviceOAPIVersion(capabilities, devOption, options) != 0) wait.Show();
-    if (IsSimpleAuthEnabled(capabilities, devOption, options)) {
+    if (OffersSimpleAuth(capabilities)) {
         std::vector<DWORD> slots;
         if (AcquireFromDevice(printer, printerName.c_str(), address, false, kSimpleAuthRequest, false, slots,
                               devOption) == kAcquisitionUnreachable)

@@ -37,8 +37,8 @@ std::unique_ptr<DeviceRoad> MakeRoad(DevicePath path, HANDLE printer, OAPICom* c
 bool WebRoad::AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int) {
     if (!inUse.AutoAcquisition) return true;
     std::vector<DWORD> noSlots;
-    return AcquireFromDevice(printer_, printerName, address.c_str(), false, PrinterRequestBits(inUse, kJobRequest),
-                             false, noSlots, inUse) == kAcquired;
+    return AcquireFromDevice(printer_, printerName, address.c_str(), false, PrinterRequestBits(kJobRequest), false,
+                             noSlots, inUse) == kAcquired;
 }
 
 int WebRoad::AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) {

@@ -292,8 +292,7 @@ private:
         if (!ask) return Fail(kAcquisitionFailed);
         constexpr DWORD kRequests[] = {kOpenApiRequest, kCacheRequest, kLibraryRequest, kSettingsRequest};
         DWORD request = kRequests[static_cast<int>(road)];
-        if (!EndsWithDeviceLibrary(road) && IsSimpleAuthEnabled(model_.capabilities, devOption_, model_.options))
-            request |= kSimpleLoginRequest;
+        if (!EndsWithDeviceLibrary(road) && OffersSimpleAuth(model_.capabilities)) request |= kSimpleLoginRequest;
         const PlainText<char> community = GetSnmpReadCommunity(printer_);
         const std::string communityText(community.View());
         WarmUpOpenApi();
