@@ -29,8 +29,6 @@ namespace {
 // For the authentication refresh: also the capability, and with simple authentication whether the device allows it.
 constexpr uint32_t kAuthRequest = 0x1C03, kSimpleAuthAuthRequest = 0x21C03;
 
-constexpr uint32_t kRefreshRunning = 2, kRefreshDone = 1;
-
 /// The steps of the authentication refresh up to its session: `Open` asks the device library and opens the session,
 /// which is closed when this goes.
 class CacheModeCheck {

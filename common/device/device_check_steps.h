@@ -9,11 +9,22 @@
 #include <vector>
 
 #include "common/device/oapi_session.h"
+#include "common/model/model_context.h"
 #include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
 #include "common/sheet/sheet_state.h"
 
 namespace orbelis {
+
+/// The model bound to the calling thread, and the two parts of it that every check reads.
+struct CheckModel {
+    ModelContext& context = CurrentModel();
+    const ModelCapabilities& capabilities = *context.pCapabilities;
+    const DeviceOptionList& options = *context.pDeviceOptions;
+};
+
+/// "UpdateFlag" while a check refreshes the device's authentication capability, and after it.
+inline constexpr uint32_t kRefreshRunning = 2, kRefreshDone = 1;
 
 /// One slot for each group of the device library's answers, all marked for renewal; none without the library.
 std::vector<DWORD> RenewalSlots();

@@ -22,7 +22,6 @@ namespace orbelis {
 namespace {
 
 constexpr DeviceCheckMessage kNotAsked{.captionId = 7, .textId = 154, .icon = kMessageWarning};
-constexpr DeviceCheckMessage kDriverUserRefused{.captionId = 8, .textId = 447, .icon = kMessageInformation};
 constexpr DeviceCheckMessage kLoginRefused{.captionId = 8, .textId = 441, .icon = kMessageInformation};
 
 // Where a fetch puts what it reads, the value the cache road keeps it in, and the two calls that read it.

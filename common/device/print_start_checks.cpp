@@ -27,15 +27,7 @@
 namespace orbelis {
 namespace {
 
-constexpr uint32_t kRefreshRunning = 2, kRefreshDone = 1;
-
-struct Model {
-    const ModelContext& context = CurrentModel();
-    const ModelCapabilities& capabilities = *context.pCapabilities;
-    const DeviceOptionList& options = *context.pDeviceOptions;
-};
-
-double ApiVersion(const Model& model, const DevOption& devOption) {
+double ApiVersion(const CheckModel& model, const DevOption& devOption) {
     return GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
 }
 
@@ -70,7 +62,7 @@ bool StoreJobKey(DeviceRoad& road, HANDLE printer, OAPISession& session, const s
 }  // namespace
 
 bool MayTakeKeptSession(const DevOption& devOption) {
-    const Model model;
+    const CheckModel model;
     return !devOption.PopupAuthenticDlg &&
            GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) != 1;
 }
@@ -105,7 +97,7 @@ CheckSession::CheckSession(const DevOption& devOption, OAPICom* com, const std::
 
 CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address)
     : CheckSession(devOption, com, [&]() -> OAPISession* {
-          const Model model;
+          const CheckModel model;
           OAPISession* session = OpenOAPISession(ApiVersion(model, devOption), com, address);
           hostStored_ = !session || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
                         StoreSingleSignOnHost(printer, *session);
@@ -121,7 +113,7 @@ namespace {
 /// The capability check of a job's start, on either road.
 int GetAuthCapability(DeviceRoad& road, HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
                       int addressSize, uint8_t outputMethod) {
-    const Model model;
+    const CheckModel model;
     OAPICom* const com = road.Com();
     const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
     const bool useEngine = StoredUseEngine(printer);
@@ -193,7 +185,7 @@ int IsCommunicate(DeviceRoad& road, HANDLE printer, DevOption& devOption, const 
 int VerifyAndEncryptKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, const char* address,
                         const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
                         const CipherSettings& cipher) {
-    const Model model;
+    const CheckModel model;
     const std::string accessText = DriverAccessText(printer, &cipher);
     const bool useEngine = StoredUseEngine(printer);
     const std::unique_ptr<CheckSession> session = road.KeySession(address, devOption, false);
@@ -227,7 +219,7 @@ int VerifyAndEncryptKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, 
 
 int GetEncryptionKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, const char* address,
                      const DocDMode& settings) {
-    const Model model;
+    const CheckModel model;
     OAPICom* const com = road.Com();
     const bool useEngine = StoredUseEngine(printer);
     if (!model.capabilities.bEncryptionKey || !devOption.AutoAcquisition ||

@@ -11,6 +11,7 @@
 #include "common/device/cache_mode_checks.h"
 #include "common/device/cache_mode_session.h"
 #include "common/device/device_address.h"
+#include "common/device/device_check_steps.h"
 #include "common/device/device_records.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/session_operations.h"
@@ -57,12 +58,6 @@ bool EndsWithDeviceLibrary(Road road) {
     return road == Road::LibraryOnly || road == Road::Settings;
 }
 
-struct Model {
-    ModelContext& context = CurrentModel();
-    const ModelCapabilities& capabilities = *context.pCapabilities;
-    const DeviceOptionList& options = *context.pDeviceOptions;
-};
-
 struct Message {
     int caption = 0;
     int text = 0;
@@ -84,31 +79,25 @@ bool IsBdcLibraryEnabled() {
     return enabled && enabled();
 }
 
-/// The driver's own access text as the sheet holds it, narrowed as the tab stores it.
-class DriverAccessText {
+/// The driver's own access text as the sheet holds it, in code page 1252 as the device takes it; wiped when it goes.
+class SheetAccessText {
 public:
-    explicit DriverAccessText(const SheetState& sheet) {
-        for (const wchar_t character : TextOf(sheet.drvUserPassText)) {
-            if (text_.size() == DrvUserPassRecord::kCapacity) break;
-            text_.push_back(character < 0x80 ? static_cast<char>(character) : '?');
-        }
-        text_.push_back('\0');
-    }
-    DriverAccessText(const DriverAccessText&) = delete;
-    DriverAccessText& operator=(const DriverAccessText&) = delete;
-    ~DriverAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
+    explicit SheetAccessText(const SheetState& sheet) : text_(DriverAccessText(sheet)) {}
+    SheetAccessText(const SheetAccessText&) = delete;
+    SheetAccessText& operator=(const SheetAccessText&) = delete;
+    ~SheetAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
 
-    const char* c_str() const { return text_.data(); }
+    const char* c_str() const { return text_.c_str(); }
 
 private:
-    std::vector<char> text_;
+    std::string text_;
 };
 
-bool UsesDriverUser(const Model& model, const OAPISession& session) {
+bool UsesDriverUser(const CheckModel& model, const OAPISession& session) {
     return model.capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0;
 }
 
-bool StoresSingleSignOnHost(HANDLE printer, const Model& model, const DevOption& devOption,
+bool StoresSingleSignOnHost(HANDLE printer, const CheckModel& model, const DevOption& devOption,
                             const OAPISession& session) {
     if (!IsSingleSignOnEnabled(model.capabilities, devOption, model.options)) return true;
     return kSSOHostName.Write(printer, std::string(TextOf(session.singleSignOnHost)));
@@ -194,7 +183,7 @@ public:
         PrepareSheetForKey();
         const bool interim = IsExtServerAuthOn(model_.capabilities, devOption_, model_.options, useEngine);
         if (UsesDriverUser(model_, *session_)) {
-            if (OAPISessionGetEncryptionSetting(*session_, DriverAccessText(state_).c_str(),
+            if (OAPISessionGetEncryptionSetting(*session_, SheetAccessText(state_).c_str(),
                                                 record_.encryptionSetting.data())) {
                 record_.encryptionSettingRead = true;
             } else if (IsPasswordMismatch(*session_)) {
@@ -244,7 +233,7 @@ public:
         auto* setting = reinterpret_cast<uint8_t*>(record_.encryptionSetting.data());
         static_assert(sizeof record_.encryptionSetting == kCachedEncryptionInfo.payloadSize);
         if (ReadThroughDeviceInfoCache(printer_, names, slots, kCachedEncryptionInfo, setting, [&] {
-                return OAPISessionGetEncryptionSetting(*session_, DriverAccessText(state_).c_str(), setting) != 0;
+                return OAPISessionGetEncryptionSetting(*session_, SheetAccessText(state_).c_str(), setting) != 0;
             })) {
             record_.encryptionSettingRead = true;
         } else if (IsPasswordMismatch(*session_)) {
@@ -334,7 +323,7 @@ private:
 
     const AcquisitionCall& call_;
     const bool interactive_;
-    const Model model_;
+    const CheckModel model_;
     HANDLE printer_;
     DevOption& devOption_;
     DocDMode& settings_;

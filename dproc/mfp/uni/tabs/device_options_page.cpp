@@ -11,6 +11,7 @@
 #include "common/cipher/plain_text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/device/control_info.h"
+#include "common/device/device_check_steps.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/media_list.h"
 #include "common/model/capabilities/machine_info.h"
@@ -42,7 +43,6 @@ constexpr std::string_view kPublicUser = "DevPublicUser";
 constexpr uint8_t kAuthenticationOff = 1;
 
 constexpr size_t kPassphraseCharacters = 20;
-constexpr size_t kDriverPasswordBytes = 73;
 
 // The tips of ToolChipStr over the warnings that the device's address is not known.
 constexpr std::pair<int, int> kAddressWarnings[] = {
@@ -230,17 +230,12 @@ void OnOpen(Dialog& page) {
     LoadSheetCommunity(page.Context());
 }
 
-// The driver's own account on the device, as the acquisition settings keep it in the sheet.
+// The driver's own account on the device, as the acquisition settings keep it in the sheet: in code page 1252, as
+// the device takes it, enciphered.
 void StoreDriverPassword(Dialog& page) {
-    const SheetState& sheet = page.Sheet();
-    std::vector<char, WipingAllocator<char>> narrow;
-    for (const wchar_t character : TextOf(sheet.drvUserPassText)) {
-        if (narrow.size() == kDriverPasswordBytes) break;
-        narrow.push_back(character < 0x80 ? static_cast<char>(character) : '?');
-    }
-    const std::optional<Bytes> cipher =
-        TextCipher(page.Printer())
-            .EncryptUIText(std::string_view(narrow.data(), narrow.size()), DrvUserPassRecord::kCapacity);
+    std::string narrow = DriverAccessText(page.Sheet());
+    const std::optional<Bytes> cipher = TextCipher(page.Printer()).EncryptUIText(narrow, DrvUserPassRecord::kCapacity);
+    SecureZeroMemory(narrow.data(), narrow.size());
     if (cipher && !cipher->empty()) SetOpenAPIDrvUserPass(page.Printer(), *cipher);
 }
 
