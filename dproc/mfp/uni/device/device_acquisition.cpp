@@ -370,8 +370,12 @@ int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interact
     const DevOption* devOption = call.context ? GetDevOptionRecord(call.context) : nullptr;
     if (!devOption) return 0;
     switch (ChooseDevicePath(*devOption)) {
-        case DevicePath::WebInterface: return AcquireByWebInterface(call, flags, interactive);
-        case DevicePath::Cache: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+        case DevicePath::WebInterface:
+            return interactive ? AcquireDeviceInfoOpenAPIInteractive(call, flags)
+                               : AcquireDeviceInfoOpenAPI(call, flags);
+        case DevicePath::Cache:
+            return interactive ? AcquireDeviceInfoCacheModeInteractive(call, flags)
+                               : AcquireDeviceInfoCacheMode(call, flags);
         case DevicePath::None: break;
     }
     return 0;
