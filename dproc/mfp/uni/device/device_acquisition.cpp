@@ -14,6 +14,7 @@
 #include "common/device/device_check_steps.h"
 #include "common/device/device_records.h"
 #include "common/device/middle_server_refresh.h"
+#include "common/device/option_acquisition.h"
 #include "common/device/session_operations.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/device_exports.h"
@@ -140,7 +141,7 @@ public:
         sheet_.started = true;
         PrepareAcquisitionRecord(record_, model_.capabilities, model_.options, devOption_);
         ShowWait();
-        if (const std::optional<int> failed = sheet_.usb ? AskByStatusJob(road) : AskOverNetwork(road)) return failed;
+        if (const std::optional<int> failed = AskForOptions(road)) return failed;
         sheet_.done = true;
 
         if (interactive_ && !devOption_.AutoAcquisition &&
@@ -259,50 +260,42 @@ private:
         if (std::exchange(waiting_, false)) wait_.Hide();
     }
 
-    std::optional<int> AskByStatusJob(Road road) {
-        const auto status = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterStatus_USB);
-        const auto release = SIBLING_EXPORT(Sibling::Device, DDProc_DeletePrinterStatus_USB);
-        const auto supports = SIBLING_EXPORT(Sibling::Device, DDProc_IsSupportModel_USB);
-        const auto options = SIBLING_EXPORT(Sibling::Device, DDProc_OptionRequest_USB);
-        const auto trays = SIBLING_EXPORT(Sibling::Device, DDProc_InputTrayStatus_USB);
-        if (sheet_.usbStatus && release) release(std::exchange(sheet_.usbStatus, nullptr));
-        sheet_.usbStatus = status ? status(printer_) : nullptr;
-        if (!sheet_.usbStatus) return Fail(kAcquisitionFailed);
-        if (!supports || !supports(printer_, sheet_.usbStatus)) return Fail(kNoAnswer);
-        if (!record_.options.empty() && options)
-            options(printer_, sheet_.usbStatus, static_cast<DWORD>(record_.options.size()), record_.options.data());
-        if (!record_.trays.empty() && trays && road != Road::LibraryOnly)
-            trays(printer_, sheet_.usbStatus, static_cast<DWORD>(record_.trays.size()), record_.trays.data());
-        return std::nullopt;
-    }
-
-    std::optional<int> AskOverNetwork(Road road) {
-        const auto ask = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterInfo_MIB2);
-        if (!ask) return Fail(kAcquisitionFailed);
+    /// The device library's question for the options and trays, by a status job or over the network.
+    std::optional<int> AskForOptions(Road road) {
+        if (sheet_.usb) ReleaseUsbStatus(call_.context);
         constexpr DWORD kRequests[] = {kOpenApiRequest, kCacheRequest, kLibraryRequest, kSettingsRequest};
         DWORD request = kRequests[static_cast<int>(road)];
         if (!EndsWithDeviceLibrary(road) && OffersSimpleAuth(model_.capabilities)) request |= kSimpleLoginRequest;
         const PlainText<char> community = GetSnmpReadCommunity(printer_);
         const std::string communityText(community.View());
-        WarmUpOpenApi();
+        if (!sheet_.usb) WarmUpOpenApi();
         const double version = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
         const bool cached = road == Road::Cached || road == Road::LibraryOnly;
-        const DWORD level = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0;
-        DWORD* states =
-            !cached || call_.renewalStates.empty() ? nullptr : reinterpret_cast<DWORD*>(call_.renewalStates.data());
         const bool withResults = road == Road::Cached;
         std::vector<DeviceEntryPaper> papers(withResults ? kMaxEntryPapers : 0);
-        DWORD answered = 0, paperCount = 0;
-        int error = 0;
-        const BOOL done =
-            ask(request, FALSE, state_.deviceAddress, &answered, static_cast<DWORD>(record_.options.size()),
-                record_.options.data(), static_cast<DWORD>(record_.trays.size()), record_.trays.data(),
-                communityText.c_str(), &error, printer_, states, level, withResults ? 1 : 0,
-                withResults ? &records_.configuration : nullptr, withResults ? &records_.capability : nullptr,
-                withResults ? records_.encryptionSetting : nullptr, withResults ? papers.data() : nullptr,
-                withResults ? &paperCount : nullptr);
-        if (!done) return Fail(kAcquisitionFailed);
-        if (!answered) return Fail(kNoAnswer);
+        DWORD paperCount = 0;
+        const int code = AskDeviceForOptions({
+            .mibFlags = request,
+            .usb = sheet_.usb,
+            .address = state_.deviceAddress,
+            .community = communityText.c_str(),
+            .printer = printer_,
+            .options = record_.options,
+            .trays = sheet_.usb && road == Road::LibraryOnly ? std::span<TrayMediaStatus>() : record_.trays,
+            .renewalStates =
+                !cached || call_.renewalStates.empty() ? nullptr : reinterpret_cast<DWORD*>(call_.renewalStates.data()),
+            .openApiRequest = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0,
+            .withResults = withResults ? 1 : 0,
+            .openApiConf = withResults ? &records_.configuration : nullptr,
+            .authCapability = withResults ? &records_.capability : nullptr,
+            .encryptionSetting = withResults ? records_.encryptionSetting : nullptr,
+            .entryPapers = withResults ? papers.data() : nullptr,
+            .entryPaperCount = withResults ? &paperCount : nullptr,
+            .keptStatus = &sheet_.usbStatus,
+            .usbAnswersRequired = false,
+        });
+        if (code == kAcquisitionModelNotSupported) return Fail(kNoAnswer);
+        if (code != kAcquired) return Fail(kAcquisitionFailed);
         if (withResults && call_.entryPaperCount) {
             const size_t kept = std::min({static_cast<size_t>(paperCount), papers.size(), call_.entryPapers.size()});
             std::copy_n(papers.begin(), kept, call_.entryPapers.begin());
