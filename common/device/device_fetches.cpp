@@ -248,91 +248,82 @@ int FetchHeaderFooterAndOverlay(DeviceRoad& road, const DeviceFetch& fetch, cons
 }
 
 int FetchHeaderFooterOpenAPI(const DeviceFetch& fetch) {
-    WebRoad road(fetch.printer, fetch.com);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::HeaderFooter, false);
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::HeaderFooter, false);
 }
 
 int FetchHeaderFooterOpenAPIReporting(const DeviceFetch& fetch) {
-    WebRoad road(fetch.printer, fetch.com);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::HeaderFooter, true);
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::HeaderFooter, true);
 }
 
 int FetchOverlayListOpenAPI(const DeviceFetch& fetch) {
-    WebRoad road(fetch.printer, fetch.com);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::OverlayList, false);
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::OverlayList, false);
 }
 
 int FetchOverlayListOpenAPIReporting(const DeviceFetch& fetch) {
-    WebRoad road(fetch.printer, fetch.com);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::OverlayList, true);
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::OverlayList, true);
 }
 
 int FetchTintBlockListOpenAPI(const DeviceFetch& fetch, void* out) {
-    WebRoad road(fetch.printer, fetch.com);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::TintBlocks, false, out);
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::TintBlocks, false, out);
 }
 
 int FetchTintBlockListOpenAPIReporting(const DeviceFetch& fetch, void* out) {
-    WebRoad road(fetch.printer, fetch.com);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::TintBlocks, true, out);
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::TintBlocks, true, out);
 }
 
 int FetchIccProfileListOpenAPI(const DeviceFetch& fetch, void* out) {
-    WebRoad road(fetch.printer, fetch.com);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::IccProfiles, false, out);
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::IccProfiles, false, out);
 }
 
 int FetchHeaderFooterAndOverlayOpenAPI(const DeviceFetch& fetch, const wchar_t* printerName) {
-    WebRoad road(fetch.printer, fetch.com);
-    return FetchHeaderFooterAndOverlay(road, fetch, printerName);
+    return FetchHeaderFooterAndOverlay(*MakeWebRoad(fetch.printer, fetch.com), fetch, printerName);
 }
 
 int FetchHeaderFooterCacheMode(const DeviceFetch& fetch) {
     if (!fetch.devOption) return 0;
-    CacheRoad road(fetch.printer, fetch.com, *fetch.devOption);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::HeaderFooter, false);
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::HeaderFooter, false);
 }
 
 int FetchHeaderFooterCacheModeReporting(const DeviceFetch& fetch) {
     if (!fetch.devOption) return 0;
-    CacheRoad road(fetch.printer, fetch.com, *fetch.devOption);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::HeaderFooter, true);
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::HeaderFooter, true);
 }
 
 int FetchOverlayListCacheMode(const DeviceFetch& fetch) {
     if (!fetch.devOption) return 0;
-    CacheRoad road(fetch.printer, fetch.com, *fetch.devOption);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::OverlayList, false);
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::OverlayList, false);
 }
 
 int FetchOverlayListCacheModeReporting(const DeviceFetch& fetch) {
     if (!fetch.devOption) return 0;
-    CacheRoad road(fetch.printer, fetch.com, *fetch.devOption);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::OverlayList, true);
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::OverlayList, true);
 }
 
 int FetchTintBlockListCacheMode(const DeviceFetch& fetch, void* out) {
     if (!fetch.devOption) return 0;
-    CacheRoad road(fetch.printer, fetch.com, *fetch.devOption);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::TintBlocks, false, out);
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::TintBlocks, false, out);
 }
 
 int FetchTintBlockListCacheModeReporting(const DeviceFetch& fetch, void* out) {
     if (!fetch.devOption) return 0;
-    CacheRoad road(fetch.printer, fetch.com, *fetch.devOption);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::TintBlocks, true, out);
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::TintBlocks, true, out);
 }
 
 int FetchIccProfileListCacheMode(const DeviceFetch& fetch, void* out) {
     if (!fetch.devOption) return 0;
-    CacheRoad road(fetch.printer, fetch.com, *fetch.devOption);
-    return FetchDeviceRecord(road, fetch, DeviceRecord::IccProfiles, false, out);
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::IccProfiles, false, out);
 }
 
 int FetchHeaderFooterAndOverlayCacheMode(const DeviceFetch& fetch, const wchar_t* printerName) {
     if (!fetch.devOption) return 0;
-    CacheRoad road(fetch.printer, fetch.com, *fetch.devOption);
-    return FetchHeaderFooterAndOverlay(road, fetch, printerName);
+    return FetchHeaderFooterAndOverlay(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch, printerName);
 }
 
 }  // namespace orbelis
