@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "base/text.h"
@@ -394,18 +395,23 @@ uint8_t GetDevUserAuthenticationMode(const DevOption& current, const DeviceOptio
 void ChooseDeviceOptionValue(DevOption& current, const DeviceOptionList& options, size_t option, size_t value) {
     if (option >= options.size() || option >= current.UsedOptionCount()) return;
     current.OptionIndex[option] = static_cast<uint32_t>(value);
-    const std::string& keyword = options[option].szKeyword;
-    if (!keyword.starts_with(kTrayOption) || value >= options[option].pValues.size()) return;
-    const auto trayNumber = [](std::string_view name) {
-        return std::atoi(std::string(name.substr(kTrayOption.size())).c_str());
+    // A numbered tray is "OpInTray" and its number; the large-capacity and double-tray units ("OpInTrayUnit",
+    // "OpInTrayDBUnit"), whose values name what is installed, are none and take no part.
+    const auto trayNumber = [](std::string_view name) -> std::optional<int> {
+        if (!name.starts_with(kTrayOption)) return std::nullopt;
+        const std::string_view digits = name.substr(kTrayOption.size());
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        return std::atoi(std::string(digits).c_str());
     };
-    const int chosen = trayNumber(keyword);
+    const std::optional<int> chosen = trayNumber(options[option].szKeyword);
+    if (!chosen || value >= options[option].pValues.size()) return;
     const bool enables = options[option].pValues[value].szKeyword.starts_with("Ena");
     for (size_t other = 0; other < std::min(options.size(), current.UsedOptionCount()); ++other) {
         const DeviceOptionEntry& tray = options[other];
-        if (other == option || !tray.szKeyword.starts_with(kTrayOption)) continue;
-        const int number = trayNumber(tray.szKeyword);
-        if (enables ? number >= chosen : number <= chosen) continue;
+        const std::optional<int> number = trayNumber(tray.szKeyword);
+        if (other == option || !number) continue;
+        if (enables ? *number >= *chosen : *number <= *chosen) continue;
         const std::string_view wanted = enables ? "Ena" : "Dis";
         const auto found = std::ranges::find_if(
             tray.pValues, [&](const OptionRecord& candidate) { return candidate.szKeyword.starts_with(wanted); });
