@@ -67,10 +67,9 @@ const DeviceOptionList& Options(Dialog& page) {
     return *page.Model().pDeviceOptions;
 }
 
-// An option with one value offers no choice; the sign-on option is listed only where the model shows it.
-bool IsListed(Dialog& page, const DeviceOptionEntry& option) {
-    if (option.pValues.size() <= 1) return false;
-    return option.szKeyword != "DevSingleSignOn" || page.Capabilities().bSingleSignOn;
+// An option with one value offers no choice; every other one is listed, the device's single sign-on too.
+bool IsListed(const DeviceOptionEntry& option) {
+    return option.pValues.size() > 1;
 }
 
 std::vector<ListLine> OptionLines(Dialog& page) {
@@ -79,7 +78,7 @@ std::vector<ListLine> OptionLines(Dialog& page) {
     std::vector<ListLine> lines;
     for (size_t index = 0; index < std::min(options.size(), current.UsedOptionCount()); ++index) {
         const DeviceOptionEntry& option = options[index];
-        if (!IsListed(page, option)) continue;
+        if (!IsListed(option)) continue;
         const uint32_t value = current.OptionIndex[index];
         const std::wstring valueText = value < option.pValues.size() ? option.pValues[value].szText : L"";
         lines.push_back({option.szText + L"\t" + valueText, static_cast<int>(index)});

@@ -99,6 +99,18 @@ protected:
     MessageBoxes boxes_;
 };
 
+TEST_F(DeviceOptions, EveryOptionWithAChoiceIsListedSingleSignOnToo) {
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    model_->pCapabilities->bSingleSignOn = false;
+    options.push_back({{.szKeyword = "DevSingleSignOn", .szText = L"Single Sign-On"},
+                       {{.szKeyword = "DevSSO_Dis", .szText = L"Off"}, {.szKeyword = "DevSSO_Ena", .nValue = 1}}});
+    options.push_back({{.szKeyword = "OpOnlyOne"}, {{.szKeyword = "OpOnlyOne_Ena"}}});
+    options_.OptionCount = static_cast<uint32_t>(options.size());
+    const DialogUser page = Open();
+    EXPECT_GE(LineOf(page, "DevSingleSignOn"), 0);
+    EXPECT_EQ(LineOf(page, "OpOnlyOne"), -1) << "one value offers no choice";
+}
+
 TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
     Set("DevUserAuthentication", "DevUserAuthentic_Dis");
     DialogUser page = Open();
