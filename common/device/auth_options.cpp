@@ -144,11 +144,17 @@ void ReadLoginFields(const SettingsLogin& login, bool withPassword, bool withDep
         fields.departmentPassword = Utf8Within(cipher.GetPassword(settings.DepartmentPassword).View(), 486);
 }
 
-/// The settings' server, as the device's kind of authentication names it.
+/// The settings' server, as the device's kind of authentication names it. Where the model lets the user choose the
+/// device itself besides a server and the user has, the device is meant.
 uint16_t ServerSelector(const SettingsLogin& login) {
     const std::string_view method = CurrentKeyword(*login.current, *login.options, "DevUserAuthentication");
+    const ModelCapabilities& capabilities = *login.capabilities;
+    const bool engineChosen =
+        capabilities.bUserAuthentic_UseEngine && capabilities.nUserAuthentic_UseEngine == 2 && login.useEngine;
     uint16_t selector = static_cast<uint16_t>(login.settings->nAuthServer);
-    if (selector == 21) {
+    if (engineChosen) {
+        if (method == "DevUserAuthentic_EngineandGSV" || method == "DevUserAuthentic_EngineandISV") selector = 0;
+    } else if (selector == 21) {
         if (method == "DevUserAuthentic_EngineandGSV") selector = 0;
         if (method == "DevUserAuthentic_GeneralSV") selector = 1;
     }
@@ -191,8 +197,9 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
     fields.selector = ServerSelector(login);
     uint32_t simpleLogin = login.simpleLogin.value_or(1);
     uint32_t* const simpleLoginSent = login.simpleLogin ? &simpleLogin : nullptr;
-    if (login.interim && settings.nMiddleServerUserType == 1)
-        return LoginAsMiddleServerUser(session, login, fields.selector, simpleLoginSent, nullptr);
+    // A middle server's user logs in with the values entered for it, wherever a registered user would.
+    const bool middleServerUser = login.interim && settings.nMiddleServerUserType == 1;
+    const uint16_t middleServerSelector = fields.selector;
 
     const bool userAuth = IsUserAuthOn(capabilities, current, options, login.useEngine);
     const bool account = IsAccountTrackOn(capabilities, current, options);
@@ -203,6 +210,8 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
         if (!external) fields.selector = 0;
     };
     const auto login_ = [&](uint8_t userType) -> std::optional<int> {
+        if (middleServerUser)
+            return LoginAsMiddleServerUser(session, login, middleServerSelector, simpleLoginSent, nullptr);
         if (!OAPISessionAccessInit(&session)) return std::nullopt;
         SessionLogin(session, userType != 1, userType, fields.Texts(), fields.selector, nullptr, nullptr,
                      simpleLoginSent, nullptr);
@@ -222,7 +231,7 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
                            nullptr, nullptr);
         return session.lastResult;
     }
-    if (userType != 1) return std::nullopt;
+    if (userType != 1) return kNoLoginPossible;
     return login_(userType);
 }
 
@@ -256,7 +265,10 @@ std::optional<int> OAPISessionLoginForUserSetting(OAPISession& session, const Se
 
     if (!userAuth) {
         fields.user.clear(), fields.password.clear();
-        return account ? loginAs(1) : loginPublic();
+        if (!account) return loginPublic();
+        // A user of account track alone logs in as a registered user without a name, and the settings say so.
+        if (login.updatedSettings) login.updatedSettings->nUserType = 1;
+        return loginAs(1);
     }
     if ((!login.interim && settings.nUserType == 1) || singleSignOn) return loginAs(settings.nUserType);
     if (login.interim && settings.nMiddleServerUserType == 1)

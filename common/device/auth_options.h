@@ -41,10 +41,18 @@ struct SettingsLogin {
     bool useEngine = false;
     /// What the job's user's login tells the device of the password (SimpleLoginValue), where the caller sends it.
     std::optional<uint32_t> simpleLogin = {};
+    /// The settings record that the login's choices are written back to, where the caller keeps one (the same as
+    /// `settings`); may be null.
+    DocDMode* updatedSettings = nullptr;
 };
 
+/// What OAPISessionLoginFromSettings answers in mode 0 when no login applies: the device allows no public user and
+/// the settings name no registered one. No data call may follow, as after a refused login.
+inline constexpr int kNoLoginPossible = -1;
+
 /// Logs in with the job's user (mode 1) or, where the device allows it, as a public user (mode 0). Nothing when no
-/// login call was made; else the call's result, also in the session.
+/// login call could be made (the device gave no access, or the middle server's values are missing); else the call's
+/// result (0 when the device accepted it), also in the session, or kNoLoginPossible.
 std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, const SettingsLogin& login);
 
 /// The login before the user's boxes are listed. A registered user logs in with the job's user, a middle server's

@@ -26,65 +26,20 @@
 namespace orbelis {
 namespace {
 
-// What the device library is asked for besides its version and the device block: the groups' change stamps; without
-// automatic acquisition the web interface's configuration too, which the conversation then lacks.
-constexpr uint32_t kRenewalRequest = 0x403, kRenewalAndConfigurationRequest = 0x1403;
 // For the authentication refresh: also the capability, and with simple authentication whether the device allows it.
 constexpr uint32_t kAuthRequest = 0x1C03, kSimpleAuthAuthRequest = 0x21C03;
 
-constexpr DeviceCheckMessage kNotAsked{.captionId = 7, .textId = 154, .icon = kMessageWarning};
-constexpr DeviceCheckMessage kDriverUserRefused{.captionId = 8, .textId = 447, .icon = kMessageInformation};
-
-constexpr uint32_t kRefreshRunning = 2, kRefreshDone = 1;
-
-uint32_t AcquisitionRequestBits(const DevOption& devOption) {
-    return devOption.AutoAcquisition ? kRenewalRequest : kRenewalAndConfigurationRequest;
-}
-
-// What a check tells the user when it fails, and whether it keeps the sheet's middle-server state current itself.
-struct CheckMessages {
-    bool reporting = false;  ///< also that the device could not be asked
-    UINT mismatchIcon = kMessageInformation;
-    bool silent = false;  ///< nothing at all
-    bool followsInterim = true;
-};
-
-// One device record of a check: the cached value it is kept in, where it goes, and the data call that reads it.
-struct CheckedRecord {
-    const CachedItem& item;
-    uint8_t* data;
-    bool clearFirst;
-    bool* fetched;  ///< the sheet's flag of the record, or null
-    int (*forDriver)(OAPISession&, const char*, void*);
-};
-
-CheckedRecord HeaderFooterOf(SheetState& sheet) {
-    static_assert(sizeof sheet.headerFooter == kCachedHeaderFooter.payloadSize);
-    return {kCachedHeaderFooter, sheet.headerFooter, true, &sheet.headerFooterFetched,
-            OAPISessionGetHeaderFooterForDriver};
-}
-
-CheckedRecord OverlayListOf(SheetState& sheet) {
-    static_assert(sizeof sheet.overlayList == kCachedOverlay.payloadSize);
-    return {kCachedOverlay, sheet.overlayList, true, &sheet.overlayListFetched, OAPISessionGetOverlayListForDriver};
-}
-
-/// The steps that every cache-mode check shares. `Open` asks the device library and opens the session; `Read` takes
-/// a record from the cache or the device; what the check opened is closed, and its message shown, when this goes.
+/// The steps of the authentication refresh up to its session: `Open` asks the device library and opens the session,
+/// which is closed when this goes.
 class CacheModeCheck {
 public:
-    CacheModeCheck(const DeviceFetch& fetch, CheckMessages messages)
-        : fetch_(fetch), messages_(messages), wait_(fetch.view) {
-        if (messages_.reporting) message_ = kNotAsked;
-    }
+    explicit CacheModeCheck(const DeviceFetch& fetch) : fetch_(fetch), wait_(fetch.view) {}
     CacheModeCheck(const CacheModeCheck&) = delete;
     CacheModeCheck& operator=(const CacheModeCheck&) = delete;
 
     ~CacheModeCheck() {
-        if (session_ && messages_.followsInterim) interim_->Follow();
         session_.Reset();
         wait_.Hide();
-        if (message_ && !messages_.silent && fetch_.view) fetch_.view->ShowMessage(*message_);
     }
 
     /// Up to the session: the device library's query with `requestBits`, then the session, opened with
@@ -108,35 +63,10 @@ public:
             kAcquired)
             return false;
         names_ = GetDeviceInfoKeyNames(devOption, fetch_.printer);
-        interim_.emplace(fetch_.printer, fetch_.sheet);
         if (beforeSession) beforeSession();
         session_ = OpenCacheModeSession(fetch_.printer, fetch_.com, names_, version, address_, singleSignOn, slots_,
                                         &records_);
         return static_cast<bool>(session_);
-    }
-
-    /// The record from the cache while it is current, else from the device with `accessText`, which is then cached.
-    bool Read(const CheckedRecord& record, const char* accessText) {
-        if (record.clearFirst) std::memset(record.data, 0, record.item.payloadSize);
-        const bool read = ReadThroughDeviceInfoCache(fetch_.printer, names_, slots_, record.item, record.data, [&] {
-            return record.forDriver(*session_, accessText, record.data) != 0;
-        });
-        if (read) {
-            if (record.fetched) *record.fetched = true;
-            message_.reset();
-        } else if (IsPasswordMismatch(*session_)) {
-            message_ =
-                DeviceCheckMessage{kDriverUserRefused.captionId, kDriverUserRefused.textId, messages_.mismatchIcon};
-        }
-        return read;
-    }
-
-    /// Read with the sheet's copy of the driver's access text.
-    bool Read(const CheckedRecord& record) {
-        std::string accessText = fetch_.sheet ? DriverAccessText(*fetch_.sheet) : std::string();
-        const bool read = Read(record, accessText.c_str());
-        SecureZeroMemory(accessText.data(), accessText.size());
-        return read;
     }
 
     OAPISession& Session() const { return *session_; }
@@ -144,37 +74,13 @@ public:
 
 private:
     const DeviceFetch& fetch_;
-    const CheckMessages messages_;
     DeviceWaitScope wait_;
     std::vector<DWORD> slots_;
     char address_[64] = {};
     DeviceLibraryRecords records_{};
     DeviceInfoKeyNames names_;
-    std::optional<SheetInterimFollower> interim_;
     UniqueSession session_;
-    std::optional<DeviceCheckMessage> message_;
 };
-
-bool IsComplete(const DeviceFetch& fetch) {
-    return fetch.printer && fetch.devOption && fetch.settings;
-}
-
-/// The fetch of one record, with the messages of its kind.
-int FetchOne(const DeviceFetch& fetch, uint32_t requestBits, const CheckedRecord& record, CheckMessages messages) {
-    if (!IsComplete(fetch) || !record.data) return 0;
-    CacheModeCheck check(fetch, messages);
-    return check.Open(requestBits, false) && check.Read(record) ? 1 : 0;
-}
-
-int FetchIntoSheet(const DeviceFetch& fetch, CheckedRecord (*recordOf)(SheetState&), bool reporting) {
-    if (!fetch.sheet || !fetch.devOption) return 0;
-    const uint32_t bits = reporting ? AcquisitionRequestBits(*fetch.devOption) : kRenewalRequest;
-    return FetchOne(fetch, bits, recordOf(*fetch.sheet), {.reporting = reporting});
-}
-
-CheckedRecord TintBlocks(void* out, bool clearFirst) {
-    return {kCachedTintBlock, static_cast<uint8_t*>(out), clearFirst, nullptr, OAPISessionGetTintBlockForDriver};
-}
 
 }  // namespace
 
@@ -196,55 +102,6 @@ bool ReadThroughDeviceInfoCache(HANDLE printer, const DeviceInfoKeyNames& names,
     return true;
 }
 
-int FetchHeaderFooterCacheMode(const DeviceFetch& fetch) {
-    return FetchIntoSheet(fetch, HeaderFooterOf, false);
-}
-
-int FetchHeaderFooterCacheModeReporting(const DeviceFetch& fetch) {
-    return FetchIntoSheet(fetch, HeaderFooterOf, true);
-}
-
-int FetchOverlayListCacheMode(const DeviceFetch& fetch) {
-    return FetchIntoSheet(fetch, OverlayListOf, false);
-}
-
-int FetchOverlayListCacheModeReporting(const DeviceFetch& fetch) {
-    return FetchIntoSheet(fetch, OverlayListOf, true);
-}
-
-int FetchTintBlockListCacheMode(const DeviceFetch& fetch, void* out) {
-    return FetchOne(fetch, kRenewalRequest, TintBlocks(out, false), {});
-}
-
-int FetchTintBlockListCacheModeReporting(const DeviceFetch& fetch, void* out) {
-    if (!fetch.devOption) return 0;
-    return FetchOne(fetch, AcquisitionRequestBits(*fetch.devOption), TintBlocks(out, true),
-                    {.reporting = true, .mismatchIcon = kMessageWarning});
-}
-
-int FetchIccProfileListCacheMode(const DeviceFetch& fetch, void* out) {
-    if (!fetch.devOption) return 0;
-    return FetchOne(fetch, AcquisitionRequestBits(*fetch.devOption),
-                    {kCachedIccProfile, static_cast<uint8_t*>(out), true, nullptr, OAPISessionGetIccProfileForDriver},
-                    {});
-}
-
-int FetchHeaderFooterAndOverlayCacheMode(const DeviceFetch& fetch, const wchar_t* printerName) {
-    if (!fetch.sheet || !IsComplete(fetch) || !printerName) return 0;
-    fetch.sheet->headerFooterFetched = fetch.sheet->overlayListFetched = false;
-    const bool headerFooter = WantsDeviceHeaderFooter(*fetch.settings);
-    const bool overlays = WantsDeviceOverlayList(*fetch.settings);
-    if (!headerFooter && !overlays) return 1;
-
-    CacheModeCheck check(fetch, {.silent = true});
-    if (!check.Open(AcquisitionRequestBits(*fetch.devOption), false)) return 0;
-    std::string accessText = IsDriverUserInForce(check.Session()) ? DriverAccessText(*fetch.sheet) : std::string();
-    if (headerFooter) check.Read(HeaderFooterOf(*fetch.sheet), accessText.c_str());
-    if (overlays) check.Read(OverlayListOf(*fetch.sheet), accessText.c_str());
-    SecureZeroMemory(accessText.data(), accessText.size());
-    return 1;
-}
-
 void RefreshAuthSettingsCacheMode(OAPICom* com, SheetState* sheet, HANDLE printer, DevOption& devOption,
                                   DocDMode& settings, DeviceCheckView* view) {
     const ModelContext& model = CurrentModel();
@@ -260,8 +117,8 @@ void RefreshAuthSettingsCacheMode(OAPICom* com, SheetState* sheet, HANDLE printe
         if (std::exchange(running, false)) kUpdateFlag.Write(printer, kRefreshDone);
     });
 
-    CacheModeCheck check(fetch, {.silent = true, .followsInterim = false});
-    const uint32_t bits = IsSimpleAuthEnabled(capabilities, devOption, options) ? kSimpleAuthAuthRequest : kAuthRequest;
+    CacheModeCheck check(fetch);
+    const uint32_t bits = OffersSimpleAuth(capabilities) ? kSimpleAuthAuthRequest : kAuthRequest;
     if (!check.Open(bits, true, [&] {
             kUpdateFlag.Write(printer, kRefreshRunning);
             running = true;

@@ -26,20 +26,13 @@ namespace {
 
 constexpr uint32_t kPrinterEventRequest = 0x1FB77, kSheetRequest = 0x1DF77;
 constexpr int kNothingToDo = 0, kRefreshFailed = 16;
-constexpr DeviceCheckMessage kDriverUserRefused{.captionId = 8, .textId = 447, .icon = kMessageInformation};
-
-struct Model {
-    const ModelContext& context = CurrentModel();
-    const ModelCapabilities& capabilities = *context.pCapabilities;
-    const DeviceOptionList& options = *context.pDeviceOptions;
-};
 
 }  // namespace
 
 int PrinterEventRefreshCacheMode(HANDLE printer, OAPICom* com, DevOption& devOption, double version,
                                  const char* address, std::span<const DWORD> slots,
                                  const DeviceLibraryRecords& records) {
-    const Model model;
+    const CheckModel model;
     const OAPIComOrOwn held(com);
     OAPICom* const conversation = held.Get();
     const UniqueSession session = OpenCacheModeSession(printer, conversation, GetDeviceInfoKeyNames(devOption, printer),
@@ -60,7 +53,7 @@ int PrinterEventRefreshCacheMode(HANDLE printer, OAPICom* com, DevOption& devOpt
 
 int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption) {
     if (!devOption.AutoAcquisition) return kNothingToDo;
-    const Model model;
+    const CheckModel model;
     char address[64] = {};
     uint32_t usb = 0;
     if (const int code = GetPrinterIPAddressChecked(false, printerName, &devOption, &usb, address, sizeof address))
@@ -69,8 +62,8 @@ int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICo
     std::vector<DWORD> slots = RenewalSlots();
     WarmUpOpenApi();
     DeviceLibraryRecords records;
-    if (const int code = QueryDeviceByDeviceLibrary(PrinterRequestBits(devOption, kPrinterEventRequest), address,
-                                                    printerName, devOption, slots, true, records))
+    if (const int code = QueryDeviceByDeviceLibrary(PrinterRequestBits(kPrinterEventRequest), address, printerName,
+                                                    devOption, slots, true, records))
         return code;
     const double version = GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
     if (version == 0) return kNothingToDo;
@@ -81,7 +74,7 @@ int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICo
 int SheetRefreshCacheMode(double version, const char* accessText, OAPICom* com, HANDLE printer, const char* address,
                           DevOption& devOption, SheetState& sheet, DocDMode& settings, std::span<const DWORD> slots,
                           const DeviceLibraryRecords& records, DeviceCheckView* view) {
-    const Model model;
+    const CheckModel model;
     SheetInterimFollower interim(printer, &sheet);
     const ScopeExit follow([&] { interim.Follow(); });
 
@@ -131,13 +124,13 @@ int DocumentSheetsInitCacheMode(SheetState& sheet, HANDLE printer, const wchar_t
     wait.Show();
     sheet.usbConnected = usb != 0;
 
-    const uint32_t request = PrinterRequestBits(devOption, kSheetRequest);
+    const uint32_t request = PrinterRequestBits(kSheetRequest);
     DeviceLibraryRecords records;
     if (usb) return AcquireFromDevice(printer, printerName, address, true, request, true, slots, devOption);
     WarmUpOpenApi();
     if (const int code = QueryDeviceByDeviceLibrary(request, address, printerName, devOption, slots, true, records))
         return code;
-    const Model model;
+    const CheckModel model;
     const double version = GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
     if (version != 0) {
         std::string accessText = DriverAccessText(sheet);

@@ -43,7 +43,53 @@ const RenewalStates* StatesOf(std::span<const DWORD> slots) {
     return slots.size() < kRenewalGroupCount ? nullptr : reinterpret_cast<const RenewalStates*>(slots.data());
 }
 
+class CacheRoad final : public DeviceRoad {
+public:
+    CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption);
+
+    OAPICom* Com() const override { return com_.Get(); }
+    bool AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int code) override;
+    int AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) override;
+    bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
+    RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
+    std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
+                                             bool singleSignOn) override;
+    bool RefreshCapability(OAPISession& session, bool refreshWanted) override;
+    bool ReadsAsDriver(const OAPISession&) const override { return true; }
+    bool ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,
+                       int (*forDriver)(OAPISession&, const char*, void*)) override;
+    bool WantsVerifiedJobKey() const override;
+    bool WantsJobKey(const DevOption& devOption) const override;
+    bool ReadJobKey(OAPISession& session, const std::string& accessText,
+                    uint8_t (&setting)[kEncryptionSettingSize]) override;
+    void KeepAcquiredOptions(const DevOption& devOption) override;
+    bool FollowsInterimAlways() const override { return true; }
+
+    /// What the device library answered to the last query of this road.
+    const DeviceLibraryRecords& Records() const { return records_; }
+
+private:
+    /// The records that the device library last stored in the cache, each while current, for a check that does not
+    /// ask it; read once.
+    void ReadCachedRecords();
+    /// The device library's query: the code of AcquireDeviceOptions.
+    int Query(uint32_t requestBits, const char* address, const wchar_t* printerName, DevOption& devOption,
+              bool withResults);
+
+    HANDLE printer_;
+    OAPIComOrOwn com_;
+    DeviceInfoKeyNames names_;
+    std::vector<DWORD> slots_;
+    DeviceLibraryRecords records_{};
+    const DeviceAuthCapabilityRecord* capability_ = nullptr;  ///< the record that the refresh takes
+    bool cachedRead_ = false, cachedConfiguration_ = false, cachedEncryptionSetting_ = false;
+};
+
 }  // namespace
+
+std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption) {
+    return std::make_unique<CacheRoad>(printer, com, devOption);
+}
 
 CacheRoad::CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption)
     : printer_(printer), com_(com), names_(GetDeviceInfoKeyNames(devOption, printer)) {}
@@ -65,11 +111,11 @@ bool CacheRoad::AcquireForJob(const std::string& address, const wchar_t* printer
     uint32_t request = inUse.AutoAcquisition ? kAcquisitionRequest : kCapabilityRequest;
     if (code != 0) request |= inUse.AutoAcquisition == 1 ? kAuthenticationRequest : kCapabilityOnlyAuthentication;
     WarmUpOpenApi();
-    return Query(PrinterRequestBits(inUse, request), address.c_str(), printerName, inUse, true) == kAcquired;
+    return Query(PrinterRequestBits(request), address.c_str(), printerName, inUse, true) == kAcquired;
 }
 
 int CacheRoad::AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) {
-    return Query(PrinterRequestBits(devOption, kPreviewRequest), address.c_str(), printerName, devOption, false);
+    return Query(PrinterRequestBits(kPreviewRequest), address.c_str(), printerName, devOption, false);
 }
 
 bool CacheRoad::WantsCapabilitySession(const DevOption& inUse, int code) const {

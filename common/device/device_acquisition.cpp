@@ -113,8 +113,9 @@ bool IsOpMachineUnchanged(std::span<const OptionQuery> answers, const DeviceOpti
                           const DevOption& devOption) {
     const std::string_view reported = ReportedValue(answers, options, kMachine);
     if (reported.empty()) return true;
+    // Without a machine chosen there is nothing to differ from.
     const OptionRecord* selected = CurrentDeviceOptionValue(devOption, options, kMachine);
-    return selected && EqualsNoCase(selected->szKeyword, reported);
+    return !selected || EqualsNoCase(selected->szKeyword, reported);
 }
 
 double GetOAPIVersionFromOptionList(std::span<const OptionQuery> answers, const ModelCapabilities& capabilities,

@@ -27,10 +27,10 @@ std::vector<DWORD> RenewalSlots() {
     return slots;
 }
 
-uint32_t PrinterRequestBits(const DevOption& devOption, uint32_t request) {
+uint32_t PrinterRequestBits(uint32_t request) {
     const ModelContext& model = CurrentModel();
-    const bool simple = IsSimpleAuthEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions);
-    return request | (simple ? kSimpleAuthRequest : 0);
+    // Asked of every model that offers simple authentication, so that a device that allows it is learned of.
+    return request | (OffersSimpleAuth(*model.pCapabilities) ? kSimpleAuthRequest : 0);
 }
 
 int AcquireFromDevice(HANDLE printer, const wchar_t* printerName, const char* address, bool usb, uint32_t mibFlags,

@@ -9,20 +9,32 @@
 #include <vector>
 
 #include "common/device/oapi_session.h"
+#include "common/model/model_context.h"
 #include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
 #include "common/sheet/sheet_state.h"
 
 namespace orbelis {
 
+/// The model bound to the calling thread, and the two parts of it that every check reads.
+struct CheckModel {
+    ModelContext& context = CurrentModel();
+    const ModelCapabilities& capabilities = *context.pCapabilities;
+    const DeviceOptionList& options = *context.pDeviceOptions;
+};
+
+/// "UpdateFlag" while a check refreshes the device's authentication capability, and after it.
+inline constexpr uint32_t kRefreshRunning = 2, kRefreshDone = 1;
+
 /// One slot for each group of the device library's answers, all marked for renewal; none without the library.
 std::vector<DWORD> RenewalSlots();
 
-/// The request bits with which a check asks for the installed options, and for what the device's users need when
-/// the device takes the Windows user's name without a password.
+/// The request bits with which a check asks for the installed options; for a model that offers simple authentication
+/// also whether the device allows it (takes the Windows user's name without a password), whatever the options say of
+/// it so far.
 inline constexpr uint32_t kPrinterRequest = 0x1C377;
 inline constexpr uint32_t kSimpleAuthRequest = 0x20000;
-uint32_t PrinterRequestBits(const DevOption& devOption, uint32_t request = kPrinterRequest);
+uint32_t PrinterRequestBits(uint32_t request = kPrinterRequest);
 
 /// Installed options, and trays when asked, from the device at `address` into `devOption`: the code of
 /// AcquireDeviceOptions.

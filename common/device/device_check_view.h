@@ -17,6 +17,9 @@ struct DeviceCheckMessage {
 inline constexpr UINT kMessageWarning = MB_ICONEXCLAMATION;
 inline constexpr UINT kMessageInformation = MB_ICONINFORMATION;
 
+/// The device refused the driver's own access text ("GeneralPasswordMismatch").
+inline constexpr DeviceCheckMessage kDriverUserRefused{.captionId = 8, .textId = 447, .icon = kMessageInformation};
+
 class DeviceCheckView {
 public:
     virtual ~DeviceCheckView() = default;

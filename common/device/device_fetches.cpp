@@ -8,54 +8,81 @@
 #include "common/device/device_address.h"
 #include "common/device/device_check_steps.h"
 #include "common/device/middle_server_refresh.h"
+#include "common/device/road.h"
 #include "common/device/session_operations.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_context.h"
 #include "common/records/option_values.h"
+#include "common/stores/device_info_cache.h"
 #include "platform/spooler.h"
 
 namespace orbelis {
 namespace {
 
 constexpr DeviceCheckMessage kNotAsked{.captionId = 7, .textId = 154, .icon = kMessageWarning};
-constexpr DeviceCheckMessage kDriverUserRefused{.captionId = 8, .textId = 447, .icon = kMessageInformation};
 constexpr DeviceCheckMessage kLoginRefused{.captionId = 8, .textId = 441, .icon = kMessageInformation};
 
-// Where a fetch puts what it reads, and the two calls that read it.
+// Where a fetch puts what it reads, the value the cache road keeps it in, and the two calls that read it.
 struct FetchTarget {
+    const CachedItem& item;  ///< its payload is the record's size
     uint8_t* data;
-    size_t size;
+    bool clearFirst;
     bool* fetched;  ///< the sheet's flag of the record, or null
     int (*forDriver)(OAPISession&, const char*, void*);
     int (*afterLogin)(OAPISession&, void*);
 };
 
-FetchTarget HeaderFooterOf(SheetState& sheet) {
-    return {sheet.headerFooter, sizeof sheet.headerFooter, &sheet.headerFooterFetched,
-            OAPISessionGetHeaderFooterForDriver, SessionGetHeaderFooter};
+std::optional<FetchTarget> TargetOf(const DeviceFetch& fetch, DeviceRecord record, bool reporting, void* out) {
+    SheetState* const sheet = fetch.sheet;
+    switch (record) {
+        case DeviceRecord::HeaderFooter:
+            static_assert(sizeof sheet->headerFooter == kCachedHeaderFooter.payloadSize);
+            if (!sheet) return std::nullopt;
+            return FetchTarget{kCachedHeaderFooter,
+                               sheet->headerFooter,
+                               true,
+                               &sheet->headerFooterFetched,
+                               OAPISessionGetHeaderFooterForDriver,
+                               SessionGetHeaderFooter};
+        case DeviceRecord::OverlayList:
+            static_assert(sizeof sheet->overlayList == kCachedOverlay.payloadSize);
+            if (!sheet) return std::nullopt;
+            return FetchTarget{kCachedOverlay,
+                               sheet->overlayList,
+                               true,
+                               &sheet->overlayListFetched,
+                               OAPISessionGetOverlayListForDriver,
+                               SessionGetOverlayList};
+        case DeviceRecord::TintBlocks:
+            static_assert(kTintBlockListSize == kCachedTintBlock.payloadSize);
+            if (!out) return std::nullopt;
+            return FetchTarget{kCachedTintBlock, static_cast<uint8_t*>(out),       reporting,
+                               nullptr,          OAPISessionGetTintBlockForDriver, SessionGetTintBlockList};
+        case DeviceRecord::IccProfiles:
+            static_assert(kIccProfileListSize == kCachedIccProfile.payloadSize);
+            if (!out) return std::nullopt;
+            return FetchTarget{kCachedIccProfile, static_cast<uint8_t*>(out),        true,
+                               nullptr,           OAPISessionGetIccProfileForDriver, SessionGetIccProfileList};
+    }
+    return std::nullopt;
 }
 
-FetchTarget OverlayListOf(SheetState& sheet) {
-    return {sheet.overlayList, sizeof sheet.overlayList, &sheet.overlayListFetched, OAPISessionGetOverlayListForDriver,
-            SessionGetOverlayList};
+/// What the cache road asks the device library before the fetch: a reporting fetch, the colour profiles and the
+/// sheet's fetch of both records also take the web interface's configuration where the options do not keep it.
+RoadPurpose PurposeOf(DeviceRecord record, bool reporting) {
+    return reporting || record == DeviceRecord::IccProfiles ? RoadPurpose::FetchAfresh : RoadPurpose::Fetch;
 }
-
-// What a fetch tells the user when it fails.
-struct FetchMessages {
-    bool reporting = false;  ///< also that the device could not be asked
-    UINT mismatchIcon = kMessageInformation;
-};
 
 // A session on the device of the sheet (if any), whose address the sheet then holds; the wait window is up while it
 // lives.
 class FetchSession {
 public:
-    explicit FetchSession(const DeviceFetch& fetch)
-        : fetch_(fetch), wait_(fetch.view), interim_(fetch.printer, fetch.sheet) {}
+    FetchSession(DeviceRoad& road, const DeviceFetch& fetch)
+        : road_(road), fetch_(fetch), wait_(fetch.view), interim_(fetch.printer, fetch.sheet) {}
 
-    bool Open(const wchar_t* printerName) {
+    bool Open(const wchar_t* printerName, RoadPurpose purpose) {
         const ModelContext& model = CurrentModel();
         DevOption& devOption = *fetch_.devOption;
         if (fetch_.sheet) std::memset(fetch_.sheet->deviceAddress, 0, sizeof fetch_.sheet->deviceAddress);
@@ -64,23 +91,22 @@ public:
             kAddressFound)
             return false;
         if (fetch_.sheet) strncpy_s(fetch_.sheet->deviceAddress, address, _TRUNCATE);
-        const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
-        if (version != 0) wait_.Show();
-        session_ = UniqueSession(OpenOAPISession(version, fetch_.com, address));
-        if (!session_) return false;
-        return !IsSingleSignOnEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions) ||
-               StoreSingleSignOnHost(fetch_.printer, *session_);
+        if (GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions) != 0) wait_.Show();
+        RoadSession opened = road_.Open(purpose, address, devOption);
+        session_ = std::move(opened.session);
+        return session_ && opened.hostStored;
     }
 
-    bool DriverUser() const { return IsDriverUserInForce(*session_); }
+    bool AsDriver() const { return road_.ReadsAsDriver(*session_); }
+    bool DriverUserInForce() const { return IsDriverUserInForce(*session_); }
 
     // Logs the sheet's user in, with the middle server's state current first: nothing when the device could not be
-    // asked, false when it refused the login.
+    // asked, false when it refused the login or none could be made.
     std::optional<bool> LogIn() {
         const ModelContext& model = CurrentModel();
         const bool useEngine = fetch_.sheet && fetch_.sheet->authUseEngine != 0;
         if (!RefreshMiddleServerControlInfo({.session = session_.Get(),
-                                             .com = fetch_.com,
+                                             .com = road_.Com(),
                                              .printer = fetch_.printer,
                                              .refreshWanted = true,
                                              .useEngine = useEngine}))
@@ -95,23 +121,24 @@ public:
             .useEngine = useEngine,
             .simpleLogin =
                 SimpleLoginValue(*model.pCapabilities, *fetch_.devOption, *model.pDeviceOptions, session_->apiVersion)};
-        // Where no login is needed, none is made, and the device is read all the same.
-        return OAPISessionLoginFromSettings(0, *session_, login).value_or(0) == 0;
+        // Where no login can be made, the device is not read: its data calls need an access that logged in.
+        const std::optional<int> result = OAPISessionLoginFromSettings(0, *session_, login);
+        if (!result) return std::nullopt;
+        return *result == 0;
     }
 
-    // One record, as the driver user or as the user who has logged in.
-    bool Read(const FetchTarget& target, bool clearFirst = true) {
-        if (clearFirst) std::memset(target.data, 0, target.size);
-        std::string accessText = fetch_.sheet ? DriverAccessText(*fetch_.sheet) : std::string();
-        const bool read = DriverUser() ? target.forDriver(*session_, accessText.c_str(), target.data)
-                                       : target.afterLogin(*session_, target.data);
-        SecureZeroMemory(accessText.data(), accessText.size());
+    // One record, as the driver user with `accessText`, or as the user who has logged in.
+    bool Read(const FetchTarget& target, const std::string& accessText) {
+        const bool read =
+            AsDriver() ? road_.ReadForDriver(*session_, target.item, target.data, accessText.c_str(), target.forDriver)
+                       : target.afterLogin(*session_, target.data) != 0;
         // A record cleared for an answer that did not come holds the device's no longer.
-        if (target.fetched && (read || clearFirst)) *target.fetched = read;
+        if (target.fetched && (read || target.clearFirst)) *target.fetched = read;
         return read;
     }
 
     bool PasswordMismatch() const { return session_ && IsPasswordMismatch(*session_); }
+    bool Opened() const { return static_cast<bool>(session_); }
 
     void FollowInterim() { interim_.Follow(); }
 
@@ -121,49 +148,25 @@ public:
     }
 
 private:
+    DeviceRoad& road_;
     const DeviceFetch& fetch_;
     DeviceWaitScope wait_;
     SheetInterimFollower interim_;
     UniqueSession session_;
 };
 
-// The fetch of one record, with the messages of its kind.
-int Fetch(const DeviceFetch& fetch, const FetchTarget& target, FetchMessages messages, bool clearFirst = true) {
-    if (!fetch.devOption || !fetch.settings || !target.data) return 0;
-    std::optional<DeviceCheckMessage> message;
-    if (messages.reporting) message = kNotAsked;
-    bool fetched = false;
-    {
-        FetchSession session(fetch);
-        if (session.Open(PrinterNameOf(fetch.printer).c_str())) {
-            if (session.DriverUser()) {
-                fetched = session.Read(target, clearFirst);
-                if (!fetched && session.PasswordMismatch())
-                    message = DeviceCheckMessage{.captionId = kDriverUserRefused.captionId,
-                                                 .textId = kDriverUserRefused.textId,
-                                                 .icon = messages.mismatchIcon};
-            } else if (const std::optional<bool> loggedIn = session.LogIn()) {
-                if (!*loggedIn)
-                    message = kLoginRefused;
-                else
-                    fetched = session.Read(target, clearFirst);
-            }
-            if (fetched) session.FollowInterim();
-        }
-        session.Close();
-    }
-    if (!fetched && message && fetch.view) fetch.view->ShowMessage(*message);
-    return fetched ? 1 : 0;
-}
+/// The sheet's copy of the driver's access text, wiped when it goes.
+class SheetAccessText {
+public:
+    explicit SheetAccessText(const SheetState* sheet) : text_(sheet ? DriverAccessText(*sheet) : std::string()) {}
+    SheetAccessText(const SheetAccessText&) = delete;
+    SheetAccessText& operator=(const SheetAccessText&) = delete;
+    ~SheetAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
+    const std::string& Get() const { return text_; }
 
-int FetchIntoSheet(const DeviceFetch& fetch, FetchTarget (*targetOf)(SheetState&), bool reporting) {
-    return fetch.sheet ? Fetch(fetch, targetOf(*fetch.sheet), {.reporting = reporting}) : 0;
-}
-
-FetchTarget TintBlocks(void* out) {
-    return {static_cast<uint8_t*>(out), kTintBlockListSize, nullptr, OAPISessionGetTintBlockForDriver,
-            SessionGetTintBlockList};
-}
+private:
+    std::string text_;
+};
 
 }  // namespace
 
@@ -176,47 +179,53 @@ bool WantsDeviceOverlayList(const DocDMode& settings) {
            settings.nOverlay_Switch_op == kOverlayModeDevice;
 }
 
-int FetchHeaderFooterOpenAPI(const DeviceFetch& fetch) {
-    return FetchIntoSheet(fetch, HeaderFooterOf, false);
+int FetchDeviceRecord(DeviceRoad& road, const DeviceFetch& fetch, DeviceRecord record, bool reporting, void* out) {
+    const std::optional<FetchTarget> target = TargetOf(fetch, record, reporting, out);
+    if (!fetch.devOption || !fetch.settings || !target) return 0;
+    std::optional<DeviceCheckMessage> message;
+    if (reporting) message = kNotAsked;
+    // The reporting fetch of tint blocks warns of a refused driver user; the others only tell of it.
+    const UINT mismatchIcon = reporting && record == DeviceRecord::TintBlocks ? kMessageWarning : kMessageInformation;
+    bool fetched = false;
+    {
+        FetchSession session(road, fetch);
+        if (session.Open(PrinterNameOf(fetch.printer).c_str(), PurposeOf(record, reporting))) {
+            // Cleared before anything is asked, so that a refused login leaves no record of before.
+            if (target->clearFirst) std::memset(target->data, 0, target->item.payloadSize);
+            if (session.AsDriver()) {
+                const SheetAccessText accessText(fetch.sheet);
+                fetched = session.Read(*target, accessText.Get());
+                if (fetched) {
+                    message.reset();
+                } else if (session.PasswordMismatch()) {
+                    message = DeviceCheckMessage{kDriverUserRefused.captionId, kDriverUserRefused.textId, mismatchIcon};
+                }
+            } else if (const std::optional<bool> loggedIn = session.LogIn()) {
+                if (!*loggedIn) {
+                    message = kLoginRefused;
+                    if (target->fetched) *target->fetched = false;
+                } else {
+                    fetched = session.Read(*target, {});
+                }
+            }
+            if (fetched || road.FollowsInterimAlways()) session.FollowInterim();
+        }
+        session.Close();
+    }
+    if (!fetched && message && fetch.view) fetch.view->ShowMessage(*message);
+    return fetched ? 1 : 0;
 }
 
-int FetchHeaderFooterOpenAPIReporting(const DeviceFetch& fetch) {
-    return FetchIntoSheet(fetch, HeaderFooterOf, true);
-}
-
-int FetchOverlayListOpenAPI(const DeviceFetch& fetch) {
-    return FetchIntoSheet(fetch, OverlayListOf, false);
-}
-
-int FetchOverlayListOpenAPIReporting(const DeviceFetch& fetch) {
-    return FetchIntoSheet(fetch, OverlayListOf, true);
-}
-
-int FetchTintBlockListOpenAPI(const DeviceFetch& fetch, void* out) {
-    return Fetch(fetch, TintBlocks(out), {}, false);
-}
-
-int FetchTintBlockListOpenAPIReporting(const DeviceFetch& fetch, void* out) {
-    return Fetch(fetch, TintBlocks(out), {.reporting = true, .mismatchIcon = kMessageWarning});
-}
-
-int FetchIccProfileListOpenAPI(const DeviceFetch& fetch, void* out) {
-    return Fetch(fetch,
-                 {static_cast<uint8_t*>(out), kIccProfileListSize, nullptr, OAPISessionGetIccProfileForDriver,
-                  SessionGetIccProfileList},
-                 {});
-}
-
-int FetchHeaderFooterAndOverlayOpenAPI(const DeviceFetch& fetch, const wchar_t* printerName) {
+int FetchHeaderFooterAndOverlay(DeviceRoad& road, const DeviceFetch& fetch, const wchar_t* printerName) {
     if (!fetch.sheet || !fetch.devOption || !fetch.settings || !printerName) return 0;
     fetch.sheet->headerFooterFetched = fetch.sheet->overlayListFetched = false;
     const bool headerFooter = WantsDeviceHeaderFooter(*fetch.settings);
     const bool overlays = WantsDeviceOverlayList(*fetch.settings);
     if (!headerFooter && !overlays) return 1;
 
-    FetchSession session(fetch);
-    if (!session.Open(printerName)) return 0;
-    if (!session.DriverUser()) {
+    FetchSession session(road, fetch);
+    if (!session.Open(printerName, RoadPurpose::FetchAfresh)) return 0;
+    if (!session.AsDriver()) {
         const std::optional<bool> loggedIn = session.LogIn();
         if (!loggedIn) return 0;
         if (!*loggedIn) {
@@ -224,10 +233,97 @@ int FetchHeaderFooterAndOverlayOpenAPI(const DeviceFetch& fetch, const wchar_t* 
             return 1;
         }
     }
-    if (headerFooter && !session.Read(HeaderFooterOf(*fetch.sheet))) return 0;
-    if (overlays && !session.Read(OverlayListOf(*fetch.sheet))) return 0;
+    // The access text goes only where the device lets the driver read as its own user.
+    const SheetAccessText accessText(session.DriverUserInForce() ? fetch.sheet : nullptr);
+    for (const auto& [wanted, record] :
+         {std::pair{headerFooter, DeviceRecord::HeaderFooter}, std::pair{overlays, DeviceRecord::OverlayList}}) {
+        if (!wanted) continue;
+        const FetchTarget target = *TargetOf(fetch, record, false, nullptr);
+        std::memset(target.data, 0, target.item.payloadSize);
+        // On the cache road the session's opening is the answer; on the web road every data call must succeed.
+        if (!session.Read(target, accessText.Get()) && !road.FollowsInterimAlways()) return 0;
+    }
     session.FollowInterim();
     return 1;
+}
+
+int FetchHeaderFooterOpenAPI(const DeviceFetch& fetch) {
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::HeaderFooter, false);
+}
+
+int FetchHeaderFooterOpenAPIReporting(const DeviceFetch& fetch) {
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::HeaderFooter, true);
+}
+
+int FetchOverlayListOpenAPI(const DeviceFetch& fetch) {
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::OverlayList, false);
+}
+
+int FetchOverlayListOpenAPIReporting(const DeviceFetch& fetch) {
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::OverlayList, true);
+}
+
+int FetchTintBlockListOpenAPI(const DeviceFetch& fetch, void* out) {
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::TintBlocks, false, out);
+}
+
+int FetchTintBlockListOpenAPIReporting(const DeviceFetch& fetch, void* out) {
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::TintBlocks, true, out);
+}
+
+int FetchIccProfileListOpenAPI(const DeviceFetch& fetch, void* out) {
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::IccProfiles, false, out);
+}
+
+int FetchHeaderFooterAndOverlayOpenAPI(const DeviceFetch& fetch, const wchar_t* printerName) {
+    return FetchHeaderFooterAndOverlay(*MakeWebRoad(fetch.printer, fetch.com), fetch, printerName);
+}
+
+int FetchHeaderFooterCacheMode(const DeviceFetch& fetch) {
+    if (!fetch.devOption) return 0;
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::HeaderFooter, false);
+}
+
+int FetchHeaderFooterCacheModeReporting(const DeviceFetch& fetch) {
+    if (!fetch.devOption) return 0;
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::HeaderFooter, true);
+}
+
+int FetchOverlayListCacheMode(const DeviceFetch& fetch) {
+    if (!fetch.devOption) return 0;
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::OverlayList, false);
+}
+
+int FetchOverlayListCacheModeReporting(const DeviceFetch& fetch) {
+    if (!fetch.devOption) return 0;
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::OverlayList, true);
+}
+
+int FetchTintBlockListCacheMode(const DeviceFetch& fetch, void* out) {
+    if (!fetch.devOption) return 0;
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::TintBlocks, false, out);
+}
+
+int FetchTintBlockListCacheModeReporting(const DeviceFetch& fetch, void* out) {
+    if (!fetch.devOption) return 0;
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::TintBlocks, true, out);
+}
+
+int FetchIccProfileListCacheMode(const DeviceFetch& fetch, void* out) {
+    if (!fetch.devOption) return 0;
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
+                             DeviceRecord::IccProfiles, false, out);
+}
+
+int FetchHeaderFooterAndOverlayCacheMode(const DeviceFetch& fetch, const wchar_t* printerName) {
+    if (!fetch.devOption) return 0;
+    return FetchHeaderFooterAndOverlay(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch, printerName);
 }
 
 }  // namespace orbelis

@@ -1,9 +1,10 @@
-// The pages' fetches of what the device keeps for them, over its web interface: its header and footer settings and
-// its overlay list, into the sheet's records, and its tint blocks and colour profiles, into the caller's. Each fetch
-// finds the address, opens one session, reads as the driver's own user or after a login of the sheet's user, keeps the
-// sheet's middle-server state current and closes the session. A quiet fetch tells the user only that the device refused
-// the driver user or the login; a reporting one also that the device could not be asked. The printer's model must be
-// bound to the calling thread.
+// The pages' fetches of what the device keeps for them: its header and footer settings and its overlay list, into the
+// sheet's records, and its tint blocks and colour profiles, into the caller's. Each fetch is written once over the
+// road of road.h: it finds the address, opens one session, reads as the driver's own user or after a login of the
+// sheet's user, keeps the sheet's middle-server state current and closes the session. On the cache road the device
+// library asks the printer first and each record comes from the user's cache while its groups stand. A quiet fetch
+// tells the user only that the device refused the driver user or the login; a reporting one also that the device
+// could not be asked. The printer's model must be bound to the calling thread.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +17,8 @@
 
 namespace orbelis {
 
+class DeviceRoad;
+
 struct DeviceFetch {
     OAPICom* com = nullptr;       ///< may be null
     SheetState* sheet = nullptr;  ///< needed for the sheet's records
@@ -25,24 +28,37 @@ struct DeviceFetch {
     DeviceCheckView* view = nullptr;  ///< may be null: nothing is shown
 };
 
-// 1 when the record has been fetched into the sheet, and its flag set; else 0.
+/// What a page fetches: into the sheet's record (and its flag), or into the caller's `out` (388 bytes of tint
+/// blocks, 5,364 of colour profiles).
+enum class DeviceRecord { HeaderFooter, OverlayList, TintBlocks, IccProfiles };
+
+/// 1 when the record has been fetched; a reporting fetch also tells the user that the device could not be asked.
+int FetchDeviceRecord(DeviceRoad& road, const DeviceFetch& fetch, DeviceRecord record, bool reporting,
+                      void* out = nullptr);
+
+/// Both sheet records, as far as the settings ask for them, silently: the header and footer settings when they are to
+/// be printed, the overlay list when the device's overlays are. 1 also when nothing was asked for or the login was
+/// refused; 0 when the device could not be asked, and on the web road when a data call failed.
+int FetchHeaderFooterAndOverlay(DeviceRoad& road, const DeviceFetch& fetch, const wchar_t* printerName);
+
+// The entry points of each road.
 int FetchHeaderFooterOpenAPI(const DeviceFetch& fetch);
 int FetchHeaderFooterOpenAPIReporting(const DeviceFetch& fetch);
 int FetchOverlayListOpenAPI(const DeviceFetch& fetch);
 int FetchOverlayListOpenAPIReporting(const DeviceFetch& fetch);
-
-/// The device's tint blocks into the caller's 388 bytes: the reporting fetch clears them first, and also tells the
-/// user that the device could not be asked.
-int FetchTintBlockListOpenAPI(const DeviceFetch& fetch, void* out);
+int FetchTintBlockListOpenAPI(const DeviceFetch& fetch, void* out);  ///< the quiet one leaves `out` as it is first
 int FetchTintBlockListOpenAPIReporting(const DeviceFetch& fetch, void* out);
-
-/// The device's colour profiles into the caller's 5,364 bytes, which are cleared first.
 int FetchIccProfileListOpenAPI(const DeviceFetch& fetch, void* out);
-
-/// Both records, as far as the settings ask for them, silently: the header and footer settings when they are to be
-/// printed, the overlay list when the device's overlays are. 1 also when nothing was asked for or the login failed;
-/// 0 when the device could not be asked or a data call failed.
 int FetchHeaderFooterAndOverlayOpenAPI(const DeviceFetch& fetch, const wchar_t* printerName);
+
+int FetchHeaderFooterCacheMode(const DeviceFetch& fetch);
+int FetchHeaderFooterCacheModeReporting(const DeviceFetch& fetch);
+int FetchOverlayListCacheMode(const DeviceFetch& fetch);
+int FetchOverlayListCacheModeReporting(const DeviceFetch& fetch);
+int FetchTintBlockListCacheMode(const DeviceFetch& fetch, void* out);
+int FetchTintBlockListCacheModeReporting(const DeviceFetch& fetch, void* out);
+int FetchIccProfileListCacheMode(const DeviceFetch& fetch, void* out);
+int FetchHeaderFooterAndOverlayCacheMode(const DeviceFetch& fetch, const wchar_t* printerName);
 
 /// Whether the settings ask for the device's header and footer settings, and for its overlay list.
 bool WantsDeviceHeaderFooter(const DocDMode& settings);

@@ -46,8 +46,7 @@ void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, 
             .settings = &model.DocDModeDefault,
             .interim = IsExtServerAuthOn(capabilities, devOption, *model.pDeviceOptions, useEngine),
             .useEngine = useEngine};
-        OAPISessionLoginFromSettings(0, session, login);
-        read = SessionGetEncryptionSetting(session, setting);
+        read = OAPISessionLoginFromSettings(0, session, login) == 0 && SessionGetEncryptionSetting(session, setting);
     }
     if (!read) return;
     StoreDeviceEncryptionKey(printer, setting, devOption);
@@ -68,8 +67,8 @@ int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, DevOptio
         return code;
     if (usb) return kNothingToDo;
     std::vector<DWORD> slots = RenewalSlots();
-    if (const int code = AcquireFromDevice(printer, printerName, address, false, PrinterRequestBits(devOption), true,
-                                           slots, devOption))
+    if (const int code =
+            AcquireFromDevice(printer, printerName, address, false, PrinterRequestBits(), true, slots, devOption))
         return code;
     const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
     if (version == 0) return kNothingToDo;

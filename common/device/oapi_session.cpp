@@ -74,11 +74,17 @@ int RunOAPIConfigurationCheck(OAPISession& session, const char* address, WORD de
         session.ssl = defaultSsl;
         return 0;
     }
+    TakeConfiguration(session);
+    return session.configuration.state == 0 ? 1 : 0;
+}
+
+void TakeConfiguration(OAPISession& session) {
     session.port = session.configuration.port;
     session.ssl = session.configuration.ssl;
-    std::memcpy(session.realm, session.configuration.realm, sizeof session.realm);
-    std::memcpy(session.singleSignOnHost, session.configuration.singleSignOnHost, sizeof session.singleSignOnHost);
-    return session.configuration.state == 0 ? 1 : 0;
+    // The device fills its fields to the last byte; the session's go to the library as texts.
+    CopyField(session.realm, FieldText(session.configuration.realm, sizeof session.configuration.realm));
+    CopyField(session.singleSignOnHost,
+              FieldText(session.configuration.singleSignOnHost, sizeof session.configuration.singleSignOnHost));
 }
 
 int SessionLogin(OAPISession& session, bool publicUser, uint32_t mode, const LoginTexts& texts, uint16_t value,

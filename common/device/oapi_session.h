@@ -50,6 +50,9 @@ using UniqueSession = Owner<OAPISession*, CloseOAPISession>;
 /// 1 when the check succeeded and the device's state byte is 0. Its port and flag are kept either way; a failed
 /// check leaves the defaults.
 int RunOAPIConfigurationCheck(OAPISession& session, const char* address, WORD defaultPort, BYTE defaultSsl);
+/// The configuration's port, secure flag, realm and sign-on host into the session's own fields; the texts cut to
+/// leave room for their terminator.
+void TakeConfiguration(OAPISession& session);
 
 struct LoginTexts {
     const char* user = "";

@@ -115,31 +115,25 @@ int Acquire(const DeviceProcedures& procedures, const AcquisitionRequest& reques
             copy.Trays[t].nValue = sources[t]->nValue;
         }
     }
-    const auto optionCount = static_cast<DWORD>(options.size()), trayCount = static_cast<DWORD>(trays.size());
 
     DWORD paperCount = 0;
-    if (request.usb) {
-        UsbStatusList* const status = procedures.status(printer);
-        if (!status) return kAcquisitionUnreachable;
-        const std::unique_ptr<UsbStatusList, decltype(procedures.deleteStatus)> release(status,
-                                                                                        procedures.deleteStatus);
-        if (!procedures.supportsModel(printer, status)) return kAcquisitionModelNotSupported;
-        if (request.wantOptions && !procedures.usbOptions(printer, status, optionCount, options.data()))
-            return kAcquisitionUsbOptionsFailed;
-        if (request.wantTrays && !procedures.usbTrays(printer, status, trayCount, trays.data()))
-            return kAcquisitionUsbTraysFailed;
-    } else {
-        if (!procedures.usable()) return kAcquisitionLibraryUnusable;
-        DWORD answered = 0;
-        int error = 0;
-        const BOOL done =
-            procedures.network(request.mibFlags, request.mibMode, request.address, &answered, optionCount,
-                               options.data(), trayCount, trays.data(), request.community, &error, printer,
-                               request.renewalStates, request.openApiRequest, request.withResults, request.openApiConf,
-                               request.authCapability, request.encryptionSetting, request.entryPapers, &paperCount);
-        if (!done) return error < 0 ? kAcquisitionFailedWithError : kAcquisitionUnreachable;
-        if (!answered) return kAcquisitionModelNotSupported;
-    }
+    const int code = AskDeviceForOptions({.mibFlags = request.mibFlags,
+                                          .mibMode = request.mibMode,
+                                          .usb = request.usb,
+                                          .address = request.address,
+                                          .community = request.community,
+                                          .printer = printer,
+                                          .options = options,
+                                          .trays = trays,
+                                          .renewalStates = request.renewalStates,
+                                          .openApiRequest = request.openApiRequest,
+                                          .withResults = request.withResults,
+                                          .openApiConf = request.openApiConf,
+                                          .authCapability = request.authCapability,
+                                          .encryptionSetting = request.encryptionSetting,
+                                          .entryPapers = request.entryPapers,
+                                          .entryPaperCount = &paperCount});
+    if (code != kAcquired) return code;
 
     if (request.wantOptions) outcome.optionsChanged = ApplyAcquiredOptionValues(options, *request.options, copy);
     if (request.wantTrays) {
@@ -172,6 +166,43 @@ void ApplyEntryPaperNames(const ModelCapabilities& capabilities, std::span<const
         custom.name[std::size(custom.name) - 1] = 0;
         custom.media = static_cast<int16_t>(base->nValue);
     }
+}
+
+int AskDeviceForOptions(const DeviceQuestion& question) {
+    const DeviceProcedures procedures;
+    const auto optionCount = static_cast<DWORD>(question.options.size());
+    const auto trayCount = static_cast<DWORD>(question.trays.size());
+    if (question.usb) {
+        if (!procedures.status || !procedures.deleteStatus || !procedures.supportsModel) return kAcquisitionNoProcedure;
+        UsbStatusList* const status = procedures.status(question.printer);
+        if (!status) return kAcquisitionUnreachable;
+        const std::unique_ptr<UsbStatusList, decltype(procedures.deleteStatus)> release(
+            question.keptStatus ? nullptr : status, procedures.deleteStatus);
+        if (question.keptStatus) *question.keptStatus = status;
+        if (!procedures.supportsModel(question.printer, status)) return kAcquisitionModelNotSupported;
+        const bool optionsRead =
+            optionCount == 0 || (procedures.usbOptions &&
+                                 procedures.usbOptions(question.printer, status, optionCount, question.options.data()));
+        if (!optionsRead && question.usbAnswersRequired) return kAcquisitionUsbOptionsFailed;
+        const bool traysRead =
+            trayCount == 0 ||
+            (procedures.usbTrays && procedures.usbTrays(question.printer, status, trayCount, question.trays.data()));
+        if (!traysRead && question.usbAnswersRequired) return kAcquisitionUsbTraysFailed;
+        return kAcquired;
+    }
+    if (!procedures.network) return kAcquisitionNoProcedure;
+    if (!procedures.usable || !procedures.usable()) return kAcquisitionLibraryUnusable;
+    DWORD answered = 0, paperCount = 0;
+    int error = 0;
+    const BOOL done = procedures.network(question.mibFlags, question.mibMode, question.address, &answered, optionCount,
+                                         question.options.data(), trayCount, question.trays.data(), question.community,
+                                         &error, question.printer, question.renewalStates, question.openApiRequest,
+                                         question.withResults, question.openApiConf, question.authCapability,
+                                         question.encryptionSetting, question.entryPapers, &paperCount);
+    if (question.entryPaperCount) *question.entryPaperCount = paperCount;
+    if (!done) return error < 0 ? kAcquisitionFailedWithError : kAcquisitionUnreachable;
+    if (!answered) return kAcquisitionModelNotSupported;
+    return kAcquired;
 }
 
 int AcquireDeviceOptions(const AcquisitionRequest& request, DevOption& devOption, AcquisitionOutcome& outcome) {

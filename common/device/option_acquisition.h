@@ -64,6 +64,38 @@ struct AcquisitionOutcome {
 
 int AcquireDeviceOptions(const AcquisitionRequest& request, DevOption& devOption, AcquisitionOutcome& outcome);
 
+/// One question to the device library for a printer's installed options and its trays' media: a status job for a
+/// printer on a USB port, else DDProc_GetPrinterInfo_MIB2. AcquireDeviceOptions and the Device Options tab both ask
+/// through it.
+struct DeviceQuestion {
+    uint32_t mibFlags = 0;
+    uint32_t mibMode = 0;  ///< non-zero: the model is taken as supported
+    bool usb = false;
+    const char* address = "";
+    const char* community = "";
+    HANDLE printer = nullptr;
+    std::span<OptionQuery> options;  ///< the features asked, each answered in place
+    std::span<TrayMediaStatus> trays;
+    // Handed to the device library as they are, as in AcquisitionRequest.
+    DWORD* renewalStates = nullptr;
+    DWORD openApiRequest = 0;
+    int withResults = 0;
+    void* openApiConf = nullptr;
+    void* authCapability = nullptr;
+    void* encryptionSetting = nullptr;
+    DeviceEntryPaper* entryPapers = nullptr;
+    DWORD* entryPaperCount = nullptr;  ///< out: how many entry papers the device library wrote
+    /// For a printer on a USB port: where the caller keeps the status, which it then releases; null, released here.
+    UsbStatusList** keptStatus = nullptr;
+    /// Whether a status job's options and trays must be answered, or are taken as far as they are.
+    bool usbAnswersRequired = true;
+};
+
+/// The code of AcquireDeviceOptions: kAcquired, kAcquisitionNoProcedure, kAcquisitionUnreachable,
+/// kAcquisitionLibraryUnusable, kAcquisitionModelNotSupported, kAcquisitionFailedWithError, or a status job's
+/// kAcquisitionUsbOptionsFailed and kAcquisitionUsbTraysFailed.
+int AskDeviceForOptions(const DeviceQuestion& question);
+
 /// The model's paper sources that the device reports on: all but the automatic one, at most one for each tray
 /// record.
 std::vector<const NamedOption*> AcquiredPaperSources(const ModelCapabilities& capabilities);

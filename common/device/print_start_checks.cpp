@@ -27,15 +27,7 @@
 namespace orbelis {
 namespace {
 
-constexpr uint32_t kRefreshRunning = 2, kRefreshDone = 1;
-
-struct Model {
-    const ModelContext& context = CurrentModel();
-    const ModelCapabilities& capabilities = *context.pCapabilities;
-    const DeviceOptionList& options = *context.pDeviceOptions;
-};
-
-double ApiVersion(const Model& model, const DevOption& devOption) {
+double ApiVersion(const CheckModel& model, const DevOption& devOption) {
     return GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
 }
 
@@ -57,6 +49,22 @@ bool RefreshWithFlag(DeviceRoad& road, HANDLE printer, OAPISession& session, boo
     return refreshed;
 }
 
+/// The login of a job's user in `session`, which tells the device whether a password is needed where it may take the
+/// user without one.
+SettingsLogin JobLogin(HANDLE printer, const DevOption& devOption, const DocDMode& settings, const OAPISession& session,
+                       bool interim, bool useEngine, const CipherSettings* cipher = nullptr) {
+    const CheckModel model;
+    return {.printer = printer,
+            .capabilities = &model.capabilities,
+            .options = &model.options,
+            .current = &devOption,
+            .settings = &settings,
+            .cipher = cipher,
+            .interim = interim,
+            .useEngine = useEngine,
+            .simpleLogin = SimpleLoginValue(model.capabilities, devOption, model.options, session.apiVersion)};
+}
+
 /// Reads the device's encryption setting by the road and keeps its key, enciphered, in the device options.
 bool StoreJobKey(DeviceRoad& road, HANDLE printer, OAPISession& session, const std::string& accessText,
                  DevOption& devOption) {
@@ -70,7 +78,7 @@ bool StoreJobKey(DeviceRoad& road, HANDLE printer, OAPISession& session, const s
 }  // namespace
 
 bool MayTakeKeptSession(const DevOption& devOption) {
-    const Model model;
+    const CheckModel model;
     return !devOption.PopupAuthenticDlg &&
            GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) != 1;
 }
@@ -105,7 +113,7 @@ CheckSession::CheckSession(const DevOption& devOption, OAPICom* com, const std::
 
 CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address)
     : CheckSession(devOption, com, [&]() -> OAPISession* {
-          const Model model;
+          const CheckModel model;
           OAPISession* session = OpenOAPISession(ApiVersion(model, devOption), com, address);
           hostStored_ = !session || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
                         StoreSingleSignOnHost(printer, *session);
@@ -121,7 +129,7 @@ namespace {
 /// The capability check of a job's start, on either road.
 int GetAuthCapability(DeviceRoad& road, HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
                       int addressSize, uint8_t outputMethod) {
-    const Model model;
+    const CheckModel model;
     OAPICom* const com = road.Com();
     const int code = GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options);
     const bool useEngine = StoredUseEngine(printer);
@@ -193,7 +201,7 @@ int IsCommunicate(DeviceRoad& road, HANDLE printer, DevOption& devOption, const 
 int VerifyAndEncryptKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, const char* address,
                         const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
                         const CipherSettings& cipher) {
-    const Model model;
+    const CheckModel model;
     const std::string accessText = DriverAccessText(printer, &cipher);
     const bool useEngine = StoredUseEngine(printer);
     const std::unique_ptr<CheckSession> session = road.KeySession(address, devOption, false);
@@ -203,17 +211,8 @@ int VerifyAndEncryptKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, 
     if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false))
         return conversation.lastResult != 0 ? conversation.lastResult : 1;
 
-    const SettingsLogin login{
-        .printer = printer,
-        .capabilities = &model.capabilities,
-        .options = &model.options,
-        .current = &devOption,
-        .settings = &settings,
-        .cipher = &cipher,
-        .interim = interim,
-        .useEngine = useEngine,
-        .simpleLogin = SimpleLoginValue(model.capabilities, devOption, model.options, conversation.apiVersion)};
-    const std::optional<int> result = OAPISessionLoginFromSettings(1, conversation, login);
+    const std::optional<int> result = OAPISessionLoginFromSettings(
+        1, conversation, JobLogin(printer, devOption, settings, conversation, interim, useEngine, &cipher));
     CopyToCaller(errorName, errorNameSize, conversation.errorText);
     const int answer = result ? *result : 1;
     const bool asDriver = road.ReadsAsDriver(conversation);
@@ -227,7 +226,7 @@ int VerifyAndEncryptKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, 
 
 int GetEncryptionKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, const char* address,
                      const DocDMode& settings) {
-    const Model model;
+    const CheckModel model;
     OAPICom* const com = road.Com();
     const bool useEngine = StoredUseEngine(printer);
     if (!model.capabilities.bEncryptionKey || !devOption.AutoAcquisition ||
@@ -244,16 +243,11 @@ int GetEncryptionKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, con
     if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false)) return 0;
     if (!road.WantsJobKey(devOption)) return 0;
     if (!road.ReadsAsDriver(conversation)) {
-        const SettingsLogin login{
-            .printer = printer,
-            .capabilities = &model.capabilities,
-            .options = &model.options,
-            .current = &devOption,
-            .settings = &settings,
-            .interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine),
-            .useEngine = useEngine,
-            .simpleLogin = SimpleLoginValue(model.capabilities, devOption, model.options, conversation.apiVersion)};
-        OAPISessionLoginFromSettings(0, conversation, login);
+        const bool interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine);
+        // The key goes only to a user whom the device let in.
+        if (OAPISessionLoginFromSettings(0, conversation,
+                                         JobLogin(printer, devOption, settings, conversation, interim, useEngine)) != 0)
+            return 0;
     }
     return StoreJobKey(road, printer, conversation, accessText, devOption) ? 1 : 0;
 }
@@ -270,75 +264,69 @@ int SingleSignOn(DeviceRoad& road, HANDLE printer, DevOption& devOption, const c
 
 int GetAuthCapabilityOpenAPI(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
                              char* address, int addressSize, uint8_t outputMethod) {
-    WebRoad road(printer, com);
-    return GetAuthCapability(road, printer, devOption, printerName, address, addressSize, outputMethod);
+    return GetAuthCapability(*MakeWebRoad(printer, com), printer, devOption, printerName, address, addressSize,
+                             outputMethod);
 }
 
 int GetAuthCapabilityCacheMode(HANDLE printer, DevOption& devOption, const wchar_t* printerName, OAPICom* com,
                                char* address, int addressSize, uint8_t outputMethod) {
-    CacheRoad road(printer, com, devOption);
-    return GetAuthCapability(road, printer, devOption, printerName, address, addressSize, outputMethod);
+    return GetAuthCapability(*MakeCacheRoad(printer, com, devOption), printer, devOption, printerName, address,
+                             addressSize, outputMethod);
 }
 
 int GetAuthCapabilityOpenAPIPreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
                                     int addressSize, uint8_t outputMethod) {
-    WebRoad road(printer, nullptr);
-    return GetAuthCapabilityPreview(road, printer, devOption, printerName, address, addressSize, outputMethod);
+    return GetAuthCapabilityPreview(*MakeWebRoad(printer, nullptr), printer, devOption, printerName, address,
+                                    addressSize, outputMethod);
 }
 
 int GetAuthCapabilityCacheModePreview(HANDLE printer, DevOption& devOption, const wchar_t* printerName, char* address,
                                       int addressSize, uint8_t outputMethod) {
-    CacheRoad road(printer, nullptr, devOption);
-    return GetAuthCapabilityPreview(road, printer, devOption, printerName, address, addressSize, outputMethod);
+    return GetAuthCapabilityPreview(*MakeCacheRoad(printer, nullptr, devOption), printer, devOption, printerName,
+                                    address, addressSize, outputMethod);
 }
 
 int IsCommunicateOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method) {
-    WebRoad road(printer, com);
-    return IsCommunicate(road, printer, devOption, address, method);
+    return IsCommunicate(*MakeWebRoad(printer, com), printer, devOption, address, method);
 }
 
 int IsCommunicateCacheMode(DevOption& devOption, HANDLE printer, OAPICom* com, const char* address,
                            AuthMethod* method) {
-    CacheRoad road(printer, com, devOption);
-    return IsCommunicate(road, printer, devOption, address, method);
+    return IsCommunicate(*MakeCacheRoad(printer, com, devOption), printer, devOption, address, method);
 }
 
 int VerifyAndEncryptKeyOpenAPI(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
                                const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
                                const CipherSettings& cipher) {
-    WebRoad road(printer, com);
-    return VerifyAndEncryptKey(road, printer, devOption, address, settings, errorName, errorNameSize, interim, cipher);
+    return VerifyAndEncryptKey(*MakeWebRoad(printer, com), printer, devOption, address, settings, errorName,
+                               errorNameSize, interim, cipher);
 }
 
 int VerifyAndEncryptKeyCacheMode(HANDLE printer, DevOption& devOption, const char* address, OAPICom* com,
                                  const DocDMode& settings, char* errorName, int errorNameSize, bool interim,
                                  const CipherSettings& cipher) {
-    CacheRoad road(printer, com, devOption);
-    return VerifyAndEncryptKey(road, printer, devOption, address, settings, errorName, errorNameSize, interim, cipher);
+    return VerifyAndEncryptKey(*MakeCacheRoad(printer, com, devOption), printer, devOption, address, settings,
+                               errorName, errorNameSize, interim, cipher);
 }
 
 int GetEncryptionKeyOpenAPI(const DocDMode& settings, HANDLE printer, const char* address, OAPICom* com,
                             DevOption& devOption) {
-    WebRoad road(printer, com);
-    return GetEncryptionKey(road, printer, devOption, address, settings);
+    return GetEncryptionKey(*MakeWebRoad(printer, com), printer, devOption, address, settings);
 }
 
 int GetEncryptionKeyCacheMode(DevOption& devOption, HANDLE printer, const char* address, OAPICom* com,
                               const DocDMode& settings) {
-    CacheRoad road(printer, com, devOption);
-    return GetEncryptionKey(road, printer, devOption, address, settings);
+    return GetEncryptionKey(*MakeCacheRoad(printer, com, devOption), printer, devOption, address, settings);
 }
 
 int SingleSignOnOpenAPI(HANDLE printer, DevOption& devOption, OAPICom* com, const char* address, AuthMethod* method,
                         int* status, const SecurityProvider& provider) {
-    WebRoad road(printer, com);
-    return SingleSignOn(road, printer, devOption, address, method, status, provider);
+    return SingleSignOn(*MakeWebRoad(printer, com), printer, devOption, address, method, status, provider);
 }
 
 int SingleSignOnCacheMode(DevOption& devOption, HANDLE printer, OAPICom* com, const char* address, AuthMethod* method,
                           int* status, const SecurityProvider& provider) {
-    CacheRoad road(printer, com, devOption);
-    return SingleSignOn(road, printer, devOption, address, method, status, provider);
+    return SingleSignOn(*MakeCacheRoad(printer, com, devOption), printer, devOption, address, method, status, provider);
 }
 
 int SignOnInSession(HANDLE printer, const DevOption& devOption, OAPISession& conversation, AuthMethod* method,

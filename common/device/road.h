@@ -8,7 +8,8 @@
 //              is current; the session is made from the library's records, and each record is read from the cache
 //              while its group stands, else from the device as the driver's own user, and then cached.
 //
-// ChooseDevicePath (device_path.h) chooses the road, once for every entry point; MakeRoad builds it.
+// ChooseDevicePath (device_path.h) chooses the road, once for every entry point; MakeRoad builds it. The two
+// implementations are private to web_road.cpp and cache_road.cpp.
 //
 // Ownership: a road belongs to one check on the thread that runs it, with the printer's model bound to that thread.
 // It keeps what it learned of the device library (renewal slots, records, the cache's names) while it lives, and the
@@ -110,75 +111,18 @@ public:
     virtual bool FollowsInterimAlways() const = 0;
 };
 
+/// The two roads. The cache road needs the device options to name the user's cache.
+std::unique_ptr<DeviceRoad> MakeWebRoad(HANDLE printer, OAPICom* com);
+std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption);
+
 /// The road that ChooseDevicePath chose, or null for DevicePath::None.
-std::unique_ptr<DeviceRoad> MakeRoad(DevicePath path, HANDLE printer, OAPICom* com, const DevOption& devOption);
-
-class WebRoad final : public DeviceRoad {
-public:
-    WebRoad(HANDLE printer, OAPICom* com) : printer_(printer), com_(com) {}
-
-    OAPICom* Com() const override { return com_; }
-    bool AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int code) override;
-    int AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) override;
-    bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
-    RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
-    std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
-                                             bool singleSignOn) override;
-    bool RefreshCapability(OAPISession& session, bool refreshWanted) override;
-    bool ReadsAsDriver(const OAPISession& session) const override;
-    bool ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,
-                       int (*forDriver)(OAPISession&, const char*, void*)) override;
-    bool WantsVerifiedJobKey() const override { return true; }
-    bool WantsJobKey(const DevOption&) const override { return true; }
-    bool ReadJobKey(OAPISession& session, const std::string& accessText,
-                    uint8_t (&setting)[kEncryptionSettingSize]) override;
-    bool FollowsInterimAlways() const override { return false; }
-
-private:
-    HANDLE printer_;
-    OAPICom* com_;
-};
-
-class CacheRoad final : public DeviceRoad {
-public:
-    CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption);
-
-    OAPICom* Com() const override { return com_.Get(); }
-    bool AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int code) override;
-    int AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) override;
-    bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
-    RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
-    std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
-                                             bool singleSignOn) override;
-    bool RefreshCapability(OAPISession& session, bool refreshWanted) override;
-    bool ReadsAsDriver(const OAPISession&) const override { return true; }
-    bool ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,
-                       int (*forDriver)(OAPISession&, const char*, void*)) override;
-    bool WantsVerifiedJobKey() const override;
-    bool WantsJobKey(const DevOption& devOption) const override;
-    bool ReadJobKey(OAPISession& session, const std::string& accessText,
-                    uint8_t (&setting)[kEncryptionSettingSize]) override;
-    void KeepAcquiredOptions(const DevOption& devOption) override;
-    bool FollowsInterimAlways() const override { return true; }
-
-    /// What the device library answered to the last query of this road.
-    const DeviceLibraryRecords& Records() const { return records_; }
-
-private:
-    /// The records that the device library last stored in the cache, each while current, for a check that does not
-    /// ask it; read once.
-    void ReadCachedRecords();
-    /// The device library's query: the code of AcquireDeviceOptions.
-    int Query(uint32_t requestBits, const char* address, const wchar_t* printerName, DevOption& devOption,
-              bool withResults);
-
-    HANDLE printer_;
-    OAPIComOrOwn com_;
-    DeviceInfoKeyNames names_;
-    std::vector<DWORD> slots_;
-    DeviceLibraryRecords records_{};
-    const DeviceAuthCapabilityRecord* capability_ = nullptr;  ///< the record that the refresh takes
-    bool cachedRead_ = false, cachedConfiguration_ = false, cachedEncryptionSetting_ = false;
-};
+inline std::unique_ptr<DeviceRoad> MakeRoad(DevicePath path, HANDLE printer, OAPICom* com, const DevOption& devOption) {
+    switch (path) {
+        case DevicePath::WebInterface: return MakeWebRoad(printer, com);
+        case DevicePath::Cache: return MakeCacheRoad(printer, com, devOption);
+        case DevicePath::None: break;
+    }
+    return nullptr;
+}
 
 }  // namespace orbelis

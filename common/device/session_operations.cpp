@@ -15,13 +15,6 @@ void CopyField(char (&field)[N], const char* text) {
     if (text) std::memcpy(field, text, strnlen(text, N - 1));
 }
 
-void TakeConfiguration(OAPISession& session) {
-    session.port = session.configuration.port;
-    session.ssl = session.configuration.ssl;
-    std::memcpy(session.realm, session.configuration.realm, sizeof session.realm);
-    std::memcpy(session.singleSignOnHost, session.configuration.singleSignOnHost, sizeof session.singleSignOnHost);
-}
-
 /// The error text of a failed call whose result is already in the session.
 void TakeErrorText(OAPISession& session) {
     const char* detail = session.lastResult == 4 ? CallOAPIGetErrorDetail(session.access) : nullptr;

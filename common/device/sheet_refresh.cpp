@@ -72,8 +72,8 @@ int RefreshSheetDeviceInfo(double version, const char* accessText, OAPICom* com,
                                   .settings = &settings,
                                   .interim = external,
                                   .useEngine = useEngine};
-        // A device that needs no login for these is read all the same.
-        if (OAPISessionLoginFromSettings(0, *session, login).value_or(0) != 0) return 1;
+        // Only a login that the device accepted lets the sheet read it; without one it fetches nothing.
+        if (OAPISessionLoginFromSettings(0, *session, login) != 0) return 1;
     }
     if (headerFooter) {
         std::memset(sheet->headerFooter, 0, sizeof sheet->headerFooter);
@@ -108,8 +108,8 @@ int DocumentSheetsInitOpenAPI(SheetState& sheet, HANDLE printer, const wchar_t* 
     sheet.usbConnected = usb != 0;
 
     std::vector<DWORD> slots = RenewalSlots();
-    if (const int code = AcquireFromDevice(printer, printerName, address, usb != 0, PrinterRequestBits(devOption), true,
-                                           slots, devOption))
+    if (const int code =
+            AcquireFromDevice(printer, printerName, address, usb != 0, PrinterRequestBits(), true, slots, devOption))
         return code;
     const ModelContext& model = CurrentModel();
     const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
@@ -135,7 +135,7 @@ void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer,
         return;
     if (sheet) CopyAddress(*sheet, address);
     if (GetDeviceOAPIVersion(capabilities, devOption, options) != 0) wait.Show();
-    if (IsSimpleAuthEnabled(capabilities, devOption, options)) {
+    if (OffersSimpleAuth(capabilities)) {
         std::vector<DWORD> slots;
         if (AcquireFromDevice(printer, printerName.c_str(), address, false, kSimpleAuthRequest, false, slots,
                               devOption) == kAcquisitionUnreachable)

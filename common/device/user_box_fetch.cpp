@@ -67,7 +67,8 @@ bool LogIn(const UserBoxFetch& fetch, const ModelContext& model, OAPISession& se
         .current = fetch.devOption,
         .settings = fetch.settings,
         .interim = IsExtServerAuthOn(*model.pCapabilities, *fetch.devOption, *model.pDeviceOptions, fetch.useEngine),
-        .useEngine = fetch.useEngine};
+        .useEngine = fetch.useEngine,
+        .updatedSettings = fetch.settings};
     // A device of 6.2 is first asked to take the user without a password, and then with it.
     uint32_t simpleLogin = IsVersion62(version)
                                ? 0

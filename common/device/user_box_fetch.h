@@ -63,8 +63,8 @@ struct UserBoxFetch {
     HANDLE printer = nullptr;
     OAPICom* com = nullptr;  ///< the job's or the sheet's record; may be null
     const DevOption* devOption = nullptr;
-    const DocDMode* settings = nullptr;  ///< whose user logs in
-    bool useEngine = false;              ///< the user's "AuthUseEngine"
+    DocDMode* settings = nullptr;  ///< whose user logs in; a user of account track alone becomes a registered one
+    bool useEngine = false;        ///< the user's "AuthUseEngine"
     /// For single sign-on; null for the system's.
     const SecurityProvider* provider = nullptr;
 };

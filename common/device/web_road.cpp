@@ -23,22 +23,43 @@ double ApiVersion(const DevOption& devOption) {
     return GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
 }
 
+class WebRoad final : public DeviceRoad {
+public:
+    WebRoad(HANDLE printer, OAPICom* com) : printer_(printer), com_(com) {}
+
+    OAPICom* Com() const override { return com_; }
+    bool AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int code) override;
+    int AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) override;
+    bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
+    RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
+    std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
+                                             bool singleSignOn) override;
+    bool RefreshCapability(OAPISession& session, bool refreshWanted) override;
+    bool ReadsAsDriver(const OAPISession& session) const override;
+    bool ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,
+                       int (*forDriver)(OAPISession&, const char*, void*)) override;
+    bool WantsVerifiedJobKey() const override { return true; }
+    bool WantsJobKey(const DevOption&) const override { return true; }
+    bool ReadJobKey(OAPISession& session, const std::string& accessText,
+                    uint8_t (&setting)[kEncryptionSettingSize]) override;
+    bool FollowsInterimAlways() const override { return false; }
+
+private:
+    HANDLE printer_;
+    OAPICom* com_;
+};
+
 }  // namespace
 
-std::unique_ptr<DeviceRoad> MakeRoad(DevicePath path, HANDLE printer, OAPICom* com, const DevOption& devOption) {
-    switch (path) {
-        case DevicePath::WebInterface: return std::make_unique<WebRoad>(printer, com);
-        case DevicePath::Cache: return std::make_unique<CacheRoad>(printer, com, devOption);
-        case DevicePath::None: break;
-    }
-    return nullptr;
+std::unique_ptr<DeviceRoad> MakeWebRoad(HANDLE printer, OAPICom* com) {
+    return std::make_unique<WebRoad>(printer, com);
 }
 
 bool WebRoad::AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int) {
     if (!inUse.AutoAcquisition) return true;
     std::vector<DWORD> noSlots;
-    return AcquireFromDevice(printer_, printerName, address.c_str(), false, PrinterRequestBits(inUse, kJobRequest),
-                             false, noSlots, inUse) == kAcquired;
+    return AcquireFromDevice(printer_, printerName, address.c_str(), false, PrinterRequestBits(kJobRequest), false,
+                             noSlots, inUse) == kAcquired;
 }
 
 int WebRoad::AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) {

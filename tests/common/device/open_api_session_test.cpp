@@ -18,6 +18,7 @@ namespace {
 
 using test::SimulatedWebDevice;
 using test::WebDeviceScenario;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -195,6 +196,125 @@ TEST_F(OpenApiSessionTest, APublicUserSendsARecordOnlyWhereTheDeviceWantsOne) {
         EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(HasSubstr(allowed ? " none|" : " 2|||7|pin|0")))
             << allowed;
     }
+}
+
+/// The field of a journalled login: 0 its kind, then user, password, department, its password, the server.
+std::string LoginField(const std::string& entry, size_t field) {
+    std::vector<std::string> fields(1);
+    for (const char c : entry.substr(entry.rfind(' ') + 1)) {
+        if (c == '|') {
+            fields.emplace_back();
+        } else {
+            fields.back().push_back(c);
+        }
+    }
+    return field < fields.size() ? fields[field] : std::string();
+}
+
+// A login names the server of the settings; where the model lets the user choose the device besides a server and the
+// user has, the device is meant.
+TEST_F(OpenApiSessionTest, ALoginNamesTheDeviceWhereTheUserChoseIt) {
+    const test::AttachedModel model(test::kDeviceModel);
+    ModelCapabilities& capabilities = *model->pCapabilities;
+    capabilities.bAuthenticationServerSetting = true;
+    capabilities.bUserAuthentic_UseEngine = true;
+    capabilities.nUserAuthentic_UseEngine = 2;
+    const DeviceOptionList& options = *model->pDeviceOptions;
+    DevOption devOption = model->DevOptionDefault;
+    const int method = FindDeviceOption(options, "DevUserAuthentication").value();
+    const test::TestPrinter printer;
+    DocDMode settings = model->DocDModeDefault;
+    settings.nUserType = 1;
+    CopyText(settings.szUserName, L"ada");
+    SimulatedWebDevice device(78, AuthenticatingDevice());
+
+    const struct {
+        const char* method;
+        bool useEngine;
+        int chosen;
+        const char* sent;
+    } cases[] = {{"DevUserAuthentic_EngineandGSV", true, 3, "0"},
+                 {"DevUserAuthentic_EngineandGSV", false, 3, "3"},
+                 {"DevUserAuthentic_EngineandGSV", false, 21, "0"},
+                 {"DevUserAuthentic_GeneralSV", false, 21, "1"},
+                 {"DevUserAuthentic_GeneralSV", true, 3, "3"}};
+    for (const auto& example : cases) {
+        devOption.OptionIndex[method] = FindOption(options[method].pValues, example.method)->nValue;
+        settings.nAuthServer = static_cast<decltype(settings.nAuthServer)>(example.chosen);
+        device.ForgetJournal();
+        const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+        ASSERT_TRUE(session);
+        OAPISessionLoginFromSettings(1, *session,
+                                     {.printer = printer.Handle(),
+                                      .capabilities = &capabilities,
+                                      .options = &options,
+                                      .current = &devOption,
+                                      .settings = &settings,
+                                      .useEngine = example.useEngine});
+        const std::vector<std::string> logins = device.Journal("OAPILogin");
+        ASSERT_THAT(logins, SizeIs(1)) << example.method;
+        EXPECT_EQ(LoginField(logins[0], 5), example.sent) << example.method << " " << example.useEngine;
+    }
+}
+
+// Where the device allows public users, the login of a page is a public one: a middle server's user sends no values.
+// A user of account track alone logs in for the user's boxes as a registered user, which the settings then say.
+TEST_F(OpenApiSessionTest, PublicAndAccountOnlyLoginsOfThePages) {
+    const test::AttachedModel model(test::kDeviceModel);
+    ModelCapabilities& capabilities = *model->pCapabilities;
+    capabilities.bAccountTrack = true;
+    const DeviceOptionList& options = *model->pDeviceOptions;
+    DevOption devOption = model->DevOptionDefault;
+    const int method = FindDeviceOption(options, "DevUserAuthentication").value();
+    devOption.OptionIndex[method] = FindOption(options[method].pValues, "DevUserAuthentic_Dis")->nValue;
+    const int account = FindDeviceOption(options, "DevAccountTrack").value();
+    devOption.OptionIndex[account] = FindOption(options[account].pValues, "DevAccountTrack_Ena")->nValue;
+    const test::TestPrinter printer;
+    DocDMode settings = model->DocDModeDefault;
+    settings.nMiddleServerUserType = 1;
+    settings.nUserType = 0;
+    WebDeviceScenario scenario = AuthenticatingDevice();
+    scenario.capability.publicUser = 1;
+    SimulatedWebDevice device(79, scenario);
+    const SettingsLogin login{.printer = printer.Handle(),
+                              .capabilities = &capabilities,
+                              .options = &options,
+                              .current = &devOption,
+                              .settings = &settings,
+                              .interim = true,
+                              .updatedSettings = &settings};
+    {
+        const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+        ASSERT_TRUE(session && OAPISessionAccessInit(session.get()) && OAPISessionGetAuthCapability(nullptr, *session));
+        OAPISessionLoginFromSettings(0, *session, login);
+        EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(AllOf(HasSubstr(" none|"), Not(HasSubstr("interim")))));
+    }
+    device.ForgetJournal();
+    {
+        const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+        ASSERT_TRUE(session);
+        SettingsLogin boxes = login;
+        boxes.interim = false;
+        uint32_t simpleLogin = 1;
+        OAPISessionLoginForUserSetting(*session, boxes, &simpleLogin, nullptr);
+        const std::vector<std::string> logins = device.Journal("OAPILogin");
+        ASSERT_THAT(logins, SizeIs(1));
+        EXPECT_EQ(LoginField(logins[0], 0).back(), '0') << "a registered user: " << logins[0];
+        EXPECT_EQ(settings.nUserType, 1);
+    }
+}
+
+// A device may fill its realm and sign-on host to the last byte: the session's copies stay texts.
+TEST_F(OpenApiSessionTest, TheRealmAndHostOfAFullConfigurationAreTerminated) {
+    WebDeviceScenario scenario = AuthenticatingDevice();
+    std::memset(scenario.configuration.realm, 'R', sizeof scenario.configuration.realm);
+    std::memset(scenario.configuration.singleSignOnHost, 'H', sizeof scenario.configuration.singleSignOnHost);
+    SimulatedWebDevice device(80, scenario);
+    const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+    ASSERT_TRUE(session);
+    EXPECT_EQ(strnlen(session->realm, sizeof session->realm), sizeof session->realm - 1);
+    EXPECT_EQ(strnlen(session->singleSignOnHost, sizeof session->singleSignOnHost),
+              sizeof session->singleSignOnHost - 1);
 }
 
 TEST_F(OpenApiSessionTest, DeletingTheRecordEndsTheAccessOfAKeptSession) {

@@ -45,9 +45,11 @@ constexpr CacheRow kCacheRows[] = {
     {BdcItem::SimpleLogin, L"SimpleLogin", 11, 11},
     {BdcItem::Network, L"NetGeneralInfo", 6, 6},
     {BdcItem::OptionalFunctions, L"OptionalFunction", 7, 7},
-    {BdcItem::AuthCapability, L"AuthCapability", 10, 10},
-    {BdcItem::OpenApiConf, L"OpenAPIConf", 5, 5},
-    {BdcItem::EncryptionSetting, L"EncryptionSetting", 13, 13},
+    // The web interface's records, which the UI library reads from the same values.
+    {BdcItem::AuthCapability, kCachedAuthCapability.name, kCachedAuthCapability.itemKey, kCachedAuthCapability.itemKey},
+    {BdcItem::OpenApiConf, kCachedOpenApiConf.name, kCachedOpenApiConf.itemKey, kCachedOpenApiConf.itemKey},
+    {BdcItem::EncryptionSetting, kCachedEncryptionSetting.name, kCachedEncryptionSetting.itemKey,
+     kCachedEncryptionSetting.itemKey},
 };
 
 const CacheRow& CacheRowOf(BdcItem item) {

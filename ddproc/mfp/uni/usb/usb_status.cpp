@@ -29,17 +29,21 @@ constexpr int kCancelAttempts = 30;
 constexpr DWORD kCancelPauseMilliseconds = 1000;
 constexpr DWORD kFieldBytes = 256;
 
-// The series that the last series model check found. One text for the process and no lock, as every check of any
-// printer sets it; a fixed buffer, so that a race garbles it at worst.
-char currentSeries[32];
-
-std::string_view CurrentSeries() {
-    return TextOf(currentSeries);
-}
-
 bool IsSeriesGeneration() {
     return CurrentModel().pCapabilities->bDDPROC_MIBMerge;
 }
+
+/// What one call's model check found: whether the model is of the series generation, and then the series of the
+/// printer, whose rows alone serve. Each call finds it afresh and keeps it to itself, so that calls for two printers
+/// on two threads cannot mix their series.
+struct StatusSeries {
+    bool series = false;
+    std::string_view name;  ///< a name of the series table
+
+    bool Serves(std::string_view rowSeries) const {
+        return !series || rowSeries.empty() || rowSeries == kCommon || rowSeries == name;
+    }
+};
 
 std::span<const UsbStatusPair> Pairs(const UsbStatusList& list) {
     return {list.pairs, list.pairs ? list.count : 0};
@@ -58,10 +62,6 @@ bool HasPair(const UsbStatusList& list, const StatusCondition& condition) {
     return false;
 }
 
-bool ServesCurrentSeries(std::string_view series) {
-    return series.empty() || series == kCommon || series == CurrentSeries();
-}
-
 bool InGeneration(Generation generation, bool series) {
     return generation == Generation::Both || generation == (series ? Generation::SeriesOnly : Generation::PlainOnly);
 }
@@ -75,8 +75,7 @@ bool MatchUsbModel(const UsbStatusList& list) {
     return false;
 }
 
-bool MatchUsbSeries(HANDLE printer, const UsbStatusList& list) {
-    currentSeries[0] = 0;
+std::optional<std::string_view> MatchUsbSeries(HANDLE printer, const UsbStatusList& list) {
     const DeviceSeries* printerSeries = nullptr;
     bool asked = false;
     for (const UsbStatusPair& pair : Pairs(list)) {
@@ -85,31 +84,34 @@ bool MatchUsbSeries(HANDLE printer, const UsbStatusList& list) {
             if (std::ranges::find(series.statusModels, TextOf(pair.value)) == series.statusModels.end()) continue;
             if (!std::exchange(asked, true)) printerSeries = SeriesOfPrinter(printer);
             if (printerSeries != &series) continue;
-            CopyText(currentSeries, series.statusName);
-            return true;
+            return series.statusName;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-bool MatchModel(HANDLE printer, const UsbStatusList& list) {
-    return IsSeriesGeneration() ? MatchUsbSeries(printer, list) : MatchUsbModel(list);
+/// Nothing when the answer is not of the printer's model.
+std::optional<StatusSeries> MatchModel(HANDLE printer, const UsbStatusList& list) {
+    if (!IsSeriesGeneration()) return MatchUsbModel(list) ? std::optional(StatusSeries{}) : std::nullopt;
+    const std::optional<std::string_view> name = MatchUsbSeries(printer, list);
+    if (!name) return std::nullopt;
+    return StatusSeries{.series = true, .name = *name};
 }
 
-std::string_view ChooseOption(const OptionRow& row, const UsbStatusList& list, bool series) {
+std::string_view ChooseOption(const OptionRow& row, const UsbStatusList& list, const StatusSeries& series) {
     for (const OptionCandidate& candidate : row.candidates) {
-        if (!InGeneration(candidate.generation, series)) continue;
+        if (!InGeneration(candidate.generation, series.series)) continue;
         if (candidate.condition.key.empty()) return candidate.option;
-        if (series && !ServesCurrentSeries(candidate.series)) continue;
+        if (!series.Serves(candidate.series)) continue;
         if (HasPair(list, candidate.condition)) return candidate.option;
     }
     return {};
 }
 
 std::optional<std::string_view> MapValue(std::span<const ValueEntry> map, std::optional<std::string_view> found,
-                                         bool series) {
+                                         const StatusSeries& series) {
     for (const ValueEntry& entry : map) {
-        if (series && !ServesCurrentSeries(entry.series)) continue;
+        if (!series.Serves(entry.series)) continue;
         if (entry.value.empty() || (found && entry.value == *found)) return entry.keyword;
     }
     return std::nullopt;
@@ -125,12 +127,12 @@ TrayKeys KeysOf(const TrayRow& row) {
             stem + "COLOR", stem + "HOLE",      stem + "SECONDSIDE"};
 }
 
-std::optional<std::string_view> MapType(const UsbStatusList& list, const TrayKeys& keys, bool series) {
+std::optional<std::string_view> MapType(const UsbStatusList& list, const TrayKeys& keys, const StatusSeries& series) {
     const std::string_view type = ValueOf(list, keys.type).value_or("");
     const std::string_view color = ValueOf(list, keys.color).value_or("");
     const std::string_view secondSide = ValueOf(list, keys.secondSide).value_or("");
     for (const TypeEntry& entry : TypeMap()) {
-        if (series && !ServesCurrentSeries(entry.series)) continue;
+        if (!series.Serves(entry.series)) continue;
         if (entry.type == type && (entry.color.empty() || entry.color == color) &&
             (entry.secondSide.empty() || entry.secondSide == secondSide))
             return entry.keyword;
@@ -138,7 +140,7 @@ std::optional<std::string_view> MapType(const UsbStatusList& list, const TrayKey
     return std::nullopt;
 }
 
-void FillTray(const UsbStatusList& list, TrayMediaStatus& entry, bool series) {
+void FillTray(const UsbStatusList& list, TrayMediaStatus& entry, const StatusSeries& series) {
     PresetTrayMedia(entry);
     entry.status = 1;  // "filled", whatever the tray holds
 
@@ -268,21 +270,22 @@ void WINAPI DDProc_DeletePrinterStatus_USB(UsbStatusList* list) {
 BOOL WINAPI DDProc_IsSupportModel_USB(HANDLE printer, const UsbStatusList* list) {
     return Guard(FALSE, [&] {
         AttachModelContext();
-        return list && MatchModel(printer, *list);
+        return list && MatchModel(printer, *list).has_value();
     });
 }
 
 BOOL WINAPI DDProc_OptionRequest_USB(HANDLE printer, const UsbStatusList* list, DWORD count, OptionQuery* entries) {
     return Guard(FALSE, [&] {
         AttachModelContext();
-        if (!list || !MatchModel(printer, *list)) return FALSE;
-        const bool series = IsSeriesGeneration();
+        const std::optional<StatusSeries> series = list ? MatchModel(printer, *list) : std::nullopt;
+        if (!series) return FALSE;
         for (OptionQuery& entry : std::span(entries, entries ? count : 0)) {
             std::memset(entry.option, 0, sizeof entry.option);
             Terminate(entry.feature);
             for (const OptionRow& row : OptionRows()) {
-                if (!InGeneration(row.generation, series) || _stricmp(row.feature.data(), entry.feature) != 0) continue;
-                CopyText(entry.option, ChooseOption(row, *list, series));
+                if (!InGeneration(row.generation, series->series) || _stricmp(row.feature.data(), entry.feature) != 0)
+                    continue;
+                CopyText(entry.option, ChooseOption(row, *list, *series));
                 break;
             }
         }
@@ -294,9 +297,9 @@ BOOL WINAPI DDProc_InputTrayStatus_USB(HANDLE printer, const UsbStatusList* list
                                        TrayMediaStatus* entries) {
     return Guard(FALSE, [&] {
         AttachModelContext();
-        if (!list || !MatchModel(printer, *list)) return FALSE;
-        const bool series = IsSeriesGeneration();
-        for (TrayMediaStatus& entry : std::span(entries, entries ? count : 0)) FillTray(*list, entry, series);
+        const std::optional<StatusSeries> series = list ? MatchModel(printer, *list) : std::nullopt;
+        if (!series) return FALSE;
+        for (TrayMediaStatus& entry : std::span(entries, entries ? count : 0)) FillTray(*list, entry, *series);
         return TRUE;
     });
 }

@@ -11,8 +11,10 @@
 #include "common/device/cache_mode_checks.h"
 #include "common/device/cache_mode_session.h"
 #include "common/device/device_address.h"
+#include "common/device/device_check_steps.h"
 #include "common/device/device_records.h"
 #include "common/device/middle_server_refresh.h"
+#include "common/device/option_acquisition.h"
 #include "common/device/session_operations.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/device_exports.h"
@@ -57,12 +59,6 @@ bool EndsWithDeviceLibrary(Road road) {
     return road == Road::LibraryOnly || road == Road::Settings;
 }
 
-struct Model {
-    ModelContext& context = CurrentModel();
-    const ModelCapabilities& capabilities = *context.pCapabilities;
-    const DeviceOptionList& options = *context.pDeviceOptions;
-};
-
 struct Message {
     int caption = 0;
     int text = 0;
@@ -84,31 +80,25 @@ bool IsBdcLibraryEnabled() {
     return enabled && enabled();
 }
 
-/// The driver's own access text as the sheet holds it, narrowed as the tab stores it.
-class DriverAccessText {
+/// The driver's own access text as the sheet holds it, in code page 1252 as the device takes it; wiped when it goes.
+class SheetAccessText {
 public:
-    explicit DriverAccessText(const SheetState& sheet) {
-        for (const wchar_t character : TextOf(sheet.drvUserPassText)) {
-            if (text_.size() == DrvUserPassRecord::kCapacity) break;
-            text_.push_back(character < 0x80 ? static_cast<char>(character) : '?');
-        }
-        text_.push_back('\0');
-    }
-    DriverAccessText(const DriverAccessText&) = delete;
-    DriverAccessText& operator=(const DriverAccessText&) = delete;
-    ~DriverAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
+    explicit SheetAccessText(const SheetState& sheet) : text_(DriverAccessText(sheet)) {}
+    SheetAccessText(const SheetAccessText&) = delete;
+    SheetAccessText& operator=(const SheetAccessText&) = delete;
+    ~SheetAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
 
-    const char* c_str() const { return text_.data(); }
+    const char* c_str() const { return text_.c_str(); }
 
 private:
-    std::vector<char> text_;
+    std::string text_;
 };
 
-bool UsesDriverUser(const Model& model, const OAPISession& session) {
+bool UsesDriverUser(const CheckModel& model, const OAPISession& session) {
     return model.capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0;
 }
 
-bool StoresSingleSignOnHost(HANDLE printer, const Model& model, const DevOption& devOption,
+bool StoresSingleSignOnHost(HANDLE printer, const CheckModel& model, const DevOption& devOption,
                             const OAPISession& session) {
     if (!IsSingleSignOnEnabled(model.capabilities, devOption, model.options)) return true;
     return kSSOHostName.Write(printer, std::string(TextOf(session.singleSignOnHost)));
@@ -151,7 +141,7 @@ public:
         sheet_.started = true;
         PrepareAcquisitionRecord(record_, model_.capabilities, model_.options, devOption_);
         ShowWait();
-        if (const std::optional<int> failed = sheet_.usb ? AskByStatusJob(road) : AskOverNetwork(road)) return failed;
+        if (const std::optional<int> failed = AskForOptions(road)) return failed;
         sheet_.done = true;
 
         if (interactive_ && !devOption_.AutoAcquisition &&
@@ -194,7 +184,7 @@ public:
         PrepareSheetForKey();
         const bool interim = IsExtServerAuthOn(model_.capabilities, devOption_, model_.options, useEngine);
         if (UsesDriverUser(model_, *session_)) {
-            if (OAPISessionGetEncryptionSetting(*session_, DriverAccessText(state_).c_str(),
+            if (OAPISessionGetEncryptionSetting(*session_, SheetAccessText(state_).c_str(),
                                                 record_.encryptionSetting.data())) {
                 record_.encryptionSettingRead = true;
             } else if (IsPasswordMismatch(*session_)) {
@@ -212,10 +202,10 @@ public:
              .interim = interim,
              .useEngine = useEngine,
              .simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_)});
-        if (login && *login != 0) {
+        if (login == 0) {
+            record_.encryptionSettingRead = SessionGetEncryptionSetting(*session_, record_.encryptionSetting.data());
+        } else if (login) {
             Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
-        } else if (SessionGetEncryptionSetting(*session_, record_.encryptionSetting.data())) {
-            record_.encryptionSettingRead = true;
         }
         return 1;
     }
@@ -244,7 +234,7 @@ public:
         auto* setting = reinterpret_cast<uint8_t*>(record_.encryptionSetting.data());
         static_assert(sizeof record_.encryptionSetting == kCachedEncryptionInfo.payloadSize);
         if (ReadThroughDeviceInfoCache(printer_, names, slots, kCachedEncryptionInfo, setting, [&] {
-                return OAPISessionGetEncryptionSetting(*session_, DriverAccessText(state_).c_str(), setting) != 0;
+                return OAPISessionGetEncryptionSetting(*session_, SheetAccessText(state_).c_str(), setting) != 0;
             })) {
             record_.encryptionSettingRead = true;
         } else if (IsPasswordMismatch(*session_)) {
@@ -270,51 +260,42 @@ private:
         if (std::exchange(waiting_, false)) wait_.Hide();
     }
 
-    std::optional<int> AskByStatusJob(Road road) {
-        const auto status = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterStatus_USB);
-        const auto release = SIBLING_EXPORT(Sibling::Device, DDProc_DeletePrinterStatus_USB);
-        const auto supports = SIBLING_EXPORT(Sibling::Device, DDProc_IsSupportModel_USB);
-        const auto options = SIBLING_EXPORT(Sibling::Device, DDProc_OptionRequest_USB);
-        const auto trays = SIBLING_EXPORT(Sibling::Device, DDProc_InputTrayStatus_USB);
-        if (sheet_.usbStatus && release) release(std::exchange(sheet_.usbStatus, nullptr));
-        sheet_.usbStatus = status ? status(printer_) : nullptr;
-        if (!sheet_.usbStatus) return Fail(kAcquisitionFailed);
-        if (!supports || !supports(printer_, sheet_.usbStatus)) return Fail(kNoAnswer);
-        if (!record_.options.empty() && options)
-            options(printer_, sheet_.usbStatus, static_cast<DWORD>(record_.options.size()), record_.options.data());
-        if (!record_.trays.empty() && trays && road != Road::LibraryOnly)
-            trays(printer_, sheet_.usbStatus, static_cast<DWORD>(record_.trays.size()), record_.trays.data());
-        return std::nullopt;
-    }
-
-    std::optional<int> AskOverNetwork(Road road) {
-        const auto ask = SIBLING_EXPORT(Sibling::Device, DDProc_GetPrinterInfo_MIB2);
-        if (!ask) return Fail(kAcquisitionFailed);
+    /// The device library's question for the options and trays, by a status job or over the network.
+    std::optional<int> AskForOptions(Road road) {
+        if (sheet_.usb) ReleaseUsbStatus(call_.context);
         constexpr DWORD kRequests[] = {kOpenApiRequest, kCacheRequest, kLibraryRequest, kSettingsRequest};
         DWORD request = kRequests[static_cast<int>(road)];
-        if (!EndsWithDeviceLibrary(road) && IsSimpleAuthEnabled(model_.capabilities, devOption_, model_.options))
-            request |= kSimpleLoginRequest;
+        if (!EndsWithDeviceLibrary(road) && OffersSimpleAuth(model_.capabilities)) request |= kSimpleLoginRequest;
         const PlainText<char> community = GetSnmpReadCommunity(printer_);
         const std::string communityText(community.View());
-        WarmUpOpenApi();
+        if (!sheet_.usb) WarmUpOpenApi();
         const double version = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
         const bool cached = road == Road::Cached || road == Road::LibraryOnly;
-        const DWORD level = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0;
-        DWORD* states =
-            !cached || call_.renewalStates.empty() ? nullptr : reinterpret_cast<DWORD*>(call_.renewalStates.data());
         const bool withResults = road == Road::Cached;
         std::vector<DeviceEntryPaper> papers(withResults ? kMaxEntryPapers : 0);
-        DWORD answered = 0, paperCount = 0;
-        int error = 0;
-        const BOOL done =
-            ask(request, FALSE, state_.deviceAddress, &answered, static_cast<DWORD>(record_.options.size()),
-                record_.options.data(), static_cast<DWORD>(record_.trays.size()), record_.trays.data(),
-                communityText.c_str(), &error, printer_, states, level, withResults ? 1 : 0,
-                withResults ? &records_.configuration : nullptr, withResults ? &records_.capability : nullptr,
-                withResults ? records_.encryptionSetting : nullptr, withResults ? papers.data() : nullptr,
-                withResults ? &paperCount : nullptr);
-        if (!done) return Fail(kAcquisitionFailed);
-        if (!answered) return Fail(kNoAnswer);
+        DWORD paperCount = 0;
+        const int code = AskDeviceForOptions({
+            .mibFlags = request,
+            .usb = sheet_.usb,
+            .address = state_.deviceAddress,
+            .community = communityText.c_str(),
+            .printer = printer_,
+            .options = record_.options,
+            .trays = sheet_.usb && road == Road::LibraryOnly ? std::span<TrayMediaStatus>() : record_.trays,
+            .renewalStates =
+                !cached || call_.renewalStates.empty() ? nullptr : reinterpret_cast<DWORD*>(call_.renewalStates.data()),
+            .openApiRequest = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0,
+            .withResults = withResults ? 1 : 0,
+            .openApiConf = withResults ? &records_.configuration : nullptr,
+            .authCapability = withResults ? &records_.capability : nullptr,
+            .encryptionSetting = withResults ? records_.encryptionSetting : nullptr,
+            .entryPapers = withResults ? papers.data() : nullptr,
+            .entryPaperCount = withResults ? &paperCount : nullptr,
+            .keptStatus = &sheet_.usbStatus,
+            .usbAnswersRequired = false,
+        });
+        if (code == kAcquisitionModelNotSupported) return Fail(kNoAnswer);
+        if (code != kAcquired) return Fail(kAcquisitionFailed);
         if (withResults && call_.entryPaperCount) {
             const size_t kept = std::min({static_cast<size_t>(paperCount), papers.size(), call_.entryPapers.size()});
             std::copy_n(papers.begin(), kept, call_.entryPapers.begin());
@@ -335,7 +316,7 @@ private:
 
     const AcquisitionCall& call_;
     const bool interactive_;
-    const Model model_;
+    const CheckModel model_;
     HANDLE printer_;
     DevOption& devOption_;
     DocDMode& settings_;
@@ -382,8 +363,12 @@ int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interact
     const DevOption* devOption = call.context ? GetDevOptionRecord(call.context) : nullptr;
     if (!devOption) return 0;
     switch (ChooseDevicePath(*devOption)) {
-        case DevicePath::WebInterface: return AcquireByWebInterface(call, flags, interactive);
-        case DevicePath::Cache: return AcquireByDeviceLibrary(call, flags, interactive, Road::Cached);
+        case DevicePath::WebInterface:
+            return interactive ? AcquireDeviceInfoOpenAPIInteractive(call, flags)
+                               : AcquireDeviceInfoOpenAPI(call, flags);
+        case DevicePath::Cache:
+            return interactive ? AcquireDeviceInfoCacheModeInteractive(call, flags)
+                               : AcquireDeviceInfoCacheMode(call, flags);
         case DevicePath::None: break;
     }
     return 0;

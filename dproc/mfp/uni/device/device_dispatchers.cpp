@@ -2,6 +2,7 @@
 
 #include "common/device/cache_mode_checks.h"
 #include "common/device/device_fetches.h"
+#include "common/device/road.h"
 #include "common/device/sheet_refresh.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
@@ -12,35 +13,35 @@
 namespace orbelis::ui {
 namespace {
 
-template <class Worker>
-Worker Choose(const DevOption* devOption, Worker webInterface, Worker deviceLibrary) {
-    if (!devOption) return nullptr;
-    switch (ChooseDevicePath(*devOption)) {
-        case DevicePath::WebInterface: return webInterface;
-        case DevicePath::Cache: return deviceLibrary;
-        case DevicePath::None: break;
-    }
-    return nullptr;
+/// The road of the printer's check, or null when its device cannot be asked.
+std::unique_ptr<DeviceRoad> RoadOf(HANDLE printer, OAPICom* com, const DevOption* devOption) {
+    return devOption ? MakeRoad(ChooseDevicePath(*devOption), printer, com, *devOption) : nullptr;
 }
 
-template <class... Out>
-int Fetch(int (*webInterface)(const DeviceFetch&, Out...), int (*deviceLibrary)(const DeviceFetch&, Out...),
-          HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings, SheetState* sheet,
-          Out... out) {
-    const auto fetch = Choose(devOption, webInterface, deviceLibrary);
-    if (!fetch) return 0;
+int Fetch(DeviceRecord record, bool reporting, HWND window, HANDLE printer, OAPICom* com, DevOption* devOption,
+          DocDMode* settings, SheetState* sheet, void* out = nullptr) {
+    const std::unique_ptr<DeviceRoad> road = RoadOf(printer, com, devOption);
+    if (!road) return 0;
     DeviceCheckWindow view(printer, window);
-    return fetch(
+    return FetchDeviceRecord(
+        *road,
         {.com = com, .sheet = sheet, .printer = printer, .devOption = devOption, .settings = settings, .view = &view},
-        out...);
+        record, reporting, out);
 }
 
 }  // namespace
 
 void DispatchUserAuthRefresh(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, SheetState* sheet,
                              DocDMode* settings) {
-    if (!settings) return;
-    const auto refresh = Choose(devOption, RefreshAuthSettingsOpenAPI, RefreshAuthSettingsCacheMode);
+    if (!settings || !devOption) return;
+    const auto refresh = [&]() -> void (*)(OAPICom*, SheetState*, HANDLE, DevOption&, DocDMode&, DeviceCheckView*) {
+        switch (ChooseDevicePath(*devOption)) {
+            case DevicePath::WebInterface: return RefreshAuthSettingsOpenAPI;
+            case DevicePath::Cache: return RefreshAuthSettingsCacheMode;
+            case DevicePath::None: break;
+        }
+        return nullptr;
+    }();
     if (!refresh) return;
     DeviceCheckWindow view(printer, window);
     refresh(com, sheet, printer, *devOption, *settings, &view);
@@ -48,51 +49,46 @@ void DispatchUserAuthRefresh(HWND window, HANDLE printer, OAPICom* com, DevOptio
 
 int DispatchHeaderFooter(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                          SheetState* sheet) {
-    return Fetch(FetchHeaderFooterOpenAPI, FetchHeaderFooterCacheMode, window, printer, com, devOption, settings,
-                 sheet);
+    return Fetch(DeviceRecord::HeaderFooter, false, window, printer, com, devOption, settings, sheet);
 }
 
 int DispatchHeaderFooterReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                                   SheetState* sheet) {
-    return Fetch(FetchHeaderFooterOpenAPIReporting, FetchHeaderFooterCacheModeReporting, window, printer, com,
-                 devOption, settings, sheet);
+    return Fetch(DeviceRecord::HeaderFooter, true, window, printer, com, devOption, settings, sheet);
 }
 
 int DispatchOverlayList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                         SheetState* sheet) {
-    return Fetch(FetchOverlayListOpenAPI, FetchOverlayListCacheMode, window, printer, com, devOption, settings, sheet);
+    return Fetch(DeviceRecord::OverlayList, false, window, printer, com, devOption, settings, sheet);
 }
 
 int DispatchOverlayListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                                  SheetState* sheet) {
-    return Fetch(FetchOverlayListOpenAPIReporting, FetchOverlayListCacheModeReporting, window, printer, com, devOption,
-                 settings, sheet);
+    return Fetch(DeviceRecord::OverlayList, true, window, printer, com, devOption, settings, sheet);
 }
 
 int DispatchTintBlockList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                           SheetState* sheet, void* out) {
-    return Fetch(FetchTintBlockListOpenAPI, FetchTintBlockListCacheMode, window, printer, com, devOption, settings,
-                 sheet, out);
+    return Fetch(DeviceRecord::TintBlocks, false, window, printer, com, devOption, settings, sheet, out);
 }
 
 int DispatchTintBlockListReporting(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                                    SheetState* sheet, void* out) {
-    return Fetch(FetchTintBlockListOpenAPIReporting, FetchTintBlockListCacheModeReporting, window, printer, com,
-                 devOption, settings, sheet, out);
+    return Fetch(DeviceRecord::TintBlocks, true, window, printer, com, devOption, settings, sheet, out);
 }
 
 int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                            SheetState* sheet, void* out) {
-    return Fetch(FetchIccProfileListOpenAPI, FetchIccProfileListCacheMode, window, printer, com, devOption, settings,
-                 sheet, out);
+    return Fetch(DeviceRecord::IccProfiles, false, window, printer, com, devOption, settings, sheet, out);
 }
 
 int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,
                                    DevOption* devOption, DocDMode* settings, SheetState* sheet) {
-    const auto fetch = Choose(devOption, FetchHeaderFooterAndOverlayOpenAPI, FetchHeaderFooterAndOverlayCacheMode);
-    if (!fetch) return 0;
+    const std::unique_ptr<DeviceRoad> road = RoadOf(printer, com, devOption);
+    if (!road) return 0;
     DeviceCheckWindow view(printer, window);
-    return fetch(
+    return FetchHeaderFooterAndOverlay(
+        *road,
         {.com = com, .sheet = sheet, .printer = printer, .devOption = devOption, .settings = settings, .view = &view},
         printerName);
 }

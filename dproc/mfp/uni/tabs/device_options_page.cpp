@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "base/text.h"
 #include "common/cipher/plain_text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/device/control_info.h"
+#include "common/device/device_check_steps.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/media_list.h"
 #include "common/model/capabilities/machine_info.h"
@@ -42,7 +44,6 @@ constexpr std::string_view kPublicUser = "DevPublicUser";
 constexpr uint8_t kAuthenticationOff = 1;
 
 constexpr size_t kPassphraseCharacters = 20;
-constexpr size_t kDriverPasswordBytes = 73;
 
 // The tips of ToolChipStr over the warnings that the device's address is not known.
 constexpr std::pair<int, int> kAddressWarnings[] = {
@@ -66,10 +67,9 @@ const DeviceOptionList& Options(Dialog& page) {
     return *page.Model().pDeviceOptions;
 }
 
-// An option with one value offers no choice; the sign-on option is listed only where the model shows it.
-bool IsListed(Dialog& page, const DeviceOptionEntry& option) {
-    if (option.pValues.size() <= 1) return false;
-    return option.szKeyword != "DevSingleSignOn" || page.Capabilities().bSingleSignOn;
+// An option with one value offers no choice; every other one is listed, the device's single sign-on too.
+bool IsListed(const DeviceOptionEntry& option) {
+    return option.pValues.size() > 1;
 }
 
 std::vector<ListLine> OptionLines(Dialog& page) {
@@ -78,7 +78,7 @@ std::vector<ListLine> OptionLines(Dialog& page) {
     std::vector<ListLine> lines;
     for (size_t index = 0; index < std::min(options.size(), current.UsedOptionCount()); ++index) {
         const DeviceOptionEntry& option = options[index];
-        if (!IsListed(page, option)) continue;
+        if (!IsListed(option)) continue;
         const uint32_t value = current.OptionIndex[index];
         const std::wstring valueText = value < option.pValues.size() ? option.pValues[value].szText : L"";
         lines.push_back({option.szText + L"\t" + valueText, static_cast<int>(index)});
@@ -230,17 +230,12 @@ void OnOpen(Dialog& page) {
     LoadSheetCommunity(page.Context());
 }
 
-// The driver's own account on the device, as the acquisition settings keep it in the sheet.
+// The driver's own account on the device, as the acquisition settings keep it in the sheet: in code page 1252, as
+// the device takes it, enciphered.
 void StoreDriverPassword(Dialog& page) {
-    const SheetState& sheet = page.Sheet();
-    std::vector<char, WipingAllocator<char>> narrow;
-    for (const wchar_t character : TextOf(sheet.drvUserPassText)) {
-        if (narrow.size() == kDriverPasswordBytes) break;
-        narrow.push_back(character < 0x80 ? static_cast<char>(character) : '?');
-    }
-    const std::optional<Bytes> cipher =
-        TextCipher(page.Printer())
-            .EncryptUIText(std::string_view(narrow.data(), narrow.size()), DrvUserPassRecord::kCapacity);
+    std::string narrow = DriverAccessText(page.Sheet());
+    const std::optional<Bytes> cipher = TextCipher(page.Printer()).EncryptUIText(narrow, DrvUserPassRecord::kCapacity);
+    SecureZeroMemory(narrow.data(), narrow.size());
     if (cipher && !cipher->empty()) SetOpenAPIDrvUserPass(page.Printer(), *cipher);
 }
 
@@ -399,18 +394,23 @@ uint8_t GetDevUserAuthenticationMode(const DevOption& current, const DeviceOptio
 void ChooseDeviceOptionValue(DevOption& current, const DeviceOptionList& options, size_t option, size_t value) {
     if (option >= options.size() || option >= current.UsedOptionCount()) return;
     current.OptionIndex[option] = static_cast<uint32_t>(value);
-    const std::string& keyword = options[option].szKeyword;
-    if (!keyword.starts_with(kTrayOption) || value >= options[option].pValues.size()) return;
-    const auto trayNumber = [](std::string_view name) {
-        return std::atoi(std::string(name.substr(kTrayOption.size())).c_str());
+    // A numbered tray is "OpInTray" and its number; the large-capacity and double-tray units ("OpInTrayUnit",
+    // "OpInTrayDBUnit"), whose values name what is installed, are none and take no part.
+    const auto trayNumber = [](std::string_view name) -> std::optional<int> {
+        if (!name.starts_with(kTrayOption)) return std::nullopt;
+        const std::string_view digits = name.substr(kTrayOption.size());
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        return std::atoi(std::string(digits).c_str());
     };
-    const int chosen = trayNumber(keyword);
+    const std::optional<int> chosen = trayNumber(options[option].szKeyword);
+    if (!chosen || value >= options[option].pValues.size()) return;
     const bool enables = options[option].pValues[value].szKeyword.starts_with("Ena");
     for (size_t other = 0; other < std::min(options.size(), current.UsedOptionCount()); ++other) {
         const DeviceOptionEntry& tray = options[other];
-        if (other == option || !tray.szKeyword.starts_with(kTrayOption)) continue;
-        const int number = trayNumber(tray.szKeyword);
-        if (enables ? number >= chosen : number <= chosen) continue;
+        const std::optional<int> number = trayNumber(tray.szKeyword);
+        if (other == option || !number) continue;
+        if (enables ? *number >= *chosen : *number <= *chosen) continue;
         const std::string_view wanted = enables ? "Ena" : "Dis";
         const auto found = std::ranges::find_if(
             tray.pValues, [&](const OptionRecord& candidate) { return candidate.szKeyword.starts_with(wanted); });

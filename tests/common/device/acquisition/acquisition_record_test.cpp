@@ -67,6 +67,10 @@ TEST_F(AcquisitionRecord, AnotherMachineIsNoticedAndTheResetKeepsHowTheDeviceIsR
     EXPECT_TRUE(IsOpMachineUnchanged(record.options, options, current_));
     CopyText(record.options[at].option, "OpMachine2");
     EXPECT_FALSE(IsOpMachineUnchanged(record.options, options, current_));
+    const uint32_t chosen = current_.OptionIndex[at];
+    current_.OptionIndex[at] = 99;
+    EXPECT_TRUE(IsOpMachineUnchanged(record.options, options, current_)) << "no machine chosen to differ from";
+    current_.OptionIndex[at] = chosen;
 
     EXPECT_TRUE(ApplyAcquiredOptionValues(record.options, options, current_));
     EXPECT_EQ(current_.OptionIndex[at], 1u);

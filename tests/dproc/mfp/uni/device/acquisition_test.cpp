@@ -474,6 +474,32 @@ TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
 }
 
+// The driver's password goes to the device in code page 1252, as the sheets' fetches send it: one with an accented
+// letter is the device's.
+TEST_F(DeviceAcquisition, TheDriversPasswordGoesInTheDevicesCodePage) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bEncryptionKey = true;
+    capabilities.bOAPIDriverUserPassword = true;
+    for (MachineInfoEntry& machine : capabilities.pMachineInfoList)
+        machine.settings.push_back({"OAPIVersion", "VERSION_5_0"});
+    WebDeviceScenario scenario;
+    scenario.configuration.driverOperations = 1;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.driverUser = "s\xE9same";
+    scenario.encryptionSetting = Bytes(kEncryptionSettingSize);
+    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
+    std::memcpy(scenario.encryptionSetting.data() + 32, "job-key-1234", 12);
+    const SimulatedWebDevice web(161, scenario);
+    CopyText(sheet_.block.state.drvUserPassText, L"s\u00E9same");
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    boxes_.Take();
+    const TextCipher cipher(printer_.Handle());
+    EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
+              "job-key-1234");
+}
+
 // A driver's password that the device calls wrong is said so; the rest of the acquisition stands.
 TEST_F(DeviceAcquisition, AWrongDriversPasswordIsTold) {
     ModelCapabilities& capabilities = *model_->pCapabilities;

@@ -152,6 +152,15 @@ TEST_F(WakeInCacheMode, AsksTheDeviceWhetherItIsAwakeForAJobThatItPrintsAtOnce) 
     EXPECT_THAT(library_.Calls("BdcGetDevNetWakeup"), SizeIs(2)) << "the preview check too";
 }
 
+// A model that offers simple authentication asks the device whether it allows it, also while its options say that it
+// does not: so a device that came to allow it is learned of.
+TEST_F(WakeInCacheMode, AModelThatOffersSimpleAuthenticationAsksWhetherTheDeviceAllowsIt) {
+    library_.AnswerAsMachine(address_, 122, CachedConfiguration().port, 1, 2);
+    model_->pCapabilities->bSimpleAuthentication = true;
+    Check(3);
+    EXPECT_THAT(library_.Calls("BdcGetAuthCapSimpleLoginEnable"), Not(IsEmpty()));
+}
+
 // A machine of version 6.3 that offers simple authentication: each login of a job tells the device whether the user
 // gave a password.
 class LoginsOfVersion63 : public CacheMode {

@@ -131,5 +131,36 @@ TEST_F(DeviceFetches, ARefusedLoginFetchesNothingAndSaysSo) {
     EXPECT_THAT(web_.Journal("OAPILogin"), testing::Not(testing::IsEmpty()));
 }
 
+// A device that reads nobody as the driver's user and allows no public user. For settings that name no registered
+// user no login can be made; a user whom it does not know is refused. Either way every fetch says so and reads
+// nothing, and what the sheet held of the device before is gone.
+TEST_F(DeviceFetches, WithoutALoginNothingIsReadAndTheSheetsOldRecordIsGone) {
+    web_.Update([](WebDeviceScenario& scenario) { scenario.configuration.driverOperations = 0; });
+    for (const bool named : {false, true})
+        for (const FetchCase& fetch : kFetches) {
+            settings_.nUserType = named ? 1 : 0;
+            CopyText(settings_.szUserName, named ? L"nobody" : L"");
+            web_.ForgetJournal();
+            std::ranges::fill(sheet_->headerFooter, 0x5A);
+            std::ranges::fill(sheet_->overlayList, 0x5A);
+            sheet_->headerFooterFetched = sheet_->overlayListFetched = true;
+            EXPECT_THAT(Shown(fetch), testing::ElementsAre(std::tuple(8, 441, kMessageInformation))) << fetch.name;
+            for (const char* data : {"OAPIGetDevicePermanentSetting", "OAPIGetFileInfo"})
+                EXPECT_THAT(web_.Journal(data), testing::IsEmpty()) << fetch.name;
+            EXPECT_THAT(web_.Journal("OAPILogin"), testing::SizeIs(named ? 1 : 0)) << fetch.name;
+            const std::string_view name = fetch.name;
+            if (name.starts_with("HeaderFooter")) {
+                EXPECT_FALSE(sheet_->headerFooterFetched) << fetch.name;
+                EXPECT_TRUE(std::ranges::all_of(sheet_->headerFooter, [](uint8_t byte) { return byte == 0; }))
+                    << fetch.name;
+            }
+            if (name.starts_with("OverlayList")) {
+                EXPECT_FALSE(sheet_->overlayListFetched) << fetch.name;
+                EXPECT_TRUE(std::ranges::all_of(sheet_->overlayList, [](uint8_t byte) { return byte == 0; }))
+                    << fetch.name;
+            }
+        }
+}
+
 }  // namespace
 }  // namespace orbelis::test

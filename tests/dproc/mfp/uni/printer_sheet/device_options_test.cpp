@@ -29,8 +29,17 @@ DeviceOptionEntry Tray(int number) {
              {.szKeyword = "Ena" + name, .nValue = 1, .szText = L"On"}}};
 }
 
+// The large-capacity unit of the sample models: its values name what is installed, and it has no number.
+DeviceOptionEntry LargeCapacityUnit() {
+    return {{.szKeyword = "OpInTrayUnit"},
+            {{.szKeyword = "DisOpInTrayUnit"},
+             {.szKeyword = "OpInTrayUnit3", .nValue = 1},
+             {.szKeyword = "OpInTrayUnit4", .nValue = 2}}};
+}
+
 TEST(DeviceOptionValues, EnablingATrayEnablesThoseBelowAndDisablingOneDisablesThoseAbove) {
-    const DeviceOptionList options = {Tray(2), Tray(3), Tray(4), {{.szKeyword = "OpHDD"}, {{}, {}}}};
+    const DeviceOptionList options = {
+        Tray(2), Tray(3), Tray(4), {{.szKeyword = "OpHDD"}, {{}, {}}}, LargeCapacityUnit()};
     struct Case {
         size_t option;
         size_t value;
@@ -38,10 +47,12 @@ TEST(DeviceOptionValues, EnablingATrayEnablesThoseBelowAndDisablingOneDisablesTh
         std::vector<uint32_t> after;
     };
     const Case cases[] = {
-        {1, 1, {0, 0, 0, 0}, {1, 1, 0, 0}},  // tray 3 on: tray 2 too
-        {0, 0, {1, 1, 1, 1}, {0, 0, 0, 1}},  // tray 2 off: 3 and 4 too, the hard disk stays
-        {2, 1, {0, 0, 0, 0}, {1, 1, 1, 0}},
-        {3, 0, {1, 0, 1, 1}, {1, 0, 1, 0}},  // no tray: nothing else moves
+        {1, 1, {0, 0, 0, 0, 1}, {1, 1, 0, 0, 1}},  // tray 3 on: tray 2 too
+        {0, 0, {1, 1, 1, 1, 1}, {0, 0, 0, 1, 1}},  // tray 2 off: 3 and 4 too, the hard disk stays
+        {2, 1, {0, 0, 0, 0, 0}, {1, 1, 1, 0, 0}},
+        {3, 0, {1, 0, 1, 1, 0}, {1, 0, 1, 0, 0}},  // no tray: nothing else moves
+        {4, 1, {1, 1, 1, 1, 0}, {1, 1, 1, 1, 1}},  // the large-capacity unit: the numbered trays stay
+        {4, 0, {1, 1, 1, 1, 2}, {1, 1, 1, 1, 0}},
     };
     for (const Case& test : cases) {
         DevOption current{.OptionCount = static_cast<uint32_t>(options.size())};
@@ -87,6 +98,18 @@ protected:
     DevOption& options_ = sheet_.devOption;
     MessageBoxes boxes_;
 };
+
+TEST_F(DeviceOptions, EveryOptionWithAChoiceIsListedSingleSignOnToo) {
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    model_->pCapabilities->bSingleSignOn = false;
+    options.push_back({{.szKeyword = "DevSingleSignOn", .szText = L"Single Sign-On"},
+                       {{.szKeyword = "DevSSO_Dis", .szText = L"Off"}, {.szKeyword = "DevSSO_Ena", .nValue = 1}}});
+    options.push_back({{.szKeyword = "OpOnlyOne"}, {{.szKeyword = "OpOnlyOne_Ena"}}});
+    options_.OptionCount = static_cast<uint32_t>(options.size());
+    const DialogUser page = Open();
+    EXPECT_GE(LineOf(page, "DevSingleSignOn"), 0);
+    EXPECT_EQ(LineOf(page, "OpOnlyOne"), -1) << "one value offers no choice";
+}
 
 TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
     Set("DevUserAuthentication", "DevUserAuthentic_Dis");
