@@ -110,6 +110,24 @@ TEST_F(UserPaperList, AFailedWriteLeavesTheFormsAndStaysOpen) {
     EXPECT_TRUE(forms_.calls.empty());
 }
 
+// A host that tracks changes keeps the forms: a form's name is free, and OK writes the list and touches no form.
+TEST_F(UserPaperList, WhereTheHostTracksChangesTheFormsAreLeftToIt) {
+    Store({Paper(L"Old", 210000, 297000, 512)});
+    forms_.names.push_back(L"Taken");
+    sheet_.block.changeTracking = true;
+    const INT_PTR result = Run([&](DialogUser user) {
+        user.Click(IDC_PAPER_ADD);
+        user.Type(IDC_PAPER_NAME, L"Taken");
+        user.Click(IDOK);
+        EXPECT_TRUE(boxes_.Take().empty());
+    });
+    EXPECT_EQ(result, IDOK);
+    const CustomPaperData stored = Stored();
+    ASSERT_EQ(stored.PaperCount, 2);
+    EXPECT_STREQ(stored.papers[1].name, L"Taken");
+    EXPECT_TRUE(forms_.calls.empty());
+}
+
 TEST_F(UserPaperList, CancelWritesNothingAndLeavesTheSettings) {
     Store({Paper(L"A", 210000, 297000, 512), Paper(L"B", 148000, 210000, 513)});
     const CustomPaperData before = Stored();
