@@ -458,11 +458,13 @@ const DialogDescriptor& TrayMediaTypePopup() {
                 Button(IDC_MEDIA_TAKE_OVER, "MediaType_TakeOver", TakeOverDeviceMedia)
                     .ShownIf(HasDeviceReport)
                     .Help(1550),
+                Caption(IDC_MEDIA_TRAYS_LABEL, "MediaType_Trays").Help(1520),
+                // Without permission the trays can still be looked through, each with its media.
                 ListView(IDC_MEDIA_TRAYS, "InTray", RECORD_FIELD(TrayMediaWork, tray), TrayItems, TrayColumns())
                     .FlatHeader()
                     .PaintedRows(kRowHeight, PaintTrayRow)
                     .ColumnWidths(TrayColumnWidths)
-                    .Label(IDC_MEDIA_TRAYS_LABEL, "MediaType_Trays")
+                    .NeverLocked()
                     .Commits(Commit::Unchecked)
                     .OnStored(TakePickedTray)
                     .OnChanged(CheckTray)
