@@ -416,6 +416,11 @@ bool HasLines(Dialog& dialog) {
     return !Lines(Work(dialog)).empty();
 }
 
+// An entry without a name holds the list until it has one.
+bool IsListFree(Dialog& dialog) {
+    return HasLines(dialog) && !IsNameMissing(dialog);
+}
+
 void EnableOk(Dialog& dialog) {
     EnableWindow(dialog.Control(IDOK), !IsNameMissing(dialog));
 }
@@ -475,7 +480,7 @@ const DialogDescriptor& UserPaperListPopup() {
                     .Label(IDC_PAPER_LIST_LABEL)
                     .OnStored(LoadEntry)
                     .OnEdit(ChangeSelection)
-                    .EnabledIf(HasLines)
+                    .EnabledIf(IsListFree)
                     .NeverLocked()
                     .Help(8100),
                 Button(IDC_PAPER_ADD, "CPaper_Add", AddPaper)

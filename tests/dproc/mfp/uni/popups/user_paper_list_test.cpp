@@ -201,6 +201,23 @@ TEST_F(UserPaperList, AnEmptyListOffersOnlyAdd) {
     });
 }
 
+// An entry without a name, or with blanks only, holds the list, Add and OK until it is named.
+TEST_F(UserPaperList, ANamelessEntryHoldsTheList) {
+    Store({Paper(L"A", 210000, 297000, 512)});
+    Run([](DialogUser user) {
+        user.Click(IDC_PAPER_ADD);
+        for (const wchar_t* name : {L"", L"   "}) {
+            user.Type(IDC_PAPER_NAME, name);
+            for (const int id : {IDC_PAPER_LIST, IDC_PAPER_LIST_LABEL, IDC_PAPER_ADD, IDOK})
+                EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        user.Type(IDC_PAPER_NAME, L"B");
+        for (const int id : {IDC_PAPER_LIST, IDC_PAPER_LIST_LABEL, IDC_PAPER_ADD, IDOK})
+            EXPECT_TRUE(user.IsEnabled(id)) << id;
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(UserPaperList, IsPhotographed) {
     Store({Paper(L"Letterhead", 210000, 297000, 512), Paper(L"Postcard", 100000, 148000, 513)});
     Run([](DialogUser user) {
