@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/records/option_values.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/media_type.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/scripted_checker.h"
@@ -172,6 +173,7 @@ TEST_F(TrayMediaType, WithoutPermissionTheTraysStayOpenToLookThrough) {
     sheet_.DenyPermission();
     Run([](DialogUser user) {
         EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_TRAYS));
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_DEVICE_LIST)) << "what the device reports can be scrolled through";
         for (const int id :
              {IDC_MEDIA_TRAYS_LABEL, IDC_MEDIA_TYPE, IDC_MEDIA_TYPE_LABEL, IDC_MEDIA_TAKE_OVER, IDC_MEDIA_DEVICE_LABEL})
             EXPECT_FALSE(user.IsEnabled(id)) << id;
@@ -200,6 +202,16 @@ TEST_F(AutoTrayMediaType, ShowsOnlyTheChoicesThatTheModelHasAndKeepsTheMediaType
 
 TEST_F(TrayMediaType, LeavesNoHandlesBehind) {
     ExpectNoLeaks(50, [](DialogUser user) { user.PickItem(IDC_MEDIA_TRAYS, 1); });
+}
+
+TEST_F(AutoTrayMediaType, WithoutPermissionOnlyWhatTheDeviceReportsStaysOpen) {
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_DEVICE_LIST));
+        for (const int id : {IDC_MEDIA_DEVICE_LABEL, IDC_MEDIA_TYPE, IDC_MEDIA_TYPE_LABEL, IDC_DEFAULTS})
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(AutoTrayMediaType, LeavesNoHandlesBehind) {
