@@ -489,7 +489,7 @@ const DialogDescriptor& UserPaperListPopup() {
                     .NeverLocked()
                     .Help(8110),
                 Button(IDC_PAPER_DELETE, "CPaper_Delete", DeletePaper).EnabledIf(HasLines).NeverLocked().Help(8120),
-                Caption(IDC_PAPER_ENTRY_GROUP, "CPaper_Entry").Help(8130),
+                Caption(IDC_PAPER_ENTRY_GROUP, "CPaper_Entry").NeverLocked().Help(8130),
                 TextEdit(IDC_PAPER_NAME, "CPaper_Name", RECORD_FIELD(PaperListWork, entry.name))
                     .Limit(kNameLimit)
                     .Label(IDC_PAPER_NAME_LABEL)

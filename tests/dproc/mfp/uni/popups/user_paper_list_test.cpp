@@ -218,6 +218,18 @@ TEST_F(UserPaperList, ANamelessEntryHoldsTheList) {
     });
 }
 
+// The list is the printer's, not the job's: the sheet's permission locks nothing.
+TEST_F(UserPaperList, LocksNothingWithoutPermission) {
+    Store({Paper(L"A", 210000, 297000, 512)});
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        for (const int id : {IDC_PAPER_LIST, IDC_PAPER_ADD, IDC_PAPER_DELETE, IDC_PAPER_ENTRY_GROUP, IDC_PAPER_NAME,
+                             IDC_PAPER_WIDTH, IDC_PAPER_UNIT_MM, IDOK})
+            EXPECT_TRUE(user.IsEnabled(id)) << id;
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(UserPaperList, IsPhotographed) {
     Store({Paper(L"Letterhead", 210000, 297000, 512), Paper(L"Postcard", 100000, 148000, 513)});
     Run([](DialogUser user) {
