@@ -417,6 +417,11 @@ Rows MediaRows(std::array<Setting, 4> fields, const MediaRowHooks& hooks) {
     };
 }
 
+// What the device reports only shows; without permission it can still be scrolled through.
+Caption DeviceMediaList() {
+    return Caption(IDC_MEDIA_DEVICE_LIST, {}).NeverLocked();
+}
+
 bool Never(Dialog&) {
     return false;
 }
@@ -451,18 +456,18 @@ const DialogDescriptor& TrayMediaTypePopup() {
         .helpTopic = 1500,
         .rows =
             Rows{
-                Caption(IDC_MEDIA_DEVICE_LABEL, "MediaType_DeviceList")
-                    .With(IDC_MEDIA_DEVICE_LIST)
-                    .ShownIf(HasDeviceReport)
-                    .Help(1510),
+                Caption(IDC_MEDIA_DEVICE_LABEL, "MediaType_DeviceList").ShownIf(HasDeviceReport).Help(1510),
+                DeviceMediaList().ShownIf(HasDeviceReport).Help(1510),
                 Button(IDC_MEDIA_TAKE_OVER, "MediaType_TakeOver", TakeOverDeviceMedia)
                     .ShownIf(HasDeviceReport)
                     .Help(1550),
+                Caption(IDC_MEDIA_TRAYS_LABEL, "MediaType_Trays").Help(1520),
+                // Without permission the trays can still be looked through, each with its media.
                 ListView(IDC_MEDIA_TRAYS, "InTray", RECORD_FIELD(TrayMediaWork, tray), TrayItems, TrayColumns())
                     .FlatHeader()
                     .PaintedRows(kRowHeight, PaintTrayRow)
                     .ColumnWidths(TrayColumnWidths)
-                    .Label(IDC_MEDIA_TRAYS_LABEL, "MediaType_Trays")
+                    .NeverLocked()
                     .Commits(Commit::Unchecked)
                     .OnStored(TakePickedTray)
                     .OnChanged(CheckTray)
@@ -495,7 +500,8 @@ const DialogDescriptor& AutoTrayMediaTypePopup() {
         .helpTopic = 1560,
         .rows =
             Rows{
-                Caption(IDC_MEDIA_DEVICE_LABEL, "MediaType_DeviceList").With(IDC_MEDIA_DEVICE_LIST).Help(1600),
+                Caption(IDC_MEDIA_DEVICE_LABEL, "MediaType_DeviceList").Help(1600),
+                DeviceMediaList().Help(1600),
             } +
             MediaRows({DOC_FIELD(PTInfoAuto.nPaperType2), DOC_FIELD(PTInfoAuto.nPaperWeight),
                        DOC_FIELD(PTInfoAuto.nPaperColor), DOC_FIELD(PTInfoAuto.nPaperPrePunched)},

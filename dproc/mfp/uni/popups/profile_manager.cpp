@@ -492,9 +492,13 @@ Rows DeviceRows() {
             .FitsColumns(2, kMarkSize, kMinimumColumn)
             .Label(IDC_DEVICE_PROFILES_LABEL)
             .EnabledIf(IsEntryValid)
+            .HintPage(IDH_PROFILE_ENTRY)
             .Help(6910),
-        Button(IDC_PROFILE_MOVE, "Prof_Move", MoveProfile).EnabledIf(MayMove).Help(6920),
-        Button(IDC_PROFILE_MOVE_ALL, "Prof_MoveAll", MoveAllProfiles).EnabledIf(MayMoveAll).Help(6925),
+        Button(IDC_PROFILE_MOVE, "Prof_Move", MoveProfile).EnabledIf(MayMove).HintPage(IDH_PROFILE_ENTRY).Help(6920),
+        Button(IDC_PROFILE_MOVE_ALL, "Prof_MoveAll", MoveAllProfiles)
+            .EnabledIf(MayMoveAll)
+            .HintPage(IDH_PROFILE_ENTRY)
+            .Help(6925),
     };
 }
 
@@ -508,9 +512,13 @@ Rows ListRows() {
             .Label(IDC_PROFILES_LABEL)
             .OnStored(LoadEntry)
             .EnabledIf(IsEntryValid)
+            .HintPage(IDH_PROFILE_ENTRY)
             .Help(6915),
-        Button(IDC_PROFILE_NEW, "Prof_New", AddNewProfile).EnabledIf(MayAddNew).Help(6935),
-        Button(IDC_PROFILE_REMOVE, "Prof_Remove", RemoveProfile).EnabledIf(MayRemove).Help(6930),
+        Button(IDC_PROFILE_NEW, "Prof_New", AddNewProfile).EnabledIf(MayAddNew).HintPage(IDH_PROFILE_ENTRY).Help(6935),
+        Button(IDC_PROFILE_REMOVE, "Prof_Remove", RemoveProfile)
+            .EnabledIf(MayRemove)
+            .HintPage(IDH_PROFILE_ENTRY)
+            .Help(6930),
         Caption(IDC_PROFILE_GROUP, "Prof_Entry"),
         TextEdit(IDC_PROFILE_FILE, "Prof_FileName", RECORD_FIELD(ProfileWork, entry.szDownloadName))
             .Limit(kNameLength)
@@ -544,6 +552,7 @@ DialogDescriptor PageOf(int id) {
         .texts = "Dlg_ManageProfile",
         .rows = id == IDD_PROFILE_DEVICE_PAGE ? DeviceRows() + ListRows() : ListRows(),
         .records = {Working(LoadWork)},
+        // The hint of the list shows when the page opens, that of the entry after every change.
         .opening = {.hint = false, .fits = {[](Dialog& page) {
                                        ShowPageHint(page.Window(), page.Context(), IDH_PROFILE_LIST);
                                        return false;

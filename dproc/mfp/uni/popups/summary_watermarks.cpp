@@ -409,7 +409,8 @@ void AddListRows(SummaryRows& rows, const SummaryLabels& labels, const CarriedLi
         if (entry.bPublic) AddValue(rows, labels.Of("ES_WM_Sharing"), 2);
     }
     rows.Separator().Row("ES_OvlList");
-    const bool files = CurrentModel().pCapabilities->nOverlay_DlgType != kPrinterOverlay;
+    const int overlay = CurrentModel().pCapabilities->nOverlay_DlgType;
+    const bool files = overlay == kSoftOverlay || overlay == kSoftAndPrinter2Overlay;
     for (const OverlayFormRecord& form : lists.forms.value_or(std::vector<OverlayFormRecord>())) {
         rows.Row({}, 1);
         if (files) {

@@ -10,6 +10,7 @@
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/capabilities/user_paper_limits.h"
 #include "common/model/ui_variants.h"
+#include "common/sheet/page_context.h"
 #include "common/stores/custom_paper_store.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/hints.h"
@@ -265,7 +266,9 @@ bool IsNameUnique(Dialog& dialog) {
     for (size_t index = 0; index < lines.size(); ++index) {
         if (static_cast<int>(index) != work.current && isEntry(lines[index])) return false;
     }
-    // A form of that name is one of ours when one of the entries has it.
+    // A host that tracks changes keeps the forms itself, so theirs do not count. Elsewhere a form of that name is one
+    // of ours when one of the entries has it.
+    if (IsChangeTrackingOn(dialog.Context())) return true;
     const std::vector<std::wstring> forms = dialog.Local<PaperListState>().forms->Names(dialog.Printer());
     const bool isForm = std::ranges::any_of(forms, [&](const std::wstring& form) { return EqualsNoCase(form, name); });
     return !isForm || std::ranges::any_of(lines, isEntry);
@@ -413,6 +416,11 @@ bool HasLines(Dialog& dialog) {
     return !Lines(Work(dialog)).empty();
 }
 
+// An entry without a name holds the list until it has one.
+bool IsListFree(Dialog& dialog) {
+    return HasLines(dialog) && !IsNameMissing(dialog);
+}
+
 void EnableOk(Dialog& dialog) {
     EnableWindow(dialog.Control(IDOK), !IsNameMissing(dialog));
 }
@@ -421,7 +429,9 @@ void ShowFirstHint(Dialog& dialog) {
     ShowPageHint(dialog.Window(), dialog.Context(), IDH_CUSTOM_PAPER_LIST);
 }
 
-// The list is written first; only then are the forms of the old entries replaced by those of the new ones.
+// The list is written first; only then are the forms of the old entries replaced by those of the new ones, so that a
+// list that cannot be written costs no form: that is said, and the popup stays open. A host that tracks changes
+// keeps the forms and the printable width itself.
 bool StorePapers(Dialog& dialog) {
     PaperListWork& work = Work(dialog);
     if (HasEntry(dialog) && !LeaveEntry(dialog)) return false;
@@ -434,9 +444,13 @@ bool StorePapers(Dialog& dialog) {
         ShowSystemErrorBox(dialog.Window(), kInputErrorCaption, GetLastError());
         return false;
     }
+    PaperListState& state = dialog.Local<PaperListState>();
+    if (IsChangeTrackingOn(dialog.Context())) {
+        state.stored = block;
+        return true;
+    }
     ModelCapabilities& model = dialog.Capabilities();
     model.nPrintableWidth = GetPrintableWidth(model, *dialog.Model().pDeviceOptions, dialog.DeviceOptions());
-    PaperListState& state = dialog.Local<PaperListState>();
     for (const CustomPaper& old : state.stored.Used()) {
         if (state.forms->Exists(printer, old.name)) state.forms->Delete(printer, old.name);
     }
@@ -466,7 +480,7 @@ const DialogDescriptor& UserPaperListPopup() {
                     .Label(IDC_PAPER_LIST_LABEL)
                     .OnStored(LoadEntry)
                     .OnEdit(ChangeSelection)
-                    .EnabledIf(HasLines)
+                    .EnabledIf(IsListFree)
                     .NeverLocked()
                     .Help(8100),
                 Button(IDC_PAPER_ADD, "CPaper_Add", AddPaper)
@@ -475,7 +489,7 @@ const DialogDescriptor& UserPaperListPopup() {
                     .NeverLocked()
                     .Help(8110),
                 Button(IDC_PAPER_DELETE, "CPaper_Delete", DeletePaper).EnabledIf(HasLines).NeverLocked().Help(8120),
-                Caption(IDC_PAPER_ENTRY_GROUP, "CPaper_Entry").Help(8130),
+                Caption(IDC_PAPER_ENTRY_GROUP, "CPaper_Entry").NeverLocked().Help(8130),
                 TextEdit(IDC_PAPER_NAME, "CPaper_Name", RECORD_FIELD(PaperListWork, entry.name))
                     .Limit(kNameLimit)
                     .Label(IDC_PAPER_NAME_LABEL)

@@ -340,6 +340,27 @@ TEST_F(Summary, TheWatermarksAndFormsTabEndsWithItsListsUnderDashes) {
     EXPECT_EQ(rows.back(), L"0|0|Overlay forms||");
 }
 
+// Forms of files are named by their files; on a model of printer forms, or of a kind of overlay that the summary does
+// not know, by the entry's names.
+TEST_F(Summary, TheFormListNamesFilesOnlyWhereTheModelKeepsFiles) {
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    OverlayFormRecord form;
+    std::wcscpy(form.szPath, L"C:\\forms\\letter.qfo");
+    std::strcpy(form.entry.szFname, "LETTER");
+    std::strcpy(form.entry.szFormName, "Head");
+    summary.lists.forms = std::vector{form};
+    for (const auto& [overlay, expected] : {std::pair{kSoftOverlay, L"letter.qfo"},
+                                            {kSoftAndPrinter2Overlay, L"letter.qfo"},
+                                            {kPrinterOverlay, L"LETTER|Head"},
+                                            {7, L"LETTER|Head"}}) {
+        SCOPED_TRACE(overlay);
+        CurrentModel().pCapabilities->nOverlay_DlgType = overlay;
+        ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+        EXPECT_THAT(list_.Rows().back(), testing::StartsWith(std::wstring(L"0|1|") + expected)) << list_.Rows().back();
+    }
+}
+
 class QualitySummary : public Summary {
 protected:
     std::vector<std::wstring> Show(const PageContext* context) {

@@ -180,6 +180,21 @@ TEST_F(TrayMediaType, WithoutTheDevicesReportItsListGoesAndThePopupShrinks) {
     });
 }
 
+// Without permission the trays can still be looked through; what they hold cannot be changed.
+TEST_F(TrayMediaType, WithoutPermissionTheTraysStayOpenToLookThrough) {
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_TRAYS));
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_DEVICE_LIST)) << "what the device reports can be scrolled through";
+        for (const int id :
+             {IDC_MEDIA_TRAYS_LABEL, IDC_MEDIA_TYPE, IDC_MEDIA_TYPE_LABEL, IDC_MEDIA_TAKE_OVER, IDC_MEDIA_DEVICE_LABEL})
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        user.PickItem(IDC_MEDIA_TRAYS, 1);
+        EXPECT_EQ(user.PickedItem(IDC_MEDIA_TRAYS), 1);
+        user.Click(IDCANCEL);
+    });
+}
+
 // A model without weights, colours or pre-punched kinds shows only the type.
 TEST_F(AutoTrayMediaType, ShowsOnlyTheChoicesThatTheModelHasAndKeepsTheMediaTypeInStep) {
     ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
@@ -199,6 +214,16 @@ TEST_F(AutoTrayMediaType, ShowsOnlyTheChoicesThatTheModelHasAndKeepsTheMediaType
 
 TEST_F(TrayMediaType, LeavesNoHandlesBehind) {
     ExpectNoLeaks(50, [](DialogUser user) { user.PickItem(IDC_MEDIA_TRAYS, 1); });
+}
+
+TEST_F(AutoTrayMediaType, WithoutPermissionOnlyWhatTheDeviceReportsStaysOpen) {
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_DEVICE_LIST));
+        for (const int id : {IDC_MEDIA_DEVICE_LABEL, IDC_MEDIA_TYPE, IDC_MEDIA_TYPE_LABEL, IDC_DEFAULTS})
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(AutoTrayMediaType, LeavesNoHandlesBehind) {

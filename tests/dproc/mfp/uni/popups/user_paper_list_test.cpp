@@ -110,6 +110,24 @@ TEST_F(UserPaperList, AFailedWriteLeavesTheFormsAndStaysOpen) {
     EXPECT_TRUE(forms_.calls.empty());
 }
 
+// A host that tracks changes keeps the forms: a form's name is free, and OK writes the list and touches no form.
+TEST_F(UserPaperList, WhereTheHostTracksChangesTheFormsAreLeftToIt) {
+    Store({Paper(L"Old", 210000, 297000, 512)});
+    forms_.names.push_back(L"Taken");
+    sheet_.block.changeTracking = true;
+    const INT_PTR result = Run([&](DialogUser user) {
+        user.Click(IDC_PAPER_ADD);
+        user.Type(IDC_PAPER_NAME, L"Taken");
+        user.Click(IDOK);
+        EXPECT_TRUE(boxes_.Take().empty());
+    });
+    EXPECT_EQ(result, IDOK);
+    const CustomPaperData stored = Stored();
+    ASSERT_EQ(stored.PaperCount, 2);
+    EXPECT_STREQ(stored.papers[1].name, L"Taken");
+    EXPECT_TRUE(forms_.calls.empty());
+}
+
 TEST_F(UserPaperList, CancelWritesNothingAndLeavesTheSettings) {
     Store({Paper(L"A", 210000, 297000, 512), Paper(L"B", 148000, 210000, 513)});
     const CustomPaperData before = Stored();
@@ -180,6 +198,35 @@ TEST_F(UserPaperList, AnEmptyListOffersOnlyAdd) {
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_DELETE));
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_NAME));
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_WIDTH));
+    });
+}
+
+// An entry without a name, or with blanks only, holds the list, Add and OK until it is named.
+TEST_F(UserPaperList, ANamelessEntryHoldsTheList) {
+    Store({Paper(L"A", 210000, 297000, 512)});
+    Run([](DialogUser user) {
+        user.Click(IDC_PAPER_ADD);
+        for (const wchar_t* name : {L"", L"   "}) {
+            user.Type(IDC_PAPER_NAME, name);
+            for (const int id : {IDC_PAPER_LIST, IDC_PAPER_LIST_LABEL, IDC_PAPER_ADD, IDOK})
+                EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        user.Type(IDC_PAPER_NAME, L"B");
+        for (const int id : {IDC_PAPER_LIST, IDC_PAPER_LIST_LABEL, IDC_PAPER_ADD, IDOK})
+            EXPECT_TRUE(user.IsEnabled(id)) << id;
+        user.Click(IDCANCEL);
+    });
+}
+
+// The list is the printer's, not the job's: the sheet's permission locks nothing.
+TEST_F(UserPaperList, LocksNothingWithoutPermission) {
+    Store({Paper(L"A", 210000, 297000, 512)});
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        for (const int id : {IDC_PAPER_LIST, IDC_PAPER_ADD, IDC_PAPER_DELETE, IDC_PAPER_ENTRY_GROUP, IDC_PAPER_NAME,
+                             IDC_PAPER_WIDTH, IDC_PAPER_UNIT_MM, IDOK})
+            EXPECT_TRUE(user.IsEnabled(id)) << id;
+        user.Click(IDCANCEL);
     });
 }
 
