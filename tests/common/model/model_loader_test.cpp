@@ -121,6 +121,15 @@ TEST(ModelLoader, DialogTextsIgnoreCaseAndTheLaterOneWins) {
     EXPECT_EQ(FindOption(model->PerPageListItems, "PerPageListStaple")->szText, L"Stapling");
 }
 
+// The pages of the colour adjustment popup take their texts from its section, unless a section of their own has them.
+TEST(ModelLoader, ColorAdjustPagesReadThePopupsSection) {
+    const auto model = Load(DataFileBuilder()
+                                .Options("Dlg_ColorAdjust", {{"ColAdj_Cyan", L"Cyan"}, {"ColAdj_Screen", L"Screen"}})
+                                .Options("ColAdj_ColOther", {{"ColAdj_Screen", L"Own"}}));
+    EXPECT_EQ(model->texts.dialogs["ColAdj_ColBalance"]["ColAdj_Cyan"], L"Cyan");
+    EXPECT_EQ(model->texts.dialogs["ColAdj_ColOther"]["ColAdj_Screen"], L"Own");
+}
+
 TEST(ModelLoader, MessagesGoByTheFirstNumberInTheirKey) {
     const auto model = Load(DataFileBuilder().Options("HintStr", {{"Hint12", L"First"},
                                                                   {"H12x", L"Second"},
