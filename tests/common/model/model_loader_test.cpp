@@ -251,5 +251,18 @@ TEST(ModelLoader, EachLibraryLoadsItsShare) {
     EXPECT_EQ(Load(file, LibraryKind::UserInterface)->options["Graph_RGBProf"].size(), 0u);
 }
 
+// A destination keeps its built-in keyword, and its built-in text when the item has none; a named text replaces it.
+TEST(ModelLoader, DestinationsKeepTheirOwnKeywordAndText) {
+    const auto builtIn = Load(DataFileBuilder(), LibraryKind::Device);
+    DataFileBuilder file;
+    file.Items("Img_Destination", std::vector<qpd::TextItem>{{.key = file.Text("IMG_DESTAUTO")}})
+        .Options("Text_Destination", {{"Text_DestAuto", L"Automatic"}});
+    const auto model = Load(file, LibraryKind::Device);
+    const OptionRecord& image = model->options["Img_Destination"].at(0);
+    EXPECT_EQ(image.szKeyword, "Img_DestAuto");
+    EXPECT_EQ(image.szText, builtIn->options["Img_Destination"].at(0).szText);
+    EXPECT_EQ(model->options["Text_Destination"].at(0).szText, L"Automatic");
+}
+
 }  // namespace
 }  // namespace orbelis::test
