@@ -115,13 +115,17 @@ std::vector<SectionText> ReadTextTable(const DataFileReader& file, std::string_v
     return ReadTexts(file, ReadSectionItems<qpd::TextItem>(file, section));
 }
 
-std::wstring ReadItemText(const DataFileReader& file, std::string_view section, std::string_view key) {
+std::optional<std::wstring> FindItemText(const DataFileReader& file, std::string_view section, std::string_view key) {
     for (const qpd::TextItem& item : ReadChainedItems(file, section)) {
         if (EqualsNoCase(file.ReadDataStringA(item.key), key)) {
             return file.ReadDataStringW(item.text);
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+std::wstring ReadItemText(const DataFileReader& file, std::string_view section, std::string_view key) {
+    return FindItemText(file, section, key).value_or(std::wstring());
 }
 
 std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view name, SettingLayout layout) {

@@ -58,7 +58,10 @@ std::vector<SectionText> ReadKeyedTextChain(const DataFileReader& file, std::str
 /// The section's texts through its offset table.
 std::vector<SectionText> ReadTextTable(const DataFileReader& file, std::string_view section);
 
-/// The text of the first chained item with that key, whatever its case; empty when there is none.
+/// The text of the first chained item with that key, whatever its case; nothing when there is none.
+std::optional<std::wstring> FindItemText(const DataFileReader& file, std::string_view section, std::string_view key);
+
+/// The same, empty when there is none.
 std::wstring ReadItemText(const DataFileReader& file, std::string_view section, std::string_view key);
 
 struct Setting {

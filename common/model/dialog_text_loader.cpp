@@ -40,6 +40,9 @@ constexpr std::string_view kDialogSections[] = {
 };
 // clang-format on
 
+constexpr std::string_view kColorAdjustPages[] = {"ColAdj_ColMatching", "ColAdj_IccProf", "ColAdj_ColBalance",
+                                                  "ColAdj_ColOther", "Dummy"};
+
 constexpr std::string_view kDeviceDialogSections[] = {"Property_0", "Dlg_ColorSetting", "Dlg_PaperSourceTraySetting"};
 
 constexpr std::string_view kOverlayInfoKeys[] = {"OvlInfo_FormName",   "OvlInfo_FileName",    "OvlInfo_Folder",
@@ -158,6 +161,10 @@ void FillMessageTable(const DataFileReader& file, std::string_view section, Mess
 void LoadUiTexts(const DataFileReader& file, ModelContext& model) {
     ModelTexts& texts = model.texts;
     DialogTextTables& dialogs = texts.dialogs;
+    // The colour adjustment popup gives its pages their texts; a section of a page's own name comes after it.
+    for (const std::string_view page : kColorAdjustPages) {
+        FillDialogTextTable(file, "Dlg_ColorAdjust", dialogs.Add(page));
+    }
     FillDialogTextTables(file, kDialogSections, dialogs);
     // The popup repeats controls of the Layout page, under the page's wording.
     FillDialogTextTable(file, "Property_2", dialogs.Add("Dlg_SetNupStyle"));

@@ -133,10 +133,21 @@ void LoadProfileLists(const DataFileReader& file, FeatureTable& options) {
 }
 
 // An item of a keyword that the list does not know is passed over, and those after it close up: left as a gap, it
-// would end the list there and hide the known destinations behind it.
+// would end the list there and hide the known destinations behind it. A destination keeps the built-in spelling of
+// its keyword, and its built-in text when the item names none.
 void LoadDestinationLists(const DataFileReader& file, FeatureTable& options) {
     for (const TableName name : kDestinationLists) {
-        Rebuild(file, options, name, Values::KnownKeywords);
+        if (!file.FindDataSection(name.Name())) continue;
+        const OptionTable builtIn = std::move(options[name]);
+        OptionTable& table = options[name];
+        table.clear();
+        for (const SectionText& item : ReadTextTable(file, name.Name())) {
+            if (item.key.empty() || table.size() == builtIn.size()) break;
+            const OptionRecord* match = FindOption(builtIn, item.key);
+            if (!match) continue;
+            table.push_back({match->szKeyword, match->nValue,
+                             item.hasText ? item.text.substr(0, kMaxOptionTextLength) : match->szText});
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The export through which the plug-in gets the titles of its pages.
 #include <windows.h>
 
+#include <optional>
+
 #include "base/file.h"
 #include "base/guard.h"
 #include "base/text.h"
@@ -12,14 +14,14 @@
 namespace orbelis::ui {
 namespace {
 
-std::wstring ReadDisplayString(HMODULE module, std::string_view section, std::string_view key) {
+std::optional<std::wstring> ReadDisplayString(HMODULE module, std::string_view section, std::string_view key) {
     const ModelContext& model = CurrentModel();
     const std::wstring path = JoinPath(DirectoryOf(ModulePath(module)), kDeviceDataFileName);
     if (model.dataFile && EqualsNoCase(path, DriverFilePath(kDeviceDataFileName))) {
-        return ReadItemText(*model.dataFile, section, key);
+        return FindItemText(*model.dataFile, section, key);
     }
     const auto file = OpenDataFile(path, model.wszModelName);
-    return file ? ReadItemText(*file, section, key) : std::wstring();
+    return file ? FindItemText(*file, section, key) : std::nullopt;
 }
 
 }  // namespace
@@ -32,9 +34,10 @@ extern "C" BOOL WINAPI SetDispStringSingle(HMODULE module, const char* section, 
     return Guard(FALSE, [&] {
         AttachModelByPrinterHandle(printer);
         if (!section || !key || !out) return FALSE;
-        const std::wstring text = ui::ReadDisplayString(module, section, key);
-        if (text.empty()) return FALSE;
-        CopyText(std::span(out, text.size() + 1), text);
+        // A key whose text is empty is found all the same; the reader gives no empty text, so `out` stays as it was.
+        const std::optional<std::wstring> text = ui::ReadDisplayString(module, section, key);
+        if (!text) return FALSE;
+        if (!text->empty()) CopyText(std::span(out, text->size() + 1), *text);
         return TRUE;
     });
 }

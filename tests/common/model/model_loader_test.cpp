@@ -121,6 +121,15 @@ TEST(ModelLoader, DialogTextsIgnoreCaseAndTheLaterOneWins) {
     EXPECT_EQ(FindOption(model->PerPageListItems, "PerPageListStaple")->szText, L"Stapling");
 }
 
+// The pages of the colour adjustment popup take their texts from its section, unless a section of their own has them.
+TEST(ModelLoader, ColorAdjustPagesReadThePopupsSection) {
+    const auto model = Load(DataFileBuilder()
+                                .Options("Dlg_ColorAdjust", {{"ColAdj_Cyan", L"Cyan"}, {"ColAdj_Screen", L"Screen"}})
+                                .Options("ColAdj_ColOther", {{"ColAdj_Screen", L"Own"}}));
+    EXPECT_EQ(model->texts.dialogs["ColAdj_ColBalance"]["ColAdj_Cyan"], L"Cyan");
+    EXPECT_EQ(model->texts.dialogs["ColAdj_ColOther"]["ColAdj_Screen"], L"Own");
+}
+
 TEST(ModelLoader, MessagesGoByTheFirstNumberInTheirKey) {
     const auto model = Load(DataFileBuilder().Options("HintStr", {{"Hint12", L"First"},
                                                                   {"H12x", L"Second"},
@@ -240,6 +249,19 @@ TEST(ModelLoader, EachLibraryLoadsItsShare) {
     EXPECT_EQ(Listing(destinations->options["Text_Destination"]), "");
     EXPECT_EQ(Listing(destinations->options["Graph_Destination"]), "Graph_DestAuto=0");
     EXPECT_EQ(Load(file, LibraryKind::UserInterface)->options["Graph_RGBProf"].size(), 0u);
+}
+
+// A destination keeps its built-in keyword, and its built-in text when the item has none; a named text replaces it.
+TEST(ModelLoader, DestinationsKeepTheirOwnKeywordAndText) {
+    const auto builtIn = Load(DataFileBuilder(), LibraryKind::Device);
+    DataFileBuilder file;
+    file.Items("Img_Destination", std::vector<qpd::TextItem>{{.key = file.Text("IMG_DESTAUTO")}})
+        .Options("Text_Destination", {{"Text_DestAuto", L"Automatic"}});
+    const auto model = Load(file, LibraryKind::Device);
+    const OptionRecord& image = model->options["Img_Destination"].at(0);
+    EXPECT_EQ(image.szKeyword, "Img_DestAuto");
+    EXPECT_EQ(image.szText, builtIn->options["Img_Destination"].at(0).szText);
+    EXPECT_EQ(model->options["Text_Destination"].at(0).szText, L"Automatic");
 }
 
 }  // namespace

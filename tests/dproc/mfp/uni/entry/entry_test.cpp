@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 #include "common/device/oapi_com.h"
 #include "common/exports/device_link.h"
@@ -24,11 +25,17 @@ public:
         module = UniqueModule(LoadLibraryW((folder / fileName).c_str()));
     }
 
-    std::wstring Text(HANDLE printer, const char* section, const char* key, HMODULE beside = nullptr) const {
+    std::pair<BOOL, std::wstring> Lookup(HANDLE printer, const char* section, const char* key,
+                                         HMODULE beside = nullptr) const {
         wchar_t text[kDispStringCapacity] = L"untouched";
         const auto read = FindExport<decltype(SetDispStringSingle)>(module.Get(), "SetDispStringSingle");
         const BOOL found = read(beside ? beside : module.Get(), section, key, text, 4, printer);
-        EXPECT_EQ(found, std::wstring_view(text) != L"untouched");
+        return {found, text};
+    }
+
+    std::wstring Text(HANDLE printer, const char* section, const char* key, HMODULE beside = nullptr) const {
+        const auto [found, text] = Lookup(printer, section, key, beside);
+        EXPECT_EQ(found, text != L"untouched");
         return text;
     }
 
@@ -56,9 +63,13 @@ TEST(UiEntry, GivesPageTitlesWithoutReadingTheFileAgain) {
 TEST(UiEntry, ReadsTheFileBesideTheGivenModuleEvenWithoutAModel) {
     const UiLibrary library;
     const UiLibrary other(L"OTHER.dll");
-    WriteFileText(other.folder / kDeviceDataFileName,
-                  AsChars(DataFileBuilder().Options("Property_1", {{"Prop_Basic", L"Elsewhere"}}).Image()));
+    WriteFileText(
+        other.folder / kDeviceDataFileName,
+        AsChars(DataFileBuilder().Options("Property_1", {{"Prop_Basic", L"Elsewhere"}, {"Prop_Empty", L""}}).Image()));
     EXPECT_EQ(library.Text(nullptr, "Property_1", "Prop_Basic", other.module.Get()), L"Elsewhere");
+    // A key with an empty text is found, and leaves the caller's text as it was.
+    EXPECT_EQ(library.Lookup(nullptr, "Property_1", "Prop_Empty", other.module.Get()),
+              (std::pair<BOOL, std::wstring>(TRUE, L"untouched")));
 }
 
 TEST(UiEntry, EachPrinterBindsItsOwnModel) {
