@@ -186,8 +186,6 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
         .rows = std::move(rows),
         .panes = DocumentPanes(),
         .opening = std::move(opening),
-        // The page can always be left: every change is checked as it is made.
-        .page = {.validatesOnLeave = false},
         .checkAfterDefaults = false,
         .isAvailable = IsTabControlAvailable,
         .onOpen = RaiseInterleaveTray,
@@ -201,8 +199,12 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
 
 // Types 1 and 2.
 DialogDescriptor CoverPageWithLists(int templateId, int helpTopic, Rows rows) {
-    return CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(rows),
-                           {.fits = {DropInterleaveWithoutModes, ResetUnsupportedLayouts}, .checkAfterFits = true});
+    DialogDescriptor cover =
+        CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(rows),
+                        {.fits = {DropInterleaveWithoutModes, ResetUnsupportedLayouts}, .checkAfterFits = true});
+    // The page can always be left: every change is checked as it is made.
+    cover.page.validatesOnLeave = false;
+    return cover;
 }
 
 }  // namespace

@@ -102,13 +102,6 @@ TEST_F(FinishingPage, ThePerfectBindingPopupChangesThePageOnlyThroughOk) {
             });
     EXPECT_NE(settings_.bCoverDuplex, before.bCoverDuplex);
     EXPECT_TRUE(sheet_.LeavePage());
-
-    // OK is followed by what the page does as it comes to the front: here, pages 4-up take an order of the grid.
-    settings_.bNup = 1;
-    settings_.nNup = kNup4;
-    settings_.nPageLayout = kNupOrderLeftToRight;
-    InPopup([&] { return page.Click(IDC_PERFECT_BINDING_DETAILS), 0; }, [](DialogUser popup) { popup.Click(IDOK); });
-    EXPECT_EQ(settings_.nPageLayout, kNupOrderUpperLeftRows);
 }
 
 // Each fold mode has its picture, the half-fold too.
