@@ -139,7 +139,9 @@ void CPrintTicketValidator::ApplyDuplex(Group group) {
     const auto sides = ValueOf(MapOption(group, option ? option : ProductOption(group)), kSides);
     const auto selected = SelectedValue(kDuplexFeature);
     // The standard features cannot tell a booklet that the driver makes, or one with combined pages, from two-sided
-    // printing. Under adhesive binding they say one-sided whatever the private one says.
+    // printing. Under adhesive binding they say one-sided whatever the private one says. Where the ticket has no
+    // private duplex, or no booklet border and binding, the standard one is all there is: it counts. Rewriting the
+    // duplex keeps the sub-features that it holds.
     const bool isUnreliable = catalog_.Device().IsValue("BookletPrint", "Driver") ||
                               SelectedValue("PageQVdmAdhesiveBind") == 1 ||
                               (IsBookletDuplex(selected.value_or(0)) && SelectedValue("JobQVdmCombination") == 1);
