@@ -71,6 +71,14 @@ TEST_F(ReadTicket, AStandardFeatureOverridesThePrivateOneWhereItSaysMore) {
         });
 }
 
+// Where the device makes booklets, the standard duplex holds also for a ticket that says nothing of the booklet's
+// border and binding.
+TEST(StandardDuplex, HoldsWithoutTheBookletsSubFeatures) {
+    const BoundProvider bound(host::kTarvosC650);
+    const std::string twoSided = Feature("psk:JobDuplexAllDocumentsContiguously", "psk:TwoSidedLongEdge");
+    ExpectReadings(bound, {{twoSided + Private("PageQVdmDuplexType", "Simplex"), DOC_FIELD(nDuplex), kDuplexTwoSided}});
+}
+
 // Only an option of the private namespace is one of a private feature's: any other leaves the setting as it was, and
 // so does a value of a type that is no number or text.
 TEST_F(ReadTicket, AnOptionOrValueOfAnotherKindIsNoneOfThePrivateFeatures) {
