@@ -167,6 +167,8 @@ void CPrintTicketValidator::ApplyResolution(Group group) {
     if (option) Select(kResolutionFeature, option->value);
 }
 
+// The models' data maps the standard N-up as well. Without this a ticket that asks for pages per sheet through the
+// standard feature alone would print one page on each.
 void CPrintTicketValidator::ApplyNup(Group group) {
     const std::string_view keyword = MapScoredProperties(group);
     const bool isPoster = IsPosterNup(SelectedValue("PageQVdmNin1Type").value_or(0));
