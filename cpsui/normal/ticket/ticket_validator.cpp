@@ -200,6 +200,7 @@ const SchemaElement* CPrintTicketValidator::StandardOption(Group group) const {
     return ticket_.FindSelectedOption(ticket_.KeywordName(group.Text("Feature")));
 }
 
+// By the product's namespace, under whatever prefix the ticket declares it, not by a fixed prefix.
 const SchemaElement* CPrintTicketValidator::ProductOption(Group group) const {
     return ticket_.FindSelectedOption(ticket_.Prefixes().product + FromAnsi(group.Text("Feature")));
 }
