@@ -63,6 +63,7 @@ HRESULT AdjustArea(HANDLE printer, const DEVMODEW& devMode, const DocDMode& sett
     if (IsServerFormCode(code)) {
         sheet = CCustomPaperSource(printer, device.GetPdlType()).GetPaperSize(code, PaperList::Input, dpi);
     }
+    // A form that is no longer there has no size: an area measured from nothing would be no area of the page.
     if (!sheet) return E_FAIL;
     if (isCustom && !HasAllMargins(margins)) sheet = RoundedDown(*sheet, dpi);
 

@@ -139,7 +139,9 @@ void CPrintTicketValidator::ApplyDuplex(Group group) {
     const auto sides = ValueOf(MapOption(group, option ? option : ProductOption(group)), kSides);
     const auto selected = SelectedValue(kDuplexFeature);
     // The standard features cannot tell a booklet that the driver makes, or one with combined pages, from two-sided
-    // printing. Under adhesive binding they say one-sided whatever the private one says.
+    // printing. Under adhesive binding they say one-sided whatever the private one says. Where the ticket has no
+    // private duplex, or no booklet border and binding, the standard one is all there is: it counts. Rewriting the
+    // duplex keeps the sub-features that it holds.
     const bool isUnreliable = catalog_.Device().IsValue("BookletPrint", "Driver") ||
                               SelectedValue("PageQVdmAdhesiveBind") == 1 ||
                               (IsBookletDuplex(selected.value_or(0)) && SelectedValue("JobQVdmCombination") == 1);
@@ -165,6 +167,8 @@ void CPrintTicketValidator::ApplyResolution(Group group) {
     if (option) Select(kResolutionFeature, option->value);
 }
 
+// The models' data maps the standard N-up as well. Without this a ticket that asks for pages per sheet through the
+// standard feature alone would print one page on each.
 void CPrintTicketValidator::ApplyNup(Group group) {
     const std::string_view keyword = MapScoredProperties(group);
     const bool isPoster = IsPosterNup(SelectedValue("PageQVdmNin1Type").value_or(0));
@@ -196,6 +200,7 @@ const SchemaElement* CPrintTicketValidator::StandardOption(Group group) const {
     return ticket_.FindSelectedOption(ticket_.KeywordName(group.Text("Feature")));
 }
 
+// By the product's namespace, under whatever prefix the ticket declares it, not by a fixed prefix.
 const SchemaElement* CPrintTicketValidator::ProductOption(Group group) const {
     return ticket_.FindSelectedOption(ticket_.Prefixes().product + FromAnsi(group.Text("Feature")));
 }

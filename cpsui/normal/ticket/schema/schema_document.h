@@ -30,7 +30,8 @@ public:
 
     /// All six are declared, whether or not the caller's document did.
     const NamespacePrefixes& Prefixes() const { return prefixes_; }
-    /// Puts the Devmode namespace under kUsualDevmodePrefix.
+    /// Puts the Devmode namespace under kUsualDevmodePrefix. The private elements that a document wrote under its own
+    /// prefix are renamed with it, not dropped: they are still the settings of the job.
     void UseUsualDevmodePrefix();
 
     std::wstring PrivateName(std::string_view name, std::string_view suffix = {}) const;

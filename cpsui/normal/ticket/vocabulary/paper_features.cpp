@@ -303,6 +303,9 @@ constexpr FeatureRow kFeatures[] = {
     Text("JobQVdmAuthenticationServerTreeDomainNameText", DOC_FIELD(szTreeDomainName), "TreeDomainName", {0, 81},
          "characters"),
     Text("JobQVdmAuthenticationServerExpenseCodeText", DOC_FIELD(szExpenseCode), "ExpenseCode", {0, 9}),
+    // The password stays out of tickets: a ticket goes back to the application and through every filter, and the
+    // enciphered bytes are no text. The job commands take it from the settings, and its length says whether there is
+    // one.
     Text("JobQVdmAuthenticationServerExpenseCodePasswordText", DOC_FIELD(ExpenseCodePassword.bytes),
          "ExpenseCodePassword", {0, 72})
         .Unlisted(),

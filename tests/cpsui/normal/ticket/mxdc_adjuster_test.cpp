@@ -16,6 +16,7 @@ TEST(MxdcAdjuster, GivesThePaperLessItsMargins) {
         {kPaperA4, 1200, S_OK, {4233, 4233, 205761, 292756}},
         {kPaperUser, 600, S_OK, {4233, 4233, 95758, 195749}},
         {kPaperFormFlag + 1, 600, S_OK, {4233, 4233, 211667, 275167}},
+        {kPaperFormFlag + 999, 600, E_FAIL, {}},
         {999, 600, S_OK, {}},
         {kPaperA4, 50, E_FAIL, {}},
     };

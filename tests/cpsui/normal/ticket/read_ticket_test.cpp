@@ -71,6 +71,27 @@ TEST_F(ReadTicket, AStandardFeatureOverridesThePrivateOneWhereItSaysMore) {
         });
 }
 
+// Where the device makes booklets, the standard duplex holds also for a ticket that says nothing of the booklet's
+// border and binding.
+TEST(StandardDuplex, HoldsWithoutTheBookletsSubFeatures) {
+    const BoundProvider bound(host::kTarvosC650);
+    const std::string twoSided = Feature("psk:JobDuplexAllDocumentsContiguously", "psk:TwoSidedLongEdge");
+    ExpectReadings(bound, {{twoSided + Private("PageQVdmDuplexType", "Simplex"), DOC_FIELD(nDuplex), kDuplexTwoSided}});
+}
+
+// The product's features are known by their namespace, whatever prefix the ticket gives it.
+TEST(StandardDuplex, MakesABookletWhereTheProductsLayoutSaysSo) {
+    const BoundProvider bound(host::kTarvosC650);
+    const std::string content = Feature("psk:JobDuplexAllDocumentsContiguously", "psk:TwoSidedLongEdge") +
+                                Private("PageQVdmDuplexType", "Simplex") + Feature("tv:JobLayout", "tv:Booklet");
+    const Document ticket =
+        LoadDomDocument(Format(R"(<psf:PrintTicket version="1" xmlns:psf="%s" xmlns:psk="%s" xmlns:xsi="%s" )"
+                               R"(xmlns:xsd="%s" xmlns:ns0000="%s" xmlns:tv="%s">%s</psf:PrintTicket>)",
+                               xmlns::kFramework, xmlns::kKeywords, xmlns::kSchemaInstance, xmlns::kSchema,
+                               xmlns::kDevmode, xmlns::kProduct, content));
+    EXPECT_EQ(bound.Read(ticket).nDuplex, kDuplexBooklet);
+}
+
 // Only an option of the private namespace is one of a private feature's: any other leaves the setting as it was, and
 // so does a value of a type that is no number or text.
 TEST_F(ReadTicket, AnOptionOrValueOfAnotherKindIsNoneOfThePrivateFeatures) {
