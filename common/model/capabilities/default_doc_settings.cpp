@@ -380,11 +380,11 @@ void DefaultsLoader::SetCopyProtection() {
         return;
     }
 
-    // Only the device can mark a stamp as a registered one, so the default is always a fixed stamp.
-    const auto stamp = Key("CPE_StringTYPE3_op", options["CPEStringOptions"]);
+    // A stamp that is registered in the device is chosen by its slot, a fixed one by its own number.
+    const OptionRecord* stamp = DefaultOption("CPE_StringTYPE3_op", options["CPEStringOptions"]);
     if (stamp && caps_.nCopyProtect_DlgType == 3) {
-        doc_.nStampType = 0;
-        Set(DOC_FIELD(nFixedStamp), stamp);
+        doc_.nStampType = stamp->bDeviceSlot ? kStampFromMachine : kStampFixed;
+        (stamp->bDeviceSlot ? DOC_FIELD(nRecordStamp) : DOC_FIELD(nFixedStamp)).Set(doc_, stamp->nValue);
     }
     Set(DOC_FIELD(nBackPattern), Key("CPE_CP_Pattern", options["CPEPatternOptions"]));
     Set(DOC_FIELD(nBackPattern), Key("CSE_CP_Pattern", options["CSEPatternOptions"]));

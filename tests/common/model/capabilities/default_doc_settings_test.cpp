@@ -128,6 +128,24 @@ TEST_F(DefaultDocSettings, EachKindOfDefault) {
     EXPECT_EQ(model->options.FindFeature("BackCover_op")->size(), 3u);
 }
 
+TEST_F(DefaultDocSettings, AStampRegisteredInTheDeviceIsChosenByItsSlot) {
+    const DocDMode& initial = BuiltInDocDMode();
+    struct Case {
+        const char* stamp;
+        int type, fixed, registered;
+    };
+    for (const Case& c : {Case{"CPE_DRAFT", kStampFixed, 6, initial.nRecordStamp},
+                          Case{"cpe_machinesetting3", kStampFromMachine, initial.nFixedStamp, 3}}) {
+        builder = DataFileBuilder();
+        builder.Settings("FeatureSetting", {{"CopyProtect_DlgType", "TYPE3"}})
+            .Options("CPE_StringTYPE3_op", {{c.stamp}});
+        const DocDMode& doc = Load();
+        EXPECT_EQ(std::tuple(int{doc.nStampType}, int{doc.nFixedStamp}, int{doc.nRecordStamp}),
+                  std::tuple(c.type, c.fixed, c.registered))
+            << c.stamp;
+    }
+}
+
 TEST_F(DefaultDocSettings, CoversAreBlankByTheDeviceExceptOnTheFirstCoverPage) {
     builder.Settings("FeatureSetting", {{"FCoverPrint", "Driver"}});
     EXPECT_EQ(Load().nBackCoverMode, 4);
