@@ -83,6 +83,16 @@ TEST_F(FinishingPage, SheetsAreCountedOnlyForTheFoldsThatTakeSeveral) {
     EXPECT_EQ(std::tuple(settings_.nFoldingMode, settings_.nFoldPageNum), std::tuple(kFoldSheetsInThree, 6));
 }
 
+// Coming to the front, the page resets only the layouts that the job cannot print; the order of an N-up grid is
+// the Layout page's to fit to the orientation.
+TEST_F(FinishingPage, ComingToTheFrontLeavesTheOrderOfTheGridAsItIs) {
+    settings_.bNup = 1;
+    settings_.nNup = kNup4;
+    settings_.nPageLayout = kNupOrderLeftToRight;
+    const DialogUser page = Open();
+    EXPECT_EQ(settings_.nPageLayout, kNupOrderLeftToRight);
+}
+
 TEST_F(FinishingPage, ThePerfectBindingPopupChangesThePageOnlyThroughOk) {
     capabilities_.bPerfectBinding = true;
     const DialogUser page = Open();

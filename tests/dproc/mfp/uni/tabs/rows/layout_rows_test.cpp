@@ -20,6 +20,17 @@ INT_PTR CALLBACK LayoutProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 // A layout of more pages than any binding list has a place for.
 constexpr int kNup8 = kNup16 + 1;
 
+// The Layout page fits the order of an N-up grid to the orientation as it comes to the front.
+TEST(LayoutPage, ComingToTheFrontFitsTheOrderOfTheGrid) {
+    const AttachedModel model(kDeviceModel, ui::kUiLibrary);
+    TestSheet sheet;
+    sheet.settings.bNup = 1;
+    sheet.settings.nNup = kNup4;
+    sheet.settings.nPageLayout = kNupOrderLeftToRight;
+    const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_LAYOUT, LayoutProc));
+    EXPECT_EQ(sheet.settings.nPageLayout, kNupOrderUpperLeftRows);
+}
+
 TEST(LayoutPage, LeavesWithNoBindingPositionWhereTheSheetHasNone) {
     const AttachedModel model(kDeviceModel, ui::kUiLibrary);
     ASSERT_TRUE(model->pCapabilities->bBindingEdge) << "the model must keep a binding list for each sheet";
