@@ -159,6 +159,17 @@ TEST_F(FixedChecks, WhatAJobRenderedOnTheServerCannotHaveIsDroppedInSilence) {
     EXPECT_THAT(Boxes(), IsEmpty());
 }
 
+TEST_F(FixedChecks, AFormOfThisComputerIsRefusedWithEveryReasonAgainstIt) {
+    model_->pCapabilities->nOverlay_DlgType = kSoftAndPrinter2Overlay;
+    host_ = {.vista = true, .connection = true, .ownBlock = true, .splwow = true};
+    devOption_.EMFSpool = 1;
+    settings_.bWmk = 1;
+    const DialogUser user = Open();
+    user.Choose(IDC_T_OVERLAY_MODE, kOverlayModePrint);
+    EXPECT_THAT(Boxes(), ElementsAre(AllOf(HasSubstr("stays on this computer"), HasSubstr("with a watermark"))));
+    EXPECT_EQ(+settings_.nOverlay_Switch_op, kOverlayModeNone);
+}
+
 TEST_F(FixedChecks, SingleSignOnNeedsANewDeviceAndAServer) {
     // Only the other model has the option, and neither a version.
     DeviceOptionList& options = *model_->pDeviceOptions;
