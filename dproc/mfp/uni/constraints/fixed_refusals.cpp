@@ -65,14 +65,13 @@ void ForbidDriverBooklet(const Pass& pass, ConstraintMessage& refusal, int reaso
 void CheckBookletAndPosters(const Pass& pass, ConstraintMessage& refusal) {
     const bool manualZoom = !pass.settings.bScaleAuto;
     if (!pass.host.ownBlock) {
-        if (const int reason = pass.host.rawOnly                    ? kPrinterIsRawOnly
-                               : IsMetafileSpoolingOn(pass.context) ? 0
-                                                                    : kNeedsMetafile) {
+        const bool spoolsMetafiles = IsMetafileSpoolingOn(pass.context);
+        if (const int reason = pass.host.rawOnly ? kPrinterIsRawOnly : spoolsMetafiles ? 0 : kNeedsMetafile) {
             ForbidPosters(pass, refusal, reason);
             ForbidDriverBooklet(pass, refusal, reason);
-        } else if (manualZoom) {
-            ForbidDriverBooklet(pass, refusal, kNeedsAutoZoom);
         }
+        // A printer that takes raw data only is told of the zoom as well.
+        if (spoolsMetafiles && manualZoom) ForbidDriverBooklet(pass, refusal, kNeedsAutoZoom);
     }
     if (manualZoom) ForbidPosters(pass, refusal, pass.roles.posters ? kNeedsAutoZoom : 0);
 }

@@ -130,6 +130,17 @@ TEST_F(FixedChecks, BookletsAndPostersNeedASpooledJobAndAutomaticZoom) {
     EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("Poster printing is turned off"), HasSubstr("becomes 2 in 1")));
 }
 
+TEST_F(FixedChecks, ABookletForARawOnlyPrinterIsRefusedForItsZoomToo) {
+    const TestPrinter printer;
+    sheet_.params.hPrinter = printer.Handle();
+    SetRawOnly(printer.Handle(), true);
+    settings_.bScaleAuto = 0;
+    const DialogUser user = Open();
+    user.Choose(IDC_T_SIDES, kDuplexBooklet);
+    EXPECT_THAT(Boxes(), ElementsAre(AllOf(HasSubstr("only raw data"), HasSubstr("Set Zoom to Auto"))));
+    EXPECT_NE(+settings_.nDuplex, kDuplexBooklet);
+}
+
 TEST_F(FixedChecks, AnOriginalTooLargeForAnyPaperIsReduced) {
     ModelCapabilities& model = *model_->pCapabilities;
     model.bUseLargeCustomPaper = true;
