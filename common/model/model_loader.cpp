@@ -46,6 +46,8 @@ constexpr RangeSource kRangeSources[] = {
     {"DivideFinish", &ModelRanges::DivideFinish},
     {"TABImageShift", &ModelRanges::TABImageShift},
     {"PBSpinWidth", &ModelRanges::PBSpinWidth},
+    // Data files give the spine width under this name as well, and this one, read later, wins.
+    {"TABImageShiftValue", &ModelRanges::PBSpinWidth},
     {"PIFInsertPage", &ModelRanges::PIFInsertPage},
     {"PIBInsertPage", &ModelRanges::PIBInsertPage},
 };

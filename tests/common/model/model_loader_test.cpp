@@ -163,12 +163,16 @@ TEST(ModelLoader, RangesReplaceOnlyTheirOwnDefaults) {
     const auto model = Load(DataFileBuilder()
                                 .Range("ImgShiftPrn_FrontH", -20, 20)
                                 .Range("ImgShiftMFP_BackO", INT_MIN, INT_MAX)
-                                .Range("PBSpinWidth", 5, 60)
-                                .Range("TABImageShiftValue", 1, 2));
+                                .Range("PBSpinWidth", 5, 60));
     EXPECT_EQ(model->ranges.ImgShiftPrn_FrontH, (ValueRange{-200, 200}));
     EXPECT_EQ(model->ranges.ImgShiftMFP_BackO, (ValueRange{INT_MIN, INT_MAX}));
     EXPECT_EQ(model->ranges.PBSpinWidth, (ValueRange{5, 60}));
     EXPECT_EQ(model->ranges.BindShift_Front, (ValueRange{0, 50}));
+    EXPECT_EQ(model->ranges.TABImageShift, (ValueRange{100, 150}));
+
+    const auto withBoth = Load(DataFileBuilder().Range("PBSpinWidth", 5, 60).Range("TABImageShiftValue", 20, 250));
+    EXPECT_EQ(withBoth->ranges.PBSpinWidth, (ValueRange{20, 250}));
+    EXPECT_EQ(withBoth->ranges.TABImageShift, (ValueRange{100, 150}));
 }
 
 TEST(ModelLoader, ReadsVendorAndWebLinks) {

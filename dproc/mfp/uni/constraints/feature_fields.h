@@ -266,7 +266,7 @@ inline constexpr FeatureField<DocDMode> kDocumentFields[] = {
     {"BlackOverPrint_op", DOC_FIELD(nBlackOverPrint)},
     {"JobName", DOC_FIELD(nJobNameMode), "_DLG_USRSET_TYPE1"},
     {"HidePassword", DOC_FIELD(bHidePassword), "_DLG_USRSET_TYPE1"},
-    {"ImgShiftPrn_Unit", DOC_FIELD(byImageShiftUnit), "_DLG_IMGSHIFT_TYPE1"},
+    {"ImgShiftPrn_Unit", DOC_FIELD(byImageShiftUnit)},
     {"Dnst_Density", DOC_FIELD(nMonoDensity), "_PRP_QUALTY_MFP_M"},
     {"ColAdj_Brightness", DOC_FIELD(nMonoBrightness), "_PRP_QUALTY_MFP_M"},
     {"ColAdj_Contrast", DOC_FIELD(nMonoContrast), "_PRP_QUALTY_MFP_M"},

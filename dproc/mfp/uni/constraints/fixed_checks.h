@@ -2,6 +2,8 @@
 // program that prints and on what the device can do.
 #pragma once
 
+#include <vector>
+
 #include "dproc/mfp/uni/constraints/forced_changes.h"
 
 namespace orbelis::ui {
@@ -28,7 +30,10 @@ bool HasSecondFormOnSomePages(const Pass& pass);
 bool IsRasterResolution(const Pass& pass);
 bool CanSignOnOnce(const Pass& pass);
 
-/// Why the host's overlay forms cannot be used in this mode: a number of CstMessageStr, or 0.
+/// Why the host's overlay forms cannot be used in this mode: numbers of CstMessageStr, none when they can.
+std::vector<int> ListOverlayModeRefusals(const Pass& pass, int overlayMode);
+
+/// The first of those, or 0.
 int GetOverlayModeRefusal(const Pass& pass, int overlayMode);
 
 }  // namespace orbelis::ui

@@ -65,14 +65,13 @@ void ForbidDriverBooklet(const Pass& pass, ConstraintMessage& refusal, int reaso
 void CheckBookletAndPosters(const Pass& pass, ConstraintMessage& refusal) {
     const bool manualZoom = !pass.settings.bScaleAuto;
     if (!pass.host.ownBlock) {
-        if (const int reason = pass.host.rawOnly                    ? kPrinterIsRawOnly
-                               : IsMetafileSpoolingOn(pass.context) ? 0
-                                                                    : kNeedsMetafile) {
+        const bool spoolsMetafiles = IsMetafileSpoolingOn(pass.context);
+        if (const int reason = pass.host.rawOnly ? kPrinterIsRawOnly : spoolsMetafiles ? 0 : kNeedsMetafile) {
             ForbidPosters(pass, refusal, reason);
             ForbidDriverBooklet(pass, refusal, reason);
-        } else if (manualZoom) {
-            ForbidDriverBooklet(pass, refusal, kNeedsAutoZoom);
         }
+        // A printer that takes raw data only is told of the zoom as well.
+        if (spoolsMetafiles && manualZoom) ForbidDriverBooklet(pass, refusal, kNeedsAutoZoom);
     }
     if (manualZoom) ForbidPosters(pass, refusal, pass.roles.posters ? kNeedsAutoZoom : 0);
 }
@@ -96,7 +95,7 @@ void CheckOverlayMode(const Pass& pass, ConstraintMessage& refusal) {
     } else if (mode == kOverlayModeCreateShared && !IsOverlayShareFolderWritable(pass.devOption)) {
         refusal.Add(kShareIsReadOnly, Header::Conflict);
     }
-    if (const int reason = GetOverlayModeRefusal(pass, mode)) refusal.Add(reason);
+    for (const int reason : ListOverlayModeRefusals(pass, mode)) refusal.Add(reason);
 }
 
 void CheckOverlayPages(const Pass& pass, ConstraintMessage& refusal) {
@@ -236,19 +235,29 @@ bool CanSignOnOnce(const Pass& pass) {
     return HasSignOnVersion(pass) && IsGeneralServerAuthOn(pass.devOption, *pass.model.pDeviceOptions);
 }
 
-int GetOverlayModeRefusal(const Pass& pass, int overlayMode) {
+std::vector<int> ListOverlayModeRefusals(const Pass& pass, int overlayMode) {
     const HostEnvironment& host = pass.host;
-    if (!pass.roles.overlaySwitch || !host.ownBlock || !host.connection || !host.splwow) return 0;
+    if (!pass.roles.overlaySwitch || !host.ownBlock || !host.connection || !host.splwow) return {};
     if (overlayMode == kOverlayModeCreate || overlayMode == kOverlayModeCreateShared) {
-        return !host.vista && pass.IsHosted() ? kNotWhileHosted : 0;
+        return !host.vista && pass.IsHosted() ? std::vector{kNotWhileHosted} : std::vector<int>();
     }
-    if (overlayMode != kOverlayModePrint) return 0;
-    if (pass.IsHosted()) return kNotWhileHosted;
-    if (!host.vista) return 0;
-    if (pass.settings.bWmk) return kOverlayWithWatermark;
-    if (IsUiVariantKey("_PRP_COVER_TYPE1")) return pass.settings.CoverPrinter.bSeparator ? kOverlayWithSeparator : 0;
-    const InterSheetList* list = pass.PerPageListInUse();
-    return list && HasMarkedInterSheetPage(*list, false) ? kOverlayWithTabs : 0;
+    if (overlayMode != kOverlayModePrint) return {};
+    // The user is told of everything that stands in the way, not only of the first.
+    std::vector<int> reasons;
+    if (pass.IsHosted()) reasons.push_back(kNotWhileHosted);
+    if (!host.vista) return reasons;
+    if (pass.settings.bWmk) reasons.push_back(kOverlayWithWatermark);
+    if (IsUiVariantKey("_PRP_COVER_TYPE1")) {
+        if (pass.settings.CoverPrinter.bSeparator) reasons.push_back(kOverlayWithSeparator);
+    } else if (const InterSheetList* list = pass.PerPageListInUse(); list && HasMarkedInterSheetPage(*list, false)) {
+        reasons.push_back(kOverlayWithTabs);
+    }
+    return reasons;
+}
+
+int GetOverlayModeRefusal(const Pass& pass, int overlayMode) {
+    const std::vector<int> reasons = ListOverlayModeRefusals(pass, overlayMode);
+    return reasons.empty() ? 0 : reasons.front();
 }
 
 }  // namespace orbelis::ui

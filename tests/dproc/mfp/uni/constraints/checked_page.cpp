@@ -37,6 +37,8 @@ const DialogDescriptor& CheckedPageDescriptor() {
                     .StopIcon(IDC_T_STAPLE_STOP),
                 Check(IDC_T_FOLDING, "Folding", DOC_FIELD(bFolding)).StopIcon(IDC_T_FOLDING_STOP),
                 Check(IDC_T_PER_PAGE, "PerPageSetting", DOC_FIELD(CoverMFP.bUsePerPageSet)),
+                Combo(IDC_T_OVERLAY_MODE, "Overlay_Switch", DOC_FIELD(nOverlay_Switch_op),
+                      ModelOptions("Overlay_Switch")),
             },
     };
     return page;

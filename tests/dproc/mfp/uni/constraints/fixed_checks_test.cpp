@@ -130,6 +130,17 @@ TEST_F(FixedChecks, BookletsAndPostersNeedASpooledJobAndAutomaticZoom) {
     EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("Poster printing is turned off"), HasSubstr("becomes 2 in 1")));
 }
 
+TEST_F(FixedChecks, ABookletForARawOnlyPrinterIsRefusedForItsZoomToo) {
+    const TestPrinter printer;
+    sheet_.params.hPrinter = printer.Handle();
+    SetRawOnly(printer.Handle(), true);
+    settings_.bScaleAuto = 0;
+    const DialogUser user = Open();
+    user.Choose(IDC_T_SIDES, kDuplexBooklet);
+    EXPECT_THAT(Boxes(), ElementsAre(AllOf(HasSubstr("only raw data"), HasSubstr("Set Zoom to Auto"))));
+    EXPECT_NE(+settings_.nDuplex, kDuplexBooklet);
+}
+
 TEST_F(FixedChecks, AnOriginalTooLargeForAnyPaperIsReduced) {
     ModelCapabilities& model = *model_->pCapabilities;
     model.bUseLargeCustomPaper = true;
@@ -157,6 +168,17 @@ TEST_F(FixedChecks, WhatAJobRenderedOnTheServerCannotHaveIsDroppedInSilence) {
         EXPECT_EQ(+settings_.nOverlay_Switch_op, hosted ? kOverlayModeNone : kOverlayModePrint);
     }
     EXPECT_THAT(Boxes(), IsEmpty());
+}
+
+TEST_F(FixedChecks, AFormOfThisComputerIsRefusedWithEveryReasonAgainstIt) {
+    model_->pCapabilities->nOverlay_DlgType = kSoftAndPrinter2Overlay;
+    host_ = {.vista = true, .connection = true, .ownBlock = true, .splwow = true};
+    devOption_.EMFSpool = 1;
+    settings_.bWmk = 1;
+    const DialogUser user = Open();
+    user.Choose(IDC_T_OVERLAY_MODE, kOverlayModePrint);
+    EXPECT_THAT(Boxes(), ElementsAre(AllOf(HasSubstr("stays on this computer"), HasSubstr("with a watermark"))));
+    EXPECT_EQ(+settings_.nOverlay_Switch_op, kOverlayModeNone);
 }
 
 TEST_F(FixedChecks, SingleSignOnNeedsANewDeviceAndAServer) {
