@@ -89,7 +89,7 @@ TEST_F(FinishingPage, ComingToTheFrontLeavesTheOrderOfTheGridAsItIs) {
     settings_.bNup = 1;
     settings_.nNup = kNup4;
     settings_.nPageLayout = kNupOrderLeftToRight;
-    const DialogUser page = Open();
+    [[maybe_unused]] const DialogUser page = Open();
     EXPECT_EQ(settings_.nPageLayout, kNupOrderLeftToRight);
 }
 

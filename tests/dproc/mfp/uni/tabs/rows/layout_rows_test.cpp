@@ -27,7 +27,7 @@ TEST(LayoutPage, ComingToTheFrontFitsTheOrderOfTheGrid) {
     sheet.settings.bNup = 1;
     sheet.settings.nNup = kNup4;
     sheet.settings.nPageLayout = kNupOrderLeftToRight;
-    const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_LAYOUT, LayoutProc));
+    [[maybe_unused]] const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_LAYOUT, LayoutProc));
     EXPECT_EQ(sheet.settings.nPageLayout, kNupOrderUpperLeftRows);
 }
 
