@@ -109,19 +109,31 @@ void RemoveDialogBand(HWND dialog, int topControlId, int belowControlId) {
     RemoveDialogStrip(dialog, origin.y, below.top - top.top);
 }
 
-void RemoveDialogStrip(HWND dialog, int top, int height) {
-    if (height <= 0) return;
+namespace {
+
+// Moves what stands at or below `from` by `by` pixels, and makes the dialog that much taller.
+void ShiftDialogFoot(HWND dialog, int from, int by) {
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT place{};
         GetWindowRect(child, &place);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
-        if (place.top < top + height) continue;
-        SetWindowPos(child, nullptr, place.left, place.top - height, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        if (place.top < from) continue;
+        SetWindowPos(child, nullptr, place.left, place.top + by, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     RECT frame{};
     GetWindowRect(dialog, &frame);
-    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - height,
+    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + by,
                  SWP_NOMOVE | SWP_NOZORDER);
+}
+
+}  // namespace
+
+void RemoveDialogStrip(HWND dialog, int top, int height) {
+    if (height > 0) ShiftDialogFoot(dialog, top + height, -height);
+}
+
+void InsertDialogStrip(HWND dialog, int top, int height) {
+    if (height > 0) ShiftDialogFoot(dialog, top, height);
 }
 
 void FitListBoxToWholeLines(HWND list) {

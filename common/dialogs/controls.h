@@ -55,6 +55,8 @@ bool ShowDlgItem(HWND dialog, int controlId, bool visible);
 void RemoveDialogBand(HWND dialog, int topControlId, int belowControlId);
 // The same for a band of the client area given by its top and height in pixels.
 void RemoveDialogStrip(HWND dialog, int top, int height);
+// Puts such a strip back: what stands at or below its top moves down by its height, and the dialog grows.
+void InsertDialogStrip(HWND dialog, int top, int height);
 
 // Makes a list box lose the part of a line that its height leaves below its whole lines.
 void FitListBoxToWholeLines(HWND list);

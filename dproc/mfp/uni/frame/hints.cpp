@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/frame/hints.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/special_hints.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "resources/dialog_ids.h"
 
 namespace orbelis::ui {
@@ -90,6 +92,86 @@ const HintLayout& LayoutOf(HWND dialog) {
     return layout;
 }
 
+// The strip of a popup that its hint area fills, which the popup gives up while the area is empty, so that no empty
+// space stands over its buttons. A page keeps its size and hides the line over the area instead.
+struct HintBand {
+    bool measured = false;
+    RECT icon{};  // where the template has the two controls
+    RECT text{};
+    int top = 0;
+    int height = 0;  // 0 when the area shares its strip with other controls, or is on a page
+    bool removed = false;
+};
+
+// Stop icons do not count: each stands beside its own control, and only while that control is shown.
+bool IsHintOrStopIcon(int controlId) {
+    return controlId == IDC_HINT_ICON || controlId == IDC_HINT_TEXT || controlId == kSecondHintText ||
+           IsStopIconId(controlId);
+}
+
+bool IsPopup(HWND dialog) {
+    return (GetWindowLongW(dialog, GWL_STYLE) & WS_CHILD) == 0;
+}
+
+RECT AreaOf(const HintBand& band) {
+    RECT area{};
+    UnionRect(&area, &band.icon, &band.text);
+    return area;
+}
+
+// Taken before the area is first moved. The strip reaches down to the next control below the area.
+HintBand& BandOf(HWND dialog) {
+    HintBand& band = WindowLocal<HintBand>(dialog);
+    if (std::exchange(band.measured, true)) return band;
+    band.icon = GetDlgItemClientRect(dialog, IDC_HINT_ICON);
+    band.text = GetDlgItemClientRect(dialog, IDC_HINT_TEXT);
+    if (!IsPopup(dialog)) return band;
+    const RECT area = AreaOf(band);
+    int below = INT_MAX;
+    std::vector<RECT> others;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsHintOrStopIcon(GetDlgCtrlID(child))) continue;
+        // A hidden line still keeps its room over the buttons.
+        const RECT place = GetControlClientRect(dialog, child);
+        if (place.top >= area.bottom) below = std::min<int>(below, place.top);
+        if (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) others.push_back(place);
+    }
+    const bool alone = below != INT_MAX && std::ranges::none_of(others, [&](const RECT& place) {
+                           return place.top < below && place.bottom > area.top;
+                       });
+    if (alone) {
+        band.top = area.top;
+        band.height = below - area.top;
+    }
+    return band;
+}
+
+// Called before the area is shown and after it is hidden.
+void FitHintBand(HWND dialog, bool shown) {
+    HintBand& band = BandOf(dialog);
+    const RECT area = AreaOf(band);
+    if (!IsPopup(dialog)) {
+        const RECT line = GetDlgItemClientRect(dialog, IDC_SEPARATOR);
+        RECT reach{0, 0, 0, 8};
+        MapDialogRect(dialog, &reach);
+        const bool overArea = IsDlgItemPresent(dialog, IDC_SEPARATOR) && line.bottom <= area.top &&
+                              area.top - line.bottom <= reach.bottom && line.left < area.right &&
+                              line.right > area.left;
+        if (overArea) ShowDlgItem(dialog, IDC_SEPARATOR, shown);
+        return;
+    }
+    if (band.height == 0 || band.removed == !shown) return;
+    if (shown) {
+        InsertDialogStrip(dialog, band.top, band.height);
+        // The area's own controls stay where the template has them.
+        MoveDlgItem(dialog, IDC_HINT_ICON, band.icon);
+        MoveDlgItem(dialog, IDC_HINT_TEXT, band.text);
+    } else {
+        RemoveDialogStrip(dialog, band.top, band.height);
+    }
+    band.removed = !shown;
+}
+
 }  // namespace
 
 void ClearPageHints() {
@@ -118,14 +200,18 @@ std::wstring ComposePageHint(HWND dialog, const PageContext* context, int pageId
 void ShowPageHint(HWND dialog, const PageContext* context, int pageId) {
     if (!IsDlgItemPresent(dialog, IDC_HINT_TEXT)) return;
     const std::wstring text = ComposePageHint(dialog, context, pageId);
+    BandOf(dialog);
+    if (!text.empty()) FitHintBand(dialog, true);
     if (HasHintArea(ListOf(pageId))) {
         const HintLayout& layout = LayoutOf(dialog);
         MoveDlgItem(dialog, IDC_HINT_TEXT, text.empty() ? RECT{} : layout.text);
         MoveDlgItem(dialog, IDC_HINT_ICON, text.empty() ? RECT{} : layout.icon);
     } else {
-        // An area that the frame does not lay out stays in place, and its icon shows only beside a text.
+        // An area that the frame does not lay out stays in place, and shows only with a text.
         ShowDlgItem(dialog, IDC_HINT_ICON, !text.empty());
+        ShowDlgItem(dialog, IDC_HINT_TEXT, !text.empty());
     }
+    if (text.empty()) FitHintBand(dialog, false);
     if (text != DlgItemText(dialog, IDC_HINT_TEXT)) {
         SetDlgText(dialog, IDC_HINT_TEXT, text);
         InvalidateRect(GetDlgItem(dialog, IDC_HINT_ICON), nullptr, TRUE);

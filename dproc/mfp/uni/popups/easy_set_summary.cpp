@@ -334,6 +334,17 @@ SummaryRows& SummaryRows::Separator() {
 void SummaryRows::Finish(bool dashes) {
     for (int column = 0; column < kColumnCount; ++column)
         ListView_SetColumnWidth(list_, column, LVSCW_AUTOSIZE_USEHEADER);
+    // The list view may size a column of values short of its longest text, which it then cuts without an ellipsis.
+    for (int column = 1; column < kColumnCount; ++column) {
+        int widest = 0;
+        for (int row = 0; row < count_; ++row) {
+            const std::wstring text = ItemText(list_, row, column);
+            if (!text.empty()) widest = std::max(widest, ListView_GetStringWidth(list_, text.c_str()));
+        }
+        constexpr int kCellMargins = 14;
+        if (widest > 0 && ListView_GetColumnWidth(list_, column) < widest + kCellMargins)
+            ListView_SetColumnWidth(list_, column, widest + kCellMargins);
+    }
     // The last column reaches the edge of the list beside its vertical bar, or as far as its texts need.
     const int last = kColumnCount - 1;
     int others = 0;

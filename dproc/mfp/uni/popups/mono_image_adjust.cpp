@@ -80,6 +80,8 @@ void CloseGap(HWND dialog, int lastLine, int kept) {
 void ArrangeGroups(Dialog& dialog) {
     const HWND window = dialog.Window();
     ShowDlgItem(window, IDC_DENSITY_UNIT, false);
+    // The line under the last group shown is the one over the buttons; a second would follow it at once.
+    ShowDlgItem(window, IDC_SEPARATOR, false);
     const int kept = GetDlgItemClientRect(window, IDC_SEPARATOR).top - GetDlgItemClientRect(window, kContrast.line).top;
     if (DialogType() == kWithoutDensity) {
         MoveInto(window, kContrast, kBrightness);
@@ -87,6 +89,10 @@ void ArrangeGroups(Dialog& dialog) {
         // The contrast group now stands where the brightness group stood.
         CloseGap(window, kContrast.line, kept);
     } else if (DialogType() == kDensityOnly) {
+        // Hidden before the hint area measures what stands beside it, which they no longer do.
+        for (const Group& gone : {kBrightness, kContrast}) {
+            for (const int id : Controls(gone)) ShowDlgItem(window, id, false);
+        }
         CloseGap(window, kDensity.line, kept);
     }
 }

@@ -184,7 +184,7 @@ MyTabPlan PlanMyTab(const MyTabPlanInput& input) {
     constexpr int kItemGap = 4;
     MyTabPlan plan{.noticeTop = input.showsNotice ? kNoticeTop : 0};
     const int top = input.showsNotice ? kNoticeColumns : kPlainColumns;
-    std::array<Column, 2> columns{{{13, kMyTabColumnGap - 1, top}, {kMyTabColumnGap + 14, kMyTabWidth - 1, top}}};
+    std::array<Column, 2> columns{{{13, kMyTabColumnGap - 7, top}, {kMyTabColumnGap + 8, kMyTabWidth - 1, top}}};
 
     Column* column = &columns[0];
     int takenBack = 0;

@@ -54,7 +54,8 @@ MyTabPlan PlanMyTab(const MyTabPlanInput& input);
 
 /// The child's width, which holds both columns.
 inline constexpr int kMyTabWidth = 255;
-/// Where the columns stand, and the line between them.
-inline constexpr int kMyTabColumnGap = 127;
+/// Where the line between the columns stands; the left column ends 7 units before it and the right one starts 8
+/// after it, so that no copy runs into the line.
+inline constexpr int kMyTabColumnGap = 133;
 
 }  // namespace orbelis::ui

@@ -408,6 +408,20 @@ TEST_F(Page, TheHintAreaKeepsItsTemplatePlaceWhileItIsHidden) {
     EXPECT_TRUE(isShrunk(IDC_HINT_ICON) && isShrunk(IDC_HINT_TEXT));
 }
 
+// A page keeps its size; the line over its hint area goes with the hint.
+TEST_F(Page, TheLineOverTheHintAreaShowsOnlyWithAHint) {
+    model_->texts.HintStr.Set(900, L"Why");
+    const DialogUser user = Open();
+    const auto show = [&] { ShowPageHint(user.Window(), sheet_.Context(), IDD_LAYOUT); };
+    EXPECT_FALSE(user.IsShown(IDC_SEPARATOR));
+    AddPageHint(IDD_LAYOUT, 900);
+    show();
+    EXPECT_TRUE(user.IsShown(IDC_SEPARATOR));
+    ClearPageHints();
+    show();
+    EXPECT_FALSE(user.IsShown(IDC_SEPARATOR));
+}
+
 TEST_F(Page, MarksOfAnEarlierBindingGoWhenThePageComesBack) {
     const auto isMarked = [this](const char* keyword) {
         return FindOption(model_->pCapabilities->pStapleList, keyword)->bMarked;

@@ -113,6 +113,18 @@ TEST_F(Summary, TheLastColumnEndsAtTheListsEdgeUnlessItsTextIsWider) {
     EXPECT_GT(fill(std::wstring(120, L'w')), 0);
 }
 
+// A value is never cut: its column is at least as wide as its longest text.
+TEST_F(Summary, AValueColumnHoldsItsLongestText) {
+    const SummaryLabels labels({{"ES_A", "", L"Alpha"}});
+    const HWND list = list_.Window();
+    const std::wstring value = L"Same as Original Size, Rotated";
+    SummaryRows rows(list, labels);
+    rows.Row("ES_A").Value(L"on");
+    rows.Row("ES_A").Value(value);
+    rows.Finish(false);
+    EXPECT_GT(ListView_GetColumnWidth(list, 1), ListView_GetStringWidth(list, value.c_str()));
+}
+
 TEST_F(Summary, TheOtherTabShowsWhatTheModelHas) {
     SettingsBundle summary;
     summary.settings = CurrentModel().DocDModeDefault;

@@ -104,6 +104,27 @@ TEST_F(MonoImageAdjust, ShowsTheGroupsOfTheDialogType) {
     });
 }
 
+// One line stands between the last group and the buttons, and no empty hint band.
+TEST_F(MonoImageAdjust, OneLineStandsOverTheButtons) {
+    for (const int type : {kAllGroups, kWithoutDensity, kDensityOnly}) {
+        SetType(type);
+        Run([&](DialogUser user) {
+            const int lastEdit =
+                ui::GetDlgItemClientRect(user.Window(), type == kDensityOnly ? IDC_DENSITY : IDC_CONTRAST).bottom;
+            const int ok = ui::GetDlgItemClientRect(user.Window(), IDOK).top;
+            int lines = 0;
+            for (const int id : {IDC_DENSITY_LINE, IDC_BRIGHTNESS_LINE, IDC_CONTRAST_LINE, IDC_SEPARATOR}) {
+                const int top = ui::GetDlgItemClientRect(user.Window(), id).top;
+                lines += user.IsShown(id) && top > lastEdit && top < ok;
+            }
+            EXPECT_EQ(lines, 1) << type;
+            RECT band{0, 0, 0, 36};  // an empty hint band would add 22 more
+            MapDialogRect(user.Window(), &band);
+            EXPECT_LT(ok - lastEdit, band.bottom) << type;
+        });
+    }
+}
+
 TEST_F(MonoImageAdjust, DefaultsTakeTheThreeSteps) {
     SetType(kAllGroups);
     settings_.nMonoBrightness = 5;

@@ -1,6 +1,8 @@
 // The popups that the per-page popup opens, each reached through its button there.
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
+#include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -104,6 +106,39 @@ TEST_F(PerPageChoices, TheJobsStapleAndHolePunchAreChosenForTheEntriesThatFinish
         holes.Click(IDCANCEL);
     });
     EXPECT_EQ(settings_.nPunchNum, punch);
+}
+
+// With nothing to say, the hint area gives up its band and the buttons stand under the choice; a hint takes it back.
+TEST_F(PerPageChoices, TheHintBandIsThereOnlyWithAHint) {
+    model_->texts.HintStr.Set(900, L"Why");
+    InSubPopup(IDC_PP_STAPLE, [&](DialogUser staple) {
+        const HWND window = staple.Window();
+        const auto height = [&] { return ui::Height(ui::WindowRectOf(window)); };
+        const auto top = [&](int id) -> int { return ui::GetDlgItemClientRect(window, id).top; };
+        const auto show = [&] { ui::ShowPageHint(window, sheet_.Context(), IDD_PER_PAGE_STAPLE); };
+        ASSERT_EQ(staple.Text(IDC_HINT_TEXT), L"");
+        const int closedHeight = height();
+        const int closedOk = top(IDOK);
+        RECT gap{0, 0, 0, 12};
+        MapDialogRect(window, &gap);
+        EXPECT_LT(top(IDC_SEPARATOR) - ui::GetDlgItemClientRect(window, IDC_PP_STAPLE_MODE).bottom, gap.bottom)
+            << "the line follows the choice";
+
+        ui::AddPageHint(IDD_PER_PAGE_STAPLE, 900);
+        show();
+        EXPECT_EQ(staple.Text(IDC_HINT_TEXT), L"Why");
+        const int opened = height() - closedHeight;
+        EXPECT_GT(opened, 0);
+        EXPECT_EQ(top(IDOK), closedOk + opened);
+        EXPECT_LT(ui::GetDlgItemClientRect(window, IDC_HINT_TEXT).bottom, top(IDC_SEPARATOR));
+        show();
+        EXPECT_EQ(height(), closedHeight + opened) << "only once";
+
+        ui::ClearPageHints();
+        show();
+        EXPECT_EQ(std::pair(height(), top(IDOK)), std::pair(closedHeight, closedOk));
+        staple.Click(IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -142,23 +142,14 @@ TEST_F(Consumables, WithoutAnAddressOrAModelOfThisDriverNothingIsRead) {
     EXPECT_EQ(boxes_.lastCaption, printer_.Name());
 }
 
-// Its hint area is always there, and without a hint its icon shows nothing.
+// Without a hint its icon is not shown, and its band is closed: the line over the buttons has moved up over it.
 TEST_F(Consumables, TheHintIconIsBlankWithoutAHint) {
     Run([](DialogUser user) {
-        const auto bluePixels = [&] {
-            const UniqueBitmap picture = CaptureClientArea(user.Window());
-            const RECT area = ui::GetDlgItemClientRect(user.Window(), IDC_HINT_ICON);
-            int pixels = 0;
-            for (int y = area.top; y < area.bottom; ++y) {
-                for (int x = area.left; x < area.right; ++x) {
-                    const COLORREF colour = PixelOf(picture.Get(), x, y);
-                    pixels += GetBValue(colour) > 150 && GetRValue(colour) < 120;
-                }
-            }
-            return pixels;
-        };
         ASSERT_TRUE(user.Text(IDC_HINT_TEXT).empty());
-        EXPECT_EQ(bluePixels(), 0);
+        EXPECT_FALSE(user.IsShown(IDC_HINT_ICON));
+        EXPECT_FALSE(user.IsShown(IDC_HINT_TEXT));
+        EXPECT_GT(ui::GetDlgItemClientRect(user.Window(), IDC_HINT_TEXT).bottom,
+                  ui::GetDlgItemClientRect(user.Window(), IDC_SEPARATOR).top);
     });
 }
 
