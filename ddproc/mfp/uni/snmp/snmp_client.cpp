@@ -14,6 +14,7 @@ namespace {
 constexpr u_short kAgentPort = 161;
 constexpr int kSendAttempts = 5;
 constexpr int kPollsPerSend = 10'000;
+constexpr int kPollsPerReadableCheck = 64;
 constexpr int kStaleAnswers = 5;
 constexpr int kMaxDrained = 64;              // a device that floods the socket must not hold the caller
 constexpr std::size_t kMaxReceivedIds = 32;  // what a 128-byte array holds
@@ -48,7 +49,9 @@ int ReceiveDatagram(ClientSession& session) {
     for (int poll = 0; poll < kPollsPerSend; ++poll) {
         u_long pending = 0;
         const bool waiting = ioctlsocket(session.socket, FIONREAD, &pending) == 0 && pending > 0;
-        if (!waiting && !IsReadable(session.socket)) continue;
+        // A first datagram that is empty shows no pending bytes. Asking whether the socket is readable costs more than
+        // twice the count, and a silent device would pay it at every poll: it is asked at every few polls only.
+        if (!waiting && (poll % kPollsPerReadableCheck != 0 || !IsReadable(session.socket))) continue;
         const int size = recv(session.socket, reinterpret_cast<char*>(session.received), sizeof session.received, 0);
         if (size != 0) return size;
     }
