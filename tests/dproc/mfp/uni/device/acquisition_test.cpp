@@ -442,6 +442,19 @@ TEST_F(DeviceAcquisition, InCacheModeTheSettingsTabAsksThroughTheUsersCache) {
     EXPECT_TRUE(device_.Calls("BdcGetDevInputTrayInfoEx2").empty());
 }
 
+// A device that authenticates nobody, reads `driverUser` as the driver's own user and hands it the job key
+// "job-key-1234".
+WebDeviceScenario DeviceThatKeysItsDriverUser(std::string driverUser) {
+    WebDeviceScenario scenario;
+    scenario.configuration.driverOperations = 1;
+    SetCapability(scenario.capability, "Device", "None");
+    scenario.driverUser = std::move(driverUser);
+    scenario.encryptionSetting = Bytes(kEncryptionSettingSize);
+    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
+    std::memcpy(scenario.encryptionSetting.data() + 32, "job-key-1234", 12);
+    return scenario;
+}
+
 // A device with a web interface says how it authenticates and hands the driver's own user the job key.
 TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     ModelCapabilities& capabilities = *model_->pCapabilities;
@@ -451,14 +464,7 @@ TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
     ASSERT_NE(machine, machines.end());
     machine->settings.push_back({"OAPIVersion", "VERSION_5_0"});
-    WebDeviceScenario scenario;
-    scenario.configuration.driverOperations = 1;
-    SetCapability(scenario.capability, "Device", "None");
-    scenario.driverUser = "device-secret";
-    scenario.encryptionSetting = Bytes(kEncryptionSettingSize);
-    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
-    std::memcpy(scenario.encryptionSetting.data() + 32, "job-key-1234", 12);
-    const SimulatedWebDevice web(161, scenario);
+    const SimulatedWebDevice web(161, DeviceThatKeysItsDriverUser("device-secret"));
     CopyText(sheet_.block.state.drvUserPassText, L"device-secret");
 
     DialogUser page = Open();
@@ -482,14 +488,7 @@ TEST_F(DeviceAcquisition, TheDriversPasswordGoesInTheDevicesCodePage) {
     capabilities.bOAPIDriverUserPassword = true;
     for (MachineInfoEntry& machine : capabilities.pMachineInfoList)
         machine.settings.push_back({"OAPIVersion", "VERSION_5_0"});
-    WebDeviceScenario scenario;
-    scenario.configuration.driverOperations = 1;
-    SetCapability(scenario.capability, "Device", "None");
-    scenario.driverUser = "s\xE9same";
-    scenario.encryptionSetting = Bytes(kEncryptionSettingSize);
-    std::memcpy(scenario.encryptionSetting.data(), "UserDefined", 11);
-    std::memcpy(scenario.encryptionSetting.data() + 32, "job-key-1234", 12);
-    const SimulatedWebDevice web(161, scenario);
+    const SimulatedWebDevice web(161, DeviceThatKeysItsDriverUser("s\xE9same"));
     CopyText(sheet_.block.state.drvUserPassText, L"s\u00E9same");
 
     DialogUser page = Open();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/device/cache_mode_session.h"
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/stores/dev_option_store.h"
@@ -93,6 +94,18 @@ CacheMode::CacheMode(int host)
 
 CacheMode::~CacheMode() {
     GroupCount() = {};
+}
+
+void CacheMode::Learn() {
+    for (int query = 0; query < 2; ++query) {
+        std::vector<DWORD> slots = MarkedSlots();
+        DeviceLibraryRecords records;
+        char address[64] = {};
+        std::strncpy(address, address_.c_str(), sizeof address - 1);
+        ASSERT_EQ(
+            QueryDeviceByDeviceLibrary(0x1C03, address, printer_.Name().c_str(), devOption_, slots, true, records), 0);
+    }
+    web_.ForgetJournal();
 }
 
 void CacheMode::Stamps(const std::vector<std::string>& stamps) const {

@@ -56,6 +56,9 @@ protected:
 
     std::vector<DWORD> MarkedSlots() const { return std::vector<DWORD>(6, 2); }
 
+    /// The device library stores its records in the user's cache, as a capability check before the job has done.
+    void Learn();
+
     AttachedModel model_;
     TestPrinter printer_;
     SimulatedDeviceLibrary library_;

@@ -33,20 +33,6 @@ protected:
             [](WebDeviceScenario& scenario) { scenario.records["OAPIGetSingleSignOnInfo"] = SingleSignOnAnswer(); });
     }
 
-    /// The device library stores its records in the user's cache, as a capability check before the job has done.
-    void Learn() {
-        for (int query = 0; query < 2; ++query) {
-            std::vector<DWORD> slots = MarkedSlots();
-            DeviceLibraryRecords records;
-            char address[64] = {};
-            std::strncpy(address, address_.c_str(), sizeof address - 1);
-            ASSERT_EQ(
-                QueryDeviceByDeviceLibrary(0x1C03, address, printer_.Name().c_str(), devOption_, slots, true, records),
-                0);
-        }
-        web_.ForgetJournal();
-    }
-
     int SignOn(int& status, const SecurityProvider& provider = FakeProvider::Get()) {
         const UniqueOAPICom com(CreateOAPICom());
         AuthMethod method{};
@@ -175,20 +161,6 @@ protected:
         settings_.nUserType = 1;
         settings_.nOutputMethod = 3;
         wcscpy_s(settings_.szUserName, L"j\u00FCrgen");
-    }
-
-    /// The device library stores its records in the user's cache, as a capability check before the job has done.
-    void Learn() {
-        for (int query = 0; query < 2; ++query) {
-            std::vector<DWORD> slots = MarkedSlots();
-            DeviceLibraryRecords records;
-            char address[64] = {};
-            std::strncpy(address, address_.c_str(), sizeof address - 1);
-            ASSERT_EQ(
-                QueryDeviceByDeviceLibrary(0x1C03, address, printer_.Name().c_str(), devOption_, slots, true, records),
-                0);
-        }
-        web_.ForgetJournal();
     }
 
     DocDMode settings_{};
