@@ -399,8 +399,13 @@ void AddBookletMarks(PictureSet& set) {
     set.Pair(kBookletFoldLeft, 6, 6, [](Canvas& canvas) {
         canvas.Polygon({{0, 0}, {6, 3}, {0, 6}}, Ink::BookletEdge);
     });
-    set.Pair(kBookletEdgeTop, 68, 4, [](Canvas& canvas) { canvas.Fill({0, 0, 68, 4}, Ink::BookletEdge); });
-    set.Pair(kBookletEdgeLeft, 4, 50, [](Canvas& canvas) { canvas.Fill({0, 0, 4, 50}, Ink::BookletEdge); });
+    // The open edge of the folded sheets: the edges of the leaves, one above the other, light on the dark tile.
+    set.Pair(kBookletEdgeTop, 68, 4, [](Canvas& canvas) {
+        for (int y = 0; y < 4; ++y) canvas.Fill({0, y, 68, 1}, y % 2 ? Ink::White : Ink::Seam);
+    });
+    set.Pair(kBookletEdgeLeft, 4, 50, [](Canvas& canvas) {
+        for (int x = 0; x < 4; ++x) canvas.Fill({x, 0, 1, 50}, x % 2 ? Ink::White : Ink::Seam);
+    });
 
     // Seen from its edge with the spine at the left, then mirrored or turned to the bound side.
     for (int side = 0; side < 4; ++side) {

@@ -393,7 +393,9 @@ const DialogDescriptor& CopyProtectDriverPopup() {
                 TextEdit(IDC_CP_OWN_TEXT, "CPDE_Custom", DOC_FIELD(szCPText))
                     .Limit(kOwnTextLength)
                     .Commits(Commit::AtEnd)
-                    .EnabledIf(HasOwnTextStamp)
+                    // Shown only for the stamp of one's own: an empty box under every other stamp would ask for
+                    // a text that nothing prints.
+                    .ShownIf(HasOwnTextStamp)
                     .Help(5835),
                 Combo(IDC_CP_FONT, "CPDE_Font", DOC_FIELD(szCPFontName), FaceOptions)
                     .Label(IDC_CP_FONT_LABEL)
