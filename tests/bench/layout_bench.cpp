@@ -50,7 +50,7 @@ Rows MeasureGrowth(const std::string& name, const TicketSetting& layout) {
     const JobFile shorter(TextJob(kPages, layout));
     const JobFile longer(TextJob(10 * kPages, layout));
     return {
-        {name + ", 10,000 pages", PrintMilliseconds(longer.path, L"A", 1), "1,000 pages",
+        {name + ", 10,000 pages", PrintMilliseconds(longer.path, L"A"), "1,000 pages",
          PrintMilliseconds(shorter.path, L"A"), 12},
         {name + ", peak memory at 10,000 pages", PrintPeakMegabytes(longer.path, L"A"), "1,000 pages",
          PrintPeakMegabytes(shorter.path, L"A"), 2, "MB"},

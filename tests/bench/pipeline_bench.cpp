@@ -54,7 +54,7 @@ Rows MeasureGrowth() {
     const JobFile shorter(TextJob(kPages));
     const JobFile longer(TextJob(10 * kPages));
     return {
-        {"10,000 pages, all filters off", PrintMilliseconds(longer.path, kAllFilters, 1), "1,000 pages",
+        {"10,000 pages, all filters off", PrintMilliseconds(longer.path, kAllFilters), "1,000 pages",
          PrintMilliseconds(shorter.path, kAllFilters), 12},
         {"Peak memory, 10,000 pages", PrintPeakMegabytes(longer.path, kAllFilters), "1,000 pages",
          PrintPeakMegabytes(shorter.path, kAllFilters), 2, "MB"},
