@@ -138,8 +138,8 @@ struct DialogDescriptor {
     bool checkAfterDefaults = true;  // when Defaults took anything, a constraint pass follows
     // Defaults only puts the defaults into the controls; they reach the settings when the popup is accepted.
     bool defaultsOnlyShown = false;
-    // A popup that marks its opener's sheet changed at every change that stands, and not only when it is accepted.
-    // Every popup of the job's settings tells the favourites of its opener at once.
+    // A popup that marks its opener's sheet changed, and tells its favourites, at every change that stands, and not
+    // only when it is accepted.
     bool marksOpener = false;
 
     // A page laid into another page, as the child of My Tab: besides its own rows it has those rows of these pages
