@@ -12,6 +12,7 @@
 namespace orbelis::ui {
 
 inline constexpr int kIconItemHeight = 16;
+inline constexpr int kIconItemMargin = 20;  // the room that an entry's icon takes before its text
 inline constexpr int kPictureItemHeight = 32;
 inline constexpr int kNoIcon = 0;
 

@@ -321,11 +321,9 @@ void Dialog::MarkChanged(bool tellPanes) {
     const DialogKind kind = descriptor_.kind;
     if (!MayChange() || kind == DialogKind::ChildPage) return;
     if (kind == DialogKind::Popup) {
-        // The favourites of the page that opened the popup no longer name the settings; the sheet counts as changed
-        // only when the popup is accepted, unless it says otherwise.
-        Dialog* page = OpeningPage();
-        if (page && descriptor_.marksOpener) return page->MarkChanged(tellPanes);
-        if (page && tellPanes) page->TellPanes();
+        // The page that opened the popup counts its OK as a change, and only then do its favourites no longer name
+        // the settings: a Cancel gives back what a favourite gave. A popup that says so marks the page at once.
+        if (Dialog* page = descriptor_.marksOpener ? OpeningPage() : nullptr) page->MarkChanged(tellPanes);
         return;
     }
     // The page that hosts this one marks the real sheet, and tells its panes.

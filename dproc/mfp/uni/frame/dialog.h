@@ -115,8 +115,8 @@ public:
     void Show(int controlId);
 
     // Enables the sheet's Apply button and, unless `tellPanes` is false, tells the panes, so that the favourites no
-    // longer name the settings. A popup of the job's settings only tells the favourites of the page that opened it,
-    // whose sheet counts as changed when the popup is accepted (or at once with DialogDescriptor::marksOpener).
+    // longer name the settings. A popup of the job's settings leaves that to the page that opened it, which counts
+    // the popup's OK as a change (or marks the page at once with DialogDescriptor::marksOpener).
     void MarkChanged(bool tellPanes = true);
 
     // The page of the sheet that opened this popup, directly or through other popups; null for a page, or a popup

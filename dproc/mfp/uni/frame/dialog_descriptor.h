@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialogs/help.h"
 #include "common/sheet/page_context.h"
 #include "dproc/mfp/uni/frame/row.h"
 
@@ -103,6 +104,9 @@ struct PageHabits {
     bool destroyAnswer = false;  // what the page answers to WM_DESTROY
 };
 
+// The help of the Defaults button, where a dialog gives it none of its own.
+inline constexpr int kDefaultsHelpTopic = 9510;
+
 struct DialogDescriptor {
     DialogKind kind = DialogKind::Popup;
     int id = 0;      // of the template, the hints and the device library's hook
@@ -111,6 +115,8 @@ struct DialogDescriptor {
     std::string_view texts;         // section of the data file
     std::string_view caption = {};  // its key there, where that is not the section's name
     int helpTopic = kNoHelp;
+    int defaultsHelpTopic = kDefaultsHelpTopic;
+    HelpTable otherHelp = {};               // of the controls that are no row's
     std::wstring_view diagnosticName = {};  // empty: Help never runs the layout diagnostic
     int logo = 0;                           // that the device library paints on a page
 
@@ -132,8 +138,8 @@ struct DialogDescriptor {
     bool checkAfterDefaults = true;  // when Defaults took anything, a constraint pass follows
     // Defaults only puts the defaults into the controls; they reach the settings when the popup is accepted.
     bool defaultsOnlyShown = false;
-    // A popup that marks its opener's sheet changed at every change that stands, and not only when it is accepted.
-    // Every popup of the job's settings tells the favourites of its opener at once.
+    // A popup that marks its opener's sheet changed, and tells its favourites, at every change that stands, and not
+    // only when it is accepted.
     bool marksOpener = false;
 
     // A page laid into another page, as the child of My Tab: besides its own rows it has those rows of these pages
@@ -166,6 +172,9 @@ struct DialogDescriptor {
     // And then those of the pages that it hosts.
     std::vector<const Row*> RowsWithHosted() const;
 };
+
+// What WM_HELP and WM_CONTEXTMENU show for each control: that of its row, of the hosted pages' rows, and the rest.
+HelpTable HelpTableOf(const DialogDescriptor& descriptor);
 
 // The body of every dialog procedure. The parameter of WM_INITDIALOG is the PageContext.
 INT_PTR RunDialogMessage(const DialogDescriptor& (*descriptor)(), HWND window, UINT message, WPARAM wParam,

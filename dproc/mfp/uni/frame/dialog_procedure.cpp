@@ -26,8 +26,6 @@
 namespace orbelis::ui {
 namespace {
 
-constexpr int kDefaultsHelpTopic = 9510;
-
 // Bound once for each model, since a library that is missing would be searched for at every message.
 struct DeviceHooks {
     decltype(&DDProc_DlgProc) dialogProc = SIBLING_EXPORT(Sibling::Device, DDProc_DlgProc);
@@ -40,19 +38,6 @@ std::optional<INT_PTR> AskDeviceLibrary(int dialogId, HWND window, UINT message,
     BOOL handled = FALSE;
     const INT_PTR result = hook(dialogId, window, message, wParam, lParam, &handled);
     return handled ? std::optional(result) : std::nullopt;
-}
-
-HelpTable HelpTableOf(const DialogDescriptor& descriptor) {
-    HelpTable table{{IDC_DEFAULTS, kDefaultsHelpTopic},
-                    {IDC_HINT_ICON, kNoHelp},
-                    {IDC_HINT_TEXT, kNoHelp},
-                    {IDC_SEPARATOR, kNoHelp}};
-    for (const Row* row : descriptor.RowsWithHosted()) {
-        for (const RowControl& control : row->controls) {
-            table.push_back({control.id, control.helpTopic.value_or(row->helpTopic)});
-        }
-    }
-    return table;
 }
 
 void OnHelpButton(Dialog& dialog) {
@@ -255,6 +240,20 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
 }
 
 }  // namespace
+
+HelpTable HelpTableOf(const DialogDescriptor& descriptor) {
+    HelpTable table{{IDC_DEFAULTS, descriptor.defaultsHelpTopic},
+                    {IDC_HINT_ICON, kNoHelp},
+                    {IDC_HINT_TEXT, kNoHelp},
+                    {IDC_SEPARATOR, kNoHelp}};
+    table.insert(table.end(), descriptor.otherHelp.begin(), descriptor.otherHelp.end());
+    for (const Row* row : descriptor.RowsWithHosted()) {
+        for (const RowControl& control : row->controls) {
+            table.push_back({control.id, control.helpTopic.value_or(row->helpTopic)});
+        }
+    }
+    return table;
+}
 
 INT_PTR RunDialogMessage(const DialogDescriptor& (*descriptor)(), HWND window, UINT message, WPARAM wParam,
                          LPARAM lParam) noexcept {

@@ -5,9 +5,11 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "common/dialogs/controls.h"
+#include "common/dialogs/item_painting.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/resource_libraries.h"
+#include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -182,7 +184,13 @@ const DialogDescriptor& AuthenticationServerPopup() {
                                   &ModelCapabilities::bExpenseCodePassword, kMaxExpenseCodeLength, 13240),
             },
         .opening = {.hint = false, .fits = {FitServer}},
-        .onOpen = FoldAbsentFields,
+        // The server list keeps its usual keyboard interface; a server's name that is too wide shows whole in a tip.
+        .extendedCombos = false,
+        .onOpen =
+            [](Dialog& dialog) {
+                FoldAbsentFields(dialog);
+                SubclassPageCombo(dialog.Window(), IDC_AUTH_SERVER, kIconItemMargin);
+            },
         .onMessage = OnMessage,
     };
     return popup;

@@ -372,6 +372,7 @@ DialogDescriptor FormList(int templateId, Rows rows) {
         .hookId = 119,
         .texts = "Dlg_OverlayInfo",
         .helpTopic = 4010,
+        .defaultsHelpTopic = 4130,
         .rows = std::move(rows),
         .records = {Working(LoadDetails)},
         .opening = {.fits = {CheckStoredOverlayForm}},

@@ -4,7 +4,6 @@
 
 #include "base/text.h"
 #include "common/dialogs/controls.h"
-#include "common/dialogs/help.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -154,10 +153,12 @@ bool StoreEasySet(Dialog& dialog, bool withOptions) {
 
 struct HelpTopics {
     int popup, name, comment, icon, shared;
+    int defaults = kDefaultsHelpTopic;
 };
 
 constexpr HelpTopics kPlainHelp{9595, 9600, 9610, 9630, 9620};
-constexpr HelpTopics kOptionsHelp{9596, 9601, 9611, 9631, 9621};
+// With the options, Defaults clears them, and its help says so.
+constexpr HelpTopics kOptionsHelp{9596, 9601, 9611, 9631, 9621, 9643};
 constexpr EasySetOptionHelp kSaveOptionsHelp{.group = 9632, .first = 9633, .step = 1, .all = 9642};
 
 Rows EntryRows(const HelpTopics& help) {
@@ -198,33 +199,16 @@ Rows EntryRows(const HelpTopics& help) {
     };
 }
 
-// With the options, Defaults clears them, and its help says so.
-constexpr int kClearOptionsHelp = 9643;
-
-std::optional<INT_PTR> AnswerDefaultsHelp(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND control = nullptr;
-    UINT command = HELP_WM_HELP;
-    if (message == WM_HELP) {
-        control = static_cast<HWND>(reinterpret_cast<const HELPINFO*>(lParam)->hItemHandle);
-    } else if (message == WM_CONTEXTMENU) {
-        control = reinterpret_cast<HWND>(wParam);
-        command = HELP_CONTEXTMENU;
-    }
-    if (!control || control != dialog.Control(IDC_DEFAULTS)) return std::nullopt;
-    ShowControlHelp(control, command, {{IDC_DEFAULTS, kClearOptionsHelp}});
-    return TRUE;
-}
-
 DialogDescriptor Describe(int templateId, std::string_view texts, const HelpTopics& help, bool withOptions) {
     return {
         .id = templateId,
         .texts = texts,
         .helpTopic = help.popup,
+        .defaultsHelpTopic = help.defaults,
         .rows = withOptions ? EntryRows(help) + EasySetOptionRows(kSaveOptionsHelp) : EntryRows(help),
         .records = {Working(LoadEntry), Working(LoadOptions, ClearEasySetOptions)},
         .cancelRestores = false,
         .onAccept = [withOptions](Dialog& dialog) { return StoreEasySet(dialog, withOptions); },
-        .onMessage = withOptions ? AnswerDefaultsHelp : nullptr,
     };
 }
 

@@ -185,7 +185,7 @@ bool SelectCurrentWatermark(Dialog& dialog) {
     const WatermarkEntry& entry = work.entries[work.current];
     if (entry.watermark.szWmkTitle[0] != L'\0') settings.WmkInfo = entry.watermark;
     work.currentPublic = entry.isPublic;
-    if (Dialog* opener = Dialog::Of(GetParent(dialog.Window())); opener && moved) opener->MarkChanged();
+    if (Dialog* page = dialog.OpeningPage(); page && moved) page->MarkChanged();
     return false;
 }
 

@@ -96,23 +96,10 @@ void PaintNotice(Dialog& child, const MyTabSheet& state) {
     }
 }
 
-// The notice's icon and text have the help of its button; they are no row's.
-bool ShowNoticeHelp(HWND control, UINT command) {
-    const int id = GetDlgCtrlID(control);
-    if (id != IDC_MY_TAB_NOTICE_ICON && id != IDC_MY_TAB_NOTICE_TEXT) return false;
-    ShowControlHelp(control, command, {{id, kNoticeHelpTopic}});
-    return true;
-}
-
 std::optional<INT_PTR> OnChildMessage(Dialog& child, UINT message, WPARAM wParam, LPARAM lParam) {
     MyTabSheet& state = MyTabOf(child);
     switch (message) {
         case WM_PAINT: PaintNotice(child, state); return TRUE;
-        case WM_HELP:
-            if (!ShowNoticeHelp(static_cast<HWND>(reinterpret_cast<const HELPINFO*>(lParam)->hItemHandle),
-                                HELP_WM_HELP))
-                return std::nullopt;
-            return FALSE;
         case WM_DRAWITEM:
             if (wParam != IDC_MY_TAB_NOTICE_ICON) return std::nullopt;
             DrawHintIcon(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
@@ -179,6 +166,8 @@ const DialogDescriptor& MyTabChildPage() {
         .texts = "Property_MT1",
         .caption = "Prop_MyTab1",
         .helpTopic = kHelpTopic,
+        // The notice's icon and text have the help of its button.
+        .otherHelp = {{IDC_MY_TAB_NOTICE_ICON, kNoticeHelpTopic}, {IDC_MY_TAB_NOTICE_TEXT, kNoticeHelpTopic}},
         .rows = NoticeRows(),
         .records = {Working(NoticeChoiceOf)},
         .opening = {.fits = HomeFits()},

@@ -13,7 +13,6 @@ namespace {
 
 // A list that the system proposes to make taller than this has a large font, and keeps its height.
 constexpr UINT kMaxSmallItemHeight = 20;
-constexpr int kIconMargin = 20;
 
 const OptionRecord* OptionAt(HWND combo, int index) {
     const LRESULT data = ComboBox_GetItemData(combo, index);
@@ -169,7 +168,7 @@ std::optional<ListDiagnosis> Combo::DiagnoseAsList() const {
         feature.substr(0, feature.size() - (feature.ends_with(kListSuffix) ? kListSuffix.size() : 0));
     const int pictureMargin = LOWORD(GetDialogBaseUnits()) + kPictureItemHeight;
     return ListDiagnosis{FromAnsi(name) + L" Combo", itemHeight_ == kPictureItemHeight ? pictureMargin
-                                                     : painter_                        ? kIconMargin
+                                                     : painter_                        ? kIconItemMargin
                                                                                        : 0};
 }
 

@@ -254,8 +254,8 @@ TEST_F(Page, APopupCountsOnlyAfterOk) {
         EXPECT_EQ(GetSettingsToDraw(sheet_.Context(), true)->nPrintPosition,
                   button == IDOK ? kPositionBackEdge : before);
         EXPECT_EQ(sheet_.IsApplyEnabled(), button == IDOK);
-        // The favourites hear of each change in the popup at once, and of the popup's OK.
-        EXPECT_EQ(Changes(user), button == IDOK ? 3 : 1);
+        // The favourites hear of the popup's OK only: after Cancel the settings are what a favourite gave them.
+        EXPECT_EQ(Changes(user), button == IDOK ? 1 : 0);
     }
 }
 

@@ -75,6 +75,21 @@ TEST_F(Fonts, DefaultsBringBackTheWholeTable) {
     EXPECT_EQ(settings_.SubFontEntryNum, defaults.SubFontEntryNum);
 }
 
+// The lines of the substitution table are six pixels lower than the system proposes, and never lower than 16.
+TEST_F(Fonts, TheSubstitutionLinesTakeTheirHeightFromTheProposedOne) {
+    Run([](DialogUser user) {
+        struct Case {
+            UINT proposed, height;
+        };
+        for (const auto [proposed, height] : {Case{30, 24}, Case{23, 17}, Case{22, 16}, Case{13, 16}}) {
+            MEASUREITEMSTRUCT item{.CtlType = ODT_LISTBOX, .CtlID = IDC_SUBSTITUTIONS, .itemHeight = proposed};
+            SendMessageW(user.Window(), WM_MEASUREITEM, IDC_SUBSTITUTIONS, reinterpret_cast<LPARAM>(&item));
+            EXPECT_EQ(item.itemHeight, height) << proposed;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(Fonts, IsPhotographed) {
     RunOnOwnBlock([](DialogUser user) {
         user.Pick(IDC_SUBSTITUTIONS, 0);

@@ -333,6 +333,14 @@ TEST_F(AuthenticationPage, TheServerIsKeptOnlyForARegisteredUserWhomAServerAuthe
     }
 }
 
+// The server list keeps the keyboard interface of a plain list: the arrow keys choose, F4 opens it.
+TEST_F(AuthenticationPage, TheServerListKeepsItsUsualKeyboardInterface) {
+    Run(ui::OpenAuthenticationSVDlg, [](DialogUser user) {
+        EXPECT_FALSE(SendDlgItemMessageW(user.Window(), IDC_AUTH_SERVER, CB_GETEXTENDEDUI, 0, 0));
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(AuthenticationPage, TheDevicesServerNamesRenameTheEntriesAndTheDeviceItselfIsOfferedOnlyWhereChosen) {
     OAPICom* com = CreateOAPICom();
     const ScopeExit release([com] { DeleteOAPICom(com); });

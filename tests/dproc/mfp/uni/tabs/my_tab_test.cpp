@@ -48,6 +48,26 @@ int LineOfKey(HWND list, int key) {
     return -1;
 }
 
+// Counts the waiting windows that come and go while it lives: those that hold the progress bar of a rebuild.
+class WaitingWindows {
+public:
+    WaitingWindows() { count_ = 0; }
+    ~WaitingWindows() { UnhookWindowsHookEx(hook_); }
+    WaitingWindows(const WaitingWindows&) = delete;
+    WaitingWindows& operator=(const WaitingWindows&) = delete;
+
+    int Shown() const { return count_; }
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_DESTROYWND && GetDlgItem(reinterpret_cast<HWND>(wParam), IDC_MY_TAB_PROGRESS)) ++count_;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline int count_ = 0;
+    HHOOK hook_ = SetWindowsHookExW(WH_CBT, Watch, nullptr, GetCurrentThreadId());
+};
+
 TEST_F(MyTab, MyTabComesFirstWithTheLayoutOfTheDataFile) {
     const DialogUser page = Open(kMyTab);
     const HWND tabs = PropSheet_GetTabControl(window_);
@@ -83,8 +103,10 @@ TEST_F(MyTab, ACopyChangesTheSettingOfItsOriginalAndMarksTheSheet) {
     EXPECT_EQ(std::tuple(applied.nOrientation, applied.nCopies), std::tuple(2, 3));
 }
 
+// The customise dialog makes the copies anew without a waiting window.
 TEST_F(MyTab, AControlAddedInTheCustomiseDialogIsThereWhenTheSheetOpensAgain) {
     const DialogUser page = Open(kMyTab);
+    const WaitingWindows waiting;
     Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
            [](DialogUser popup) {
                EXPECT_EQ(popup.ShownTab(IDC_MY_TAB_HOME_TABS), kBasicGroup);
@@ -100,6 +122,7 @@ TEST_F(MyTab, AControlAddedInTheCustomiseDialogIsThereWhenTheSheetOpensAgain) {
                popup.Click(IDOK);
            });
     EXPECT_TRUE(Copies(page).IsShown(IDC_TRAY));
+    EXPECT_EQ(waiting.Shown(), 0);
     EXPECT_THAT(StoredLayout(printer_.Handle()),
                 ElementsAre(IDC_ORIENTATION_LABEL, IDC_PAPER_LABEL, IDC_TRAY_LABEL, -1, IDC_COPIES_LABEL, 0));
 
@@ -131,6 +154,29 @@ TEST_F(MyTab, ABadEntryInACopyKeepsMyTabInFront) {
     Copies(page).Type(IDC_COPIES, L"0");
     EXPECT_EQ(GoTo(kBasicTab).Window(), page.Window());
     EXPECT_THAT(boxes_.Take(), testing::SizeIs(1));
+}
+
+// What the sheet tells the page that the copies hear.
+std::vector<UINT> heardNotices;
+
+LRESULT CALLBACK HearNotices(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR sheet) {
+    const auto* header = message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam) : nullptr;
+    if (header && header->hwndFrom == reinterpret_cast<HWND>(sheet)) heardNotices.push_back(header->code);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// The copies stand for the page: every notice of the sheet reaches them, but Apply, which the page does itself.
+TEST_F(MyTab, TheSheetsNoticesButApplyReachTheCopies) {
+    const DialogUser page = Open(kMyTab);
+    const HWND copies = Copies(page).Window();
+    heardNotices.clear();
+    SetWindowSubclass(copies, HearNotices, 1, reinterpret_cast<DWORD_PTR>(window_));
+    for (const UINT code : {PSN_SETACTIVE, PSN_APPLY, PSN_QUERYCANCEL, PSN_RESET, PSN_KILLACTIVE}) {
+        NMHDR notice{.hwndFrom = window_, .idFrom = 0, .code = code};
+        SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    }
+    RemoveWindowSubclass(copies, HearNotices, 1);
+    EXPECT_THAT(heardNotices, ElementsAre(PSN_SETACTIVE, PSN_QUERYCANCEL, PSN_RESET, PSN_KILLACTIVE));
 }
 
 // Each copy is left as its own tab would be: the Cover Page tab can always be left.
@@ -262,8 +308,10 @@ private:
     UINT_PTR timer_ = SetTimer(nullptr, 0, 100, Press);
 };
 
+// My Tab is made anew as it comes to the front, without a waiting window.
 TEST_F(MyTab, AnItemAddedFromAnotherTabsMenuIsThereWhenMyTabIsShownAgain) {
     const DialogUser basic = Open(kBasicTab);
+    const WaitingWindows waiting;
     const HWND tray = GetDlgItem(basic.Window(), IDC_TRAY);
     RECT place{};
     GetWindowRect(tray, &place);
@@ -276,10 +324,13 @@ TEST_F(MyTab, AnItemAddedFromAnotherTabsMenuIsThereWhenMyTabIsShownAgain) {
     EXPECT_THAT(StoredLayout(printer_.Handle()),
                 ElementsAre(IDC_ORIENTATION_LABEL, IDC_PAPER_LABEL, IDC_TRAY_LABEL, -1, IDC_COPIES_LABEL, 0));
     EXPECT_TRUE(Copies(GoTo(kMyTab)).IsShown(IDC_TRAY));
+    EXPECT_EQ(waiting.Shown(), 0);
 }
 
+// A copy's menu makes the copies anew at once, with a waiting window meanwhile.
 TEST_F(MyTab, AnItemRemovedThroughTheMenuOfItsCopyGoesAtOnce) {
     const DialogUser page = Open(kMyTab);
+    const WaitingWindows waiting;
     const HWND copies = Copies(page).Window();
     const HWND paper = GetDlgItem(copies, IDC_PAPER);
     RECT place{};
@@ -293,6 +344,7 @@ TEST_F(MyTab, AnItemRemovedThroughTheMenuOfItsCopyGoesAtOnce) {
     EXPECT_THAT(StoredLayout(printer_.Handle()), ElementsAre(IDC_ORIENTATION_LABEL, -1, IDC_COPIES_LABEL, 0));
     EXPECT_FALSE(GetDlgItem(Copies(page).Window(), IDC_PAPER));
     EXPECT_TRUE(Copies(page).IsShown(IDC_PORTRAIT));
+    EXPECT_EQ(waiting.Shown(), 1);
 }
 
 }  // namespace

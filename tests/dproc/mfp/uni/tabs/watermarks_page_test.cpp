@@ -86,6 +86,18 @@ TEST_F(WatermarksTab, APlacePastTheListBecomesTheFirstAndMarksThePageChanged) {
     EXPECT_EQ(TextOf(Settings().WmkInfo.szWmkTitle), first);
 }
 
+// The popup, too, takes the first watermark for a place past its list, and tells the sheet so at once: Cancel puts the
+// settings back, and Apply still stands.
+TEST_F(WatermarksTab, ThePopupMarksTheSheetChangedWhenItMovesAPlacePastItsList) {
+    Input().bWmk = 1;
+    const DialogUser page = OpenWatermarks();
+    Press(PSBTN_APPLYNOW);
+    ASSERT_FALSE(IsApplyEnabled());
+    Settings().wWmkListPos = 400;
+    Within([&] { page.Click(IDC_WATERMARK_EDIT); }, [](DialogUser popup) { popup.Click(IDCANCEL); });
+    EXPECT_TRUE(IsApplyEnabled());
+}
+
 TEST_F(WatermarksTab, AWatermarkMadeInThePopupIsChosenAndKept) {
     const DialogUser page = OpenWatermarks();
     page.Click(IDC_WATERMARK);

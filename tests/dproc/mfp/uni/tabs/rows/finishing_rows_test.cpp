@@ -2,6 +2,7 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
+#include "dproc/mfp/uni/view/preset_pane.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/perfect_binding.h"
@@ -133,6 +134,28 @@ TEST_F(FinishingPage, AnOutputTrayKeepsTheLow16BitsOfItsValue) {
     EXPECT_EQ(settings_.nOutBin, 12);
     EXPECT_EQ(page.Chosen(IDC_OUTPUT_TRAY), kWideValue);
     EXPECT_TRUE(sheet_.LeavePage());
+}
+
+// Staples that the page turns to the binding as it comes to the front mark the sheet changed; the chosen favourite
+// stays chosen unless it applies the paper settings.
+TEST_F(FinishingPage, StaplesTurnedToTheBindingUnchooseOnlyAFavouriteThatAppliesThePaperSettings) {
+    auto& staples = capabilities_.pStapleList;
+    ASSERT_GE(staples.size(), 2u);
+    for (BindingEdgeRule& rule : staples[0].edgeRules) rule = {.replaces = true, .replacement = staples[1].nValue};
+    for (const uint8_t paper : {0, 1}) {
+        const ui::SheetUse use(*sheet_.Context());
+        settings_.nBinding = kBindingLeft;
+        settings_.bStaple = 1;
+        settings_.nStapleMode = static_cast<uint8_t>(staples[0].nValue);
+        ui::EasySetList& favourites = ui::SheetEasySetList(sheet_.Context());
+        ASSERT_FALSE(favourites.presets.empty());
+        favourites.current = &favourites.presets.front();
+        favourites.current->header.switches.paper = paper;
+        Open();
+        EXPECT_EQ(settings_.nStapleMode, staples[1].nValue);
+        EXPECT_TRUE(sheet_.IsApplyEnabled()) << int{paper};
+        EXPECT_EQ(favourites.current != nullptr, paper == 0) << int{paper};
+    }
 }
 
 TEST_F(FinishingPage, DefaultsChangeNothingWhenAllIsAtItsDefault) {

@@ -1,0 +1,43 @@
+// The help that WM_HELP and WM_CONTEXTMENU give a control: the dialog's own, also for the controls that are no row's.
+#include <gmock/gmock.h>
+
+#include "dproc/mfp/uni/frame/dialog_descriptor.h"
+#include "dproc/mfp/uni/popups/fonts.h"
+#include "dproc/mfp/uni/popups/overlay_form_list.h"
+#include "dproc/mfp/uni/popups/save_easy_set.h"
+#include "dproc/mfp/uni/tabs/my_tab_page.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/my_tab.h"
+
+namespace orbelis::test {
+namespace {
+
+// WinHelp takes the first pair of a control.
+int TopicOf(const ui::HelpTable& table, int controlId) {
+    const auto found = std::ranges::find(table, controlId, &ui::HelpPair::controlId);
+    return found == table.end() ? 0 : found->topic;
+}
+
+TEST(HelpTables, EachDialogGivesItsOwnHelpOfDefaultsAndOfItsOtherControls) {
+    struct Case {
+        const char* dialog;
+        const ui::DialogDescriptor& (*descriptor)();
+        int controlId;
+        int topic;
+    };
+    const Case cases[] = {
+        {"fonts", ui::FontsPopup, IDC_DEFAULTS, 9510},
+        {"save favourite with options", ui::SaveEasySetOptionsPopup, IDC_DEFAULTS, 9643},
+        {"overlay form list", ui::OverlayFormListPopup, IDC_DEFAULTS, 4130},
+        {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_HELP, 202},
+        {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_ICON, 202},
+        {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_TEXT, 202},
+        {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_HIDE, 203},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TopicOf(ui::HelpTableOf(c.descriptor()), c.controlId), c.topic) << c.dialog << ", " << c.controlId;
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test

@@ -1,0 +1,61 @@
+// A popup offers every message to the device library before it does anything itself, and only once.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "dproc/mfp/uni/popups/fonts.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/fonts.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/siblings/sibling_doubles.h"
+
+namespace orbelis::test {
+namespace {
+
+constexpr UINT kHookLineHeight = 41;
+
+struct HookRecord {
+    std::vector<std::pair<UINT, WPARAM>> messages;
+    LONG_PTR contextAtInit = -1;  // the popup's DWLP_USER when the hook saw WM_INITDIALOG
+};
+
+HookRecord record;
+
+// Sees everything, and answers the measuring of the substitution lines itself.
+INT_PTR WINAPI DeviceHook(DWORD dialogId, HWND window, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
+    *handled = FALSE;
+    if (dialogId != IDD_FONTS) return 0;
+    record.messages.emplace_back(message, wParam);
+    if (message == WM_INITDIALOG) record.contextAtInit = GetWindowLongPtrW(window, DWLP_USER);
+    auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (message == WM_MEASUREITEM && item.CtlID == IDC_SUBSTITUTIONS) {
+        item.itemHeight = kHookLineHeight;
+        *handled = TRUE;
+        return TRUE;
+    }
+    return 0;
+}
+
+class DeviceHookOfAPopup : public PopupTest<ui::OpenFontsDlg> {
+protected:
+    DeviceHookOfAPopup() {
+        record = {};
+        SiblingDoubles()["DDProc_DlgProc"] = reinterpret_cast<void*>(&DeviceHook);
+    }
+    ~DeviceHookOfAPopup() override { SiblingDoubles().clear(); }
+};
+
+TEST_F(DeviceHookOfAPopup, ComesFirstForEveryMessageAndOnlyOnce) {
+    LRESULT lineHeight = 0;
+    Run([&](DialogUser user) {
+        lineHeight = SendDlgItemMessageW(user.Window(), IDC_SUBSTITUTIONS, LB_GETITEMHEIGHT, 0, 0);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(std::ranges::count(record.messages, WM_INITDIALOG, &std::pair<UINT, WPARAM>::first), 1);
+    EXPECT_EQ(record.contextAtInit, 0) << "before the popup keeps its context";
+    EXPECT_EQ(lineHeight, kHookLineHeight) << "what the hook answers, the popup does not answer again";
+    EXPECT_EQ(std::ranges::count(record.messages, std::pair<UINT, WPARAM>(WM_COMMAND, IDCANCEL)), 1);
+}
+
+}  // namespace
+}  // namespace orbelis::test
