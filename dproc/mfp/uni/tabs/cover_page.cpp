@@ -119,6 +119,7 @@ Number InsertPageRow(int editId, std::string_view feature, Setting setting, Rang
         .RangeLabel(editId + 2)
         .RangeMessage(kInsertPageRangeMessage)
         .Commits(Commit::CheckedOnLeave)
+        .LeavesPresets()
         .EnabledIf(IsOn(cover))
         .Help(help);
 }
