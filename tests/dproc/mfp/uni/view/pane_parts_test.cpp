@@ -216,5 +216,45 @@ TEST_F(FeatureIconsTest, LaysTheOutputMethodOverThePrinter) {
     EXPECT_EQ(Plan()[0]->tips, std::vector{9});
 }
 
+// Until the device has told its header and footer settings the cell follows the switch; then it says what the job
+// prints: what it asks for itself, and what the device's setting that it names holds.
+TEST_F(FeatureIconsTest, HeadersAndFootersFollowTheDevicesSettingsOnceTheyAreKnown) {
+    const VariantSwitch variant{{{"_PRP_SYNCMP_TYPE1", true}}};
+    capabilities_.bHeaderFooter = true;
+    ui::DeviceHeaderFooters device{.fetched = true};
+    device.details[1].footer.jobNumber = true;
+    struct Case {
+        const ui::DeviceHeaderFooters* device;
+        bool none;       // the device said that it has no settings
+        uint8_t on;      // bHeadFooter
+        uint8_t header;  // bHFE_PrintHeader
+        int16_t named;   // nHFE_DevSetting
+        BitmapPair picture;
+        int tip;
+    };
+    const Case cases[] = {
+        {nullptr, false, 1, 0, 2, icons::kHeaderAndFooter, 234},
+        {nullptr, false, 0, 0, 2, icons::kHeaderFooterNone, 233},
+        {&device, true, 1, 0, 2, icons::kHeaderFooterNone, 229},
+        {&device, false, 1, 0, 2, icons::kFooterOnly, 235},
+        {&device, false, 1, 1, 2, icons::kHeaderAndFooter, 234},
+        {&device, false, 1, 1, 1, icons::kHeaderOnly, 236},
+        {&device, false, 1, 0, 1, icons::kHeaderFooterNone, 233},
+        {&device, false, 0, 1, 2, icons::kHeaderFooterNone, 233},
+    };
+    for (const Case& c : cases) {
+        device.none = c.none;
+        settings_.bHeadFooter = c.on;
+        settings_.bHFE_PrintHeader = c.header;
+        settings_.bHFE_PrintFooter = 0;
+        settings_.nHFE_DevSetting = c.named;
+        const auto cell =
+            ui::PlanFeatureIcons({.settings = settings_, .capabilities = capabilities_, .headerFooters = c.device})[14];
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->pictures, std::vector{c.picture}) << "case " << &c - cases;
+        EXPECT_EQ(cell->tips, std::vector{c.tip}) << "case " << &c - cases;
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test
