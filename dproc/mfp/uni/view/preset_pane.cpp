@@ -170,8 +170,14 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// A document's own sheet stores no presets of a printer that another machine shares.
+bool MayStoreEasySets(Dialog& page) {
+    return !IsNotUserDefaultSheet(page.Context()) || !GetHostEnvironment(page.Context()).connection;
+}
+
 // Room for one more: in either store for an administrator, else in the user's own.
 bool MaySaveEasySet(Dialog& page) {
+    if (!MayStoreEasySets(page)) return false;
     const EasySetList& list = SheetEasySetList(page.Context());
     if (list.current) return false;
     const size_t own = list.CountStoredEasySets(true);
@@ -180,18 +186,29 @@ bool MaySaveEasySet(Dialog& page) {
                : own < kMaxUserEasySets;
 }
 
-// As when the page is left, its entries are checked first. The new preset is the current one.
+// As when the page is left, its entries are checked first. The new preset is the current one. Whatever the popup
+// did, the settings are checked again as a whole.
 void SaveCurrentSettings(Dialog& page) {
-    if (!page.Leave() || !page.OpenPopup(OpenSaveEasySetDlg)) return;
-    SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
-    ShowPresets(page);
+    if (!page.Leave()) return;
+    if (page.OpenPopup(OpenSaveEasySetDlg)) {
+        SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+        ShowPresets(page);
+        SetFocus(page.Window());
+    }
+    page.Recheck();
+    page.Update();
 }
 
-// The edited list may have lost the current preset, or renamed it.
+// The edited list may have lost the current preset, or renamed it. The page's entries stay as they are: the presets
+// are not the page's settings.
 void EditEasySets(Dialog& page) {
-    if (!page.Leave() || !page.OpenPopup(OpenEditEasySetDlg)) return;
-    SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
-    ShowPresets(page);
+    if (page.OpenPopup(OpenEditEasySetDlg)) {
+        SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+        ShowPresets(page);
+    }
+    page.Recheck();
+    page.Update();
+    InvalidatePreviewArea(page.Window());
 }
 
 // After a change that was not the choice of a preset: the settings are a preset no longer.
@@ -307,6 +324,7 @@ void SyncCoreDriverItems(Dialog& page) {
     PublishCollate(page);
     PublishNup(page);
     PublishDuplex(page);
+    PublishColorAndQuality(page);
 }
 
 void RefreshPresetPane(HWND window) {
@@ -323,7 +341,7 @@ const Pane& PresetPane() {
     static const Pane pane{
         .rows = {Caption(IDC_EASYSET_LABEL, "EasySet"),
                  Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet),
-                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets)},
+                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets).EnabledIf(MayStoreEasySets)},
         .hook = PresetHook,
         .onChanged = MarkEasySetModified,
     };

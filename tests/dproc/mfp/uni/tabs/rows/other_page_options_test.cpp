@@ -51,6 +51,24 @@ TEST_F(OtherPageOptions, TheRoundingThresholdFollowsItsSwitchAndKeepsItsRange) {
               std::tuple(1, 12));
 }
 
+// The presets are managed whatever the page holds: only saving the settings as a preset checks them first.
+TEST_F(OtherPageOptions, ThePresetsAreManagedWhileAnEntryWouldKeepTheUserOnThePage) {
+    model_->pCapabilities->bRoundOffColorValue = true;
+    model_->pCapabilities->nRoundOffCol_ThresholdValMax = 12;
+    sheet_.settings.nColorMode = 0;
+    sheet_.settings.bRoundOffColorValue = 1;
+    const DialogUser page = Open();
+    page.Type(IDC_ROUND_OFF_THRESHOLD, L"13");
+    bool managed = false;
+    InPopup([&] { return page.Click(IDC_EDIT_EASYSET), 0; },
+            [&](DialogUser popup) {
+                managed = true;
+                popup.Click(IDCANCEL);
+            });
+    EXPECT_TRUE(managed);
+    EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+}
+
 // Whom the job notifies is no part of a preset: switching it marks the sheet and leaves the preset chosen.
 TEST_F(OtherPageOptions, NotificationLeavesThePresetChosen) {
     model_->pCapabilities->bEmailNotify = true;
