@@ -292,23 +292,30 @@ bool SyncEasySetSelection(DocDMode& settings, const EasySetList& list) {
     return true;
 }
 
+// The kind of the preset, then its own icon; in the list every name starts after room for both, so that the names
+// stand in one column, while the selection field starts it after what it shows.
 void DrawEasySetItemForeground(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text) {
+    constexpr LONG kOwnIconAt = 18;
     const int unit = LOWORD(GetDialogBaseUnits());
     const bool field = item.itemState & ODS_COMBOBOXEDIT;
-    LONG x = item.rcItem.left + unit / 2;
+    const bool ownIcon = preset && preset->header.showsIcon;
+    const LONG x = item.rcItem.left + unit / 2;
+    const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
     if (preset) {
-        const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
         const POINT cell{0, preset->perUser ? kKindIconSize : 0};
         DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
     }
-    if (preset || !field) x += kKindIconSize + unit / 2;
-    if (preset && preset->header.showsIcon) {
-        const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
-        DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetIconStrip,
-                       POINT{0, preset->header.iconNumber * kKindIconSize});
-        x += kKindIconSize + unit / 2;
+    if (ownIcon) {
+        DrawBitmapPair(item.hDC, {x + kOwnIconAt, top, x + kOwnIconAt + kKindIconSize, top + kKindIconSize},
+                       bitmaps::kPresetIconStrip, POINT{0, preset->header.iconNumber * kKindIconSize});
     }
-    DrawTextBehind(item, x, text);
+    LONG textAt = x + kOwnIconAt + kKindIconSize + unit / 2;
+    if (field && !preset) {
+        textAt = x;
+    } else if (field && !ownIcon) {
+        textAt = x + kKindIconSize + unit / 2;
+    }
+    DrawTextBehind(item, textAt, text);
 }
 
 void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text) {

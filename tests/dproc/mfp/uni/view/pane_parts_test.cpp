@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "dproc/mfp/uni/view/feature_icons.h"
+#include "dproc/mfp/uni/view/preset_pane.h"
 #include "dproc/mfp/uni/view/preview_texts.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
 #include "resources/dialog_ids.h"
@@ -137,6 +138,37 @@ TEST_F(PanePartsTest, ShowsTheBinOfBeforeAChangeWhileItIsChecked) {
     const PrinterViewInfo info = ui::BuildPrinterViewInfo(true, sheet_.Context());
     GetSheetState(sheet_.Context())->settingsBeforeChange = nullptr;
     EXPECT_EQ(std::tuple(info.bin272, info.bin274), std::tuple(0u, 1u));
+}
+
+// The pixels of a preset's entry in the list, from the column `from` on.
+std::vector<COLORREF> PaintedListEntry(const ui::EasySetPreset& preset, LONG from) {
+    constexpr RECT kItem{0, 0, 240, 18};
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, kItem.right, kItem.bottom);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    FillRect(memory, &kItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX, .itemAction = ODA_DRAWENTIRE, .hDC = memory, .rcItem = kItem};
+    ui::DrawEasySetItemForeground(item, &preset, L"Monthly report");
+    std::vector<COLORREF> pixels;
+    for (LONG y = kItem.top; y < kItem.bottom; ++y) {
+        for (LONG x = from; x < kItem.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+TEST_F(PanePartsTest, TheNamesOfTheListStandInOneColumnWithOrWithoutAnIcon) {
+    ui::EasySetPreset plain, withIcon;
+    withIcon.header.showsIcon = 1;
+    withIcon.header.iconNumber = 3;
+    const LONG pastTheIcons = LOWORD(GetDialogBaseUnits()) / 2 + 18 + 16;
+    const std::vector<COLORREF> name = PaintedListEntry(plain, pastTheIcons);
+    ASSERT_THAT(name, testing::Contains(testing::Ne(RGB(255, 255, 255)))) << "the name is drawn";
+    EXPECT_EQ(name, PaintedListEntry(withIcon, pastTheIcons));
 }
 
 class FeatureIconsTest : public PanePartsTest {
