@@ -236,7 +236,7 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
     }
     ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.id);
     if (stands && Differs(row, before)) Run(row.onChanged, *this);
-    if (stands && !before.IsSameAs(records_)) MarkChanged();
+    if (stands && !before.IsSameAs(records_)) MarkChanged(!row.leavesPresets);
     Update();
     return stands;
 }

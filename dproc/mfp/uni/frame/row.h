@@ -109,6 +109,7 @@ public:
     Commit commit = Commit::Checked;
     bool locked = true;
     bool confirmsAfterCheck = false;
+    bool leavesPresets = false;  // a change leaves the chosen preset chosen
     Condition shownIf, enabledIf, defaultsIf, confirm, validate;
     Action onStored, onChanged, onEdit;
 
@@ -201,6 +202,12 @@ public:
 
     // Runs when a change stands, and when Defaults changes the row.
     Self&& OnChanged(Action action) && { return Set(this->onChanged, std::move(action)); }
+
+    // For what no preset holds: a change marks the sheet changed, and the settings still are the preset's.
+    Self&& LeavesPresets() && {
+        this->leavesPresets = true;
+        return Moved();
+    }
 
     // Replaces the change sequence; see Dialog::Change for building one's own.
     Self&& OnEdit(Action action) && { return Set(this->onEdit, std::move(action)); }

@@ -100,4 +100,13 @@ void PublishDuplex(Dialog& dialog) {
     SetOptItemSelByParamName(dialog.Context(), DMPUB_DUPLEX, DuplexName(devMode->dmDuplex).c_str());
 }
 
+void PublishColorAndQuality(Dialog& dialog) {
+    const DocDMode& settings = dialog.Settings();
+    const PageContext* context = dialog.Context();
+    SetOptItemSelByPubId(context, DMPUB_ICMMETHOD, 0);
+    SetOptItemSelByPubId(context, DMPUB_ICMINTENT, settings.ColorICM.nIntent - 1);
+    SetOptItemSelByPubId(context, DMPUB_TTOPTION, settings.nTTFont != 0 ? 1 : 0);
+    SetOptItemSelByPubId(context, DMPUB_PRINTQUALITY, settings.byResolution);
+}
+
 }  // namespace orbelis::ui

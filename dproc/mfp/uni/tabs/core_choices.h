@@ -20,4 +20,8 @@ void PublishNup(Dialog& dialog);
 // Nothing for a job whose duplex is hidden from Excel.
 void PublishDuplex(Dialog& dialog);
 
+// The colour matching of the system, the rendering intent, the TrueType fonts and the print quality: the core's items
+// only, for settings that came in whole, as a preset's do. The system matches nothing until a colour setting asks.
+void PublishColorAndQuality(Dialog& dialog);
+
 }  // namespace orbelis::ui

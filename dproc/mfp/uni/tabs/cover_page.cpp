@@ -119,6 +119,7 @@ Number InsertPageRow(int editId, std::string_view feature, Setting setting, Rang
         .RangeLabel(editId + 2)
         .RangeMessage(kInsertPageRangeMessage)
         .Commits(Commit::CheckedOnLeave)
+        .LeavesPresets()
         .EnabledIf(IsOn(cover))
         .Help(help);
 }
@@ -226,12 +227,15 @@ const DialogDescriptor& CoverPageType1() {
 
 const DialogDescriptor& CoverPageType3() {
     static const DialogDescriptor page = [] {
-        DialogDescriptor type3 = CoverPageOfType(
-            IDD_COVER_POD, 3002, {}, CoverRows() + PerPageRows() + InsertedAtPageRows(),
-            {.fits = {DropInterleaveWithoutModes, FitCoverModes, ResetUnsupportedLayouts}, .checkAfterFits = true});
+        // Its settings are taken as they come: what its lists lack shows no entry and is kept.
+        DialogDescriptor type3 =
+            CoverPageOfType(IDD_COVER_POD, 3002, {}, CoverRows() + PerPageRows() + InsertedAtPageRows(),
+                            {.fits = {ResetUnsupportedLayouts}, .checkAfterFits = true});
         // Its hooks know it by a page id of its own.
         type3.hookId = IDD_COVER_T3;
         type3.page.commonHook = false;
+        // Only the pages of the inserter's covers keep the user on it, the front one first.
+        type3.page.leaveChecks = std::vector<int>{IDC_INSERT_FRONT_PAGE, IDC_INSERT_BACK_PAGE};
         return type3;
     }();
     return page;

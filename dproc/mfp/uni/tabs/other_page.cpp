@@ -138,6 +138,7 @@ Rows SwitchRows() {
         Check(IDC_EXCEL_JOB, "ExcelJobCtrl", RECORD_FIELD(UserSwitches, excelJobCtrl))
             .StopIcon(IDC_EXCEL_JOB_STOP)
             .Commits(Commit::Unchecked)
+            .LeavesPresets()
             .EnabledIf(IsExplorerProcess)
             .DefaultsIf(IsExplorerProcess)
             .Help(9210),
@@ -146,7 +147,10 @@ Rows SwitchRows() {
             .StopIcon(IDC_SLIDE_BACKGROUND_STOP)
             .EnabledIf(IsOutsidePrintingHost)
             .Help(9220),
-        Check(IDC_EMAIL_NOTIFY, "EmailNotify", DOC_FIELD(bEmailNotify)).StopIcon(IDC_EMAIL_NOTIFY_STOP).Help(13060),
+        Check(IDC_EMAIL_NOTIFY, "EmailNotify", DOC_FIELD(bEmailNotify))
+            .StopIcon(IDC_EMAIL_NOTIFY_STOP)
+            .LeavesPresets()
+            .Help(13060),
         TextEdit(IDC_EMAIL_ADDRESS, "EmailAddress", DOC_FIELD(szEmailAddress))
             .EnabledIf(IsOn(DOC_FIELD(bEmailNotify)))
             .Validate(IsAddressComplete)
@@ -154,6 +158,7 @@ Rows SwitchRows() {
         Check(IDC_DEVICE_SIGN_IN, "AuthUseEngine", RECORD_FIELD(UserSwitches, authUseEngine))
             .StopIcon(IDC_DEVICE_SIGN_IN_STOP)
             .Commits(Commit::Unchecked)
+            .LeavesPresets()
             .EnabledIf(ChoosesAuthenticator)
             .OnChanged(ReloadUserSettings)
             .Help(9290),

@@ -280,11 +280,31 @@ Cell StampCell(const FeatureFacts& facts) {
     return FeatureCell{{i::kStampNone}, {229}};
 }
 
-// The device's header and footer entries are not loaded by these pages, so the cell follows bHeadFooter alone.
+bool PrintsAny(const HeaderFooterSide& side) {
+    return side.userName || side.dateTime || side.serialNumber || side.jobNumber;
+}
+
+// Until the device has told its settings the cell follows bHeadFooter alone. Once it has, a header or a footer is
+// printed when the job asks for it, or when the device's setting that the job names prints any item in it.
 Cell HeaderFooterCell(const FeatureFacts& facts) {
     if (!Is("_PRP_SYNCMP_TYPE1") || !facts.capabilities.bHeaderFooter) return std::nullopt;
-    return facts.settings.bHeadFooter ? FeatureCell{{i::kHeaderAndFooter}, {234}}
-                                      : FeatureCell{{i::kHeaderFooterNone}, {233}};
+    const DocDMode& settings = facts.settings;
+    const DeviceHeaderFooters* device = facts.headerFooters;
+    if (!device || !device->fetched) {
+        return settings.bHeadFooter ? FeatureCell{{i::kHeaderAndFooter}, {234}}
+                                    : FeatureCell{{i::kHeaderFooterNone}, {233}};
+    }
+    if (device->none) return FeatureCell{{i::kHeaderFooterNone}, {229}};
+    if (!settings.bHeadFooter) return FeatureCell{{i::kHeaderFooterNone}, {233}};
+    const size_t number = settings.nHFE_DevSetting;
+    const HeaderFooterDetail* chosen =
+        number >= 1 && number <= device->details.size() ? &device->details[number - 1] : nullptr;
+    const bool header = settings.bHFE_PrintHeader || (chosen && PrintsAny(chosen->header));
+    const bool footer = settings.bHFE_PrintFooter || (chosen && PrintsAny(chosen->footer));
+    if (header && footer) return FeatureCell{{i::kHeaderAndFooter}, {234}};
+    if (header) return FeatureCell{{i::kHeaderOnly}, {236}};
+    if (footer) return FeatureCell{{i::kFooterOnly}, {235}};
+    return FeatureCell{{i::kHeaderFooterNone}, {233}};
 }
 
 }  // namespace
@@ -347,8 +367,13 @@ void DrawBitmapFitted(HDC dc, const RECT& cell, BitmapPair pair) {
 void DrawFeatureIconStrip(HDC dc, const RECT& item, Dialog& page) {
     const DocDMode* settings = GetSettingsToDraw(page.Context(), IsPopupOpen(page.Context()));
     if (!settings) return;
-    const FeatureFacts facts{*settings, page.Capabilities(), &page.DeviceOptions(), page.Model().pDeviceOptions.get(),
-                             IsKind0Page(page.Context())};
+    const FeatureFacts facts{
+        *settings,
+        page.Capabilities(),
+        &page.DeviceOptions(),
+        page.Model().pDeviceOptions.get(),
+        IsKind0Page(page.Context()),
+        GetSheetState(page.Context()) ? &SheetLocal<DeviceHeaderFooters>(page.Context()) : nullptr};
     const auto cells = PlanFeatureIcons(facts);
 
     const RECT canvas{0, 0, Width(item), Height(item)};

@@ -12,6 +12,7 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/model/capabilities/model_capabilities.h"
 #include "common/records/doc_dmode.h"
+#include "dproc/mfp/uni/popups/device_header_footers.h"
 #include "resources/bitmap_ids.h"
 
 namespace orbelis::ui {
@@ -29,7 +30,8 @@ struct FeatureFacts {
     const ModelCapabilities& capabilities;
     const DevOption* devOption = nullptr;
     const DeviceOptionList* deviceOptions = nullptr;
-    bool kind0Host = true;  // the sheet of the driver's own host
+    bool kind0Host = true;                               // the sheet of the driver's own host
+    const DeviceHeaderFooters* headerFooters = nullptr;  // the device's settings, as the sheet has them
 };
 
 inline constexpr int kFeatureColumns = 5;

@@ -170,8 +170,14 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// A document's own sheet stores no presets of a printer that another machine shares.
+bool MayStoreEasySets(Dialog& page) {
+    return !IsNotUserDefaultSheet(page.Context()) || !GetHostEnvironment(page.Context()).connection;
+}
+
 // Room for one more: in either store for an administrator, else in the user's own.
 bool MaySaveEasySet(Dialog& page) {
+    if (!MayStoreEasySets(page)) return false;
     const EasySetList& list = SheetEasySetList(page.Context());
     if (list.current) return false;
     const size_t own = list.CountStoredEasySets(true);
@@ -180,18 +186,29 @@ bool MaySaveEasySet(Dialog& page) {
                : own < kMaxUserEasySets;
 }
 
-// As when the page is left, its entries are checked first. The new preset is the current one.
+// As when the page is left, its entries are checked first. The new preset is the current one. Whatever the popup
+// did, the settings are checked again as a whole.
 void SaveCurrentSettings(Dialog& page) {
-    if (!page.Leave() || !page.OpenPopup(OpenSaveEasySetDlg)) return;
-    SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
-    ShowPresets(page);
+    if (!page.Leave()) return;
+    if (page.OpenPopup(OpenSaveEasySetDlg)) {
+        SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+        ShowPresets(page);
+        SetFocus(page.Window());
+    }
+    page.Recheck();
+    page.Update();
 }
 
-// The edited list may have lost the current preset, or renamed it.
+// The edited list may have lost the current preset, or renamed it. The page's entries stay as they are: the presets
+// are not the page's settings.
 void EditEasySets(Dialog& page) {
-    if (!page.Leave() || !page.OpenPopup(OpenEditEasySetDlg)) return;
-    SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
-    ShowPresets(page);
+    if (page.OpenPopup(OpenEditEasySetDlg)) {
+        SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+        ShowPresets(page);
+    }
+    page.Recheck();
+    page.Update();
+    InvalidatePreviewArea(page.Window());
 }
 
 // After a change that was not the choice of a preset: the settings are a preset no longer.
@@ -275,23 +292,30 @@ bool SyncEasySetSelection(DocDMode& settings, const EasySetList& list) {
     return true;
 }
 
+// The kind of the preset, then its own icon; in the list every name starts after room for both, so that the names
+// stand in one column, while the selection field starts it after what it shows.
 void DrawEasySetItemForeground(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text) {
+    constexpr LONG kOwnIconAt = 18;
     const int unit = LOWORD(GetDialogBaseUnits());
     const bool field = item.itemState & ODS_COMBOBOXEDIT;
-    LONG x = item.rcItem.left + unit / 2;
+    const bool ownIcon = preset && preset->header.showsIcon;
+    const LONG x = item.rcItem.left + unit / 2;
+    const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
     if (preset) {
-        const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
         const POINT cell{0, preset->perUser ? kKindIconSize : 0};
         DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetKinds, cell);
     }
-    if (preset || !field) x += kKindIconSize + unit / 2;
-    if (preset && preset->header.showsIcon) {
-        const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
-        DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetIconStrip,
-                       POINT{0, preset->header.iconNumber * kKindIconSize});
-        x += kKindIconSize + unit / 2;
+    if (ownIcon) {
+        DrawBitmapPair(item.hDC, {x + kOwnIconAt, top, x + kOwnIconAt + kKindIconSize, top + kKindIconSize},
+                       bitmaps::kPresetIconStrip, POINT{0, preset->header.iconNumber * kKindIconSize});
     }
-    DrawTextBehind(item, x, text);
+    LONG textAt = x + kOwnIconAt + kKindIconSize + unit / 2;
+    if (field && !preset) {
+        textAt = x;
+    } else if (field && !ownIcon) {
+        textAt = x + kKindIconSize + unit / 2;
+    }
+    DrawTextBehind(item, textAt, text);
 }
 
 void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text) {
@@ -307,6 +331,7 @@ void SyncCoreDriverItems(Dialog& page) {
     PublishCollate(page);
     PublishNup(page);
     PublishDuplex(page);
+    PublishColorAndQuality(page);
 }
 
 void RefreshPresetPane(HWND window) {
@@ -323,7 +348,7 @@ const Pane& PresetPane() {
     static const Pane pane{
         .rows = {Caption(IDC_EASYSET_LABEL, "EasySet"),
                  Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet),
-                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets)},
+                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets).EnabledIf(MayStoreEasySets)},
         .hook = PresetHook,
         .onChanged = MarkEasySetModified,
     };

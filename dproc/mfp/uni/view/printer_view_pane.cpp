@@ -18,6 +18,7 @@
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/view/feature_icons.h"
 #include "dproc/mfp/uni/view/page_preview.h"
 #include "dproc/mfp/uni/view/quality_preview.h"
@@ -125,6 +126,8 @@ void PaneHook(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
             UpdateDeviceAddress(page.Window(), page.Context());
             sheet.deviceAddressRead = true;
         }
+        // What the sheet has heard of the device's headers and footers names them in the lists, and in the icons.
+        if (page.Capabilities().bHeaderFooter) TakeSheetHeaderFooters(page);
         SetViewButtonText(page);
     }
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_SETACTIVE)) {

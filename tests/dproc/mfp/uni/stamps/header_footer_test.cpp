@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "common/dialogs/locals.h"
+#include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/popups/device_header_footers.h"
+#include "dproc/mfp/uni/tabs/initialize_page.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/header_footer.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 
@@ -71,6 +74,20 @@ TEST_F(HeaderFooter, ShowsWhatTheSheetHasFetchedFromTheDevice) {
         EXPECT_EQ(user.ItemTexts(IDC_HFE_DETAILS, 1).front(), L"Top secret");
         user.Click(IDCANCEL);
     });
+}
+
+// Every page of the sheet, as it opens, names the device's settings as the sheet has heard them, for its lists and
+// its feature icons.
+TEST_F(HeaderFooter, EveryPageTakesWhatTheSheetHasFetched) {
+    model_->pCapabilities->bHeaderFooter = true;
+    DeviceAnswer answer(1);
+    answer.Stored(0, "Dept-A");
+    SheetState& state = sheet_.block.state;
+    std::memcpy(state.headerFooter, answer.Bytes().data(), answer.Bytes().size());
+    state.headerFooterFetched = true;
+    sheet_.OpenPage(GetDialogResourceModule(), IDD_INITIALIZE, Prc_DocInitializeProc);
+    EXPECT_TRUE(ui::SheetLocal<DeviceHeaderFooters>(sheet_.Context()).fetched);
+    EXPECT_EQ(model_->options["HFE_SelectDevSetting"][0].szText, L"Dept-A");
 }
 
 TEST_F(HeaderFooter, WithoutAnAnswerTheDetailsAreUnknown) {

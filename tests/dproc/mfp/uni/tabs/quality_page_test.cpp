@@ -1,3 +1,5 @@
+#include <windowsx.h>
+
 #include "resources/dialogs/quality.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 
@@ -89,6 +91,23 @@ TEST_F(QualityTab, AChosenResolutionReachesThePublicFieldsAndTheCore) {
     EXPECT_EQ(std::tuple(Settings().nResoH, Public().dmPrintQuality, Public().dmYResolution),
               std::tuple(1200, 1200, 1200));
     EXPECT_EQ(CoreItem(DMPUB_PRINTQUALITY).Sel, Settings().byResolution);
+}
+
+// A chosen preset brings its quality to the driver core's own items too: the print quality of its resolution, and no
+// matching by the system.
+TEST_F(QualityTab, AChosenPresetReachesTheCoresQualityItems) {
+    constexpr int k1200Dpi = 1;
+    const DialogUser page = OpenQuality();
+    page.Choose(IDC_RESOLUTION, k1200Dpi);
+    ASSERT_EQ(CoreItem(DMPUB_PRINTQUALITY).Sel, k1200Dpi);
+    std::ranges::find(sheet_->CoreItems(), DMPUB_ICMMETHOD, &OPTITEM::DMPubID)->Sel = DMICMMETHOD_SYSTEM - 1;
+
+    const HWND presets = GetDlgItem(page.Window(), IDC_EASYSET);
+    ComboBox_SetCurSel(presets, 0);
+    FORWARD_WM_COMMAND(page.Window(), IDC_EASYSET, presets, CBN_SELENDOK, SendMessageW);
+    ASSERT_NE(Settings().byResolution, k1200Dpi) << "the printer's default preset";
+    EXPECT_EQ(CoreItem(DMPUB_PRINTQUALITY).Sel, Settings().byResolution);
+    EXPECT_EQ(CoreItem(DMPUB_ICMMETHOD).Sel, 0);
 }
 
 // A setting that the list lacks, as from another driver's settings, shows no line and is kept.

@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "dproc/mfp/uni/view/feature_icons.h"
+#include "dproc/mfp/uni/view/preset_pane.h"
 #include "dproc/mfp/uni/view/preview_texts.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
 #include "resources/dialog_ids.h"
@@ -139,6 +140,37 @@ TEST_F(PanePartsTest, ShowsTheBinOfBeforeAChangeWhileItIsChecked) {
     EXPECT_EQ(std::tuple(info.bin272, info.bin274), std::tuple(0u, 1u));
 }
 
+// The pixels of a preset's entry in the list, from the column `from` on.
+std::vector<COLORREF> PaintedListEntry(const ui::EasySetPreset& preset, LONG from) {
+    constexpr RECT kItem{0, 0, 240, 18};
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, kItem.right, kItem.bottom);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    FillRect(memory, &kItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX, .itemAction = ODA_DRAWENTIRE, .hDC = memory, .rcItem = kItem};
+    ui::DrawEasySetItemForeground(item, &preset, L"Monthly report");
+    std::vector<COLORREF> pixels;
+    for (LONG y = kItem.top; y < kItem.bottom; ++y) {
+        for (LONG x = from; x < kItem.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+TEST_F(PanePartsTest, TheNamesOfTheListStandInOneColumnWithOrWithoutAnIcon) {
+    ui::EasySetPreset plain, withIcon;
+    withIcon.header.showsIcon = 1;
+    withIcon.header.iconNumber = 3;
+    const LONG pastTheIcons = LOWORD(GetDialogBaseUnits()) / 2 + 18 + 16;
+    const std::vector<COLORREF> name = PaintedListEntry(plain, pastTheIcons);
+    ASSERT_THAT(name, testing::Contains(testing::Ne(RGB(255, 255, 255)))) << "the name is drawn";
+    EXPECT_EQ(name, PaintedListEntry(withIcon, pastTheIcons));
+}
+
 class FeatureIconsTest : public PanePartsTest {
 protected:
     FeatureIconsTest() {
@@ -214,6 +246,46 @@ TEST_F(FeatureIconsTest, LaysTheOutputMethodOverThePrinter) {
     EXPECT_EQ(Plan()[0]->pictures, (std::vector{icons::kPrint, icons::kSecure}));
     settings_.nOutputMethod = kOutputTouchAndPrint;
     EXPECT_EQ(Plan()[0]->tips, std::vector{9});
+}
+
+// Until the device has told its header and footer settings the cell follows the switch; then it says what the job
+// prints: what it asks for itself, and what the device's setting that it names holds.
+TEST_F(FeatureIconsTest, HeadersAndFootersFollowTheDevicesSettingsOnceTheyAreKnown) {
+    const VariantSwitch variant{{{"_PRP_SYNCMP_TYPE1", true}}};
+    capabilities_.bHeaderFooter = true;
+    ui::DeviceHeaderFooters device{.fetched = true};
+    device.details[1].footer.jobNumber = true;
+    struct Case {
+        const ui::DeviceHeaderFooters* device;
+        bool none;       // the device said that it has no settings
+        uint8_t on;      // bHeadFooter
+        uint8_t header;  // bHFE_PrintHeader
+        int16_t named;   // nHFE_DevSetting
+        BitmapPair picture;
+        int tip;
+    };
+    const Case cases[] = {
+        {nullptr, false, 1, 0, 2, icons::kHeaderAndFooter, 234},
+        {nullptr, false, 0, 0, 2, icons::kHeaderFooterNone, 233},
+        {&device, true, 1, 0, 2, icons::kHeaderFooterNone, 229},
+        {&device, false, 1, 0, 2, icons::kFooterOnly, 235},
+        {&device, false, 1, 1, 2, icons::kHeaderAndFooter, 234},
+        {&device, false, 1, 1, 1, icons::kHeaderOnly, 236},
+        {&device, false, 1, 0, 1, icons::kHeaderFooterNone, 233},
+        {&device, false, 0, 1, 2, icons::kHeaderFooterNone, 233},
+    };
+    for (const Case& c : cases) {
+        device.none = c.none;
+        settings_.bHeadFooter = c.on;
+        settings_.bHFE_PrintHeader = c.header;
+        settings_.bHFE_PrintFooter = 0;
+        settings_.nHFE_DevSetting = c.named;
+        const auto cell =
+            ui::PlanFeatureIcons({.settings = settings_, .capabilities = capabilities_, .headerFooters = c.device})[14];
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->pictures, std::vector{c.picture}) << "case " << &c - cases;
+        EXPECT_EQ(cell->tips, std::vector{c.tip}) << "case " << &c - cases;
+    }
 }
 
 }  // namespace

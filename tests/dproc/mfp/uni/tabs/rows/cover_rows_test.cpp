@@ -265,5 +265,17 @@ TEST_F(CoverPageType3, AnInsertPageOutOfRangeKeepsTheUserOnThePageWhileItsCoverI
     EXPECT_EQ(settings_.CoverMFP.nPIFCoverNum, 5);
 }
 
+// As the page comes to the front nothing is fitted to its lists: a cover mode that its list lacks shows no entry, is
+// kept, and keeps nobody on the page.
+TEST_F(CoverPageType3, ACoverModeThatItsListLacksIsKept) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
+    settings_.bFrontCover = 1;
+    settings_.nFrontCoverMode = kCoverBlank;  // of the driver's covers, while this model's device makes them
+    const DialogUser page = OpenByExport();
+    EXPECT_EQ(page.Chosen(IDC_FRONT_COVER_MODE), -1);
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_EQ(settings_.nFrontCoverMode, kCoverBlank);
+}
+
 }  // namespace
 }  // namespace orbelis::test

@@ -4,6 +4,8 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "common/model/resource_libraries.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/initialize.h"
@@ -73,6 +75,21 @@ TEST_F(InitializePage, APopupThatEndsWithOkIsAChange) {
             });
     EXPECT_STREQ(sheet_.settings.szDepartmentName, L"Sales");
     EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
+// The preset pane of every page: a document's own sheet stores no presets of a printer that another machine shares,
+// where the printer's defaults may.
+TEST_F(InitializePage, ADocumentsSheetStoresNoPresetsOfAnotherMachinesPrinter) {
+    const DialogUser page = Open();
+    page.Click(IDC_INIT_USER_AUTHENTICATION);  // the settings are no preset's
+    ASSERT_TRUE(page.IsEnabled(IDC_SAVE_EASYSET) && page.IsEnabled(IDC_EDIT_EASYSET));
+    ui::GetHostEnvironment(sheet_.Context()).connection = true;
+    ui::Dialog::Of(page.Window())->Update();
+    EXPECT_TRUE(page.IsEnabled(IDC_SAVE_EASYSET) && page.IsEnabled(IDC_EDIT_EASYSET)) << "the printer's defaults";
+    sheet_.params.dwFlags &= ~DM_USER_DEFAULT;
+    ui::Dialog::Of(page.Window())->Update();
+    EXPECT_FALSE(page.IsEnabled(IDC_SAVE_EASYSET));
+    EXPECT_FALSE(page.IsEnabled(IDC_EDIT_EASYSET));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The options of the Other page that no sample model offers.
+#include <windowsx.h>
+
 #include "common/model/resource_libraries.h"
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
 #include "dproc/mfp/uni/ui_library.h"
@@ -46,6 +49,42 @@ TEST_F(OtherPageOptions, TheRoundingThresholdFollowsItsSwitchAndKeepsItsRange) {
     EXPECT_TRUE(sheet_.LeavePage());
     EXPECT_EQ(std::tuple(sheet_.settings.bRoundOffColorValue, sheet_.settings.nRoundOffCol_ThresholdVal),
               std::tuple(1, 12));
+}
+
+// The presets are managed whatever the page holds: only saving the settings as a preset checks them first.
+TEST_F(OtherPageOptions, ThePresetsAreManagedWhileAnEntryWouldKeepTheUserOnThePage) {
+    model_->pCapabilities->bRoundOffColorValue = true;
+    model_->pCapabilities->nRoundOffCol_ThresholdValMax = 12;
+    sheet_.settings.nColorMode = 0;
+    sheet_.settings.bRoundOffColorValue = 1;
+    const DialogUser page = Open();
+    page.Type(IDC_ROUND_OFF_THRESHOLD, L"13");
+    bool managed = false;
+    InPopup([&] { return page.Click(IDC_EDIT_EASYSET), 0; },
+            [&](DialogUser popup) {
+                managed = true;
+                popup.Click(IDCANCEL);
+            });
+    EXPECT_TRUE(managed);
+    EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+}
+
+// Whom the job notifies is no part of a preset: switching it marks the sheet and leaves the preset chosen.
+TEST_F(OtherPageOptions, NotificationLeavesThePresetChosen) {
+    model_->pCapabilities->bEmailNotify = true;
+    const DialogUser page = Open();
+    const HWND presets = GetDlgItem(page.Window(), IDC_EASYSET);
+    ComboBox_SetCurSel(presets, 0);
+    FORWARD_WM_COMMAND(page.Window(), IDC_EASYSET, presets, CBN_SELENDOK, SendMessageW);
+    ASSERT_EQ(sheet_.settings.nFavoriteKind, kFavoriteOfModel);
+    const uint8_t notified = sheet_.settings.bEmailNotify;
+
+    page.Click(IDC_EMAIL_NOTIFY);
+    EXPECT_NE(sheet_.settings.bEmailNotify, notified);
+    EXPECT_EQ(sheet_.settings.nFavoriteKind, kFavoriteOfModel);
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+    page.Click(IDC_SLIDE_BACKGROUND);
+    EXPECT_EQ(sheet_.settings.nFavoriteKind, kFavoriteNone) << "a setting of the job";
 }
 
 TEST_F(OtherPageOptions, WithoutTheOptionItsThresholdIsNotShown) {
