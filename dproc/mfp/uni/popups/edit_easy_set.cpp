@@ -57,6 +57,7 @@ struct EditorState {
     std::vector<OptionRecord> icons;
     SummaryLabels labels;
     bool loaded = false;
+    bool summaryShown = true;  // as the template has it
 };
 
 EditorState& State(Dialog& dialog) {
@@ -335,6 +336,10 @@ std::wstring RoomText(Dialog& dialog) {
     return FormatOrKeep(dialog.Text("EditEasy_Num"), {static_cast<int>(shared + own)});
 }
 
+bool ShowsSummary(Dialog& dialog) {
+    return State(dialog).summaryShown;
+}
+
 // The summary shows below the fields, or is folded away with the foot moved up to the toggle.
 void ToggleSummary(Dialog& dialog) {
     const HWND window = dialog.Window(), tabs = dialog.Control(IDC_EASYSET_SUMMARY_TABS);
@@ -344,12 +349,12 @@ void ToggleSummary(Dialog& dialog) {
     GetWindowRect(dialog.Control(IDC_EASYSET_SUMMARY_TOGGLE), &toggle);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&strip), 2);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&toggle), 2);
-    const bool collapse = IsWindowVisible(tabs) != FALSE;
+    const bool collapse = ShowsSummary(dialog);
     RECT list{};
     GetWindowRect(dialog.Control(IDC_EASYSET_SUMMARY), &list);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&list), 2);
-    for (const int id : {IDC_EASYSET_SUMMARY_TABS, IDC_EASYSET_SUMMARY})
-        ShowWindow(dialog.Control(id), collapse ? SW_HIDE : SW_SHOW);
+    State(dialog).summaryShown = !collapse;
+    dialog.Show(IDC_EASYSET_SUMMARY_TABS);
     const LONG buttonsTop = collapse ? toggle.top : list.bottom + 5;
     LONG bottom = 0;
     for (const int id : {IDOK, IDCANCEL, IDHELP}) {
@@ -435,8 +440,9 @@ const DialogDescriptor& EditEasySetPopup() {
         .helpTopic = 9645,
         .rows =
             {
+                // Its label tells of the list, as the list's own help does.
                 Readout(IDC_EASYSET_ROOM, RoomText)
-                    .Label(IDC_EASYSET_ROOM_LABEL, "EditEasy_Room")
+                    .With(IDC_EASYSET_ROOM_LABEL, "EditEasy_Room", 9650)
                     .StopIcon(IDC_EASYSET_FULL_STOP)
                     .Help(9660),
                 ListBox(IDC_EASYSET_LIST, "EditEasy_List", RECORD_FIELD(EditedEntry, current), LinesOf)
@@ -506,6 +512,12 @@ const DialogDescriptor& EditEasySetPopup() {
                     .NeverLocked()
                     .Help(9760),
                 Button(IDC_EASYSET_SUMMARY_TOGGLE, "EditEasy_ShowSetting", ToggleSummary).NeverLocked().Help(9770),
+                // Filled by ShowSummary; the tabs have help, their list has none.
+                Caption(IDC_EASYSET_SUMMARY_TABS, "EditEasy_Summary")
+                    .With(IDC_EASYSET_SUMMARY, {}, kNoHelp)
+                    .ShownIf(ShowsSummary)
+                    .NeverLocked()
+                    .Help(9780),
                 Picture(IDC_PREVIEW, DrawPicture),
             },
         .records = {Working(LoadEntries)},

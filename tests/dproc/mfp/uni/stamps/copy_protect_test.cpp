@@ -1,12 +1,12 @@
 #include "dproc/mfp/uni/popups/copy_protect.h"
 
 #include <cstring>
-#include <map>
 
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/help_topics.h"
 #include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
@@ -145,12 +145,7 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
 
 // The driver's popup has the controls of both pages of the tabbed popup, and help topics of its own for them.
 TEST(DriverCopyProtectHelp, TellsOfEachControlByThePopupsOwnTopic) {
-    std::map<int, int> topics;
-    for (const ui::Row* row : ui::CopyProtectDriverPopup().RowsWithHosted()) {
-        for (const ui::RowControl& control : row->controls) {
-            topics[control.id] = control.helpTopic.value_or(row->helpTopic);
-        }
-    }
+    std::map<int, int> topics = HelpTopicsOf(ui::CopyProtectDriverPopup());
     const std::pair<int, int> expected[] = {{IDC_CP_EFFECT_LABEL, 5831},
                                             {IDC_CP_EFFECT, 5831},
                                             {IDC_CP_PLACEMENT_LABEL, 5832},
