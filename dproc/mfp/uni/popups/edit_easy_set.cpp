@@ -32,7 +32,8 @@ constexpr int kExportFailedText = 243;
 constexpr int kNameTakenText = 4;
 constexpr int kNameTakenTail = 161;
 constexpr int kDeleteCaption = 5;
-constexpr int kDeleteQuestion = 300;
+constexpr int kDeleteQuestion = 6;
+constexpr int kDeleteQuestionTail = 300;
 
 // The entry that the fields show, by its place in the list. The entries themselves are the dialog's, in
 // EditorState; lines and rows know them only by their places.
@@ -252,8 +253,8 @@ void DeleteEntry(Dialog& dialog) {
     const EditorEntry* entry = Current(dialog);
     if (!entry) return;
     const std::wstring name(entry->preset.Name());
-    if (ShowMessageBoxById(dialog.Window(), kDeleteCaption, kDeleteQuestion, 0, MB_YESNO | MB_ICONQUESTION,
-                           {name.c_str()}) != IDYES) {
+    if (ShowMessageBoxById(dialog.Window(), kDeleteCaption, kDeleteQuestion, kDeleteQuestionTail,
+                           MB_YESNO | MB_ICONQUESTION, {name.c_str()}) != IDYES) {
         return;
     }
     auto& entries = State(dialog).entries;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "base/text.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/settings/easy_set_list.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "resources/dialog_ids.h"
@@ -81,7 +82,9 @@ TEST_F(EditEasySet, CancelLeavesTheStoresAndTheSettingsAsTheyWere) {
         user.Type(IDC_EASYSET_NAME, L"Renamed");
         user.Click(IDC_EASYSET_DOWN);
         user.Click(IDC_EASYSET_DELETE);
-        EXPECT_EQ(boxes_.Take().size(), 1u);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(testing::AllOf(testing::StartsWith(ui::GetMessageStr(6)),
+                                                              testing::EndsWith(L"Favorite: Renamed"))));
+        EXPECT_EQ(boxes_.lastCaption, ui::GetMessageStr(5));
         EXPECT_EQ(user.Lines(IDC_EASYSET_LIST).size(), 2u);
         user.Click(IDCANCEL);
     });
