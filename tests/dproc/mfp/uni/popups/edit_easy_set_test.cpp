@@ -155,6 +155,28 @@ TEST_F(EditEasySet, TheToggleUnfoldsTheSummaryAndFoldsItAgain) {
     });
 }
 
+// The options of a favourite open over the editor, on the editor's sheet, and go with the favourite at OK.
+TEST_F(EditEasySet, TheOptionsOfAFavouriteGoWithIt) {
+    bool paper = false;
+    const INT_PTR result = Run([&](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 1);
+        InPopup([&] { return user.Click(IDC_EASYSET_OPTIONS), 0; },
+                [&](DialogUser options) {
+                    EXPECT_TRUE(options.IsChecked(IDC_EASYSET_APPLY_COPIES));
+                    options.Click(IDC_EASYSET_APPLY_PAPER);
+                    paper = options.IsChecked(IDC_EASYSET_APPLY_PAPER);
+                    options.Click(IDOK);
+                });
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    const auto stored = ui::EasySetList::Load(printer_.Handle()).presets;
+    const auto draft = std::ranges::find(stored, std::wstring_view(L"Draft"), &ui::EasySetPreset::Name);
+    ASSERT_NE(draft, stored.end());
+    EXPECT_EQ(draft->header.switches.paper, paper);
+    EXPECT_EQ(draft->header.switches.copies, 1);
+}
+
 // The label of the room that is left tells of the list, and the summary's tabs have help of their own.
 TEST(EditEasySetHelp, TellsOfEachControlByItsTopic) {
     std::map<int, int> topics = HelpTopicsOf(ui::EditEasySetPopup());
