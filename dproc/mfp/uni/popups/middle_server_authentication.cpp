@@ -561,15 +561,14 @@ void Verify(Dialog& dialog) {
     DocDMode settings = dialog.Settings();
     settings.nMiddleServerUserType = publicUser ? kUserPublic : kUserRegistered;
     char errorText[260] = {};
-    const int result =
-        LoginCheck({.printer = run.printer,
-                    .devOption = &dialog.DeviceOptions(),
-                    .com = run.com,
-                    .settings = &settings,
-                    .errorText = errorText,
-                    .errorTextSize = sizeof errorText,
-                    .interim = true,
-                    .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && GetAuthUseEngine(run.printer) != 0});
+    const int result = LoginCheck({.printer = run.printer,
+                                   .devOption = &dialog.DeviceOptions(),
+                                   .com = run.com,
+                                   .settings = &settings,
+                                   .errorText = errorText,
+                                   .errorTextSize = sizeof errorText,
+                                   .interim = true,
+                                   .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog)});
     // Nothing that was entered stays stored, also when nothing was stored before.
     if (kept) {
         kInterimUITmp.Write(run.printer, *kept);
