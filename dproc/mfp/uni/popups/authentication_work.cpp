@@ -5,6 +5,7 @@
 
 #include "common/dialogs/locals.h"
 #include "common/stores/user_switches.h"
+#include "dproc/mfp/uni/popups/user_settings.h"
 
 namespace orbelis::ui {
 
@@ -15,6 +16,11 @@ OAPICom* ConversationOf(Dialog& dialog) {
 UserChange* UserChangeOf(Dialog& dialog) {
     if (const auto& job = dialog.JobTime()) return static_cast<UserChange*>(job->work);
     return &SheetLocal<UserChange>(dialog.Context());
+}
+
+void TakeAnotherUser(Dialog& dialog, UserChange* change) {
+    if (change) change->changed = true;
+    DropUserBoxes(dialog);
 }
 
 bool UsesEngine(Dialog& dialog) {

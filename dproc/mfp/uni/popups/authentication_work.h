@@ -15,7 +15,7 @@ namespace orbelis::ui {
 // Null when there is none.
 OAPICom* ConversationOf(Dialog& dialog);
 
-// Marked when OK of the user authentication took another user or other credentials. The boxes that the user settings
+// Marked when OK of an authentication popup took another user or other credentials. The boxes that the user settings
 // popup lists are then another user's: its list stays unusable until the device is asked again, which clears the
 // mark. The sheet's, or at a job's start the run's own.
 struct UserChange {
@@ -24,6 +24,11 @@ struct UserChange {
 
 // Null for a popup of a job's start whose run keeps none: its work is a UserChange, or there is none.
 UserChange* UserChangeOf(Dialog& dialog);
+
+// OK of an authentication popup that took another user or other credentials than it opened with: the mark, when
+// there is one, is set, and the boxes that the model keeps are dropped, since they were listed for the previous user.
+// A mark lasts as long as its sheet or run; the model's boxes outlive both, into the next job's popups.
+void TakeAnotherUser(Dialog& dialog, UserChange* change);
 
 // Where the device and a server both authenticate, the user means the device.
 bool UsesEngine(Dialog& dialog);

@@ -102,47 +102,50 @@ Combo StampChoice() {
     return KeptWithoutSelection(StampRow().EnabledIf(IsOn(DOC_FIELD(bStamp))).Help(4730));
 }
 
-Combo SizeChoice() {
+// The choices that both the pages of the tabbed popup and the driver's popup have, each popup with its own help topic.
+Combo SizeChoice(int helpTopic) {
     return KeptWithoutSelection(
         Combo(IDC_CP_SIZE, "CPE_TextSize", DOC_FIELD(nPatternSize), ModelOptions("CPETextSizeOptions"))
             .Label(IDC_CP_SIZE_LABEL)
-            .Help(4830));
+            .Help(helpTopic));
 }
 
-Combo AngleChoice() {
+Combo AngleChoice(int helpTopic) {
     return KeptWithoutSelection(
         Combo(IDC_CP_ANGLE, "CPE_TextAngle", DOC_FIELD(nAngle), ModelOptions("CPETextAngleOptions"))
             .Label(IDC_CP_ANGLE_LABEL)
             .PictureItems(AnglePicture)
             .ShownIf([](Dialog&) { return !IsMonochrome(); })
-            .Help(4840));
+            .Help(helpTopic));
 }
 
-Combo EffectChoice(Condition enabled) {
+Combo EffectChoice(Condition enabled, int helpTopic) {
     return KeptWithoutSelection(
         Combo(IDC_CP_EFFECT, "CPE_CP_Effect", DOC_FIELD(nPattern), ModelOptions("CPEEffectOptions"))
             .Label(IDC_CP_EFFECT_LABEL)
             .PictureItems(EffectPicture)
             .EnabledIf(std::move(enabled))
-            .Help(4900));
+            .Help(helpTopic));
 }
 
-Combo PlacementChoice(Condition enabled) {
+Combo PlacementChoice(Condition enabled, int helpTopic) {
     return KeptWithoutSelection(
         Combo(IDC_CP_PLACEMENT, "CPE_CP_Placement", DOC_FIELD(nCPE_CP_Placement), ModelOptions("CPEPlacementOptions"))
             .Label(IDC_CP_PLACEMENT_LABEL)
             .PictureItems(PlacementPicture)
             .ShownIf([](Dialog&) { return !IsMonochrome(); })
             .EnabledIf(std::move(enabled))
-            .Help(4910));
+            .Help(helpTopic));
 }
 
-Combo PatternChoice(Condition enabled) {
-    return KeptWithoutSelection(
-        BackPatternRow().Label(IDC_CP_BACK_PATTERN_LABEL, "CPE_CP_Pattern").EnabledIf(std::move(enabled)).Help(4920));
+Combo PatternChoice(Condition enabled, int helpTopic) {
+    return KeptWithoutSelection(BackPatternRow()
+                                    .Label(IDC_CP_BACK_PATTERN_LABEL, "CPE_CP_Pattern")
+                                    .EnabledIf(std::move(enabled))
+                                    .Help(helpTopic));
 }
 
-Combo ColourChoice(Condition enabled) {
+Combo ColourChoice(Condition enabled, int helpTopic) {
     return KeptWithoutSelection(
         Combo(IDC_CP_COLOR, "CPE_CP_Color", DOC_FIELD(nCPE_CP_Color), ModelOptions("CPE_CP_Color"))
             .Label(IDC_CP_COLOR_LABEL)
@@ -150,7 +153,7 @@ Combo ColourChoice(Condition enabled) {
             .ShownIf(OffersCopyProtectColour)
             .EnabledIf(
                 [enabled = std::move(enabled)](Dialog& dialog) { return enabled(dialog) && IsColourPrinter(dialog); })
-            .Help(4930));
+            .Help(helpTopic));
 }
 
 Button RefreshButton() {
@@ -166,15 +169,18 @@ void NameTab(Dialog& page, std::string_view key) {
     TabCtrl_InsertItem(tabs, TabCtrl_GetItemCount(tabs), &item);
 }
 
+bool Always(Dialog&) {
+    return true;
+}
+
 Rows MethodRows(bool secondType) {
-    const Condition always = [](Dialog&) { return true; };
     if (secondType) {
         return {
             Picture(IDC_CP_METHOD_PICTURE, bitmaps::icons::kCopyProtectComposite, Placement::TopCentre),
             Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").Help(4890),
-            EffectChoice(always),
-            PlacementChoice(always),
-            ColourChoice(always),
+            EffectChoice(Always, 4900),
+            PlacementChoice(Always, 4910),
+            ColourChoice(Always, 4930),
             PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg).Help(4940),
             RefreshButton(),
         };
@@ -191,10 +197,10 @@ Rows MethodRows(bool secondType) {
         Radios("CPE_CompositeMethod", DOC_FIELD(bCompositeMethod),
                {{IDC_CP_HIDDEN_PATTERN, 1, "CPE_CopyProtect", 4870}, {IDC_CP_VISIBLE_STAMP, 0, "CPE_Stamp", 4880}}),
         Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").Help(4890),
-        EffectChoice(ComposesPattern),
-        PlacementChoice(ComposesPattern),
-        PatternChoice(ComposesPattern),
-        ColourChoice(ComposesPattern),
+        EffectChoice(ComposesPattern, 4900),
+        PlacementChoice(ComposesPattern, 4910),
+        PatternChoice(ComposesPattern, 4920),
+        ColourChoice(ComposesPattern, 4930),
         PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg)
             .EnabledIf(ComposesPattern)
             .Help(4940),
@@ -338,8 +344,8 @@ const DialogDescriptor& CopyProtectItemsPage() {
                 PrintItemRow(IDC_CP_JOB_NUMBER, "CPE_JobNumber", DOC_FIELD(bJobNumber), &DocDMode::bJobNumber, 4810)
                     .ShownIf([](Dialog&) { return !IsSecondType(); }),
                 Caption(IDC_CP_TEXT_GROUP, "CPE_TextSetting").Help(4820),
-                SizeChoice(),
-                AngleChoice(),
+                SizeChoice(4830),
+                AngleChoice(4840),
                 RefreshButton(),
             },
         .opening = {.hint = false, .fits = {PrintTheFirstStamp}},
@@ -409,12 +415,12 @@ const DialogDescriptor& CopyProtectDriverPopup() {
                         })
                     .Commits(Commit::AtEnd)
                     .Help(5836),
-                SizeChoice(),
-                AngleChoice(),
-                EffectChoice([](Dialog&) { return true; }),
-                PlacementChoice([](Dialog&) { return true; }),
-                PatternChoice([](Dialog&) { return true; }),
-                ColourChoice([](Dialog&) { return true; }),
+                SizeChoice(5837),
+                AngleChoice(5838),
+                EffectChoice(Always, 5831),
+                PlacementChoice(Always, 5832),
+                PatternChoice(Always, 5833),
+                ColourChoice(Always, 5834),
             },
         .onAccept = HasOwnText,
     };

@@ -1,7 +1,8 @@
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 
+#include "common/exports/ui_dialog_exports.h"
+#include "common/model/resource_libraries.h"
 #include "common/model/ui_variants.h"
-#include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "resources/dialog_ids.h"
@@ -97,13 +98,28 @@ const DialogDescriptor& EasySetOptionsPopup() {
     return popup;
 }
 
+namespace {
+
+// The popup's parameter, as the runner knows it for this template: the sheet of the editor that opens it first.
+struct OptionsParameter {
+    const PageContext* context;
+    PresetSectionSwitches* options;
+};
+
+}  // namespace
+
 INT_PTR CALLBACK EasySetOptDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return RunDialogMessage(EasySetOptionsPopup, window, message, wParam, lParam);
+    if (message != WM_INITDIALOG) return RunDialogMessage(EasySetOptionsPopup, window, message, wParam, lParam);
+    // The frame works on the sheet, and edits the favourite's groups in place.
+    const auto& parameter = *reinterpret_cast<const OptionsParameter*>(lParam);
+    const LentToSheet lent(parameter.context, &PendingOptions::options, *parameter.options);
+    return RunDialogMessage(EasySetOptionsPopup, window, message, wParam, reinterpret_cast<LPARAM>(parameter.context));
 }
 
 INT_PTR OpenEasySetOptDlg(HWND parent, const PageContext* context, PresetSectionSwitches& options) {
-    const LentToSheet lent(context, &PendingOptions::options, options);
-    return RunPopup(parent, IDD_EASY_SET_OPTIONS, EasySetOptDlgProc, context);
+    OptionsParameter parameter{context, &options};
+    return MyDialogBox(GetDialogResourceModule(), parent, IDD_EASY_SET_OPTIONS, EasySetOptDlgProc,
+                       reinterpret_cast<LPARAM>(&parameter));
 }
 
 }  // namespace orbelis::ui

@@ -32,7 +32,8 @@ constexpr int kExportFailedText = 243;
 constexpr int kNameTakenText = 4;
 constexpr int kNameTakenTail = 161;
 constexpr int kDeleteCaption = 5;
-constexpr int kDeleteQuestion = 300;
+constexpr int kDeleteQuestion = 6;
+constexpr int kDeleteQuestionTail = 300;
 
 // The entry that the fields show, by its place in the list. The entries themselves are the dialog's, in
 // EditorState; lines and rows know them only by their places.
@@ -57,6 +58,7 @@ struct EditorState {
     std::vector<OptionRecord> icons;
     SummaryLabels labels;
     bool loaded = false;
+    bool summaryShown = true;  // as the template has it
 };
 
 EditorState& State(Dialog& dialog) {
@@ -251,8 +253,8 @@ void DeleteEntry(Dialog& dialog) {
     const EditorEntry* entry = Current(dialog);
     if (!entry) return;
     const std::wstring name(entry->preset.Name());
-    if (ShowMessageBoxById(dialog.Window(), kDeleteCaption, kDeleteQuestion, 0, MB_YESNO | MB_ICONQUESTION,
-                           {name.c_str()}) != IDYES) {
+    if (ShowMessageBoxById(dialog.Window(), kDeleteCaption, kDeleteQuestion, kDeleteQuestionTail,
+                           MB_YESNO | MB_ICONQUESTION, {name.c_str()}) != IDYES) {
         return;
     }
     auto& entries = State(dialog).entries;
@@ -335,6 +337,10 @@ std::wstring RoomText(Dialog& dialog) {
     return FormatOrKeep(dialog.Text("EditEasy_Num"), {static_cast<int>(shared + own)});
 }
 
+bool ShowsSummary(Dialog& dialog) {
+    return State(dialog).summaryShown;
+}
+
 // The summary shows below the fields, or is folded away with the foot moved up to the toggle.
 void ToggleSummary(Dialog& dialog) {
     const HWND window = dialog.Window(), tabs = dialog.Control(IDC_EASYSET_SUMMARY_TABS);
@@ -344,12 +350,12 @@ void ToggleSummary(Dialog& dialog) {
     GetWindowRect(dialog.Control(IDC_EASYSET_SUMMARY_TOGGLE), &toggle);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&strip), 2);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&toggle), 2);
-    const bool collapse = IsWindowVisible(tabs) != FALSE;
+    const bool collapse = ShowsSummary(dialog);
     RECT list{};
     GetWindowRect(dialog.Control(IDC_EASYSET_SUMMARY), &list);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&list), 2);
-    for (const int id : {IDC_EASYSET_SUMMARY_TABS, IDC_EASYSET_SUMMARY})
-        ShowWindow(dialog.Control(id), collapse ? SW_HIDE : SW_SHOW);
+    State(dialog).summaryShown = !collapse;
+    dialog.Show(IDC_EASYSET_SUMMARY_TABS);
     const LONG buttonsTop = collapse ? toggle.top : list.bottom + 5;
     LONG bottom = 0;
     for (const int id : {IDOK, IDCANCEL, IDHELP}) {
@@ -435,8 +441,9 @@ const DialogDescriptor& EditEasySetPopup() {
         .helpTopic = 9645,
         .rows =
             {
+                // Its label tells of the list, as the list's own help does.
                 Readout(IDC_EASYSET_ROOM, RoomText)
-                    .Label(IDC_EASYSET_ROOM_LABEL, "EditEasy_Room")
+                    .With(IDC_EASYSET_ROOM_LABEL, "EditEasy_Room", 9650)
                     .StopIcon(IDC_EASYSET_FULL_STOP)
                     .Help(9660),
                 ListBox(IDC_EASYSET_LIST, "EditEasy_List", RECORD_FIELD(EditedEntry, current), LinesOf)
@@ -506,6 +513,12 @@ const DialogDescriptor& EditEasySetPopup() {
                     .NeverLocked()
                     .Help(9760),
                 Button(IDC_EASYSET_SUMMARY_TOGGLE, "EditEasy_ShowSetting", ToggleSummary).NeverLocked().Help(9770),
+                // Filled by ShowSummary; the tabs have help, their list has none.
+                Caption(IDC_EASYSET_SUMMARY_TABS, "EditEasy_Summary")
+                    .With(IDC_EASYSET_SUMMARY, {}, kNoHelp)
+                    .ShownIf(ShowsSummary)
+                    .NeverLocked()
+                    .Help(9780),
                 Picture(IDC_PREVIEW, DrawPicture),
             },
         .records = {Working(LoadEntries)},

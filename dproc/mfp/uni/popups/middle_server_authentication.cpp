@@ -27,6 +27,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/template_builder.h"
+#include "dproc/mfp/uni/popups/authentication_work.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "platform/module.h"
 #include "platform/own_manifest.h"
@@ -560,15 +561,14 @@ void Verify(Dialog& dialog) {
     DocDMode settings = dialog.Settings();
     settings.nMiddleServerUserType = publicUser ? kUserPublic : kUserRegistered;
     char errorText[260] = {};
-    const int result =
-        LoginCheck({.printer = run.printer,
-                    .devOption = &dialog.DeviceOptions(),
-                    .com = run.com,
-                    .settings = &settings,
-                    .errorText = errorText,
-                    .errorTextSize = sizeof errorText,
-                    .interim = true,
-                    .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && GetAuthUseEngine(run.printer) != 0});
+    const int result = LoginCheck({.printer = run.printer,
+                                   .devOption = &dialog.DeviceOptions(),
+                                   .com = run.com,
+                                   .settings = &settings,
+                                   .errorText = errorText,
+                                   .errorTextSize = sizeof errorText,
+                                   .interim = true,
+                                   .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog)});
     // Nothing that was entered stays stored, also when nothing was stored before.
     if (kept) {
         kInterimUITmp.Write(run.printer, *kept);
@@ -858,6 +858,15 @@ void OnOpen(Dialog& dialog) {
     UpdateButtons(dialog);
 }
 
+// Whether OK keeps the user and the entries that the popup opened with. An entry is enciphered alike each time, so a
+// byte that differs is an entry that changed.
+bool IsSameUser(Dialog& dialog) {
+    const InterimUIFields& now = *Run().interim;
+    const InterimUIFields& before = Run().interimBefore;
+    return dialog.Settings().nMiddleServerUserType == dialog.Backup().settings.nMiddleServerUserType &&
+           now.entryCount == before.entryCount && std::memcmp(now.entries, before.entries, sizeof now.entries) == 0;
+}
+
 bool OnAccept(Dialog& dialog) {
     MiddleServerRun& run = Run();
     const bool publicUser = IsDlgChecked(dialog.Window(), kPublicUserCheck);
@@ -866,6 +875,8 @@ bool OnAccept(Dialog& dialog) {
     dialog.Settings().nMiddleServerUserType = publicUser ? kUserPublic : kUserRegistered;
     kInterimUITmp.Write(run.printer, *reinterpret_cast<const InterimUIRecord*>(run.interim));
     kAuthType.Write(run.printer, DeviceAuthenticationMode(dialog));
+    // A job's run keeps no mark of its own: its work is the run.
+    if (!IsSameUser(dialog)) TakeAnotherUser(dialog, run.page ? &SheetLocal<UserChange>(run.page) : nullptr);
     return true;
 }
 

@@ -348,8 +348,7 @@ bool Unchanged(Dialog& dialog) {
 
 bool OnAccept(Dialog& dialog) {
     if (!CheckEntries(dialog, true)) return false;
-    if (Unchanged(dialog)) return true;
-    if (UserChange* change = UserChangeOf(dialog)) change->changed = true;
+    if (!Unchanged(dialog)) TakeAnotherUser(dialog, UserChangeOf(dialog));
     return true;
 }
 

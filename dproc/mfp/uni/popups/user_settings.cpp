@@ -584,6 +584,10 @@ void ForgetUserBoxes(Dialog& dialog) {
     dialog.Model().State<BoxListCache>().boxes.reset();
 }
 
+void DropUserBoxes(Dialog& dialog) {
+    dialog.Model().State<BoxListCache>().boxes.emplace();
+}
+
 INT_PTR OpenUserSettingDlgT2(HWND parent, const PageContext* context) {
     if (!IsUiVariantKey("_DLG_USRSET_TYPE2")) return 0;
     switch (CurrentModel().pCapabilities->nBoxSave) {

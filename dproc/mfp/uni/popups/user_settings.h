@@ -26,6 +26,11 @@ INT_PTR OpenUserSettingDlgT2(HWND parent, const PageContext* context);
 void StoreUserBoxes(Dialog& dialog);
 void ForgetUserBoxes(Dialog& dialog);
 
+// The authentication took another user: the boxes kept, read from the store or listed by the device, were the
+// previous user's. None are known now, in this sheet or job and the next ones, until the device is asked again; Apply
+// or OK of a job's popup then stores none for the user either.
+void DropUserBoxes(Dialog& dialog);
+
 // The job name and password, on the models that name their jobs; 0 on the others.
 INT_PTR OpenUserSettingJobNameDlg(HWND parent, const PageContext* context);
 

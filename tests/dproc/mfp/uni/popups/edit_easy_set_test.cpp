@@ -3,11 +3,13 @@
 #include <commctrl.h>
 
 #include "base/text.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/settings/easy_set_list.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/easy_set.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/help_topics.h"
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
@@ -80,7 +82,9 @@ TEST_F(EditEasySet, CancelLeavesTheStoresAndTheSettingsAsTheyWere) {
         user.Type(IDC_EASYSET_NAME, L"Renamed");
         user.Click(IDC_EASYSET_DOWN);
         user.Click(IDC_EASYSET_DELETE);
-        EXPECT_EQ(boxes_.Take().size(), 1u);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(testing::AllOf(testing::StartsWith(ui::GetMessageStr(6)),
+                                                              testing::EndsWith(L"Favorite: Renamed"))));
+        EXPECT_EQ(boxes_.lastCaption, ui::GetMessageStr(5));
         EXPECT_EQ(user.Lines(IDC_EASYSET_LIST).size(), 2u);
         user.Click(IDCANCEL);
     });
@@ -112,6 +116,7 @@ TEST_F(EditEasySet, ANameIsUniqueInItsStoreAndTheDefaultOneStaysAsItIs) {
 TEST_F(EditEasySet, TheSummaryShowsTheWatermarkAndQualityTabs) {
     Run([](DialogUser user) {
         user.Pick(IDC_EASYSET_LIST, 1);
+        user.Click(IDC_EASYSET_SUMMARY_TOGGLE);
         const HWND tabs = GetDlgItem(user.Window(), IDC_EASYSET_SUMMARY_TABS);
         for (int tab = 0; tab < TabCtrl_GetItemCount(tabs); ++tab) {
             ASSERT_TRUE(user.SwitchTab(IDC_EASYSET_SUMMARY_TABS, tab));
@@ -124,6 +129,65 @@ TEST_F(EditEasySet, TheSummaryShowsTheWatermarkAndQualityTabs) {
         }
         user.Click(IDCANCEL);
     });
+}
+
+// The summary opens folded away; its toggle unfolds it below the fields and folds it again.
+TEST_F(EditEasySet, TheToggleUnfoldsTheSummaryAndFoldsItAgain) {
+    Run([](DialogUser user) {
+        const auto okTop = [&] {
+            RECT place{};
+            GetWindowRect(GetDlgItem(user.Window(), IDOK), &place);
+            return place.top;
+        };
+        const LONG folded = okTop();
+        EXPECT_FALSE(user.IsShown(IDC_EASYSET_SUMMARY_TABS));
+        EXPECT_FALSE(user.IsShown(IDC_EASYSET_SUMMARY));
+        user.Click(IDC_EASYSET_SUMMARY_TOGGLE);
+        EXPECT_TRUE(user.IsShown(IDC_EASYSET_SUMMARY_TABS));
+        EXPECT_TRUE(user.IsShown(IDC_EASYSET_SUMMARY));
+        EXPECT_GT(okTop(), folded);
+        EXPECT_EQ(user.Text(IDC_EASYSET_SUMMARY_TOGGLE), L"Hide Summa&ry");
+        user.Click(IDC_EASYSET_SUMMARY_TOGGLE);
+        EXPECT_FALSE(user.IsShown(IDC_EASYSET_SUMMARY_TABS));
+        EXPECT_EQ(okTop(), folded);
+        EXPECT_EQ(user.Text(IDC_EASYSET_SUMMARY_TOGGLE), L"Show Summa&ry");
+        user.Click(IDCANCEL);
+    });
+}
+
+// The options of a favourite open over the editor, on the editor's sheet, and go with the favourite at OK.
+TEST_F(EditEasySet, TheOptionsOfAFavouriteGoWithIt) {
+    bool paper = false;
+    const INT_PTR result = Run([&](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 1);
+        InPopup([&] { return user.Click(IDC_EASYSET_OPTIONS), 0; },
+                [&](DialogUser options) {
+                    EXPECT_TRUE(options.IsChecked(IDC_EASYSET_APPLY_COPIES));
+                    options.Click(IDC_EASYSET_APPLY_PAPER);
+                    paper = options.IsChecked(IDC_EASYSET_APPLY_PAPER);
+                    options.Click(IDOK);
+                });
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    const auto stored = ui::EasySetList::Load(printer_.Handle()).presets;
+    const auto draft = std::ranges::find(stored, std::wstring_view(L"Draft"), &ui::EasySetPreset::Name);
+    ASSERT_NE(draft, stored.end());
+    EXPECT_EQ(draft->header.switches.paper, paper);
+    EXPECT_EQ(draft->header.switches.copies, 1);
+}
+
+// The label of the room that is left tells of the list, and the summary's tabs have help of their own.
+TEST(EditEasySetHelp, TellsOfEachControlByItsTopic) {
+    std::map<int, int> topics = HelpTopicsOf(ui::EditEasySetPopup());
+    const std::pair<int, int> expected[] = {
+        {IDC_EASYSET_ROOM_LABEL, 9650}, {IDC_EASYSET_LIST, 9650},           {IDC_EASYSET_ROOM, 9660},
+        {IDC_EASYSET_UP, 9670},         {IDC_EASYSET_DOWN, 9680},           {IDC_EASYSET_DELETE, 9690},
+        {IDC_EASYSET_IMPORT, 9700},     {IDC_EASYSET_EXPORT, 9710},         {IDC_EASYSET_NAME_LABEL, 9720},
+        {IDC_EASYSET_NAME, 9720},       {IDC_EASYSET_SHOW_ICON, 9740},      {IDC_EASYSET_ICON, 9740},
+        {IDC_EASYSET_SHARED, 9750},     {IDC_EASYSET_COMMENT_LABEL, 9730},  {IDC_EASYSET_COMMENT, 9730},
+        {IDC_EASYSET_OPTIONS, 9760},    {IDC_EASYSET_SUMMARY_TOGGLE, 9770}, {IDC_EASYSET_SUMMARY_TABS, 9780}};
+    for (const auto& [id, topic] : expected) EXPECT_EQ(topics[id], topic) << "control " << id;
 }
 
 }  // namespace

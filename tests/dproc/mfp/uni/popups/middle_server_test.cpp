@@ -13,6 +13,7 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/popups/authentication_work.h"
 #include "dproc/mfp/uni/popups/middle_server_authentication.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/ui_library.h"
@@ -99,6 +100,15 @@ int ZoneEntry(DialogUser user, int hours, int minutes) {
         if (static_cast<LONG>(ComboBox_GetItemData(list, index)) == MAKELONG(minutes, hours)) return index;
     }
     return -1;
+}
+
+// Every entry that the sample server asks for, as the user of this name gives them.
+void Fill(DialogUser user, const wchar_t* name) {
+    user.Type(kUserName, name);
+    user.Type(kPassword, L"pw");
+    Pick(user, kFloor, 0);
+    for (const int part : {kYear, kMonth, kDay, kHour, kMinute}) user.Type(kWhen + part, L"1");
+    Pick(user, kWhen + kZone, ZoneEntry(user, 1, 0));
 }
 
 HMODULE UiLibrary() {
@@ -372,30 +382,47 @@ protected:
 };
 
 TEST_F(MiddleServerPage, OkKeepsTheEntriesInTheSheetAndCancelPutsThemBack) {
-    const auto fill = [](const wchar_t* name) {
-        return [name](DialogUser user) {
-            user.Type(kUserName, name);
-            user.Type(kPassword, L"pw");
-            Pick(user, kFloor, 0);
-            for (const int part : {kYear, kMonth, kDay, kHour, kMinute}) user.Type(kWhen + part, L"1");
-            Pick(user, kWhen + kZone, ZoneEntry(user, 1, 0));
-        };
-    };
     EXPECT_EQ(Run([&](DialogUser user) {
-                  fill(L"bea")(user);
+                  Fill(user, L"bea");
                   user.Click(IDOK);
               }),
               IDOK);
     EXPECT_EQ(EnteredName(), "bea");
     const DocDMode settings = sheet_.settings;
     EXPECT_EQ(Run([&](DialogUser user) {
-                  fill(L"cy")(user);
+                  Fill(user, L"cy");
                   user.Click(kPublicUser);
                   user.Click(IDCANCEL);
               }),
               IDCANCEL);
     EXPECT_EQ(EnteredName(), "bea");
     EXPECT_TRUE(AreSame(sheet_.settings, settings));
+}
+
+// OK that takes other entries marks the sheet's user as changed, so that the boxes listed for the previous one are no
+// longer offered; OK with the entries as they were leaves the mark alone.
+TEST_F(MiddleServerPage, OnlyOtherEntriesMarkTheUserAsChanged) {
+    const auto accept = [](const wchar_t* name) {
+        return [name](DialogUser user) {
+            Fill(user, name);
+            user.Click(IDOK);
+        };
+    };
+    bool& changed = SheetLocal<UserChange>(sheet_.Context()).changed;
+    ASSERT_EQ(Run(accept(L"bea")), IDOK);
+    EXPECT_TRUE(changed);
+    changed = false;
+    ASSERT_EQ(Run(accept(L"bea")), IDOK);
+    EXPECT_FALSE(changed) << "the same entries";
+    ASSERT_EQ(Run(accept(L"cy")), IDOK);
+    EXPECT_TRUE(changed);
+    changed = false;
+    ASSERT_EQ(Run([](DialogUser user) {
+                  user.Click(kPublicUser);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_TRUE(changed) << "the public user";
 }
 
 TEST_F(MiddleServerPopup, LeaksNothing) {

@@ -473,6 +473,43 @@ TEST(UserSettingsBoxList, WaitsForTheNextFetchOnceTheAuthenticationTookAnotherUs
     EXPECT_TRUE(listUsable());
 }
 
+// The boxes outlive a job's popups, and a job's run keeps no mark of its own: once a job's authentication took another
+// user, the next popup lists none of the previous user's boxes, and its OK stores none for the new one.
+TEST(UserSettingsBoxList, AJobThatAuthenticatesAnotherUserListsNoneOfThePreviousUsersBoxes) {
+    BoxListAtJobStart job(kModels[0]);
+    const DeviceOptionList& list = *job.Model().pDeviceOptions;
+    const int position = FindDeviceOption(list, "DevUserAuthentication").value();
+    job.options.OptionIndex[position] = FindOption(list[position].pValues, "DevUserAuthentic_GeneralSV")->nValue;
+    job.settings.nUserType = kUserRegistered;
+    job.Store({L"12,1,Minutes"});
+    const auto listed = [&](int button) {
+        std::vector<std::wstring> boxes;
+        job.Call([&](DialogUser user) {
+            boxes = user.ItemTexts(IDC_USER_BOX_LIST);
+            user.Type(IDC_USER_BOX_FILE, L"minutes");
+            user.Click(button);
+        });
+        return boxes;
+    };
+    const auto authenticate = [&](const wchar_t* name) {
+        EXPECT_EQ(job.Call(
+                      [&](DialogUser popup) {
+                          popup.Type(IDC_AUTH_USER_NAME, name);
+                          popup.Type(IDC_AUTH_PASSWORD, L"pw");
+                          popup.Click(IDOK);
+                      },
+                      Popup_UserAuthenticDlg),
+                  IDOK);
+    };
+    authenticate(L"ada");
+    ASSERT_THAT(listed(IDOK), testing::IsEmpty());
+    EXPECT_THAT(job.Stored(), testing::IsEmpty());
+
+    job.Store({L"12,1,Minutes"});
+    authenticate(L"ada");
+    EXPECT_EQ(listed(IDCANCEL), (std::vector<std::wstring>{L"12"})) << "the same user and password";
+}
+
 // A printer that wants a password with the ID refuses an empty one with the message of the password's rule, which
 // for that check asks for at least one character.
 TEST(SecurityPopupAtJobStart, RefusesAnEmptyPasswordWithItsRulesMessage) {
