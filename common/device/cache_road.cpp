@@ -3,9 +3,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/device/auth_options.h"
 #include "common/device/cache_mode_checks.h"
+#include "common/device/device_check_steps.h"
 #include "common/device/device_records.h"
 #include "common/device/option_acquisition.h"
 #include "common/device/road.h"
@@ -32,6 +34,10 @@ constexpr uint32_t kPreviewRequest = 0x14627;
 constexpr uint32_t kCommunicationRequest = 0x1C03, kVerifyingRequest = 0x3C03;
 // A page's fetch: the groups' stamps; without automatic acquisition the web interface's configuration too.
 constexpr uint32_t kRenewalRequest = 0x403, kRenewalAndConfigurationRequest = 0x1403;
+// The printer event and the document sheets: the options, trays, stamps and the web interface's records.
+constexpr uint32_t kPrinterEventRequest = 0x1FB77, kSheetRequest = 0x1DF77;
+// The Basic tab's authentication refresh: the stamps, the configuration and the capability.
+constexpr uint32_t kAuthRefreshRequest = 0x1C03;
 
 double ApiVersion(const DevOption& devOption) {
     const ModelContext& model = CurrentModel();
@@ -50,20 +56,27 @@ public:
     OAPICom* Com() const override { return com_.Get(); }
     bool AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int code) override;
     int AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) override;
+    int Acquire(RoadAcquisition what, const char* address, const wchar_t* printerName, bool usb,
+                DevOption& devOption) override;
+    bool AsksForSheets(const DocDMode&) const override { return !RenewalSlots().empty(); }
     bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
     RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
     std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
                                              bool singleSignOn) override;
-    bool RefreshCapability(OAPISession& session, bool refreshWanted) override;
+    bool RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) override;
+    bool SheetRefreshesCapability() const override { return false; }
+    bool NeedsAuthRefresh(OAPISession& session, DevOption& devOption) override;
     bool ReadsAsDriver(const OAPISession&) const override { return true; }
     bool ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,
                        int (*forDriver)(OAPISession&, const char*, void*)) override;
     bool WantsVerifiedJobKey() const override;
     bool WantsJobKey(const DevOption& devOption) const override;
+    bool OffersJobKey() const override { return records_.encryptionSetting[1] == 1; }
     bool ReadJobKey(OAPISession& session, const std::string& accessText,
                     uint8_t (&setting)[kEncryptionSettingSize]) override;
     void KeepAcquiredOptions(const DevOption& devOption) override;
     bool FollowsInterimAlways() const override { return true; }
+    bool TellsDriverUserRefused() const override { return true; }
 
     /// What the device library answered to the last query of this road.
     const DeviceLibraryRecords& Records() const { return records_; }
@@ -114,6 +127,28 @@ bool CacheRoad::AcquireForJob(const std::string& address, const wchar_t* printer
     return Query(PrinterRequestBits(request), address.c_str(), printerName, inUse, true) == kAcquired;
 }
 
+int CacheRoad::Acquire(RoadAcquisition what, const char* address, const wchar_t* printerName, bool usb,
+                       DevOption& devOption) {
+    switch (what) {
+        case RoadAcquisition::PrinterEvent:
+            WarmUpOpenApi();
+            return Query(PrinterRequestBits(kPrinterEventRequest), address, printerName, devOption, true);
+        case RoadAcquisition::Sheets:
+            if (usb) {
+                // A printer on USB answers its status job only; the device library has nothing to cache.
+                std::vector<DWORD> slots = RenewalSlots();
+                return AcquireFromDevice(printer_, printerName, address, true, PrinterRequestBits(kSheetRequest), true,
+                                         slots, devOption);
+            }
+            WarmUpOpenApi();
+            return Query(PrinterRequestBits(kSheetRequest), address, printerName, devOption, true);
+        case RoadAcquisition::AuthRefresh:
+            WarmUpOpenApi();
+            return Query(PrinterRequestBits(kAuthRefreshRequest), address, printerName, devOption, true);
+    }
+    return kAcquired;
+}
+
 int CacheRoad::AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) {
     return Query(PrinterRequestBits(kPreviewRequest), address.c_str(), printerName, devOption, false);
 }
@@ -127,7 +162,8 @@ bool CacheRoad::WantsCapabilitySession(const DevOption& inUse, int code) const {
 RoadSession CacheRoad::Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) {
     const std::wstring printerName = PrinterNameOf(printer_);
     switch (purpose) {
-        case RoadPurpose::Capability: break;
+        case RoadPurpose::Capability:
+        case RoadPurpose::Sheet: break;
         case RoadPurpose::Communication: {
             if (RenewalSlots().empty()) return {};
             WarmUpOpenApi();
@@ -189,9 +225,19 @@ std::unique_ptr<CheckSession> CacheRoad::KeySession(const char* address, const D
     });
 }
 
-bool CacheRoad::RefreshCapability(OAPISession& session, bool refreshWanted) {
-    return RefreshAuthCapability(&session, printer_, capability_, com_.Get(), refreshWanted,
-                                 StoredUseEngine(printer_)) != 0;
+bool CacheRoad::RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) {
+    return RefreshAuthCapability(&session, printer_, capability_, com_.Get(), refreshWanted, useEngine) != 0;
+}
+
+bool CacheRoad::NeedsAuthRefresh(OAPISession& session, DevOption& devOption) {
+    const ModelContext& model = CurrentModel();
+    // Codes below this one: the device authenticates nobody ("None"), or says nothing of it.
+    constexpr uint16_t kFirstAuthenticatingCode = 2;
+    if (!devOption.AutoAcquisition)
+        return GetEffectiveDevUserAuthMode(*model.pCapabilities, devOption, *model.pDeviceOptions) >=
+               kFirstAuthenticatingCode;
+    ApplyAuthCapabilityToOptions(session, *model.pCapabilities, *model.pDeviceOptions, devOption, nullptr);
+    return GetSessionAuthMethod(session) >= kFirstAuthenticatingCode;
 }
 
 bool CacheRoad::ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,

@@ -44,7 +44,7 @@ UniqueSession TakeKeptSession(OAPICom* com) {
 /// refresh that may fetch anew runs while "UpdateFlag" tells other readers so.
 bool RefreshWithFlag(DeviceRoad& road, HANDLE printer, OAPISession& session, bool refreshWanted) {
     if (refreshWanted) kUpdateFlag.Write(printer, kRefreshRunning);
-    const bool refreshed = road.RefreshCapability(session, refreshWanted);
+    const bool refreshed = road.RefreshCapability(session, refreshWanted, StoredUseEngine(printer));
     if (refreshWanted) kUpdateFlag.Write(printer, kRefreshDone);
     return refreshed;
 }
@@ -208,7 +208,7 @@ int VerifyAndEncryptKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, 
     // Only a login that the device accepted lets the job go on.
     if (!session->Get() || !session->HostStored()) return 1;
     OAPISession& conversation = *session->Get();
-    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false))
+    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false, useEngine))
         return conversation.lastResult != 0 ? conversation.lastResult : 1;
 
     const std::optional<int> result = OAPISessionLoginFromSettings(
@@ -240,7 +240,7 @@ int GetEncryptionKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, con
     CloseKeptSession(com);
     if (!session->Get()) return 0;
     OAPISession& conversation = *session->Get();
-    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false)) return 0;
+    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false, useEngine)) return 0;
     if (!road.WantsJobKey(devOption)) return 0;
     if (!road.ReadsAsDriver(conversation)) {
         const bool interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine);
