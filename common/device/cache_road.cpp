@@ -52,6 +52,8 @@ const RenewalStates* StatesOf(std::span<const DWORD> slots) {
 class CacheRoad final : public DeviceRoad {
 public:
     CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption);
+    CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption, const DeviceLibraryRecords& records,
+              std::span<const DWORD> slots);
 
     OAPICom* Com() const override { return com_.Get(); }
     bool AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int code) override;
@@ -61,6 +63,8 @@ public:
     bool AsksForSheets(const DocDMode&) const override { return !RenewalSlots().empty(); }
     bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
     RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
+    RoadSession OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) override;
+    bool AcquisitionRefreshesMiddleServer(double apiVersion) const override { return !IsNewOAPIVersion(apiVersion); }
     std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
                                              bool singleSignOn) override;
     bool RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) override;
@@ -106,6 +110,19 @@ std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const De
 
 CacheRoad::CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption)
     : printer_(printer), com_(com), names_(GetDeviceInfoKeyNames(devOption, printer)) {}
+
+CacheRoad::CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption, const DeviceLibraryRecords& records,
+                     std::span<const DWORD> slots)
+    : CacheRoad(printer, com, devOption) {
+    slots_.assign(slots.begin(), slots.end());
+    records_ = records;
+    capability_ = &records_.capability;
+}
+
+std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption,
+                                          const DeviceLibraryRecords& records, std::span<const DWORD> slots) {
+    return std::make_unique<CacheRoad>(printer, com, devOption, records, slots);
+}
 
 int CacheRoad::Query(uint32_t requestBits, const char* address, const wchar_t* printerName, DevOption& devOption,
                      bool withResults) {
@@ -190,6 +207,10 @@ RoadSession CacheRoad::Open(RoadPurpose purpose, const char* address, DevOption&
     const bool singleSignOn = purpose == RoadPurpose::Capability || purpose == RoadPurpose::Communication;
     return {OpenCacheModeSession(printer_, com_.Get(), names_, ApiVersion(devOption), address, singleSignOn, slots_,
                                  &records_)};
+}
+
+RoadSession CacheRoad::OpenAcquired(double apiVersion, const char* address, const DevOption&) {
+    return {OpenCacheModeSession(printer_, com_.Get(), names_, apiVersion, address, true, slots_, &records_)};
 }
 
 void CacheRoad::ReadCachedRecords() {

@@ -97,6 +97,14 @@ public:
     virtual RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption,
                              uint32_t requestBits = 0) = 0;
 
+    /// A session with single sign-on after an acquisition that the caller made, at `apiVersion`, which the acquired
+    /// options may name before the device options do.
+    virtual RoadSession OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) = 0;
+
+    /// Whether the Device Options tab's acquisition refreshes the middle server's information with the capability:
+    /// the web road always, the cache road for the API versions that need it.
+    virtual bool AcquisitionRefreshesMiddleServer(double apiVersion) const = 0;
+
     /// The session of a key check or single sign-on: the one the job's record keeps where the check may take it
     /// over, else a new one (null when none can be made).
     virtual std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
@@ -144,6 +152,9 @@ public:
 /// The two roads. The cache road needs the device options to name the user's cache.
 std::unique_ptr<DeviceRoad> MakeWebRoad(HANDLE printer, OAPICom* com);
 std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption);
+/// The cache road of a check that asked the device library itself: its `records` and the groups' states `slots`.
+std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption,
+                                          const DeviceLibraryRecords& records, std::span<const DWORD> slots);
 
 /// The road that ChooseDevicePath chose, or null for DevicePath::None.
 inline std::unique_ptr<DeviceRoad> MakeRoad(DevicePath path, HANDLE printer, OAPICom* com, const DevOption& devOption) {

@@ -37,6 +37,8 @@ public:
     bool AsksForSheets(const DocDMode& settings) const override { return settings.dwApplyRequest2 == 0; }
     bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
     RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
+    RoadSession OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) override;
+    bool AcquisitionRefreshesMiddleServer(double) const override { return true; }
     std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
                                              bool singleSignOn) override;
     bool RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) override;
@@ -100,8 +102,12 @@ bool WebRoad::WantsCapabilitySession(const DevOption& inUse, int) const {
 }
 
 RoadSession WebRoad::Open(RoadPurpose, const char* address, DevOption& devOption, uint32_t) {
+    return OpenAcquired(ApiVersion(devOption), address, devOption);
+}
+
+RoadSession WebRoad::OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) {
     const ModelContext& model = CurrentModel();
-    RoadSession opened{UniqueSession(OpenOAPISession(ApiVersion(devOption), com_, address))};
+    RoadSession opened{UniqueSession(OpenOAPISession(apiVersion, com_, address))};
     if (opened.session && IsSingleSignOnEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions))
         opened.hostStored = StoreSingleSignOnHost(printer_, *opened.session);
     return opened;
