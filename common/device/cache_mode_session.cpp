@@ -79,22 +79,23 @@ int QueryDeviceByDeviceLibrary(uint32_t requestBits, char (&address)[64], const 
     if (!states.empty() && states.size() < kRenewalGroupCount) states.resize(kRenewalGroupCount, kAskDevice);
     // Only what the bits ask for is taken from the answer: options that were not asked are not the device's word, and
     // without its identity there is no model to check the device against.
-    const AcquisitionRequest request{.mibFlags = requestBits,
-                                     .mibMode = (requestBits & kRequestDeviceName) ? 0u : 1u,
-                                     .address = address,
-                                     .printerName = printerName,
-                                     .wantOptions = (requestBits & kRequestOptions) != 0,
-                                     .wantTrays = (requestBits & kRequestInputTrays) != 0,
-                                     .capabilities = model.pCapabilities.get(),
-                                     .options = model.pDeviceOptions.get(),
-                                     .media = model.pMediaTypes.get(),
-                                     .community = community.c_str(),
-                                     .renewalStates = states.empty() ? nullptr : states.data(),
-                                     .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version)),
-                                     .withResults = withResults ? 1 : 0,
-                                     .openApiConf = withResults ? &records.configuration : nullptr,
-                                     .authCapability = withResults ? &records.capability : nullptr,
-                                     .encryptionSetting = withResults ? &records.encryptionSetting : nullptr};
+    const AcquisitionRequest request{
+        .mibFlags = requestBits,
+        .mibMode = (requestBits & kRequestDeviceName) ? 0u : 1u,
+        .address = address,
+        .printerName = printerName,
+        .wantOptions = (requestBits & kRequestOptions) != 0,
+        .wantTrays = (requestBits & kRequestInputTrays) != 0,
+        .capabilities = model.pCapabilities.get(),
+        .options = model.pDeviceOptions.get(),
+        .media = model.pMediaTypes.get(),
+        .community = community.c_str(),
+        .library = {.renewalStates = states.empty() ? nullptr : states.data(),
+                    .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version)),
+                    .withResults = withResults ? 1 : 0,
+                    .openApiConf = withResults ? &records.configuration : nullptr,
+                    .authCapability = withResults ? &records.capability : nullptr,
+                    .encryptionSetting = withResults ? &records.encryptionSetting : nullptr}};
     AcquisitionOutcome outcome;
     const int code = AcquireDeviceOptions(request, devOption, outcome);
     std::copy_n(states.begin(), slots.size(), slots.begin());

@@ -246,14 +246,15 @@ private:
             .printer = printer_,
             .options = record_.options,
             .trays = sheet_.usb && road == Road::LibraryOnly ? std::span<TrayMediaStatus>() : record_.trays,
-            .renewalStates =
-                !cached || call_.renewalStates.empty() ? nullptr : reinterpret_cast<DWORD*>(call_.renewalStates.data()),
-            .openApiRequest = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0,
-            .withResults = withResults ? 1 : 0,
-            .openApiConf = withResults ? &records_.configuration : nullptr,
-            .authCapability = withResults ? &records_.capability : nullptr,
-            .encryptionSetting = withResults ? records_.encryptionSetting : nullptr,
-            .entryPapers = withResults ? papers.data() : nullptr,
+            .library = {.renewalStates = !cached || call_.renewalStates.empty()
+                                             ? nullptr
+                                             : reinterpret_cast<DWORD*>(call_.renewalStates.data()),
+                        .openApiRequest = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0,
+                        .withResults = withResults ? 1 : 0,
+                        .openApiConf = withResults ? &records_.configuration : nullptr,
+                        .authCapability = withResults ? &records_.capability : nullptr,
+                        .encryptionSetting = withResults ? records_.encryptionSetting : nullptr,
+                        .entryPapers = withResults ? papers.data() : nullptr},
             .entryPaperCount = withResults ? &paperCount : nullptr,
             .keptStatus = &sheet_.usbStatus,
             .usbAnswersRequired = false,
