@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/device/device_records.h"
-#include "common/device/open_api_library.h"
 #include "common/device/option_acquisition.h"
 #include "common/device/session_operations.h"
 #include "common/model/capabilities/machine_info.h"
@@ -36,7 +35,7 @@ std::optional<OAPIConfiguration> SignOnConfiguration(const DeviceInfoKeyNames& n
         }
     }
     OAPIConfiguration configuration{};
-    if (CallOAPIConfigurationCheck(apiVersion, address, &configuration) != 0) return std::nullopt;
+    if (!AskOAPIConfiguration(apiVersion, address, configuration)) return std::nullopt;
     if (cache)
         cache->Write(kCachedConfiguration,
                      ByteView(reinterpret_cast<const uint8_t*>(&configuration), sizeof configuration));
@@ -109,7 +108,7 @@ UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInf
     // when the query asked for it: a record without a port would be cached for the rest of the conversation.
     const bool cached = com && com->configurationCached;
     if (!cached && !(records && records->configuration.port != 0)) return {};
-    UniqueSession session(OpenOAPISessionCached(apiVersion, com, address, cached ? nullptr : &records->configuration));
+    UniqueSession session = OpenOAPISessionCached(apiVersion, com, address, cached ? nullptr : &records->configuration);
     if (!session) return {};
     bool serverAuthentication = false;
     if (records && ApplyAuthCapabilityRecord(session.Get(), com, &records->capability)) {

@@ -241,8 +241,7 @@ std::unique_ptr<CheckSession> CacheRoad::KeySession(const char* address, const D
     const bool usable = capability_ && (cachedConfiguration_ || (com && com->configurationCached));
     return std::make_unique<CheckSession>(devOption, com, [&] {
         return OpenCacheModeSession(printer_, com, names_, ApiVersion(devOption), address, singleSignOn, slots_,
-                                    usable ? &records_ : nullptr)
-            .Detach();
+                                    usable ? &records_ : nullptr);
     });
 }
 

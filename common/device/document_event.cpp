@@ -107,7 +107,7 @@ int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& de
 
     const UniqueOAPICom com(CreateOAPICom());
     if (!com) return kGoOn;
-    const UniqueSession session(OpenOAPISession(version, com.get(), address));
+    const UniqueSession session = OpenOAPISession(version, com.get(), address);
     if (!session) return kUnreachable;
     if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
         return kGoOn;

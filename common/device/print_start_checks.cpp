@@ -106,15 +106,15 @@ void KeepOrCloseSession(OAPICom* com, UniqueSession session, const DevOption& de
     com->sessionKept = 1;
 }
 
-CheckSession::CheckSession(const DevOption& devOption, OAPICom* com, const std::function<OAPISession*()>& open) {
+CheckSession::CheckSession(const DevOption& devOption, OAPICom* com, const std::function<UniqueSession()>& open) {
     if (MayTakeKeptSession(devOption)) session_ = TakeKeptSession(com);
-    if (!session_) session_ = UniqueSession(open());
+    if (!session_) session_ = open();
 }
 
 CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address)
-    : CheckSession(devOption, com, [&]() -> OAPISession* {
+    : CheckSession(devOption, com, [&] {
           const CheckModel model;
-          OAPISession* session = OpenOAPISession(ApiVersion(model, devOption), com, address);
+          UniqueSession session = OpenOAPISession(ApiVersion(model, devOption), com, address);
           hostStored_ = !session || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
                         StoreSingleSignOnHost(printer, *session);
           return session;
@@ -150,7 +150,7 @@ int GetAuthCapability(DeviceRoad& road, HANDLE printer, DevOption& devOption, co
     if (!full) {
         // A session for the key checks only where they may take it over and the device authenticates.
         if (inUse.PopupAuthenticDlg || !(code < 0 || (code > 1 && code != 4))) return 1;
-        UniqueSession session(OpenOAPISession(ApiVersion(model, inUse), com, found.c_str()));
+        UniqueSession session = OpenOAPISession(ApiVersion(model, inUse), com, found.c_str());
         if (!session) return 0;
         if (IsSingleSignOnEnabled(model.capabilities, inUse, model.options)) StoreSingleSignOnHost(printer, *session);
         KeepOrCloseSession(com, std::move(session), inUse, true);

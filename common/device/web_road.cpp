@@ -107,7 +107,7 @@ RoadSession WebRoad::Open(RoadPurpose, const char* address, DevOption& devOption
 
 RoadSession WebRoad::OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) {
     const ModelContext& model = CurrentModel();
-    RoadSession opened{UniqueSession(OpenOAPISession(apiVersion, com_, address))};
+    RoadSession opened{OpenOAPISession(apiVersion, com_, address)};
     if (opened.session && IsSingleSignOnEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions))
         opened.hostStored = StoreSingleSignOnHost(printer_, *opened.session);
     return opened;
