@@ -30,7 +30,8 @@ public:
     TextCipher(HANDLE printer, const CipherSettings& settings);
 
     /// For 8-bit texts. DES always gives 72 bytes, keeps 64 characters and loses any '+' at the text's end; AES gives
-    /// the length rounded up to the next multiple of 16.
+    /// the length rounded up to the next multiple of 16. A model that names no cipher (method 0) takes AES with the
+    /// built-in key, as binary data does, and never keeps the text as it is: no secret is stored in the clear.
     std::optional<Bytes> EncryptUIText(std::string_view text, size_t capacity) const;
     PlainText<char> DecryptUIText(ByteView cipher) const;
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/device/device_records.h"
-#include "common/device/open_api_library.h"
 #include "common/device/option_acquisition.h"
 #include "common/device/session_operations.h"
 #include "common/model/capabilities/machine_info.h"
@@ -36,7 +35,7 @@ std::optional<OAPIConfiguration> SignOnConfiguration(const DeviceInfoKeyNames& n
         }
     }
     OAPIConfiguration configuration{};
-    if (CallOAPIConfigurationCheck(apiVersion, address, &configuration) != 0) return std::nullopt;
+    if (!AskOAPIConfiguration(apiVersion, address, configuration)) return std::nullopt;
     if (cache)
         cache->Write(kCachedConfiguration,
                      ByteView(reinterpret_cast<const uint8_t*>(&configuration), sizeof configuration));
@@ -79,22 +78,23 @@ int QueryDeviceByDeviceLibrary(uint32_t requestBits, char (&address)[64], const 
     if (!states.empty() && states.size() < kRenewalGroupCount) states.resize(kRenewalGroupCount, kAskDevice);
     // Only what the bits ask for is taken from the answer: options that were not asked are not the device's word, and
     // without its identity there is no model to check the device against.
-    const AcquisitionRequest request{.mibFlags = requestBits,
-                                     .mibMode = (requestBits & kRequestDeviceName) ? 0u : 1u,
-                                     .address = address,
-                                     .printerName = printerName,
-                                     .wantOptions = (requestBits & kRequestOptions) != 0,
-                                     .wantTrays = (requestBits & kRequestInputTrays) != 0,
-                                     .capabilities = model.pCapabilities.get(),
-                                     .options = model.pDeviceOptions.get(),
-                                     .media = model.pMediaTypes.get(),
-                                     .community = community.c_str(),
-                                     .renewalStates = states.empty() ? nullptr : states.data(),
-                                     .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version)),
-                                     .withResults = withResults ? 1 : 0,
-                                     .openApiConf = withResults ? &records.configuration : nullptr,
-                                     .authCapability = withResults ? &records.capability : nullptr,
-                                     .encryptionSetting = withResults ? &records.encryptionSetting : nullptr};
+    const AcquisitionRequest request{
+        .mibFlags = requestBits,
+        .mibMode = (requestBits & kRequestDeviceName) ? 0u : 1u,
+        .address = address,
+        .printerName = printerName,
+        .wantOptions = (requestBits & kRequestOptions) != 0,
+        .wantTrays = (requestBits & kRequestInputTrays) != 0,
+        .capabilities = model.pCapabilities.get(),
+        .options = model.pDeviceOptions.get(),
+        .media = model.pMediaTypes.get(),
+        .community = community.c_str(),
+        .library = {.renewalStates = states.empty() ? nullptr : states.data(),
+                    .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version)),
+                    .withResults = withResults ? 1 : 0,
+                    .openApiConf = withResults ? &records.configuration : nullptr,
+                    .authCapability = withResults ? &records.capability : nullptr,
+                    .encryptionSetting = withResults ? &records.encryptionSetting : nullptr}};
     AcquisitionOutcome outcome;
     const int code = AcquireDeviceOptions(request, devOption, outcome);
     std::copy_n(states.begin(), slots.size(), slots.begin());
@@ -108,7 +108,7 @@ UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInf
     // when the query asked for it: a record without a port would be cached for the rest of the conversation.
     const bool cached = com && com->configurationCached;
     if (!cached && !(records && records->configuration.port != 0)) return {};
-    UniqueSession session(OpenOAPISessionCached(apiVersion, com, address, cached ? nullptr : &records->configuration));
+    UniqueSession session = OpenOAPISessionCached(apiVersion, com, address, cached ? nullptr : &records->configuration);
     if (!session) return {};
     bool serverAuthentication = false;
     if (records && ApplyAuthCapabilityRecord(session.Get(), com, &records->capability)) {

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/device/auth_options.h"
 #include "common/device/cache_mode_checks.h"
+#include "common/device/device_check_steps.h"
 #include "common/device/device_records.h"
 #include "common/device/option_acquisition.h"
 #include "common/device/road.h"
@@ -32,6 +34,10 @@ constexpr uint32_t kPreviewRequest = 0x14627;
 constexpr uint32_t kCommunicationRequest = 0x1C03, kVerifyingRequest = 0x3C03;
 // A page's fetch: the groups' stamps; without automatic acquisition the web interface's configuration too.
 constexpr uint32_t kRenewalRequest = 0x403, kRenewalAndConfigurationRequest = 0x1403;
+// The printer event and the document sheets: the options, trays, stamps and the web interface's records.
+constexpr uint32_t kPrinterEventRequest = 0x1FB77, kSheetRequest = 0x1DF77;
+// The Basic tab's authentication refresh: the stamps, the configuration and the capability.
+constexpr uint32_t kAuthRefreshRequest = 0x1C03;
 
 double ApiVersion(const DevOption& devOption) {
     const ModelContext& model = CurrentModel();
@@ -46,24 +52,35 @@ const RenewalStates* StatesOf(std::span<const DWORD> slots) {
 class CacheRoad final : public DeviceRoad {
 public:
     CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption);
+    CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption, const DeviceLibraryRecords& records,
+              std::span<const DWORD> slots);
 
     OAPICom* Com() const override { return com_.Get(); }
     bool AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int code) override;
     int AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) override;
+    int Acquire(RoadAcquisition what, const char* address, const wchar_t* printerName, bool usb,
+                DevOption& devOption) override;
+    bool AsksForSheets(const DocDMode&) const override { return !RenewalSlots().empty(); }
     bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
     RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
+    RoadSession OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) override;
+    bool AcquisitionRefreshesMiddleServer(double apiVersion) const override { return !IsNewOAPIVersion(apiVersion); }
     std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
                                              bool singleSignOn) override;
-    bool RefreshCapability(OAPISession& session, bool refreshWanted) override;
+    bool RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) override;
+    bool SheetRefreshesCapability() const override { return false; }
+    bool NeedsAuthRefresh(OAPISession& session, DevOption& devOption) override;
     bool ReadsAsDriver(const OAPISession&) const override { return true; }
     bool ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,
                        int (*forDriver)(OAPISession&, const char*, void*)) override;
     bool WantsVerifiedJobKey() const override;
     bool WantsJobKey(const DevOption& devOption) const override;
+    bool OffersJobKey() const override { return records_.encryptionSetting[1] == 1; }
     bool ReadJobKey(OAPISession& session, const std::string& accessText,
                     uint8_t (&setting)[kEncryptionSettingSize]) override;
     void KeepAcquiredOptions(const DevOption& devOption) override;
     bool FollowsInterimAlways() const override { return true; }
+    bool TellsDriverUserRefused() const override { return true; }
 
     /// What the device library answered to the last query of this road.
     const DeviceLibraryRecords& Records() const { return records_; }
@@ -94,6 +111,19 @@ std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const De
 CacheRoad::CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption)
     : printer_(printer), com_(com), names_(GetDeviceInfoKeyNames(devOption, printer)) {}
 
+CacheRoad::CacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption, const DeviceLibraryRecords& records,
+                     std::span<const DWORD> slots)
+    : CacheRoad(printer, com, devOption) {
+    slots_.assign(slots.begin(), slots.end());
+    records_ = records;
+    capability_ = &records_.capability;
+}
+
+std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption,
+                                          const DeviceLibraryRecords& records, std::span<const DWORD> slots) {
+    return std::make_unique<CacheRoad>(printer, com, devOption, records, slots);
+}
+
 int CacheRoad::Query(uint32_t requestBits, const char* address, const wchar_t* printerName, DevOption& devOption,
                      bool withResults) {
     slots_ = RenewalSlots();
@@ -114,6 +144,28 @@ bool CacheRoad::AcquireForJob(const std::string& address, const wchar_t* printer
     return Query(PrinterRequestBits(request), address.c_str(), printerName, inUse, true) == kAcquired;
 }
 
+int CacheRoad::Acquire(RoadAcquisition what, const char* address, const wchar_t* printerName, bool usb,
+                       DevOption& devOption) {
+    switch (what) {
+        case RoadAcquisition::PrinterEvent:
+            WarmUpOpenApi();
+            return Query(PrinterRequestBits(kPrinterEventRequest), address, printerName, devOption, true);
+        case RoadAcquisition::Sheets:
+            if (usb) {
+                // A printer on USB answers its status job only; the device library has nothing to cache.
+                std::vector<DWORD> slots = RenewalSlots();
+                return AcquireFromDevice(printer_, printerName, address, true, PrinterRequestBits(kSheetRequest), true,
+                                         slots, devOption);
+            }
+            WarmUpOpenApi();
+            return Query(PrinterRequestBits(kSheetRequest), address, printerName, devOption, true);
+        case RoadAcquisition::AuthRefresh:
+            WarmUpOpenApi();
+            return Query(PrinterRequestBits(kAuthRefreshRequest), address, printerName, devOption, true);
+    }
+    return kAcquired;
+}
+
 int CacheRoad::AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) {
     return Query(PrinterRequestBits(kPreviewRequest), address.c_str(), printerName, devOption, false);
 }
@@ -127,7 +179,8 @@ bool CacheRoad::WantsCapabilitySession(const DevOption& inUse, int code) const {
 RoadSession CacheRoad::Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) {
     const std::wstring printerName = PrinterNameOf(printer_);
     switch (purpose) {
-        case RoadPurpose::Capability: break;
+        case RoadPurpose::Capability:
+        case RoadPurpose::Sheet: break;
         case RoadPurpose::Communication: {
             if (RenewalSlots().empty()) return {};
             WarmUpOpenApi();
@@ -154,6 +207,10 @@ RoadSession CacheRoad::Open(RoadPurpose purpose, const char* address, DevOption&
     const bool singleSignOn = purpose == RoadPurpose::Capability || purpose == RoadPurpose::Communication;
     return {OpenCacheModeSession(printer_, com_.Get(), names_, ApiVersion(devOption), address, singleSignOn, slots_,
                                  &records_)};
+}
+
+RoadSession CacheRoad::OpenAcquired(double apiVersion, const char* address, const DevOption&) {
+    return {OpenCacheModeSession(printer_, com_.Get(), names_, apiVersion, address, true, slots_, &records_)};
 }
 
 void CacheRoad::ReadCachedRecords() {
@@ -184,14 +241,23 @@ std::unique_ptr<CheckSession> CacheRoad::KeySession(const char* address, const D
     const bool usable = capability_ && (cachedConfiguration_ || (com && com->configurationCached));
     return std::make_unique<CheckSession>(devOption, com, [&] {
         return OpenCacheModeSession(printer_, com, names_, ApiVersion(devOption), address, singleSignOn, slots_,
-                                    usable ? &records_ : nullptr)
-            .Detach();
+                                    usable ? &records_ : nullptr);
     });
 }
 
-bool CacheRoad::RefreshCapability(OAPISession& session, bool refreshWanted) {
-    return RefreshAuthCapability(&session, printer_, capability_, com_.Get(), refreshWanted,
-                                 StoredUseEngine(printer_)) != 0;
+bool CacheRoad::RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) {
+    return RefreshAuthCapability(&session, printer_, capability_, com_.Get(), refreshWanted, useEngine) != 0;
+}
+
+bool CacheRoad::NeedsAuthRefresh(OAPISession& session, DevOption& devOption) {
+    const ModelContext& model = CurrentModel();
+    // Codes below this one: the device authenticates nobody ("None"), or says nothing of it.
+    constexpr uint16_t kFirstAuthenticatingCode = 2;
+    if (!devOption.AutoAcquisition)
+        return GetEffectiveDevUserAuthMode(*model.pCapabilities, devOption, *model.pDeviceOptions) >=
+               kFirstAuthenticatingCode;
+    ApplyAuthCapabilityToOptions(session, *model.pCapabilities, *model.pDeviceOptions, devOption, nullptr);
+    return GetSessionAuthMethod(session) >= kFirstAuthenticatingCode;
 }
 
 bool CacheRoad::ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,

@@ -49,8 +49,8 @@ int AcquireFromDevice(HANDLE printer, const wchar_t* printerName, const char* ad
                                      .options = model.pDeviceOptions.get(),
                                      .media = model.pMediaTypes.get(),
                                      .community = community.c_str(),
-                                     .renewalStates = slots.empty() ? nullptr : slots.data(),
-                                     .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version))};
+                                     .library = {.renewalStates = slots.empty() ? nullptr : slots.data(),
+                                                 .openApiRequest = static_cast<DWORD>(GetOAPIVersionLevel(version))}};
     AcquisitionOutcome outcome;
     return AcquireDeviceOptions(request, devOption, outcome);
 }

@@ -98,12 +98,13 @@ int ConfigureSessionFromRecord(const DeviceOpenApiConfRecord* record, OAPISessio
     return 0;
 }
 
-OAPISession* OpenOAPISessionCached(double apiVersion, OAPICom* com, const char* address,
-                                   const DeviceOpenApiConfRecord* record) {
+UniqueSession OpenOAPISessionCached(double apiVersion, OAPICom* com, const char* address,
+                                    const DeviceOpenApiConfRecord* record) {
     UniqueSession session(CreateOAPISession());
-    if (!session) return nullptr;
+    if (!session) return {};
     session->apiVersion = apiVersion;
-    return ConfigureSessionFromRecord(record, *session, com, address) ? session.Detach() : nullptr;
+    if (!ConfigureSessionFromRecord(record, *session, com, address)) return {};
+    return session;
 }
 
 }  // namespace orbelis

@@ -59,8 +59,8 @@ int RefreshAuthCapability(OAPISession* session, HANDLE printer, const DeviceAuth
 /// caches); 0 otherwise, and always without an OAPICom.
 int ConfigureSessionFromRecord(const DeviceOpenApiConfRecord* record, OAPISession& session, OAPICom* com,
                                const char* address);
-/// Null when the session cannot be made or configured.
-OAPISession* OpenOAPISessionCached(double apiVersion, OAPICom* com, const char* address,
-                                   const DeviceOpenApiConfRecord* record);
+/// Empty when the session cannot be made or configured.
+UniqueSession OpenOAPISessionCached(double apiVersion, OAPICom* com, const char* address,
+                                    const DeviceOpenApiConfRecord* record);
 
 }  // namespace orbelis

@@ -11,6 +11,7 @@
 #include "common/device/key_source.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/option_acquisition.h"
+#include "common/device/road.h"
 #include "common/device/session_operations.h"
 #include "common/exports/device_exports.h"
 #include "common/exports/sibling.h"
@@ -30,63 +31,59 @@ constexpr uint32_t kOptionRequest = 0x27;
 constexpr int kGoOn = 1, kUnreachable = 0;
 
 // The device's key for encrypted jobs, as the driver's own user or after a login of the printer's default user.
-void StoreDeviceKey(HANDLE printer, OAPISession& session, DevOption& devOption, bool useEngine) {
-    const ModelContext& model = CurrentModel();
-    const ModelCapabilities& capabilities = *model.pCapabilities;
+void StoreDeviceKey(DeviceRoad& road, HANDLE printer, OAPISession& session, DevOption& devOption, bool useEngine) {
+    const CheckModel model;
     uint8_t setting[kEncryptionSettingSize] = {};
     bool read = false;
-    if (IsDriverUserInForce(session)) {
+    if (road.ReadsAsDriver(session)) {
         read = OAPISessionGetEncryptionSetting(session, "", setting);
     } else {
-        const SettingsLogin login{
-            .printer = printer,
-            .capabilities = &capabilities,
-            .options = model.pDeviceOptions.get(),
-            .current = &devOption,
-            .settings = &model.DocDModeDefault,
-            .interim = IsExtServerAuthOn(capabilities, devOption, *model.pDeviceOptions, useEngine),
-            .useEngine = useEngine};
+        const SettingsLogin login{.printer = printer,
+                                  .capabilities = &model.capabilities,
+                                  .options = &model.options,
+                                  .current = &devOption,
+                                  .settings = &model.context.DocDModeDefault,
+                                  .interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine),
+                                  .useEngine = useEngine};
         read = OAPISessionLoginFromSettings(0, session, login) == 0 && SessionGetEncryptionSetting(session, setting);
     }
-    if (!read) return;
-    StoreDeviceEncryptionKey(printer, setting, devOption);
+    if (read) StoreDeviceEncryptionKey(printer, setting, devOption);
     SecureZeroMemory(setting, sizeof setting);
 }
 
 }  // namespace
 
-int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, DevOption& devOption) {
+int PrinterEventInit(DeviceRoad& road, HANDLE printer, const wchar_t* printerName, DevOption& devOption) {
     constexpr int kNothingToDo = 0, kRefreshFailed = 16;
     if (!devOption.AutoAcquisition) return kNothingToDo;
-    const ModelContext& model = CurrentModel();
-    const ModelCapabilities& capabilities = *model.pCapabilities;
-    const DeviceOptionList& options = *model.pDeviceOptions;
+    const CheckModel model;
     char address[64] = {};
     uint32_t usb = 0;
     if (const int code = GetPrinterIPAddressChecked(false, printerName, &devOption, &usb, address, sizeof address))
         return code;
     if (usb) return kNothingToDo;
-    std::vector<DWORD> slots = RenewalSlots();
-    if (const int code =
-            AcquireFromDevice(printer, printerName, address, false, PrinterRequestBits(), true, slots, devOption))
+    if (const int code = road.Acquire(RoadAcquisition::PrinterEvent, address, printerName, false, devOption))
         return code;
-    const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
+    const double version = GetDeviceOAPIVersion(model.capabilities, devOption, model.options);
     if (version == 0) return kNothingToDo;
     const bool useEngine = StoredUseEngine(printer);
 
-    const UniqueSession session(OpenOAPISession(version, nullptr, address));
-    if (!session) return kRefreshFailed;
-    if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
-        return kRefreshFailed;
-    if (!OAPISessionAccessInit(session.Get())) return kRefreshFailed;
-    if (!RefreshMiddleServerControlInfo({.session = session.Get(),
-                                         .printer = printer,
-                                         .refreshWanted = !IsNewOAPIVersion(version),
-                                         .useEngine = useEngine}))
-        return kRefreshFailed;
-    ApplyAuthCapabilityToOptions(*session, capabilities, options, devOption, nullptr);
-    if (capabilities.bEncryptionKey) StoreDeviceKey(printer, *session, devOption, useEngine);
+    const RoadSession opened = road.Open(RoadPurpose::Capability, address, devOption);
+    if (!opened.session || !opened.hostStored || !OAPISessionAccessInit(opened.session.Get())) return kRefreshFailed;
+    OAPISession& session = *opened.session;
+    if (!road.RefreshCapability(session, !IsNewOAPIVersion(version), useEngine)) return kRefreshFailed;
+    ApplyAuthCapabilityToOptions(session, model.capabilities, model.options, devOption, nullptr);
+    if (model.capabilities.bEncryptionKey && road.OffersJobKey())
+        StoreDeviceKey(road, printer, session, devOption, useEngine);
     return kNothingToDo;
+}
+
+int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption) {
+    return PrinterEventInit(*MakeWebRoad(printer, com), printer, printerName, devOption);
+}
+
+int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption) {
+    return PrinterEventInit(*MakeCacheRoad(printer, com, devOption), printer, printerName, devOption);
 }
 
 int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& devOption) {
@@ -110,7 +107,7 @@ int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& de
 
     const UniqueOAPICom com(CreateOAPICom());
     if (!com) return kGoOn;
-    const UniqueSession session(OpenOAPISession(version, com.get(), address));
+    const UniqueSession session = OpenOAPISession(version, com.get(), address);
     if (!session) return kUnreachable;
     if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session))
         return kGoOn;

@@ -32,7 +32,7 @@ int LoginCheck(const LoginCheckRequest& request) {
     kUpdateFlag.Write(request.printer, 0);
     if (request.com) request.com->configurationCached = 0;
     const double version = GetDeviceOAPIVersion(capabilities, devOption, *model.pDeviceOptions);
-    const UniqueSession session(OpenOAPISession(version, request.com, address.c_str()));
+    const UniqueSession session = OpenOAPISession(version, request.com, address.c_str());
     if (!session) return kNotLoggedIn;
     if (IsSingleSignOnEnabled(capabilities, devOption, *model.pDeviceOptions) &&
         !StoreSingleSignOnHost(request.printer, *session))

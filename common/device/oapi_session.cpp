@@ -23,12 +23,17 @@ std::string_view FieldText(const char* field, size_t size) {
     return {field, strnlen(field, size)};
 }
 
+/// The error text of a failed call whose result is already in the session.
+void TakeErrorText(OAPISession& session) {
+    const char* detail = session.lastResult == 4 ? CallOAPIGetErrorDetail(session.access) : nullptr;
+    session.errorText = detail ? detail : "";
+}
+
 /// Keeps the result; 1 for 0, else 0 with the error text.
 int Judge(OAPISession& session, int result) {
     session.lastResult = result;
     if (result == 0) return 1;
-    const char* detail = result == 4 ? CallOAPIGetErrorDetail(session.access) : nullptr;
-    session.errorText = detail ? detail : "";
+    TakeErrorText(session);
     return 0;
 }
 
@@ -64,6 +69,22 @@ void CloseOAPISession(OAPISession* session) {
     SessionLogout(*session);
     if (session->access) CallOAPIAccessEnd(session->access);
     delete session;
+}
+
+bool AskOAPIConfiguration(double apiVersion, const char* address, OAPIConfiguration& configuration) {
+    return CallOAPIConfigurationCheck(apiVersion, address, &configuration) == 0;
+}
+
+int SessionAccessInit(OAPISession& session) {
+    if (session.access) return 1;
+    session.access = CallOAPIAccessInit(session.apiVersion, 0, 0, session.address, session.port, session.ssl);
+    if (session.access) return 1;
+    TakeErrorText(session);
+    return 0;
+}
+
+int SessionGetAuthCapability(OAPISession& session) {
+    return Judge(session, CallOAPIGetAuthCapability(session.access, &session.capability));
 }
 
 int RunOAPIConfigurationCheck(OAPISession& session, const char* address, WORD defaultPort, BYTE defaultSsl) {

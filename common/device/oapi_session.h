@@ -53,6 +53,13 @@ int RunOAPIConfigurationCheck(OAPISession& session, const char* address, WORD de
 /// The configuration's port, secure flag, realm and sign-on host into the session's own fields; the texts cut to
 /// leave room for their terminator.
 void TakeConfiguration(OAPISession& session);
+/// The configuration check of a device without a session, for a caller that keeps the answer itself.
+bool AskOAPIConfiguration(double apiVersion, const char* address, OAPIConfiguration& configuration);
+
+/// The access to the device at the session's address and port, once; 1 when the session has it.
+int SessionAccessInit(OAPISession& session);
+/// The device's authentication capability into the session.
+int SessionGetAuthCapability(OAPISession& session);
 
 struct LoginTexts {
     const char* user = "";

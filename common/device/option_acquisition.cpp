@@ -79,18 +79,19 @@ void ReadEntryPapers(const DeviceProcedures& procedures, const AcquisitionReques
     HANDLE target = printer;
     const DeviceEntryPaper* entries = nullptr;
     DWORD count = 0;
-    if (!request.renewalStates) {
+    const DeviceLibraryOutputs& library = request.library;
+    if (!library.renewalStates) {
         if (!asked) return;
         target = nullptr;
-    } else if (request.withResults) {
+    } else if (library.withResults) {
         if (!asked) return;
-        entries = request.entryPapers;
+        entries = library.entryPapers;
         count = paperCount;
     }
     std::vector<EntryPaperResult> papers(kMaxEntryPapers);
     DWORD found = 0;
     if (!procedures.entryPapers(request.address, &found, papers.data(), request.community, target,
-                                request.renewalStates, entries, count))
+                                library.renewalStates, entries, count))
         return;
     papers.resize(std::min<size_t>(found, papers.size()));
     ApplyEntryPaperNames(*request.capabilities, papers, copy);
@@ -125,13 +126,7 @@ int Acquire(const DeviceProcedures& procedures, const AcquisitionRequest& reques
                                           .printer = printer,
                                           .options = options,
                                           .trays = trays,
-                                          .renewalStates = request.renewalStates,
-                                          .openApiRequest = request.openApiRequest,
-                                          .withResults = request.withResults,
-                                          .openApiConf = request.openApiConf,
-                                          .authCapability = request.authCapability,
-                                          .encryptionSetting = request.encryptionSetting,
-                                          .entryPapers = request.entryPapers,
+                                          .library = request.library,
                                           .entryPaperCount = &paperCount});
     if (code != kAcquired) return code;
 
@@ -194,11 +189,12 @@ int AskDeviceForOptions(const DeviceQuestion& question) {
     if (!procedures.usable || !procedures.usable()) return kAcquisitionLibraryUnusable;
     DWORD answered = 0, paperCount = 0;
     int error = 0;
+    const DeviceLibraryOutputs& library = question.library;
     const BOOL done = procedures.network(question.mibFlags, question.mibMode, question.address, &answered, optionCount,
                                          question.options.data(), trayCount, question.trays.data(), question.community,
-                                         &error, question.printer, question.renewalStates, question.openApiRequest,
-                                         question.withResults, question.openApiConf, question.authCapability,
-                                         question.encryptionSetting, question.entryPapers, &paperCount);
+                                         &error, question.printer, library.renewalStates, library.openApiRequest,
+                                         library.withResults, library.openApiConf, library.authCapability,
+                                         library.encryptionSetting, library.entryPapers, &paperCount);
     if (question.entryPaperCount) *question.entryPaperCount = paperCount;
     if (!done) return error < 0 ? kAcquisitionFailedWithError : kAcquisitionUnreachable;
     if (!answered) return kAcquisitionModelNotSupported;

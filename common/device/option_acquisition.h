@@ -34,6 +34,18 @@ inline constexpr uint32_t kRequestEntryPapers = 0x8000;
 /// The request bits of the device's identity, its installed options and its input trays' media.
 inline constexpr uint32_t kRequestDeviceName = 0x4, kRequestOptions = 0x20, kRequestInputTrays = 0x40;
 
+/// What the device library is handed as it is: the renewal slots, which of the web interface's answers to fetch,
+/// whether to fill the four records, and those records.
+struct DeviceLibraryOutputs {
+    DWORD* renewalStates = nullptr;
+    DWORD openApiRequest = 0;
+    int withResults = 0;
+    void* openApiConf = nullptr;
+    void* authCapability = nullptr;
+    void* encryptionSetting = nullptr;
+    DeviceEntryPaper* entryPapers = nullptr;
+};
+
 struct AcquisitionRequest {
     uint32_t mibFlags = 0;
     uint32_t mibMode = 0;
@@ -46,15 +58,7 @@ struct AcquisitionRequest {
     const DeviceOptionList* options = nullptr;
     const MediaTypeLists* media = nullptr;
     const char* community = "";
-    // Handed to the device library as they are: the renewal slots, which of the web interface's answers to fetch,
-    // whether to fill the four records, and those records.
-    DWORD* renewalStates = nullptr;
-    DWORD openApiRequest = 0;
-    int withResults = 0;
-    void* openApiConf = nullptr;
-    void* authCapability = nullptr;
-    void* encryptionSetting = nullptr;
-    DeviceEntryPaper* entryPapers = nullptr;
+    DeviceLibraryOutputs library;
 };
 
 struct AcquisitionOutcome {
@@ -76,14 +80,7 @@ struct DeviceQuestion {
     HANDLE printer = nullptr;
     std::span<OptionQuery> options;  ///< the features asked, each answered in place
     std::span<TrayMediaStatus> trays;
-    // Handed to the device library as they are, as in AcquisitionRequest.
-    DWORD* renewalStates = nullptr;
-    DWORD openApiRequest = 0;
-    int withResults = 0;
-    void* openApiConf = nullptr;
-    void* authCapability = nullptr;
-    void* encryptionSetting = nullptr;
-    DeviceEntryPaper* entryPapers = nullptr;
+    DeviceLibraryOutputs library;
     DWORD* entryPaperCount = nullptr;  ///< out: how many entry papers the device library wrote
     /// For a printer on a USB port: where the caller keeps the status, which it then releases; null, released here.
     UsbStatusList** keptStatus = nullptr;

@@ -44,7 +44,7 @@ UniqueSession TakeKeptSession(OAPICom* com) {
 /// refresh that may fetch anew runs while "UpdateFlag" tells other readers so.
 bool RefreshWithFlag(DeviceRoad& road, HANDLE printer, OAPISession& session, bool refreshWanted) {
     if (refreshWanted) kUpdateFlag.Write(printer, kRefreshRunning);
-    const bool refreshed = road.RefreshCapability(session, refreshWanted);
+    const bool refreshed = road.RefreshCapability(session, refreshWanted, StoredUseEngine(printer));
     if (refreshWanted) kUpdateFlag.Write(printer, kRefreshDone);
     return refreshed;
 }
@@ -106,15 +106,15 @@ void KeepOrCloseSession(OAPICom* com, UniqueSession session, const DevOption& de
     com->sessionKept = 1;
 }
 
-CheckSession::CheckSession(const DevOption& devOption, OAPICom* com, const std::function<OAPISession*()>& open) {
+CheckSession::CheckSession(const DevOption& devOption, OAPICom* com, const std::function<UniqueSession()>& open) {
     if (MayTakeKeptSession(devOption)) session_ = TakeKeptSession(com);
-    if (!session_) session_ = UniqueSession(open());
+    if (!session_) session_ = open();
 }
 
 CheckSession::CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address)
-    : CheckSession(devOption, com, [&]() -> OAPISession* {
+    : CheckSession(devOption, com, [&] {
           const CheckModel model;
-          OAPISession* session = OpenOAPISession(ApiVersion(model, devOption), com, address);
+          UniqueSession session = OpenOAPISession(ApiVersion(model, devOption), com, address);
           hostStored_ = !session || !IsSingleSignOnEnabled(model.capabilities, devOption, model.options) ||
                         StoreSingleSignOnHost(printer, *session);
           return session;
@@ -150,7 +150,7 @@ int GetAuthCapability(DeviceRoad& road, HANDLE printer, DevOption& devOption, co
     if (!full) {
         // A session for the key checks only where they may take it over and the device authenticates.
         if (inUse.PopupAuthenticDlg || !(code < 0 || (code > 1 && code != 4))) return 1;
-        UniqueSession session(OpenOAPISession(ApiVersion(model, inUse), com, found.c_str()));
+        UniqueSession session = OpenOAPISession(ApiVersion(model, inUse), com, found.c_str());
         if (!session) return 0;
         if (IsSingleSignOnEnabled(model.capabilities, inUse, model.options)) StoreSingleSignOnHost(printer, *session);
         KeepOrCloseSession(com, std::move(session), inUse, true);
@@ -208,7 +208,7 @@ int VerifyAndEncryptKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, 
     // Only a login that the device accepted lets the job go on.
     if (!session->Get() || !session->HostStored()) return 1;
     OAPISession& conversation = *session->Get();
-    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false))
+    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false, useEngine))
         return conversation.lastResult != 0 ? conversation.lastResult : 1;
 
     const std::optional<int> result = OAPISessionLoginFromSettings(
@@ -240,7 +240,7 @@ int GetEncryptionKey(DeviceRoad& road, HANDLE printer, DevOption& devOption, con
     CloseKeptSession(com);
     if (!session->Get()) return 0;
     OAPISession& conversation = *session->Get();
-    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false)) return 0;
+    if (devOption.PopupAuthenticDlg && !road.RefreshCapability(conversation, false, useEngine)) return 0;
     if (!road.WantsJobKey(devOption)) return 0;
     if (!road.ReadsAsDriver(conversation)) {
         const bool interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine);

@@ -77,7 +77,7 @@ class CheckSession {
 public:
     CheckSession(HANDLE printer, const DevOption& devOption, OAPICom* com, const char* address);
     /// The kept session as above, else the one that `open` makes (null when it cannot).
-    CheckSession(const DevOption& devOption, OAPICom* com, const std::function<OAPISession*()>& open);
+    CheckSession(const DevOption& devOption, OAPICom* com, const std::function<UniqueSession()>& open);
     CheckSession(const CheckSession&) = delete;
     CheckSession& operator=(const CheckSession&) = delete;
 

@@ -39,13 +39,23 @@
 #include "common/device/oapi_com.h"
 #include "common/device/print_start_checks.h"
 #include "common/records/dev_option.h"
+#include "common/records/doc_dmode.h"
 #include "common/stores/device_info_cache.h"
 
 namespace orbelis {
 
+/// What a check of the printer event, the document sheets or the Basic tab's authentication refresh asks of the
+/// device before its session; the cache road also learns there what the session is made of.
+enum class RoadAcquisition {
+    PrinterEvent,  ///< the options, trays and the web interface's records of a printer being initialised
+    Sheets,        ///< the same as the document sheets open; for a printer on USB the status job alone
+    AuthRefresh,   ///< how the device authenticates, and for simple-authentication models whether it allows it
+};
+
 /// What a session is opened for; the cache road asks the device library accordingly first, where the check has not.
 enum class RoadPurpose {
-    Capability,     ///< a job's capability check, after AcquireForJob
+    Capability,     ///< after AcquireForJob or Acquire: a job's capability check, the printer event, the Basic tab
+    Sheet,          ///< the document sheets' refresh after Acquire, without single sign-on
     Communication,  ///< whether the device answers at a job's start, and how it authenticates
     Fetch,          ///< a page's record; only the groups' stamps are asked of the device library
     FetchAfresh,    ///< a page's record, with the web interface's configuration where the options do not keep it
@@ -71,6 +81,14 @@ public:
     /// The preview job's acquisition: the code of AcquireDeviceOptions, kAcquired on success.
     virtual int AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) = 0;
 
+    /// The acquisition before a check of `what`: the code of AcquireDeviceOptions, kAcquired when the check goes on.
+    virtual int Acquire(RoadAcquisition what, const char* address, const wchar_t* printerName, bool usb,
+                        DevOption& devOption) = 0;
+
+    /// Whether the document sheets ask the device at all: the web road not while the settings ask the sheet to close
+    /// at once, the cache road not while the device library counts no groups.
+    virtual bool AsksForSheets(const DocDMode& settings) const = 0;
+
     /// Whether the full capability check opens a session and refreshes the capability.
     virtual bool WantsCapabilitySession(const DevOption& inUse, int code) const = 0;
 
@@ -79,14 +97,29 @@ public:
     virtual RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption,
                              uint32_t requestBits = 0) = 0;
 
+    /// A session with single sign-on after an acquisition that the caller made, at `apiVersion`, which the acquired
+    /// options may name before the device options do.
+    virtual RoadSession OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) = 0;
+
+    /// Whether the Device Options tab's acquisition refreshes the middle server's information with the capability:
+    /// the web road always, the cache road for the API versions that need it.
+    virtual bool AcquisitionRefreshesMiddleServer(double apiVersion) const = 0;
+
     /// The session of a key check or single sign-on: the one the job's record keeps where the check may take it
     /// over, else a new one (null when none can be made).
     virtual std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
                                                      bool singleSignOn) = 0;
 
     /// The device's authentication capability into the session, and, when `refreshWanted`, the middle server's
-    /// control information kept current with it.
-    virtual bool RefreshCapability(OAPISession& session, bool refreshWanted) = 0;
+    /// control information kept current with it; `useEngine` is the engine flag of the sheet or the stored one.
+    virtual bool RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) = 0;
+
+    /// Whether the sheets' refresh asks the capability anew: the cache road's session holds the device library's.
+    virtual bool SheetRefreshesCapability() const = 0;
+
+    /// Whether the Basic tab's refresh goes on to the capability. The cache road first takes the device library's
+    /// capability into `devOption` with automatic acquisition, and stops where the device authenticates nobody.
+    virtual bool NeedsAuthRefresh(OAPISession& session, DevOption& devOption) = 0;
 
     /// Whether the session reads the device as the driver's own user; else the job's user logs in first.
     virtual bool ReadsAsDriver(const OAPISession& session) const = 0;
@@ -99,6 +132,9 @@ public:
     /// know before it asks; the cache road knows what the device library last said of the device's job key.
     virtual bool WantsVerifiedJobKey() const = 0;
     virtual bool WantsJobKey(const DevOption& devOption) const = 0;
+    /// Whether the printer event reads the job key: the cache road knows from its acquisition whether the device
+    /// hands one out.
+    virtual bool OffersJobKey() const = 0;
 
     /// The device's encryption setting (64 bytes) for the job's key.
     virtual bool ReadJobKey(OAPISession& session, const std::string& accessText,
@@ -107,13 +143,18 @@ public:
     /// The end of a capability check with automatic acquisition: the cache road keeps the options for the user.
     virtual void KeepAcquiredOptions(const DevOption&) {}
 
-    /// Whether a fetch keeps the sheet's middle-server state current also when its data call failed.
+    /// Whether a fetch keeps the sheet's middle-server state current also when its data call failed, and whether the
+    /// sheets' refresh tells the user that the device refused the driver's own user.
     virtual bool FollowsInterimAlways() const = 0;
+    virtual bool TellsDriverUserRefused() const = 0;
 };
 
 /// The two roads. The cache road needs the device options to name the user's cache.
 std::unique_ptr<DeviceRoad> MakeWebRoad(HANDLE printer, OAPICom* com);
 std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption);
+/// The cache road of a check that asked the device library itself: its `records` and the groups' states `slots`.
+std::unique_ptr<DeviceRoad> MakeCacheRoad(HANDLE printer, OAPICom* com, const DevOption& devOption,
+                                          const DeviceLibraryRecords& records, std::span<const DWORD> slots);
 
 /// The road that ChooseDevicePath chose, or null for DevicePath::None.
 inline std::unique_ptr<DeviceRoad> MakeRoad(DevicePath path, HANDLE printer, OAPICom* com, const DevOption& devOption) {

@@ -4,8 +4,6 @@
 #include <cwchar>
 #include <string>
 
-#include "common/device/open_api_library.h"
-
 namespace orbelis {
 namespace {
 
@@ -15,19 +13,14 @@ void CopyField(char (&field)[N], const char* text) {
     if (text) std::memcpy(field, text, strnlen(text, N - 1));
 }
 
-/// The error text of a failed call whose result is already in the session.
-void TakeErrorText(OAPISession& session) {
-    const char* detail = session.lastResult == 4 ? CallOAPIGetErrorDetail(session.access) : nullptr;
-    session.errorText = detail ? detail : "";
-}
-
 }  // namespace
 
-OAPISession* OpenOAPISession(double apiVersion, OAPICom* com, const char* address) {
+UniqueSession OpenOAPISession(double apiVersion, OAPICom* com, const char* address) {
     UniqueSession session(CreateOAPISession());
-    if (!session) return nullptr;
+    if (!session) return {};
     session->apiVersion = apiVersion;
-    return ConfigureOAPISession(com, *session, address) ? session.Detach() : nullptr;
+    if (!ConfigureOAPISession(com, *session, address)) return {};
+    return session;
 }
 
 int ConfigureOAPISession(OAPICom* com, OAPISession& session, const char* address) {
@@ -46,12 +39,7 @@ int ConfigureOAPISession(OAPICom* com, OAPISession& session, const char* address
 }
 
 int OAPISessionAccessInit(OAPISession* session) {
-    if (!session) return 0;
-    if (session->access) return 1;
-    session->access = CallOAPIAccessInit(session->apiVersion, 0, 0, session->address, session->port, session->ssl);
-    if (session->access) return 1;
-    TakeErrorText(*session);
-    return 0;
+    return session && SessionAccessInit(*session);
 }
 
 int OAPISessionGetAuthCapability(OAPICom* com, OAPISession& session) {
@@ -59,12 +47,7 @@ int OAPISessionGetAuthCapability(OAPICom* com, OAPISession& session) {
         std::memcpy(&session.capability, com->capability, sizeof session.capability);
         return 1;
     }
-    if (!OAPISessionAccessInit(&session)) return 0;
-    session.lastResult = CallOAPIGetAuthCapability(session.access, &session.capability);
-    if (session.lastResult != 0) {
-        TakeErrorText(session);
-        return 0;
-    }
+    if (!SessionAccessInit(session) || !SessionGetAuthCapability(session)) return 0;
     if (com) {
         std::memcpy(com->capability, &session.capability, sizeof session.capability);
         com->capabilityCached = 1;

@@ -11,8 +11,8 @@
 
 namespace orbelis {
 
-/// Null when the web-interface library is not bound or the device cannot be configured.
-OAPISession* OpenOAPISession(double apiVersion, OAPICom* com, const char* address);
+/// Empty when the web-interface library is not bound or the device cannot be configured.
+UniqueSession OpenOAPISession(double apiVersion, OAPICom* com, const char* address);
 /// From the record's cache, else by asking the device, whose answer the record then caches.
 int ConfigureOAPISession(OAPICom* com, OAPISession& session, const char* address);
 

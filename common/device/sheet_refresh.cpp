@@ -12,6 +12,7 @@
 #include "common/device/device_fetches.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/option_acquisition.h"
+#include "common/device/road.h"
 #include "common/device/session_operations.h"
 #include "common/exports/device_link.h"
 #include "common/model/capabilities/authentication.h"
@@ -36,67 +37,74 @@ bool StoredAsMiddleServer(uint32_t authType, bool useEngine) {
 
 }  // namespace
 
-int RefreshSheetDeviceInfo(double version, const char* accessText, OAPICom* com, HANDLE printer, const char* address,
-                           DevOption& devOption, SheetState* sheet, DocDMode& settings) {
-    const ModelContext& model = CurrentModel();
-    const ModelCapabilities& capabilities = *model.pCapabilities;
-    const DeviceOptionList& options = *model.pDeviceOptions;
-    const bool useEngine = sheet && sheet->authUseEngine != 0;
-    SheetInterimFollower interim(printer, sheet);
+int RefreshSheetDeviceInfo(DeviceRoad& road, const char* address, const std::string& accessText, HANDLE printer,
+                           DevOption& devOption, SheetState& sheet, DocDMode& settings, DeviceCheckView* view) {
+    const CheckModel model;
+    const bool useEngine = sheet.authUseEngine != 0;
+    SheetInterimFollower interim(printer, &sheet);
     const ScopeExit follow([&] { interim.Follow(); });
 
-    const UniqueSession session(OpenOAPISession(version, com, address));
-    if (!session) return 0;
-    if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session)) return 0;
-    if (!OAPISessionAccessInit(session.Get())) return 0;
-    if (RefreshMiddleServerControlInfo({.session = session.Get(),
-                                        .com = com,
-                                        .printer = printer,
-                                        .refreshWanted = !IsNewOAPIVersion(version),
-                                        .useEngine = useEngine}))
-        ApplyAuthCapabilityToOptions(*session, capabilities, options, devOption, nullptr);
+    const RoadSession opened = road.Open(RoadPurpose::Sheet, address, devOption);
+    if (!opened.session || !opened.hostStored) return 0;
+    OAPISession& session = *opened.session;
+    if (road.SheetRefreshesCapability()) {
+        if (!OAPISessionAccessInit(&session)) return 0;
+        if (road.RefreshCapability(session, !IsNewOAPIVersion(session.apiVersion), useEngine))
+            ApplyAuthCapabilityToOptions(session, model.capabilities, model.options, devOption, nullptr);
+    } else {
+        ApplyAuthCapabilityToOptions(session, model.capabilities, model.options, devOption, nullptr);
+    }
 
-    if (!sheet) return 1;
-    sheet->headerFooterFetched = sheet->overlayListFetched = false;
+    sheet.headerFooterFetched = sheet.overlayListFetched = false;
     const bool headerFooter = WantsDeviceHeaderFooter(settings), overlays = WantsDeviceOverlayList(settings);
     if (!headerFooter && !overlays) return 1;
-
-    const bool external = IsExtServerAuthOn(capabilities, devOption, options, useEngine);
-    PrepareSheetUserSettings(printer, *sheet, settings, devOption, external);
-    const bool driverUser = IsDriverUserInForce(*session);
-    if (!driverUser) {
+    if (!OAPISessionAccessInit(&session)) return 0;
+    const bool external = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine);
+    PrepareSheetUserSettings(printer, sheet, settings, devOption, external);
+    const bool asDriver = road.ReadsAsDriver(session);
+    if (!asDriver) {
         const SettingsLogin login{.printer = printer,
-                                  .capabilities = &capabilities,
-                                  .options = &options,
+                                  .capabilities = &model.capabilities,
+                                  .options = &model.options,
                                   .current = &devOption,
                                   .settings = &settings,
                                   .interim = external,
                                   .useEngine = useEngine};
         // Only a login that the device accepted lets the sheet read it; without one it fetches nothing.
-        if (OAPISessionLoginFromSettings(0, *session, login) != 0) return 1;
+        if (OAPISessionLoginFromSettings(0, session, login) != 0) return 1;
     }
-    if (headerFooter) {
-        std::memset(sheet->headerFooter, 0, sizeof sheet->headerFooter);
-        if (!(driverUser ? OAPISessionGetHeaderFooterForDriver(*session, accessText, sheet->headerFooter)
-                         : SessionGetHeaderFooter(*session, sheet->headerFooter)))
-            return 0;
-        sheet->headerFooterFetched = true;
-    }
-    if (overlays) {
-        std::memset(sheet->overlayList, 0, sizeof sheet->overlayList);
-        if (!(driverUser ? OAPISessionGetOverlayListForDriver(*session, accessText, sheet->overlayList)
-                         : SessionGetOverlayList(*session, sheet->overlayList)))
-            return 0;
-        sheet->overlayListFetched = true;
+    static_assert(sizeof sheet.headerFooter == kCachedHeaderFooter.payloadSize &&
+                  sizeof sheet.overlayList == kCachedOverlay.payloadSize);
+    struct Record {
+        bool wanted;
+        const CachedItem& item;
+        uint8_t* data;
+        bool& fetched;
+        int (*forDriver)(OAPISession&, const char*, void*);
+        int (*afterLogin)(OAPISession&, void*);
+    };
+    for (const Record& record :
+         {Record{headerFooter, kCachedHeaderFooter, sheet.headerFooter, sheet.headerFooterFetched,
+                 OAPISessionGetHeaderFooterForDriver, SessionGetHeaderFooter},
+          Record{overlays, kCachedOverlay, sheet.overlayList, sheet.overlayListFetched,
+                 OAPISessionGetOverlayListForDriver, SessionGetOverlayList}}) {
+        if (!record.wanted) continue;
+        std::memset(record.data, 0, record.item.payloadSize);
+        record.fetched =
+            asDriver ? road.ReadForDriver(session, record.item, record.data, accessText.c_str(), record.forDriver)
+                     : record.afterLogin(session, record.data) != 0;
+        if (record.fetched) continue;
+        if (view && road.TellsDriverUserRefused() && IsPasswordMismatch(session)) view->ShowMessage(kDriverUserRefused);
+        return 0;
     }
     return 1;
 }
 
-int DocumentSheetsInitOpenAPI(SheetState& sheet, HANDLE printer, const wchar_t* printerName, OAPICom* com,
-                              DevOption& devOption, DocDMode& settings, DeviceCheckView* view) {
+int DocumentSheetsInit(DeviceRoad& road, SheetState& sheet, HANDLE printer, const wchar_t* printerName,
+                       DevOption& devOption, DocDMode& settings, DeviceCheckView* view) {
     constexpr int kCurrent = 0;
     DeviceWaitScope wait(view);
-    if (settings.dwApplyRequest2 != 0) return kCurrent;
+    if (!road.AsksForSheets(settings)) return kCurrent;
 
     std::memset(sheet.deviceAddress, 0, sizeof sheet.deviceAddress);
     char address[64] = {};
@@ -107,25 +115,30 @@ int DocumentSheetsInitOpenAPI(SheetState& sheet, HANDLE printer, const wchar_t* 
     wait.Show();
     sheet.usbConnected = usb != 0;
 
-    std::vector<DWORD> slots = RenewalSlots();
-    if (const int code =
-            AcquireFromDevice(printer, printerName, address, usb != 0, PrinterRequestBits(), true, slots, devOption))
-        return code;
-    const ModelContext& model = CurrentModel();
-    const double version = GetDeviceOAPIVersion(*model.pCapabilities, devOption, *model.pDeviceOptions);
-    if (!usb && version != 0) {
+    if (const int code = road.Acquire(RoadAcquisition::Sheets, address, printerName, usb != 0, devOption)) return code;
+    const CheckModel model;
+    if (!usb && GetDeviceOAPIVersion(model.capabilities, devOption, model.options) != 0) {
         std::string accessText = DriverAccessText(sheet);
-        RefreshSheetDeviceInfo(version, accessText.c_str(), com, printer, address, devOption, &sheet, settings);
+        RefreshSheetDeviceInfo(road, address, accessText, printer, devOption, sheet, settings, view);
         SecureZeroMemory(accessText.data(), accessText.size());
     }
     return kCurrent;
 }
 
-void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer, DevOption& devOption,
-                                DocDMode& settings, DeviceCheckView* view) {
-    const ModelContext& model = CurrentModel();
-    const ModelCapabilities& capabilities = *model.pCapabilities;
-    const DeviceOptionList& options = *model.pDeviceOptions;
+int DocumentSheetsInitOpenAPI(SheetState& sheet, HANDLE printer, const wchar_t* printerName, OAPICom* com,
+                              DevOption& devOption, DocDMode& settings, DeviceCheckView* view) {
+    return DocumentSheetsInit(*MakeWebRoad(printer, com), sheet, printer, printerName, devOption, settings, view);
+}
+
+int DocumentSheetsInitCacheMode(SheetState& sheet, HANDLE printer, const wchar_t* printerName, OAPICom* com,
+                                DevOption& devOption, DocDMode& settings, DeviceCheckView* view) {
+    return DocumentSheetsInit(*MakeCacheRoad(printer, com, devOption), sheet, printer, printerName, devOption, settings,
+                              view);
+}
+
+void RefreshAuthSettings(DeviceRoad& road, SheetState* sheet, HANDLE printer, DevOption& devOption, DocDMode& settings,
+                         DeviceCheckView* view) {
+    const CheckModel model;
     DeviceWaitScope wait(view);
     if (sheet) std::memset(sheet->deviceAddress, 0, sizeof sheet->deviceAddress);
     const std::wstring printerName = PrinterNameOf(printer);
@@ -134,36 +147,39 @@ void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer,
         kAddressFound)
         return;
     if (sheet) CopyAddress(*sheet, address);
-    if (GetDeviceOAPIVersion(capabilities, devOption, options) != 0) wait.Show();
-    if (OffersSimpleAuth(capabilities)) {
-        std::vector<DWORD> slots;
-        if (AcquireFromDevice(printer, printerName.c_str(), address, false, kSimpleAuthRequest, false, slots,
-                              devOption) == kAcquisitionUnreachable)
-            return;
-    }
+    if (GetDeviceOAPIVersion(model.capabilities, devOption, model.options) != 0) wait.Show();
+    if (road.Acquire(RoadAcquisition::AuthRefresh, address, printerName.c_str(), false, devOption) != kAcquired) return;
     const bool useEngine = sheet && sheet->authUseEngine != 0;
     const uint32_t resetBefore = sheet ? kResetFlag.Read(printer).value_or(0) : 0;
-    // 2 only while the refresh runs, also when it stops early.
-    kUpdateFlag.Write(printer, 2);
+    // Running only while the refresh runs, also when it stops early.
+    kUpdateFlag.Write(printer, kRefreshRunning);
     bool finished = false;
     const auto finish = [&] {
-        if (!std::exchange(finished, true)) kUpdateFlag.Write(printer, 1);
+        if (!std::exchange(finished, true)) kUpdateFlag.Write(printer, kRefreshDone);
     };
     const ScopeExit finishEarly(finish);
-    if (com) com->configurationCached = com->capabilityCached = 0;
-    const double version = GetDeviceOAPIVersion(capabilities, devOption, options);
-    const UniqueSession session(OpenOAPISession(version, com, address));
-    if (!session) return;
-    if (IsSingleSignOnEnabled(capabilities, devOption, options) && !StoreSingleSignOnHost(printer, *session)) return;
-    if (RefreshMiddleServerControlInfo({.session = session.Get(),
-                                        .com = com,
-                                        .printer = printer,
-                                        .refreshWanted = true,
-                                        .useEngine = useEngine}) &&
-        devOption.AutoAcquisition)
-        ApplyAuthCapabilityToOptions(*session, capabilities, options, devOption, nullptr);
+    // The device is asked afresh: nothing that the conversation kept of it stands.
+    OAPICom* const com = road.Com();
+    if (com) com->configurationCached = 0;
+    const RoadSession opened = road.Open(RoadPurpose::Capability, address, devOption);
+    if (!opened.session || !opened.hostStored) return;
+    OAPISession& session = *opened.session;
+    if (!road.NeedsAuthRefresh(session, devOption)) return;
+    if (com) com->capabilityCached = 0;
+    if (road.RefreshCapability(session, true, useEngine) && devOption.AutoAcquisition)
+        ApplyAuthCapabilityToOptions(session, model.capabilities, model.options, devOption, nullptr);
     finish();
     if (sheet) FollowAuthSettings(printer, *sheet, settings, devOption, resetBefore);
+}
+
+void RefreshAuthSettingsOpenAPI(OAPICom* com, SheetState* sheet, HANDLE printer, DevOption& devOption,
+                                DocDMode& settings, DeviceCheckView* view) {
+    RefreshAuthSettings(*MakeWebRoad(printer, com), sheet, printer, devOption, settings, view);
+}
+
+void RefreshAuthSettingsCacheMode(OAPICom* com, SheetState* sheet, HANDLE printer, DevOption& devOption,
+                                  DocDMode& settings, DeviceCheckView* view) {
+    RefreshAuthSettings(*MakeCacheRoad(printer, com, devOption), sheet, printer, devOption, settings, view);
 }
 
 void FollowAuthSettings(HANDLE printer, SheetState& sheet, DocDMode& settings, const DevOption& devOption,

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "common/device/auth_options.h"
+#include "common/device/device_check_steps.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/option_acquisition.h"
 #include "common/device/road.h"
 #include "common/device/session_operations.h"
+#include "common/model/capabilities/authentication.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_context.h"
 
@@ -30,19 +32,28 @@ public:
     OAPICom* Com() const override { return com_; }
     bool AcquireForJob(const std::string& address, const wchar_t* printerName, DevOption& inUse, int code) override;
     int AcquireForPreview(const std::string& address, const wchar_t* printerName, DevOption& devOption) override;
+    int Acquire(RoadAcquisition what, const char* address, const wchar_t* printerName, bool usb,
+                DevOption& devOption) override;
+    bool AsksForSheets(const DocDMode& settings) const override { return settings.dwApplyRequest2 == 0; }
     bool WantsCapabilitySession(const DevOption& inUse, int code) const override;
     RoadSession Open(RoadPurpose purpose, const char* address, DevOption& devOption, uint32_t requestBits) override;
+    RoadSession OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) override;
+    bool AcquisitionRefreshesMiddleServer(double) const override { return true; }
     std::unique_ptr<CheckSession> KeySession(const char* address, const DevOption& devOption,
                                              bool singleSignOn) override;
-    bool RefreshCapability(OAPISession& session, bool refreshWanted) override;
+    bool RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) override;
+    bool SheetRefreshesCapability() const override { return true; }
+    bool NeedsAuthRefresh(OAPISession&, DevOption&) override { return true; }
     bool ReadsAsDriver(const OAPISession& session) const override;
     bool ReadForDriver(OAPISession& session, const CachedItem& item, uint8_t* data, const char* accessText,
                        int (*forDriver)(OAPISession&, const char*, void*)) override;
     bool WantsVerifiedJobKey() const override { return true; }
     bool WantsJobKey(const DevOption&) const override { return true; }
+    bool OffersJobKey() const override { return true; }
     bool ReadJobKey(OAPISession& session, const std::string& accessText,
                     uint8_t (&setting)[kEncryptionSettingSize]) override;
     bool FollowsInterimAlways() const override { return false; }
+    bool TellsDriverUserRefused() const override { return false; }
 
 private:
     HANDLE printer_;
@@ -67,13 +78,36 @@ int WebRoad::AcquireForPreview(const std::string& address, const wchar_t* printe
     return AcquireFromDevice(printer_, printerName, address.c_str(), false, kPreviewRequest, false, noSlots, devOption);
 }
 
+int WebRoad::Acquire(RoadAcquisition what, const char* address, const wchar_t* printerName, bool usb,
+                     DevOption& devOption) {
+    std::vector<DWORD> slots = RenewalSlots();
+    switch (what) {
+        case RoadAcquisition::PrinterEvent:
+        case RoadAcquisition::Sheets:
+            return AcquireFromDevice(printer_, printerName, address, usb, PrinterRequestBits(), true, slots, devOption);
+        case RoadAcquisition::AuthRefresh: {
+            if (!OffersSimpleAuth(*CurrentModel().pCapabilities)) return kAcquired;
+            slots.clear();
+            // Only a device that cannot be reached stops the refresh; the web interface is asked all the same.
+            const int code =
+                AcquireFromDevice(printer_, printerName, address, false, kSimpleAuthRequest, false, slots, devOption);
+            return code == kAcquisitionUnreachable ? code : kAcquired;
+        }
+    }
+    return kAcquired;
+}
+
 bool WebRoad::WantsCapabilitySession(const DevOption& inUse, int) const {
     return inUse.VerifyAuthentic || inUse.PopupAuthenticDlg || inUse.AutoAcquisition;
 }
 
 RoadSession WebRoad::Open(RoadPurpose, const char* address, DevOption& devOption, uint32_t) {
+    return OpenAcquired(ApiVersion(devOption), address, devOption);
+}
+
+RoadSession WebRoad::OpenAcquired(double apiVersion, const char* address, const DevOption& devOption) {
     const ModelContext& model = CurrentModel();
-    RoadSession opened{UniqueSession(OpenOAPISession(ApiVersion(devOption), com_, address))};
+    RoadSession opened{OpenOAPISession(apiVersion, com_, address)};
     if (opened.session && IsSingleSignOnEnabled(*model.pCapabilities, devOption, *model.pDeviceOptions))
         opened.hostStored = StoreSingleSignOnHost(printer_, *opened.session);
     return opened;
@@ -83,12 +117,12 @@ std::unique_ptr<CheckSession> WebRoad::KeySession(const char* address, const Dev
     return std::make_unique<CheckSession>(printer_, devOption, com_, address);
 }
 
-bool WebRoad::RefreshCapability(OAPISession& session, bool refreshWanted) {
+bool WebRoad::RefreshCapability(OAPISession& session, bool refreshWanted, bool useEngine) {
     return RefreshMiddleServerControlInfo({.session = &session,
                                            .com = com_,
                                            .printer = printer_,
                                            .refreshWanted = refreshWanted,
-                                           .useEngine = StoredUseEngine(printer_)}) != 0;
+                                           .useEngine = useEngine}) != 0;
 }
 
 bool WebRoad::ReadsAsDriver(const OAPISession& session) const {

@@ -1,10 +1,11 @@
 // The device checks of the printer event, of the document sheets when they open and of the wake-up of a device before
 // it is used, as both the UI library and the device library export them. The road is chosen once, in
-// ChooseDevicePath; what differs between the two libraries is given by bidi_host.h.
+// ChooseDevicePath, and each check is written once over it; what differs between the two libraries is given by
+// bidi_host.h.
 #include "base/guard.h"
-#include "common/device/cache_mode_events.h"
 #include "common/device/device_path.h"
 #include "common/device/document_event.h"
+#include "common/device/road.h"
 #include "common/device/sheet_refresh.h"
 #include "common/device/wake_device.h"
 #include "common/device/wake_on_call.h"
@@ -22,13 +23,9 @@ int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerNam
     return Guard(kCurrent, [&] {
         if (!devOption || !printerName || !AttachModelByPrinterHandle(printer) || !BidiDeviceLibraryPresent())
             return kCurrent;
-        switch (ChooseDevicePath(*devOption)) {
-            case DevicePath::WebInterface: return PrinterEventInitOpenAPI(printer, printerName, *devOption);
-            case DevicePath::Cache:
-                return PrinterEventInitCacheMode(printer, printerName, static_cast<OAPICom*>(oapiCom), *devOption);
-            case DevicePath::None: break;
-        }
-        return kCurrent;
+        const std::unique_ptr<DeviceRoad> road =
+            MakeRoad(ChooseDevicePath(*devOption), printer, static_cast<OAPICom*>(oapiCom), *devOption);
+        return road ? PrinterEventInit(*road, printer, printerName, *devOption) : kCurrent;
     });
 }
 
@@ -38,13 +35,11 @@ int WINAPI Bidi_DocumentPropertySheets_Init(HANDLE printer, const wchar_t* print
     return Guard(kCurrent, [&] {
         AttachModelByPrinterHandle(printer);
         if (!printerName || !devOption || !state || !settings || !BidiDeviceLibraryPresent()) return kCurrent;
-        const DevicePath path = ChooseDevicePath(*devOption);
-        if (path == DevicePath::None) return kCurrent;
+        const std::unique_ptr<DeviceRoad> road =
+            MakeRoad(ChooseDevicePath(*devOption), printer, static_cast<OAPICom*>(oapiCom), *devOption);
+        if (!road) return kCurrent;
         const std::unique_ptr<DeviceCheckView> view = BidiSheetView(printer);
-        OAPICom* const com = static_cast<OAPICom*>(oapiCom);
-        return path == DevicePath::Cache
-                   ? DocumentSheetsInitCacheMode(*state, printer, printerName, com, *devOption, *settings, view.get())
-                   : DocumentSheetsInitOpenAPI(*state, printer, printerName, com, *devOption, *settings, view.get());
+        return DocumentSheetsInit(*road, *state, printer, printerName, *devOption, *settings, view.get());
     });
 }
 

@@ -61,10 +61,11 @@ protected:
     // One refresh through its own session; the journal's calls of the middle server's list.
     size_t Refresh(SimulatedWebDevice& device) {
         device.ForgetJournal();
-        OAPISession* session = OpenOAPISession(6.3, nullptr, device.Address().c_str());
-        EXPECT_TRUE(session);
-        EXPECT_EQ(RefreshMiddleServerControlInfo({.session = session, .printer = Printer()}), 1);
-        CloseOAPISession(session);
+        {
+            const UniqueSession session = OpenOAPISession(6.3, nullptr, device.Address().c_str());
+            EXPECT_TRUE(session);
+            EXPECT_EQ(RefreshMiddleServerControlInfo({.session = session.Get(), .printer = Printer()}), 1);
+        }
         EXPECT_THAT(device.OpenAccesses(), IsEmpty());
         return device.Journal("OAPIGetMiddleServerSetting").size();
     }

@@ -25,10 +25,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::SizeIs;
 
-struct SessionCloser {
-    void operator()(OAPISession* session) const { CloseOAPISession(session); }
-};
-using Session = std::unique_ptr<OAPISession, SessionCloser>;
+using Session = UniqueSession;
 
 struct ComDeleter {
     void operator()(OAPICom* com) const { DeleteOAPICom(com); }
@@ -106,7 +103,7 @@ TEST_F(OpenApiSessionTest, AFailureGivesTheDetailOnlyForResultFour) {
     device.Update([](WebDeviceScenario& changed) { changed.configurationResult = 0; });
     const Session open(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
     ASSERT_TRUE(open);
-    ASSERT_EQ(OAPISessionAccessInit(open.get()), 1);
+    ASSERT_EQ(OAPISessionAccessInit(open.Get()), 1);
     const LoginTexts wrong{.user = "j\xC3\xBCrgen", .password = "wrong"};
     EXPECT_EQ(SessionLogin(*open, false, 1, wrong, 0, nullptr, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(open->lastResult, 4);
@@ -118,7 +115,7 @@ TEST_F(OpenApiSessionTest, LogsInWithTheTextsAsTheyAreAndOutAtTheClose) {
     SimulatedWebDevice device(64, AuthenticatingDevice());
     {
         const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
-        ASSERT_TRUE(session && OAPISessionAccessInit(session.get()));
+        ASSERT_TRUE(session && OAPISessionAccessInit(session.Get()));
         const LoginTexts right{.user = "j\xC3\xBCrgen", .password = "s\xC3\xA9same", .department = "42"};
         EXPECT_EQ(SessionLogin(*session, false, 1, right, 3, nullptr, nullptr, nullptr, nullptr), 1);
         EXPECT_EQ(session->loggedIn, 1u);
@@ -191,7 +188,7 @@ TEST_F(OpenApiSessionTest, APublicUserSendsARecordOnlyWhereTheDeviceWantsOne) {
         scenario.capability.publicUser = allowed;
         SimulatedWebDevice device(65, scenario);
         const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
-        ASSERT_TRUE(session && OAPISessionAccessInit(session.get()) && OAPISessionGetAuthCapability(nullptr, *session));
+        ASSERT_TRUE(session && OAPISessionAccessInit(session.Get()) && OAPISessionGetAuthCapability(nullptr, *session));
         SessionLoginPublic(*session, "7", "pin", 0, nullptr, nullptr);
         EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(HasSubstr(allowed ? " none|" : " 2|||7|pin|0")))
             << allowed;
@@ -285,7 +282,7 @@ TEST_F(OpenApiSessionTest, PublicAndAccountOnlyLoginsOfThePages) {
                               .updatedSettings = &settings};
     {
         const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
-        ASSERT_TRUE(session && OAPISessionAccessInit(session.get()) && OAPISessionGetAuthCapability(nullptr, *session));
+        ASSERT_TRUE(session && OAPISessionAccessInit(session.Get()) && OAPISessionGetAuthCapability(nullptr, *session));
         OAPISessionLoginFromSettings(0, *session, login);
         EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(AllOf(HasSubstr(" none|"), Not(HasSubstr("interim")))));
     }
@@ -320,9 +317,9 @@ TEST_F(OpenApiSessionTest, TheRealmAndHostOfAFullConfigurationAreTerminated) {
 TEST_F(OpenApiSessionTest, DeletingTheRecordEndsTheAccessOfAKeptSession) {
     SimulatedWebDevice device(66, AuthenticatingDevice());
     OAPICom* com = CreateOAPICom();
-    OAPISession* session = OpenOAPISession(6.3, com, device.Address().c_str());
-    ASSERT_TRUE(session && OAPISessionAccessInit(session));
-    com->session = session;
+    UniqueSession session = OpenOAPISession(6.3, com, device.Address().c_str());
+    ASSERT_TRUE(session && OAPISessionAccessInit(session.Get()));
+    com->session = session.Detach();
     com->sessionKept = 1;
     EXPECT_THAT(device.OpenAccesses(), SizeIs(1));
     EXPECT_EQ(DeleteOAPICom(com), 1);
@@ -374,7 +371,7 @@ TEST_F(OpenApiSessionTest, ASessionFromTheDeviceLibrarysRecordsAsksTheDeviceOnly
         ASSERT_TRUE(session);
         EXPECT_EQ(com->configurationCached, 1u);
         std::strcpy(session->capability.accountTrack, "Password");
-        ASSERT_EQ(GetSessionAuthCapabilityFromRecord(session.get(), com.get(), &capability), 1);
+        ASSERT_EQ(GetSessionAuthCapabilityFromRecord(session.Get(), com.get(), &capability), 1);
         EXPECT_EQ(GetSessionAuthMethod(*session), 5);
         EXPECT_STREQ(session->capability.accountTrack, "Password");
         EXPECT_EQ(session->capability.publicUser, 1);
@@ -388,7 +385,7 @@ TEST_F(OpenApiSessionTest, ASessionFromTheDeviceLibrarysRecordsAsksTheDeviceOnly
     const Session cached(OpenOAPISessionCached(6.3, com.get(), device.Address().c_str(), nullptr));
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->port, 50443);
-    ASSERT_EQ(GetSessionAuthCapabilityFromRecord(cached.get(), com.get(), nullptr), 1);
+    ASSERT_EQ(GetSessionAuthCapabilityFromRecord(cached.Get(), com.get(), nullptr), 1);
     EXPECT_EQ(GetSessionAuthMethod(*cached), 5);
     EXPECT_THAT(device.Journal(), IsEmpty());
     EXPECT_FALSE(OpenOAPISessionCached(6.3, nullptr, device.Address().c_str(), &configuration));

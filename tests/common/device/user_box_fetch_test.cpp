@@ -150,7 +150,7 @@ TEST_F(UserBoxFetchTest, TakesOverTheSessionThatTheJobKeeps) {
     SimulatedWebDevice device(137, scenario_);
     OAPICom* com = CreateOAPICom();
     ASSERT_NE(com, nullptr);
-    com->session = OpenOAPISession(6.3, com, device.Address().c_str());
+    com->session = OpenOAPISession(6.3, com, device.Address().c_str()).Detach();
     ASSERT_NE(com->session, nullptr);
     ASSERT_EQ(OAPISessionAccessInit(static_cast<OAPISession*>(com->session)), 1);
     com->sessionKept = 1;

@@ -335,7 +335,9 @@ void StoreMacAddress(const BdcLink& link, HANDLE printer) {
         if (static_cast<int32_t>(Word(entry, kInterfaceAt)) != kWireless) continue;
         const std::string_view mac = FieldText(entry, kMacAt, kMacSize);
         if (mac.empty()) return;
-        // Enciphered by the model's own cipher, which the reader of the value uses too; nothing is stored in clear.
+        // Enciphered by the model's text cipher, which the reader of the value uses too. A model whose data file names
+        // no cipher (method 0) still gets AES here, with the built-in key, rather than its MAC text kept as it is:
+        // no secret is stored in the clear.
         const std::optional<Bytes> cipher =
             TextCipher(printer).EncryptUIText("<BDC>" + std::string(mac), kMacAddressCapacity);
         if (cipher && !cipher->empty()) SetPrinterMacAddress(printer, *cipher);

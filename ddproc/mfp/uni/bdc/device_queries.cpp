@@ -56,15 +56,22 @@ const CacheRow& CacheRowOf(BdcItem item) {
     return *std::ranges::find(kCacheRows, item, &CacheRow::item);
 }
 
+// The items that the combined flow may leave empty when neither the cache nor the device gives them: those whose
+// failure the direct flow ignores. The simple-login answer, whose failure fails the direct flow, is not among them.
+constexpr BdcItem kMayStayEmpty[] = {
+    BdcItem::Memory,     BdcItem::Options,   BdcItem::Network,  BdcItem::OptionalFunctions,
+    BdcItem::InputTrays, BdcItem::MediaPath, BdcItem::Finishers};
+
 /// The queries of one printer through the cache.
 struct CachedQuery {
     BdcLink& link;
     const DeviceInfoCache& cache;
     RenewalStates states;
-    bool lenient;  ///< a list whose cache and device both fail is left empty
+    bool lenient;  ///< an item of kMayStayEmpty whose cache and device both fail is left empty
 
     bool Item(BdcItem item, uint32_t request = 0) {
         const CacheRow& row = CacheRowOf(item);
+        // A group that the device says changed must be read from it: its failure fails the query in every flow.
         if (IsRenewalRequired(row.askKey, &states)) return link.Ask(item, request);
         const bool list = IsList(item);
         const std::size_t size = link.EntrySize(item);
@@ -77,7 +84,8 @@ struct CachedQuery {
                 return true;
             }
         }
-        if (!link.Ask(item, request)) return lenient && list;
+        if (!link.Ask(item, request))
+            return lenient && std::ranges::find(kMayStayEmpty, item) != std::end(kMayStayEmpty);
         const Bytes& answer = *link.Answer(item);
         if (!list) {
             cache.Write(row.name, answer);
@@ -101,9 +109,10 @@ std::string_view Text(ByteView entry, std::size_t at, std::size_t size) {
     return text.substr(0, text.find('\0'));
 }
 
+// Only the stamp of zeros says that the device keeps none; an empty one is a stamp that matches no stored one, so
+// its group is neither taken as unchanged nor asked of the device by the stamps alone.
 bool HasStamp(ByteView entry) {
-    const std::string_view stamp = Text(entry, kStampAt, kStampSize);
-    return !stamp.empty() && stamp != kNoStamp;
+    return Text(entry, kStampAt, kStampSize) != kNoStamp;
 }
 
 /// The entry of a group among the first six of a stamp list.
@@ -427,11 +436,13 @@ BOOL WINAPI DDProc_EntryPaperNameStatus(const char* address, DWORD* count, Entry
                                         const DeviceEntryPaper* deviceEntries, DWORD deviceCount) {
     return Guard(FALSE, [&] {
         AttachModelContext();
-        if (!address || !count || !results) {
+        // Entries that the caller brings are only converted: they need no address.
+        const bool converting = printer && deviceEntries;
+        if ((!address && !converting) || !count || !results) {
             SetLastError(ERROR_INVALID_PARAMETER);
             return FALSE;
         }
-        if (printer && deviceEntries) {
+        if (converting) {
             *count = ConvertEntryPapers(std::span(deviceEntries, deviceCount), results);
             return TRUE;
         }

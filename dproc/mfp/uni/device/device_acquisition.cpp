@@ -8,13 +8,10 @@
 
 #include "base/text.h"
 #include "common/device/auth_options.h"
-#include "common/device/cache_mode_checks.h"
-#include "common/device/cache_mode_session.h"
 #include "common/device/device_address.h"
 #include "common/device/device_check_steps.h"
-#include "common/device/device_records.h"
-#include "common/device/middle_server_refresh.h"
 #include "common/device/option_acquisition.h"
+#include "common/device/road.h"
 #include "common/device/session_operations.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/device_exports.h"
@@ -94,16 +91,6 @@ private:
     std::string text_;
 };
 
-bool UsesDriverUser(const CheckModel& model, const OAPISession& session) {
-    return model.capabilities.bOAPIDriverUserPassword && session.configuration.driverOperations != 0;
-}
-
-bool StoresSingleSignOnHost(HANDLE printer, const CheckModel& model, const DevOption& devOption,
-                            const OAPISession& session) {
-    if (!IsSingleSignOnEnabled(model.capabilities, devOption, model.options)) return true;
-    return kSSOHostName.Write(printer, std::string(TextOf(session.singleSignOnHost)));
-}
-
 /// Everything a worker needs, resolved once, and what it shows when it ends.
 class Acquisition {
 public:
@@ -166,26 +153,36 @@ public:
         return std::nullopt;
     }
 
-    /// The web interface's part of the acquisition: its say on authentication, and the job key.
-    int AskWebInterface(AcquisitionFlags& flags) {
-        session_ = UniqueSession(OpenOAPISession(version_, call_.com, state_.deviceAddress));
+    /// The web interface's part of the acquisition on the road of `path`: its say on authentication, and the job
+    /// key. On the cache road the session is made of the device library's records, and the key comes from the cache
+    /// while its groups are unchanged.
+    int AskWebInterface(DevicePath path, AcquisitionFlags& flags) {
+        const std::span<const DWORD> slots(reinterpret_cast<const DWORD*>(call_.renewalStates.data()),
+                                           call_.renewalStates.size());
+        const std::unique_ptr<DeviceRoad> road = path == DevicePath::Cache
+                                                     ? MakeCacheRoad(printer_, call_.com, devOption_, records_, slots)
+                                                     : MakeWebRoad(printer_, call_.com);
+        RoadSession opened = road->OpenAcquired(version_, state_.deviceAddress, devOption_);
+        session_ = std::move(opened.session);
         if (!session_) return 1;
-        if (!StoresSingleSignOnHost(printer_, model_, devOption_, *session_)) return 0;
+        if (!opened.hostStored) return 0;
         const bool useEngine = state_.authUseEngine != 0;
-        if (RefreshMiddleServerControlInfo({.session = session_.Get(),
-                                            .com = call_.com,
-                                            .printer = printer_,
-                                            .refreshWanted = true,
-                                            .useEngine = useEngine})) {
+        if (road->RefreshCapability(*session_, road->AcquisitionRefreshesMiddleServer(version_), useEngine)) {
             record_.authCapabilityApplied = ApplyAuthCapabilityToOptions(*session_, model_.capabilities, model_.options,
                                                                          devOption_, &flags.changed);
         }
         if (!model_.capabilities.bEncryptionKey) return 1;
         PrepareSheetForKey();
-        const bool interim = IsExtServerAuthOn(model_.capabilities, devOption_, model_.options, useEngine);
-        if (UsesDriverUser(model_, *session_)) {
-            if (OAPISessionGetEncryptionSetting(*session_, SheetAccessText(state_).c_str(),
-                                                record_.encryptionSetting.data())) {
+        // A device that hands out no key leaves the answer empty, and read.
+        if (!road->OffersJobKey()) {
+            record_.encryptionSettingRead = true;
+            return 1;
+        }
+        auto* setting = reinterpret_cast<uint8_t*>(record_.encryptionSetting.data());
+        static_assert(sizeof record_.encryptionSetting == kCachedEncryptionInfo.payloadSize);
+        if (road->ReadsAsDriver(*session_)) {
+            if (road->ReadForDriver(*session_, kCachedEncryptionInfo, setting, SheetAccessText(state_).c_str(),
+                                    OAPISessionGetEncryptionSetting)) {
                 record_.encryptionSettingRead = true;
             } else if (IsPasswordMismatch(*session_)) {
                 Tell(kQuestionCaption, kPasswordMismatch, MB_ICONINFORMATION);
@@ -199,46 +196,13 @@ public:
              .options = &model_.options,
              .current = &devOption_,
              .settings = &settings_,
-             .interim = interim,
+             .interim = IsExtServerAuthOn(model_.capabilities, devOption_, model_.options, useEngine),
              .useEngine = useEngine,
              .simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_)});
         if (login == 0) {
-            record_.encryptionSettingRead = SessionGetEncryptionSetting(*session_, record_.encryptionSetting.data());
+            record_.encryptionSettingRead = SessionGetEncryptionSetting(*session_, setting);
         } else if (login) {
             Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
-        }
-        return 1;
-    }
-
-    /// The web interface's part on the cached path: a session from the device library's records, the capability
-    /// that they name with the middle server's information kept current from it, and the job key from the cache
-    /// while its groups are unchanged.
-    int AskWebInterfaceCached(AcquisitionFlags& flags) {
-        const DeviceInfoKeyNames names = GetDeviceInfoKeyNames(devOption_, printer_);
-        const std::span<const DWORD> slots(reinterpret_cast<const DWORD*>(call_.renewalStates.data()),
-                                           call_.renewalStates.size());
-        session_ =
-            OpenCacheModeSession(printer_, call_.com, names, version_, state_.deviceAddress, true, slots, &records_);
-        if (!session_) return 1;
-        if (RefreshAuthCapability(session_.Get(), printer_, &records_.capability, call_.com,
-                                  !IsNewOAPIVersion(version_), state_.authUseEngine != 0)) {
-            record_.authCapabilityApplied = ApplyAuthCapabilityToOptions(*session_, model_.capabilities, model_.options,
-                                                                         devOption_, &flags.changed);
-        }
-        if (!model_.capabilities.bEncryptionKey) return 1;
-        PrepareSheetForKey();
-        if (records_.encryptionSetting[1] != 1) {
-            record_.encryptionSettingRead = true;
-            return 1;
-        }
-        auto* setting = reinterpret_cast<uint8_t*>(record_.encryptionSetting.data());
-        static_assert(sizeof record_.encryptionSetting == kCachedEncryptionInfo.payloadSize);
-        if (ReadThroughDeviceInfoCache(printer_, names, slots, kCachedEncryptionInfo, setting, [&] {
-                return OAPISessionGetEncryptionSetting(*session_, SheetAccessText(state_).c_str(), setting) != 0;
-            })) {
-            record_.encryptionSettingRead = true;
-        } else if (IsPasswordMismatch(*session_)) {
-            Tell(kQuestionCaption, kPasswordMismatch, MB_ICONINFORMATION);
         }
         return 1;
     }
@@ -282,14 +246,15 @@ private:
             .printer = printer_,
             .options = record_.options,
             .trays = sheet_.usb && road == Road::LibraryOnly ? std::span<TrayMediaStatus>() : record_.trays,
-            .renewalStates =
-                !cached || call_.renewalStates.empty() ? nullptr : reinterpret_cast<DWORD*>(call_.renewalStates.data()),
-            .openApiRequest = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0,
-            .withResults = withResults ? 1 : 0,
-            .openApiConf = withResults ? &records_.configuration : nullptr,
-            .authCapability = withResults ? &records_.capability : nullptr,
-            .encryptionSetting = withResults ? records_.encryptionSetting : nullptr,
-            .entryPapers = withResults ? papers.data() : nullptr,
+            .library = {.renewalStates = !cached || call_.renewalStates.empty()
+                                             ? nullptr
+                                             : reinterpret_cast<DWORD*>(call_.renewalStates.data()),
+                        .openApiRequest = cached ? static_cast<DWORD>(GetOAPIVersionLevel(version)) : 0,
+                        .withResults = withResults ? 1 : 0,
+                        .openApiConf = withResults ? &records_.configuration : nullptr,
+                        .authCapability = withResults ? &records_.capability : nullptr,
+                        .encryptionSetting = withResults ? records_.encryptionSetting : nullptr,
+                        .entryPapers = withResults ? papers.data() : nullptr},
             .entryPaperCount = withResults ? &paperCount : nullptr,
             .keptStatus = &sheet_.usbStatus,
             .usbAnswersRequired = false,
@@ -341,7 +306,7 @@ int AcquireByWebInterface(const AcquisitionCall& call, AcquisitionFlags& flags, 
     if (!IsComplete(call)) return 0;
     Acquisition acquisition(call, interactive);
     if (const std::optional<int> ended = acquisition.AskDevice(flags, Road::WebInterface)) return *ended;
-    return acquisition.AskWebInterface(flags);
+    return acquisition.AskWebInterface(DevicePath::WebInterface, flags);
 }
 
 /// Through the device library's cache, with every group's states marked to be asked unless the caller gives them.
@@ -355,7 +320,7 @@ int AcquireByDeviceLibrary(const AcquisitionCall& call, AcquisitionFlags& flags,
     if (cached.renewalStates.empty()) cached.renewalStates = states;
     Acquisition acquisition(cached, interactive);
     if (const std::optional<int> ended = acquisition.AskDevice(flags, road)) return *ended;
-    return acquisition.AskWebInterfaceCached(flags);
+    return acquisition.AskWebInterface(DevicePath::Cache, flags);
 }
 
 int Dispatch(const AcquisitionCall& call, AcquisitionFlags& flags, bool interactive) {

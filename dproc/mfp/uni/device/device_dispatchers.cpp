@@ -1,6 +1,5 @@
 #include "dproc/mfp/uni/device/device_dispatchers.h"
 
-#include "common/device/cache_mode_checks.h"
 #include "common/device/device_fetches.h"
 #include "common/device/road.h"
 #include "common/device/sheet_refresh.h"
@@ -33,18 +32,10 @@ int Fetch(DeviceRecord record, bool reporting, HWND window, HANDLE printer, OAPI
 
 void DispatchUserAuthRefresh(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, SheetState* sheet,
                              DocDMode* settings) {
-    if (!settings || !devOption) return;
-    const auto refresh = [&]() -> void (*)(OAPICom*, SheetState*, HANDLE, DevOption&, DocDMode&, DeviceCheckView*) {
-        switch (ChooseDevicePath(*devOption)) {
-            case DevicePath::WebInterface: return RefreshAuthSettingsOpenAPI;
-            case DevicePath::Cache: return RefreshAuthSettingsCacheMode;
-            case DevicePath::None: break;
-        }
-        return nullptr;
-    }();
-    if (!refresh) return;
+    const std::unique_ptr<DeviceRoad> road = RoadOf(printer, com, devOption);
+    if (!road || !settings) return;
     DeviceCheckWindow view(printer, window);
-    refresh(com, sheet, printer, *devOption, *settings, &view);
+    RefreshAuthSettings(*road, sheet, printer, *devOption, *settings, &view);
 }
 
 int DispatchHeaderFooter(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,

@@ -1,7 +1,7 @@
-// How the pages and popups reach the device: each dispatcher runs its check over the web interface, or nothing when
-// the device library is absent. A model that keeps the device's answers in the per-user cache runs the check's twin,
-// which asks the device library first (common/device/cache_mode_checks.h), and nothing when the device library does
-// not count its groups.
+// How the pages and popups reach the device: each dispatcher runs its one check over the road that ChooseDevicePath
+// chooses (common/device/road.h): the web interface, or, for a model that keeps the device's answers in the per-user
+// cache, the device library first; nothing when the device library is absent, or, in cache mode, does not count its
+// groups.
 //
 // The printer's model must be bound to the calling thread; `window` owns the wait window and the messages.
 #pragma once

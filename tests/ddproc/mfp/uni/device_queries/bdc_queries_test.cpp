@@ -213,6 +213,61 @@ TEST_F(BdcQueries, AsksOnlyWhatTheStampsSayChanged) {
     EXPECT_THAT(states, testing::ElementsAre(1, 1, 0, 2, 2, 2));
 }
 
+TEST_F(BdcQueries, TakesOnlyTheStampOfZerosForNone) {
+    ScriptDevice();
+    device_.Answer(kAddress, "BdcGetDevRenewalInfo",
+                   Join({Renewal("Option", ""), Renewal("Equipment", "000000000000000"),
+                         Renewal("InputTray", "202601010000000")}));
+    DWORD states[6] = {};
+    ASSERT_TRUE(Ask(0x1 | 0x4 | 0x400, {}, {}, states).result);
+    EXPECT_THAT(states, testing::ElementsAre(0, 2, 0, 2, 2, 2)) << "no list stored yet";
+    ASSERT_TRUE(Ask(0x1 | 0x4 | 0x400, {}, {}, states).result);
+    EXPECT_THAT(states, testing::ElementsAre(0, 2, 1, 2, 2, 2)) << "an empty stamp matches no stored one";
+}
+
+// The combined flow leaves empty what the direct flow would ignore, once the stamps let the cache be looked at; a
+// group that must be read from the device, and the simple-login answer, still fail it.
+TEST_F(BdcQueries, LeavesEmptyInTheCombinedFlowOnlyWhatTheDirectFlowIgnores) {
+    device_.Answer(kAddress, "BdcGetDevNameEx2", *Identity({1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 122, 2, 2}));
+    const auto stamps = [&](std::string_view option) {
+        device_.Answer(kAddress, "BdcGetDevRenewalInfo",
+                       Join({Renewal("Option", option), Renewal("Equipment", "202601010000000"),
+                             Renewal("InputTray", "202601010000000"), Renewal("AuthSetting", "202601010000000")}));
+    };
+    stamps("202601010000000");
+    constexpr DWORD kHead = 0x1 | 0x4 | 0x400, kMediaPath = 0x100, kSimpleLogin = 0x20000;
+    constexpr int kCombined = 0;
+    DWORD states[6] = {};
+    ASSERT_TRUE(Ask(kHead, {}, {}, states).result) << "stores the stamps";
+
+    struct Case {
+        DWORD item;
+        const char* stamp;
+        BOOL result;
+    };
+    for (const Case& c : {Case{kMediaPath, "202601010000000", TRUE}, Case{kSimpleLogin, "202601010000000", FALSE},
+                          Case{kMediaPath, "000000000000000", FALSE}}) {
+        stamps(c.stamp);
+        EXPECT_EQ(Ask(kHead | c.item, {}, {}, states, kCombined).result, c.result)
+            << std::hex << c.item << " with the option stamp " << c.stamp;
+    }
+}
+
+TEST_F(BdcQueries, ConvertsTheCallersEntryPapersWithoutAnAddress) {
+    DeviceEntryPaper paper{};
+    paper.number = 7;
+    EntryPaperResult result{};
+    DWORD count = 0;
+    ASSERT_TRUE(DEVICE_EXPORT(DDProc_EntryPaperNameStatus)(nullptr, &count, &result, "public", printer_.Handle(),
+                                                           nullptr, &paper, 1));
+    EXPECT_EQ(count, 1u);
+    EXPECT_STREQ(result.number, "7");
+    SetLastError(0);
+    EXPECT_FALSE(DEVICE_EXPORT(DDProc_EntryPaperNameStatus)(nullptr, &count, &result, "public", printer_.Handle(),
+                                                            nullptr, nullptr, 0));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << "asking the device needs its address";
+}
+
 TEST_F(BdcQueries, DistrustsACachedCountThatDoesNotFitItsValue) {
     ScriptDevice();
     device_.Answer(kAddress, "BdcGetDevRenewalInfo", *Renewal("Equipment", "202601010000000"));

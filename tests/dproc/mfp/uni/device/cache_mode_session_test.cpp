@@ -72,7 +72,8 @@ TEST_F(CacheModeSession, TheQueryFillsTheSlotsAndBothRecords) {
     EXPECT_THAT(slots, Each(1u));
 
     // A group that the device keeps no stamp for is asked of the device.
-    Stamps({"20261229000000000001", "000000000000000"});
+    Stamps({"20261229000000000001", "000000000000000", "000000000000000", "000000000000000", "000000000000000",
+            "000000000000000"});
     slots = MarkedSlots();
     ASSERT_EQ(Query(slots, records), kAcquired);
     EXPECT_EQ(slots[0], 1u);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/device/oapi_com.h"
 #include "common/exports/device_link.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/doc_dmode.h"
@@ -96,6 +97,15 @@ TEST_F(DeviceExports, TheDeviceLibrarysPrinterEventAsksTheDevice) {
     EXPECT_EQ(initialize(printer_.Handle(), printer_.Name().c_str(), nullptr, &defaults, &options), 0);
     EXPECT_THAT(device.Journal("OAPIGetAuthCapability"), Not(IsEmpty()));
     EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+
+    // The caller's conversation keeps what the device's web interface answered, for the checks that follow.
+    OAPICom conversation{};
+    conversation.size = sizeof conversation;
+    conversation.configuration = conversation.configurationArea;
+    conversation.capability = conversation.capabilityArea;
+    conversation.session = conversation.sessionArea;
+    EXPECT_EQ(initialize(printer_.Handle(), printer_.Name().c_str(), &conversation, &defaults, &options), 0);
+    EXPECT_EQ(conversation.configurationCached, 1u);
 }
 
 TEST_F(DeviceExports, TheBlankPageNoticeOpensAndClosesByItsButtons) {
