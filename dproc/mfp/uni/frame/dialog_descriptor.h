@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialogs/help.h"
 #include "common/sheet/page_context.h"
 #include "dproc/mfp/uni/frame/row.h"
 
@@ -166,6 +167,10 @@ struct DialogDescriptor {
     // And then those of the pages that it hosts.
     std::vector<const Row*> RowsWithHosted() const;
 };
+
+// The help topic of each control, as WM_HELP and WM_CONTEXTMENU pass it on: the topic of a control's row unless the
+// control has one of its own. The first entry of an id is the one that counts.
+HelpTable HelpTableOf(const DialogDescriptor& descriptor);
 
 // The body of every dialog procedure. The parameter of WM_INITDIALOG is the PageContext.
 INT_PTR RunDialogMessage(const DialogDescriptor& (*descriptor)(), HWND window, UINT message, WPARAM wParam,

@@ -228,7 +228,7 @@ bool FitOverlayChoice(Dialog& page) {
 Rows OverlayRows() {
     return {
         Check(IDC_OVERLAY, "Overlay", DOC_FIELD(bOverlay))
-            .StopIcon(IDC_OVERLAY_STOP)
+            .StopIcon(IDC_OVERLAY_STOP, 4020)  // the help file gives it the topic of the forms
             .ShownIf(IsTypeWithChecks)
             .EnabledIf([](Dialog& page) { return !page.Settings().bCreateForm && FormCount(page) > 0; })
             .OnStored(TakeFirstForm)
