@@ -259,9 +259,14 @@ Rows OverlayRows() {
             .ShownIf([](Dialog& page) { return page.Capabilities().bOverlay && !ShowsText(page); })
             .EnabledIf(ListEnabled)
             .Help(4020),
-        Readout(IDC_OVERLAY_INFO, InformationText).ShownIf([](Dialog& page) {
-            return page.Capabilities().bOverlay && DialogType(page) != kPrinterOverlay && ShowsText(page);
-        }),
+        // In place of the list while no form is chosen from it, the text is greyed unless it names what prints.
+        Readout(IDC_OVERLAY_INFO, InformationText)
+            .ShownIf([](Dialog& page) {
+                return page.Capabilities().bOverlay && DialogType(page) != kPrinterOverlay && ShowsText(page);
+            })
+            .EnabledIf([](Dialog& page) {
+                return !HasModes(page) || Mode(page) == kOverlayModeDevice || ShowsTwoForms(page);
+            }),
         Combo(IDC_OVERLAY_PAGES, "Ovl_Pages", DOC_FIELD(nOverlay), ModelOptions("Ovl_Pages"))
             .Only([](Dialog& page, const OptionRecord& option) {
                 for (const OptionRecord& entry : ModelOptions("Ovl_Pages")(page)) {
