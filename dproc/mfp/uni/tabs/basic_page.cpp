@@ -321,11 +321,11 @@ Rows SourceRows() {
             .OnStored(OnMediaTypeStored)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1080),
-        PopupButton(IDC_TRAY_MEDIA_TYPE, "TrayMediaType", OpenTrayMediaTypeDlg)
+        PopupButton(IDC_TRAY_MEDIA_TYPE, "PaperSourceTraySetting", OpenTrayMediaTypeDlg)
             .OnChanged(RefreshAfterTrayMedia)
             .Help(1150),
         // Where the media type is set through this popup, it is what the media list is elsewhere.
-        PopupButton(IDC_AUTO_TRAY_MEDIA_TYPE, "AutoTrayMediaType", OpenAutoTrayMediaTypeDlg)
+        PopupButton(IDC_AUTO_TRAY_MEDIA_TYPE, "PaperSettingAuto", OpenAutoTrayMediaTypeDlg)
             .EnabledIf(ChoosesMediaType)
             .OnChanged(RefreshAfterTrayMedia)
             .Help(1160),
