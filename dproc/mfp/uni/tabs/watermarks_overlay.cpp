@@ -222,6 +222,10 @@ bool FitOverlayChoice(Dialog& page) {
         settings.nOverlay_Switch_op = kOverlayModeCreate;
     }
     if (settings.nFormListPos >= FormCount(page)) settings.nFormListPos = FormCount(page) > 0 ? 0 : -1;
+    // The mode that prints the host's forms prints the first while none is chosen, or the page could not be left.
+    if (HasModes(page) && Mode(page) == kOverlayModePrint && settings.nFormListPos == kNoForm && FormCount(page) > 0) {
+        settings.nFormListPos = 0;
+    }
     return std::memcmp(&before, &settings, sizeof settings) != 0;
 }
 
