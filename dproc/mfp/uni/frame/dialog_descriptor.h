@@ -173,7 +173,8 @@ struct DialogDescriptor {
     std::vector<const Row*> RowsWithHosted() const;
 };
 
-// What WM_HELP and WM_CONTEXTMENU show for each control: that of its row, of the hosted pages' rows, and the rest.
+// What WM_HELP and WM_CONTEXTMENU show for each control: that of its row unless the control has a topic of its own,
+// of the hosted pages' rows, and the rest. The first entry of an id is the one that counts.
 HelpTable HelpTableOf(const DialogDescriptor& descriptor);
 
 // The body of every dialog procedure. The parameter of WM_INITDIALOG is the PageContext.

@@ -152,8 +152,8 @@ public:
         return Moved();
     }
 
-    Self&& StopIcon(int iconId) && {
-        this->controls.push_back({iconId, RowControl::Role::StopIcon});
+    Self&& StopIcon(int iconId, std::optional<int> topic = {}) && {
+        this->controls.push_back({iconId, RowControl::Role::StopIcon, {}, topic});
         return Moved();
     }
 

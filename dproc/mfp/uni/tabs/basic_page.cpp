@@ -103,14 +103,6 @@ bool ChoosesMediaType(Dialog& page) {
     return !page.Capabilities().bPaperSourceTraySetting || page.Settings().nDefaultSource == kTrayAuto;
 }
 
-bool EditsTrayMedia(Dialog& page) {
-    return page.Capabilities().bPaperSourceTraySetting && page.Settings().nDefaultSource != kTrayAuto;
-}
-
-bool EditsAutoTrayMedia(Dialog& page) {
-    return page.Capabilities().bMediaTypeDetail && page.Settings().nDefaultSource == kTrayAuto;
-}
-
 bool DropUnusableMediaType(Dialog& page) {
     if (!page.Capabilities().bCustomMediaType || ValidateCustomMediaTypes(page.Settings(), page.DeviceOptions()))
         return false;
@@ -329,12 +321,12 @@ Rows SourceRows() {
             .OnStored(OnMediaTypeStored)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1080),
-        PopupButton(IDC_TRAY_MEDIA_TYPE, "TrayMediaType", OpenTrayMediaTypeDlg)
-            .ShownIf(EditsTrayMedia)
+        PopupButton(IDC_TRAY_MEDIA_TYPE, "PaperSourceTraySetting", OpenTrayMediaTypeDlg)
             .OnChanged(RefreshAfterTrayMedia)
             .Help(1150),
-        PopupButton(IDC_AUTO_TRAY_MEDIA_TYPE, "AutoTrayMediaType", OpenAutoTrayMediaTypeDlg)
-            .ShownIf(EditsAutoTrayMedia)
+        // Where the media type is set through this popup, it is what the media list is elsewhere.
+        PopupButton(IDC_AUTO_TRAY_MEDIA_TYPE, "PaperSettingAuto", OpenAutoTrayMediaTypeDlg)
+            .EnabledIf(ChoosesMediaType)
             .OnChanged(RefreshAfterTrayMedia)
             .Help(1160),
     };

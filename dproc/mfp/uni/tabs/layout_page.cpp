@@ -131,8 +131,9 @@ void OnDefaults(Dialog& page) {
 
 Rows ImpositionRows() {
     return {
+        // The help file explains the N-up icon with the combination, and the rotation's icon with the N-up details.
         Check(IDC_NUP_ON, "Nup", DOC_FIELD(bNup))
-            .StopIcon(IDC_NUP_STOP)
+            .StopIcon(IDC_NUP_STOP, 2010)
             .OnStored(PublishNup)
             .OnChanged(FitToOrientation)
             .Help(2025),
@@ -150,7 +151,7 @@ Rows ImpositionRows() {
             .EnabledIf(IsOn(DOC_FIELD(bLayout)))
             .OnChanged(FitToOrientation)
             .Help(2010),
-        Check(IDC_ROTATE, "Rotate180", DOC_FIELD(bRotate180)).StopIcon(IDC_ROTATE_STOP).Help(2040),
+        Check(IDC_ROTATE, "Rotate180", DOC_FIELD(bRotate180)).StopIcon(IDC_ROTATE_STOP, 2030).Help(2040),
         Check(IDC_SKIP_BLANK, "SaveBlankPaper", DOC_FIELD(bStopBlankPaper)).StopIcon(IDC_SKIP_BLANK_STOP).Help(2050),
     };
 }

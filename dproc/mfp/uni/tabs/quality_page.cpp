@@ -92,7 +92,7 @@ Rows ColorRows() {
         Radios("SelectColor_RB", DOC_FIELD(nColorMode),
                {{IDC_FULL_COLOR, kColorModeFull, "FullColor"}, {IDC_GRAYSCALE, kColorModeGrayscale, "Grayscale"}})
             .Label(IDC_COLOR_MODE_GROUP)
-            .StopIcon(IDC_COLOR_MODE_STOP)
+            .StopIcon(IDC_COLOR_MODE_STOP, 6500)  // the icon's topic is the list's, which it shares
             .EnabledIf(ChoosesColor)
             .DefaultsIf(KeepsFixedColorMode)
             .OnStored(PublishColorMode)

@@ -222,13 +222,17 @@ bool FitOverlayChoice(Dialog& page) {
         settings.nOverlay_Switch_op = kOverlayModeCreate;
     }
     if (settings.nFormListPos >= FormCount(page)) settings.nFormListPos = FormCount(page) > 0 ? 0 : -1;
+    // The mode that prints the host's forms prints the first while none is chosen, or the page could not be left.
+    if (HasModes(page) && Mode(page) == kOverlayModePrint && settings.nFormListPos == kNoForm && FormCount(page) > 0) {
+        settings.nFormListPos = 0;
+    }
     return std::memcmp(&before, &settings, sizeof settings) != 0;
 }
 
 Rows OverlayRows() {
     return {
         Check(IDC_OVERLAY, "Overlay", DOC_FIELD(bOverlay))
-            .StopIcon(IDC_OVERLAY_STOP)
+            .StopIcon(IDC_OVERLAY_STOP, 4020)  // the help file gives it the topic of the forms
             .ShownIf(IsTypeWithChecks)
             .EnabledIf([](Dialog& page) { return !page.Settings().bCreateForm && FormCount(page) > 0; })
             .OnStored(TakeFirstForm)
@@ -259,9 +263,14 @@ Rows OverlayRows() {
             .ShownIf([](Dialog& page) { return page.Capabilities().bOverlay && !ShowsText(page); })
             .EnabledIf(ListEnabled)
             .Help(4020),
-        Readout(IDC_OVERLAY_INFO, InformationText).ShownIf([](Dialog& page) {
-            return page.Capabilities().bOverlay && DialogType(page) != kPrinterOverlay && ShowsText(page);
-        }),
+        // In place of the list while no form is chosen from it, the text is greyed unless it names what prints.
+        Readout(IDC_OVERLAY_INFO, InformationText)
+            .ShownIf([](Dialog& page) {
+                return page.Capabilities().bOverlay && DialogType(page) != kPrinterOverlay && ShowsText(page);
+            })
+            .EnabledIf([](Dialog& page) {
+                return !HasModes(page) || Mode(page) == kOverlayModeDevice || ShowsTwoForms(page);
+            }),
         Combo(IDC_OVERLAY_PAGES, "Ovl_Pages", DOC_FIELD(nOverlay), ModelOptions("Ovl_Pages"))
             .Only([](Dialog& page, const OptionRecord& option) {
                 for (const OptionRecord& entry : ModelOptions("Ovl_Pages")(page)) {

@@ -6,8 +6,10 @@
 
 #include "base/encoding.h"
 #include "base/text.h"
+#include "common/model/capabilities/feature_settings.h"
 #include "common/model/model_context.h"
 #include "common/model/resource_libraries.h"
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -289,6 +291,18 @@ TEST_F(OverlayForms, AStoredChoiceThatNamesNoFormFallsBack) {
         user.Click(IDOK);
     });
     EXPECT_EQ(std::tuple(settings_.bOverlay, settings_.nFormListPos), std::tuple(0, -1));
+}
+
+// Where the host's forms and the device's overlays are chosen by a mode, the mode that prints the host's forms takes
+// the first form when none is chosen as the tab comes to the front, so that the tab can be left.
+TEST_F(OverlayForms, TheModeThatPrintsFormsTakesTheFirstWhenNoneIsChosen) {
+    model_->pCapabilities->nOverlay_DlgType = kSoftAndPrinter2Overlay;
+    settings_.nOverlay_Switch_op = kOverlayModePrint;
+    settings_.nFormListPos = kNoForm;
+    const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_WATERMARKS, Prc_DocWOProc));
+    EXPECT_EQ(std::tuple(settings_.nFormListPos, page.PickedLine(IDC_OVERLAY_FORMS)), std::tuple(0, 0));
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_THAT(boxes_.Take(), IsEmpty());
 }
 
 // The Watermarks/Forms tab reads the shared folder again whenever it comes to the front, and keeps the chosen form by

@@ -46,7 +46,7 @@ TEST_F(Rules, WithoutPermissionEachTabLocksWhatItsListNames) {
         std::set<int> usable;
     };
     const Case cases[] = {
-        {kBasicTab, {IDC_AUTHENTICATION}},
+        {kBasicTab, {IDC_AUTHENTICATION, IDC_TRAY_MEDIA_TYPE}},
         {kLayoutTab, {IDC_COMBINATION_ON}},  // its list leaves the combination out
         {kFinishingTab, {}},
         {kQualityTab, {IDC_COLOR_ADJUST}},

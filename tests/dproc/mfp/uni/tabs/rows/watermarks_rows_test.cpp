@@ -3,6 +3,7 @@
 #include "common/model/capabilities/feature_settings.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
 
@@ -21,6 +22,20 @@ TEST_F(WatermarksPage, TheCopyProtectionButtonTakesThePlaceOfTheOperations) {
         const RECT check = ui::GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT);
         const RECT button = ui::GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT_DETAIL);
         EXPECT_EQ(button.left == check.left && button.top == check.bottom + 5, moves) << kind;
+    }
+}
+
+// Where the host's forms and the device's overlays are chosen by a mode, the text that takes the list's place is
+// greyed while the mode prints no form, and names the device's overlays in their mode.
+TEST_F(WatermarksPage, TheOverlayTextIsGreyedUnlessItNamesWhatPrints) {
+    capabilities_.bOverlay = true;
+    capabilities_.nOverlay_DlgType = kSoftAndPrinter2Overlay;
+    for (const auto& [mode, named] : {std::pair(kOverlayModeNone, false), std::pair(kOverlayModeDevice, true)}) {
+        settings_.nOverlay_Switch_op = static_cast<uint8_t>(mode);
+        const DialogUser page = Open();
+        ASSERT_TRUE(page.IsShown(IDC_OVERLAY_INFO)) << mode;
+        EXPECT_FALSE(page.IsShown(IDC_OVERLAY_FORMS)) << mode;
+        EXPECT_EQ(page.IsEnabled(IDC_OVERLAY_INFO), named) << mode;
     }
 }
 
