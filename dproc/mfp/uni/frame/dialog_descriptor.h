@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialogs/help.h"
 #include "common/sheet/page_context.h"
 #include "dproc/mfp/uni/frame/row.h"
 
@@ -166,6 +167,9 @@ struct DialogDescriptor {
     // And then those of the pages that it hosts.
     std::vector<const Row*> RowsWithHosted() const;
 };
+
+// The topic of each control, as WM_HELP and WM_CONTEXTMENU hand it to the help file.
+HelpTable HelpTableOf(const DialogDescriptor& descriptor);
 
 // The body of every dialog procedure. The parameter of WM_INITDIALOG is the PageContext.
 INT_PTR RunDialogMessage(const DialogDescriptor& (*descriptor)(), HWND window, UINT message, WPARAM wParam,

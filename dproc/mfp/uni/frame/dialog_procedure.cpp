@@ -42,19 +42,6 @@ std::optional<INT_PTR> AskDeviceLibrary(int dialogId, HWND window, UINT message,
     return handled ? std::optional(result) : std::nullopt;
 }
 
-HelpTable HelpTableOf(const DialogDescriptor& descriptor) {
-    HelpTable table{{IDC_DEFAULTS, kDefaultsHelpTopic},
-                    {IDC_HINT_ICON, kNoHelp},
-                    {IDC_HINT_TEXT, kNoHelp},
-                    {IDC_SEPARATOR, kNoHelp}};
-    for (const Row* row : descriptor.RowsWithHosted()) {
-        for (const RowControl& control : row->controls) {
-            table.push_back({control.id, control.helpTopic.value_or(row->helpTopic)});
-        }
-    }
-    return table;
-}
-
 void OnHelpButton(Dialog& dialog) {
     const DialogDescriptor& descriptor = dialog.Descriptor();
     const int reportKind = descriptor.diagnosticName.empty() ? 0 : IsClipTestEnabled(dialog.Printer());
@@ -255,6 +242,19 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
 }
 
 }  // namespace
+
+HelpTable HelpTableOf(const DialogDescriptor& descriptor) {
+    HelpTable table{{IDC_DEFAULTS, kDefaultsHelpTopic},
+                    {IDC_HINT_ICON, kNoHelp},
+                    {IDC_HINT_TEXT, kNoHelp},
+                    {IDC_SEPARATOR, kNoHelp}};
+    for (const Row* row : descriptor.RowsWithHosted()) {
+        for (const RowControl& control : row->controls) {
+            table.push_back({control.id, control.helpTopic.value_or(row->helpTopic)});
+        }
+    }
+    return table;
+}
 
 INT_PTR RunDialogMessage(const DialogDescriptor& (*descriptor)(), HWND window, UINT message, WPARAM wParam,
                          LPARAM lParam) noexcept {

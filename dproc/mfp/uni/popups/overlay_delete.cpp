@@ -122,7 +122,7 @@ const DialogDescriptor& OverlayDeletePopup() {
             {
                 ListBox(IDC_DELETE_LIST, "OvlDel_List", DOC_FIELD(nFormListPos), Lines)
                     .PaintedLines(kIconItemHeight, PaintLine)
-                    .Label(IDC_DELETE_LIST_LABEL)
+                    .Label(IDC_DELETE_LIST_LABEL, {}, 4210)
                     .StopIcon(IDC_DELETE_LIST_STOP)
                     .EnabledIf(HasForms)
                     .Help(4211),
@@ -143,7 +143,7 @@ const DialogDescriptor& OverlayDeletePopup() {
                     .FlatHeader()
                     .ColumnWidths(DetailWidths)
                     .KeepSelectionIf([](Dialog&) { return true; })
-                    .Label(IDC_DELETE_DETAILS_LABEL)
+                    .Label(IDC_DELETE_DETAILS_LABEL, {}, 4213)
                     .ShownIf([](Dialog& dialog) { return !OfPrinter(dialog); })
                     .NeverLocked()
                     .Help(4214),
@@ -151,6 +151,8 @@ const DialogDescriptor& OverlayDeletePopup() {
         .records = {Working(LoadWork)},
         .opening = {.fits = {[](Dialog& dialog) { return !OfPrinter(dialog) && CheckStoredOverlayForm(dialog); }}},
         .onMessage = OnMessage,
+        // The label of the details too, while the details and Close stay usable.
+        .locked = {{IDC_DELETE_LIST_LABEL, IDC_DELETE_LIST, IDC_DELETE_DETAILS_LABEL, IDC_DELETE_FORM}},
     };
     return popup;
 }
