@@ -146,8 +146,10 @@ std::vector<const DialogDescriptor*> AllDialogs() {
         dialogs.push_back(&DateTimeFormatPopup(target));
     for (const StartNumberTarget target : {StartNumberTarget::CopyProtect, StartNumberTarget::HeaderFooter})
         dialogs.push_back(&StartNumberPopup(target));
-    dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(), &StampColorPopup(), &CopySecurityColorPopup(),
-                                   &CopyProtectPatternPopup()});
+    for (const ColourNaming naming : {ColourNaming::Colour, ColourNaming::Density}) {
+        dialogs.insert(dialogs.end(), {&CopyProtectColorPopup(naming), &StampColorPopup(naming)});
+    }
+    dialogs.insert(dialogs.end(), {&CopySecurityColorPopup(), &CopyProtectPatternPopup()});
     dialogs.insert(dialogs.end(), {&ColorAdjustPopup(), &ColorMatchingPage(), &IccProfilePage(), &ColorBalancePage(),
                                    &ColorOtherPage(), &ColorFigurePage(), &FontsPopup()});
     // Their controls are the device library's; the constraints know them from here.

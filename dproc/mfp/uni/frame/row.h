@@ -140,9 +140,9 @@ public:
     }
 
     // A static or group box that names the row; by default its text key is the feature's name.
-    Self&& Label(int labelId, std::string_view key = {}) && {
+    Self&& Label(int labelId, std::string_view key = {}, std::optional<int> topic = {}) && {
         this->controls.insert(this->controls.begin(),
-                              {labelId, RowControl::Role::Label, key.empty() ? this->feature : key});
+                              {labelId, RowControl::Role::Label, key.empty() ? this->feature : key, topic});
         return Moved();
     }
 

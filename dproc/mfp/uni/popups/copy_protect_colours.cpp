@@ -149,18 +149,10 @@ DialogDescriptor Describe(const ColourPopup& popup) {
     };
 }
 
-}  // namespace
-
-bool OffersCopyProtectColour(Dialog& dialog) {
-    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
-    const int type = dialog.Capabilities().nCopyProtectColor;
-    return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || (type != kTypeMono && type != 0);
-}
-
-const DialogDescriptor& CopyProtectColorPopup() {
-    static const DialogDescriptor popup = Describe({
+ColourPopup PatternPopup(std::string_view texts) {
+    return {
         .id = IDD_COPY_PROTECT_COLOUR,
-        .texts = "Dlg_CPE_CP_ColorSetting",
+        .texts = texts,
         .helpTopic = 5800,
         .colours = "CPE_CP_Color",
         .colour = DOC_FIELD(nCPE_CP_Color),
@@ -185,14 +177,13 @@ const DialogDescriptor& CopyProtectColorPopup() {
         .colourHelp = 4932,
         .densityHelp = 5810,
         .contrastHelp = 5820,
-    });
-    return popup;
+    };
 }
 
-const DialogDescriptor& StampColorPopup() {
-    static const DialogDescriptor popup = Describe({
+ColourPopup StampPopup(std::string_view texts) {
+    return {
         .id = IDD_STAMP_COLOUR,
-        .texts = "Dlg_CPE_SS_ColorSetting",
+        .texts = texts,
         .helpTopic = 5850,
         .colours = "CPE_SS_Color",
         .colour = DOC_FIELD(nCPE_SS_Color),
@@ -213,8 +204,43 @@ const DialogDescriptor& StampColorPopup() {
         .colourHelp = 4972,
         .densityHelp = 5860,
         .paintsMarkAndChip = false,
-    });
-    return popup;
+    };
+}
+
+// Where copy protection prints in black alone, the pattern and the stamp popup set only a density, and their texts
+// say so.
+ColourNaming NamingOfModel() {
+    return IsUiVariantKey("_PRP_QUALTY_MFP_C") && CurrentModel().pCapabilities->nCopyProtectColor == kTypeMono
+               ? ColourNaming::Density
+               : ColourNaming::Colour;
+}
+
+const DialogDescriptor& PatternPopupOfModel() {
+    return CopyProtectColorPopup(NamingOfModel());
+}
+
+const DialogDescriptor& StampPopupOfModel() {
+    return StampColorPopup(NamingOfModel());
+}
+
+}  // namespace
+
+bool OffersCopyProtectColour(Dialog& dialog) {
+    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
+    const int type = dialog.Capabilities().nCopyProtectColor;
+    return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || (type != kTypeMono && type != 0);
+}
+
+const DialogDescriptor& CopyProtectColorPopup(ColourNaming naming) {
+    static const DialogDescriptor colour = Describe(PatternPopup("Dlg_CPE_CP_ColorSetting"));
+    static const DialogDescriptor density = Describe(PatternPopup("Dlg_CPE_CP_DensitySetting"));
+    return naming == ColourNaming::Density ? density : colour;
+}
+
+const DialogDescriptor& StampColorPopup(ColourNaming naming) {
+    static const DialogDescriptor colour = Describe(StampPopup("Dlg_CPE_SS_ColorSetting"));
+    static const DialogDescriptor density = Describe(StampPopup("Dlg_CPE_SS_DensitySetting"));
+    return naming == ColourNaming::Density ? density : colour;
 }
 
 const DialogDescriptor& CopySecurityColorPopup() {
@@ -254,11 +280,11 @@ const DialogDescriptor& CopySecurityColorPopup() {
 }
 
 INT_PTR CALLBACK CopyProtectColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return RunDialogMessage(CopyProtectColorPopup, window, message, wParam, lParam);
+    return RunDialogMessage(PatternPopupOfModel, window, message, wParam, lParam);
 }
 
 INT_PTR CALLBACK StampColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return RunDialogMessage(StampColorPopup, window, message, wParam, lParam);
+    return RunDialogMessage(StampPopupOfModel, window, message, wParam, lParam);
 }
 
 INT_PTR CALLBACK CopySecurityColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

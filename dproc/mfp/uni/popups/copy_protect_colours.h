@@ -13,8 +13,12 @@ namespace orbelis::ui {
 // prints in one colour or none.
 bool OffersCopyProtectColour(Dialog& dialog);
 
-const DialogDescriptor& CopyProtectColorPopup();
-const DialogDescriptor& StampColorPopup();
+// The pattern and the stamp popup take the texts that name a colour, or those that name only the density: the latter
+// where a colour model's copy protection prints in black alone.
+enum class ColourNaming { Colour, Density };
+
+const DialogDescriptor& CopyProtectColorPopup(ColourNaming naming);
+const DialogDescriptor& StampColorPopup(ColourNaming naming);
 const DialogDescriptor& CopySecurityColorPopup();
 
 INT_PTR CALLBACK CopyProtectColorDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

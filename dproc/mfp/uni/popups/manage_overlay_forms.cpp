@@ -288,7 +288,7 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                 TextEdit(IDC_FORM_FILE_NAME, "OvlForm_FileName", RECORD_FIELD(ManageWork, fileName))
                     .Limit(kFileNameLimit)
                     .Label(IDC_FORM_FILE_NAME_LABEL)
-                    .With(IDC_FORM_ENTRY_GROUP, "OvlForm_Entry")
+                    .With(IDC_FORM_ENTRY_GROUP, "OvlForm_Entry", 4260)
                     .EnabledIf(IsHandMade)
                     .OnStored(StoreEntry)
                     .Help(4380),

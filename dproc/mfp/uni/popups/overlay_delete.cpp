@@ -97,6 +97,12 @@ void DeleteForm(Dialog& dialog) {
     if (HasForms(dialog)) SetDlgItemFocus(dialog.Window(), IDC_DELETE_LIST);
 }
 
+// The popup starts at the first form, whichever the settings name: the openers find their own choice again.
+bool SelectFirstForm(Dialog& dialog) {
+    const int16_t first = HasForms(dialog) ? 0 : kNoForm;
+    return std::exchange(dialog.Settings().nFormListPos, first) != first;
+}
+
 void Close(Dialog& dialog) {
     if (!IsListed(dialog, dialog.Settings().nFormListPos)) dialog.Settings().nFormListPos = kNoForm;
     EndDialog(dialog.Window(), IDOK);
@@ -122,7 +128,7 @@ const DialogDescriptor& OverlayDeletePopup() {
             {
                 ListBox(IDC_DELETE_LIST, "OvlDel_List", DOC_FIELD(nFormListPos), Lines)
                     .PaintedLines(kIconItemHeight, PaintLine)
-                    .Label(IDC_DELETE_LIST_LABEL)
+                    .Label(IDC_DELETE_LIST_LABEL, {}, 4210)
                     .StopIcon(IDC_DELETE_LIST_STOP)
                     .EnabledIf(HasForms)
                     .Help(4211),
@@ -143,14 +149,17 @@ const DialogDescriptor& OverlayDeletePopup() {
                     .FlatHeader()
                     .ColumnWidths(DetailWidths)
                     .KeepSelectionIf([](Dialog&) { return true; })
-                    .Label(IDC_DELETE_DETAILS_LABEL)
+                    .Label(IDC_DELETE_DETAILS_LABEL, {}, 4213)
                     .ShownIf([](Dialog& dialog) { return !OfPrinter(dialog); })
                     .NeverLocked()
                     .Help(4214),
             },
         .records = {Working(LoadWork)},
-        .opening = {.fits = {[](Dialog& dialog) { return !OfPrinter(dialog) && CheckStoredOverlayForm(dialog); }}},
+        .opening = {.fits = {[](Dialog& dialog) { return !OfPrinter(dialog) && CheckStoredOverlayForm(dialog); },
+                             SelectFirstForm}},
         .onMessage = OnMessage,
+        // The label of the details too, while the details and Close stay usable.
+        .locked = {{IDC_DELETE_LIST_LABEL, IDC_DELETE_LIST, IDC_DELETE_DETAILS_LABEL, IDC_DELETE_FORM}},
     };
     return popup;
 }

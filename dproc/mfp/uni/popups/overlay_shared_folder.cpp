@@ -12,8 +12,7 @@
 namespace orbelis::ui {
 namespace {
 
-// Of MessageStr
-constexpr int kWarningCaption = 1;
+// Of MessageStr, under the caption of input errors
 constexpr int kFolderNotReadable = 271;
 constexpr int kNotANetworkFolder = 297;
 constexpr int kFolderNotWritable = 298;
@@ -35,7 +34,7 @@ bool AcceptFolder(Dialog& dialog) {
         if (IsOverlayShareFolderWritable(options)) return true;
         problem = IsOverlayShareFolderAccessible(options) ? kFolderNotWritable : kFolderNotReadable;
     }
-    ShowMessageBoxById(dialog.Window(), kWarningCaption, problem, 0, MB_ICONWARNING);
+    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, problem, 0, MB_ICONWARNING);
     return false;
 }
 

@@ -52,8 +52,10 @@ bool PrintsNothing(const DocDMode& settings) {
 }  // namespace
 
 Check PrintItemRow(int checkId, std::string_view feature, Setting setting, uint8_t DocDMode::*field, int topic) {
+    // Only a click of the user's counts, refused or not: Defaults clears items without naming one.
     return Check(checkId, feature, setting)
-        .OnChanged([checkId, field](Dialog& page) {
+        .OnEdit([checkId, field](Dialog& page) {
+            page.Change(checkId);
             page.Local<LastClearedItem>().checkId = page.Settings().*field ? 0 : checkId;
         })
         .Help(topic);

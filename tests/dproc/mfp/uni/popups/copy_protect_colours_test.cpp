@@ -3,9 +3,11 @@
 #include <commctrl.h>
 
 #include "common/dialogs/controls.h"
+#include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
 #include "resources/dialogs/copy_protect_colours.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -101,6 +103,31 @@ TEST_F(CopyProtectColours, TheStampWithoutARuleHasTheRangeZeroToZero) {
         EXPECT_EQ(user.Text(IDC_STAMP_DENSITY_DARK), L"Dark +0");
         user.Click(IDOK);
     });
+}
+
+// A colour model whose copy protection prints in black alone hides the colour, and the pattern and the stamp popup
+// are named after the density; copy security keeps its texts.
+TEST_F(CopyProtectColours, AreNamedAfterTheDensityWhereCopyProtectionPrintsInBlackAlone) {
+    struct Case {
+        INT_PTR (*launcher)(HWND, const PageContext*);
+        int colour;
+        const wchar_t *colourCaption, *densityCaption;
+    };
+    const VariantSwitch colourModel({{"_PRP_QUALTY_MFP_C", true}});
+    for (const Case& c :
+         {Case{ui::OpenCopyProtectColorDlg, IDC_PATTERN_COLOUR, L"Pattern Color", L"Pattern Density"},
+          Case{ui::OpenStampColorDlg, IDC_STAMP_COLOUR, L"Stamp Color", L"Stamp Density"},
+          Case{ui::OpenCopySecurityColorDlg, IDC_SECURITY_COLOUR, L"Pattern Color", L"Pattern Color"}}) {
+        for (const int type : {kTypeColor, kTypeMono}) {
+            model_->pCapabilities->nCopyProtectColor = type;
+            Run(c.launcher, [&](DialogUser user) {
+                EXPECT_EQ(ui::WindowText(user.Window()), type == kTypeMono ? c.densityCaption : c.colourCaption)
+                    << type;
+                EXPECT_EQ(user.IsShown(c.colour), type != kTypeMono) << c.colourCaption;
+                user.Click(IDCANCEL);
+            });
+        }
+    }
 }
 
 TEST_F(CopyProtectColours, PaintTheirChipsWithoutLeaks) {

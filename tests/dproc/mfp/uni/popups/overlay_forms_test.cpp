@@ -258,6 +258,34 @@ TEST_F(OverlayForms, TheDeletePopupClosedWithoutADeletionChangesNothing) {
     EXPECT_EQ(settings_.nFormListPos, 0);
 }
 
+// Whichever form the settings choose, the popup starts at the first, and shows its details.
+TEST_F(OverlayForms, TheDeletePopupStartsAtTheFirstForm) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    settings_.nFormListPos = 1;
+    InPopup([this] { return ui::OpenOverlayDeleteDlg(nullptr, sheet_.Context()); },
+            [](DialogUser popup) {
+                EXPECT_EQ(popup.PickedLine(IDC_DELETE_LIST), 0);
+                EXPECT_EQ(popup.ItemTexts(IDC_DELETE_DETAILS, 1)[0], L"Letterhead");
+                popup.Click(IDC_DELETE_CLOSE);
+            });
+    EXPECT_EQ(settings_.nFormListPos, 0);
+}
+
+// A user who may not change the settings may still look at the details of each form and close the popup.
+TEST_F(OverlayForms, WithoutPermissionTheDeletePopupLocksTheListAndTheDeletionOnly) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    sheet_.DenyPermission();
+    InPopup(
+        [this] { return ui::OpenOverlayDeleteDlg(nullptr, sheet_.Context()); },
+        [](DialogUser popup) {
+            for (const int locked : {IDC_DELETE_LIST_LABEL, IDC_DELETE_LIST, IDC_DELETE_DETAILS_LABEL, IDC_DELETE_FORM})
+                EXPECT_FALSE(popup.IsEnabled(locked)) << locked;
+            for (const int usable : {IDC_DELETE_DETAILS, IDC_DELETE_CLOSE, IDCANCEL})
+                EXPECT_TRUE(popup.IsEnabled(usable)) << usable;
+            popup.Click(IDC_DELETE_CLOSE);
+        });
+}
+
 // The delete popup keeps its own idea of a change: an Add before it still makes the list's Cancel end as OK.
 TEST_F(OverlayForms, AnAddOutlivesTheDeletePopupAndTheListsCancel) {
     model_->pCapabilities->bOverlayInfoDelButton = true;

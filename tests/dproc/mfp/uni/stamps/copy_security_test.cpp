@@ -136,6 +136,52 @@ TEST_F(CopySecurity, ARepeatedStampHasNoBackground) {
     EXPECT_EQ(settings_.nCSE_CopyProtectOp, kCopySecurityCopyGuard);
 }
 
+// Each page's Defaults takes all that the page shows, also the date format and the start number that its popups set.
+TEST_F(CopySecurity, EachPageTakesItsOwnDefaults) {
+    const DocDMode& defaults = model_->DocDModeDefault;
+    const auto other = [](auto value, std::initializer_list<int> options) {
+        return static_cast<decltype(value)>(
+            *std::ranges::find_if(options, [&](int option) { return option != value; }));
+    };
+    settings_.bTimeDate = !defaults.bTimeDate;
+    settings_.CP_DateTime.wDateFormat = defaults.CP_DateTime.wDateFormat + 1;
+    settings_.CP_DateTime.bTimeFormat = !defaults.CP_DateTime.bTimeFormat;
+    settings_.bSerialNo = !defaults.bSerialNo;
+    settings_.bDistributionNumber = !defaults.bDistributionNumber;
+    settings_.dwStartNumber = defaults.dwStartNumber + 7;
+    settings_.bDigit = !defaults.bDigit;
+    settings_.bJobNumber = !defaults.bJobNumber;
+    settings_.nPatternSize = other(defaults.nPatternSize, {0, 1, 3});
+    settings_.nAngle = other(defaults.nAngle, {0, 1, 2});
+    settings_.nCPE_CP_Color = other(defaults.nCPE_CP_Color, {1, 6, 7});
+    settings_.nCPE_CP_Placement = other(defaults.nCPE_CP_Placement, {0, 1});
+    settings_.nBackPattern = other(defaults.nBackPattern, {1, 2});
+    settings_.nPattern = other(defaults.nPattern, {0, 1});
+    const auto items = [](const DocDMode& record) {
+        return std::tuple(record.bStamp, record.nFixedStamp, record.bTimeDate, record.CP_DateTime.wDateFormat,
+                          record.CP_DateTime.bTimeFormat, record.CP_DateTime.wTimeFormat, record.bSerialNo,
+                          record.bDistributionNumber, record.dwStartNumber, record.bDigit, record.bJobNumber);
+    };
+    const auto details = [](const DocDMode& record) {
+        return std::tuple(record.nPatternSize, record.nAngle, record.nCPE_CP_Color, record.nCPE_CP_Placement,
+                          record.nBackPattern, record.nPattern);
+    };
+    EXPECT_EQ(Run([&](DialogUser user) {
+                  user.ShownPage().Click(IDC_DEFAULTS);
+                  EXPECT_EQ(items(settings_), items(defaults));
+                  EXPECT_NE(details(settings_), details(defaults));
+                  // The defaults print nothing, and leaving the page prints the stamp: the user cleared no item.
+                  EXPECT_FALSE(user.SwitchTab(IDC_CS_TABS, kDetailTab));
+                  EXPECT_EQ(std::tuple(settings_.bStamp, settings_.bJobNumber),
+                            std::tuple(uint8_t{1}, defaults.bJobNumber));
+                  ASSERT_TRUE(user.SwitchTab(IDC_CS_TABS, kDetailTab));
+                  user.ShownPage().Click(IDC_DEFAULTS);
+                  EXPECT_EQ(details(settings_), details(defaults));
+                  user.Click(IDOK);
+              }),
+              IDOK);
+}
+
 TEST_F(CopySecurity, IsPhotographed) {
     settings_.bTimeDate = 1;
     settings_.bDistributionNumber = 1;

@@ -1,0 +1,182 @@
+// The topic that F1 and "What's This?" open for each control of the overlay, stamp and copy-protect popups: the help
+// file's pages are written for these numbers, so a label shares its control's page only where the file says so.
+#include <optional>
+#include <span>
+
+#include "dproc/mfp/uni/popups/copy_protect_colours.h"
+#include "dproc/mfp/uni/popups/copy_protect_pattern.h"
+#include "dproc/mfp/uni/popups/copy_security.h"
+#include "dproc/mfp/uni/popups/device_overlays_popup.h"
+#include "dproc/mfp/uni/popups/header_footer.h"
+#include "dproc/mfp/uni/popups/manage_overlay_forms.h"
+#include "dproc/mfp/uni/popups/numbering.h"
+#include "dproc/mfp/uni/popups/overlay_delete.h"
+#include "dproc/mfp/uni/popups/overlay_shared_folder.h"
+#include "dproc/mfp/uni/popups/start_number.h"
+#include "dproc/mfp/uni/popups/wake_on_lan.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+
+namespace orbelis::test {
+namespace {
+
+using ui::DialogDescriptor;
+
+struct Topic {
+    std::vector<int> controls;
+    int topic;
+};
+
+struct DialogHelp {
+    const char* name;
+    const DialogDescriptor& (*dialog)();
+    std::vector<Topic> topics;
+};
+
+// As WinHelp reads the table: the first pair of the control counts.
+std::optional<int> TopicOf(const ui::HelpTable& table, int controlId) {
+    for (const ui::HelpPair& pair : table) {
+        if (pair.controlId == controlId) return pair.topic;
+    }
+    return std::nullopt;
+}
+
+constexpr int kNone = ui::kNoHelp;
+
+const std::vector<DialogHelp>& Dialogs() {
+    static const std::vector<DialogHelp> dialogs{
+        {"device overlays",
+         ui::DeviceOverlaysPopup,
+         {{{3109, 3110}, 13310},
+          {{3111}, 13320},
+          {{3114, 3112}, 13330},
+          {{3115, 3116}, 13340},
+          {{3117}, 13350},
+          {{3118, 3119}, 13360},
+          {{3120, 3121, 3122, 3123}, 13370},
+          {{3124, 3125}, 13380},
+          {{3126, 3113}, 13400},
+          {{3127, 3128}, 13410},
+          {{3129}, 13420},
+          {{3130, 3131}, 13430},
+          {{3132, 3133, 3134, 3135}, 13440},
+          {{3136, 3137}, 13450},
+          {{3138}, 13460},
+          {{3139, 3140}, 13470},
+          {{1032}, 9510}}},
+        {"form entry manager",
+         ui::ManageOverlayFormsPopup,
+         {{{1562, 1563}, 4300},
+          {{1564}, 4310},
+          {{1565}, 4320},
+          {{1566}, 4330},
+          {{1567, 1568}, 4340},
+          {{1569}, 4350},
+          {{1570}, 4260},
+          {{1571, 1572}, 4380},
+          {{1573, 1574}, 4360},
+          {{1617, 1643, 1619}, 4370},
+          {{1015, 1016, 1069}, kNone}}},
+        {"form delete",
+         ui::OverlayDeletePopup,
+         {{{3560}, 4210}, {{3561}, 4211}, {{3564}, 4213}, {{3563}, 4212}, {{3565}, 4214}, {{1069}, kNone}}},
+        {"shared folder", ui::OverlaySharedFolderPopup, {{{3290, 3291}, 8093}, {{3292}, 8094}, {{1015, 1016}, kNone}}},
+        {"wake on LAN", ui::WakeOnLanSettingPopup, {{{3502}, 8311}, {{3503, 3504}, 8312}, {{1032}, 9510}}},
+        {"header/footer type 1",
+         ui::HeaderFooterPopupType1,
+         {{{1702, 1579}, 5410},
+          {{1710, 1708}, 5420},
+          {{1712, 1714, 1715, 1716}, 5430},
+          {{1705, 1706}, 5440},
+          {{1717, 1039}, 5450},
+          {{1703, 1583}, 5460},
+          {{1041, 1045}, 5470},
+          {{1704, 1585}, 5480},
+          {{1048, 1051}, 5490},
+          {{1604, 1370, 1376, 1390}, 5500},
+          {{1606, 1372, 1378, 1392}, 5510},
+          {{1015, 1016, 1069}, kNone}}},
+        {"header/footer type 2",
+         ui::HeaderFooterPopupType2,
+         {{{1702, 1579}, 5520},
+          {{1710, 1708}, 5530},
+          {{1712, 1714, 1715, 1716}, 5540},
+          {{1705, 1706}, 5440},
+          {{1717, 1039}, 5450},
+          {{1015, 1016, 1069}, kNone}}},
+        {"numbering",
+         ui::NumberingPopup,
+         {{{1705, 1706}, 5440},
+          {{1710, 1708}, 5420},
+          {{1717, 1039}, 5450},
+          {{1712, 1714, 1715, 1716}, 5430},
+          {{1032}, 9510},
+          {{1015, 1016, 1069}, kNone}}},
+        {"copy security", ui::CopySecurityPopup, {{{3172, 3175}, 4702}, {{3173, 3174, 3171, 3179}, 4705}}},
+        {"copy security print items",
+         ui::CopySecurityItemsPage,
+         {{{3180, 3181}, 4731},
+          {{3182}, 4741},
+          {{3183, 3184}, 4751},
+          {{3185}, 4761},
+          {{3186}, 4771},
+          {{3188}, 4781},
+          {{3189, 3190}, 4791},
+          {{3191}, 4801},
+          {{3192}, 4811},
+          {{3193}, 4851},
+          {{1032}, 9510}}},
+        {"copy security details",
+         ui::CopySecurityDetailPage,
+         {{{3196, 3197}, 4831},
+          {{3261, 3194, 3195}, 4841},
+          {{3199, 3200}, 4931},
+          {{3201}, 4943},
+          {{3203, 3204}, 4911},
+          {{3206, 3207}, 4921},
+          {{3209, 3210}, 4901},
+          {{1032}, 9510}}},
+        {"pattern colour",
+         []() -> const DialogDescriptor& { return ui::CopyProtectColorPopup(ui::ColourNaming::Colour); },
+         {{{2091, 2092}, 4932},
+          {{2093, 2094, 2095, 2096, 2097, 2098}, 5810},
+          {{2099, 2120, 2121, 2100, 2101, 2102}, 5820},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"stamp colour",
+         []() -> const DialogDescriptor& { return ui::StampColorPopup(ui::ColourNaming::Density); },
+         {{{2104, 2105}, 4972}, {{2106, 2108, 2109, 2110, 2111, 2112}, 5860}, {{1069}, kNone}, {{1032}, 9510}}},
+        {"copy security colour",
+         ui::CopySecurityColorPopup,
+         {{{3211, 3212}, 4933},
+          {{3214, 3215, 3216, 3217, 3219, 3220}, 5811},
+          {{3222, 3226, 3228, 3223, 3224, 3225}, 5821},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"start number",
+         []() -> const DialogDescriptor& { return ui::StartNumberPopup(ui::StartNumberTarget::CopyProtect); },
+         {{{2165, 2109, 2110, 2166}, 5950},
+          {{2167}, 5960},
+          {{2168}, 5970},
+          {{2088, 2169}, 5980},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"copy-protect pattern",
+         ui::CopyProtectPatternPopup,
+         {{{2367, 2129}, 4731}, {{2154, 2155}, 4920}, {{1032}, 9510}, {{1069}, kNone}}},
+    };
+    return dialogs;
+}
+
+TEST(HelpTopics, EachControlOpensItsOwnPage) {
+    for (const DialogHelp& dialog : Dialogs()) {
+        const ui::HelpTable table = HelpTableOf(dialog.dialog());
+        for (const Topic& topic : dialog.topics) {
+            for (const int control : topic.controls) {
+                EXPECT_EQ(TopicOf(table, control), topic.topic) << dialog.name << ", control " << control;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orbelis::test
