@@ -229,6 +229,12 @@ DialogDescriptor MethodPage(int id, bool secondType) {
         .rows = MethodRows(secondType),
         .opening = {.hint = false},
         .onOpen = [](Dialog& page) { NameTab(page, "CPE_CompositeMethod"); },
+        // Without permission the colour popups stay open to look at; they lock their own controls.
+        .locked = std::vector<int>{IDC_CP_HIDDEN_PATTERN, IDC_CP_VISIBLE_STAMP, IDC_CP_PATTERN_GROUP,
+                                   IDC_CP_EFFECT_LABEL, IDC_CP_EFFECT, IDC_CP_PLACEMENT_LABEL, IDC_CP_PLACEMENT,
+                                   IDC_CP_BACK_PATTERN_LABEL, IDC_BACK_PATTERN, IDC_CP_COLOR_LABEL, IDC_CP_COLOR,
+                                   IDC_CP_STAMP_GROUP, IDC_CP_STAMP_PLACEMENT_LABEL, IDC_CP_STAMP_PLACEMENT,
+                                   IDC_CP_STAMP_COLOR_LABEL, IDC_CP_STAMP_COLOR, IDC_CP_REFRESH_NAMES, IDC_DEFAULTS},
     };
 }
 
@@ -346,6 +352,12 @@ const DialogDescriptor& CopyProtectItemsPage() {
         .pageAnswers = {.mayLeave = KeepsAPrintItem(kPrintItems)},
         .onOpen = [](Dialog& page) { NameTab(page, "CPE_PrintItem"); },
         .onAccept = KeepsAPrintItem(kPrintItems),
+        // Without permission the popups of the date format and the start number stay open to look at.
+        .locked = std::vector<int>{IDC_CP_TYPE_LABEL, IDC_CP_STAMP, IDC_STAMP, IDC_CP_DATE_TIME, IDC_CP_DATE_TIME_LABEL,
+                                   IDC_CP_DATE_TIME_SAMPLE, IDC_CP_SERIAL_NUMBER, IDC_CP_DISTRIBUTION,
+                                   IDC_CP_START_NUMBER_LABEL, IDC_CP_START_NUMBER, IDC_CP_JOB_NUMBER, IDC_CP_TEXT_GROUP,
+                                   IDC_CP_SIZE_LABEL, IDC_CP_SIZE, IDC_CP_ANGLE_LABEL, IDC_CP_ANGLE,
+                                   IDC_CP_REFRESH_NAMES, IDC_DEFAULTS},
     };
     return page;
 }

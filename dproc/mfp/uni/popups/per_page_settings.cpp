@@ -790,6 +790,16 @@ const DialogDescriptor& PerPageSettingsPopup() {
         .onAccept = Accept,
         .onCancel = CancelSession,
         .onDestroy = EndSession,
+        // Without permission the entries can still be looked through: their kinds, and the details of a tab's text,
+        // whose popup locks its own controls.
+        .locked =
+            std::vector<int>{IDC_PP_LIST_GROUP,  IDC_PP_LIST_NAME_LABEL, IDC_PP_LIST_NAME,   IDC_PP_LIST_RENAME,
+                             IDC_PP_ADD,         IDC_PP_DELETE,          IDC_PP_PUNCH,       IDC_PP_STAPLE,
+                             IDC_PP_TAB_PAPER,   IDC_PP_ENTRY_GROUP,     IDC_PP_PAGES_LABEL, IDC_PP_PAGES,
+                             IDC_PP_PAGES_NOTE,  IDC_PP_OPTION_LABEL,    IDC_PP_OPTION,      IDC_PP_UP,
+                             IDC_PP_DOWN,        IDC_PP_CAPTION_LABEL,   IDC_PP_CAPTION,     IDC_PP_TAB_LABEL,
+                             IDC_PP_TAB,         IDC_PP_INSERT_LABEL,    IDC_PP_INSERT,      IDC_PP_INSERT_SPINNER,
+                             IDC_PP_INSERT_RANGE},
     };
     return popup;
 }

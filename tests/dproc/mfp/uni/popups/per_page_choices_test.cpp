@@ -88,6 +88,31 @@ TEST_F(PerPageChoices, TheTabTextKeepsItsSizeInRangeAndCancelPutsTheWholeBlockBa
     EXPECT_STREQ(lists_[0].pages[0].TabText.szText, L"Annex");
 }
 
+// Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
+TEST_F(PerPageChoices, WithoutPermissionTheEntriesAndTheirTabTextCanBeLookedThrough) {
+    sheet_.DenyPermission();
+    Run([](DialogUser perPage) {
+        ASSERT_TRUE(perPage.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_FALSE(perPage.IsEnabled(IDC_PP_PAGES) || perPage.IsEnabled(IDC_PP_OPTION) ||
+                     perPage.IsEnabled(IDC_PP_CAPTION) || perPage.IsEnabled(IDC_PP_ADD));
+        ASSERT_GE(perPage.Lines(IDC_PP_KINDS).size(), 2u);
+        const std::vector<std::wstring> firstKind = perPage.Entries(IDC_PP_OPTION);
+        perPage.Pick(IDC_PP_KINDS, 1);
+        EXPECT_NE(perPage.Entries(IDC_PP_OPTION), firstKind) << "the options of the kind picked";
+        InPopup(
+            [&] {
+                perPage.Click(IDC_PP_CAPTION_DETAILS);
+                return 0;
+            },
+            [](DialogUser text) {
+                EXPECT_FALSE(text.IsEnabled(IDC_TT_SIZE) || text.IsEnabled(IDC_TT_FACE) ||
+                             text.IsEnabled(IDC_DEFAULTS));
+                text.Click(IDCANCEL);
+            });
+        perPage.Click(IDCANCEL);
+    });
+}
+
 TEST_F(PerPageChoices, TheJobsStapleAndHolePunchAreChosenForTheEntriesThatFinishAsTheBody) {
     const auto& staples = model_->pCapabilities->pStapleList;
     ASSERT_GE(staples.size(), 2u);

@@ -121,6 +121,25 @@ TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
     EXPECT_EQ(std::tuple(settings_.nPattern, settings_.bCompositeMethod), std::tuple(uint8_t{1}, uint8_t{0}));
 }
 
+// Without permission the popups of the date format, the start number and the colours stay open to look at; they lock
+// their own controls.
+TEST_F(CopyProtect, WithoutPermissionItsPopupsCanStillBeOpened) {
+    sheet_.DenyPermission();
+    settings_.bTimeDate = 1;
+    settings_.bDistributionNumber = 1;
+    settings_.bCompositeMethod = 1;
+    Run([](DialogUser user) {
+        DialogUser items = user.ShownPage();
+        EXPECT_TRUE(items.IsEnabled(IDC_CP_DATE_TIME_FORMAT) && items.IsEnabled(IDC_CP_START_NUMBER_EDIT));
+        EXPECT_FALSE(items.IsEnabled(IDC_CP_DATE_TIME) || items.IsEnabled(IDC_STAMP) || items.IsEnabled(IDC_CP_SIZE));
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        DialogUser method = user.ShownPage();
+        EXPECT_TRUE(method.IsEnabled(IDC_CP_COLOR_EDIT));
+        EXPECT_FALSE(method.IsEnabled(IDC_CP_HIDDEN_PATTERN) || method.IsEnabled(IDC_CP_EFFECT));
+        user.Click(IDCANCEL);
+    });
+}
+
 // The driver's own copy protection, as the first sample model has it.
 class DriverCopyProtect : public PopupTest<ui::OpenCopyProtectDlg> {};
 
