@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_previews.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 
@@ -148,16 +149,13 @@ void AddFaceOption(TabTextFaces& faces, std::wstring_view name) {
         {.nValue = static_cast<int>(faces.options.size()), .szText = std::wstring(name), .wIconId = kNoIcon});
 }
 
-// Found anew at every opening. A face that the screen lists under another name, such as a substitute's, is offered as
-// it is named, so that the entry keeps it.
+// Found anew at every opening. A face that the screen does not list leaves the list without a selection, and the
+// entry keeps it until another one is picked.
 OptionList FaceOptions(Dialog& dialog) {
     TabTextFaces& faces = dialog.Local<TabTextFaces>();
     if (faces.options.empty()) {
         AddScreenFaces(dialog.Window(), faces.faces);
         for (const CFontList::Face& face : faces.faces.Faces()) AddFaceOption(faces, TextOf(face.font.lfFaceName));
-        const std::wstring_view current = TextOf(Text(dialog).szFontName);
-        const auto isCurrent = [&](const OptionRecord& face) { return EqualsNoCase(face.szText, current); };
-        if (!current.empty() && std::ranges::none_of(faces.options, isCurrent)) AddFaceOption(faces, current);
     }
     return faces.options;
 }
@@ -294,10 +292,11 @@ const DialogDescriptor& TabTextDetailsPopup() {
                     .Label(IDC_TT_HORIZONTAL_LABEL)
                     .Help(3640),
                 Caption(IDC_TT_FONT_GROUP, "TabTextFontSetting").Help(3650),
-                Combo(IDC_TT_FACE, "TabTextFontName", RECORD_FIELD(TabTextSettings, szFontName), FaceOptions)
-                    .Choice(IsCurrentFace, StoreFace)
-                    .Label(IDC_TT_FACE_LABEL)
-                    .Help(3660),
+                KeptWithoutSelection(
+                    Combo(IDC_TT_FACE, "TabTextFontName", RECORD_FIELD(TabTextSettings, szFontName), FaceOptions)
+                        .Choice(IsCurrentFace, StoreFace)
+                        .Label(IDC_TT_FACE_LABEL)
+                        .Help(3660)),
                 Combo(IDC_TT_STYLE, "TabTextFontStyle", RECORD_FIELD(TabTextSettings, nStyle),
                       ModelOptions("TabTextStyleOptions"))
                     .IconItems()

@@ -88,6 +88,27 @@ TEST_F(PerPageChoices, TheTabTextKeepsItsSizeInRangeAndCancelPutsTheWholeBlockBa
     EXPECT_STREQ(lists_[0].pages[0].TabText.szText, L"Annex");
 }
 
+// A face that the screen lacks is offered by no entry: the list shows no choice, and the text keeps its face until
+// another one is picked.
+TEST_F(PerPageChoices, AFaceThatTheScreenLacksIsKeptUnchosen) {
+    CopyText(lists_[0].pages[0].TabText.szFontName, L"No Such Face");
+    std::wstring picked;
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [](DialogUser text) {
+        EXPECT_EQ(text.Chosen(IDC_TT_FACE), -1);
+        EXPECT_THAT(text.Entries(IDC_TT_FACE), testing::Not(testing::Contains(L"No Such Face")));
+        text.Click(IDOK);
+    });
+    EXPECT_STREQ(lists_[0].pages[0].TabText.szFontName, L"No Such Face");
+
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [&](DialogUser text) {
+        ASSERT_FALSE(text.Entries(IDC_TT_FACE).empty());
+        picked = text.Entries(IDC_TT_FACE).front();
+        text.Choose(IDC_TT_FACE, 0);
+        text.Click(IDOK);
+    });
+    EXPECT_EQ(TextOf(lists_[0].pages[0].TabText.szFontName), picked);
+}
+
 // Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
 TEST_F(PerPageChoices, WithoutPermissionTheEntriesAndTheirTabTextCanBeLookedThrough) {
     sheet_.DenyPermission();
