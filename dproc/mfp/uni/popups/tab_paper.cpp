@@ -212,22 +212,24 @@ const DialogDescriptor& TabPaperSettingsPopup() {
             {
                 Readout(IDC_TP_LIST_NAME, ListNameLine).Help(3800),
                 Caption(IDC_TP_PAPER_GROUP, "TabPaperPaper").Help(3820),
-                Combo(IDC_TP_SIZE, "TabPaperPaperSize", RECORD_FIELD(TabPaperSettings, nPaperSize),
-                      CapabilityList(&ModelCapabilities::pTabPaperPaperSizeList))
-                    .Choice([](Dialog& dialog,
-                               const OptionRecord& size) { return size.nValue == Stock(dialog).nPaperSize; },
-                            StoreSize)
-                    .IfAbsent(FitUnknownSize)
-                    .IconItems()
-                    .Label(IDC_TP_SIZE_LABEL)
-                    .OnStored(FitGap)
-                    .Help(3830),
-                Combo(IDC_TP_COUNT, "TabPaperNumofTab", RECORD_FIELD(TabPaperSettings, nNumberOfTab),
-                      ModelOptions("TabNumberOptions"))
-                    .IconItems()
-                    .Label(IDC_TP_COUNT_LABEL)
-                    .OnStored(FitGap)
-                    .Help(3840),
+                KeptWithoutSelection(
+                    Combo(IDC_TP_SIZE, "TabPaperPaperSize", RECORD_FIELD(TabPaperSettings, nPaperSize),
+                          CapabilityList(&ModelCapabilities::pTabPaperPaperSizeList))
+                        .Choice([](Dialog& dialog,
+                                   const OptionRecord& size) { return size.nValue == Stock(dialog).nPaperSize; },
+                                StoreSize)
+                        .IfAbsent(FitUnknownSize)
+                        .IconItems()
+                        .Label(IDC_TP_SIZE_LABEL)
+                        .OnStored(FitGap)
+                        .Help(3830)),
+                KeptWithoutSelection(Combo(IDC_TP_COUNT, "TabPaperNumofTab",
+                                           RECORD_FIELD(TabPaperSettings, nNumberOfTab),
+                                           ModelOptions("TabNumberOptions"))
+                                         .IconItems()
+                                         .Label(IDC_TP_COUNT_LABEL)
+                                         .OnStored(FitGap)
+                                         .Help(3840)),
                 Caption(IDC_TP_POSITION_GROUP, "TabPaperPositionAdj").Help(3850),
                 StockNumber(
                     IDC_TP_ABOVE, IDC_TP_ABOVE_SPINNER, IDC_TP_ABOVE_LABEL, "TabPaperSpaceAbove",
@@ -275,39 +277,41 @@ const DialogDescriptor& TabTextDetailsPopup() {
         .rows =
             {
                 Caption(IDC_TT_TEXT_GROUP, "TabText").Help(3610),
-                Combo(IDC_TT_ORIENT, "TabTextOrientation", RECORD_FIELD(TabTextSettings, nOrient),
-                      ModelOptions("TabTextOrientationOptions"))
-                    .Only(IsOrientationOffered)
-                    .IconItems()
-                    .Label(IDC_TT_ORIENT_LABEL)
-                    .Help(3620),
-                Combo(IDC_TT_VERTICAL, "TabTextPositionV", RECORD_FIELD(TabTextSettings, nPositionV),
-                      ModelOptions("TabTextVerticalOptions"))
-                    .IconItems()
-                    .Label(IDC_TT_VERTICAL_LABEL)
-                    .Help(3630),
-                Combo(IDC_TT_HORIZONTAL, "TabTextPositionH", RECORD_FIELD(TabTextSettings, nPositionH),
-                      ModelOptions("TabTextHorizontalOptions"))
-                    .IconItems()
-                    .Label(IDC_TT_HORIZONTAL_LABEL)
-                    .Help(3640),
+                KeptWithoutSelection(Combo(IDC_TT_ORIENT, "TabTextOrientation", RECORD_FIELD(TabTextSettings, nOrient),
+                                           ModelOptions("TabTextOrientationOptions"))
+                                         .Only(IsOrientationOffered)
+                                         .IconItems()
+                                         .Label(IDC_TT_ORIENT_LABEL)
+                                         .Help(3620)),
+                KeptWithoutSelection(Combo(IDC_TT_VERTICAL, "TabTextPositionV",
+                                           RECORD_FIELD(TabTextSettings, nPositionV),
+                                           ModelOptions("TabTextVerticalOptions"))
+                                         .IconItems()
+                                         .Label(IDC_TT_VERTICAL_LABEL)
+                                         .Help(3630)),
+                KeptWithoutSelection(Combo(IDC_TT_HORIZONTAL, "TabTextPositionH",
+                                           RECORD_FIELD(TabTextSettings, nPositionH),
+                                           ModelOptions("TabTextHorizontalOptions"))
+                                         .IconItems()
+                                         .Label(IDC_TT_HORIZONTAL_LABEL)
+                                         .Help(3640)),
                 Caption(IDC_TT_FONT_GROUP, "TabTextFontSetting").Help(3650),
                 KeptWithoutSelection(
                     Combo(IDC_TT_FACE, "TabTextFontName", RECORD_FIELD(TabTextSettings, szFontName), FaceOptions)
                         .Choice(IsCurrentFace, StoreFace)
                         .Label(IDC_TT_FACE_LABEL)
                         .Help(3660)),
-                Combo(IDC_TT_STYLE, "TabTextFontStyle", RECORD_FIELD(TabTextSettings, nStyle),
-                      ModelOptions("TabTextStyleOptions"))
-                    .IconItems()
-                    .Label(IDC_TT_STYLE_LABEL)
-                    .Help(3670),
-                Combo(IDC_TT_COLOR, "TabTextColor", RECORD_FIELD(TabTextSettings, TextColor),
-                      ModelOptions("TabTextColorOptions"))
-                    .PaintedItems(kSwatchHeight, PaintColour)
-                    .Label(IDC_TT_COLOR_LABEL)
-                    .ShownIf(HasTextColour)
-                    .Help(3670),
+                KeptWithoutSelection(Combo(IDC_TT_STYLE, "TabTextFontStyle", RECORD_FIELD(TabTextSettings, nStyle),
+                                           ModelOptions("TabTextStyleOptions"))
+                                         .IconItems()
+                                         .Label(IDC_TT_STYLE_LABEL)
+                                         .Help(3670)),
+                KeptWithoutSelection(Combo(IDC_TT_COLOR, "TabTextColor", RECORD_FIELD(TabTextSettings, TextColor),
+                                           ModelOptions("TabTextColorOptions"))
+                                         .PaintedItems(kSwatchHeight, PaintColour)
+                                         .Label(IDC_TT_COLOR_LABEL)
+                                         .ShownIf(HasTextColour)
+                                         .Help(3670)),
                 Number(IDC_TT_SIZE, "TabTextFontSize", RECORD_FIELD(TabTextSettings, dwSize),
                        [] { return kTextSizeRange; })
                     .Spinner(IDC_TT_SIZE_SPINNER)

@@ -1,4 +1,6 @@
 // The popups that the per-page popup opens, each reached through its button there.
+#include "dproc/mfp/uni/popups/per_page_choices.h"
+
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
@@ -86,6 +88,37 @@ TEST_F(PerPageChoices, TheTabTextKeepsItsSizeInRangeAndCancelPutsTheWholeBlockBa
     });
     EXPECT_EQ(lists_[0].pages[0].TabText.dwSize, 20);
     EXPECT_STREQ(lists_[0].pages[0].TabText.szText, L"Annex");
+}
+
+// A value that a list does not offer shows no choice, and OK keeps it: only the numbers are checked.
+TEST_F(PerPageChoices, ATabValueThatNoListOffersIsKeptAtOk) {
+    constexpr int kVertical = 2;
+    lists_[0].pages[0].TabText.nOrient = kVertical;
+    lists_[0].TabPaper.nNumberOfTab = 0;
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [](DialogUser text) {
+        EXPECT_EQ(text.Chosen(IDC_TT_ORIENT), -1) << "vertical text is not offered";
+        text.Type(IDC_TT_SIZE, L"20");
+        text.Click(IDOK);
+    });
+    EXPECT_EQ(lists_[0].pages[0].TabText.nOrient, kVertical);
+    EXPECT_EQ(lists_[0].pages[0].TabText.dwSize, 20);
+
+    InSubPopup(IDC_PP_TAB_PAPER, [](DialogUser tabPaper) {
+        EXPECT_EQ(tabPaper.Chosen(IDC_TP_COUNT), -1);
+        tabPaper.Type(IDC_TP_ABOVE, L"7");
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_EQ(lists_[0].TabPaper.nSpaceAbove, 7);
+    EXPECT_EQ(lists_[0].TabPaper.nNumberOfTab, 0);
+
+    settings_.nStapleMode = 0xEE;
+    const INT_PTR result = InPopup([this] { return ui::OpenPerPageStapleDlg(nullptr, sheet_.Context()); },
+                                   [](DialogUser staple) {
+                                       EXPECT_EQ(staple.Chosen(IDC_PP_STAPLE_MODE), -1);
+                                       staple.Click(IDOK);
+                                   });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nStapleMode, 0xEE);
 }
 
 // A face that the screen lacks is offered by no entry: the list shows no choice, and the text keeps its face until
