@@ -44,6 +44,7 @@ constexpr size_t kTabPagesLimit = 14;
 constexpr size_t kTabTextLimit = 192;
 constexpr int kRowHeight = 18;
 constexpr int kTabKind = 6;
+constexpr int kPaperSourceKind = 2;
 
 // The row of the entry list that is selected: an entry's place in its list's array, or kStartRow or kEndRow.
 struct PerPageRow {
@@ -122,6 +123,12 @@ void RenumberEntries(Dialog& dialog) {
     for (const size_t index : RowOrder(entries)) entries[index].nIndex = number++;
 }
 
+// A paper source that the model does not offer is shown, and chosen, as the default entry's.
+void FitPaperSource(Dialog& dialog, ISPerPage& edit) {
+    if (dialog.Capabilities().bPPS_PaperSrc && KindOptionText(dialog.Model(), kPaperSourceKind, edit).empty())
+        edit.nPaperSource = dialog.Model().DefaultTabText.nPaperSource;
+}
+
 // The edit entry follows the selected row: a copy of its entry, or the default entry on a body row.
 void LoadRow(Dialog& dialog) {
     PerPageSession& session = Session(dialog);
@@ -129,6 +136,7 @@ void LoadRow(Dialog& dialog) {
     session.entry = key >= 0 && static_cast<size_t>(key) < Entries(dialog).size() ? key : -1;
     if (session.entry < 0 && key >= 0) Row(dialog).key = kEndRow;
     session.workingCopy = session.CurrentEntry() ? *session.CurrentEntry() : dialog.Model().DefaultTabText;
+    FitPaperSource(dialog, session.workingCopy);
     session.entryChanged = session.declined = false;
 }
 
@@ -426,10 +434,7 @@ std::vector<ListLine> KindLines(Dialog& dialog) {
     const ISPerPage& shown = DisplayedEntry(dialog);
     std::vector<ListLine> lines;
     for (const OptionListRecord* kind : ListedKinds(dialog.Model())) {
-        std::wstring value = KindOptionText(dialog.Model(), kind->nValue, shown);
-        if (value.empty() && kind->nValue == 2) {
-            value = KindOptionText(dialog.Model(), kind->nValue, dialog.Model().DefaultTabText);
-        }
+        const std::wstring value = KindOptionText(dialog.Model(), kind->nValue, shown);
         if (!value.empty()) lines.push_back({kind->szText + L'\t' + value, kind->nValue});
     }
     return lines;

@@ -151,6 +151,39 @@ TEST_F(PerPageSettings, ANewTabCountDropsTheChosenTabs) {
     EXPECT_STREQ(lists_[0].pages[0].TabText.szText, L"Intro");
 }
 
+// A paper source that the model no longer offers is shown, and chosen, as the default entry's; another value that no
+// option has shows no choice. OK checks neither.
+TEST_F(PerPageSettings, AnUnofferedValueShowsAsTheDefaultOrNoneAndOkTakesIt) {
+    constexpr int kPaperSourceKind = 2;
+    constexpr int kUnknownPrintType = 99;
+    ISPerPage unknownSource = Entry(L"2", 1);
+    unknownSource.nPaperSource = 12345;
+    ISPerPage unknownType = Entry(L"3", 2);
+    unknownType.nPrintType = kUnknownPrintType;
+    lists_[0].pages = {unknownSource, unknownType};
+    const ISPerPage& defaults = model_->DefaultTabText;
+    const std::wstring shown = ui::KindOptionText(*model_, kPaperSourceKind, defaults);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(Run([](DialogUser user) {
+                  ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 2));
+                  EXPECT_EQ(user.Chosen(IDC_PP_OPTION), -1) << "the print types";
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(lists_[0].pages[1].nPrintType, kUnknownPrintType);
+
+    const INT_PTR result = Run([&](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        const auto lines = user.Lines(IDC_PP_KINDS);
+        const auto line = std::ranges::find_if(lines, [&](const std::wstring& text) { return text.ends_with(shown); });
+        ASSERT_NE(line, lines.end());
+        user.Pick(IDC_PP_KINDS, static_cast<int>(line - lines.begin()));
+        EXPECT_EQ(user.Chosen(IDC_PP_OPTION), defaults.nPaperSource);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
 TEST_F(PerPageSettings, LeavesNothingBehind) {
     lists_[0].pages = {Entry(L"1", 1, true), Entry(L"2-4", 2)};
     ExpectNoLeaks(10, [](DialogUser user) { user.PickItem(IDC_PP_ENTRIES, 1); });
