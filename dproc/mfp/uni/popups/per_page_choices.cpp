@@ -68,7 +68,8 @@ bool StoreName(Dialog& dialog) {
 }
 
 // The finisher popups edit the job's own position, which the entries take "as the body".
-// A position that the list lacks shows no choice, and OK keeps it.
+// A position that the list lacks shows no choice, and OK keeps it. A change in either popup tells the opener's
+// favourites that they no longer name the settings: the hole punch is as much the job's setting as the staple.
 DialogDescriptor FinisherPopup(int templateId, std::string_view texts, int helpTopic, std::wstring_view diagnosis,
                                KeptWithoutSelection row, bool (*fit)(DocDMode&)) {
     return {
