@@ -129,12 +129,20 @@ void FitPaperSource(Dialog& dialog, ISPerPage& edit) {
         edit.nPaperSource = dialog.Model().DefaultTabText.nPaperSource;
 }
 
+// A count of sheets to insert outside its range is shown as the least, and the entry takes it.
+void FitInsertedSheets(ISPerPage& entry) {
+    const ValueRange range = ModelRange<&ModelRanges::perPageValue>();
+    if (entry.nInsertPageNum < range.min || entry.nInsertPageNum > range.max)
+        entry.nInsertPageNum = static_cast<int16_t>(range.min);
+}
+
 // The edit entry follows the selected row: a copy of its entry, or the default entry on a body row.
 void LoadRow(Dialog& dialog) {
     PerPageSession& session = Session(dialog);
     const int key = Row(dialog).key;
     session.entry = key >= 0 && static_cast<size_t>(key) < Entries(dialog).size() ? key : -1;
     if (session.entry < 0 && key >= 0) Row(dialog).key = kEndRow;
+    if (ISPerPage* entry = session.CurrentEntry()) FitInsertedSheets(*entry);
     session.workingCopy = session.CurrentEntry() ? *session.CurrentEntry() : dialog.Model().DefaultTabText;
     FitPaperSource(dialog, session.workingCopy);
     session.entryChanged = session.declined = false;

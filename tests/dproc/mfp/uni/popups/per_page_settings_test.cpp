@@ -184,6 +184,21 @@ TEST_F(PerPageSettings, AnUnofferedValueShowsAsTheDefaultOrNoneAndOkTakesIt) {
     EXPECT_EQ(result, IDOK);
 }
 
+// A count of sheets to insert outside its range shows, and is taken as, the least.
+TEST_F(PerPageSettings, ACountOfSheetsOutOfRangeShowsTheLeast) {
+    model_->pCapabilities->bPPS_InsertPage = 1;
+    ISPerPage entry = Entry(L"2", 1);
+    entry.nInsertPageNum = 0;
+    lists_[0].pages = {entry};
+    const INT_PTR result = Run([this](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_EQ(user.Text(IDC_PP_INSERT), L"1");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
 TEST_F(PerPageSettings, LeavesNothingBehind) {
     lists_[0].pages = {Entry(L"1", 1, true), Entry(L"2-4", 2)};
     ExpectNoLeaks(10, [](DialogUser user) { user.PickItem(IDC_PP_ENTRIES, 1); });
