@@ -72,6 +72,7 @@ PerPageSelection& StartSession(Dialog& dialog) {
     const auto kinds = ListedKinds(dialog.Model());
     session.column = kinds.empty() ? 0 : kinds.front()->nValue;
     session.entryChanged = session.declined = false;
+    session.marksBlankFront = false;
     session.open = true;
     FacePerPageSession(dialog);
     return session;
@@ -259,6 +260,18 @@ void SelectKey(Dialog& dialog, int key) {
     LoadRow(dialog);
 }
 
+// The blank front sheet is marked while the pages of the edit entry are other than the first alone. The mark goes
+// with them, unless the rules had marked the sheet themselves.
+void MarkBlankFront(Dialog& dialog, OptionRecord& blankFront) {
+    PerPageSession& session = Session(dialog);
+    const bool otherPages = TextOf(session.workingCopy.szPageNumber) != L"1";
+    if (otherPages && !blankFront.bMarked) {
+        blankFront.bMarked = session.marksBlankFront = true;
+    } else if (!otherPages && session.marksBlankFront) {
+        blankFront.bMarked = session.marksBlankFront = false;
+    }
+}
+
 // Staple positions that lie on another edge than the binding are marked, and so is the blank front sheet while the
 // entry names other pages than the first.
 void MarkUnavailableOptions(Dialog& dialog) {
@@ -267,9 +280,8 @@ void MarkUnavailableOptions(Dialog& dialog) {
         const int binding = GetBindingPosition(capabilities, dialog.Settings().nOrientation, dialog.Settings());
         MarkPerPageStapleConflicts(capabilities.pPerPageListStapleList, binding);
     }
-    for (NamedOption& type : dialog.Capabilities().pPerPageListPrintTypeList) {
-        if (type.szKeyword == "PPSInsertBlankFront")
-            type.bMarked = type.bMarked || DlgItemText(dialog.Window(), IDC_PP_PAGES) != L"1";
+    for (NamedOption& type : capabilities.pPerPageListPrintTypeList) {
+        if (type.szKeyword == "PPSInsertBlankFront") MarkBlankFront(dialog, type);
     }
 }
 
@@ -654,6 +666,11 @@ void CancelSession(Dialog& dialog) {
 
 void EndSession(Dialog& dialog) {
     PerPageSession& session = Session(dialog);
+    if (session.marksBlankFront) {
+        for (NamedOption& type : dialog.Capabilities().pPerPageListPrintTypeList) {
+            if (type.szKeyword == "PPSInsertBlankFront") type.bMarked = false;
+        }
+    }
     session.open = false;
     session.lists = session.backup = {};
     dialog.Local<DialogFacts>().perPage = nullptr;

@@ -199,6 +199,26 @@ TEST_F(PerPageSettings, ACountOfSheetsOutOfRangeShowsTheLeast) {
     EXPECT_EQ(result, IDOK);
 }
 
+// The blank front sheet is marked while the pages are anything but the first alone, and only then.
+TEST_F(PerPageSettings, TheBlankFrontSheetIsMarkedWhileThePagesAreNotTheFirst) {
+    auto& types = model_->pCapabilities->pPerPageListPrintTypeList;
+    ASSERT_FALSE(types.empty());
+    types.push_back(types.front());
+    types.back().szKeyword = "PPSInsertBlankFront";
+    types.back().nValue = 4;
+    lists_[0].pages = {Entry(L"1", 1)};
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_FALSE(types.back().bMarked);
+        for (const auto& [pages, marked] : {std::pair(L"2", true), std::pair(L"1", false), std::pair(L"1-3", true)}) {
+            user.Type(IDC_PP_PAGES, pages);
+            user.Leave(IDC_PP_PAGES);
+            EXPECT_EQ(types.back().bMarked, marked) << pages;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(PerPageSettings, LeavesNothingBehind) {
     lists_[0].pages = {Entry(L"1", 1, true), Entry(L"2-4", 2)};
     ExpectNoLeaks(10, [](DialogUser user) { user.PickItem(IDC_PP_ENTRIES, 1); });
