@@ -177,6 +177,14 @@ Rows MethodRows(bool secondType) {
             ColourChoice(always),
             PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg).Help(4940),
             RefreshButton(),
+            // It composes only a hidden pattern, but its Defaults are those of the whole composition.
+            Unshown(DOC_FIELD(bCompositeMethod)),
+            Unshown(DOC_FIELD(nBackPattern)),
+            Unshown(DOC_FIELD(nCPE_SS_Placement)),
+            Unshown(DOC_FIELD(nCPE_SS_Color)),
+            Unshown(DOC_FIELD(nCPE_CP_Density)),
+            Unshown(DOC_FIELD(nCPE_CP_Contrast)),
+            Unshown(DOC_FIELD(nCPE_SS_Density)),
         };
     }
     const Condition stamp = std::not_fn(ComposesPattern);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
@@ -119,6 +120,31 @@ TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
         user.Click(IDOK);
     });
     EXPECT_EQ(std::tuple(settings_.nPattern, settings_.bCompositeMethod), std::tuple(uint8_t{1}, uint8_t{0}));
+}
+
+// Defaults of the second type's composition give back what the first type's would, though the page shows less.
+TEST_F(CopyProtect, DefaultsOfTheSecondTypeReachWhatItDoesNotShow) {
+    capabilities_.nCopyProtect_DlgType = 2;
+    const DocDMode defaults = settings_;
+    settings_.bCompositeMethod = defaults.bCompositeMethod ? 0 : 1;
+    settings_.nBackPattern = static_cast<uint8_t>(defaults.nBackPattern == 3 ? 4 : 3);
+    settings_.nCPE_SS_Placement = defaults.nCPE_SS_Placement ? 0 : 1;
+    settings_.nCPE_SS_Color =
+        static_cast<int16_t>(defaults.nCPE_SS_Color == kStampColorCyan ? kStampColorMagenta : kStampColorCyan);
+    settings_.nCPE_CP_Density = static_cast<int16_t>(defaults.nCPE_CP_Density + 1);
+    settings_.nCPE_CP_Contrast = static_cast<int16_t>(defaults.nCPE_CP_Contrast + 1);
+    settings_.nCPE_SS_Density = static_cast<int16_t>(defaults.nCPE_SS_Density + 1);
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        user.ShownPage().Click(IDC_DEFAULTS);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(
+        std::tuple(settings_.bCompositeMethod, settings_.nBackPattern, settings_.nCPE_SS_Placement,
+                   settings_.nCPE_SS_Color, settings_.nCPE_CP_Density, settings_.nCPE_CP_Contrast,
+                   settings_.nCPE_SS_Density),
+        std::tuple(defaults.bCompositeMethod, defaults.nBackPattern, defaults.nCPE_SS_Placement, defaults.nCPE_SS_Color,
+                   defaults.nCPE_CP_Density, defaults.nCPE_CP_Contrast, defaults.nCPE_SS_Density));
 }
 
 // Without permission the popups of the date format, the start number and the colours stay open to look at; they lock
