@@ -166,6 +166,14 @@ void NameTab(Dialog& page, std::string_view key) {
     TabCtrl_InsertItem(tabs, TabCtrl_GetItemCount(tabs), &item);
 }
 
+// Where a colour printer prints its copy protection in one colour, the colour popups set the density alone, and
+// their buttons say so.
+void NameDensityButtons(Dialog& page) {
+    if (!IsUiVariantKey("_PRP_QUALTY_MFP_C") || page.Capabilities().nCopyProtectColor != kTypeMono) return;
+    SetDlgItemTextW(page.Window(), IDC_CP_COLOR_EDIT, page.Text("CPE_CP_DensitySetting").c_str());
+    SetDlgItemTextW(page.Window(), IDC_CP_STAMP_COLOR_EDIT, page.Text("CPE_SS_DensitySetting").c_str());
+}
+
 Rows MethodRows(bool secondType) {
     const Condition always = [](Dialog&) { return true; };
     if (secondType) {
@@ -236,7 +244,11 @@ DialogDescriptor MethodPage(int id, bool secondType) {
         .texts = kTexts,
         .rows = MethodRows(secondType),
         .opening = {.hint = false},
-        .onOpen = [](Dialog& page) { NameTab(page, "CPE_CompositeMethod"); },
+        .onOpen =
+            [](Dialog& page) {
+                NameTab(page, "CPE_CompositeMethod");
+                NameDensityButtons(page);
+            },
         // Without permission the colour popups stay open to look at; they lock their own controls.
         .locked = std::vector<int>{IDC_CP_HIDDEN_PATTERN, IDC_CP_VISIBLE_STAMP, IDC_CP_PATTERN_GROUP,
                                    IDC_CP_EFFECT_LABEL, IDC_CP_EFFECT, IDC_CP_PLACEMENT_LABEL, IDC_CP_PLACEMENT,

@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/scripted_checker.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -145,6 +147,22 @@ TEST_F(CopyProtect, DefaultsOfTheSecondTypeReachWhatItDoesNotShow) {
                    settings_.nCPE_SS_Density),
         std::tuple(defaults.bCompositeMethod, defaults.nBackPattern, defaults.nCPE_SS_Placement, defaults.nCPE_SS_Color,
                    defaults.nCPE_CP_Density, defaults.nCPE_CP_Contrast, defaults.nCPE_SS_Density));
+}
+
+// Where the copy protection prints in one colour on a colour printer, its colour buttons set the density alone.
+TEST_F(CopyProtect, InOneColourTheColourButtonsSetTheDensity) {
+    const VariantSwitch colour({{"_PRP_QUALTY_MFP_C", true}});
+    for (const auto& [printing, pattern, stamp] :
+         {std::tuple(kTypeMono, L"Densi&ty...", L"Dens&ity..."), std::tuple(kTypeColor, L"Co&lor...", L"C&olor...")}) {
+        capabilities_.nCopyProtectColor = printing;
+        Run([&](DialogUser user) {
+            ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+            DialogUser method = user.ShownPage();
+            EXPECT_EQ(method.Text(IDC_CP_COLOR_EDIT), pattern);
+            EXPECT_EQ(method.Text(IDC_CP_STAMP_COLOR_EDIT), stamp);
+            user.Click(IDCANCEL);
+        });
+    }
 }
 
 // Without permission the popups of the date format, the start number and the colours stay open to look at; they lock
