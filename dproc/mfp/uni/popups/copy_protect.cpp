@@ -173,6 +173,14 @@ bool Always(Dialog&) {
     return true;
 }
 
+// Where a colour printer prints its copy protection in one colour, the colour popups set the density alone, and
+// their buttons say so.
+void NameDensityButtons(Dialog& page) {
+    if (!IsUiVariantKey("_PRP_QUALTY_MFP_C") || page.Capabilities().nCopyProtectColor != kTypeMono) return;
+    SetDlgItemTextW(page.Window(), IDC_CP_COLOR_EDIT, page.Text("CPE_CP_DensitySetting").c_str());
+    SetDlgItemTextW(page.Window(), IDC_CP_STAMP_COLOR_EDIT, page.Text("CPE_SS_DensitySetting").c_str());
+}
+
 Rows MethodRows(bool secondType) {
     if (secondType) {
         return {
@@ -183,6 +191,14 @@ Rows MethodRows(bool secondType) {
             ColourChoice(Always, 4930),
             PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg).Help(4940),
             RefreshButton(),
+            // It composes only a hidden pattern, but its Defaults are those of the whole composition.
+            Unshown(DOC_FIELD(bCompositeMethod)),
+            Unshown(DOC_FIELD(nBackPattern)),
+            Unshown(DOC_FIELD(nCPE_SS_Placement)),
+            Unshown(DOC_FIELD(nCPE_SS_Color)),
+            Unshown(DOC_FIELD(nCPE_CP_Density)),
+            Unshown(DOC_FIELD(nCPE_CP_Contrast)),
+            Unshown(DOC_FIELD(nCPE_SS_Density)),
         };
     }
     const Condition stamp = std::not_fn(ComposesPattern);
@@ -234,7 +250,17 @@ DialogDescriptor MethodPage(int id, bool secondType) {
         .texts = kTexts,
         .rows = MethodRows(secondType),
         .opening = {.hint = false},
-        .onOpen = [](Dialog& page) { NameTab(page, "CPE_CompositeMethod"); },
+        .onOpen =
+            [](Dialog& page) {
+                NameTab(page, "CPE_CompositeMethod");
+                NameDensityButtons(page);
+            },
+        // Without permission the colour popups stay open to look at; they lock their own controls.
+        .locked = std::vector<int>{IDC_CP_HIDDEN_PATTERN, IDC_CP_VISIBLE_STAMP, IDC_CP_PATTERN_GROUP,
+                                   IDC_CP_EFFECT_LABEL, IDC_CP_EFFECT, IDC_CP_PLACEMENT_LABEL, IDC_CP_PLACEMENT,
+                                   IDC_CP_BACK_PATTERN_LABEL, IDC_BACK_PATTERN, IDC_CP_COLOR_LABEL, IDC_CP_COLOR,
+                                   IDC_CP_STAMP_GROUP, IDC_CP_STAMP_PLACEMENT_LABEL, IDC_CP_STAMP_PLACEMENT,
+                                   IDC_CP_STAMP_COLOR_LABEL, IDC_CP_STAMP_COLOR, IDC_CP_REFRESH_NAMES, IDC_DEFAULTS},
     };
 }
 
@@ -352,6 +378,12 @@ const DialogDescriptor& CopyProtectItemsPage() {
         .pageAnswers = {.mayLeave = KeepsAPrintItem(kPrintItems)},
         .onOpen = [](Dialog& page) { NameTab(page, "CPE_PrintItem"); },
         .onAccept = KeepsAPrintItem(kPrintItems),
+        // Without permission the popups of the date format and the start number stay open to look at.
+        .locked = std::vector<int>{IDC_CP_TYPE_LABEL, IDC_CP_STAMP, IDC_STAMP, IDC_CP_DATE_TIME, IDC_CP_DATE_TIME_LABEL,
+                                   IDC_CP_DATE_TIME_SAMPLE, IDC_CP_SERIAL_NUMBER, IDC_CP_DISTRIBUTION,
+                                   IDC_CP_START_NUMBER_LABEL, IDC_CP_START_NUMBER, IDC_CP_JOB_NUMBER, IDC_CP_TEXT_GROUP,
+                                   IDC_CP_SIZE_LABEL, IDC_CP_SIZE, IDC_CP_ANGLE_LABEL, IDC_CP_ANGLE,
+                                   IDC_CP_REFRESH_NAMES, IDC_DEFAULTS},
     };
     return page;
 }

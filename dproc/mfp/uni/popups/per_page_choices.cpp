@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
@@ -67,8 +68,10 @@ bool StoreName(Dialog& dialog) {
 }
 
 // The finisher popups edit the job's own position, which the entries take "as the body".
+// A position that the list lacks shows no choice, and OK keeps it. A change in either popup tells the opener's
+// favourites that they no longer name the settings: the hole punch is as much the job's setting as the staple.
 DialogDescriptor FinisherPopup(int templateId, std::string_view texts, int helpTopic, std::wstring_view diagnosis,
-                               Combo row, bool (*fit)(DocDMode&)) {
+                               KeptWithoutSelection row, bool (*fit)(DocDMode&)) {
     return {
         .id = templateId,
         .texts = texts,

@@ -28,6 +28,9 @@ struct PerPageSession : PerPageEditState {
     PerPageConflicts conflicts;
     std::array<bool, kInterSheetListCount> listMarks{};
 
+    // Whether the blank front sheet carries the mark that the popup gave it, for pages other than the first alone.
+    bool marksBlankFront = false;
+
     InterSheetList& List() { return lists[list]; }
 };
 

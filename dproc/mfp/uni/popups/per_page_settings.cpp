@@ -44,6 +44,7 @@ constexpr size_t kTabPagesLimit = 14;
 constexpr size_t kTabTextLimit = 192;
 constexpr int kRowHeight = 18;
 constexpr int kTabKind = 6;
+constexpr int kPaperSourceKind = 2;
 
 // The row of the entry list that is selected: an entry's place in its list's array, or kStartRow or kEndRow.
 struct PerPageRow {
@@ -71,6 +72,7 @@ PerPageSelection& StartSession(Dialog& dialog) {
     const auto kinds = ListedKinds(dialog.Model());
     session.column = kinds.empty() ? 0 : kinds.front()->nValue;
     session.entryChanged = session.declined = false;
+    session.marksBlankFront = false;
     session.open = true;
     FacePerPageSession(dialog);
     return session;
@@ -122,13 +124,28 @@ void RenumberEntries(Dialog& dialog) {
     for (const size_t index : RowOrder(entries)) entries[index].nIndex = number++;
 }
 
+// A paper source that the model does not offer is shown, and chosen, as the default entry's.
+void FitPaperSource(Dialog& dialog, ISPerPage& edit) {
+    if (dialog.Capabilities().bPPS_PaperSrc && KindOptionText(dialog.Model(), kPaperSourceKind, edit).empty())
+        edit.nPaperSource = dialog.Model().DefaultTabText.nPaperSource;
+}
+
+// A count of sheets to insert outside its range is shown as the least, and the entry takes it.
+void FitInsertedSheets(ISPerPage& entry) {
+    const ValueRange range = ModelRange<&ModelRanges::perPageValue>();
+    if (entry.nInsertPageNum < range.min || entry.nInsertPageNum > range.max)
+        entry.nInsertPageNum = static_cast<int16_t>(range.min);
+}
+
 // The edit entry follows the selected row: a copy of its entry, or the default entry on a body row.
 void LoadRow(Dialog& dialog) {
     PerPageSession& session = Session(dialog);
     const int key = Row(dialog).key;
     session.entry = key >= 0 && static_cast<size_t>(key) < Entries(dialog).size() ? key : -1;
     if (session.entry < 0 && key >= 0) Row(dialog).key = kEndRow;
+    if (ISPerPage* entry = session.CurrentEntry()) FitInsertedSheets(*entry);
     session.workingCopy = session.CurrentEntry() ? *session.CurrentEntry() : dialog.Model().DefaultTabText;
+    FitPaperSource(dialog, session.workingCopy);
     session.entryChanged = session.declined = false;
 }
 
@@ -243,6 +260,18 @@ void SelectKey(Dialog& dialog, int key) {
     LoadRow(dialog);
 }
 
+// The blank front sheet is marked while the pages of the edit entry are other than the first alone. The mark goes
+// with them, unless the rules had marked the sheet themselves.
+void MarkBlankFront(Dialog& dialog, OptionRecord& blankFront) {
+    PerPageSession& session = Session(dialog);
+    const bool otherPages = TextOf(session.workingCopy.szPageNumber) != L"1";
+    if (otherPages && !blankFront.bMarked) {
+        blankFront.bMarked = session.marksBlankFront = true;
+    } else if (!otherPages && session.marksBlankFront) {
+        blankFront.bMarked = session.marksBlankFront = false;
+    }
+}
+
 // Staple positions that lie on another edge than the binding are marked, and so is the blank front sheet while the
 // entry names other pages than the first.
 void MarkUnavailableOptions(Dialog& dialog) {
@@ -251,9 +280,8 @@ void MarkUnavailableOptions(Dialog& dialog) {
         const int binding = GetBindingPosition(capabilities, dialog.Settings().nOrientation, dialog.Settings());
         MarkPerPageStapleConflicts(capabilities.pPerPageListStapleList, binding);
     }
-    for (NamedOption& type : dialog.Capabilities().pPerPageListPrintTypeList) {
-        if (type.szKeyword == "PPSInsertBlankFront")
-            type.bMarked = type.bMarked || DlgItemText(dialog.Window(), IDC_PP_PAGES) != L"1";
+    for (NamedOption& type : capabilities.pPerPageListPrintTypeList) {
+        if (type.szKeyword == "PPSInsertBlankFront") MarkBlankFront(dialog, type);
     }
 }
 
@@ -426,10 +454,7 @@ std::vector<ListLine> KindLines(Dialog& dialog) {
     const ISPerPage& shown = DisplayedEntry(dialog);
     std::vector<ListLine> lines;
     for (const OptionListRecord* kind : ListedKinds(dialog.Model())) {
-        std::wstring value = KindOptionText(dialog.Model(), kind->nValue, shown);
-        if (value.empty() && kind->nValue == 2) {
-            value = KindOptionText(dialog.Model(), kind->nValue, dialog.Model().DefaultTabText);
-        }
+        const std::wstring value = KindOptionText(dialog.Model(), kind->nValue, shown);
         if (!value.empty()) lines.push_back({kind->szText + L'\t' + value, kind->nValue});
     }
     return lines;
@@ -641,6 +666,11 @@ void CancelSession(Dialog& dialog) {
 
 void EndSession(Dialog& dialog) {
     PerPageSession& session = Session(dialog);
+    if (session.marksBlankFront) {
+        for (NamedOption& type : dialog.Capabilities().pPerPageListPrintTypeList) {
+            if (type.szKeyword == "PPSInsertBlankFront") type.bMarked = false;
+        }
+    }
     session.open = false;
     session.lists = session.backup = {};
     dialog.Local<DialogFacts>().perPage = nullptr;
@@ -790,6 +820,16 @@ const DialogDescriptor& PerPageSettingsPopup() {
         .onAccept = Accept,
         .onCancel = CancelSession,
         .onDestroy = EndSession,
+        // Without permission the entries can still be looked through: their kinds, and the details of a tab's text,
+        // whose popup locks its own controls.
+        .locked =
+            std::vector<int>{IDC_PP_LIST_GROUP,  IDC_PP_LIST_NAME_LABEL, IDC_PP_LIST_NAME,   IDC_PP_LIST_RENAME,
+                             IDC_PP_ADD,         IDC_PP_DELETE,          IDC_PP_PUNCH,       IDC_PP_STAPLE,
+                             IDC_PP_TAB_PAPER,   IDC_PP_ENTRY_GROUP,     IDC_PP_PAGES_LABEL, IDC_PP_PAGES,
+                             IDC_PP_PAGES_NOTE,  IDC_PP_OPTION_LABEL,    IDC_PP_OPTION,      IDC_PP_UP,
+                             IDC_PP_DOWN,        IDC_PP_CAPTION_LABEL,   IDC_PP_CAPTION,     IDC_PP_TAB_LABEL,
+                             IDC_PP_TAB,         IDC_PP_INSERT_LABEL,    IDC_PP_INSERT,      IDC_PP_INSERT_SPINNER,
+                             IDC_PP_INSERT_RANGE},
     };
     return popup;
 }

@@ -14,8 +14,8 @@ namespace orbelis::ui {
 // descriptor's onAccept.
 bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds);
 
-// A list of the copy protection pages: without a selection it leaves its fields as they are, and never keeps the
-// popup open.
+// A list that, without a selection, leaves its fields as they are and never keeps the popup open: those of the copy
+// protection pages, and those of the per-page popups, whose OK checks only what is typed.
 class KeptWithoutSelection : public Combo {
 public:
     KeptWithoutSelection(Combo row) : Combo(std::move(row)) {}

@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_previews.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 
@@ -148,16 +149,13 @@ void AddFaceOption(TabTextFaces& faces, std::wstring_view name) {
         {.nValue = static_cast<int>(faces.options.size()), .szText = std::wstring(name), .wIconId = kNoIcon});
 }
 
-// Found anew at every opening. A face that the screen lists under another name, such as a substitute's, is offered as
-// it is named, so that the entry keeps it.
+// Found anew at every opening. A face that the screen does not list leaves the list without a selection, and the
+// entry keeps it until another one is picked.
 OptionList FaceOptions(Dialog& dialog) {
     TabTextFaces& faces = dialog.Local<TabTextFaces>();
     if (faces.options.empty()) {
         AddScreenFaces(dialog.Window(), faces.faces);
         for (const CFontList::Face& face : faces.faces.Faces()) AddFaceOption(faces, TextOf(face.font.lfFaceName));
-        const std::wstring_view current = TextOf(Text(dialog).szFontName);
-        const auto isCurrent = [&](const OptionRecord& face) { return EqualsNoCase(face.szText, current); };
-        if (!current.empty() && std::ranges::none_of(faces.options, isCurrent)) AddFaceOption(faces, current);
     }
     return faces.options;
 }
@@ -214,22 +212,24 @@ const DialogDescriptor& TabPaperSettingsPopup() {
             {
                 Readout(IDC_TP_LIST_NAME, ListNameLine).Help(3800),
                 Caption(IDC_TP_PAPER_GROUP, "TabPaperPaper").Help(3820),
-                Combo(IDC_TP_SIZE, "TabPaperPaperSize", RECORD_FIELD(TabPaperSettings, nPaperSize),
-                      CapabilityList(&ModelCapabilities::pTabPaperPaperSizeList))
-                    .Choice([](Dialog& dialog,
-                               const OptionRecord& size) { return size.nValue == Stock(dialog).nPaperSize; },
-                            StoreSize)
-                    .IfAbsent(FitUnknownSize)
-                    .IconItems()
-                    .Label(IDC_TP_SIZE_LABEL)
-                    .OnStored(FitGap)
-                    .Help(3830),
-                Combo(IDC_TP_COUNT, "TabPaperNumofTab", RECORD_FIELD(TabPaperSettings, nNumberOfTab),
-                      ModelOptions("TabNumberOptions"))
-                    .IconItems()
-                    .Label(IDC_TP_COUNT_LABEL)
-                    .OnStored(FitGap)
-                    .Help(3840),
+                KeptWithoutSelection(
+                    Combo(IDC_TP_SIZE, "TabPaperPaperSize", RECORD_FIELD(TabPaperSettings, nPaperSize),
+                          CapabilityList(&ModelCapabilities::pTabPaperPaperSizeList))
+                        .Choice([](Dialog& dialog,
+                                   const OptionRecord& size) { return size.nValue == Stock(dialog).nPaperSize; },
+                                StoreSize)
+                        .IfAbsent(FitUnknownSize)
+                        .IconItems()
+                        .Label(IDC_TP_SIZE_LABEL)
+                        .OnStored(FitGap)
+                        .Help(3830)),
+                KeptWithoutSelection(Combo(IDC_TP_COUNT, "TabPaperNumofTab",
+                                           RECORD_FIELD(TabPaperSettings, nNumberOfTab),
+                                           ModelOptions("TabNumberOptions"))
+                                         .IconItems()
+                                         .Label(IDC_TP_COUNT_LABEL)
+                                         .OnStored(FitGap)
+                                         .Help(3840)),
                 Caption(IDC_TP_POSITION_GROUP, "TabPaperPositionAdj").Help(3850),
                 StockNumber(
                     IDC_TP_ABOVE, IDC_TP_ABOVE_SPINNER, IDC_TP_ABOVE_LABEL, "TabPaperSpaceAbove",
@@ -277,38 +277,41 @@ const DialogDescriptor& TabTextDetailsPopup() {
         .rows =
             {
                 Caption(IDC_TT_TEXT_GROUP, "TabText").Help(3610),
-                Combo(IDC_TT_ORIENT, "TabTextOrientation", RECORD_FIELD(TabTextSettings, nOrient),
-                      ModelOptions("TabTextOrientationOptions"))
-                    .Only(IsOrientationOffered)
-                    .IconItems()
-                    .Label(IDC_TT_ORIENT_LABEL)
-                    .Help(3620),
-                Combo(IDC_TT_VERTICAL, "TabTextPositionV", RECORD_FIELD(TabTextSettings, nPositionV),
-                      ModelOptions("TabTextVerticalOptions"))
-                    .IconItems()
-                    .Label(IDC_TT_VERTICAL_LABEL)
-                    .Help(3630),
-                Combo(IDC_TT_HORIZONTAL, "TabTextPositionH", RECORD_FIELD(TabTextSettings, nPositionH),
-                      ModelOptions("TabTextHorizontalOptions"))
-                    .IconItems()
-                    .Label(IDC_TT_HORIZONTAL_LABEL)
-                    .Help(3640),
+                KeptWithoutSelection(Combo(IDC_TT_ORIENT, "TabTextOrientation", RECORD_FIELD(TabTextSettings, nOrient),
+                                           ModelOptions("TabTextOrientationOptions"))
+                                         .Only(IsOrientationOffered)
+                                         .IconItems()
+                                         .Label(IDC_TT_ORIENT_LABEL)
+                                         .Help(3620)),
+                KeptWithoutSelection(Combo(IDC_TT_VERTICAL, "TabTextPositionV",
+                                           RECORD_FIELD(TabTextSettings, nPositionV),
+                                           ModelOptions("TabTextVerticalOptions"))
+                                         .IconItems()
+                                         .Label(IDC_TT_VERTICAL_LABEL)
+                                         .Help(3630)),
+                KeptWithoutSelection(Combo(IDC_TT_HORIZONTAL, "TabTextPositionH",
+                                           RECORD_FIELD(TabTextSettings, nPositionH),
+                                           ModelOptions("TabTextHorizontalOptions"))
+                                         .IconItems()
+                                         .Label(IDC_TT_HORIZONTAL_LABEL)
+                                         .Help(3640)),
                 Caption(IDC_TT_FONT_GROUP, "TabTextFontSetting").Help(3650),
-                Combo(IDC_TT_FACE, "TabTextFontName", RECORD_FIELD(TabTextSettings, szFontName), FaceOptions)
-                    .Choice(IsCurrentFace, StoreFace)
-                    .Label(IDC_TT_FACE_LABEL)
-                    .Help(3660),
-                Combo(IDC_TT_STYLE, "TabTextFontStyle", RECORD_FIELD(TabTextSettings, nStyle),
-                      ModelOptions("TabTextStyleOptions"))
-                    .IconItems()
-                    .Label(IDC_TT_STYLE_LABEL)
-                    .Help(3670),
-                Combo(IDC_TT_COLOR, "TabTextColor", RECORD_FIELD(TabTextSettings, TextColor),
-                      ModelOptions("TabTextColorOptions"))
-                    .PaintedItems(kSwatchHeight, PaintColour)
-                    .Label(IDC_TT_COLOR_LABEL)
-                    .ShownIf(HasTextColour)
-                    .Help(3670),
+                KeptWithoutSelection(
+                    Combo(IDC_TT_FACE, "TabTextFontName", RECORD_FIELD(TabTextSettings, szFontName), FaceOptions)
+                        .Choice(IsCurrentFace, StoreFace)
+                        .Label(IDC_TT_FACE_LABEL)
+                        .Help(3660)),
+                KeptWithoutSelection(Combo(IDC_TT_STYLE, "TabTextFontStyle", RECORD_FIELD(TabTextSettings, nStyle),
+                                           ModelOptions("TabTextStyleOptions"))
+                                         .IconItems()
+                                         .Label(IDC_TT_STYLE_LABEL)
+                                         .Help(3670)),
+                KeptWithoutSelection(Combo(IDC_TT_COLOR, "TabTextColor", RECORD_FIELD(TabTextSettings, TextColor),
+                                           ModelOptions("TabTextColorOptions"))
+                                         .PaintedItems(kSwatchHeight, PaintColour)
+                                         .Label(IDC_TT_COLOR_LABEL)
+                                         .ShownIf(HasTextColour)
+                                         .Help(3670)),
                 Number(IDC_TT_SIZE, "TabTextFontSize", RECORD_FIELD(TabTextSettings, dwSize),
                        [] { return kTextSizeRange; })
                     .Spinner(IDC_TT_SIZE_SPINNER)

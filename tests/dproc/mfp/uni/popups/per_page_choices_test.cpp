@@ -1,4 +1,6 @@
 // The popups that the per-page popup opens, each reached through its button there.
+#include "dproc/mfp/uni/popups/per_page_choices.h"
+
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
@@ -86,6 +88,83 @@ TEST_F(PerPageChoices, TheTabTextKeepsItsSizeInRangeAndCancelPutsTheWholeBlockBa
     });
     EXPECT_EQ(lists_[0].pages[0].TabText.dwSize, 20);
     EXPECT_STREQ(lists_[0].pages[0].TabText.szText, L"Annex");
+}
+
+// A value that a list does not offer shows no choice, and OK keeps it: only the numbers are checked.
+TEST_F(PerPageChoices, ATabValueThatNoListOffersIsKeptAtOk) {
+    constexpr int kVertical = 2;
+    lists_[0].pages[0].TabText.nOrient = kVertical;
+    lists_[0].TabPaper.nNumberOfTab = 0;
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [](DialogUser text) {
+        EXPECT_EQ(text.Chosen(IDC_TT_ORIENT), -1) << "vertical text is not offered";
+        text.Type(IDC_TT_SIZE, L"20");
+        text.Click(IDOK);
+    });
+    EXPECT_EQ(lists_[0].pages[0].TabText.nOrient, kVertical);
+    EXPECT_EQ(lists_[0].pages[0].TabText.dwSize, 20);
+
+    InSubPopup(IDC_PP_TAB_PAPER, [](DialogUser tabPaper) {
+        EXPECT_EQ(tabPaper.Chosen(IDC_TP_COUNT), -1);
+        tabPaper.Type(IDC_TP_ABOVE, L"7");
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_EQ(lists_[0].TabPaper.nSpaceAbove, 7);
+    EXPECT_EQ(lists_[0].TabPaper.nNumberOfTab, 0);
+
+    settings_.nStapleMode = 0xEE;
+    const INT_PTR result = InPopup([this] { return ui::OpenPerPageStapleDlg(nullptr, sheet_.Context()); },
+                                   [](DialogUser staple) {
+                                       EXPECT_EQ(staple.Chosen(IDC_PP_STAPLE_MODE), -1);
+                                       staple.Click(IDOK);
+                                   });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nStapleMode, 0xEE);
+}
+
+// A face that the screen lacks is offered by no entry: the list shows no choice, and the text keeps its face until
+// another one is picked.
+TEST_F(PerPageChoices, AFaceThatTheScreenLacksIsKeptUnchosen) {
+    CopyText(lists_[0].pages[0].TabText.szFontName, L"No Such Face");
+    std::wstring picked;
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [](DialogUser text) {
+        EXPECT_EQ(text.Chosen(IDC_TT_FACE), -1);
+        EXPECT_THAT(text.Entries(IDC_TT_FACE), testing::Not(testing::Contains(L"No Such Face")));
+        text.Click(IDOK);
+    });
+    EXPECT_STREQ(lists_[0].pages[0].TabText.szFontName, L"No Such Face");
+
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [&](DialogUser text) {
+        ASSERT_FALSE(text.Entries(IDC_TT_FACE).empty());
+        picked = text.Entries(IDC_TT_FACE).front();
+        text.Choose(IDC_TT_FACE, 0);
+        text.Click(IDOK);
+    });
+    EXPECT_EQ(TextOf(lists_[0].pages[0].TabText.szFontName), picked);
+}
+
+// Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
+TEST_F(PerPageChoices, WithoutPermissionTheEntriesAndTheirTabTextCanBeLookedThrough) {
+    sheet_.DenyPermission();
+    Run([](DialogUser perPage) {
+        ASSERT_TRUE(perPage.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_FALSE(perPage.IsEnabled(IDC_PP_PAGES) || perPage.IsEnabled(IDC_PP_OPTION) ||
+                     perPage.IsEnabled(IDC_PP_CAPTION) || perPage.IsEnabled(IDC_PP_ADD));
+        ASSERT_GE(perPage.Lines(IDC_PP_KINDS).size(), 2u);
+        const std::vector<std::wstring> firstKind = perPage.Entries(IDC_PP_OPTION);
+        perPage.Pick(IDC_PP_KINDS, 1);
+        EXPECT_NE(perPage.Entries(IDC_PP_OPTION), firstKind) << "the options of the kind picked";
+        InPopup(
+            [&] {
+                perPage.Click(IDC_PP_CAPTION_DETAILS);
+                return 0;
+            },
+            [](DialogUser text) {
+                EXPECT_FALSE(text.IsEnabled(IDC_TT_SIZE) || text.IsEnabled(IDC_TT_FACE) ||
+                             text.IsEnabled(IDC_DEFAULTS));
+                text.Click(IDCANCEL);
+            });
+        perPage.Click(IDCANCEL);
+    });
 }
 
 TEST_F(PerPageChoices, TheJobsStapleAndHolePunchAreChosenForTheEntriesThatFinishAsTheBody) {

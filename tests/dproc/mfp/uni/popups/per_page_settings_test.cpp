@@ -151,6 +151,74 @@ TEST_F(PerPageSettings, ANewTabCountDropsTheChosenTabs) {
     EXPECT_STREQ(lists_[0].pages[0].TabText.szText, L"Intro");
 }
 
+// A paper source that the model no longer offers is shown, and chosen, as the default entry's; another value that no
+// option has shows no choice. OK checks neither.
+TEST_F(PerPageSettings, AnUnofferedValueShowsAsTheDefaultOrNoneAndOkTakesIt) {
+    constexpr int kPaperSourceKind = 2;
+    constexpr int kUnknownPrintType = 99;
+    ISPerPage unknownSource = Entry(L"2", 1);
+    unknownSource.nPaperSource = 12345;
+    ISPerPage unknownType = Entry(L"3", 2);
+    unknownType.nPrintType = kUnknownPrintType;
+    lists_[0].pages = {unknownSource, unknownType};
+    const ISPerPage& defaults = model_->DefaultTabText;
+    const std::wstring shown = ui::KindOptionText(*model_, kPaperSourceKind, defaults);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(Run([](DialogUser user) {
+                  ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 2));
+                  EXPECT_EQ(user.Chosen(IDC_PP_OPTION), -1) << "the print types";
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(lists_[0].pages[1].nPrintType, kUnknownPrintType);
+
+    const INT_PTR result = Run([&](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        const auto lines = user.Lines(IDC_PP_KINDS);
+        const auto line = std::ranges::find_if(lines, [&](const std::wstring& text) { return text.ends_with(shown); });
+        ASSERT_NE(line, lines.end());
+        user.Pick(IDC_PP_KINDS, static_cast<int>(line - lines.begin()));
+        EXPECT_EQ(user.Chosen(IDC_PP_OPTION), defaults.nPaperSource);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
+// A count of sheets to insert outside its range shows, and is taken as, the least.
+TEST_F(PerPageSettings, ACountOfSheetsOutOfRangeShowsTheLeast) {
+    model_->pCapabilities->bPPS_InsertPage = 1;
+    ISPerPage entry = Entry(L"2", 1);
+    entry.nInsertPageNum = 0;
+    lists_[0].pages = {entry};
+    const INT_PTR result = Run([this](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_EQ(user.Text(IDC_PP_INSERT), L"1");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
+// The blank front sheet is marked while the pages are anything but the first alone, and only then.
+TEST_F(PerPageSettings, TheBlankFrontSheetIsMarkedWhileThePagesAreNotTheFirst) {
+    auto& types = model_->pCapabilities->pPerPageListPrintTypeList;
+    ASSERT_FALSE(types.empty());
+    types.push_back(types.front());
+    types.back().szKeyword = "PPSInsertBlankFront";
+    types.back().nValue = 4;
+    lists_[0].pages = {Entry(L"1", 1)};
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_FALSE(types.back().bMarked);
+        for (const auto& [pages, marked] : {std::pair(L"2", true), std::pair(L"1", false), std::pair(L"1-3", true)}) {
+            user.Type(IDC_PP_PAGES, pages);
+            user.Leave(IDC_PP_PAGES);
+            EXPECT_EQ(types.back().bMarked, marked) << pages;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(PerPageSettings, LeavesNothingBehind) {
     lists_[0].pages = {Entry(L"1", 1, true), Entry(L"2-4", 2)};
     ExpectNoLeaks(10, [](DialogUser user) { user.PickItem(IDC_PP_ENTRIES, 1); });

@@ -2,12 +2,15 @@
 
 #include <cstring>
 
+#include "common/model/capabilities/feature_settings.h"
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/help_topics.h"
 #include "tests/support/dialogs/scripted_checker.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -120,6 +123,66 @@ TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
         user.Click(IDOK);
     });
     EXPECT_EQ(std::tuple(settings_.nPattern, settings_.bCompositeMethod), std::tuple(uint8_t{1}, uint8_t{0}));
+}
+
+// Defaults of the second type's composition give back what the first type's would, though the page shows less.
+TEST_F(CopyProtect, DefaultsOfTheSecondTypeReachWhatItDoesNotShow) {
+    capabilities_.nCopyProtect_DlgType = 2;
+    const DocDMode defaults = settings_;
+    settings_.bCompositeMethod = defaults.bCompositeMethod ? 0 : 1;
+    settings_.nBackPattern = static_cast<uint8_t>(defaults.nBackPattern == 3 ? 4 : 3);
+    settings_.nCPE_SS_Placement = defaults.nCPE_SS_Placement ? 0 : 1;
+    settings_.nCPE_SS_Color =
+        static_cast<int16_t>(defaults.nCPE_SS_Color == kStampColorCyan ? kStampColorMagenta : kStampColorCyan);
+    settings_.nCPE_CP_Density = static_cast<int16_t>(defaults.nCPE_CP_Density + 1);
+    settings_.nCPE_CP_Contrast = static_cast<int16_t>(defaults.nCPE_CP_Contrast + 1);
+    settings_.nCPE_SS_Density = static_cast<int16_t>(defaults.nCPE_SS_Density + 1);
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        user.ShownPage().Click(IDC_DEFAULTS);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(
+        std::tuple(settings_.bCompositeMethod, settings_.nBackPattern, settings_.nCPE_SS_Placement,
+                   settings_.nCPE_SS_Color, settings_.nCPE_CP_Density, settings_.nCPE_CP_Contrast,
+                   settings_.nCPE_SS_Density),
+        std::tuple(defaults.bCompositeMethod, defaults.nBackPattern, defaults.nCPE_SS_Placement, defaults.nCPE_SS_Color,
+                   defaults.nCPE_CP_Density, defaults.nCPE_CP_Contrast, defaults.nCPE_SS_Density));
+}
+
+// Where the copy protection prints in one colour on a colour printer, its colour buttons set the density alone.
+TEST_F(CopyProtect, InOneColourTheColourButtonsSetTheDensity) {
+    const VariantSwitch colour({{"_PRP_QUALTY_MFP_C", true}});
+    for (const auto& [printing, pattern, stamp] :
+         {std::tuple(kTypeMono, L"Densi&ty...", L"Dens&ity..."), std::tuple(kTypeColor, L"Co&lor...", L"C&olor...")}) {
+        capabilities_.nCopyProtectColor = printing;
+        Run([&](DialogUser user) {
+            ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+            DialogUser method = user.ShownPage();
+            EXPECT_EQ(method.Text(IDC_CP_COLOR_EDIT), pattern);
+            EXPECT_EQ(method.Text(IDC_CP_STAMP_COLOR_EDIT), stamp);
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
+// Without permission the popups of the date format, the start number and the colours stay open to look at; they lock
+// their own controls.
+TEST_F(CopyProtect, WithoutPermissionItsPopupsCanStillBeOpened) {
+    sheet_.DenyPermission();
+    settings_.bTimeDate = 1;
+    settings_.bDistributionNumber = 1;
+    settings_.bCompositeMethod = 1;
+    Run([](DialogUser user) {
+        DialogUser items = user.ShownPage();
+        EXPECT_TRUE(items.IsEnabled(IDC_CP_DATE_TIME_FORMAT) && items.IsEnabled(IDC_CP_START_NUMBER_EDIT));
+        EXPECT_FALSE(items.IsEnabled(IDC_CP_DATE_TIME) || items.IsEnabled(IDC_STAMP) || items.IsEnabled(IDC_CP_SIZE));
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        DialogUser method = user.ShownPage();
+        EXPECT_TRUE(method.IsEnabled(IDC_CP_COLOR_EDIT));
+        EXPECT_FALSE(method.IsEnabled(IDC_CP_HIDDEN_PATTERN) || method.IsEnabled(IDC_CP_EFFECT));
+        user.Click(IDCANCEL);
+    });
 }
 
 // The driver's own copy protection, as the first sample model has it.
