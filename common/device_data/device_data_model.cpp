@@ -46,13 +46,20 @@ CDeviceDataModel::CDeviceDataModel(const DataFileReader* file, const InputTrayTa
     for (auto& [key, value] : ReadSettings(*file, "FeatureSetting")) {
         featureSettings_.emplace(std::move(key), std::move(value));
     }
-    const auto figure = FindSetting(ReadSettings(*file, "PaperSizeFigure"), "FigureType");
-    if (figure == "Printer") figureType_ = FigureType::Printer;
-    if (figure == "MFP") figureType_ = FigureType::Multifunction;
-
-    const auto device = ReadSettings(*file, "DevInfo");
-    pdlType_ = FindSetting(device, "PDLType").value_or("");
-    printableWidth_ = LeadingInt(FindSetting(device, "PrintableWidth").value_or(""));
+    // Names are matched as they are written, letter case included, here and in the device information below.
+    // The first item that names a known figure decides; one that names another is passed over.
+    for (const auto& [name, value] : ReadSettings(*file, "PaperSizeFigure")) {
+        if (name != "FigureType") continue;
+        if (value == "Printer" || value == "MFP") {
+            figureType_ = value == "MFP" ? FigureType::Multifunction : FigureType::Printer;
+            break;
+        }
+    }
+    // A later item of a name overwrites an earlier one.
+    for (const auto& [name, value] : ReadSettings(*file, "DevInfo")) {
+        if (name == "PDLType") pdlType_ = value;
+        if (name == "PrintableWidth") printableWidth_ = LeadingInt(value);
+    }
     const auto registry = ReadSettings(*file, "RegistryKeySetting", SettingLayout::Long);
     if (const Setting* vendor = FindBy(registry, &Setting::name, "VendorName")) vendorName_ = vendor->value;
     papers_ = DevicePapers(*file);

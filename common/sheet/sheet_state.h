@@ -52,6 +52,7 @@ struct SheetState {
     bool frameRepaintWanted;
     bool startupRepaintPosted;
     bool authWarningDone;
+    bool userSettingsPromptDone;
 
     // What the device told the sheet: when it opened, and whenever a page asked again. A record is the device's
     // answer as it came, valid while its flag is set.

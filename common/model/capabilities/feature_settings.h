@@ -32,6 +32,9 @@ inline constexpr int kSelectColorRadioButton = 2;
 inline constexpr int kSaveBlankPaperByDriver = 1;
 inline constexpr int kSaveBlankPaperByPrinter = 2;
 
+/// nDlg_EasySet: a favourite of the second kind chooses which groups of settings it applies.
+inline constexpr int kEasySetTypeWithOptions = 2;
+
 /// nImageCompression: 1 offers compression without reduction.
 inline constexpr int kImageCompressionWithReduction = 2;
 

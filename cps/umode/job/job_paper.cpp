@@ -48,6 +48,8 @@ bool IsPaperOverUserMaximum(const Job& job) {
 
 }  // namespace
 
+// The job's paper is found whatever its output paper is: an output paper that the model's list lacks leaves only the
+// output size unknown, and is no reason to leave the document's paper unnamed or its size out of the job.
 const PaperSizeEntry* GetJobPaperEntry(const Job& job) {
     const int own = job.settings.nPaperSize;
     const int named = IsUserPaperCode(own) ? kPaperUser : job.devMode ? job.devMode->dmPaperSize : own;

@@ -57,6 +57,31 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
     }
 }
 
+TEST(DeviceData, TheFigureAndTheDeviceInformationAreNamedExactly) {
+    const struct {
+        std::vector<Setting> figure, device;
+        FigureType figureType;
+        std::string_view pdlType;
+    } cases[] = {
+        {{{"FigureType", "MFP"}, {"FigureType", "Printer"}},
+         {{"PDLType", "PS"}, {"PDLType", "PCL"}},
+         FigureType::Multifunction,
+         "PCL"},
+        {{{"FigureType", "Other"}, {"FigureType", "Printer"}},
+         {{"PDLType", "PS"}, {"pdltype", "PCL"}},
+         FigureType::Printer,
+         "PS"},
+        {{{"figuretype", "MFP"}, {"FigureType", "mfp"}}, {{"PDLTYPE", "PS"}}, FigureType::Unknown, ""},
+    };
+    for (const auto& [figure, device, figureType, pdlType] : cases) {
+        DataFileBuilder builder;
+        builder.Settings("PaperSizeFigure", figure).Settings("DevInfo", device);
+        const Device model(builder);
+        EXPECT_EQ(model.data.GetFigureType(), figureType) << pdlType;
+        EXPECT_EQ(model.data.GetPdlType(), pdlType);
+    }
+}
+
 TEST(DeviceData, RangesComeInTheUnitsOfTheTicket) {
     DataFileBuilder builder;
     builder.Settings("FeatureSetting", {{"WatermarkColor", "TypeMono"}})

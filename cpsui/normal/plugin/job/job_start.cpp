@@ -110,6 +110,9 @@ bool JobStart::CheckDevice() {
     if (!IsPrinted()) return true;
     if (!SIBLING_EXPORT(Sibling::Device, Bidi_PrintStart_GetEncryptionKey)) return false;
     authentication_ = check.Run();
+    // The key that the check has just agreed with the device, for the commands that say who prints. A secure print
+    // without authentication leaves none: the rendering library then encrypts its password with the model's built-in
+    // key, and on a model without an encryption key it reads no key at all.
     if (authentication_ == Answer::Accepted && IsUserAuthOrAccountTrackOn(printer_)) {
         WriteEncryptionKeyInfo(UserKey(), printer_.devOption);
     }

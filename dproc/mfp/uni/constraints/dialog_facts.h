@@ -48,6 +48,7 @@ struct EditedList {
     struct Selection {
         bool shared = false;
         bool predefined = false;  ///< it comes with the model, and has a key
+        bool factory = false;     ///< a favourite that the model's presets put into the printer's list
     };
 
     size_t ownCount = 0;

@@ -161,6 +161,9 @@ void ListResolutions(const std::vector<const ResolutionEntry*>& resolutions, Con
         refusal.AddFormatted(kResolutionFormat, {resolution->szText.c_str()});
 }
 
+// Only for a form that its list offers without having listed it: the form lists list every form that they show, so a
+// form chosen from them never refuses here, whatever its class; a dialog that offers a form it cannot print names
+// the form's class in its facts.
 void CheckFormResolution(const Pass& pass, ConstraintMessage& refusal) {
     const bool formChosen = pass.changedId == control::kOverlayForms || pass.changedId == control::kOverlayFormsOfPopup;
     if (!pass.roles.hostOverlays || !formChosen || !pass.facts.unusableFormClass) return;

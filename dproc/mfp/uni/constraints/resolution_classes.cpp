@@ -50,9 +50,7 @@ ResolutionClass GetFormResolutionClass(std::string_view formType, int dotsPerInc
 
 bool IsFormResolutionMatching(const ModelCapabilities& capabilities, const DocDMode& settings,
                               std::string_view formType, int dotsPerInch) {
-    // A form of vector graphics prints at any resolution.
-    const ResolutionClass formClass = GetFormResolutionClass(formType, dotsPerInch);
-    return formClass == None || GetSelectedResolutionClass(capabilities, settings) == formClass;
+    return GetSelectedResolutionClass(capabilities, settings) == GetFormResolutionClass(formType, dotsPerInch);
 }
 
 std::vector<const ResolutionEntry*> ListResolutionsOfClass(const ModelCapabilities& capabilities,

@@ -20,7 +20,8 @@ ResolutionClass GetSelectedResolutionClass(const ModelCapabilities& capabilities
 /// By the tag of the form's header. The forms that this driver writes are vector graphics, and have no class.
 ResolutionClass GetFormResolutionClass(std::string_view formType, int dotsPerInch);
 
-/// A form without a class matches every resolution.
+/// The classes are the same: so a form without a class goes with a resolution without one, such as 300 dpi, and with
+/// no other.
 bool IsFormResolutionMatching(const ModelCapabilities& capabilities, const DocDMode& settings,
                               std::string_view formType, int dotsPerInch);
 

@@ -14,6 +14,7 @@
 #include "common/model/resource_libraries.h"
 #include "common/stores/form_list_store.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "platform/os_version.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/form_file.h"
@@ -178,6 +179,8 @@ std::wstring BuildFormFileFilter() {
     return filter;
 }
 
+// A file that is there already is only opened: created anew and deleted on close, as a new one is, it would be lost
+// before the job that is to write the form over it has even started.
 bool CanCreateFile(const std::wstring& path) {
     constexpr DWORD kAnyShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const UniqueHandle existing(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kAnyShare, nullptr,
@@ -197,7 +200,8 @@ bool ChooseFormFile(FormFileRequest& request, HANDLE printer, const FileDialog& 
     const std::wstring extension(ModelTexts::szFormFileExt);
     const bool opening = request.mode == FormFileMode::Open;
     OPENFILENAMEW dialog{
-        .lStructSize = sizeof(OPENFILENAMEW),
+        // Systems before Windows 2000 know the record without its last three members only.
+        .lStructSize = QueryOsVersion().major < 5 ? OPENFILENAME_SIZE_VERSION_400W : sizeof(OPENFILENAMEW),
         .hwndOwner = request.owner,
         .hInstance = reinterpret_cast<HINSTANCE>(GetDialogResourceModule()),
         .lpstrFilter = filter.c_str(),

@@ -3,10 +3,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.h"
+#include "common/cipher/text_cipher.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
+#include "common/stores/fix_setting_list.h"
 #include "dproc/mfp/uni/constraints/custom_media.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
+#include "dproc/mfp/uni/popups/user_settings.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "platform/host_process.h"
 #include "platform/os_version.h"
 #include "platform/spooler.h"
@@ -69,10 +75,44 @@ void WarnOfMissingUser(Dialog& page) {
     ShowMessageBoxById(page.Window(), kWarningCaption, kUserNameMissing, 0, MB_ICONWARNING);
 }
 
+// What a printer that asks for the user settings before a job needs at once, unless it asks when each job starts: the
+// ID and password of the secure print that it enforces, or a box number that the model's rule takes.
+bool LacksUserSettingsAtStart(Dialog& page) {
+    const DocDMode& settings = page.Settings();
+    const DevOption& options = page.DeviceOptions();
+    if (!page.Capabilities().bPopupUserSettingDlg || HasApplyRequest(settings)) return false;
+    const bool securePrintEnforced =
+        IsFixSecurePrintWithFreeOutput(page.Capabilities(), options, *page.Model().pDeviceOptions,
+                                       LoadSheetLists(page.Context()).fixed) &&
+        options.PopupUserSettingDlg == 0;
+    const auto lacksPassword = [&] { return TextCipher(page.Printer()).GetPassword(settings.SecPassword).empty(); };
+    if (securePrintEnforced &&
+        (settings.SecurePrintId[0] == 0 || (options.SecurePrintModeChoice == 1 && lacksPassword()))) {
+        return true;
+    }
+    return IsBoxOutput(settings.nOutputMethod) &&
+           !CheckTextLimitByName("BoxNum", TextOf(settings.BoxNum), std::size(settings.BoxNum));
+}
+
+void PromptForUserSettings(Dialog& page) {
+    SheetState& sheet = page.Sheet();
+    if (std::exchange(sheet.userSettingsPromptDone, true) || !IsUiVariantKey("_PRP_CONFIG_TYPE2") ||
+        IsUiVariantKey("_DLG_USRSET_DISABLE") || !LacksUserSettingsAtStart(page)) {
+        return;
+    }
+    // The popup's hint tells that the sheet asks as it opens.
+    sheet.userSettingReason = UserSettingReason::SecurePrintIncomplete;
+    const bool given =
+        page.OpenPopup(IsUiVariantKey("_DLG_USRSET_TYPE1") ? OpenUserSettingJobNameDlg : OpenUserSettingDlgT2);
+    sheet.userSettingReason = UserSettingReason::Requested;
+    if (given) page.MarkChanged();
+}
+
 void PageStartup(Dialog& page) {
     SheetState& sheet = page.Sheet();
     ShowPendingChangeNotices(page);
     if (!std::exchange(sheet.startupRepaintPosted, true)) PostMessageW(page.Window(), kRedrawSheetFrame, 0, 0);
+    PromptForUserSettings(page);
     if (!std::exchange(sheet.authWarningDone, true)) WarnOfMissingUser(page);
     if (page.Capabilities().bCustomMediaType) ApplyCustomMediaNames(page.Model(), page.DeviceOptions());
     page.Settings().dwApplyRequest1 = 0;

@@ -13,7 +13,8 @@ bool HasApplyRequest(const DocDMode& settings);
 // Obeys that request: shrinks the sheet and presses its OK button.
 void AutoApplyOnInit(Dialog& page);
 
-// At WM_INITDIALOG tells of settings that had to be dropped and of a missing user name, and ends the apply request.
+// At WM_INITDIALOG tells of settings that had to be dropped, asks for the user settings that the printer needs before
+// any job, tells of a missing user name, and ends the apply request.
 void CommonPageHook(Dialog& page, UINT message);
 
 }  // namespace orbelis::ui

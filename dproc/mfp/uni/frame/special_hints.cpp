@@ -8,9 +8,12 @@
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "common/stores/custom_paper_store.h"
+#include "dproc/mfp/uni/constraints/dialog_facts.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/easy_set.h"
 
 namespace orbelis::ui {
 namespace {
@@ -69,6 +72,26 @@ bool HasResidentProfiles(const PageContext* context) {
     return context && std::ranges::any_of(SheetLocal<SheetLists>(context).profiles, isFilled);
 }
 
+// Why the selected favourite cannot be changed, or what may be done with its name; and that a name is needed.
+Lines FavouriteLines(const HintSource& source) {
+    const std::optional<EditedList>& list = WindowLocal<DialogFacts>(source.dialog).list;
+    const bool unnamed = DlgItemText(source.dialog, IDC_EASYSET_NAME).empty();
+    Lines lines;
+    if (list && list->selection) {
+        const EditedList::Selection& selected = *list->selection;
+        const bool administers = GetHostEnvironment(source.context).administrator;
+        if (administers && selected.factory) {
+            lines.push_back(33);
+        } else if (!administers && (selected.factory || selected.shared)) {
+            lines.push_back(34);
+        } else if (source.capabilities.nDlg_EasySet == kEasySetTypeWithOptions && !unnamed) {
+            lines.push_back(36);
+        }
+    }
+    if (unnamed) lines.push_back(35);
+    return lines;
+}
+
 bool AuthenticatesUsers(const HintSource& source) {
     return source.capabilities.bUserAuthentication &&
            !IsDeviceOptionValue(source.devOption, *source.model.pDeviceOptions, "DevUserAuthentication",
@@ -101,6 +124,7 @@ Lines LinesOfPage(const HintSource& source, int pageId) {
         }
         case IDH_CUSTOM_PAPER_LIST:
             return If(CustomPaperCount(source) < kMaxCustomPapers - size_t{IsMfpVariant()}, {290});
+        case IDD_EDIT_EASY_SET: return FavouriteLines(source);
         case IDD_USER_SETTING: return If(!userSettingsT1, {ByReason(source, 56, 57, 58)});
         case IDD_USER_SETTING_T1: return If(userSettingsT1, {ByReason(source, 51, 12, 50)});
         case IDD_USER_SECURITY: return If(!userSettingsT1 && configT2, {54, 55});

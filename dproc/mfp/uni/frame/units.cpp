@@ -94,11 +94,17 @@ ValueRange ConvertRange(ValueRange range, Unit from, Unit to) {
 
 std::wstring FormatValueByUnit(int value, Unit from, Unit to) {
     if (IsLength(from) != IsLength(to)) return {};
-    const auto convert = [](int length, Unit source, Unit target) {
+    // The bound that an edit is clamped to, as the other libraries write it: a step that is not an exact multiple adds
+    // half the divisor, but into and out of thousandths of an inch, and divides the signed value, truncating toward
+    // zero. So the least of a range below zero, such as an image shift's, is not pushed further out than it is.
+    const auto convert = [](int64_t length, Unit source, Unit target) {
+        const int size = FactsOf(source).size, divisor = FactsOf(target).size;
+        if (size % divisor == 0) return length * (size / divisor);
         const bool mils = source == Unit::ThousandthInch || target == Unit::ThousandthInch;
-        return ConvertRangeValue(length, source, target, mils ? Rounding::Down : Rounding::Nearest);
+        return (length * size + (mils ? 0 : divisor / 2)) / divisor;
     };
-    return FormatValue(convert(convert(value, from, Unit::TenthMm), Unit::TenthMm, to), to);
+    if (!IsLength(from)) return FormatValue(value, to);
+    return FormatValue(Saturate(convert(convert(value, from, Unit::TenthMm), Unit::TenthMm, to)), to);
 }
 
 }  // namespace orbelis::ui

@@ -22,6 +22,12 @@ constexpr int kPageMarginPoints = 10;
 constexpr int kTileGap = 20;
 constexpr COLORREF kGrey = RGB(0x80, 0x80, 0x80);
 
+// How a background watermark is drawn: halfway to white.
+COLORREF Lightened(COLORREF colour) {
+    const auto lighten = [](int component) { return static_cast<BYTE>(component * 5 / 10 + 125); };
+    return RGB(lighten(GetRValue(colour)), lighten(GetGValue(colour)), lighten(GetBValue(colour)));
+}
+
 bool IsGrey(const DocDMode& settings) {
     return settings.nColorMode == 1 || IsUiVariantKey("_PRP_QUALTY_MFP_M");
 }
@@ -189,11 +195,9 @@ Owner<HPALETTE, DeleteObject> CreatePreviewPalette(HDC screen, COLORREF colour) 
     const auto entry = [](COLORREF value) {
         return PALETTEENTRY{GetRValue(value), GetGValue(value), GetBValue(value), 0};
     };
-    const COLORREF lightened =
-        RGB(GetRValue(colour) * 5 / 10 + 125, GetGValue(colour) * 5 / 10 + 125, GetBValue(colour) * 5 / 10 + 125);
     palette.entries[kSystemEntries] = entry(RGB(255, 255, 255));
     palette.entries[kSystemEntries + 1] = entry(colour);
-    palette.entries[kSystemEntries + 2] = entry(lightened);
+    palette.entries[kSystemEntries + 2] = entry(Lightened(colour));
     return Owner<HPALETTE, DeleteObject>(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&palette)));
 }
 
@@ -255,12 +259,11 @@ void SetWatermarkPreviewY(WatermarkPreview* preview, int y) {
 }
 
 COLORREF WatermarkTextColour(COLORREF colour, const DocDMode& settings) {
-    int red = GetRValue(colour), green = GetGValue(colour), blue = GetBValue(colour);
-    if (settings.WmkInfo.bBkGrnd) {
-        for (int* component : {&red, &green, &blue}) *component = *component * 5 / 10 + 125;
-    }
-    if (IsGrey(settings)) red = green = blue = (green * 59 + blue * 11 + red * 30) / 100;
-    return RGB(red, green, blue);
+    if (settings.WmkInfo.bBkGrnd) colour = Lightened(colour);
+    if (!IsGrey(settings)) return colour;
+    const BYTE grey =
+        static_cast<BYTE>((GetGValue(colour) * 59 + GetBValue(colour) * 11 + GetRValue(colour) * 30) / 100);
+    return RGB(grey, grey, grey);
 }
 
 void PaintWatermarkPreview(WatermarkPreview& preview, HDC dc, const RECT& area, const DocDMode& settings) {

@@ -106,8 +106,9 @@ void PublishFacts(Dialog& dialog) {
     const EditorEntry* entry = Current(dialog);
     EditedList facts{.ownCount = CountStored(dialog, true), .sharedCount = CountStored(dialog, false)};
     if (entry)
-        facts.selection =
-            EditedList::Selection{.shared = !entry->preset.perUser, .predefined = entry->preset.isDefault};
+        facts.selection = EditedList::Selection{.shared = !entry->preset.perUser,
+                                                .predefined = entry->preset.isDefault,
+                                                .factory = entry->preset.header.defaultPreset != 0};
     dialog.Local<DialogFacts>().list = facts;
 }
 

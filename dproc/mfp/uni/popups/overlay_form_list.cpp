@@ -178,10 +178,10 @@ std::wstring PathAt(Dialog& dialog, int position) {
 // A form is printed only at a resolution of its own class: a choice whose form went takes the first form of the
 // settings' class, and there may be none.
 int16_t FirstFormOfSettingsClass(Dialog& dialog) {
-    const ResolutionClass wanted = GetSelectedResolutionClass(dialog.Capabilities(), dialog.Settings());
     for (int position = 0; position < OverlayFormCount(dialog); ++position) {
         const FormFileHeader& header = OverlayFormAt(dialog, position)->header;
-        if (GetFormResolutionClass(std::string_view(header.magic, sizeof header.magic), 0) == wanted) {
+        const std::string_view formType(header.magic, sizeof header.magic);
+        if (IsFormResolutionMatching(dialog.Capabilities(), dialog.Settings(), formType, 0)) {
             return static_cast<int16_t>(position);
         }
     }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr size_t kNameLimit = 30;
 constexpr size_t kCommentLimit = 255;
-constexpr int kEasySetTypeWithOptions = 2;
 
 // Of MessageStr
 constexpr int kNameMissingHead = 3;

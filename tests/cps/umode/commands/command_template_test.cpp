@@ -130,9 +130,12 @@ TEST_F(CommandTemplateTest, OverlongTemplatesAreCut) {
 }
 
 TEST_F(CommandTemplateTest, PlaceholdersGiveTheSettings) {
+    constexpr int kPaperNotInTheModel = 99;
     const std::tuple<std::string, Changes, std::string_view> cases[] = {
         {"OutPaperSize", {{F(nPaperSize), kPaperA3}}, "psk:ISOA3"},
         {"MediaSizeHeight", {{F(nPaperSize), kPaperA3}}, "420000"},
+        {"OutPaperSize", {{F(nPaperSize), kPaperA3}, {F(nOutPaperSize), kPaperNotInTheModel}}, "psk:ISOA3"},
+        {"MediaSizeHeight", {{F(nPaperSize), kPaperA3}, {F(nOutPaperSize), kPaperNotInTheModel}}, "420000"},
         {"CustomPaperWidthI", {{F(nOutPaperSize), kPaperA4}}, "826800"},
         {"CustomPaperWidthI", {{F(nOutPaperSize), kPaperUser}, {F(sizOutUserDefPaperMM.cx), 1}}, "354300"},
         {"FrontCoverTray", {{F(nFrontCoverTray), kTraySameAsBody}, {F(nDefaultSource), kTray3}}, "qv:Tray3"},

@@ -144,6 +144,13 @@ TEST_F(WrittenTicket, ThePerPageListComesFromTheUsersStore) {
     const std::string entry = "JobQVdmPerPageSettingListElement";
     EXPECT_EQ(ticket.ReadParameterValue(entry + "2PageNumberText"), L"3,5-6");
     EXPECT_EQ(ticket.ReadParameterValue(entry + "2TabText"), L"One\n<Two>");
+    // An entry's pages are written even when it has none; a tab's text only when it has one.
+    const auto parameterOf = [&](const std::string& name) {
+        return ticket.Find(plugin::ElementKind::ParameterInit,
+                           ticket.PrivateName(entry + name, plugin::kParameterSuffix));
+    };
+    EXPECT_NE(parameterOf("1PageNumberText"), nullptr);
+    EXPECT_EQ(parameterOf("1TabText"), nullptr);
     EXPECT_EQ(ticket.ReadSelectedOption(entry + "2Tray"), "TRAY3");
     EXPECT_EQ(PropertyOf(ticket, entry + "2TabTextFontColor", "B"), "128");
     EXPECT_EQ(PropertyOf(ticket, entry + "2TabTextFontName", "Text"), "Arial");

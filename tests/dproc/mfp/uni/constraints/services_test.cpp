@@ -71,9 +71,12 @@ TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
     settings.byResolution = 3;
     EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO1", 1200));
     EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO2", 600));
-    EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO3", 0));
+    EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO3", 0));  // a form without a class
     settings.byResolution = 1;
+    EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO3", 0));
+    settings.byResolution = 2;  // a resolution without a class
     EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO3", 0));
+    EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO1", 600));
 }
 
 TEST(DownloadManager, IsFoundWhereTheSystemSaysItIs) {

@@ -71,7 +71,24 @@ TEST(Units, ParseAsFarAsTheTextIsANumber) {
     for (const auto& [unit, text, value] : cases) EXPECT_EQ(ParseValueByUnit(unit, text), value);
     EXPECT_EQ(FormatValue(-5, TenthMm), L"-0.5");
     EXPECT_EQ(FormatValue(12003, ThousandthInch), L"12.003");
-    EXPECT_EQ(FormatValueByUnit(2100, TenthMm, ThousandthInch), L"8.267");
+}
+
+TEST(Units, AClampedBoundIsWrittenByWayOfTenthsOfAMillimetre) {
+    const std::tuple<int, Unit, Unit, const wchar_t*> cases[] = {
+        {2100, TenthMm, ThousandthInch, L"8.267"},
+        {-50, TenthMm, ThousandthInch, L"-0.196"},  // cut toward zero, inside a least bound of -5 mm
+        {-1, ThousandthInch, TenthMm, L"0.0"},
+        {-1, HundredthInch, TenthMm, L"-0.2"},
+        {50, TenthMm, HundredthInch, L"0.20"},
+        {-50, TenthMm, HundredthInch, L"-0.19"},
+        {-7, TenthMm, TenthMm, L"-0.7"},
+        {-3, Millimetre, TenthMm, L"-3.0"},
+        {-12, Plain, Plain, L"-12"},
+        {5, Plain, TenthMm, L""},
+        {5, TenthMm, Plain, L""},
+    };
+    for (const auto& [value, from, to, text] : cases)
+        EXPECT_EQ(FormatValueByUnit(value, from, to), text) << value << " from " << int(from) << " to " << int(to);
 }
 
 TEST(Units, AConvertedRangeAdmitsNothingMore) {

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "base/text.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/settings/easy_set_list.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
@@ -110,6 +111,31 @@ TEST_F(EditEasySet, ANameIsUniqueInItsStoreAndTheDefaultOneStaysAsItIs) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_THAT(Stored(), ElementsAre(L"Draft/user 2"));
+}
+
+// The hint says why the selected favourite stays as it is, and that a favourite needs a name.
+TEST_F(EditEasySet, TheHintTellsWhatTheSelectedFavouriteAllows) {
+    for (const auto& [number, text] :
+         {std::pair{33, L"Fixed"}, {34, L"Administrators only"}, {35, L"Unnamed"}, {36, L"Named"}})
+        model_->texts.HintStr.Set(number, text);
+    model_->pCapabilities->nDlg_EasySet = kEasySetTypeWithOptions;
+    const auto hintOf = [](const DialogUser& user, int line) {
+        user.Pick(IDC_EASYSET_LIST, line);
+        return user.Text(IDC_HINT_TEXT);
+    };
+    Run([&](DialogUser user) {
+        EXPECT_EQ(hintOf(user, 0), L"Fixed");  // the default one, which comes with the model
+        EXPECT_EQ(hintOf(user, 2), L"Named");
+        user.Type(IDC_EASYSET_NAME, L"");
+        EXPECT_EQ(user.Text(IDC_HINT_TEXT), L"Unnamed");
+        user.Click(IDCANCEL);
+    });
+    ui::GetHostEnvironment(sheet_.Context()).administrator = false;
+    Run([&](DialogUser user) {
+        EXPECT_EQ(hintOf(user, 0), L"Administrators only");
+        EXPECT_EQ(hintOf(user, 1), L"Named");  // the user's own
+        user.Click(IDCANCEL);
+    });
 }
 
 // Every tab of the summary has rows; the last two end with their lists under separators.

@@ -1,3 +1,4 @@
+#include "common/stores/dev_option_store.h"
 #include "resources/dialogs/custom_size.h"
 #include "resources/dialogs/media_type.h"
 #include "resources/dialogs/user_setting.h"
@@ -136,6 +137,27 @@ TEST_F(BasicTab, OffersEveryOutputMethodAndAsksForWhatItNeeds) {
     page.Choose(IDC_OUTPUT_METHOD, before);
     page.Choose(IDC_OUTPUT_METHOD, kOutputSaveInBox);
     EXPECT_EQ(Settings().nOutputMethod, kOutputSaveInBox);
+}
+
+// A printer that enforces secure print, and leaves it to the sheet to ask, asks for a missing ID as the sheet opens.
+TEST_F(BasicTab, AnEnforcedSecurePrintAsksForItsIdAsTheSheetOpens) {
+    DevOption options = ReadDevOptionRecord(printer_.Handle()).value();
+    options.FixSecurePrint = 1;
+    options.PopupUserSettingDlg = 0;
+    ASSERT_TRUE(WriteDevOptionRecord(printer_.Handle(), options));
+    Input().nOutputMethod = kOutputSecurePrint;
+    int asked = 0;
+    std::optional<DialogUser> page;
+    Within([&] { page.emplace(Open(kBasicTab)); },
+           [&](DialogUser popup) {
+               ++asked;
+               popup.Type(IDC_USER_SECURE_ID, L"8642");
+               popup.Type(IDC_USER_PASSWORD, L"Open-Sesame");
+               popup.Click(IDOK);
+           });
+    EXPECT_EQ(asked, 1);
+    EXPECT_STREQ(Settings().SecurePrintId, L"8642");
+    EXPECT_TRUE(Press(PSBTN_OK));
 }
 
 TEST_F(BasicTab, ACustomSizeIsCheckedAndSurvivesAChangeOfUnit) {
