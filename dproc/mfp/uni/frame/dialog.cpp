@@ -128,10 +128,6 @@ const RecordCopy& Dialog::Defaults() {
     return *defaults_;
 }
 
-int Dialog::HookId() const {
-    return descriptor_.hookId ? descriptor_.hookId : descriptor_.id;
-}
-
 const std::wstring& Dialog::Text(std::string_view key) const {
     const std::wstring& own = TextOf(descriptor_, key);
     if (!own.empty()) return own;

@@ -83,8 +83,6 @@ public:
     bool IsHosted() const { return !descriptor_.hostedFrom.empty(); }
     HWND SheetWindow() const;
 
-    // The id under which the device library's hook knows the dialog.
-    int HookId() const;
     bool MayChange() const;
 
     // Whether a user without permission is kept from this control now; see DialogDescriptor::locked.

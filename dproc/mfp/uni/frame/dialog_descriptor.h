@@ -104,13 +104,15 @@ struct PageHabits {
     bool destroyAnswer = false;  // what the page answers to WM_DESTROY
 };
 
+inline constexpr int kNotHooked = -1;
+
 // The help of the Defaults button, where a dialog gives it none of its own.
 inline constexpr int kDefaultsHelpTopic = 9510;
 
 struct DialogDescriptor {
     DialogKind kind = DialogKind::Popup;
     int id = 0;      // of the template, the hints and the device library's hook
-    int hookId = 0;  // for the device library's hook, where it is not `id`
+    int hookId = 0;  // for the device library's hook, where it is not `id`; kNotHooked for a dialog that it never sees
 
     std::string_view texts;         // section of the data file
     std::string_view caption = {};  // its key there, where that is not the section's name
@@ -166,6 +168,9 @@ struct DialogDescriptor {
     // disabled, and so is the spinner of a listed edit. The rest stays usable, to look at
     // settings with. Without a list, the controls of every row that is not NeverLocked, and Defaults.
     std::optional<std::vector<int>> locked = {};
+
+    // The id under which the device library's hook knows the dialog.
+    int DeviceHookId() const { return hookId ? hookId : id; }
 
     // The dialog's own rows, then those of its panes.
     std::vector<const Row*> AllRows() const;

@@ -34,7 +34,7 @@ struct DeviceHooks {
 
 std::optional<INT_PTR> AskDeviceLibrary(int dialogId, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto hook = CurrentModel().State<DeviceHooks>().dialogProc;
-    if (!hook) return std::nullopt;
+    if (!hook || dialogId == kNotHooked) return std::nullopt;
     BOOL handled = FALSE;
     const INT_PTR result = hook(dialogId, window, message, wParam, lParam, &handled);
     return handled ? std::optional(result) : std::nullopt;
@@ -207,7 +207,7 @@ Dialog* Initialise(const DialogDescriptor& descriptor, HWND window, LPARAM param
 }
 
 INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const int hookId = descriptor.hookId ? descriptor.hookId : descriptor.id;
+    const int hookId = descriptor.DeviceHookId();
     // A popup offers every message to the device library first; a page after its own hooks and those of its panes.
     const bool deviceFirst = !IsPageKind(descriptor.kind);
     if (deviceFirst) {
@@ -228,7 +228,7 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
         if (pane->hook) pane->hook(*dialog, message, wParam, lParam);
     }
     if (!deviceFirst) {
-        if (const auto result = AskDeviceLibrary(dialog->HookId(), window, message, wParam, lParam)) return *result;
+        if (const auto result = AskDeviceLibrary(hookId, window, message, wParam, lParam)) return *result;
     }
     if (descriptor.extendedCombos) ComboExtendedUiHook(window, message, wParam, lParam);
     if (dialog->IsPage() && descriptor.page.commonHook) CommonPageHook(*dialog, message);

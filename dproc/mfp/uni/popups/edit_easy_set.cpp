@@ -438,6 +438,7 @@ std::optional<INT_PTR> OnEditorMessage(Dialog& dialog, UINT message, WPARAM, LPA
 const DialogDescriptor& EditEasySetPopup() {
     static const DialogDescriptor popup{
         .id = IDD_EDIT_EASY_SET,
+        .hookId = kNotHooked,
         .texts = "Dlg_EditEasySet",
         .helpTopic = 9645,
         .rows =

@@ -3,10 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/fonts.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/fonts.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/printer/test_printer.h"
 #include "tests/support/siblings/sibling_doubles.h"
 
 namespace orbelis::test {
@@ -15,8 +17,9 @@ namespace {
 constexpr UINT kHookLineHeight = 41;
 
 struct HookRecord {
-    std::vector<std::pair<UINT, WPARAM>> messages;
-    LONG_PTR contextAtInit = -1;  // the popup's DWLP_USER when the hook saw WM_INITDIALOG
+    std::vector<DWORD> dialogs;                     // of every message
+    std::vector<std::pair<UINT, WPARAM>> messages;  // of the fonts popup
+    LONG_PTR contextAtInit = -1;                    // the popup's DWLP_USER when the hook saw WM_INITDIALOG
 };
 
 HookRecord record;
@@ -24,6 +27,7 @@ HookRecord record;
 // Sees everything, and answers the measuring of the substitution lines itself.
 INT_PTR WINAPI DeviceHook(DWORD dialogId, HWND window, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
     *handled = FALSE;
+    record.dialogs.push_back(dialogId);
     if (dialogId != IDD_FONTS) return 0;
     record.messages.emplace_back(message, wParam);
     if (message == WM_INITDIALOG) record.contextAtInit = GetWindowLongPtrW(window, DWLP_USER);
@@ -55,6 +59,18 @@ TEST_F(DeviceHookOfAPopup, ComesFirstForEveryMessageAndOnlyOnce) {
     EXPECT_EQ(record.contextAtInit, 0) << "before the popup keeps its context";
     EXPECT_EQ(lineHeight, kHookLineHeight) << "what the hook answers, the popup does not answer again";
     EXPECT_EQ(std::ranges::count(record.messages, std::pair<UINT, WPARAM>(WM_COMMAND, IDCANCEL)), 1);
+}
+
+// The favourites editor is never offered to the device library.
+TEST_F(DeviceHookOfAPopup, NeverSeesTheFavouritesEditor) {
+    const TestPrinter printer;
+    TestSheet sheet(printer.Handle());
+    const ui::SheetUse use(*sheet.Context());
+    InPopup([&] { return ui::OpenEditEasySetDlg(nullptr, sheet.Context()); },
+            [](DialogUser user) { user.Click(IDCANCEL); });
+    Run([](DialogUser user) { user.Click(IDCANCEL); });
+    EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_EDIT_EASY_SET}), 0);
+    EXPECT_GT(std::ranges::count(record.dialogs, DWORD{IDD_FONTS}), 0) << "as the popups that it is offered";
 }
 
 }  // namespace
