@@ -62,17 +62,9 @@ int RefreshSheetDeviceInfo(DeviceRoad& road, const char* address, const std::str
     const bool external = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine);
     PrepareSheetUserSettings(printer, sheet, settings, devOption, external);
     const bool asDriver = road.ReadsAsDriver(session);
-    if (!asDriver) {
-        const SettingsLogin login{.printer = printer,
-                                  .capabilities = &model.capabilities,
-                                  .options = &model.options,
-                                  .current = &devOption,
-                                  .settings = &settings,
-                                  .interim = external,
-                                  .useEngine = useEngine};
-        // Only a login that the device accepted lets the sheet read it; without one it fetches nothing.
-        if (OAPISessionLoginFromSettings(0, session, login) != 0) return 1;
-    }
+    // Only a login that the device accepted lets the sheet read it; without one it fetches nothing.
+    if (!asDriver && OAPISessionLoginFromSettings(0, session, ModelLogin(printer, devOption, settings, useEngine)) != 0)
+        return 1;
     static_assert(sizeof sheet.headerFooter == kCachedHeaderFooter.payloadSize &&
                   sizeof sheet.overlayList == kCachedOverlay.payloadSize);
     struct Record {

@@ -189,19 +189,12 @@ public:
             }
             return 1;
         }
-        const std::optional<int> login = OAPISessionLoginFromSettings(
-            0, *session_,
-            {.printer = printer_,
-             .capabilities = &model_.capabilities,
-             .options = &model_.options,
-             .current = &devOption_,
-             .settings = &settings_,
-             .interim = IsExtServerAuthOn(model_.capabilities, devOption_, model_.options, useEngine),
-             .useEngine = useEngine,
-             .simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_)});
-        if (login == 0) {
+        SettingsLogin login = ModelLogin(printer_, devOption_, settings_, useEngine);
+        login.simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_);
+        const std::optional<int> result = OAPISessionLoginFromSettings(0, *session_, login);
+        if (result == 0) {
             record_.encryptionSettingRead = SessionGetEncryptionSetting(*session_, setting);
-        } else if (login) {
+        } else if (result) {
             Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
         }
         return 1;
