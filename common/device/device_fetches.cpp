@@ -148,19 +148,6 @@ private:
     UniqueSession session_;
 };
 
-/// The sheet's copy of the driver's access text, wiped when it goes.
-class SheetAccessText {
-public:
-    explicit SheetAccessText(const SheetState* sheet) : text_(sheet ? DriverAccessText(*sheet) : std::string()) {}
-    SheetAccessText(const SheetAccessText&) = delete;
-    SheetAccessText& operator=(const SheetAccessText&) = delete;
-    ~SheetAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
-    const std::string& Get() const { return text_; }
-
-private:
-    std::string text_;
-};
-
 }  // namespace
 
 bool WantsDeviceHeaderFooter(const DocDMode& settings) {

@@ -110,9 +110,8 @@ int DocumentSheetsInit(DeviceRoad& road, SheetState& sheet, HANDLE printer, cons
     if (const int code = road.Acquire(RoadAcquisition::Sheets, address, printerName, usb != 0, devOption)) return code;
     const CheckModel model;
     if (!usb && GetDeviceOAPIVersion(model.capabilities, devOption, model.options) != 0) {
-        std::string accessText = DriverAccessText(sheet);
-        RefreshSheetDeviceInfo(road, address, accessText, printer, devOption, sheet, settings, view);
-        SecureZeroMemory(accessText.data(), accessText.size());
+        const SheetAccessText accessText(&sheet);
+        RefreshSheetDeviceInfo(road, address, accessText.Get(), printer, devOption, sheet, settings, view);
     }
     return kCurrent;
 }
