@@ -20,7 +20,8 @@
 // session where there is one. Nothing is shown: the check turns the answers into its messages.
 //
 // Adding a device check: write it once, over DeviceRoad&, beside the checks of its kind (print_start_checks.cpp for a
-// job's start, device_fetches.cpp for a page); give each name that callers bind a one-line entry point that passes
+// job's start, device_fetches.cpp for a page, document_event.cpp and sheet_refresh.cpp for the printer event, the
+// sheets and the Basic tab); give each name that callers bind a one-line entry point that passes
 // MakeRoad's road or a WebRoad/CacheRoad; and, only if the two roads differ in a step that no member below covers, add
 // one member here and its two implementations (web_road.cpp, cache_road.cpp).
 #pragma once
