@@ -133,8 +133,8 @@ public:
     /// know before it asks; the cache road knows what the device library last said of the device's job key.
     virtual bool WantsVerifiedJobKey() const = 0;
     virtual bool WantsJobKey(const DevOption& devOption) const = 0;
-    /// Whether the printer event reads the job key: the cache road knows from its acquisition whether the device
-    /// hands one out.
+    /// Whether the device hands out a job key, for the printer event and the Device Options tab to read: the web road
+    /// does not know before it asks; the cache road knows from its acquisition.
     virtual bool OffersJobKey() const = 0;
 
     /// The device's encryption setting (64 bytes) for the job's key.
