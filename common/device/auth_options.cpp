@@ -8,6 +8,7 @@
 #include "common/device/interim_login.h"
 #include "common/device/session_operations.h"
 #include "common/model/capabilities/authentication.h"
+#include "common/model/model_context.h"
 #include "common/stores/user_auth_store.h"
 
 namespace orbelis {
@@ -185,6 +186,17 @@ std::optional<int> LoginAsMiddleServerUser(OAPISession& session, const SettingsL
 }
 
 }  // namespace
+
+SettingsLogin ModelLogin(HANDLE printer, const DevOption& devOption, const DocDMode& settings, bool useEngine) {
+    const ModelContext& model = CurrentModel();
+    return {.printer = printer,
+            .capabilities = model.pCapabilities.get(),
+            .options = model.pDeviceOptions.get(),
+            .current = &devOption,
+            .settings = &settings,
+            .interim = IsExtServerAuthOn(*model.pCapabilities, devOption, *model.pDeviceOptions, useEngine),
+            .useEngine = useEngine};
+}
 
 std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, const SettingsLogin& login) {
     const ModelCapabilities& capabilities = *login.capabilities;

@@ -46,6 +46,10 @@ struct SettingsLogin {
     DocDMode* updatedSettings = nullptr;
 };
 
+/// The login of `settings` with `devOption` for the model bound to the calling thread; the middle server
+/// authenticates as the options and `useEngine` say.
+SettingsLogin ModelLogin(HANDLE printer, const DevOption& devOption, const DocDMode& settings, bool useEngine);
+
 /// What OAPISessionLoginFromSettings answers in mode 0 when no login applies: the device allows no public user and
 /// the settings name no registered one. No data call may follow, as after a refused login.
 inline constexpr int kNoLoginPossible = -1;

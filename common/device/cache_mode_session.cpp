@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/text.h"
 #include "common/device/device_records.h"
 #include "common/device/option_acquisition.h"
 #include "common/device/session_operations.h"
@@ -40,12 +41,6 @@ std::optional<OAPIConfiguration> SignOnConfiguration(const DeviceInfoKeyNames& n
         cache->Write(kCachedConfiguration,
                      ByteView(reinterpret_cast<const uint8_t*>(&configuration), sizeof configuration));
     return configuration;
-}
-
-template <size_t N>
-void CopyField(char (&to)[N], const char (&from)[N]) {
-    std::memcpy(to, from, N);
-    to[N - 1] = '\0';
 }
 
 }  // namespace
@@ -118,14 +113,14 @@ UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInf
     if (!singleSignOn || !IsOAPIVersion5Plus(apiVersion) || !serverAuthentication) return session;
 
     if (const std::optional<OAPIConfiguration> found = SignOnConfiguration(names, slots, apiVersion, address)) {
-        CopyField(session->realm, found->realm);
-        CopyField(session->singleSignOnHost, found->singleSignOnHost);
+        CopyText(session->realm, TextOf(found->realm));
+        CopyText(session->singleSignOnHost, TextOf(found->singleSignOnHost));
     } else {
         std::memset(session->realm, 0, sizeof session->realm);
         std::memset(session->singleSignOnHost, 0, sizeof session->singleSignOnHost);
     }
-    CopyField(session->configuration.realm, session->realm);
-    CopyField(session->configuration.singleSignOnHost, session->singleSignOnHost);
+    CopyText(session->configuration.realm, TextOf(session->realm));
+    CopyText(session->configuration.singleSignOnHost, TextOf(session->singleSignOnHost));
     kSSOHostName.Write(printer, std::string(session->singleSignOnHost));
     if (com) {
         std::memcpy(com->configuration, &session->configuration, sizeof session->configuration);
@@ -135,8 +130,8 @@ UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInf
             OAPISession& kept = *static_cast<OAPISession*>(com->session);
             kept.port = session->configuration.port;
             kept.ssl = session->configuration.ssl;
-            CopyField(kept.realm, session->realm);
-            CopyField(kept.singleSignOnHost, session->singleSignOnHost);
+            CopyText(kept.realm, TextOf(session->realm));
+            CopyText(kept.singleSignOnHost, TextOf(session->singleSignOnHost));
         }
     }
     return session;

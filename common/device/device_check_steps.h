@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/device/oapi_session.h"
@@ -52,6 +53,20 @@ bool IsDriverUserInForce(const OAPISession& session);
 
 /// The sheet's copy of the driver user's access text as the device takes it: code page 1252, at most 72 bytes.
 std::string DriverAccessText(const SheetState& sheet);
+
+/// The same for one check, wiped when it goes; empty without a sheet.
+class SheetAccessText {
+public:
+    explicit SheetAccessText(const SheetState* sheet) : text_(sheet ? DriverAccessText(*sheet) : std::string()) {}
+    SheetAccessText(const SheetAccessText&) = delete;
+    SheetAccessText& operator=(const SheetAccessText&) = delete;
+    ~SheetAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
+
+    const std::string& Get() const { return text_; }
+
+private:
+    std::string text_;
+};
 
 /// The user's stored values into `settings`; a user name that only the logon gave and that the recipient's rule
 /// refuses is cleared on the lines of multifunction machines.

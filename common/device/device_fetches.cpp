@@ -111,16 +111,9 @@ public:
                                              .refreshWanted = true,
                                              .useEngine = useEngine}))
             return std::nullopt;
-        const SettingsLogin login{
-            .printer = fetch_.printer,
-            .capabilities = model.pCapabilities.get(),
-            .options = model.pDeviceOptions.get(),
-            .current = fetch_.devOption,
-            .settings = fetch_.settings,
-            .interim = IsExtServerAuthOn(*model.pCapabilities, *fetch_.devOption, *model.pDeviceOptions, useEngine),
-            .useEngine = useEngine,
-            .simpleLogin =
-                SimpleLoginValue(*model.pCapabilities, *fetch_.devOption, *model.pDeviceOptions, session_->apiVersion)};
+        SettingsLogin login = ModelLogin(fetch_.printer, *fetch_.devOption, *fetch_.settings, useEngine);
+        login.simpleLogin =
+            SimpleLoginValue(*model.pCapabilities, *fetch_.devOption, *model.pDeviceOptions, session_->apiVersion);
         // Where no login can be made, the device is not read: its data calls need an access that logged in.
         const std::optional<int> result = OAPISessionLoginFromSettings(0, *session_, login);
         if (!result) return std::nullopt;
@@ -153,19 +146,6 @@ private:
     DeviceWaitScope wait_;
     SheetInterimFollower interim_;
     UniqueSession session_;
-};
-
-/// The sheet's copy of the driver's access text, wiped when it goes.
-class SheetAccessText {
-public:
-    explicit SheetAccessText(const SheetState* sheet) : text_(sheet ? DriverAccessText(*sheet) : std::string()) {}
-    SheetAccessText(const SheetAccessText&) = delete;
-    SheetAccessText& operator=(const SheetAccessText&) = delete;
-    ~SheetAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
-    const std::string& Get() const { return text_; }
-
-private:
-    std::string text_;
 };
 
 }  // namespace
@@ -247,78 +227,65 @@ int FetchHeaderFooterAndOverlay(DeviceRoad& road, const DeviceFetch& fetch, cons
     return 1;
 }
 
+namespace {
+
+int OnWebRoad(const DeviceFetch& fetch, DeviceRecord record, bool reporting, void* out = nullptr) {
+    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, record, reporting, out);
+}
+
+int OnCacheRoad(const DeviceFetch& fetch, DeviceRecord record, bool reporting, void* out = nullptr) {
+    if (!fetch.devOption) return 0;
+    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch, record, reporting, out);
+}
+
+}  // namespace
+
 int FetchHeaderFooterOpenAPI(const DeviceFetch& fetch) {
-    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::HeaderFooter, false);
+    return OnWebRoad(fetch, DeviceRecord::HeaderFooter, false);
 }
-
 int FetchHeaderFooterOpenAPIReporting(const DeviceFetch& fetch) {
-    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::HeaderFooter, true);
+    return OnWebRoad(fetch, DeviceRecord::HeaderFooter, true);
 }
-
 int FetchOverlayListOpenAPI(const DeviceFetch& fetch) {
-    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::OverlayList, false);
+    return OnWebRoad(fetch, DeviceRecord::OverlayList, false);
 }
-
 int FetchOverlayListOpenAPIReporting(const DeviceFetch& fetch) {
-    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::OverlayList, true);
+    return OnWebRoad(fetch, DeviceRecord::OverlayList, true);
 }
-
 int FetchTintBlockListOpenAPI(const DeviceFetch& fetch, void* out) {
-    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::TintBlocks, false, out);
+    return OnWebRoad(fetch, DeviceRecord::TintBlocks, false, out);
 }
-
 int FetchTintBlockListOpenAPIReporting(const DeviceFetch& fetch, void* out) {
-    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::TintBlocks, true, out);
+    return OnWebRoad(fetch, DeviceRecord::TintBlocks, true, out);
+}
+int FetchIccProfileListOpenAPI(const DeviceFetch& fetch, void* out) {
+    return OnWebRoad(fetch, DeviceRecord::IccProfiles, false, out);
 }
 
-int FetchIccProfileListOpenAPI(const DeviceFetch& fetch, void* out) {
-    return FetchDeviceRecord(*MakeWebRoad(fetch.printer, fetch.com), fetch, DeviceRecord::IccProfiles, false, out);
+int FetchHeaderFooterCacheMode(const DeviceFetch& fetch) {
+    return OnCacheRoad(fetch, DeviceRecord::HeaderFooter, false);
+}
+int FetchHeaderFooterCacheModeReporting(const DeviceFetch& fetch) {
+    return OnCacheRoad(fetch, DeviceRecord::HeaderFooter, true);
+}
+int FetchOverlayListCacheMode(const DeviceFetch& fetch) {
+    return OnCacheRoad(fetch, DeviceRecord::OverlayList, false);
+}
+int FetchOverlayListCacheModeReporting(const DeviceFetch& fetch) {
+    return OnCacheRoad(fetch, DeviceRecord::OverlayList, true);
+}
+int FetchTintBlockListCacheMode(const DeviceFetch& fetch, void* out) {
+    return OnCacheRoad(fetch, DeviceRecord::TintBlocks, false, out);
+}
+int FetchTintBlockListCacheModeReporting(const DeviceFetch& fetch, void* out) {
+    return OnCacheRoad(fetch, DeviceRecord::TintBlocks, true, out);
+}
+int FetchIccProfileListCacheMode(const DeviceFetch& fetch, void* out) {
+    return OnCacheRoad(fetch, DeviceRecord::IccProfiles, false, out);
 }
 
 int FetchHeaderFooterAndOverlayOpenAPI(const DeviceFetch& fetch, const wchar_t* printerName) {
     return FetchHeaderFooterAndOverlay(*MakeWebRoad(fetch.printer, fetch.com), fetch, printerName);
-}
-
-int FetchHeaderFooterCacheMode(const DeviceFetch& fetch) {
-    if (!fetch.devOption) return 0;
-    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
-                             DeviceRecord::HeaderFooter, false);
-}
-
-int FetchHeaderFooterCacheModeReporting(const DeviceFetch& fetch) {
-    if (!fetch.devOption) return 0;
-    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
-                             DeviceRecord::HeaderFooter, true);
-}
-
-int FetchOverlayListCacheMode(const DeviceFetch& fetch) {
-    if (!fetch.devOption) return 0;
-    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
-                             DeviceRecord::OverlayList, false);
-}
-
-int FetchOverlayListCacheModeReporting(const DeviceFetch& fetch) {
-    if (!fetch.devOption) return 0;
-    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
-                             DeviceRecord::OverlayList, true);
-}
-
-int FetchTintBlockListCacheMode(const DeviceFetch& fetch, void* out) {
-    if (!fetch.devOption) return 0;
-    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
-                             DeviceRecord::TintBlocks, false, out);
-}
-
-int FetchTintBlockListCacheModeReporting(const DeviceFetch& fetch, void* out) {
-    if (!fetch.devOption) return 0;
-    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
-                             DeviceRecord::TintBlocks, true, out);
-}
-
-int FetchIccProfileListCacheMode(const DeviceFetch& fetch, void* out) {
-    if (!fetch.devOption) return 0;
-    return FetchDeviceRecord(*MakeCacheRoad(fetch.printer, fetch.com, *fetch.devOption), fetch,
-                             DeviceRecord::IccProfiles, false, out);
 }
 
 int FetchHeaderFooterAndOverlayCacheMode(const DeviceFetch& fetch, const wchar_t* printerName) {

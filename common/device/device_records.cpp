@@ -4,23 +4,21 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/text.h"
 #include "common/device/middle_server_refresh.h"
 #include "common/device/session_operations.h"
 
 namespace orbelis {
 namespace {
 
-template <size_t N>
-void SetText(char (&field)[N], std::string_view text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(N - 1, text.size()));
-}
-
 /// The text of the one bit that is set, when the table knows it.
 template <size_t N, size_t M>
 void SetTextOfBit(char (&field)[N], uint32_t bit, const std::string_view (&texts)[M]) {
     for (size_t i = 0; i < M; ++i) {
-        if (bit == (1u << i)) return SetText(field, texts[i]);
+        if (bit == (1u << i)) {
+            CopyText(field, texts[i]);
+            return;
+        }
     }
 }
 

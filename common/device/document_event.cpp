@@ -38,13 +38,7 @@ void StoreDeviceKey(DeviceRoad& road, HANDLE printer, OAPISession& session, DevO
     if (road.ReadsAsDriver(session)) {
         read = OAPISessionGetEncryptionSetting(session, "", setting);
     } else {
-        const SettingsLogin login{.printer = printer,
-                                  .capabilities = &model.capabilities,
-                                  .options = &model.options,
-                                  .current = &devOption,
-                                  .settings = &model.context.DocDModeDefault,
-                                  .interim = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine),
-                                  .useEngine = useEngine};
+        const SettingsLogin login = ModelLogin(printer, devOption, model.context.DocDModeDefault, useEngine);
         read = OAPISessionLoginFromSettings(0, session, login) == 0 && SessionGetEncryptionSetting(session, setting);
     }
     if (read) StoreDeviceEncryptionKey(printer, setting, devOption);

@@ -12,17 +12,6 @@
 namespace orbelis {
 namespace {
 
-/// Zero-filled, at most size - 1 characters.
-template <size_t N>
-void CopyField(char (&field)[N], std::string_view text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(N - 1, text.size()));
-}
-
-std::string_view FieldText(const char* field, size_t size) {
-    return {field, strnlen(field, size)};
-}
-
 /// The error text of a failed call whose result is already in the session.
 void TakeErrorText(OAPISession& session) {
     const char* detail = session.lastResult == 4 ? CallOAPIGetErrorDetail(session.access) : nullptr;
@@ -88,7 +77,7 @@ int SessionGetAuthCapability(OAPISession& session) {
 }
 
 int RunOAPIConfigurationCheck(OAPISession& session, const char* address, WORD defaultPort, BYTE defaultSsl) {
-    CopyField(session.address, address ? address : "");
+    CopyText(session.address, address ? address : "");
     const int result = CallOAPIConfigurationCheck(session.apiVersion, session.address, &session.configuration);
     if (!Judge(session, result)) {
         session.port = defaultPort;
@@ -103,9 +92,8 @@ void TakeConfiguration(OAPISession& session) {
     session.port = session.configuration.port;
     session.ssl = session.configuration.ssl;
     // The device fills its fields to the last byte; the session's go to the library as texts.
-    CopyField(session.realm, FieldText(session.configuration.realm, sizeof session.configuration.realm));
-    CopyField(session.singleSignOnHost,
-              FieldText(session.configuration.singleSignOnHost, sizeof session.configuration.singleSignOnHost));
+    CopyText(session.realm, TextOf(session.configuration.realm));
+    CopyText(session.singleSignOnHost, TextOf(session.configuration.singleSignOnHost));
 }
 
 int SessionLogin(OAPISession& session, bool publicUser, uint32_t mode, const LoginTexts& texts, uint16_t value,
@@ -148,7 +136,7 @@ bool IsPasswordMismatch(const OAPISession& session) {
 uint16_t GetSessionAuthMethod(const OAPISession& session) {
     constexpr std::string_view kMethods[] = {"None",         "Server",          "Device",
                                              "MiddleServer", "DeviceAndServer", "DeviceAndExtServer"};
-    const std::string_view method = FieldText(session.capability.method, sizeof session.capability.method);
+    const std::string_view method = TextOf(session.capability.method);
     for (size_t i = 0; i < std::size(kMethods); ++i)
         if (method == kMethods[i]) return static_cast<uint16_t>(i + 1);
     return 0;
@@ -157,7 +145,7 @@ uint16_t GetSessionAuthMethod(const OAPISession& session) {
 uint16_t GetSessionAccountTrackMode(const OAPISession& session) {
     constexpr std::string_view kModes[] = {"None", "AccountPassword", "Password", "OnWithUserAuthentication",
                                            "UserSelection"};
-    const std::string_view mode = FieldText(session.capability.accountTrack, sizeof session.capability.accountTrack);
+    const std::string_view mode = TextOf(session.capability.accountTrack);
     for (size_t i = 0; i < std::size(kModes); ++i)
         if (mode == kModes[i]) return static_cast<uint16_t>(i + 1);
     return 0;

@@ -20,7 +20,8 @@
 // session where there is one. Nothing is shown: the check turns the answers into its messages.
 //
 // Adding a device check: write it once, over DeviceRoad&, beside the checks of its kind (print_start_checks.cpp for a
-// job's start, device_fetches.cpp for a page); give each name that callers bind a one-line entry point that passes
+// job's start, device_fetches.cpp for a page, document_event.cpp and sheet_refresh.cpp for the printer event, the
+// sheets and the Basic tab); give each name that callers bind a one-line entry point that passes
 // MakeRoad's road or a WebRoad/CacheRoad; and, only if the two roads differ in a step that no member below covers, add
 // one member here and its two implementations (web_road.cpp, cache_road.cpp).
 #pragma once
@@ -132,8 +133,8 @@ public:
     /// know before it asks; the cache road knows what the device library last said of the device's job key.
     virtual bool WantsVerifiedJobKey() const = 0;
     virtual bool WantsJobKey(const DevOption& devOption) const = 0;
-    /// Whether the printer event reads the job key: the cache road knows from its acquisition whether the device
-    /// hands one out.
+    /// Whether the device hands out a job key, for the printer event and the Device Options tab to read: the web road
+    /// does not know before it asks; the cache road knows from its acquisition.
     virtual bool OffersJobKey() const = 0;
 
     /// The device's encryption setting (64 bytes) for the job's key.

@@ -4,16 +4,9 @@
 #include <cwchar>
 #include <string>
 
+#include "base/text.h"
+
 namespace orbelis {
-namespace {
-
-template <size_t N>
-void CopyField(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    if (text) std::memcpy(field, text, strnlen(text, N - 1));
-}
-
-}  // namespace
 
 UniqueSession OpenOAPISession(double apiVersion, OAPICom* com, const char* address) {
     UniqueSession session(CreateOAPISession());
@@ -25,7 +18,7 @@ UniqueSession OpenOAPISession(double apiVersion, OAPICom* com, const char* addre
 
 int ConfigureOAPISession(OAPICom* com, OAPISession& session, const char* address) {
     if (com && com->configurationCached) {
-        CopyField(session.address, address);
+        CopyText(session.address, address ? address : "");
         std::memcpy(&session.configuration, com->configuration, sizeof session.configuration);
         TakeConfiguration(session);
         return 1;
@@ -53,26 +46,6 @@ int OAPISessionGetAuthCapability(OAPICom* com, OAPISession& session) {
         com->capabilityCached = 1;
     }
     return 1;
-}
-
-int OAPISessionGetEncryptionSetting(OAPISession& session, const char* user, void* out) {
-    return OAPISessionAccessInit(&session) && SessionGetEncryptionSettingForDriver(session, user, out);
-}
-
-int OAPISessionGetHeaderFooterForDriver(OAPISession& session, const char* user, void* out) {
-    return OAPISessionAccessInit(&session) && SessionGetHeaderFooterForDriver(session, user, out);
-}
-
-int OAPISessionGetOverlayListForDriver(OAPISession& session, const char* user, void* out) {
-    return OAPISessionAccessInit(&session) && SessionGetOverlayListForDriver(session, user, out);
-}
-
-int OAPISessionGetTintBlockForDriver(OAPISession& session, const char* user, void* out) {
-    return OAPISessionAccessInit(&session) && SessionGetTintBlockListForDriver(session, user, out);
-}
-
-int OAPISessionGetIccProfileForDriver(OAPISession& session, const char* user, void* out) {
-    return OAPISessionAccessInit(&session) && SessionGetIccProfileListForDriver(session, user, out);
 }
 
 int OAPISessionGetUserBoxList(OAPISession& session, const void* request, void* out) {

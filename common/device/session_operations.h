@@ -21,12 +21,16 @@ int OAPISessionAccessInit(OAPISession* session);
 /// 1 when the session holds the capability: the record's cached one, else the device's, which it then caches.
 int OAPISessionGetAuthCapability(OAPICom* com, OAPISession& session);
 
-// Access, then one call for the driver's user `user` (its access text). 1 only when both succeed.
-int OAPISessionGetEncryptionSetting(OAPISession& session, const char* user, void* out);
-int OAPISessionGetHeaderFooterForDriver(OAPISession& session, const char* user, void* out);
-int OAPISessionGetOverlayListForDriver(OAPISession& session, const char* user, void* out);
-int OAPISessionGetTintBlockForDriver(OAPISession& session, const char* user, void* out);
-int OAPISessionGetIccProfileForDriver(OAPISession& session, const char* user, void* out);
+/// Access, then one call for the driver's user `user` (its access text). 1 only when both succeed.
+template <int (*Call)(OAPISession&, const char*, void*)>
+int AccessThen(OAPISession& session, const char* user, void* out) {
+    return OAPISessionAccessInit(&session) && Call(session, user, out);
+}
+inline constexpr auto OAPISessionGetEncryptionSetting = AccessThen<SessionGetEncryptionSettingForDriver>;
+inline constexpr auto OAPISessionGetHeaderFooterForDriver = AccessThen<SessionGetHeaderFooterForDriver>;
+inline constexpr auto OAPISessionGetOverlayListForDriver = AccessThen<SessionGetOverlayListForDriver>;
+inline constexpr auto OAPISessionGetTintBlockForDriver = AccessThen<SessionGetTintBlockListForDriver>;
+inline constexpr auto OAPISessionGetIccProfileForDriver = AccessThen<SessionGetIccProfileListForDriver>;
 int OAPISessionGetUserBoxList(OAPISession& session, const void* request, void* out);
 /// With the session's realm.
 int OAPISessionGetSingleSignOnInfo(OAPISession& session, const void* token, void* out);

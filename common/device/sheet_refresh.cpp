@@ -62,17 +62,9 @@ int RefreshSheetDeviceInfo(DeviceRoad& road, const char* address, const std::str
     const bool external = IsExtServerAuthOn(model.capabilities, devOption, model.options, useEngine);
     PrepareSheetUserSettings(printer, sheet, settings, devOption, external);
     const bool asDriver = road.ReadsAsDriver(session);
-    if (!asDriver) {
-        const SettingsLogin login{.printer = printer,
-                                  .capabilities = &model.capabilities,
-                                  .options = &model.options,
-                                  .current = &devOption,
-                                  .settings = &settings,
-                                  .interim = external,
-                                  .useEngine = useEngine};
-        // Only a login that the device accepted lets the sheet read it; without one it fetches nothing.
-        if (OAPISessionLoginFromSettings(0, session, login) != 0) return 1;
-    }
+    // Only a login that the device accepted lets the sheet read it; without one it fetches nothing.
+    if (!asDriver && OAPISessionLoginFromSettings(0, session, ModelLogin(printer, devOption, settings, useEngine)) != 0)
+        return 1;
     static_assert(sizeof sheet.headerFooter == kCachedHeaderFooter.payloadSize &&
                   sizeof sheet.overlayList == kCachedOverlay.payloadSize);
     struct Record {
@@ -118,9 +110,8 @@ int DocumentSheetsInit(DeviceRoad& road, SheetState& sheet, HANDLE printer, cons
     if (const int code = road.Acquire(RoadAcquisition::Sheets, address, printerName, usb != 0, devOption)) return code;
     const CheckModel model;
     if (!usb && GetDeviceOAPIVersion(model.capabilities, devOption, model.options) != 0) {
-        std::string accessText = DriverAccessText(sheet);
-        RefreshSheetDeviceInfo(road, address, accessText, printer, devOption, sheet, settings, view);
-        SecureZeroMemory(accessText.data(), accessText.size());
+        const SheetAccessText accessText(&sheet);
+        RefreshSheetDeviceInfo(road, address, accessText.Get(), printer, devOption, sheet, settings, view);
     }
     return kCurrent;
 }

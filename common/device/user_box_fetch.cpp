@@ -60,15 +60,8 @@ std::unique_ptr<SingleSignOnLogin> SignOn(const UserBoxFetch& fetch, const std::
 
 bool LogIn(const UserBoxFetch& fetch, const ModelContext& model, OAPISession& session, double version,
            const SingleSignOnLogin* signOn) {
-    const SettingsLogin login{
-        .printer = fetch.printer,
-        .capabilities = model.pCapabilities.get(),
-        .options = model.pDeviceOptions.get(),
-        .current = fetch.devOption,
-        .settings = fetch.settings,
-        .interim = IsExtServerAuthOn(*model.pCapabilities, *fetch.devOption, *model.pDeviceOptions, fetch.useEngine),
-        .useEngine = fetch.useEngine,
-        .updatedSettings = fetch.settings};
+    SettingsLogin login = ModelLogin(fetch.printer, *fetch.devOption, *fetch.settings, fetch.useEngine);
+    login.updatedSettings = fetch.settings;
     // A device of 6.2 is first asked to take the user without a password, and then with it.
     uint32_t simpleLogin = IsVersion62(version)
                                ? 0

@@ -77,20 +77,6 @@ bool IsBdcLibraryEnabled() {
     return enabled && enabled();
 }
 
-/// The driver's own access text as the sheet holds it, in code page 1252 as the device takes it; wiped when it goes.
-class SheetAccessText {
-public:
-    explicit SheetAccessText(const SheetState& sheet) : text_(DriverAccessText(sheet)) {}
-    SheetAccessText(const SheetAccessText&) = delete;
-    SheetAccessText& operator=(const SheetAccessText&) = delete;
-    ~SheetAccessText() { SecureZeroMemory(text_.data(), text_.size()); }
-
-    const char* c_str() const { return text_.c_str(); }
-
-private:
-    std::string text_;
-};
-
 /// Everything a worker needs, resolved once, and what it shows when it ends.
 class Acquisition {
 public:
@@ -181,7 +167,7 @@ public:
         auto* setting = reinterpret_cast<uint8_t*>(record_.encryptionSetting.data());
         static_assert(sizeof record_.encryptionSetting == kCachedEncryptionInfo.payloadSize);
         if (road->ReadsAsDriver(*session_)) {
-            if (road->ReadForDriver(*session_, kCachedEncryptionInfo, setting, SheetAccessText(state_).c_str(),
+            if (road->ReadForDriver(*session_, kCachedEncryptionInfo, setting, SheetAccessText(&state_).Get().c_str(),
                                     OAPISessionGetEncryptionSetting)) {
                 record_.encryptionSettingRead = true;
             } else if (IsPasswordMismatch(*session_)) {
@@ -189,19 +175,12 @@ public:
             }
             return 1;
         }
-        const std::optional<int> login = OAPISessionLoginFromSettings(
-            0, *session_,
-            {.printer = printer_,
-             .capabilities = &model_.capabilities,
-             .options = &model_.options,
-             .current = &devOption_,
-             .settings = &settings_,
-             .interim = IsExtServerAuthOn(model_.capabilities, devOption_, model_.options, useEngine),
-             .useEngine = useEngine,
-             .simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_)});
-        if (login == 0) {
+        SettingsLogin login = ModelLogin(printer_, devOption_, settings_, useEngine);
+        login.simpleLogin = SimpleLoginValue(model_.capabilities, devOption_, model_.options, version_);
+        const std::optional<int> result = OAPISessionLoginFromSettings(0, *session_, login);
+        if (result == 0) {
             record_.encryptionSettingRead = SessionGetEncryptionSetting(*session_, setting);
-        } else if (login) {
+        } else if (result) {
             Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
         }
         return 1;
