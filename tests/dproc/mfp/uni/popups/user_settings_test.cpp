@@ -514,26 +514,17 @@ TEST(UserSettingsBoxList, AJobThatAuthenticatesAnotherUserListsNoneOfThePrevious
 // The popups that ask for the secure print alone and for the job's name tell of their controls by these topics; the
 // logon name that the latter shows has none.
 TEST(UserSettingsHelp, TellsOfEachControlByItsTopic) {
-    using Topics = std::vector<std::pair<std::vector<int>, int>>;
-    const Topics security{{{IDC_USER_SECURE_GROUP}, 1340},
-                          {{IDC_USER_SECURE_ID_LABEL, IDC_USER_SECURE_ID, IDC_USER_SECURE_ID_NOTE}, 1350},
-                          {{IDC_USER_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE}, 1360}};
-    const Topics jobName{
+    const HelpTopicTable security{{{IDC_USER_SECURE_GROUP}, 1340},
+                                  {{IDC_USER_SECURE_ID_LABEL, IDC_USER_SECURE_ID, IDC_USER_SECURE_ID_NOTE}, 1350},
+                                  {{IDC_USER_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE}, 1360}};
+    const HelpTopicTable jobName{
         {{IDC_USER_LOGON_LABEL}, 1295},
         {{IDC_USER_LOGON_NAME}, ui::kNoHelp},
         {{IDC_USER_JOB_NAME_GROUP, IDC_USER_JOB_NAME_AUTO, IDC_USER_JOB_NAME_CUSTOM, IDC_USER_JOB_NAME}, 1300},
         {{IDC_USER_JOB_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE}, 1310},
         {{IDC_USER_HIDE_PASSWORD}, 1320}};
-    for (const auto& [popup, expected] :
-         {std::pair{&ui::UserSettingSecurityPopup(), security}, std::pair{&ui::UserSettingJobNamePopup(), jobName}}) {
-        std::map<int, int> topics = HelpTopicsOf(*popup);
-        for (const auto& [ids, topic] : expected) {
-            for (const int id : ids) {
-                ASSERT_TRUE(topics.contains(id)) << "popup " << popup->id << ", control " << id;
-                EXPECT_EQ(topics[id], topic) << "popup " << popup->id << ", control " << id;
-            }
-        }
-    }
+    ExpectHelpTopics(ui::UserSettingSecurityPopup(), security);
+    ExpectHelpTopics(ui::UserSettingJobNamePopup(), jobName);
 }
 
 // A printer that wants a password with the ID refuses an empty one with the message of the password's rule, which
