@@ -32,6 +32,7 @@ Bytes EncryptTextDes(std::string_view text, KeyIds ids) {
     return DesEncrypt(filled, Padding::Add, ids);
 }
 
+// Only the filler behind the text goes: a '+' that the user typed is part of the password, not its end.
 PlainText<char> DecryptTextDes(ByteView cipher, KeyIds ids) {
     const PlainBytes plain = DesDecrypt(cipher, Padding::Add, ids);
     const std::string_view text = UpToTerminator(plain);

@@ -304,11 +304,12 @@ const DialogDescriptor& ImageShiftPrnPopup() {
                     .Help(2400),
                 SIGNED_AMOUNT(IDC_FRONT_X, ImgShiftPrn_FrontH, nFrontImgShiftX).Help(2410),
                 SIGNED_AMOUNT(IDC_FRONT_Y, ImgShiftPrn_FrontV, nFrontImgShiftY).Help(2420),
+                // The stop icon of the back side tells of the side as a whole, as its help does.
                 SideTitle(IDC_BACK_GROUP, "ImgShiftPrn_Back", ModelRange<&ModelRanges::ImgShiftPrn_BackH>)
+                    .StopIcon(IDC_BACK_STOP)
                     .EnabledIf(IsTwoSided)
                     .Help(2430),
                 SIGNED_AMOUNT(IDC_BACK_X, ImgShiftPrn_BackH, nBackImgShiftX)
-                    .StopIcon(IDC_BACK_STOP)
                     .EnabledIf(IsTwoSided)
                     .BlankIf(isOneSided)
                     .Help(2440),

@@ -132,12 +132,14 @@ const DialogDescriptor& UserSettingJobNamePopup() {
         .helpTopic = 1290,
         .rows =
             {
-                Readout(IDC_USER_LOGON_NAME, LogonName).Label(IDC_USER_LOGON_LABEL, "UserName").Help(1295),
+                // Help tells of the label; the name itself has none.
+                Readout(IDC_USER_LOGON_NAME, LogonName).With(IDC_USER_LOGON_LABEL, "UserName", 1295),
                 Radios("JobName", DOC_FIELD(nJobNameMode),
-                       {{IDC_USER_JOB_NAME_AUTO, kJobNameAuto, "JobNameAuto", 1300},
-                        {IDC_USER_JOB_NAME_CUSTOM, kJobNameCustom, "JobNameCustom", 1300}})
+                       {{IDC_USER_JOB_NAME_AUTO, kJobNameAuto, "JobNameAuto"},
+                        {IDC_USER_JOB_NAME_CUSTOM, kJobNameCustom, "JobNameCustom"}})
                     .Label(IDC_USER_JOB_NAME_GROUP)
-                    .EnabledIf([](Dialog& dialog) { return !IsLocked(dialog); }),
+                    .EnabledIf([](Dialog& dialog) { return !IsLocked(dialog); })
+                    .Help(1300),
                 TextEdit(IDC_USER_JOB_NAME, "JobNameCustom", DOC_FIELD(szJobName))
                     .Limit(kMaxJobNameLength)
                     .EnabledIf(MayTypeJobName)

@@ -205,15 +205,20 @@ TEST_F(EditEasySet, TheOptionsOfAFavouriteGoWithIt) {
 
 // The label of the room that is left tells of the list, and the summary's tabs have help of their own.
 TEST(EditEasySetHelp, TellsOfEachControlByItsTopic) {
-    std::map<int, int> topics = HelpTopicsOf(ui::EditEasySetPopup());
-    const std::pair<int, int> expected[] = {
-        {IDC_EASYSET_ROOM_LABEL, 9650}, {IDC_EASYSET_LIST, 9650},           {IDC_EASYSET_ROOM, 9660},
-        {IDC_EASYSET_UP, 9670},         {IDC_EASYSET_DOWN, 9680},           {IDC_EASYSET_DELETE, 9690},
-        {IDC_EASYSET_IMPORT, 9700},     {IDC_EASYSET_EXPORT, 9710},         {IDC_EASYSET_NAME_LABEL, 9720},
-        {IDC_EASYSET_NAME, 9720},       {IDC_EASYSET_SHOW_ICON, 9740},      {IDC_EASYSET_ICON, 9740},
-        {IDC_EASYSET_SHARED, 9750},     {IDC_EASYSET_COMMENT_LABEL, 9730},  {IDC_EASYSET_COMMENT, 9730},
-        {IDC_EASYSET_OPTIONS, 9760},    {IDC_EASYSET_SUMMARY_TOGGLE, 9770}, {IDC_EASYSET_SUMMARY_TABS, 9780}};
-    for (const auto& [id, topic] : expected) EXPECT_EQ(topics[id], topic) << "control " << id;
+    ExpectHelpTopics(ui::EditEasySetPopup(), {{{IDC_EASYSET_ROOM_LABEL, IDC_EASYSET_LIST}, 9650},
+                                              {{IDC_EASYSET_ROOM}, 9660},
+                                              {{IDC_EASYSET_UP}, 9670},
+                                              {{IDC_EASYSET_DOWN}, 9680},
+                                              {{IDC_EASYSET_DELETE}, 9690},
+                                              {{IDC_EASYSET_IMPORT}, 9700},
+                                              {{IDC_EASYSET_EXPORT}, 9710},
+                                              {{IDC_EASYSET_NAME_LABEL, IDC_EASYSET_NAME}, 9720},
+                                              {{IDC_EASYSET_SHOW_ICON, IDC_EASYSET_ICON}, 9740},
+                                              {{IDC_EASYSET_SHARED}, 9750},
+                                              {{IDC_EASYSET_COMMENT_LABEL, IDC_EASYSET_COMMENT}, 9730},
+                                              {{IDC_EASYSET_OPTIONS}, 9760},
+                                              {{IDC_EASYSET_SUMMARY_TOGGLE}, 9770},
+                                              {{IDC_EASYSET_SUMMARY_TABS}, 9780}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/image_shift.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/help_topics.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -52,6 +53,42 @@ TEST_F(ImageShiftType2, MirrorsOnlyTheGapsThatTheModelHas) {
         user.Click(IDOK);
     });
     EXPECT_EQ(std::tuple(settings_.ImgShiftBackSide.nInterval, settings_.ImgShiftBackSide.nOffset), std::tuple(30, 0));
+}
+
+// Each variant has its own table of help topics; the basic one lacks the intervals and offsets.
+TEST(ImageShiftHelp, TellsOfEachControlByItsVariantsTopic) {
+    const HelpTopicTable printer{{{IDC_FRONT_GROUP}, 2400},
+                                 {{IDC_FRONT_X_LABEL, IDC_FRONT_X, IDC_FRONT_X_SPINNER, IDC_FRONT_X_UNIT}, 2410},
+                                 {{IDC_FRONT_Y_LABEL, IDC_FRONT_Y, IDC_FRONT_Y_SPINNER, IDC_FRONT_Y_UNIT}, 2420},
+                                 {{IDC_BACK_STOP, IDC_BACK_GROUP}, 2430},
+                                 {{IDC_BACK_X_LABEL, IDC_BACK_X, IDC_BACK_X_SPINNER, IDC_BACK_X_UNIT}, 2440},
+                                 {{IDC_BACK_Y_LABEL, IDC_BACK_Y, IDC_BACK_Y_SPINNER, IDC_BACK_Y_UNIT}, 2450},
+                                 {{IDC_UNIT_GROUP, IDC_UNIT_MM, IDC_UNIT_INCH}, 2460}};
+    const HelpTopicTable basic{{{IDC_SHIFT_SOURCE_GROUP}, 2560},
+                               {{IDC_SHIFT_BY_DRIVER}, 2570},
+                               {{IDC_SHIFT_BY_PRINTER}, 2580},
+                               {{IDC_FRONT_GROUP}, 2590},
+                               {{IDC_FRONT_LEFT, IDC_BACK_LEFT}, 2600},
+                               {{IDC_FRONT_RIGHT, IDC_BACK_RIGHT}, 2610},
+                               {{IDC_FRONT_X, IDC_FRONT_X_SPINNER, IDC_FRONT_X_LABEL}, 2620},
+                               {{IDC_FRONT_UP, IDC_BACK_UP}, 2630},
+                               {{IDC_FRONT_DOWN, IDC_BACK_DOWN}, 2640},
+                               {{IDC_FRONT_Y, IDC_FRONT_Y_SPINNER, IDC_FRONT_Y_LABEL}, 2650},
+                               {{IDC_BACK_GROUP}, 2680},
+                               {{IDC_BACK_X, IDC_BACK_X_SPINNER, IDC_BACK_X_LABEL}, 2690},
+                               {{IDC_BACK_Y, IDC_BACK_Y_SPINNER, IDC_BACK_Y_LABEL}, 2450},
+                               {{IDC_BACK_FOLLOWS_FRONT}, 2700},
+                               {{IDC_UNIT_GROUP, IDC_UNIT_MM, IDC_UNIT_INCH}, 2460}};
+    HelpTopicTable mfp = basic;
+    mfp.insert(
+        mfp.end(),
+        {{{IDC_FRONT_INTERVAL_LABEL, IDC_FRONT_INTERVAL, IDC_FRONT_INTERVAL_SPINNER, IDC_FRONT_INTERVAL_RANGE}, 2660},
+         {{IDC_FRONT_OFFSET_LABEL, IDC_FRONT_OFFSET, IDC_FRONT_OFFSET_SPINNER, IDC_FRONT_OFFSET_RANGE}, 2670},
+         {{IDC_BACK_INTERVAL_LABEL, IDC_BACK_INTERVAL, IDC_BACK_INTERVAL_SPINNER, IDC_BACK_INTERVAL_RANGE}, 2710},
+         {{IDC_BACK_OFFSET_LABEL, IDC_BACK_OFFSET, IDC_BACK_OFFSET_SPINNER, IDC_BACK_OFFSET_RANGE}, 2720}});
+    ExpectHelpTopics(ui::ImageShiftPrnPopup(), printer);
+    ExpectHelpTopics(ui::ImageShiftMfpPopup(), mfp);
+    ExpectHelpTopics(ui::ImageShiftMfpBasicPopup(), basic);
 }
 
 }  // namespace

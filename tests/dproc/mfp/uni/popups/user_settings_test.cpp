@@ -22,6 +22,7 @@
 #include "resources/dialogs/user_setting.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/device/simulated_web_device.h"
+#include "tests/support/dialogs/help_topics.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/stores/store_samples.h"
 #include "tests/support/variants/variant_switch.h"
@@ -508,6 +509,22 @@ TEST(UserSettingsBoxList, AJobThatAuthenticatesAnotherUserListsNoneOfThePrevious
     job.Store({L"12,1,Minutes"});
     authenticate(L"ada");
     EXPECT_EQ(listed(IDCANCEL), (std::vector<std::wstring>{L"12"})) << "the same user and password";
+}
+
+// The popups that ask for the secure print alone and for the job's name tell of their controls by these topics; the
+// logon name that the latter shows has none.
+TEST(UserSettingsHelp, TellsOfEachControlByItsTopic) {
+    const HelpTopicTable security{{{IDC_USER_SECURE_GROUP}, 1340},
+                                  {{IDC_USER_SECURE_ID_LABEL, IDC_USER_SECURE_ID, IDC_USER_SECURE_ID_NOTE}, 1350},
+                                  {{IDC_USER_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE}, 1360}};
+    const HelpTopicTable jobName{
+        {{IDC_USER_LOGON_LABEL}, 1295},
+        {{IDC_USER_LOGON_NAME}, ui::kNoHelp},
+        {{IDC_USER_JOB_NAME_GROUP, IDC_USER_JOB_NAME_AUTO, IDC_USER_JOB_NAME_CUSTOM, IDC_USER_JOB_NAME}, 1300},
+        {{IDC_USER_JOB_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE}, 1310},
+        {{IDC_USER_HIDE_PASSWORD}, 1320}};
+    ExpectHelpTopics(ui::UserSettingSecurityPopup(), security);
+    ExpectHelpTopics(ui::UserSettingJobNamePopup(), jobName);
 }
 
 // A printer that wants a password with the ID refuses an empty one with the message of the password's rule, which

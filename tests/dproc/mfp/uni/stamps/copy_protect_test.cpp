@@ -209,25 +209,14 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
 
 // The driver's popup has the controls of both pages of the tabbed popup, and help topics of its own for them.
 TEST(DriverCopyProtectHelp, TellsOfEachControlByThePopupsOwnTopic) {
-    std::map<int, int> topics = HelpTopicsOf(ui::CopyProtectDriverPopup());
-    const std::pair<int, int> expected[] = {{IDC_CP_EFFECT_LABEL, 5831},
-                                            {IDC_CP_EFFECT, 5831},
-                                            {IDC_CP_PLACEMENT_LABEL, 5832},
-                                            {IDC_CP_PLACEMENT, 5832},
-                                            {IDC_CP_BACK_PATTERN_LABEL, 5833},
-                                            {IDC_BACK_PATTERN, 5833},
-                                            {IDC_CP_COLOR_LABEL, 5834},
-                                            {IDC_CP_COLOR, 5834},
-                                            {IDC_CP_STAMP_LABEL, 5835},
-                                            {IDC_STAMP, 5835},
-                                            {IDC_CP_OWN_TEXT, 5835},
-                                            {IDC_CP_FONT_LABEL, 5836},
-                                            {IDC_CP_FONT, 5836},
-                                            {IDC_CP_SIZE_LABEL, 5837},
-                                            {IDC_CP_SIZE, 5837},
-                                            {IDC_CP_ANGLE_LABEL, 5838},
-                                            {IDC_CP_ANGLE, 5838}};
-    for (const auto& [id, topic] : expected) EXPECT_EQ(topics[id], topic) << "control " << id;
+    ExpectHelpTopics(ui::CopyProtectDriverPopup(), {{{IDC_CP_EFFECT_LABEL, IDC_CP_EFFECT}, 5831},
+                                                    {{IDC_CP_PLACEMENT_LABEL, IDC_CP_PLACEMENT}, 5832},
+                                                    {{IDC_CP_BACK_PATTERN_LABEL, IDC_BACK_PATTERN}, 5833},
+                                                    {{IDC_CP_COLOR_LABEL, IDC_CP_COLOR}, 5834},
+                                                    {{IDC_CP_STAMP_LABEL, IDC_STAMP, IDC_CP_OWN_TEXT}, 5835},
+                                                    {{IDC_CP_FONT_LABEL, IDC_CP_FONT}, 5836},
+                                                    {{IDC_CP_SIZE_LABEL, IDC_CP_SIZE}, 5837},
+                                                    {{IDC_CP_ANGLE_LABEL, IDC_CP_ANGLE}, 5838}});
 }
 
 TEST_F(CopyProtect, IsPhotographed) {
