@@ -88,6 +88,18 @@ TEST_F(HelpTables, EveryControlOfATabLeadsToItsTopic) {
              {1053, 12220}, {1044, 12240}, {1182, 12250}, {1021, 12260}, {1184, 12260}, {1185, 12260}, {1186, 12270},
              {3355, 12221}, {3358, 12221}, {3356, 12221}, {3357, 12221}, {1177, 12280}, {1179, 12280}, {1142, 12290},
              {1144, 12290}, {1183, 12300}, {1055, 12310}, {2304, 12330}, {2305, 12340}, {2117, 12320}, {2118, 12320}}),
+        // The reduced form has the staples, holes, trays and order of the full one, with the same topics.
+        Tab<ui::FinishingPageType1>("Finishing type 1", IDD_FINISHING_T1,
+                                    {{1026, 12190},
+                                     {1047, 12190},
+                                     {1029, 12200},
+                                     {1050, 12200},
+                                     {1780, 12210},
+                                     {1781, 12215},
+                                     {1177, 12280},
+                                     {1179, 12280},
+                                     {1142, 12290},
+                                     {1144, 12290}}),
         // The overlay forms.
         Tab<ui::WatermarksPage>("Watermarks/Forms", IDD_WATERMARKS,
                                 {{1205, 5380},
