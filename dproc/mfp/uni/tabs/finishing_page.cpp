@@ -2,6 +2,7 @@
 
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
@@ -169,6 +170,17 @@ void FitDefaultsToBinding(Dialog& page) {
     if (page.TookDefault(IDC_PUNCH_MODE)) FitPunchNumToBinding(page.Settings());
 }
 
+// With the one-colour quality pages or the print-on-demand finisher the fold, tray and order lists name entries that
+// can be wider than the list; those show whole in a tip beside the open list.
+void WatchWideEntries(Dialog& page) {
+    if (!IsUiVariantKey("_PRP_QUALTY_MFP_M") && !IsUiVariantKey("_PRP_FINISHER_POD")) return;
+    constexpr int kFoldPictureMargin = 32;  // beside the dialog's base width, the room of a fold mode's picture
+    constexpr int kListIconMargin = 20;
+    SubclassPageCombo(page.Window(), IDC_FOLDING_MODE, LOWORD(GetDialogBaseUnits()) + kFoldPictureMargin);
+    SubclassPageCombo(page.Window(), IDC_OUTPUT_TRAY, kListIconMargin);
+    SubclassPageCombo(page.Window(), IDC_OUTPUT_ORDER, kListIconMargin);
+}
+
 }  // namespace
 
 const DialogDescriptor& FinishingPage() {
@@ -188,6 +200,7 @@ const DialogDescriptor& FinishingPage() {
                      std::vector<int>{IDC_STAPLE_MODE, IDC_PUNCH_MODE, IDC_OUTPUT_TRAY, IDC_OUTPUT_ORDER,
                                       IDC_FOLDING_MODE, IDC_DIVIDE_PAGES, IDC_PERFECT_BINDING, IDC_FOLD_SHEETS}},
         .isAvailable = IsAvailable,
+        .onOpen = WatchWideEntries,
         .onChecked = MarkFinisherConflicts,
         .onDefaults = FitDefaultsToBinding,
         .locked = LockedWithPanes({IDC_STAPLE,
@@ -232,6 +245,7 @@ const DialogDescriptor& FinishingPageType1() {
         .opening = FinishingOpening(),
         .page = {.leaveChecks = std::vector<int>{IDC_STAPLE_MODE, IDC_PUNCH_MODE, IDC_OUTPUT_TRAY, IDC_OUTPUT_ORDER}},
         .isAvailable = IsTabControlAvailable,
+        .onOpen = WatchWideEntries,
         .onChecked = MarkFinisherConflicts,
         .onDefaults = FitDefaultsToBinding,
         // Defaults stays usable here.

@@ -96,9 +96,28 @@ void PaintNotice(Dialog& child, const MyTabSheet& state) {
     }
 }
 
+// The notice's help button and its check box say what they do in their text.
+bool IsNoticeChoice(HWND control) {
+    const int id = control ? GetDlgCtrlID(control) : 0;
+    return id == IDC_MY_TAB_NOTICE_HELP || id == IDC_MY_TAB_NOTICE_HIDE;
+}
+
 std::optional<INT_PTR> OnChildMessage(Dialog& child, UINT message, WPARAM wParam, LPARAM lParam) {
     MyTabSheet& state = MyTabOf(child);
     switch (message) {
+        case WM_HELP:
+            // F1 on them gives no help; their topics are for the right click.
+            if (IsNoticeChoice(static_cast<HWND>(reinterpret_cast<const HELPINFO*>(lParam)->hItemHandle))) {
+                return FALSE;
+            }
+            return std::nullopt;
+        case WM_CONTEXTMENU:
+            // While the tab may be customised, a right click asks for the control menu, which they have none of.
+            if (state.mayCustomise &&
+                IsNoticeChoice(FindControlAtContextPoint(child.Window(), reinterpret_cast<HWND>(wParam), lParam))) {
+                return FALSE;
+            }
+            return std::nullopt;
         case WM_PAINT: PaintNotice(child, state); return TRUE;
         case WM_DRAWITEM:
             if (wParam != IDC_MY_TAB_NOTICE_ICON) return std::nullopt;
