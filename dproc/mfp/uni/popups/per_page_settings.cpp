@@ -15,6 +15,7 @@
 #include "dproc/mfp/uni/frame/page_ranges.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/per_page_choices.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
@@ -690,8 +691,9 @@ void OpenSession(Dialog& dialog) {
     }
     ClearFinisherOptionFlags(dialog.Capabilities());
     for (NamedOption& staple : dialog.Capabilities().pPerPageListStapleList) staple.bMarked = false;
+    // A tab sheet goes with one page, so fewer characters do, unless the model's rule for the edit says otherwise.
     const bool tabs = dialog.Capabilities().bPPS_TabPaper;
-    SendDlgItemMessageW(dialog.Window(), IDC_PP_PAGES, EM_LIMITTEXT, tabs ? kTabPagesLimit : kPagesLimit, 0);
+    ApplyTextLimit(dialog.Window(), IDC_PP_PAGES, tabs ? kTabPagesLimit : kPagesLimit);
 }
 
 // Before another list is shown, the entry that is left must be good.

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/per_page_rules.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_previews.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
@@ -216,6 +217,17 @@ TEST_F(PerPageSettings, TheBlankFrontSheetIsMarkedWhileThePagesAreNotTheFirst) {
             EXPECT_EQ(types.back().bMarked, marked) << pages;
         }
         user.Click(IDCANCEL);
+    });
+}
+
+// The model's rule for the pages' edit gives its length, with or without tab sheets; without a rule a tab sheet's
+// entry would take fewer.
+TEST_F(PerPageSettings, ThePagesTakeAsManyCharactersAsTheModelsRuleSays) {
+    ASSERT_TRUE(model_->pCapabilities->bPPS_TabPaper);
+    const TextLimitRule* rule = ui::FindTextLimitRule(IDC_PP_PAGES);
+    ASSERT_NE(rule, nullptr);
+    Run([&](DialogUser user) {
+        EXPECT_EQ(SendDlgItemMessageW(user.Window(), IDC_PP_PAGES, EM_GETLIMITTEXT, 0, 0), rule->maxLength);
     });
 }
 
