@@ -475,7 +475,6 @@ void StoreOption(Dialog& dialog, const OptionRecord& option) {
     ISPerPage& edit = session.workingCopy;
     FieldOfKind(session.column).Set(edit, option.nValue);
     if (session.column == kTabKind && option.nValue == 0) std::ranges::fill(edit.TabText.szText, L'\0');
-    if (!dialog.Capabilities().bPPS_InsertPage) edit.nInsertPageNum = 1;
 }
 
 // A tab sheet goes with one page.
@@ -488,9 +487,12 @@ bool FitsTheTab(Dialog& dialog) {
     return false;
 }
 
-// What the option change left in the edit entry goes into the row's entry; the engine has stored it already.
+// What the option change left in the edit entry goes into the row's entry; the engine has stored it already. Where
+// the count of sheets to insert cannot be set, hidden or disabled, the entry inserts one.
 void TakeOption(Dialog& dialog) {
     PerPageSession& session = Session(dialog);
+    const HWND count = dialog.Control(IDC_PP_INSERT);
+    if (!IsWindowVisible(count) || !IsWindowEnabled(count)) session.workingCopy.nInsertPageNum = 1;
     if (ISPerPage* entry = session.CurrentEntry()) {
         entry->TabText = session.workingCopy.TabText;
         entry->nInsertPageNum = session.workingCopy.nInsertPageNum;

@@ -11,6 +11,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -198,6 +199,25 @@ TEST_F(PerPageSettings, ACountOfSheetsOutOfRangeShowsTheLeast) {
         EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
     });
     EXPECT_EQ(result, IDOK);
+}
+
+// Where the count of sheets to insert cannot be set, an option change gives the entry the one sheet.
+TEST_F(PerPageSettings, AnOptionChangeInsertsOneSheetWhereTheCountIsOutOfReach) {
+    model_->pCapabilities->bPPS_InsertPage = 1;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    checker.restricted.insert(IDC_PP_INSERT);
+    ISPerPage entry = Entry(L"2", 1);
+    entry.nInsertPageNum = 5;
+    lists_[0].pages = {entry};
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        ASSERT_FALSE(user.IsEnabled(IDC_PP_INSERT));
+        const std::vector<std::wstring> options = user.Entries(IDC_PP_OPTION);
+        ASSERT_GE(options.size(), 2u);
+        user.Choose(IDC_PP_OPTION, user.Chosen(IDC_PP_OPTION) == 1 ? 2 : 1);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(lists_[0].pages[0].nInsertPageNum, 1);
 }
 
 // The blank front sheet is marked while the pages are anything but the first alone, and only then.
