@@ -46,6 +46,7 @@ int WINAPI Bidi_DocumentPropertySheets_Init(HANDLE printer, const wchar_t* print
 // The printer sheet asks the device from its own pages.
 int WINAPI Bidi_DevicePropertySheets_Init(HANDLE printer, const wchar_t*, void*, DevOption*, SheetState*, DocDMode*,
                                           BOOL*, BOOL*, BOOL*) {
+    // The device sheets ask nothing of the device at their start; the answer is 0 with or without the model.
     Guard([&] { AttachModelByPrinterHandle(printer); });
     return 0;
 }
