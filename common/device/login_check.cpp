@@ -16,6 +16,8 @@
 namespace orbelis {
 namespace {
 
+// Also where no login could be made at all (no device library, no address, the sign-on host not stored): 0 would tell
+// the user that the device accepted a login that it never saw.
 constexpr int kNotLoggedIn = 1;
 
 }  // namespace
