@@ -17,7 +17,7 @@ using namespace orbelis;
 
 extern "C" {
 
-int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom, DocDMode*,
+int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom, DocDMode* settings,
                                        DevOption* devOption) {
     constexpr int kCurrent = 0;
     return Guard(kCurrent, [&] {
@@ -25,7 +25,7 @@ int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerNam
             return kCurrent;
         const std::unique_ptr<DeviceRoad> road =
             MakeRoad(ChooseDevicePath(*devOption), printer, static_cast<OAPICom*>(oapiCom), *devOption);
-        return road ? PrinterEventInit(*road, printer, printerName, *devOption) : kCurrent;
+        return road ? PrinterEventInit(*road, printer, printerName, *devOption, settings) : kCurrent;
     });
 }
 
