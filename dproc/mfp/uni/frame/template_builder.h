@@ -38,8 +38,10 @@ public:
     void AddItem(std::wstring_view className, std::wstring_view title, int id, TemplatePlace place, DWORD style,
                  DWORD exStyle = 0);
 
-    int Height() const { return Header().cy; }
-    void SetHeight(int cy) { Header().cy = static_cast<short>(cy); }
+    void SetSize(int cx, int cy) {
+        Header().cx = static_cast<short>(cx);
+        Header().cy = static_cast<short>(cy);
+    }
 
     const DLGTEMPLATE* Template() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 
