@@ -474,6 +474,30 @@ void StoreList(const StoreTarget& to) {
     std::memcpy(to.entry.value, &selection, sizeof selection);
 }
 
+// The controls of each kind, in the form.
+void MakeEdit(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    form.AddEdit(node.form, name);
+}
+
+void MakeList(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    const int lines = std::clamp<int>(static_cast<int>(node.item->entries.size()) + 1, 1, kMaxListLines);
+    form.AddList(node.form, name, lines);
+}
+
+void MakeChoice(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    form.AddChoicePair(node.form, name, {FromUtf8(node.item->choices[0]), FromUtf8(node.item->choices[1])});
+}
+
+void MakeDate(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    // Until the dialog's texts replace them.
+    constexpr std::wstring_view kCaptions[] = {L"Year", L"Month", L"Day", L"Hour", L"Minute", L"Timezone"};
+    form.AddDateTime(node.form, name, kCaptions);
+}
+
+void MakeFixedText(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    form.AddFixedText(node.form, name);
+}
+
 // Texts and numbers are typed plainly or as a password; any other input shows nothing.
 FormShape TypedShape(const MiddleServerItem& item) {
     if (item.inputKind == kPasswordInput) return FormShape::Password;
@@ -488,6 +512,7 @@ struct KindRow {
     int fieldIds;
     int labelIds;
     FormShape (*shape)(const MiddleServerItem&);
+    void (*make)(RunTimeForm&, const ItemNode&, std::wstring_view name);
     void (*show)(Dialog&, ItemNode&);
     Failure (*check)(Dialog&, const ItemNode&);  // null: nothing to check
     void (*store)(const StoreTarget&);
@@ -499,15 +524,15 @@ FormShape Always(const MiddleServerItem&) {
 }
 
 constexpr KindRow kKinds[] = {
-    {ItemKind::Text, 5500, 1, 1, TypedShape, ShowText, CheckText, StoreText},
-    {ItemKind::Number, 6000, 1, 1, TypedShape, ShowNumber, CheckNumber, StoreNumber},
-    {ItemKind::YesNo, 6500, 2, 1, Always<FormShape::ChoicePair>, ShowChoice, nullptr, StoreChoice},
-    {ItemKind::DateTime, 7000, kDatePartCount, kDateLabels, Always<FormShape::DateTime>, ShowDate, CheckDate,
+    {ItemKind::Text, 5500, 1, 1, TypedShape, MakeEdit, ShowText, CheckText, StoreText},
+    {ItemKind::Number, 6000, 1, 1, TypedShape, MakeEdit, ShowNumber, CheckNumber, StoreNumber},
+    {ItemKind::YesNo, 6500, 2, 1, Always<FormShape::ChoicePair>, MakeChoice, ShowChoice, nullptr, StoreChoice},
+    {ItemKind::DateTime, 7000, kDatePartCount, kDateLabels, Always<FormShape::DateTime>, MakeDate, ShowDate, CheckDate,
      StoreDate},
-    {ItemKind::FixedText, 0, 0, 2, Always<FormShape::FixedText>, ShowFixedText, nullptr, StoreFixedText},
-    {ItemKind::List, 7500, 1, 1, Always<FormShape::List>, ShowList, CheckList, StoreList},
-    {ItemKind::Text9, 8500, 1, 1, Always<FormShape::Edit>, ShowText, CheckText, StoreText},
-    {ItemKind::Text10, 9000, 1, 1, Always<FormShape::Edit>, ShowText, CheckText, StoreText},
+    {ItemKind::FixedText, 0, 0, 2, Always<FormShape::FixedText>, MakeFixedText, ShowFixedText, nullptr, StoreFixedText},
+    {ItemKind::List, 7500, 1, 1, Always<FormShape::List>, MakeList, ShowList, CheckList, StoreList},
+    {ItemKind::Text9, 8500, 1, 1, Always<FormShape::Edit>, MakeEdit, ShowText, CheckText, StoreText},
+    {ItemKind::Text10, 9000, 1, 1, Always<FormShape::Edit>, MakeEdit, ShowText, CheckText, StoreText},
 };
 
 // Null for the kinds that are never shown.
@@ -652,7 +677,6 @@ std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run)
     RunTimeForm form(*builder, {kMargin + kItemsInset, kItemsTop}, kItemsBottom);
     int nextLabel = kFirstLabelId;
     std::map<ItemKind, int> nextField;
-    constexpr std::wstring_view kCaptions[] = {L"Year", L"Month", L"Day", L"Hour", L"Minute", L"Timezone"};
     for (ItemNode& node : run.nodes) {
         const MiddleServerItem& item = *node.item;
         const KindRow* kind = KindOf(item);
@@ -662,21 +686,7 @@ std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run)
         int& field = nextField.try_emplace(kind->kind, kind->firstFieldId).first->second;
         node.form.fieldId = kind->fieldIds ? std::exchange(field, field + kind->fieldIds) : node.form.labelId + 1;
         node.form.dateParts = PartsOf(item.dateKind);
-        const std::wstring name = NameOf(item);
-        switch (node.form.shape) {
-            case FormShape::Edit:
-            case FormShape::Password: form.AddEdit(node.form, name); break;
-            case FormShape::List:
-                form.AddList(node.form, name,
-                             std::clamp<int>(static_cast<int>(item.entries.size()) + 1, 1, kMaxListLines));
-                break;
-            case FormShape::ChoicePair:
-                form.AddChoicePair(node.form, name, {FromUtf8(item.choices[0]), FromUtf8(item.choices[1])});
-                break;
-            case FormShape::DateTime: form.AddDateTime(node.form, name, kCaptions); break;
-            case FormShape::FixedText: form.AddFixedText(node.form, name); break;
-            case FormShape::None: break;
-        }
+        kind->make(form, node, NameOf(item));
         if (IsPasswordItem(*CurrentModel().pCapabilities, item) && node.form.shape == FormShape::Password)
             node.locked = true;
     }
