@@ -2,6 +2,7 @@
 #include "base/guard.h"
 #include "common/exports/device_exports.h"
 #include "common/model/model_registry.h"
+#include "common/stores/device_info_cache.h"
 
 using namespace orbelis;
 
@@ -21,8 +22,7 @@ extern "C" {
 
 /// The number of the device-communication library's groups of requests.
 int WINAPI DDProc_BdcGroupTableCnt() {
-    constexpr int kRequestGroups = 6;
-    return Answer(kRequestGroups);
+    return Answer(static_cast<int>(kRenewalGroupCount));
 }
 
 // Also exported as DDProc_Chk_ChangeMessage_Punch: the two questions have one answer and one entry.

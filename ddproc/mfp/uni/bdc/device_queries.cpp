@@ -233,10 +233,10 @@ BOOL DirectFlow(const InfoRequest& info) {
     return TRUE;
 }
 
-template <std::size_t Size>
-void CopyAnswer(const BdcLink& link, BdcItem item, void* target) {
+// Into the caller's record of the cached value's size.
+void CopyAnswer(const BdcLink& link, BdcItem item, const CachedItem& value, void* target) {
     if (target && link.Answer(item))
-        std::copy_n(link.Answer(item)->begin(), std::min(Size, link.Answer(item)->size()),
+        std::copy_n(link.Answer(item)->begin(), std::min(value.payloadSize, link.Answer(item)->size()),
                     static_cast<uint8_t*>(target));
 }
 
@@ -283,9 +283,10 @@ BOOL CachedFlow(const InfoRequest& info) {
                 *info.entryPaperCount = static_cast<DWORD>(count);
             }
         }
-        if (item == BdcItem::AuthCapability) CopyAnswer<744>(*link, item, info.authCapability);
-        if (item == BdcItem::OpenApiConf) CopyAnswer<20>(*link, item, info.openApiConf);
-        if (item == BdcItem::EncryptionSetting) CopyAnswer<8>(*link, item, info.encryptionSetting);
+        if (item == BdcItem::AuthCapability) CopyAnswer(*link, item, kCachedAuthCapability, info.authCapability);
+        if (item == BdcItem::OpenApiConf) CopyAnswer(*link, item, kCachedOpenApiConf, info.openApiConf);
+        if (item == BdcItem::EncryptionSetting)
+            CopyAnswer(*link, item, kCachedEncryptionSetting, info.encryptionSetting);
     }
     // Empty lists that the combined flow let through count as not answered.
     FillAnswers(info.answers, *link, memory, network && link->EntryCount(BdcItem::Network) > 0, memoryResource,

@@ -267,7 +267,7 @@ void Dialog::Update() {
 void Dialog::UpdateStates() {
     const HWND focus = GetFocus();
     for (RowState& state : rows_) UpdateState(state);
-    EnableDlgItemIfVisible(window_, IDC_DEFAULTS, !IsLocked(IDC_DEFAULTS));
+    EnableDlgItemIfVisible(window_, IDC_DEFAULTS, !IsLocked(IDC_DEFAULTS) && Holds(descriptor_.offersDefaults, *this));
     // What a list locks besides the rows: pictures, and the labels that belong to no row.
     if (descriptor_.locked && !MayChange()) {
         for (const int id : *descriptor_.locked) {

@@ -156,6 +156,8 @@ struct DialogDescriptor {
     bool checkAfterDefaults = true;  // when Defaults took anything, a constraint pass follows
     // Defaults only puts the defaults into the controls; they reach the settings when the popup is accepted.
     bool defaultsOnlyShown = false;
+    // Whether Defaults has anything to give now, where that is not always so; the button is disabled while not.
+    Condition offersDefaults = {};
     // A popup that marks its opener's sheet changed, and tells its favourites, at every change that stands, and not
     // only when it is accepted.
     bool marksOpener = false;

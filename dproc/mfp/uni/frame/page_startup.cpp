@@ -81,13 +81,13 @@ bool LacksUserSettingsAtStart(Dialog& page) {
     const DocDMode& settings = page.Settings();
     const DevOption& options = page.DeviceOptions();
     if (!page.Capabilities().bPopupUserSettingDlg || HasApplyRequest(settings)) return false;
-    const bool securePrintEnforced =
-        IsFixSecurePrintWithFreeOutput(page.Capabilities(), options, *page.Model().pDeviceOptions,
-                                       LoadSheetLists(page.Context()).fixed) &&
-        options.PopupUserSettingDlg == 0;
+    const bool securePrintEnforced = IsFixSecurePrint(page.Capabilities(), options, *page.Model().pDeviceOptions) &&
+                                     options.PopupUserSettingDlg == 0;
     const auto lacksPassword = [&] { return TextCipher(page.Printer()).GetPassword(settings.SecPassword).empty(); };
+    // The sheet's lists, which may fix the output method, are read only when nothing else has decided.
     if (securePrintEnforced &&
-        (settings.SecurePrintId[0] == 0 || (options.SecurePrintModeChoice == 1 && lacksPassword()))) {
+        (settings.SecurePrintId[0] == 0 || (options.SecurePrintModeChoice == 1 && lacksPassword())) &&
+        !IsInFixSettingList(LoadSheetLists(page.Context()).fixed, "OutputMethod")) {
         return true;
     }
     return IsBoxOutput(settings.nOutputMethod) &&

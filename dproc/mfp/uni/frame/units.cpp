@@ -94,7 +94,7 @@ ValueRange ConvertRange(ValueRange range, Unit from, Unit to) {
 
 std::wstring FormatValueByUnit(int value, Unit from, Unit to) {
     if (IsLength(from) != IsLength(to)) return {};
-    // The bound that an edit is clamped to, as the other libraries write it: a step that is not an exact multiple adds
+    // The bound that an edit is clamped to, written back: a step that is not an exact multiple adds
     // half the divisor, but into and out of thousandths of an inch, and divides the signed value, truncating toward
     // zero. So the least of a range below zero, such as an image shift's, is not pushed further out than it is.
     const auto convert = [](int64_t length, Unit source, Unit target) {

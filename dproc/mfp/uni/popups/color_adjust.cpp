@@ -203,6 +203,16 @@ void CreateSinglePage(Dialog& popup) {
 }
 
 // The controls of the popup and the page that is shown follow the model and the settings.
+// The profiles are set for each object alone, and so are their Defaults.
+bool OffersDefaults(Dialog& popup) {
+    return TemplateOf(popup, ShownPage(popup)) != IDD_ICC_PROFILE_PAGE || AdjustsEachObject(popup.Settings());
+}
+
+// For another page shown, which the popup's own controls do not follow.
+void EnableDefaults(Dialog& popup) {
+    EnableDlgItemIfVisible(popup.Window(), IDC_DEFAULTS, !popup.IsLocked(IDC_DEFAULTS) && OffersDefaults(popup));
+}
+
 void ShowChildPage(Dialog& popup) {
     const Facts facts = FactsOf(popup);
     const bool tabs = UsesTabs(facts);
@@ -219,6 +229,7 @@ void ShowChildPage(Dialog& popup) {
         EnableWindow(pages.single, TRUE);
     }
     UpdatePage(shown);
+    EnableDefaults(popup);
 }
 
 void OpenPages(Dialog& popup) {
@@ -383,6 +394,7 @@ const DialogDescriptor& ColorAdjustPopup() {
                         return false;
                     }}},
         .extendedCombos = false,
+        .offersDefaults = OffersDefaults,
         .onAccept = AcceptShownPage,
         .onDestroy = DestroyPages,
         .onMessage = OnMessage,

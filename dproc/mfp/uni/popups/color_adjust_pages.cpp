@@ -271,6 +271,8 @@ Picture ChipRow(const BalanceGroup& group, int helpTopic) {
     return Picture(group.picture, BitmapPair{group.chip, 0}, Placement::TopCentre).Help(helpTopic);
 }
 
+// Whenever its page is shown the balance can be set, with its colour pictures beside it: a page shown with all of
+// its controls disabled would leave the user nothing to do there.
 Rows BalanceRows() {
     return {
         BalanceRow(kCyan, "ColAdj_Cyan", WORK(Balance.nCyan), MEMBER(Balance.nCyan), kCyanRangeMessage, 6220)

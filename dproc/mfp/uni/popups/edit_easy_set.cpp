@@ -497,10 +497,8 @@ const DialogDescriptor& EditEasySetPopup() {
                     .Help(9740),
                 Combo(IDC_EASYSET_ICON, "EditEasy_IconList", RECORD_FIELD(EditedEntry, iconNumber),
                       [](Dialog& dialog) { return OptionList(State(dialog).icons); })
-                    .PaintedItems(kIconItemHeight,
-                                  [](Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& icon) {
-                                      DrawEasySetIcon(item, icon.nValue, icon.szText);
-                                  })
+                    .PaintedItems(kIconItemHeight, [](Dialog&, const DRAWITEMSTRUCT& item,
+                                                      const OptionRecord& icon) { DrawEasySetIcon(item, icon.nValue); })
                     .OnStored(StoreFields)
                     .EnabledIf([](Dialog& dialog) { return IsEditable(dialog) && Edited(dialog).showsIcon != 0; })
                     .NeverLocked()

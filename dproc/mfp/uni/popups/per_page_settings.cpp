@@ -15,6 +15,7 @@
 #include "dproc/mfp/uni/frame/page_ranges.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/per_page_choices.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
@@ -474,7 +475,6 @@ void StoreOption(Dialog& dialog, const OptionRecord& option) {
     ISPerPage& edit = session.workingCopy;
     FieldOfKind(session.column).Set(edit, option.nValue);
     if (session.column == kTabKind && option.nValue == 0) std::ranges::fill(edit.TabText.szText, L'\0');
-    if (!dialog.Capabilities().bPPS_InsertPage) edit.nInsertPageNum = 1;
 }
 
 // A tab sheet goes with one page.
@@ -487,9 +487,12 @@ bool FitsTheTab(Dialog& dialog) {
     return false;
 }
 
-// What the option change left in the edit entry goes into the row's entry; the engine has stored it already.
+// What the option change left in the edit entry goes into the row's entry; the engine has stored it already. Where
+// the count of sheets to insert cannot be set, hidden or disabled, the entry inserts one.
 void TakeOption(Dialog& dialog) {
     PerPageSession& session = Session(dialog);
+    const HWND count = dialog.Control(IDC_PP_INSERT);
+    if (!IsWindowVisible(count) || !IsWindowEnabled(count)) session.workingCopy.nInsertPageNum = 1;
     if (ISPerPage* entry = session.CurrentEntry()) {
         entry->TabText = session.workingCopy.TabText;
         entry->nInsertPageNum = session.workingCopy.nInsertPageNum;
@@ -690,8 +693,9 @@ void OpenSession(Dialog& dialog) {
     }
     ClearFinisherOptionFlags(dialog.Capabilities());
     for (NamedOption& staple : dialog.Capabilities().pPerPageListStapleList) staple.bMarked = false;
+    // A tab sheet goes with one page, so fewer characters do, unless the model's rule for the edit says otherwise.
     const bool tabs = dialog.Capabilities().bPPS_TabPaper;
-    SendDlgItemMessageW(dialog.Window(), IDC_PP_PAGES, EM_LIMITTEXT, tabs ? kTabPagesLimit : kPagesLimit, 0);
+    ApplyTextLimit(dialog.Window(), IDC_PP_PAGES, tabs ? kTabPagesLimit : kPagesLimit);
 }
 
 // Before another list is shown, the entry that is left must be good.

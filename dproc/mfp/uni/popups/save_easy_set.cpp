@@ -181,10 +181,8 @@ Rows EntryRows(const HelpTopics& help) {
             .Help(help.icon),
         Combo(IDC_EASYSET_ICON, "SaveEasy_IconList", RECORD_FIELD(NewEasySet, iconNumber),
               [](Dialog& dialog) { return OptionList(State(dialog).icons); })
-            .PaintedItems(kIconItemHeight,
-                          [](Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& icon) {
-                              DrawEasySetIcon(item, icon.nValue, icon.szText);
-                          })
+            .PaintedItems(kIconItemHeight, [](Dialog&, const DRAWITEMSTRUCT& item,
+                                              const OptionRecord& icon) { DrawEasySetIcon(item, icon.nValue); })
             .EnabledIf(ShowsIcon)
             .DefaultsIf(Never)
             .NeverLocked()

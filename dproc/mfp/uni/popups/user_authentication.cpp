@@ -14,6 +14,7 @@
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
+#include "common/exports/device_link.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "common/exports/ui_exports.h"
 #include "common/model/capabilities/authentication.h"
@@ -21,6 +22,7 @@
 #include "common/model/resource_libraries.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/device/device_check_window.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
 #include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/messages.h"
@@ -60,8 +62,7 @@ struct AuthenticationLocal {
 
 // "AuthType" numbers the methods of the web interface; the middle server of this popup counts as none.
 uint8_t AuthTypeOf(int mode) {
-    constexpr int kMiddleServer = 4;
-    return static_cast<uint8_t>(mode == kMiddleServer ? 0 : mode);
+    return static_cast<uint8_t>(static_cast<AuthMethod>(mode) == AuthMethod::MiddleServer ? 0 : mode);
 }
 
 int AuthModeOf(Dialog& dialog) {
@@ -69,12 +70,12 @@ int AuthModeOf(Dialog& dialog) {
 }
 
 AuthKind KindOf(Dialog& dialog) {
-    switch (AuthModeOf(dialog)) {
-        case 2: return AuthKind::GeneralServer;
-        case 3: return AuthKind::Device;
-        case 4: return AuthKind::MiddleServer;
-        case 5: return AuthKind::DeviceAndGeneralServer;
-        case 6: return AuthKind::DeviceAndMiddleServer;
+    switch (static_cast<AuthMethod>(AuthModeOf(dialog))) {
+        case AuthMethod::Server: return AuthKind::GeneralServer;
+        case AuthMethod::Device: return AuthKind::Device;
+        case AuthMethod::MiddleServer: return AuthKind::MiddleServer;
+        case AuthMethod::DeviceAndServer: return AuthKind::DeviceAndGeneralServer;
+        case AuthMethod::DeviceAndExtServer: return AuthKind::DeviceAndMiddleServer;
         default: return AuthKind::Off;
     }
 }
@@ -206,13 +207,15 @@ bool CheckEntries(Dialog& dialog, bool signOnExempts) {
 void Verify(Dialog& dialog) {
     if (!CheckEntries(dialog, false)) return;
     char errorText[260] = {};
+    DeviceCheckWindow view(dialog.Printer(), dialog.Window());
     const int result = LoginCheck({.printer = dialog.Printer(),
                                    .devOption = &dialog.DeviceOptions(),
                                    .com = ConversationOf(dialog),
                                    .settings = &dialog.Settings(),
                                    .errorText = errorText,
                                    .errorTextSize = sizeof errorText,
-                                   .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog)});
+                                   .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog),
+                                   .view = &view});
     MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(), GetAuthErrorText(kVerifyCaption).c_str(),
                 MB_OK | MB_ICONINFORMATION);
 }

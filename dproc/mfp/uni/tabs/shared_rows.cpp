@@ -48,16 +48,6 @@ bool MayInterleave(Dialog& page) {
     return !page.Capabilities().bOHPPrint || IsInterleavePermitted(page.Model());
 }
 
-// A cover's mode is one of its list, which may differ from that of the defaults: a mode that the list lacks would show
-// nothing, and keep the user on the page once the cover is on. Only the mode of a cover that is on is printed.
-bool FitCoverMode(Dialog& page, std::string_view feature, uint8_t DocDMode::*on, uint8_t DocDMode::*mode) {
-    DocDMode& settings = page.Settings();
-    const OptionList modes = FeatureOptions(feature)(page);
-    if (modes.empty() || FindOptionByValue(modes, settings.*mode)) return false;
-    settings.*mode = static_cast<uint8_t>(modes[0].nValue);
-    return settings.*on != 0;
-}
-
 // A booklet's covers are one sheet, which comes from one tray.
 void FollowFrontTrayInBooklet(Dialog& page) {
     DocDMode& settings = page.Settings();
@@ -296,11 +286,6 @@ Rows InserterRows(const Action& onFrontChanged, const Action& onBackChanged) {
 
 bool DropOhpUnlessCollated(Dialog& page) {
     return !CanInterleave(page) && std::exchange(page.Settings().bOHP, 0) != 0;
-}
-
-bool FitCoverModes(Dialog& page) {
-    const bool front = FitCoverMode(page, "FrontCover_op", &DocDMode::bFrontCover, &DocDMode::nFrontCoverMode);
-    return FitCoverMode(page, "BackCover_op", &DocDMode::bBackCover, &DocDMode::nBackCoverMode) || front;
 }
 
 bool SharesBookletCoverTray(Dialog& page) {

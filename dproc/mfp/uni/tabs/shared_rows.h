@@ -20,9 +20,6 @@ Rows CoverSheetRows(TrayLabels labels);
 Rows InterleaveRows(TrayLabels labels);
 Rows CarbonCopyRows();
 
-// For Opening::fits: gives a cover that is on a mode that its list offers.
-bool FitCoverModes(Dialog& page);
-
 // The back cover of a booklet that the device makes comes from the front cover's tray.
 bool SharesBookletCoverTray(Dialog& page);
 void GiveBookletBackCoverTheFrontTray(Dialog& page);

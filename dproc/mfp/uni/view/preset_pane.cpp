@@ -22,6 +22,7 @@
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/tabs/core_choices.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
+#include "dproc/mfp/uni/view/picture_canvas.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
 #include "resources/dialog_ids.h"
 #include "resources/pane_bitmap_ids.h"
@@ -268,13 +269,11 @@ size_t DefaultEasySetIconChoice(const ModelCapabilities& capabilities, size_t ch
     return wanted < choices ? wanted : 0;
 }
 
-void DrawEasySetIcon(const DRAWITEMSTRUCT& item, int iconNumber, std::wstring_view text) {
-    const int unit = LOWORD(GetDialogBaseUnits());
-    const LONG x = item.rcItem.left + unit / 2;
-    const LONG top = item.rcItem.top + (Height(item.rcItem) - kKindIconSize) / 2;
-    DrawBitmapPair(item.hDC, {x, top, x + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetIconStrip,
+void DrawEasySetIcon(const DRAWITEMSTRUCT& item, int iconNumber) {
+    const POINT centre = CentreOf(item.rcItem);
+    const LONG left = centre.x - kKindIconSize / 2, top = centre.y - kKindIconSize / 2;
+    DrawBitmapPair(item.hDC, {left, top, left + kKindIconSize, top + kKindIconSize}, bitmaps::kPresetIconStrip,
                    POINT{0, iconNumber * kKindIconSize});
-    DrawTextBehind(item, x + kKindIconSize + unit / 2, text);
 }
 
 int EasySetKindOf(const EasySetPreset& preset) {

@@ -34,8 +34,9 @@ std::vector<OptionRecord> EasySetIconChoices(const ModelCapabilities& capabiliti
 // The place of the model's default one among them.
 size_t DefaultEasySetIconChoice(const ModelCapabilities& capabilities, size_t choices);
 
-// The foreground of an entry of a list of icons: the icon of that number, then the text.
-void DrawEasySetIcon(const DRAWITEMSTRUCT& item, int iconNumber, std::wstring_view text);
+// The foreground of an entry of a list of icons: the icon of that number, centred; its number is the entry's text,
+// which is not shown.
+void DrawEasySetIcon(const DRAWITEMSTRUCT& item, int iconNumber);
 
 // One entry of a list of presets: the icon of its kind, then its name. `preset` is null for the current settings.
 void DrawEasySetItem(const DRAWITEMSTRUCT& item, const EasySetPreset* preset, std::wstring_view text);

@@ -200,7 +200,11 @@ const BuiltInCase kBuiltInCases[] = {
      [](const Scene& s) { return !s.devOption.VerifyAuthentic && !s.devOption.PopupAuthenticDlg; }},
     {"SecurePrintOnlyEndsHosting",
      "FixSecurePrint",
-     [](Scene& s) { Hosted(s), s.model.nFixSecurePrint = 1, s.devOption.FixSecurePrint = 1; },
+     // With an ID given, so that the page has nothing to ask for as it opens.
+     [](Scene& s) {
+         Hosted(s), s.model.nFixSecurePrint = 1, s.devOption.FixSecurePrint = 1;
+         CopyText(s.settings.SecurePrintId, L"4711");
+     },
      CheckResult::Completed,
      {"every job must ask for its secure print ID"},
      [](const Scene& s) { return !s.devOption.EMFSpool; }},

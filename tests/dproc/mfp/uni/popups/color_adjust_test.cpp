@@ -174,6 +174,26 @@ TEST_F(ColorAdjust, TheTextCopiesComeAndGoWithTheirChange) {
     });
 }
 
+// The profiles are set for each object alone, and so are their Defaults; the other pages keep theirs.
+TEST_F(ColorAdjust, WhileAllObjectsAreAlikeTheProfilesHaveNoDefaults) {
+    SetModel(true, 2);
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        EXPECT_FALSE(user.ShownPage().IsEnabled(IDC_RGB_PROFILE));
+        EXPECT_FALSE(user.IsEnabled(IDC_DEFAULTS));
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 0));
+        EXPECT_TRUE(user.IsEnabled(IDC_DEFAULTS));
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        user.Click(IDC_ADJUST_EACH_OBJECT);
+        ASSERT_EQ(ShownTemplate(user), IDD_ICC_PROFILE_PAGE);
+        EXPECT_TRUE(user.IsEnabled(IDC_DEFAULTS));
+        user.Click(IDC_ADJUST_ALL_OBJECTS);
+        ASSERT_EQ(ShownTemplate(user), IDD_ICC_PROFILE_PAGE);
+        EXPECT_FALSE(user.IsEnabled(IDC_DEFAULTS));
+        user.Click(IDOK);
+    });
+}
+
 // A profile that is no longer listed gives way to the first one, with its name.
 TEST_F(ColorAdjust, AnUnlistedProfileBecomesTheFirstEntry) {
     SetModel(true, 2);

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/per_page_rules.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_previews.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
@@ -10,6 +11,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -199,6 +201,25 @@ TEST_F(PerPageSettings, ACountOfSheetsOutOfRangeShowsTheLeast) {
     EXPECT_EQ(result, IDOK);
 }
 
+// Where the count of sheets to insert cannot be set, an option change gives the entry the one sheet.
+TEST_F(PerPageSettings, AnOptionChangeInsertsOneSheetWhereTheCountIsOutOfReach) {
+    model_->pCapabilities->bPPS_InsertPage = 1;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    checker.restricted.insert(IDC_PP_INSERT);
+    ISPerPage entry = Entry(L"2", 1);
+    entry.nInsertPageNum = 5;
+    lists_[0].pages = {entry};
+    Run([](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        ASSERT_FALSE(user.IsEnabled(IDC_PP_INSERT));
+        const std::vector<std::wstring> options = user.Entries(IDC_PP_OPTION);
+        ASSERT_GE(options.size(), 2u);
+        user.Choose(IDC_PP_OPTION, user.Chosen(IDC_PP_OPTION) == 1 ? 2 : 1);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(lists_[0].pages[0].nInsertPageNum, 1);
+}
+
 // The blank front sheet is marked while the pages are anything but the first alone, and only then.
 TEST_F(PerPageSettings, TheBlankFrontSheetIsMarkedWhileThePagesAreNotTheFirst) {
     auto& types = model_->pCapabilities->pPerPageListPrintTypeList;
@@ -216,6 +237,17 @@ TEST_F(PerPageSettings, TheBlankFrontSheetIsMarkedWhileThePagesAreNotTheFirst) {
             EXPECT_EQ(types.back().bMarked, marked) << pages;
         }
         user.Click(IDCANCEL);
+    });
+}
+
+// The model's rule for the pages' edit gives its length, with or without tab sheets; without a rule a tab sheet's
+// entry would take fewer.
+TEST_F(PerPageSettings, ThePagesTakeAsManyCharactersAsTheModelsRuleSays) {
+    ASSERT_TRUE(model_->pCapabilities->bPPS_TabPaper);
+    const TextLimitRule* rule = ui::FindTextLimitRule(IDC_PP_PAGES);
+    ASSERT_NE(rule, nullptr);
+    Run([&](DialogUser user) {
+        EXPECT_EQ(SendDlgItemMessageW(user.Window(), IDC_PP_PAGES, EM_GETLIMITTEXT, 0, 0), rule->maxLength);
     });
 }
 

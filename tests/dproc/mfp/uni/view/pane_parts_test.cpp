@@ -1,6 +1,8 @@
 // The pane's texts, its printer picture's record, its web page and its feature icons.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/encoding.h"
 #include "common/dialogs/locals.h"
 #include "common/records/option_values.h"
@@ -140,19 +142,19 @@ TEST_F(PanePartsTest, ShowsTheBinOfBeforeAChangeWhileItIsChecked) {
     EXPECT_EQ(std::tuple(info.bin272, info.bin274), std::tuple(0u, 1u));
 }
 
-// The pixels of a preset's entry in the list, from the column `from` on.
-std::vector<COLORREF> PaintedListEntry(const ui::EasySetPreset& preset, LONG from) {
-    constexpr RECT kItem{0, 0, 240, 18};
+// The pixels of an entry that `paint` draws on white, row by row.
+using Pixels = std::vector<std::vector<COLORREF>>;
+
+Pixels PaintedEntry(const RECT& place, const std::function<void(const DRAWITEMSTRUCT&)>& paint) {
     const HDC screen = GetDC(nullptr);
     const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, kItem.right, kItem.bottom);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, place.right, place.bottom);
     const HGDIOBJ previous = SelectObject(memory, bitmap);
-    FillRect(memory, &kItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    const DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX, .itemAction = ODA_DRAWENTIRE, .hDC = memory, .rcItem = kItem};
-    ui::DrawEasySetItemForeground(item, &preset, L"Monthly report");
-    std::vector<COLORREF> pixels;
-    for (LONG y = kItem.top; y < kItem.bottom; ++y) {
-        for (LONG x = from; x < kItem.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    FillRect(memory, &place, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    paint({.CtlType = ODT_COMBOBOX, .itemAction = ODA_DRAWENTIRE, .hDC = memory, .rcItem = place});
+    Pixels pixels(place.bottom, std::vector<COLORREF>(place.right));
+    for (LONG y = 0; y < place.bottom; ++y) {
+        for (LONG x = 0; x < place.right; ++x) pixels[y][x] = GetPixel(memory, x, y);
     }
     SelectObject(memory, previous);
     DeleteObject(bitmap);
@@ -161,14 +163,41 @@ std::vector<COLORREF> PaintedListEntry(const ui::EasySetPreset& preset, LONG fro
     return pixels;
 }
 
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// The columns from `from` on of a preset's entry in the list.
+Pixels PaintedListEntry(const ui::EasySetPreset& preset, LONG from) {
+    Pixels pixels = PaintedEntry({0, 0, 240, 18}, [&](const DRAWITEMSTRUCT& item) {
+        ui::DrawEasySetItemForeground(item, &preset, L"Monthly report");
+    });
+    for (std::vector<COLORREF>& row : pixels) row.erase(row.begin(), row.begin() + from);
+    return pixels;
+}
+
 TEST_F(PanePartsTest, TheNamesOfTheListStandInOneColumnWithOrWithoutAnIcon) {
     ui::EasySetPreset plain, withIcon;
     withIcon.header.showsIcon = 1;
     withIcon.header.iconNumber = 3;
     const LONG pastTheIcons = LOWORD(GetDialogBaseUnits()) / 2 + 18 + 16;
-    const std::vector<COLORREF> name = PaintedListEntry(plain, pastTheIcons);
-    ASSERT_THAT(name, testing::Contains(testing::Ne(RGB(255, 255, 255)))) << "the name is drawn";
+    const Pixels name = PaintedListEntry(plain, pastTheIcons);
+    ASSERT_TRUE(std::ranges::any_of(name, [](const auto& row) {
+        return std::ranges::count(row, kWhite) < std::ssize(row);
+    })) << "the name is drawn";
     EXPECT_EQ(name, PaintedListEntry(withIcon, pastTheIcons));
+}
+
+// An entry of the icon chooser is its icon alone, in the middle: the number that names it is not shown.
+TEST_F(PanePartsTest, AnIconOfTheChooserStandsAloneInTheMiddle) {
+    constexpr RECT kItem{0, 0, 66, 18};
+    const Pixels pixels = PaintedEntry(kItem, [](const DRAWITEMSTRUCT& item) { ui::DrawEasySetIcon(item, 3); });
+    const RECT icon{33 - 8, 9 - 8, 33 + 8, 9 + 8};
+    for (LONG y = 0; y < kItem.bottom; ++y) {
+        for (LONG x = 0; x < kItem.right; ++x) {
+            if (!PtInRect(&icon, {x, y})) {
+                ASSERT_EQ(pixels[y][x], kWhite) << x << ", " << y;
+            }
+        }
+    }
 }
 
 class FeatureIconsTest : public PanePartsTest {
