@@ -32,6 +32,8 @@ public:
     void AddGroupBox(std::wstring_view title, int id, TemplatePlace place, DWORD style = 0);
     void AddDropDownList(int id, TemplatePlace place, DWORD style = 0);
     void AddEtchedLine(int id, TemplatePlace place, DWORD style = 0);
+    // A frame without a title, around controls that belong together.
+    void AddEtchedFrame(int id, TemplatePlace place, DWORD style = 0);
 
     // Any class, by its predefined atom or by name.
     void AddItem(WORD classAtom, std::wstring_view title, int id, TemplatePlace place, DWORD style, DWORD exStyle = 0);

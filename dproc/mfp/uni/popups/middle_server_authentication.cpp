@@ -669,15 +669,20 @@ void Verify(Dialog& dialog) {
 std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run) {
     constexpr DWORD kStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
     constexpr DWORD kShown = WS_VISIBLE | WS_GROUP | WS_TABSTOP;
-    constexpr int kMargin = 7, kGap = 6, kCheckX = 25, kCheckWidth = 240, kButtonWidth = 50, kButtonHeight = 14;
-    constexpr int kGroupTop = 24, kItemsInset = 8, kItemsTop = kGroupTop + 12, kItemsBottom = kItemsTop + 250;
-    constexpr int kVerifyWidth = 70, kHintHeight = 24, kIcon = 11;
-    auto builder = std::make_unique<TemplateBuilder>(kStyle, TemplatePlace{22, 17, 0, 0}, L"???", 9, L"MS Shell Dlg");
+    constexpr TemplatePlace kWindow = {22, 17, 0, 0};  // centred on the desktop when it opens, and sized below
+    constexpr WORD kFontPoints = 9;
+    constexpr int kMargin = 7, kGap = 6, kIcon = 11, kIconGap = 4;
+    constexpr int kHeadTop = 8, kCheckX = kMargin + kIcon + kIconGap, kCheckWidth = 240, kCheckHeight = 10;
+    constexpr int kCheckTop = kHeadTop + 1;  // level with the middle of the icon
+    constexpr int kButtonWidth = 50, kButtonHeight = 14, kButtonGap = 4, kVerifyWidth = 70, kHintHeight = 24;
+    constexpr int kFrameTop = kHeadTop + kIcon + kGap, kItemsInset = 8, kItemsTop = kFrameTop + kItemsInset;
+    constexpr int kItemsHeight = 250;  // of a column, before the next one starts
+    auto builder = std::make_unique<TemplateBuilder>(kStyle, kWindow, L"???", kFontPoints, L"MS Shell Dlg");
     // The pictures are painted as those of every other dialog: owner-drawn statics.
-    builder->AddItem(L"Static", {}, kPublicUserIcon, {kMargin, 8, kIcon, kIcon}, SS_OWNERDRAW | WS_VISIBLE);
-    builder->AddCheckBox({}, kPublicUserCheck, {kCheckX, 9, kCheckWidth, 10}, kShown);
+    builder->AddItem(L"Static", {}, kPublicUserIcon, {kMargin, kHeadTop, kIcon, kIcon}, SS_OWNERDRAW | WS_VISIBLE);
+    builder->AddCheckBox({}, kPublicUserCheck, {kCheckX, kCheckTop, kCheckWidth, kCheckHeight}, kShown);
 
-    RunTimeForm form(*builder, {kMargin + kItemsInset, kItemsTop}, kItemsBottom);
+    RunTimeForm form(*builder, {kMargin + kItemsInset, kItemsTop}, kItemsTop + kItemsHeight);
     int nextLabel = kFirstLabelId;
     std::map<ItemKind, int> nextField;
     for (ItemNode& node : run.nodes) {
@@ -695,21 +700,23 @@ std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run)
     }
     const RECT items = form.Bounds();
     const int right = std::max<int>(kCheckX + kCheckWidth, items.right + kItemsInset);
-    int y = kCheckX;
-    // Around the items, shown only when there are any.
-    const int groupBottom = form.IsEmpty() ? kGroupTop : items.bottom + kGap;
-    builder->AddGroupBox({}, IDC_AUTH_USER_GROUP, {kMargin, kGroupTop, right - kMargin, groupBottom - kGroupTop},
-                         form.IsEmpty() ? 0 : WS_VISIBLE);
-    if (!form.IsEmpty()) y = groupBottom + kGap;
+    // Around the items, shown only when there are any; without them, Verify takes the frame's place. The frame has no
+    // title: each item is named by its own label.
+    const int frameBottom = form.IsEmpty() ? kFrameTop : items.bottom + kItemsInset;
+    builder->AddEtchedFrame(IDC_AUTH_USER_GROUP, {kMargin, kFrameTop, right - kMargin, frameBottom - kFrameTop},
+                            form.IsEmpty() ? 0 : WS_VISIBLE);
+    int y = form.IsEmpty() ? kFrameTop : frameBottom + kGap;
     builder->AddDefPushButton({}, IDC_AUTH_VERIFY, {right - kVerifyWidth, y, kVerifyWidth, kButtonHeight}, kShown);
     y += kButtonHeight + kGap;
+    constexpr int kHintX = kMargin + kIcon + kIconGap;
     builder->AddItem(L"Static", {}, IDC_HINT_ICON, {kMargin, y, kIcon, kIcon}, SS_OWNERDRAW | WS_VISIBLE);
-    builder->AddItem(L"Edit", {}, IDC_HINT_TEXT, {kMargin + kIcon + 4, y, right - 2 * kMargin - kIcon - 4, kHintHeight},
+    builder->AddItem(L"Edit", {}, IDC_HINT_TEXT, {kHintX, y, right - kHintX, kHintHeight},
                      ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_VISIBLE);
     y += kHintHeight + kGap;
     builder->AddEtchedLine(IDC_SEPARATOR, {kMargin, y, right - kMargin, 1}, WS_VISIBLE);
     y += 1 + kGap;
-    builder->AddDefPushButton(L"OK", IDOK, {right - 2 * kButtonWidth - 4, y, kButtonWidth, kButtonHeight}, kShown);
+    builder->AddDefPushButton(L"OK", IDOK, {right - 2 * kButtonWidth - kButtonGap, y, kButtonWidth, kButtonHeight},
+                              kShown);
     builder->AddPushButton(L"CANCEL", IDCANCEL, {right - kButtonWidth, y, kButtonWidth, kButtonHeight}, kShown);
     builder->SetSize(right + kMargin, y + kButtonHeight + kMargin);
     return builder;
@@ -720,7 +727,6 @@ void OnOpen(Dialog& dialog) {
     SetWindowTextW(window, dialog.Text(kTexts).c_str());
     SetDlgText(window, kPublicUserCheck, dialog.Text("InterimPublicUser"));
     SetDlgText(window, IDC_AUTH_VERIFY, dialog.Text("InterimVerify"));
-    SetDlgText(window, IDC_AUTH_USER_GROUP, dialog.Text("InterimItems"));
     CenterWindowOnDesktop(window);
     ShowItemValues(dialog);
     ShowItemControls(dialog);

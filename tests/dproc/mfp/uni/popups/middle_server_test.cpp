@@ -1,4 +1,5 @@
 // The middle server's popup, opened through its export as the plug-in opens it when a job starts.
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstring>
@@ -310,8 +311,11 @@ std::vector<std::pair<HWND, RECT>> ShownControls(HWND dialog) {
     return shown;
 }
 
-bool IsGroupBox(HWND control) {
-    return (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+// A group box or an etched frame, which stand around other controls.
+bool IsFrame(HWND control) {
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    if (IsWindowOfClass(control, WC_STATICW)) return (style & SS_TYPEMASK) == SS_ETCHEDFRAME;
+    return IsWindowOfClass(control, WC_BUTTONW) && (style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 TEST_F(MiddleServerPopup, TenItemsTakeColumnsWithoutOverlapAndElevenAreNotShown) {
@@ -334,7 +338,7 @@ TEST_F(MiddleServerPopup, TenItemsTakeColumnsWithoutOverlapAndElevenAreNotShown)
             EXPECT_TRUE(IntersectRect(&inside, &place, &client) && EqualRect(&inside, &place)) << GetDlgCtrlID(control);
             for (const auto& [other, otherPlace] : shown) {
                 RECT shared;
-                const bool apart = control >= other || IsGroupBox(control) || IsGroupBox(other) ||
+                const bool apart = control >= other || IsFrame(control) || IsFrame(other) ||
                                    !IntersectRect(&shared, &place, &otherPlace);
                 EXPECT_TRUE(apart) << GetDlgCtrlID(control) << " overlaps " << GetDlgCtrlID(other);
             }
