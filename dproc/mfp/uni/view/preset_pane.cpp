@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kKindIconSize = 16;
 constexpr int kItemHeight = 18;
+// Of the list and its label.
+constexpr int kPresetsHelp = 9570;
 
 // The sheet's presets, loaded by its first page.
 struct SheetPresets {
@@ -345,11 +347,13 @@ void RefreshPresetPane(HWND window) {
 
 const Pane& PresetPane() {
     static const Pane pane{
-        .rows = {Caption(IDC_EASYSET_LABEL, "EasySet"),
-                 Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet),
-                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets).EnabledIf(MayStoreEasySets)},
+        .rows = {Caption(IDC_EASYSET_LABEL, "EasySet").Help(kPresetsHelp),
+                 Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet).Help(9580),
+                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets).EnabledIf(MayStoreEasySets).Help(9590)},
         .hook = PresetHook,
         .onChanged = MarkEasySetModified,
+        // The list is the hook's, which fills it from the sheet's presets.
+        .otherHelp = {{IDC_EASYSET, kPresetsHelp}},
     };
     return pane;
 }
