@@ -240,6 +240,37 @@ TEST_F(PerPageSettings, TheBlankFrontSheetIsMarkedWhileThePagesAreNotTheFirst) {
     });
 }
 
+// An entry whose conflict the user will not have mended is left as it is: its pages stay stored while the edit shows
+// none, and the kinds are shown from the first.
+TEST_F(PerPageSettings, ADeclinedEntryKeepsItsPagesBehindAnEmptyEdit) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    lists_[0].pages = {Entry(L"1", 1), Entry(L"3", 2)};
+    const INT_PTR result = Run([&](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        ASSERT_GE(user.Lines(IDC_PP_KINDS).size(), 2u);
+        user.Pick(IDC_PP_KINDS, 1);
+        // As the engine marks the entry when the user declines its change.
+        checker.result = ui::CheckResult::PerPageDeclined;
+        checker.duringPass = [&](HWND) {
+            ui::PerPageSession& session = ui::PerPageSessionOf(sheet_.Context());
+            if (checker.passes.back() != IDC_PP_ENTRIES || !session.CurrentEntry()) return;
+            session.workingCopy.fgConflict = session.CurrentEntry()->fgConflict = 1;
+            session.workingCopy.fgDeclined = session.CurrentEntry()->fgDeclined = 1;
+        };
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 2));
+        EXPECT_EQ(user.Text(IDC_PP_PAGES), L"");
+        EXPECT_FALSE(user.IsEnabled(IDC_PP_PAGES));
+        EXPECT_EQ(user.PickedLine(IDC_PP_KINDS), 0);
+        checker.result = ui::CheckResult::Completed;
+        checker.duringPass = {};
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_EQ(user.Text(IDC_PP_PAGES), L"1");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(PageTexts(lists_[0]), ElementsAre(L"1", L"3"));
+}
+
 // The model's rule for the pages' edit gives its length, with or without tab sheets; without a rule a tab sheet's
 // entry would take fewer.
 TEST_F(PerPageSettings, ThePagesTakeAsManyCharactersAsTheModelsRuleSays) {
