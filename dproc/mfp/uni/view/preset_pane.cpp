@@ -14,6 +14,7 @@
 #include "common/paper/paper_geometry.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
@@ -128,6 +129,7 @@ void ChooseEasySet(Dialog& page) {
     if (!chosen->header.switches.paper && settings.bScaleAuto) FitZoom(page);
     SyncEasySetSelection(settings, *presets.list);
     page.MarkChanged();
+    RefreshDeviceOptionsForPreset(page);
     ShowAgain(page);
     InvalidatePreviewArea(page.Window());
 }
