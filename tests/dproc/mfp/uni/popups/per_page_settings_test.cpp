@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "common/dialogs/locals.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/model/option_table.h"
 #include "dproc/mfp/uni/constraints/per_page_rules.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
@@ -269,6 +271,30 @@ TEST_F(PerPageSettings, ADeclinedEntryKeepsItsPagesBehindAnEmptyEdit) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_THAT(PageTexts(lists_[0]), ElementsAre(L"1", L"3"));
+}
+
+// Choosing an entry that the device cannot print asks the user, once, whether to change it. Agreed, it takes the
+// proposal; declined, it stays as it was, and its pages are no longer shown.
+TEST_F(PerPageSettings, ChoosingAConflictingEntryAsksAboutIt) {
+    const DeviceOptionList& options = *model_->pDeviceOptions;
+    const int duplexUnit = FindDeviceOption(options, "OpDuplex").value();
+    sheet_.block.devOption.OptionIndex[duplexUnit] = FindOption(options[duplexUnit].pValues, "DisOpDuplex")->nValue;
+    ISPerPage twoSided = Entry(L"3", 2);
+    twoSided.nPrintType = kPageTwoSided;
+    for (const auto& [answer, shownPages, printType] :
+         {std::tuple(IDNO, L"", kPageTwoSided), std::tuple(IDYES, L"3", kPageOneSided)}) {
+        lists_[0].pages = {Entry(L"1", 1), twoSided};
+        boxes_.answer = answer;
+        Run([&](DialogUser user) {
+            boxes_.Take();
+            ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 2));
+            EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"duplex unit"))) << answer;
+            EXPECT_EQ(user.Text(IDC_PP_PAGES), shownPages) << answer;
+            user.Click(IDOK);
+        });
+        EXPECT_THAT(PageTexts(lists_[0]), ElementsAre(L"1", L"3")) << answer;
+        EXPECT_EQ(+lists_[0].pages[1].nPrintType, printType) << answer;
+    }
 }
 
 // The model's rule for the pages' edit gives its length, with or without tab sheets; without a rule a tab sheet's
