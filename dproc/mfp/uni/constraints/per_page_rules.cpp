@@ -103,7 +103,6 @@ private:
 
 /// The selected entry itself keeps its values until the user has agreed.
 void ProposeToSelectedEntry(const Pass& pass, PerPageEditState& edit, const PerPageConflictRecord& record) {
-    edit.entryChanged = record.changed;
     edit.declined = false;
     edit.workingCopy.fgConflict = record.changed;
     edit.workingCopy.fgDeclined = 0;

@@ -72,7 +72,7 @@ PerPageSelection& StartSession(Dialog& dialog) {
     session.workingCopy = dialog.Model().DefaultTabText;
     const auto kinds = ListedKinds(dialog.Model());
     session.column = kinds.empty() ? 0 : kinds.front()->nValue;
-    session.entryChanged = session.declined = false;
+    session.declined = false;
     session.marksBlankFront = false;
     session.open = true;
     FacePerPageSession(dialog);
@@ -147,7 +147,7 @@ void LoadRow(Dialog& dialog) {
     if (ISPerPage* entry = session.CurrentEntry()) FitInsertedSheets(*entry);
     session.workingCopy = session.CurrentEntry() ? *session.CurrentEntry() : dialog.Model().DefaultTabText;
     FitPaperSource(dialog, session.workingCopy);
-    session.entryChanged = session.declined = false;
+    session.declined = false;
 }
 
 // What the kinds and their options show: the edit entry, or the default entry once its change has been declined.
