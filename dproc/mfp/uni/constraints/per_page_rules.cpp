@@ -103,7 +103,6 @@ private:
 
 /// The selected entry itself keeps its values until the user has agreed.
 void ProposeToSelectedEntry(const Pass& pass, PerPageEditState& edit, const PerPageConflictRecord& record) {
-    edit.entryChanged = record.changed;
     edit.declined = false;
     edit.workingCopy.fgConflict = record.changed;
     edit.workingCopy.fgDeclined = 0;
@@ -130,10 +129,12 @@ void BindCurrentEntry(const Pass& pass) {
     }
 }
 
+// The entry that has just been chosen is judged by its own record of the last pass: what was said of the entry chosen
+// before does not count.
 bool IsPerPageQuestionDue(const Pass& pass) {
     if (!pass.facts.perPage || pass.changedId != control::kPerPageList) return false;
-    PerPageEditState& edit = *pass.facts.perPage;
-    return RecordOfSelectedEntry(pass) && edit.CurrentEntry()->fgConflict && edit.entryChanged;
+    const PerPageConflictRecord* record = RecordOfSelectedEntry(pass);
+    return record && record->changed && pass.facts.perPage->CurrentEntry()->fgConflict;
 }
 
 bool AskPerPageQuestion(const Pass& pass) {

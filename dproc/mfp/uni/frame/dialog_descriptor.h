@@ -56,6 +56,9 @@ struct Pane {
 
     // Runs whenever the page is marked changed.
     Action onChanged = {};
+
+    // The help of its controls that are no row's.
+    HelpTable otherHelp = {};
 };
 
 // Where a dialog finds a working record of its own (see setting.h): in dialog.Local<T>(), in the sheet state, or in

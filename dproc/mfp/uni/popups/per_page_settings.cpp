@@ -72,7 +72,7 @@ PerPageSelection& StartSession(Dialog& dialog) {
     session.workingCopy = dialog.Model().DefaultTabText;
     const auto kinds = ListedKinds(dialog.Model());
     session.column = kinds.empty() ? 0 : kinds.front()->nValue;
-    session.entryChanged = session.declined = false;
+    session.declined = false;
     session.marksBlankFront = false;
     session.open = true;
     FacePerPageSession(dialog);
@@ -147,7 +147,7 @@ void LoadRow(Dialog& dialog) {
     if (ISPerPage* entry = session.CurrentEntry()) FitInsertedSheets(*entry);
     session.workingCopy = session.CurrentEntry() ? *session.CurrentEntry() : dialog.Model().DefaultTabText;
     FitPaperSource(dialog, session.workingCopy);
-    session.entryChanged = session.declined = false;
+    session.declined = false;
 }
 
 // What the kinds and their options show: the edit entry, or the default entry once its change has been declined.
@@ -261,6 +261,12 @@ void SelectKey(Dialog& dialog, int key) {
     LoadRow(dialog);
 }
 
+// The kinds' list shows its first line selected.
+void SelectFirstKind(Dialog& dialog) {
+    const auto kinds = ListedKinds(dialog.Model());
+    if (!kinds.empty()) Session(dialog).column = kinds.front()->nValue;
+}
+
 // The blank front sheet is marked while the pages of the edit entry are other than the first alone. The mark goes
 // with them, unless the rules had marked the sheet themselves.
 void MarkBlankFront(Dialog& dialog, OptionRecord& blankFront) {
@@ -304,10 +310,9 @@ void ChangeRow(Dialog& dialog) {
         *session.CurrentEntry() = session.workingCopy;
         dialog.Check(IDC_PP_ENTRIES);
     }
-    if (session.CurrentEntry() && !session.workingCopy.fgDeclined) {
-        const auto kinds = ListedKinds(dialog.Model());
-        if (!kinds.empty() && result == CheckResult::PerPageDeclined) session.column = kinds.front()->nValue;
-    }
+    // An entry whose change the user declined keeps its pages, which the edit no longer shows; its kinds are shown
+    // from the first.
+    if (result == CheckResult::PerPageDeclined) SelectFirstKind(dialog);
     MarkUnavailableOptions(dialog);
     dialog.Update();
 }
@@ -548,8 +553,7 @@ void AddEntry(Dialog& dialog) {
     added.nIndex = static_cast<int32_t>(entries.size()) + 1;
     entries.push_back(added);
     SelectKey(dialog, static_cast<int>(entries.size()) - 1);
-    const auto kinds = ListedKinds(dialog.Model());
-    if (!kinds.empty()) Session(dialog).column = kinds.front()->nValue;
+    SelectFirstKind(dialog);
     dialog.Update();
     SetDlgItemFocus(dialog.Window(), IDC_PP_PAGES);
 }
@@ -577,8 +581,7 @@ void MoveEntry(Dialog& dialog, int step) {
     std::vector<ISPerPage>& entries = Entries(dialog);
     std::swap(entries[KeyOfRow(dialog, row)].nIndex, entries[KeyOfRow(dialog, other)].nIndex);
     RenumberEntries(dialog);
-    const auto kinds = ListedKinds(dialog.Model());
-    if (!kinds.empty()) Session(dialog).column = kinds.front()->nValue;
+    SelectFirstKind(dialog);
     dialog.Update();
 }
 
@@ -589,8 +592,7 @@ void SwitchList(Dialog& dialog) {
     RenumberEntries(dialog);
     session.list = chosen;
     SelectKey(dialog, kStartRow);
-    const auto kinds = ListedKinds(dialog.Model());
-    if (!kinds.empty()) session.column = kinds.front()->nValue;
+    SelectFirstKind(dialog);
 }
 
 std::wstring ListName(Dialog& dialog, const OptionRecord& list) {
@@ -646,9 +648,14 @@ bool UsesTab(Dialog& dialog) {
     return IsEntryRow(dialog) && Session(dialog).workingCopy.fgUseTabPaper;
 }
 
-bool IsEditable(Dialog& dialog) {
+// An entry in conflict whose change the user declined: its controls stay as they are until another row is chosen.
+bool IsDeclined(Dialog& dialog) {
     const ISPerPage& edit = Session(dialog).workingCopy;
-    return IsEntryRow(dialog) && !(edit.fgConflict && edit.fgDeclined);
+    return IsEntryRow(dialog) && edit.fgConflict && edit.fgDeclined;
+}
+
+bool IsEditable(Dialog& dialog) {
+    return IsEntryRow(dialog) && !IsDeclined(dialog);
 }
 
 bool Accept(Dialog& dialog) {
@@ -753,6 +760,7 @@ const DialogDescriptor& PerPageSettingsPopup() {
                     .Confirm(AcceptsTypedPages)
                     .Commits(Commit::CheckedOnLeave)
                     .OnStored(StorePages)
+                    .BlankIf(IsDeclined)
                     .EnabledIf(IsEditable)
                     .Help(3310),
                 ListBox(IDC_PP_KINDS, "PerPageKinds", RECORD_FIELD(PerPageSelection, column), KindLines)

@@ -190,7 +190,7 @@ Rows OutputRows() {
                ThresholdRange)
             .Label(IDC_ROUND_OFF_LABEL, "RoundOffThreshold")
             .Spinner(IDC_ROUND_OFF_SPINNER)
-            .RangeLabel(IDC_ROUND_OFF_RANGE, "RoundOffRange")
+            .RangeLabel(IDC_ROUND_OFF_RANGE, "RoundOffRange", kNoHelp)
             .RangeMessage(kThresholdRange)
             .Commits(Commit::Unchecked)
             .EnabledIf([](Dialog& page) { return RoundsOffColors(page) && page.Settings().bRoundOffColorValue; })
