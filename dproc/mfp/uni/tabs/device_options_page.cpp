@@ -21,6 +21,7 @@
 #include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/device/acquisition_settings.h"
 #include "dproc/mfp/uni/device/device_acquisition.h"
+#include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -252,7 +253,14 @@ void ForgetMiddleServer(HANDLE printer) {
     kMiddleServerUserType.Write(printer, 0);
 }
 
+// The core writes the installed options and the free memory into a job from its own items, which it shows nowhere; a
+// host that tracks changes keeps them itself.
+bool KeepsCoreItems(Dialog& page) {
+    return !IsChangeTrackingOn(page.Context());
+}
+
 void OnApply(Dialog& page) {
+    if (KeepsCoreItems(page)) SaveFreeMemory(page.Context());
     if (page.Capabilities().bDefaultAuthTypeSetting) {
         kAuthType.Write(page.Printer(), GetDevUserAuthenticationMode(page.DeviceOptions(), Options(page)));
         if (AuthenticatesByMiddleServer(page) != page.Local<Activation>().middleServer) {
@@ -287,8 +295,9 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
         }
         return std::nullopt;
     }
-    // The address is looked up again when the tab comes back.
+    // Leaving, the core learns what is installed; the address is looked up again when the tab comes back.
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_KILLACTIVE)) {
+        if (KeepsCoreItems(page)) SyncInstalledOptionItems(page.Context(), page.DeviceOptions());
         page.Sheet().deviceAddress[0] = '\0';
         NoteLeft(page);
     }

@@ -10,6 +10,7 @@
 #include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/tabs/device_options_page.h"
 #include "dproc/mfp/uni/ui_library.h"
+#include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_options.h"
 #include "tests/support/dialogs/dialog_user.h"
@@ -274,6 +275,29 @@ TEST_F(DeviceOptions, WithoutAWebToolThePageStays) {
     options_.Lumeview = 0;
     Open();
     EXPECT_TRUE(sheet_.LeavePage());
+}
+
+// The core writes the installed options and the free memory into a job from its own items, which the plug-in hides:
+// leaving the tab brings them in step with the device options, and Apply keeps the free memory in the printer's data.
+// A host that tracks changes does both itself.
+TEST_F(DeviceOptions, LeavingTheTabTellsTheCoreWhatIsInstalled) {
+    OPTITEM items[2] = {};
+    sheet_.document.commonUi.pDrvOptItems = items;
+    sheet_.document.commonUi.cDrvOptItems = std::size(items);
+    Set("OpHDD", "EnaOpHDD");
+    for (const bool tracking : {true, false}) {
+        items[0] = {
+            .cbSize = sizeof(OPTITEM), .Level = 2, .Flags = OPTIF_HIDE, .pName = const_cast<wchar_t*>(L"Hard Disk")};
+        items[1] = {.cbSize = sizeof(OPTITEM), .Level = 1, .pName = MAKEINTRESOURCEW(400)};
+        items[1].Sel = 5;
+        sheet_.block.changeTracking = tracking;
+        Open();
+        ASSERT_TRUE(sheet_.LeavePage());
+        EXPECT_EQ(items[0].Sel, tracking ? 0 : 1) << tracking;
+        sheet_.Apply();
+        EXPECT_EQ(ReadPrinterData(printer_.Handle(), L"FreeMem").AsDword(), tracking ? std::nullopt : std::optional(5u))
+            << tracking;
+    }
 }
 
 // Leaving the middle server forgets what it had sent and what the user entered for it, unless a job is starting
