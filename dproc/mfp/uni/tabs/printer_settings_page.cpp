@@ -215,7 +215,10 @@ Rows SettingsRows() {
             .EnabledIf(MaySwitchSpooling)
             .Help(8040),
         Check(IDC_CONSTRAINT_MESSAGES, "DisplayConstMsg", DEV_OPTION_FIELD(DisplayConstMsg)).Help(8050),
-        Check(IDC_SERVER_FORMS, "UseServerForm", DEV_OPTION_FIELD(UseServerForm)).Help(8060),
+        // A host that tracks changes offers the server's forms itself.
+        Check(IDC_SERVER_FORMS, "UseServerForm", DEV_OPTION_FIELD(UseServerForm))
+            .ShownIf([](Dialog& page) { return !IsChangeTrackingOn(page.Context()); })
+            .Help(8060),
         Check(IDC_FIRST_SHEET_ALL, "FirstSheetAll", DEV_OPTION_FIELD(FirstSheetAll))
             .ShownIf(capability(&ModelCapabilities::bFirstSheetAll))
             .Help(8075),
