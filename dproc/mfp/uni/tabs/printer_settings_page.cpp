@@ -313,6 +313,8 @@ const DialogDescriptor& PrinterSettingsPage() {
         .texts = "Property_11",
         .caption = "Prop_Settings",
         .helpTopic = 8000,
+        // Without the right to change the printer's settings every switch is locked, those of the first sheet and of
+        // hard security too: the page offers no change that it could not apply.
         .rows = SettingsRows(),
         .opening = {.fits = {ProbeSharedFolder, RefreshDevice, SyncMyTab}},
         .page = {.validatesOnLeave = false, .appliesAtInit = false, .commonHook = false},
