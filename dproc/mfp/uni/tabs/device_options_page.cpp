@@ -42,6 +42,7 @@ namespace {
 constexpr std::string_view kTrayOption = "OpInTray";
 constexpr std::string_view kAuthentication = "DevUserAuthentication";
 constexpr std::string_view kPublicUser = "DevPublicUser";
+constexpr std::string_view kSingleSignOn = "DevSingleSignOn";
 constexpr uint8_t kAuthenticationOff = 1;
 
 constexpr size_t kPassphraseCharacters = 20;
@@ -107,6 +108,14 @@ bool IsAuthenticationOff(Dialog& page) {
 bool IsOptionLine(Dialog& page, int key, std::string_view keyword) {
     const DeviceOptionList& options = Options(page);
     return key >= 0 && static_cast<size_t>(key) < options.size() && options[key].szKeyword.starts_with(keyword);
+}
+
+// The device's single sign-on is listed on every model; it sets where the values start only on one that offers it.
+bool WidensValues(Dialog& page, int key) {
+    const DeviceOptionList& options = Options(page);
+    const bool singleSignOn =
+        key >= 0 && static_cast<size_t>(key) < options.size() && options[key].szKeyword == kSingleSignOn;
+    return !singleSignOn || page.Capabilities().bSingleSignOn;
 }
 
 // Without authentication, the public user means nothing.
@@ -307,7 +316,8 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
 Rows DeviceOptionRows() {
     Rows rows{
         ListBox(IDC_DEVICE_OPTION_LIST, "DeviceOptionList", RECORD_FIELD(OptionSelection, option), OptionLines)
-            .TwoColumns([](Dialog& page, int key) { return IsOptionLine(page, key, kAuthentication); }, IsGreyedLine)
+            .TwoColumns([](Dialog& page, int key) { return IsOptionLine(page, key, kAuthentication); }, IsGreyedLine,
+                        WidensValues)
             .Label(IDC_DEVICE_OPTION_LIST_LABEL, "DeviceOptionList")
             .OnStored(RefillTrays)
             .NeverLocked()

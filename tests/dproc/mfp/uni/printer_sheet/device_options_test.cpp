@@ -8,6 +8,7 @@
 #include "common/model/resource_libraries.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/tabs/device_options_page.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "platform/spooler.h"
@@ -110,6 +111,22 @@ TEST_F(DeviceOptions, EveryOptionWithAChoiceIsListedSingleSignOnToo) {
     const DialogUser page = Open();
     EXPECT_GE(LineOf(page, "DevSingleSignOn"), 0);
     EXPECT_EQ(LineOf(page, "OpOnlyOne"), -1) << "one value offers no choice";
+}
+
+// The device's single sign-on is listed on every model, but only a model that offers it sets the values' column by it.
+TEST_F(DeviceOptions, SingleSignOnWidensTheValuesColumnOnlyWhereTheModelOffersIt) {
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    options.push_back({{.szKeyword = "DevSingleSignOn", .szText = L"Single sign-on with the directory of the company"},
+                       {{.szKeyword = "DevSSO_Dis", .szText = L"Off"}, {.szKeyword = "DevSSO_Ena", .nValue = 1}}});
+    options_.OptionCount = static_cast<uint32_t>(options.size());
+    int columns[2] = {};
+    for (const bool offered : {false, true}) {
+        model_->pCapabilities->bSingleSignOn = offered;
+        const DialogUser page = Open();
+        columns[offered] = ui::ValueColumnOf(page.Window(), IDC_DEVICE_OPTION_LIST);
+    }
+    EXPECT_LT(columns[false], columns[true]);
+    EXPECT_GT(columns[false], 0);
 }
 
 TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
