@@ -354,6 +354,7 @@ int SignOnInSession(HANDLE printer, const DevOption& devOption, OAPISession& con
     if (status && *status == kOnlyAskToken) return 1;
 
     // The token goes as its length and its base64 text; the answer holds the context id and two base64 texts.
+    // A token whose text does not fit the record is not sent cut short: the device could only refuse it.
     const std::optional<std::string> text = EncodeBase64(exchange.ClientToken(), kMaxSingleSignOnToken - 1);
     if (!text) return fail(kNoToken);
     Bytes record(kSingleSignOnTokenSize), answer(kSingleSignOnInfoSize);
