@@ -88,7 +88,7 @@ const ChoiceControl kStampPlacement{.combo = IDC_CP_STAMP_PLACEMENT,
 const ChoiceControl kStampColour{IDC_CP_STAMP_COLOR, IDC_CP_STAMP_COLOR_LABEL, "CPE_SS_Color", "CPE_SS_Color",
                                  DOC_FIELD(nCPE_SS_Color)};
 
-Combo PatternChoice(Condition enabled, int helpTopic) {
+KeptWithoutSelection PatternChoice(Condition enabled, int helpTopic) {
     return KeptWithoutSelection(BackPatternRow()
                                     .Label(IDC_CP_BACK_PATTERN_LABEL, "CPE_CP_Pattern")
                                     .EnabledIf(std::move(enabled))

@@ -100,24 +100,24 @@ Button RefreshNamesRow(KeyedControl button) {
     return Button(button.id, button.key, RefreshStampNames).ShownIf(OffersNameRefresh).Help(button.help);
 }
 
-Combo TextSizeRow(const ChoiceControl& size, int help) {
+KeptWithoutSelection TextSizeRow(const ChoiceControl& size, int help) {
     return KeptWithoutSelection(Choice(size).Help(help));
 }
 
-Combo TextAngleRow(const ChoiceControl& angle, int help) {
+KeptWithoutSelection TextAngleRow(const ChoiceControl& angle, int help) {
     return KeptWithoutSelection(Choice(angle).PictureItems(AnglePicture).Help(help));
 }
 
-Combo EffectRow(const ChoiceControl& effect, Condition enabled, int help) {
+KeptWithoutSelection EffectRow(const ChoiceControl& effect, Condition enabled, int help) {
     return KeptWithoutSelection(Choice(effect).PictureItems(EffectPicture).EnabledIf(std::move(enabled)).Help(help));
 }
 
-Combo PlacementRow(const ChoiceControl& placement, Condition enabled, int help) {
+KeptWithoutSelection PlacementRow(const ChoiceControl& placement, Condition enabled, int help) {
     return KeptWithoutSelection(
         Choice(placement).PictureItems(PlacementPicture).EnabledIf(std::move(enabled)).Help(help));
 }
 
-Combo ColourRow(const ChoiceControl& colour, ColourPainter paint, Condition enabled, int help) {
+KeptWithoutSelection ColourRow(const ChoiceControl& colour, ColourPainter paint, Condition enabled, int help) {
     return KeptWithoutSelection(Choice(colour)
                                     .PaintedItems(kIconItemHeight, paint)
                                     .ShownIf(OffersCopyProtectColour)

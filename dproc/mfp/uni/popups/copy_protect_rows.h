@@ -61,13 +61,14 @@ struct ChoiceControl {
 
 using ColourPainter = void (*)(Dialog&, const DRAWITEMSTRUCT&, const OptionRecord&);
 
-// Each list leaves its field as it is without a selection, and those given `enabled` are enabled as it says (an empty
-// one: always). A colour is enabled only on a colour printer too, and shown where copy protection offers colours.
-Combo TextSizeRow(const ChoiceControl& size, int help);
-Combo TextAngleRow(const ChoiceControl& angle, int help);
-Combo EffectRow(const ChoiceControl& effect, Condition enabled, int help);
-Combo PlacementRow(const ChoiceControl& placement, Condition enabled, int help);
-Combo ColourRow(const ChoiceControl& colour, ColourPainter paint, Condition enabled, int help);
+// Each list leaves its field as it is without a selection (kept as its own kind: a Combo would refuse OK), and those
+// given `enabled` are enabled as it says (an empty one: always). A colour is enabled only on a colour printer too, and
+// shown where copy protection offers colours.
+KeptWithoutSelection TextSizeRow(const ChoiceControl& size, int help);
+KeptWithoutSelection TextAngleRow(const ChoiceControl& angle, int help);
+KeptWithoutSelection EffectRow(const ChoiceControl& effect, Condition enabled, int help);
+KeptWithoutSelection PlacementRow(const ChoiceControl& placement, Condition enabled, int help);
+KeptWithoutSelection ColourRow(const ChoiceControl& colour, ColourPainter paint, Condition enabled, int help);
 
 // A colour of the list with the mark the rules give it, and its chip.
 void PaintMarkAndChip(Dialog& dialog, const DRAWITEMSTRUCT& item, const OptionRecord& colour);
