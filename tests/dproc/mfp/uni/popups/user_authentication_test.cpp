@@ -42,6 +42,18 @@ void Select(const ModelContext& model, DevOption& options, std::string_view opti
     options.OptionIndex[position] = FindOption((*model.pDeviceOptions)[position].pValues, value)->nValue;
 }
 
+// A device session, given to the sheet, whose authentication capability names the record's servers. The caller
+// deletes it.
+OAPICom* GiveDeviceServers(SheetState& state, const DeviceAuthCapabilityRecord& record) {
+    OAPICom* com = CreateOAPICom();
+    OAPIAuthCapability capability{};
+    ConvertAuthCapabilityRecord(capability, record);
+    std::memcpy(com->capability, &capability, sizeof capability);
+    com->capabilityCached = 1;
+    state.oapiCom = com;
+    return com;
+}
+
 std::wstring PasswordOf(HANDLE printer, const SecretText<162>& field) {
     return std::wstring(TextCipher(printer).GetPassword(field).View());
 }
@@ -344,16 +356,11 @@ TEST_F(AuthenticationPage, TheServerListKeepsItsUsualKeyboardInterface) {
 }
 
 TEST_F(AuthenticationPage, TheDevicesServerNamesRenameTheEntriesAndTheDeviceItselfIsOfferedOnlyWhereChosen) {
-    OAPICom* com = CreateOAPICom();
-    const ScopeExit release([com] { DeleteOAPICom(com); });
     DeviceAuthCapabilityRecord record{.serverCount = 60000};  // more than the record holds
     record.servers[0] = {.id = 2, .name = "ldap.example"};
     record.servers[1] = {.id = 3, .name = ""};
-    OAPIAuthCapability capability{};
-    ConvertAuthCapabilityRecord(capability, record);
-    std::memcpy(com->capability, &capability, sizeof capability);
-    com->capabilityCached = 1;
-    GetSheetState(sheet_.Context())->oapiCom = com;
+    OAPICom* com = GiveDeviceServers(*GetSheetState(sheet_.Context()), record);
+    const ScopeExit release([com] { DeleteOAPICom(com); });
 
     const auto entries = [&] {
         std::vector<std::wstring> shown;
@@ -397,15 +404,10 @@ HWND ShownTipOf(HWND tool) {
 // A server's name too wide for the open list shows whole in a tip that lies over its entry, past the entry's mark,
 // not beside the list.
 TEST_F(AuthenticationPage, AServerNameTooWideForTheListShowsWholeOverItsEntry) {
-    OAPICom* com = CreateOAPICom();
-    const ScopeExit release([com] { DeleteOAPICom(com); });
     DeviceAuthCapabilityRecord record{.serverCount = 1};
     record.servers[0] = {.id = 2, .name = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
-    OAPIAuthCapability capability{};
-    ConvertAuthCapabilityRecord(capability, record);
-    std::memcpy(com->capability, &capability, sizeof capability);
-    com->capabilityCached = 1;
-    GetSheetState(sheet_.Context())->oapiCom = com;
+    OAPICom* com = GiveDeviceServers(*GetSheetState(sheet_.Context()), record);
+    const ScopeExit release([com] { DeleteOAPICom(com); });
 
     Run(ui::OpenAuthenticationSVDlg, [](DialogUser user) {
         const HWND combo = GetDlgItem(user.Window(), IDC_AUTH_SERVER);
