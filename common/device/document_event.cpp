@@ -30,15 +30,15 @@ namespace {
 constexpr uint32_t kOptionRequest = 0x27;
 constexpr int kGoOn = 1, kUnreachable = 0;
 
-// The device's key for encrypted jobs, as the driver's own user or after a login of the printer's default user.
-void StoreDeviceKey(DeviceRoad& road, HANDLE printer, OAPISession& session, DevOption& devOption, bool useEngine) {
-    const CheckModel model;
+// The device's key for encrypted jobs, as the driver's own user or after a login of the user of `settings`.
+void StoreDeviceKey(DeviceRoad& road, HANDLE printer, OAPISession& session, DevOption& devOption,
+                    const DocDMode& settings, bool useEngine) {
     uint8_t setting[kEncryptionSettingSize] = {};
     bool read = false;
     if (road.ReadsAsDriver(session)) {
         read = OAPISessionGetEncryptionSetting(session, "", setting);
     } else {
-        const SettingsLogin login = ModelLogin(printer, devOption, model.context.DocDModeDefault, useEngine);
+        const SettingsLogin login = ModelLogin(printer, devOption, settings, useEngine);
         read = OAPISessionLoginFromSettings(0, session, login) == 0 && SessionGetEncryptionSetting(session, setting);
     }
     if (read) StoreDeviceEncryptionKey(printer, setting, devOption);
@@ -47,7 +47,8 @@ void StoreDeviceKey(DeviceRoad& road, HANDLE printer, OAPISession& session, DevO
 
 }  // namespace
 
-int PrinterEventInit(DeviceRoad& road, HANDLE printer, const wchar_t* printerName, DevOption& devOption) {
+int PrinterEventInit(DeviceRoad& road, HANDLE printer, const wchar_t* printerName, DevOption& devOption,
+                     const DocDMode* settings) {
     constexpr int kNothingToDo = 0, kRefreshFailed = 16;
     if (!devOption.AutoAcquisition) return kNothingToDo;
     const CheckModel model;
@@ -68,16 +69,19 @@ int PrinterEventInit(DeviceRoad& road, HANDLE printer, const wchar_t* printerNam
     if (!road.RefreshCapability(session, !IsNewOAPIVersion(version), useEngine)) return kRefreshFailed;
     ApplyAuthCapabilityToOptions(session, model.capabilities, model.options, devOption, nullptr);
     if (model.capabilities.bEncryptionKey && road.OffersJobKey())
-        StoreDeviceKey(road, printer, session, devOption, useEngine);
+        StoreDeviceKey(road, printer, session, devOption, settings ? *settings : model.context.DocDModeDefault,
+                       useEngine);
     return kNothingToDo;
 }
 
-int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption) {
-    return PrinterEventInit(*MakeWebRoad(printer, com), printer, printerName, devOption);
+int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption,
+                            const DocDMode* settings) {
+    return PrinterEventInit(*MakeWebRoad(printer, com), printer, printerName, devOption, settings);
 }
 
-int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption) {
-    return PrinterEventInit(*MakeCacheRoad(printer, com, devOption), printer, printerName, devOption);
+int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption,
+                              const DocDMode* settings) {
+    return PrinterEventInit(*MakeCacheRoad(printer, com, devOption), printer, printerName, devOption, settings);
 }
 
 int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& devOption) {

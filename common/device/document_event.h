@@ -7,6 +7,7 @@
 
 #include "common/device/oapi_com.h"
 #include "common/records/dev_option.h"
+#include "common/records/doc_dmode.h"
 
 namespace orbelis {
 
@@ -18,11 +19,15 @@ int DocumentEventCheck(HANDLE printer, const wchar_t* printerName, DevOption& de
 
 /// The printer event on `road`: 0 when `devOption` holds what the device reported, or when there is nothing to ask
 /// (automatic acquisition off, a USB printer, a device without the web interface); else the address code (1-9), the
-/// acquisition code (1-17), or 16 when the web interface could not be asked.
-int PrinterEventInit(DeviceRoad& road, HANDLE printer, const wchar_t* printerName, DevOption& devOption);
+/// acquisition code (1-17), or 16 when the web interface could not be asked. Where the device hands its job key only
+/// to a user who logged in, the user of `settings` logs in (the model's default settings when null).
+int PrinterEventInit(DeviceRoad& road, HANDLE printer, const wchar_t* printerName, DevOption& devOption,
+                     const DocDMode* settings);
 
 /// Its entry points, with the caller's conversation (`com` may be null).
-int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption);
-int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption);
+int PrinterEventInitOpenAPI(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption,
+                            const DocDMode* settings);
+int PrinterEventInitCacheMode(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption& devOption,
+                              const DocDMode* settings);
 
 }  // namespace orbelis

@@ -16,22 +16,29 @@
 namespace orbelis {
 namespace {
 
+// Also where no login could be made at all (no device library, no address, the sign-on host not stored): 0 would tell
+// the user that the device accepted a login that it never saw.
 constexpr int kNotLoggedIn = 1;
 
 }  // namespace
 
 int LoginCheck(const LoginCheckRequest& request) {
-    if (!LoadSibling(Sibling::Device) || !request.printer || !request.devOption || !request.settings)
-        return kNotLoggedIn;
+    return LoadSibling(Sibling::Device) ? LoginCheckOpenAPI(request) : kNotLoggedIn;
+}
+
+int LoginCheckOpenAPI(const LoginCheckRequest& request) {
+    if (!request.printer || !request.devOption || !request.settings) return kNotLoggedIn;
     const ModelContext& model = CurrentModel();
     const ModelCapabilities& capabilities = *model.pCapabilities;
     DevOption& devOption = *request.devOption;
+    DeviceWaitScope wait(request.view);
     const std::string address = GetDeviceAddressText(request.printer, devOption);
     if (address.empty()) return kNotLoggedIn;
 
     kUpdateFlag.Write(request.printer, 0);
-    if (request.com) request.com->configurationCached = 0;
     const double version = GetDeviceOAPIVersion(capabilities, devOption, *model.pDeviceOptions);
+    if (version != 0) wait.Show();
+    if (request.com) request.com->configurationCached = 0;
     const UniqueSession session = OpenOAPISession(version, request.com, address.c_str());
     if (!session) return kNotLoggedIn;
     if (IsSingleSignOnEnabled(capabilities, devOption, *model.pDeviceOptions) &&

@@ -85,6 +85,7 @@ private:
     }
 
     void RunReleaseHook(ModelContext& model) const {
+        // The model goes whatever its library's hook makes of it; nobody is left to tell.
         if (library_.release) Guard([&] { library_.release(model); });
     }
 

@@ -17,7 +17,7 @@ using namespace orbelis;
 
 extern "C" {
 
-int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom, DocDMode*,
+int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerName, void* oapiCom, DocDMode* settings,
                                        DevOption* devOption) {
     constexpr int kCurrent = 0;
     return Guard(kCurrent, [&] {
@@ -25,7 +25,7 @@ int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerNam
             return kCurrent;
         const std::unique_ptr<DeviceRoad> road =
             MakeRoad(ChooseDevicePath(*devOption), printer, static_cast<OAPICom*>(oapiCom), *devOption);
-        return road ? PrinterEventInit(*road, printer, printerName, *devOption) : kCurrent;
+        return road ? PrinterEventInit(*road, printer, printerName, *devOption, settings) : kCurrent;
     });
 }
 
@@ -46,6 +46,7 @@ int WINAPI Bidi_DocumentPropertySheets_Init(HANDLE printer, const wchar_t* print
 // The printer sheet asks the device from its own pages.
 int WINAPI Bidi_DevicePropertySheets_Init(HANDLE printer, const wchar_t*, void*, DevOption*, SheetState*, DocDMode*,
                                           BOOL*, BOOL*, BOOL*) {
+    // The device sheets ask nothing of the device at their start; the answer is 0 with or without the model.
     Guard([&] { AttachModelByPrinterHandle(printer); });
     return 0;
 }

@@ -81,6 +81,7 @@ extern "C" {
 
 BOOL WINAPI OEMStartDoc(SURFOBJ* surface, wchar_t* name, DWORD jobId) {
     RenderJobState& state = EnterJob(surface);
+    // Without its model the job is rendered by the host alone: every hook below asks for the model before using it.
     if (!state.pModelContext) Guard([&] { state.pModelContext = &AttachModel(surface->dhpdev->hPrinter); });
 
     const bool opens = !state.bDocOpen;

@@ -111,6 +111,8 @@ HRESULT CPsUIPlugin::DriverEvent(DWORD event, DWORD, BYTE*, LPARAM) noexcept {
 
 HRESULT CPsUIPlugin::QueryColorProfile(HANDLE printer, OEMUIOBJ*, DEVMODEW*, void*, ULONG queryMode, void* profile,
                                        ULONG* size, FLONG* flags) noexcept {
+    // The profile's name is the family's, so the answer does not wait on the model; a model that cannot be attached
+    // fails the core's next call that needs it.
     Guard([&] { AttachModelByPrinterHandle(printer); });
     if (queryMode != QCP_DEVICEPROFILE) return E_FAIL;
     if (!size) return FailWith(ERROR_INVALID_PARAMETER);

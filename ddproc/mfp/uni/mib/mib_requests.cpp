@@ -144,6 +144,8 @@ std::optional<std::string_view> LookUpCode(const MibSession& session, std::strin
 
 extern "C" {
 
+// The tables are the same for every model of the family: they are answered even when the caller's model cannot be
+// attached, which the caller learns at its next call that needs the model.
 const MibModelCheckTable* WINAPI MIB_ModelCheckInfo() {
     Guard([] { AttachModelContext(); });
     return &kModelCheckTable;

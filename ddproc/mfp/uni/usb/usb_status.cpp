@@ -257,6 +257,7 @@ UsbStatusList* WINAPI DDProc_GetPrinterStatus_USB(HANDLE printer) {
     });
 }
 
+// Has no result to fail with; the list is freed whether or not the model can be attached.
 void WINAPI DDProc_DeletePrinterStatus_USB(UsbStatusList* list) {
     Guard([&] {
         AttachModelContext();

@@ -24,6 +24,7 @@ HWND WINAPI CreateToolWnd2(HWND dialog, HANDLE printer) {
     });
 }
 
+// Neither has a result: a dialog whose stop icons cannot be stored or drawn shows them without their hints.
 void WINAPI StoreStopIconRectExp(HWND dialog, HANDLE printer) {
     Guard([&] {
         AttachModelByPrinterHandle(printer);

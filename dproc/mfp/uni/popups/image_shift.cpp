@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -253,13 +254,22 @@ Rows UnshownGapRows() {
     return rows;
 }
 
+bool OffersShiftSource(Dialog& dialog) {
+    return ModelHas(&FeatureSettings::bImageShift_SwitchSetup)(dialog);
+}
+
+// Without the choice of who shifts, its band goes, so that no empty room stays over the buttons.
+void FoldShiftSource(Dialog& dialog) {
+    if (!OffersShiftSource(dialog)) RemoveDialogBand(dialog.Window(), IDC_SHIFT_SOURCE_GROUP, IDC_SEPARATOR);
+}
+
 DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
     const Rows choices{
         Radios("ImgShiftMFP_Setup", DOC_FIELD(nImgShiftSetting),
                {{IDC_SHIFT_BY_DRIVER, kImageShiftByDriver, "ImgShiftMFP_Driver", 2570},
                 {IDC_SHIFT_BY_PRINTER, kImageShiftByPrinter, "ImgShiftMFP_Printer", 2580}})
             .Label(IDC_SHIFT_SOURCE_GROUP)
-            .ShownIf(ModelHas(&FeatureSettings::bImageShift_SwitchSetup))
+            .ShownIf(OffersShiftSource)
             .Help(2560),
         Check(IDC_BACK_FOLLOWS_FRONT, "ImgShiftMFP_Auto", DOC_FIELD(bImgShiftBackAuto))
             .StopIcon(IDC_BACK_FOLLOWS_FRONT_STOP)
@@ -276,6 +286,7 @@ DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
         .rows = choices + sides,
         .opening = {.hint = false},
         .extendedCombos = false,
+        .onOpen = FoldShiftSource,
         .onDefaults =
             [](Dialog& dialog) {
                 DeriveInches(dialog, ConvertMetricToInch);

@@ -22,6 +22,7 @@
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_switches.h"
+#include "dproc/mfp/uni/device/device_check_window.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -561,6 +562,7 @@ void Verify(Dialog& dialog) {
     DocDMode settings = dialog.Settings();
     settings.nMiddleServerUserType = publicUser ? kUserPublic : kUserRegistered;
     char errorText[260] = {};
+    DeviceCheckWindow view(run.printer, dialog.Window());
     const int result = LoginCheck({.printer = run.printer,
                                    .devOption = &dialog.DeviceOptions(),
                                    .com = run.com,
@@ -568,7 +570,8 @@ void Verify(Dialog& dialog) {
                                    .errorText = errorText,
                                    .errorTextSize = sizeof errorText,
                                    .interim = true,
-                                   .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog)});
+                                   .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog),
+                                   .view = &view});
     // Nothing that was entered stays stored, also when nothing was stored before.
     if (kept) {
         kInterimUITmp.Write(run.printer, *kept);

@@ -22,6 +22,7 @@
 #include "common/model/resource_libraries.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/device/device_check_window.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
 #include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/messages.h"
@@ -206,13 +207,15 @@ bool CheckEntries(Dialog& dialog, bool signOnExempts) {
 void Verify(Dialog& dialog) {
     if (!CheckEntries(dialog, false)) return;
     char errorText[260] = {};
+    DeviceCheckWindow view(dialog.Printer(), dialog.Window());
     const int result = LoginCheck({.printer = dialog.Printer(),
                                    .devOption = &dialog.DeviceOptions(),
                                    .com = ConversationOf(dialog),
                                    .settings = &dialog.Settings(),
                                    .errorText = errorText,
                                    .errorTextSize = sizeof errorText,
-                                   .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog)});
+                                   .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog),
+                                   .view = &view});
     MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(), GetAuthErrorText(kVerifyCaption).c_str(),
                 MB_OK | MB_ICONINFORMATION);
 }

@@ -102,6 +102,7 @@ int WINAPI Prc_RegDefWMarkA(const char* printerName) {
     return Guard(false, [&] { return printerName && ui::RegisterDefaultWatermarks(FromAnsi(printerName).c_str()); });
 }
 
+// Has no result: a printer whose key material cannot be made keeps the built-in key, and its texts stay readable.
 void WINAPI SetUIAesKeyInfo(HANDLE printer) {
     Guard([&] { CreateUIKeyMaterial(printer); });
 }

@@ -170,9 +170,14 @@ void CompactLayout(Dialog& page) {
     if (page.Capabilities().bColorAdjust) {
         MoveDown(page, IDC_COLOR_ADJUST, next - GetDlgItemClientRect(page.Window(), IDC_COLOR_ADJUST).top);
     }
-    // The colour setting takes the place of the detail button, which this page never shows.
-    const LONG offset = GetDlgItemClientRect(page.Window(), IDC_COLOR_DETAIL).bottom -
-                        GetDlgItemClientRect(page.Window(), IDC_COLOR_SETTING).bottom;
+    // The colour setting's list reaches down into the place of the detail button, which this page never shows, so
+    // that the model's settings stand in it whole; cut to whole lines, it moves down with its label to end there.
+    const LONG foot = GetDlgItemClientRect(page.Window(), IDC_COLOR_DETAIL).bottom;
+    RECT list = GetDlgItemClientRect(page.Window(), IDC_COLOR_SETTING);
+    list.bottom = foot;
+    MoveDlgItem(page.Window(), IDC_COLOR_SETTING, list);
+    FitListBoxToWholeLines(page.Control(IDC_COLOR_SETTING));
+    const LONG offset = foot - GetDlgItemClientRect(page.Window(), IDC_COLOR_SETTING).bottom;
     for (const int id : {IDC_COLOR_SETTING_STOP, IDC_COLOR_SETTING_LABEL, IDC_COLOR_SETTING})
         MoveDown(page, id, offset);
 }

@@ -58,6 +58,7 @@ void CPreviewFilter::OnEndOfParts() {
 }
 
 void CPreviewFilter::OnJobEndedEarly(HRESULT) {
+    // An application that has gone away cannot be told; the job ends all the same.
     if (pipe_) Guard([this] { pipe_->SendAbort(); });
     pipe_.reset();
 }

@@ -111,6 +111,7 @@ HRESULT CXpsFilter::HandleFailure(HRESULT failure) {
         failure = kRefusedMarkup;
         SetErrorDescription(failure, Format(L"its elements are nested more than %d deep", kMaxXmlDepth));
     }
+    // The job has failed already and says why; what a filter's own clean-up throws would only hide that.
     Guard([&] { OnJobEndedEarly(failure); });
     if (IsFinished()) return S_OK;
     if (failure != kJobCancelled) return AbortJob(failure);

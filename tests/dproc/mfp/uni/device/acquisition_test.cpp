@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
+#include "common/device/document_event.h"
 #include "common/device/mac_address.h"
 #include "common/device/oapi_com.h"
 #include "common/dialogs/locals.h"
@@ -478,6 +479,33 @@ TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     EXPECT_FALSE(web.Journal("OAPIGetPrinterEncryptionSettingForDriver").empty());
     EXPECT_TRUE(web.OpenAccesses().empty()) << "every access is ended";
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+}
+
+// Where the device hands its job key only to a user who logged in, the printer event logs in the user of the settings
+// that its caller gives, and keeps the key.
+TEST_F(DeviceAcquisition, ThePrinterEventLogsInTheCallersUserForTheKey) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bEncryptionKey = true;
+    for (MachineInfoEntry& machine : capabilities.pMachineInfoList)
+        machine.settings.push_back({"OAPIVersion", "VERSION_5_0"});
+    const SimulatedWebDevice web(161, DeviceThatAuthenticates("ada", "lovelace"));
+    // The printer event also asks for the media path and the network.
+    device_.Answer(kAddress, "BdcGetDevMediaPathInfo2", Bytes(8));
+    device_.Answer(kAddress, "BdcGetDevNetGeneralInfo", Bytes(32));
+    DocDMode settings = model_->DocDModeDefault;
+    settings.nUserType = kUserRegistered;
+    CopyText(settings.szUserName, L"ada");
+    ASSERT_TRUE(TextCipher(printer_.Handle()).SetPassword(settings.UserPassword, L"lovelace"));
+    options_.AutoAcquisition = 1;
+
+    ASSERT_EQ(PrinterEventInitOpenAPI(printer_.Handle(), printer_.Name().c_str(), nullptr, options_, &settings), 0);
+    const std::vector<std::string> logins = web.Journal("OAPILogin");
+    ASSERT_THAT(logins, testing::SizeIs(1)) << testing::PrintToString(web.Journal());
+    EXPECT_THAT(logins[0], testing::HasSubstr("ada"));
+    const TextCipher cipher(printer_.Handle());
+    EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
+              kDeviceJobKey);
+    EXPECT_TRUE(web.OpenAccesses().empty());
 }
 
 // The driver's password goes to the device in code page 1252, as the sheets' fetches send it: one with an accented

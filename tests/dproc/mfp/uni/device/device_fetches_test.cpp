@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common/device/login_check.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "host/open_api/web_device_wire.h"
 #include "tests/support/device/simulated_web_device.h"
@@ -17,13 +18,14 @@ namespace {
 
 class ShownMessages : public DeviceCheckView {
 public:
-    void ShowWait() override {}
-    void HideWait() override {}
+    void ShowWait() override { ++waits; }
+    void HideWait() override { ++hides; }
     void ShowMessage(const DeviceCheckMessage& message) override {
         shown.push_back({message.captionId, message.textId, message.icon});
     }
 
     std::vector<std::tuple<int, int, UINT>> shown;
+    int waits = 0, hides = 0;
 };
 
 using Fetcher = int (*)(const DeviceFetch&);
@@ -160,6 +162,32 @@ TEST_F(DeviceFetches, WithoutALoginNothingIsReadAndTheSheetsOldRecordIsGone) {
                     << fetch.name;
             }
         }
+}
+
+// The Verify buttons' login check shows the wait window while it asks a device of a known version, and hides it
+// again; a device of no known version is asked without it.
+TEST_F(DeviceFetches, TheLoginCheckWaitsVisiblyForADeviceOfAKnownVersion) {
+    web_.Update([](WebDeviceScenario& scenario) {
+        scenario.configuration.driverOperations = 0;
+        scenario.accounts = {{.user = "ada", .password = "lovelace"}};
+    });
+    settings_.nUserType = kUserRegistered;
+    CopyText(settings_.szUserName, L"ada");
+    for (const bool known : {true, false}) {
+        if (!known)
+            for (MachineInfoEntry& machine : model_->pCapabilities->pMachineInfoList)
+                std::erase_if(machine.settings, [](const Setting& setting) { return setting.name == "OAPIVersion"; });
+        ShownMessages view;
+        web_.ForgetJournal();
+        LoginCheckOpenAPI(
+            {.printer = printer_.Handle(), .devOption = &devOption_, .settings = &settings_, .view = &view});
+        EXPECT_EQ(view.waits, known ? 1 : 0) << known;
+        EXPECT_EQ(view.hides, view.waits) << known;
+        if (known) {
+            EXPECT_THAT(web_.Journal("OAPILogin"), testing::SizeIs(1));
+        }
+        EXPECT_THAT(web_.OpenAccesses(), testing::IsEmpty()) << known;
+    }
 }
 
 }  // namespace

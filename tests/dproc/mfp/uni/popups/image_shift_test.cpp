@@ -1,6 +1,7 @@
 // The two types that this build does not show; the third is tested through the sheet.
 #include "dproc/mfp/uni/popups/image_shift.h"
 
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/image_shift.h"
@@ -89,6 +90,26 @@ TEST(ImageShiftHelp, TellsOfEachControlByItsVariantsTopic) {
     ExpectHelpTopics(ui::ImageShiftPrnPopup(), printer);
     ExpectHelpTopics(ui::ImageShiftMfpPopup(), mfp);
     ExpectHelpTopics(ui::ImageShiftMfpBasicPopup(), basic);
+}
+
+// The line over the buttons keeps its distance from the last group shown, whether or not the model offers the choice
+// of who shifts; without it, the unit choice stands as wide as the sides.
+TEST_F(ImageShiftType2, FoldsTheShiftSourceThatTheModelLacks) {
+    for (const bool offered : {false, true}) {
+        model_->pCapabilities->bImageShift_SwitchSetup = offered;
+        Run([offered](DialogUser user) {
+            const HWND window = user.Window();
+            EXPECT_EQ(user.IsShown(IDC_SHIFT_SOURCE_GROUP), offered);
+            const RECT units = ui::GetDlgItemClientRect(window, IDC_UNIT_GROUP);
+            const RECT last = ui::GetDlgItemClientRect(window, offered ? IDC_SHIFT_SOURCE_GROUP : IDC_UNIT_GROUP);
+            RECT gap{0, 0, 0, 7};
+            MapDialogRect(window, &gap);
+            // Each edge is rounded to pixels on its own.
+            EXPECT_NEAR(ui::GetDlgItemClientRect(window, IDC_SEPARATOR).top - last.bottom, gap.bottom, 1) << offered;
+            EXPECT_EQ(ui::Width(units), ui::Width(ui::GetDlgItemClientRect(window, IDC_BACK_GROUP))) << offered;
+            user.Click(IDCANCEL);
+        });
+    }
 }
 
 }  // namespace

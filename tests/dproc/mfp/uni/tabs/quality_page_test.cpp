@@ -80,6 +80,16 @@ TEST_F(QualityTab, AColourSettingEndsSystemMatching) {
     EXPECT_EQ(CoreItem(DMPUB_ICMMETHOD).Sel, 0);
 }
 
+// The sample model's five colour settings stand whole in the list, without a scroll bar.
+TEST_F(QualityTab, TheColourSettingsShowWithoutScrolling) {
+    const DialogUser page = OpenQuality();
+    const HWND list = GetDlgItem(page.Window(), IDC_COLOR_SETTING);
+    RECT client{};
+    GetClientRect(list, &client);
+    const auto line = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    EXPECT_GE(client.bottom / line, static_cast<int>(page.Lines(IDC_COLOR_SETTING).size()));
+}
+
 // The driver core keeps a print-quality item of its own, which follows the chosen resolution.
 TEST_F(QualityTab, AChosenResolutionReachesThePublicFieldsAndTheCore) {
     constexpr int k1200Dpi = 1;  // the second of the model's resolutions

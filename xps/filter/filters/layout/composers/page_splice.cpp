@@ -62,6 +62,22 @@ private:
         size_t valueStart;
     };
 
+    // A reference as the page writes it, in views of the page, which outlives the splicer. A page names the same font
+    // on every line, and looking it up copies nothing.
+    struct Reference {
+        std::string_view name;
+        std::string_view value;
+
+        bool operator==(const Reference&) const = default;
+    };
+
+    struct ReferenceHash {
+        size_t operator()(const Reference& reference) const {
+            constexpr std::hash<std::string_view> hash;
+            return hash(reference.name) ^ (hash(reference.value) * 31);
+        }
+    };
+
     bool IsBlankFrom(size_t at) const { return page_.find_first_not_of(kXmlBlanks, at) == kNone; }
 
     std::string_view Name() {
@@ -165,9 +181,9 @@ private:
         }
         // The parser would hand these over changed; so would the writer.
         if (attribute.value.find_first_of("&\t\r\n") != kNone) return false;
-        std::string key = std::string(attribute.name).append(1, '=').append(attribute.value);
-        auto found = resolved_.find(key);
-        if (found == resolved_.end()) found = resolved_.emplace(std::move(key), Resolved(element, attribute)).first;
+        const Reference reference{attribute.name, attribute.value};
+        auto found = resolved_.find(reference);
+        if (found == resolved_.end()) found = resolved_.emplace(reference, Resolved(element, attribute)).first;
         if (found->second != attribute.value) Replace(attribute.valueStart, attribute.value.size(), found->second);
         return true;
     }
@@ -196,7 +212,7 @@ private:
     std::vector<std::string_view> open_;
     std::vector<Attribute> attributes_;  // of the tag being read
     std::vector<std::string_view> prefixes_;
-    std::unordered_map<std::string, std::string> resolved_;
+    std::unordered_map<Reference, std::string, ReferenceHash> resolved_;
     SplicedPage result_;
 };
 
