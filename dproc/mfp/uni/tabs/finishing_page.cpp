@@ -176,9 +176,9 @@ void WatchWideEntries(Dialog& page) {
     if (!IsUiVariantKey("_PRP_QUALTY_MFP_M") && !IsUiVariantKey("_PRP_FINISHER_POD")) return;
     constexpr int kFoldPictureMargin = 32;  // beside the dialog's base width, the room of a fold mode's picture
     constexpr int kListIconMargin = 20;
-    SubclassPageCombo(page.Window(), IDC_FOLDING_MODE, LOWORD(GetDialogBaseUnits()) + kFoldPictureMargin);
-    SubclassPageCombo(page.Window(), IDC_OUTPUT_TRAY, kListIconMargin);
-    SubclassPageCombo(page.Window(), IDC_OUTPUT_ORDER, kListIconMargin);
+    SubclassPageCombo(page.Window(), IDC_FOLDING_MODE, {LOWORD(GetDialogBaseUnits()) + kFoldPictureMargin});
+    SubclassPageCombo(page.Window(), IDC_OUTPUT_TRAY, {kListIconMargin});
+    SubclassPageCombo(page.Window(), IDC_OUTPUT_ORDER, {kListIconMargin});
 }
 
 }  // namespace
