@@ -20,6 +20,7 @@
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
 #include "resources/list_bitmap_ids.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr std::string_view kTexts = "Dlg_CopyProtectEdit";
 constexpr int kOwnTextStamp = 100;
 constexpr size_t kOwnTextLength = 30;
-constexpr int kOwnTextMissingMessage = 32;
 constexpr PrintItemChecks kPrintItems{IDC_CP_STAMP, IDC_CP_DATE_TIME, IDC_CP_SERIAL_NUMBER, IDC_CP_DISTRIBUTION,
                                       IDC_CP_JOB_NUMBER};
 
@@ -292,7 +292,7 @@ bool HasOwnTextStamp(Dialog& dialog) {
 
 bool HasOwnText(Dialog& dialog) {
     if (!HasOwnTextStamp(dialog) || dialog.Settings().szCPText[0] != L'\0') return true;
-    ShowMessageStrBox(dialog.Window(), kInputErrorCaption, kOwnTextMissingMessage, MB_ICONWARNING);
+    ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageStampTextMissing, MB_ICONWARNING);
     SetDlgItemFocus(dialog.Window(), IDC_CP_OWN_TEXT);
     return false;
 }
