@@ -77,8 +77,6 @@ const std::map<int, Templates> kTemplates = {
 };
 constexpr Templates kOtherTypes = {IDD_COLOR_SETTINGS_OWN, IDD_COLOR_SETTINGS};
 
-constexpr int kOwnPageHelp = 6632, kSheetHelp = 6633;
-
 void StartDownloadManager(Dialog& popup) {
     if (!StartDLManager())
         ShowMessageBoxById(popup.Window(), kMessageJobCaption, kMessageDownloadManagerNotStarted, 0, MB_ICONWARNING);
@@ -102,7 +100,7 @@ std::optional<INT_PTR> OnMessage(Dialog& popup, UINT message, WPARAM wParam, LPA
 DialogDescriptor PopupOf(int templateId, bool ownPage) {
     return {.id = templateId,
             .texts = "Dlg_ColorSetting",
-            .helpTopic = ownPage ? kOwnPageHelp : kSheetHelp,
+            .helpTopic = ownPage ? kColourOwnPageHelp : kColourSheetHelp,
             .rows = ColourRows(templateId),
             .onMessage = OnMessage};
 }
