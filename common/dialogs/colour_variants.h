@@ -74,6 +74,9 @@ enum ColourDefaults : uint32_t {
     kCommonRgb = 1 << 14,
 };
 
+// The help topics of the popup, opened from its own page or from the sheet.
+inline constexpr int kColourOwnPageHelp = 6632, kColourSheetHelp = 6633;
+
 struct ColourVariant {
     int id;
     bool forTypeThree;  // 123 serves dialog type 3 with its own disable list

@@ -6,13 +6,10 @@
 #include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/control_ids.h"
 #include "dproc/mfp/uni/constraints/finishing_checks.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of ChgMessageStr
-constexpr int kEntryQuestion = 147;
-constexpr int kStapleAsBody = 148;
 
 constexpr size_t kMaxEntryMessages = 100;
 
@@ -84,7 +81,7 @@ private:
         if (!pass_.settings.CoverMFP.bUsePerPageSet || GetPerPageStapleRefusal(pass_, entry_) == 0) return;
         record_.changed = true;
         record_.corrected.nStaple = kFinishAsBody;
-        AddMessage(kStapleAsBody);
+        AddMessage(kChangeMessageStapleAsBody);
         causedByChange_ |= MovesBindingPosition(pass_) || pass_.IsChangeOf("PerPageSetting");
     }
 
@@ -140,7 +137,7 @@ bool IsPerPageQuestionDue(const Pass& pass) {
 bool AskPerPageQuestion(const Pass& pass) {
     const PerPageConflictRecord record = *RecordOfSelectedEntry(pass);
     ConstraintMessage question(pass.model.texts.ChgMessageStr, true);
-    question.Add(kEntryQuestion, ConstraintMessage::Header::None);
+    question.Add(kChangeMessageEntriesConflict, ConstraintMessage::Header::None);
     for (const int message : record.messages) question.Add(message);
     if (!question.AskConstraintChange()) {
         PerPageEditState& edit = *pass.facts.perPage;

@@ -125,9 +125,6 @@ struct FormSample {
 
 inline constexpr int kNotHooked = -1;
 
-// The help of the Defaults button, where a dialog gives it none of its own.
-inline constexpr int kDefaultsHelpTopic = 9510;
-
 struct DialogDescriptor {
     DialogKind kind = DialogKind::Popup;
     int id = 0;      // of the template, the hints and the device library's hook

@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/popups/copy_protect_rows.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
 #include "resources/pane_bitmap_ids.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr std::string_view kTexts = "Dlg_CopyProtectEdit";
 constexpr int kOwnTextStamp = 100;
 constexpr size_t kOwnTextLength = 30;
-constexpr int kOwnTextMissingMessage = 32;
 
 bool IsSecondType() {
     return CurrentModel().pCapabilities->nCopyProtect_DlgType == 2;
@@ -218,7 +218,7 @@ bool HasOwnTextStamp(Dialog& dialog) {
 
 bool HasOwnText(Dialog& dialog) {
     if (!HasOwnTextStamp(dialog) || dialog.Settings().szCPText[0] != L'\0') return true;
-    ShowMessageStrBox(dialog.Window(), kInputErrorCaption, kOwnTextMissingMessage, MB_ICONWARNING);
+    ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageStampTextMissing, MB_ICONWARNING);
     SetDlgItemFocus(dialog.Window(), IDC_CP_OWN_TEXT);
     return false;
 }

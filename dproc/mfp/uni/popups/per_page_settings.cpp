@@ -22,22 +22,13 @@
 #include "dproc/mfp/uni/popups/per_page_previews.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 #include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kEntryUnusableText = 3;
-constexpr int kPagesMissingTail = 131;
-constexpr int kOverlapText = 230;
-constexpr int kPageTooHighText = 231;
-constexpr int kBadPagesText = 232;
-constexpr int kTooManyPagesText = 233;
-constexpr int kOnePageForTabText = 294;
-constexpr int kSheetsRangeTail = 65;
 
 constexpr PageRangeLimits kPageLimits{9999, 9999};
 constexpr size_t kPagesLimit = 20;
@@ -186,17 +177,20 @@ bool CheckWholeList(Dialog& dialog) {
     const HWND window = dialog.Window();
     switch (result) {
         case PageRangeResult::Overlap:
-            ShowMessageBoxById(window, kInputErrorCaption, kOverlapText, 0, MB_ICONWARNING, {overlap.c_str()});
+            ShowMessageBoxById(window, kMessageInputErrorCaption, kMessagePagesRepeated, 0, MB_ICONWARNING,
+                               {overlap.c_str()});
             return false;
         case PageRangeResult::PageTooHigh:
-            ShowMessageStrBox(window, kInputErrorCaption, kPageTooHighText, MB_ICONWARNING);
+            ShowMessageStrBox(window, kMessageInputErrorCaption, kMessagePageTooHigh, MB_ICONWARNING);
             return false;
         case PageRangeResult::TooManyPages:
-            ShowMessageStrBox(window, kInputErrorCaption, kTooManyPagesText, MB_ICONWARNING);
+            ShowMessageStrBox(window, kMessageInputErrorCaption, kMessageTooManyPages, MB_ICONWARNING);
             return false;
         case PageRangeResult::Good:
         case PageRangeResult::NotSinglePage: break;
-        default: ShowMessageStrBox(window, kInputErrorCaption, kBadPagesText, MB_ICONWARNING); return false;
+        default:
+            ShowMessageStrBox(window, kMessageInputErrorCaption, kMessagePagesMalformed, MB_ICONWARNING);
+            return false;
     }
     if (const ISPerPage* entry = CurrentEntry(dialog)) {
         std::ranges::copy(entry->szPageNumber, Session(dialog).workingCopy.szPageNumber);
@@ -205,7 +199,8 @@ bool CheckWholeList(Dialog& dialog) {
 }
 
 void ShowPagesMissing(Dialog& dialog) {
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusableText, kPagesMissingTail, MB_ICONWARNING);
+    ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable, kMessageEntryPagesMissing,
+                       MB_ICONWARNING);
 }
 
 // Before the selected entry is left for another row, or moved or deleted.
@@ -240,8 +235,8 @@ bool CheckSheets(Dialog& dialog) {
     const ValueRange range = ModelRange<&ModelRanges::perPageValue>();
     const int sheets = CurrentEntry(dialog)->nInsertPageNum;
     if (sheets >= range.min && sheets <= range.max) return true;
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kOutOfRangeText, kSheetsRangeTail, MB_ICONWARNING,
-                       {range.min, range.max});
+    ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageOutOfRange, kMessageSheetsRange,
+                       MB_ICONWARNING, {range.min, range.max});
     return false;
 }
 
@@ -488,7 +483,7 @@ bool FitsTheTab(Dialog& dialog) {
     ISPerPage alone = Session(dialog).workingCopy;
     const auto [result, text] = NormalizePageRangeTexts({&alone, 1}, kPageLimits, OverlapRule::Any);
     if (result != PageRangeResult::NotSinglePage) return true;
-    ShowMessageStrBox(dialog.Window(), kInputErrorCaption, kOnePageForTabText, MB_ICONWARNING);
+    ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageOnePageForTab, MB_ICONWARNING);
     return false;
 }
 
@@ -792,7 +787,7 @@ const DialogDescriptor& PerPageSettingsPopup() {
                        ModelRange<&ModelRanges::perPageValue>)
                     .Spinner(IDC_PP_INSERT_SPINNER)
                     .RangeLabel(IDC_PP_INSERT_RANGE)
-                    .RangeMessage(kSheetsRangeTail)
+                    .RangeMessage(kMessageSheetsRange)
                     .Label(IDC_PP_INSERT_LABEL)
                     .StopIcon(IDC_PP_INSERT_STOP)
                     .OnStored(Synced(RECORD_FIELD(ISPerPage, nInsertPageNum)))
