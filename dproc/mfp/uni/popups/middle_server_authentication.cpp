@@ -31,6 +31,7 @@
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/authentication_work.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "platform/module.h"
 #include "platform/own_manifest.h"
 #include "platform/security.h"
@@ -48,8 +49,6 @@ constexpr int kFirstLabelId = 5000;
 constexpr int kMaxTextLength = 64;
 constexpr int kMaxNumberLength = 11;
 constexpr int kMaxListLines = 5;
-constexpr int kMissingEntryMessage = 432;
-constexpr int kNoServerMessage = 439, kNoServerNoPublicMessage = 444;
 
 constexpr std::string_view kTexts = "Dlg_InterimAuthenticSetting";
 
@@ -544,8 +543,8 @@ const KindRow* KindOf(const MiddleServerItem& item) {
 
 bool Refuse(Dialog& dialog, const ItemNode& node, int focusId) {
     const std::wstring tail = L"\n[" + FromUtf8(node.item->name) + L"]";
-    MessageBoxW(dialog.Window(), (GetMessageStr(kMissingEntryMessage) + tail).c_str(), GetMessageStr(1).c_str(),
-                MB_ICONWARNING);
+    MessageBoxW(dialog.Window(), (GetMessageStr(kMessageServerEntryMissing) + tail).c_str(),
+                GetMessageStr(kMessageInputErrorCaption).c_str(), MB_ICONWARNING);
     SetDlgItemFocus(dialog.Window(), focusId);
     return false;
 }
@@ -918,7 +917,9 @@ INT_PTR RunMiddleServerAuthentic(const PageContext* page, HWND parent, DocDMode&
         }
     } else {
         const bool refused = !IsPublicUserAccessAllowed(devOption, *model.pDeviceOptions);
-        ShowMessageBoxById(parent, 7, refused ? kNoServerNoPublicMessage : kNoServerMessage, 0, MB_ICONWARNING);
+        ShowMessageBoxById(parent, kMessageDriverCaption,
+                           refused ? kMessageServerUnknownPublicRefused : kMessageServerUnknownPublicPrints, 0,
+                           MB_ICONWARNING);
         settings.nMiddleServerUserType = kUserPublic;
         if (refused) return IDCANCEL;
         run.publicOnly = true;
