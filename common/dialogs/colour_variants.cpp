@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/model/capabilities/model_capabilities.h"
+#include "common/model/ui_variants.h"
 #include "common/records/doc_dmode.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/colour_settings.h"
@@ -171,6 +173,16 @@ std::vector<int> DisabledWithoutPermission(const ColourVariant& variant) {
             std::ranges::find(variant.neverDisabled, pair.controlId) == variant.neverDisabled.end())
             ids.push_back(pair.controlId);
     }
+    return ids;
+}
+
+std::vector<int> HiddenByModel(const ColourVariant& variant, const ModelCapabilities& capabilities) {
+    std::vector<int> ids;
+    const bool download = std::ranges::find(variant.controls, IDC_CS_DOWNLOAD) != variant.controls.end();
+    if (download && IsUiVariantKey("_PRP_QUALTY_PRN_C") && !capabilities.bColorSetting_DLMgr)
+        ids.push_back(IDC_CS_DOWNLOAD);
+    if (variant.id == IDD_COLOR_SETTINGS_T4 && !capabilities.bColorSetting_MngProf)
+        ids.insert(ids.end(), {IDC_CS_PROFILE_MANAGER_STOP, IDC_CS_PROFILE_MANAGER});
     return ids;
 }
 
