@@ -144,6 +144,8 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
         .texts = "Dlg_HeaderFooter",
         .caption = "HFE_Caption",
         .helpTopic = 4600,
+        // The details are those of the chosen setting, and share its help.
+        .otherHelp = {{IDC_HFE_DETAILS, 4610}},
         .rows =
             {
                 Caption(IDC_HFE_GROUP, "HFE_DevSettingGroup").Help(4690),

@@ -3,11 +3,13 @@
 
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
 #include "dproc/mfp/uni/popups/fonts.h"
+#include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/save_easy_set.h"
 #include "dproc/mfp/uni/tabs/my_tab_page.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/header_footer.h"
 #include "resources/dialogs/my_tab.h"
 #include "resources/dialogs/overlay_forms.h"
 
@@ -38,6 +40,7 @@ TEST(HelpTables, EachDialogGivesItsOwnHelpOfDefaultsAndOfItsOtherControls) {
         {"overlay form list, first type", ui::OverlayFormListT1Popup, IDC_FORM_LIST_LABEL, 4052},
         {"printer's form list", ui::OverlayFormEntriesPopup, IDC_FORM_LIST_LABEL, 4052},
         {"printer's form list", ui::OverlayFormEntriesPopup, IDC_DEFAULTS, 4130},
+        {"header and footer of the device", ui::HeaderFooterDevicePopup, IDC_HFE_DETAILS, 4610},
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_HELP, 202},
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_ICON, 202},
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_TEXT, 202},
