@@ -162,6 +162,20 @@ Rows PageRows(TableName covers) {
     };
 }
 
+// Without permission the stamps' settings are locked; the buttons of the formats still open their popups, which lock
+// their own.
+std::vector<int> LockedStamps() {
+    return {IDC_DATE_GROUP,           IDC_DATE_STAMP,         IDC_DATE_SAMPLE_LABEL,
+            IDC_DATE_SAMPLE,          IDC_DATE_PAGES_LABEL,   IDC_DATE_PAGES,
+            IDC_DATE_COLOR_LABEL,     IDC_DATE_COLOR,         IDC_DATE_POSITION_LABEL,
+            IDC_DATE_POSITION,        IDC_PAGE_GROUP,         IDC_PAGE_STAMP,
+            IDC_START_PAGE_LABEL,     IDC_START_PAGE,         IDC_START_PAGE_SPINNER,
+            IDC_START_PAGE_RANGE,     IDC_FIRST_NUMBER_LABEL, IDC_FIRST_NUMBER,
+            IDC_FIRST_NUMBER_SPINNER, IDC_FIRST_NUMBER_RANGE, IDC_COVER_NUMBERED,
+            IDC_PAGE_COVERS,          IDC_PAGE_COLOR_LABEL,   IDC_PAGE_COLOR,
+            IDC_PAGE_POSITION_LABEL,  IDC_PAGE_POSITION,      IDC_DEFAULTS};
+}
+
 }  // namespace
 
 const DialogDescriptor& DateTimePagePopupType1() {
@@ -225,6 +239,7 @@ const DialogDescriptor& DateTimePagePopupType1() {
                         .Help(4550),
                 },
         .checkAfterDefaults = false,
+        .locked = LockedStamps(),
     };
     return popup;
 }
@@ -237,6 +252,7 @@ const DialogDescriptor& DateTimePagePopup() {
         .rows = DateRows() + PageRows("DPEPageNumSkipOptions") +
                 Rows{Caption(IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkip").Help(4530)},
         .checkAfterDefaults = false,
+        .locked = LockedStamps(),
     };
     return popup;
 }

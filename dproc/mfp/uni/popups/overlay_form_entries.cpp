@@ -148,6 +148,7 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
         .id = IDD_OVERLAY_FORM_ENTRIES,
         .texts = "Dlg_OverlayInfo",
         .helpTopic = 4010,
+        .defaultsHelpTopic = kFormListDefaultsHelp,
         .rows =
             {
                 ListBox(IDC_FORM_LIST, "Ovl_SelectForm", DOC_FIELD(nFormListPos), FormEntryLines)
@@ -155,7 +156,7 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
                                                       const ListLine& line) { DrawPlainItemText(item, line.text); })
                     .Also(DOC_FIELD(szOvlFname_PS))
                     .Also(DOC_FIELD(dwOvlSrcType))
-                    .Label(IDC_FORM_LIST_LABEL)
+                    .Label(IDC_FORM_LIST_LABEL, {}, kFormListLabelHelp)
                     .StopIcon(IDC_FORM_LIST_STOP)
                     .EnabledIf(HasEntries)
                     .DefaultsIf([](Dialog&) { return false; })
