@@ -9,6 +9,7 @@
 #include "common/device/session_operations.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/model_context.h"
+#include "common/records/option_values.h"
 #include "common/stores/user_auth_store.h"
 
 namespace orbelis {
@@ -108,11 +109,9 @@ bool IsSingleSignOnEnabled(const ModelCapabilities& capabilities, const DevOptio
 
 bool IsJobKeyNeeded(const ModelCapabilities& capabilities, const DevOption& current, const DeviceOptionList& options,
                     const DocDMode& settings, bool useEngine) {
-    constexpr uint8_t kOutputMethodNeedingKey = 3;
     const bool copyProtected = (capabilities.nCopyProtect == 2 || capabilities.nCopyProtect == 3) &&
                                settings.bCopyProtect == 1 && settings.nCSE_CopyProtectOp == 2;
-    return settings.nOutputMethod == kOutputMethodNeedingKey ||
-           IsUserAuthOn(capabilities, current, options, useEngine) ||
+    return settings.nOutputMethod == kOutputSecurePrint || IsUserAuthOn(capabilities, current, options, useEngine) ||
            IsAccountTrackOn(capabilities, current, options) || copyProtected;
 }
 
