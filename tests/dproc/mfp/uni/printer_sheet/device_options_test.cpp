@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
@@ -12,6 +13,7 @@
 #include "dproc/mfp/uni/ui_library.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_options.h"
+#include "resources/dialogs/tray_media.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
@@ -182,6 +184,28 @@ TEST_F(DeviceOptions, TheListsShowWholeLinesAndEveryTray) {
     const HWND trays = GetDlgItem(page.Window(), IDC_TRAY_MEDIA_LIST);
     ASSERT_GT(ListView_GetItemCount(trays), 4);
     EXPECT_GE(ListView_GetCountPerPage(trays), ListView_GetItemCount(trays));
+}
+
+// The tab's tray popup folds away its empty hint band once, though the popup comes to the front while it folds: its
+// buttons stay inside it.
+TEST_F(DeviceOptions, TheTrayPopupShowsItsButtonsWhole) {
+    model_->pCapabilities->bPaperSourceTraySetting = true;
+    DialogUser page = Open();
+    InPopup(
+        [&] {
+            page.Click(IDC_TRAY_MEDIA_SETTINGS);
+            return INT_PTR{0};
+        },
+        [](DialogUser popup) {
+            ASSERT_EQ(popup.Text(IDC_HINT_TEXT), L"");
+            const RECT client = ui::ClientRectOf(popup.Window());
+            for (const int id : {IDOK, IDCANCEL, IDHELP}) {
+                const RECT button = ui::GetDlgItemClientRect(popup.Window(), id);
+                RECT inside{};
+                IntersectRect(&inside, &button, &client);
+                EXPECT_TRUE(EqualRect(&inside, &button)) << id << " stands outside the popup";
+            }
+        });
 }
 
 TEST_F(DeviceOptions, AChosenValueShowsInTheListAndApplyStoresIt) {
