@@ -256,21 +256,6 @@ TEST_F(DeviceOptions, EnablingATrayShowsTheTraysBelowItEnabled) {
     EXPECT_TRUE(sheet_.IsApplyEnabled());
 }
 
-bool IsTipShown() {
-    bool shown = false;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) WINAPI {
-            wchar_t name[32]{};
-            GetClassNameW(window, name, 32);
-            if (std::wstring_view(name) == TOOLTIPS_CLASSW && IsWindowVisible(window))
-                *reinterpret_cast<bool*>(found) = true;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&shown));
-    return shown;
-}
-
 // The way of authentication may be too long for its column; its tip shows over the value and goes off the list.
 TEST_F(DeviceOptions, ALongWayOfAuthenticationShowsInATipOverItsValueOnly) {
     DeviceOptionEntry& option =
