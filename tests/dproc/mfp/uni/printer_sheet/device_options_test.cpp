@@ -186,8 +186,8 @@ TEST_F(DeviceOptions, TheListsShowWholeLinesAndEveryTray) {
     EXPECT_GE(ListView_GetCountPerPage(trays), ListView_GetItemCount(trays));
 }
 
-// The tab's tray popup folds away its empty hint band once, though the popup comes to the front while it folds: its
-// buttons stay inside it.
+// The tab's tray popup folds away its empty row and its empty hint band, the band once, though the popup comes to the
+// front while it folds: its buttons stay inside it.
 TEST_F(DeviceOptions, TheTrayPopupShowsItsButtonsWhole) {
     model_->pCapabilities->bPaperSourceTraySetting = true;
     DialogUser page = Open();
@@ -196,8 +196,15 @@ TEST_F(DeviceOptions, TheTrayPopupShowsItsButtonsWhole) {
             page.Click(IDC_TRAY_MEDIA_SETTINGS);
             return INT_PTR{0};
         },
-        [](DialogUser popup) {
+        [&](DialogUser popup) {
             ASSERT_EQ(popup.Text(IDC_HINT_TEXT), L"");
+            ASSERT_FALSE(popup.IsShown(IDC_TM_HOLE) || popup.IsShown(IDC_TM_COLOR)) << "the last row is empty";
+            RECT gap{.bottom = 12};
+            MapDialogRect(popup.Window(), &gap);
+            EXPECT_LT(ui::GetDlgItemClientRect(popup.Window(), IDC_SEPARATOR).top -
+                          ui::GetDlgItemClientRect(popup.Window(), IDC_TM_TYPE).bottom,
+                      gap.bottom)
+                << "the line follows the last combo";
             const RECT client = ui::ClientRectOf(popup.Window());
             for (const int id : {IDOK, IDCANCEL, IDHELP}) {
                 const RECT button = ui::GetDlgItemClientRect(popup.Window(), id);
