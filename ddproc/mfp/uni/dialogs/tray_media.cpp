@@ -253,12 +253,7 @@ void FoldUnshownLastRow(HWND dialog, const TrayVariant& variant) {
     if (IsLastRowShown(variant, *CurrentModel().pCapabilities)) return;
     RECT pitch{.bottom = kComboRowPitch};
     MapDialogRect(dialog, &pitch);
-    const int top = GetDlgItemClientRect(dialog, IDC_TM_HOLE_LABEL).top;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const RECT place = GetControlClientRect(dialog, child);
-        if (place.top >= top && place.top < top + pitch.bottom) ShowWindow(child, SW_HIDE);
-    }
-    RemoveDialogStrip(dialog, top, pitch.bottom);
+    FoldDialogStrip(dialog, GetDlgItemClientRect(dialog, IDC_TM_HOLE_LABEL).top, pitch.bottom);
 }
 
 INT_PTR Open(HWND dialog, LPARAM parameter) {
