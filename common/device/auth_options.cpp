@@ -55,12 +55,14 @@ int GetEffectiveDevUserAuthMode(const ModelCapabilities& capabilities, const Dev
                                 const DeviceOptionList& options) {
     const std::string_view value = CurrentKeyword(current, options, "DevUserAuthentication");
     const bool intermediate = capabilities.bInterimAuthenticSetting;
-    if (value == "DevUserAuthentic_Engin") return 3;
-    if (value == "DevUserAuthentic_GeneralSV") return 2;
-    if (value == "DevUserAuthentic_EngineandGSV") return 5;
-    if (value == "DevUserAuthentic_InterSV") return intermediate ? 4 : 1;
-    if (value == "DevUserAuthentic_EngineandISV") return intermediate ? 6 : 3;
-    return 1;
+    if (value == "DevUserAuthentic_Engin") return AuthCode(AuthMethod::Device);
+    if (value == "DevUserAuthentic_GeneralSV") return AuthCode(AuthMethod::Server);
+    if (value == "DevUserAuthentic_EngineandGSV") return AuthCode(AuthMethod::DeviceAndServer);
+    if (value == "DevUserAuthentic_InterSV")
+        return AuthCode(intermediate ? AuthMethod::MiddleServer : AuthMethod::None);
+    if (value == "DevUserAuthentic_EngineandISV")
+        return AuthCode(intermediate ? AuthMethod::DeviceAndExtServer : AuthMethod::Device);
+    return AuthCode(AuthMethod::None);
 }
 
 bool ApplyAuthCapabilityToOptions(const OAPISession& session, const ModelCapabilities& capabilities,
@@ -68,12 +70,16 @@ bool ApplyAuthCapabilityToOptions(const OAPISession& session, const ModelCapabil
     const bool intermediate = capabilities.bInterimAuthenticSetting;
     std::string_view authentication;
     switch (GetSessionAuthMethod(session)) {
-        case 1: authentication = "DevUserAuthentic_Dis"; break;
-        case 2: authentication = "DevUserAuthentic_GeneralSV"; break;
-        case 3: authentication = "DevUserAuthentic_Engin"; break;
-        case 4: authentication = intermediate ? "DevUserAuthentic_InterSV" : "DevUserAuthentic_Dis"; break;
-        case 5: authentication = "DevUserAuthentic_EngineandGSV"; break;
-        case 6: authentication = intermediate ? "DevUserAuthentic_EngineandISV" : "DevUserAuthentic_Engin"; break;
+        case AuthCode(AuthMethod::None): authentication = "DevUserAuthentic_Dis"; break;
+        case AuthCode(AuthMethod::Server): authentication = "DevUserAuthentic_GeneralSV"; break;
+        case AuthCode(AuthMethod::Device): authentication = "DevUserAuthentic_Engin"; break;
+        case AuthCode(AuthMethod::MiddleServer):
+            authentication = intermediate ? "DevUserAuthentic_InterSV" : "DevUserAuthentic_Dis";
+            break;
+        case AuthCode(AuthMethod::DeviceAndServer): authentication = "DevUserAuthentic_EngineandGSV"; break;
+        case AuthCode(AuthMethod::DeviceAndExtServer):
+            authentication = intermediate ? "DevUserAuthentic_EngineandISV" : "DevUserAuthentic_Engin";
+            break;
         default: break;
     }
     const uint16_t accountMode = GetSessionAccountTrackMode(session);

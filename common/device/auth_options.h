@@ -8,13 +8,13 @@
 
 #include "common/cipher/cipher_settings.h"
 #include "common/device/oapi_session.h"
+#include "common/exports/device_link.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/records/doc_dmode.h"
 
 namespace orbelis {
 
-/// The codes of GetSessionAuthMethod: 1 none, 2 server, 3 device, 4 middle server, 5 device and server, 6 device and
-/// middle server, as the device option "DevUserAuthentication" says.
+/// The AuthCode of the method that the device option "DevUserAuthentication" says, as GetSessionAuthMethod gives it.
 int GetEffectiveDevUserAuthMode(const ModelCapabilities& capabilities, const DevOption& current,
                                 const DeviceOptionList& options);
 

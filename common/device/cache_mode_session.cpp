@@ -9,6 +9,7 @@
 #include "common/device/device_records.h"
 #include "common/device/option_acquisition.h"
 #include "common/device/session_operations.h"
+#include "common/exports/device_link.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_context.h"
 #include "common/stores/device_info_cache.h"
@@ -18,8 +19,6 @@
 
 namespace orbelis {
 namespace {
-
-constexpr uint16_t kMethodServer = 2, kMethodDeviceAndServer = 5;
 
 /// The realm and sign-on host of the device: the cached configuration while it is current, else the device's answer,
 /// which is then cached. Nothing when the device gave none.
@@ -108,7 +107,8 @@ UniqueSession OpenCacheModeSession(HANDLE printer, OAPICom* com, const DeviceInf
     bool serverAuthentication = false;
     if (records && ApplyAuthCapabilityRecord(session.Get(), com, &records->capability)) {
         const uint16_t method = GetSessionAuthMethod(*session);
-        serverAuthentication = method == kMethodServer || method == kMethodDeviceAndServer;
+        serverAuthentication =
+            method == AuthCode(AuthMethod::Server) || method == AuthCode(AuthMethod::DeviceAndServer);
     }
     if (!singleSignOn || !IsOAPIVersion5Plus(apiVersion) || !serverAuthentication) return session;
 

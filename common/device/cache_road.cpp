@@ -252,7 +252,7 @@ bool CacheRoad::RefreshCapability(OAPISession& session, bool refreshWanted, bool
 bool CacheRoad::NeedsAuthRefresh(OAPISession& session, DevOption& devOption) {
     const ModelContext& model = CurrentModel();
     // Codes below this one: the device authenticates nobody ("None"), or says nothing of it.
-    constexpr uint16_t kFirstAuthenticatingCode = 2;
+    constexpr uint16_t kFirstAuthenticatingCode = AuthCode(AuthMethod::Server);
     if (!devOption.AutoAcquisition)
         return GetEffectiveDevUserAuthMode(*model.pCapabilities, devOption, *model.pDeviceOptions) >=
                kFirstAuthenticatingCode;

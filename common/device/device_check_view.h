@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "generated/text_ids.h"
+
 namespace orbelis {
 
 /// A failure's message: numbers of the model's message table, and the icon of the box.
@@ -18,7 +20,8 @@ inline constexpr UINT kMessageWarning = MB_ICONEXCLAMATION;
 inline constexpr UINT kMessageInformation = MB_ICONINFORMATION;
 
 /// The device refused the driver's own access text ("GeneralPasswordMismatch").
-inline constexpr DeviceCheckMessage kDriverUserRefused{.captionId = 8, .textId = 447, .icon = kMessageInformation};
+inline constexpr DeviceCheckMessage kDriverUserRefused{
+    .captionId = kMessageJobCaption, .textId = kMessageDriverPasswordRefused, .icon = kMessageInformation};
 
 class DeviceCheckView {
 public:

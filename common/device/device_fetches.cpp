@@ -16,13 +16,16 @@
 #include "common/model/model_context.h"
 #include "common/records/option_values.h"
 #include "common/stores/device_info_cache.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 
 namespace orbelis {
 namespace {
 
-constexpr DeviceCheckMessage kNotAsked{.captionId = 7, .textId = 154, .icon = kMessageWarning};
-constexpr DeviceCheckMessage kLoginRefused{.captionId = 8, .textId = 441, .icon = kMessageInformation};
+constexpr DeviceCheckMessage kNotAsked{
+    .captionId = kMessageDriverCaption, .textId = kMessageDeviceNotRead, .icon = kMessageWarning};
+constexpr DeviceCheckMessage kLoginRefused{
+    .captionId = kMessageJobCaption, .textId = kMessageLoginFailed, .icon = kMessageInformation};
 
 // Where a fetch puts what it reads, the value the cache road keeps it in, and the two calls that read it.
 struct FetchTarget {

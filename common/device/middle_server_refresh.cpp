@@ -5,18 +5,19 @@
 #include "common/device/language_tag.h"
 #include "common/device/middle_server_list.h"
 #include "common/device/session_operations.h"
+#include "common/exports/device_link.h"
 #include "common/model/model_context.h"
 #include "common/stores/user_auth_store.h"
 
 namespace orbelis {
 namespace {
 
-constexpr uint16_t kMethodMiddleServer = 4, kMethodDeviceAndMiddleServer = 6;
 constexpr uint32_t kDeleteOnFailure = 2;
 
 bool IsMiddleServerMethod(const OAPISession& session, bool useEngine) {
     const uint16_t method = GetSessionAuthMethod(session);
-    return method == kMethodMiddleServer || (method == kMethodDeviceAndMiddleServer && !useEngine);
+    return method == AuthCode(AuthMethod::MiddleServer) ||
+           (method == AuthCode(AuthMethod::DeviceAndExtServer) && !useEngine);
 }
 
 // True once the copy is current, whether it was or has been made so.

@@ -80,7 +80,7 @@ bool StoreJobKey(DeviceRoad& road, HANDLE printer, OAPISession& session, const s
 bool MayTakeKeptSession(const DevOption& devOption) {
     const CheckModel model;
     return !devOption.PopupAuthenticDlg &&
-           GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) != 1;
+           GetEffectiveDevUserAuthMode(model.capabilities, devOption, model.options) != AuthCode(AuthMethod::None);
 }
 
 void CopyToCaller(char* buffer, int size, const char* text) {
@@ -149,7 +149,9 @@ int GetAuthCapability(DeviceRoad& road, HANDLE printer, DevOption& devOption, co
 
     if (!full) {
         // A session for the key checks only where they may take it over and the device authenticates.
-        if (inUse.PopupAuthenticDlg || !(code < 0 || (code > 1 && code != 4))) return 1;
+        if (inUse.PopupAuthenticDlg ||
+            !(code < 0 || (code > AuthCode(AuthMethod::None) && code != AuthCode(AuthMethod::MiddleServer))))
+            return 1;
         UniqueSession session = OpenOAPISession(ApiVersion(model, inUse), com, found.c_str());
         if (!session) return 0;
         if (IsSingleSignOnEnabled(model.capabilities, inUse, model.options)) StoreSingleSignOnHost(printer, *session);
@@ -354,6 +356,7 @@ int SignOnInSession(HANDLE printer, const DevOption& devOption, OAPISession& con
     if (status && *status == kOnlyAskToken) return 1;
 
     // The token goes as its length and its base64 text; the answer holds the context id and two base64 texts.
+    // A token whose text does not fit the record is not sent cut short: the device could only refuse it.
     const std::optional<std::string> text = EncodeBase64(exchange.ClientToken(), kMaxSingleSignOnToken - 1);
     if (!text) return fail(kNoToken);
     Bytes record(kSingleSignOnTokenSize), answer(kSingleSignOnInfoSize);

@@ -14,6 +14,7 @@
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/model_registry.h"
+#include "common/records/option_values.h"
 #include "common/stores/printer_secrets.h"
 #include "platform/spooler.h"
 
@@ -107,7 +108,9 @@ int WakeDeviceForCall(HANDLE printer, const DevOption* devOption) {
 void QueryNetWakeupForEvent(HANDLE printer, const char* address, int outputMethod) {
     const ModelContext& model = CurrentModel();
     if (!model.pCapabilities || !model.pCapabilities->bWakeOnCall_MIB) return;
-    if (outputMethod != 0 && outputMethod != 8 && outputMethod != 10) return;
+    if (outputMethod != kOutputPrint && outputMethod != kOutputSaveInBoxAndPrint &&
+        outputMethod != kOutputProofAndPrint)
+        return;
     QueryDeviceNetWakeup(address, SnmpReadCommunity(printer).c_str());
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/model/capabilities/model_capabilities.h"
+#include "common/model/ui_variants.h"
 #include "common/records/doc_dmode.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/colour_settings.h"
@@ -13,9 +15,7 @@ namespace {
 using Kind = ColourControlKind;
 using Object = ColourObject;
 
-constexpr int kDefaultsTopic = 9510;
-constexpr int kNoHelp = -1;
-constexpr int kOwnPageHelp = 6632, kSheetHelp = 6633;
+using ui::kNoHelp;
 
 #define VALUE(member) offsetof(DocDMode, member), sizeof(DocDMode::member)
 #define RECORD(member) offsetof(DocDMode, member)
@@ -73,52 +73,52 @@ constexpr uint32_t kAllColours = kImageColours | kTextColours | kGraphicsColours
 
 // clang-format off
 const ColourVariant kVariants[] = {
-    {IDD_COLOR_SETTINGS_T1, false, 122, kSheetHelp, true, true, true,
+    {IDD_COLOR_SETTINGS_T1, false, 122, kColourSheetHelp, true, true, true,
      {I_RGB, I_MATCH, I_GRAY, I_SCREEN, T_RGB, T_MATCH, T_GRAY, T_SCREEN, AS_IMAGE, AS_TEXT, SIM, PAPER, SIM_GRAY,
       DEST, DOWNLOAD, MANAGER},
      kPhotoAndText | kGraphicsRule | kSimulation | kDestination,
      {{IDC_CS_DEST_GROUP, kNoHelp}, {IDC_CS_DEST_LABEL, 6820}}, {IDC_CS_TEXT_RGB_LABEL}},
-    {IDD_COLOR_SETTINGS_T1_OWN, false, 123, kOwnPageHelp, false, true, false,
+    {IDD_COLOR_SETTINGS_T1_OWN, false, 123, kColourOwnPageHelp, false, true, false,
      {I_RGB, I_MATCH, I_GRAY, I_SCREEN, T_RGB, T_MATCH, T_GRAY, T_SCREEN, AS_IMAGE, AS_TEXT},
      kPhotoAndText | kGraphicsRule},
-    {IDD_COLOR_SETTINGS_T1_OWN, true, 123, kOwnPageHelp, false, true, false,
+    {IDD_COLOR_SETTINGS_T1_OWN, true, 123, kColourOwnPageHelp, false, true, false,
      {I_RGB, I_MATCH, I_GRAY, I_SCREEN, T_RGB, T_MATCH, T_GRAY, T_SCREEN, AS_IMAGE, AS_TEXT},
      kPhotoAndText | kGraphicsRule, {}, {},
      {I_RGB, I_MATCH, I_GRAY, I_SCREEN, T_RGB, T_MATCH, T_GRAY, T_SCREEN, AS_IMAGE, AS_TEXT, IDC_DEFAULTS}},
-    {IDD_COLOR_SETTINGS, false, 124, kSheetHelp, true, true, true,
+    {IDD_COLOR_SETTINGS, false, 124, kColourSheetHelp, true, true, true,
      {I_RGB, I_MATCH, I_SCREEN, T_RGB, T_MATCH, T_GRAY, T_SCREEN, AS_IMAGE, AS_TEXT, SIM, PAPER, SIM_GRAY, DOWNLOAD,
       MANAGER},
      kPhotoAndText | kGraphicsRule | kSimulation},
-    {IDD_COLOR_SETTINGS_OWN, false, 125, kOwnPageHelp, false, true, false,
+    {IDD_COLOR_SETTINGS_OWN, false, 125, kColourOwnPageHelp, false, true, false,
      {COMMON, I_MATCH, I_SCREEN, T_MATCH, T_GRAY, T_SCREEN, AS_IMAGE, AS_TEXT},
      kCommonRgb | kImageColours | kTextColours | kGraphicsRule},
-    {IDD_COLOR_SETTINGS_T3, false, 128, kSheetHelp, true, true, true,
+    {IDD_COLOR_SETTINGS_T3, false, 128, kColourSheetHelp, true, true, true,
      {I_RGB, I_MATCH, I_GRAY, I_DEST, I_SCREEN, T_RGB, T_MATCH, T_GRAY, T_DEST, T_SCREEN, G_RGB, G_MATCH, G_GRAY,
       G_DEST, G_SCREEN, SIM, PAPER, SIM_GRAY, DOWNLOAD, MANAGER},
      kAllBlocks | kObjectDestinations | kSimulation},
-    {IDD_COLOR_SETTINGS_T4, false, 128, kSheetHelp, true, false, true,
+    {IDD_COLOR_SETTINGS_T4, false, 128, kColourSheetHelp, true, false, true,
      {I_RGB, I_MATCH, I_GRAY, I_DEST, I_SCREEN, I_EDGE, T_RGB, T_MATCH, T_GRAY, T_DEST, T_SCREEN, T_EDGE, G_RGB,
       G_MATCH, G_GRAY, G_DEST, G_SCREEN, G_EDGE, SIM, PAPER, SIM_GRAY, DOWNLOAD, MANAGER},
      kAllBlocks | kObjectDestinations | kSimulation | kEdges},
-    {IDD_COLOR_SETTINGS_T4_OWN, false, 123, kOwnPageHelp, false, false, false,
+    {IDD_COLOR_SETTINGS_T4_OWN, false, 123, kColourOwnPageHelp, false, false, false,
      {I_RGB, I_MATCH, I_GRAY, I_SCREEN, I_EDGE, T_RGB, T_MATCH, T_GRAY, T_SCREEN, T_EDGE, G_RGB, G_MATCH, G_GRAY,
       G_SCREEN, G_EDGE},
      kAllBlocks | kEdges | kGraphicsDestinationRecord},
-    {IDD_COLOR_SETTINGS_T5, false, 124, kSheetHelp, true, true, true,
+    {IDD_COLOR_SETTINGS_T5, false, 124, kColourSheetHelp, true, true, true,
      {I_RGB, I_MATCH, I_GRAY, I_SCREEN, T_RGB, T_MATCH, T_GRAY, T_SCREEN, AS_IMAGE, AS_TEXT, SIM, PAPER, SIM_GRAY,
       DOWNLOAD, MANAGER},
      kPhotoAndText | kGraphicsRule | kSimulation},
-    {IDD_COLOR_SETTINGS_T5_OWN, false, 125, kOwnPageHelp, false, true, false,
+    {IDD_COLOR_SETTINGS_T5_OWN, false, 125, kColourOwnPageHelp, false, true, false,
      {COMMON, I_MATCH, I_GRAY, I_SCREEN, T_MATCH, T_GRAY, T_SCREEN, AS_IMAGE, AS_TEXT},
      kCommonRgb | kImageColours | kTextColours | kGraphicsRule},
-    {IDD_COLOR_SETTINGS_T6, false, 125, kSheetHelp, false, true, false, {I_SCREEN, T_SCREEN, G_SCREEN}, kAllColours},
-    {IDD_COLOR_SETTINGS_T6_OWN, false, 125, kOwnPageHelp, false, true, false, {I_SCREEN, T_SCREEN, G_SCREEN},
+    {IDD_COLOR_SETTINGS_T6, false, 125, kColourSheetHelp, false, true, false, {I_SCREEN, T_SCREEN, G_SCREEN}, kAllColours},
+    {IDD_COLOR_SETTINGS_T6_OWN, false, 125, kColourOwnPageHelp, false, true, false, {I_SCREEN, T_SCREEN, G_SCREEN},
      kAllColours},
-    {IDD_COLOR_SETTINGS_T7, false, 128, kSheetHelp, true, false, true,
+    {IDD_COLOR_SETTINGS_T7, false, 128, kColourSheetHelp, true, false, true,
      {I_RGB, I_MATCH, I_GRAY, I_SCREEN, T_RGB, T_MATCH, T_GRAY, T_SCREEN, G_RGB, G_MATCH, G_GRAY, G_SCREEN, SIM, PAPER,
       SIM_GRAY, DOWNLOAD, MANAGER},
      kAllBlocks | kObjectDestinationRecords | kSimulation},
-    {IDD_COLOR_SETTINGS_T7_OWN, false, 123, kOwnPageHelp, false, false, false,
+    {IDD_COLOR_SETTINGS_T7_OWN, false, 123, kColourOwnPageHelp, false, false, false,
      {COMMON, I_MATCH, I_GRAY, I_SCREEN, T_MATCH, T_GRAY, T_SCREEN, G_MATCH, G_GRAY, G_SCREEN},
      kCommonRgb | kRgbRecords | kAllColours},
 };
@@ -161,7 +161,7 @@ ui::HelpTable HelpTableOf(const ColourVariant& variant) {
     }
     table.insert(table.end(), variant.extraHelp.begin(), variant.extraHelp.end());
     table.push_back({IDC_SEPARATOR, kNoHelp});
-    table.push_back({IDC_DEFAULTS, kDefaultsTopic});
+    table.push_back({IDC_DEFAULTS, ui::kDefaultsHelpTopic});
     return table;
 }
 
@@ -173,6 +173,16 @@ std::vector<int> DisabledWithoutPermission(const ColourVariant& variant) {
             std::ranges::find(variant.neverDisabled, pair.controlId) == variant.neverDisabled.end())
             ids.push_back(pair.controlId);
     }
+    return ids;
+}
+
+std::vector<int> HiddenByModel(const ColourVariant& variant, const ModelCapabilities& capabilities) {
+    std::vector<int> ids;
+    const bool download = std::ranges::find(variant.controls, IDC_CS_DOWNLOAD) != variant.controls.end();
+    if (download && IsUiVariantKey("_PRP_QUALTY_PRN_C") && !capabilities.bColorSetting_DLMgr)
+        ids.push_back(IDC_CS_DOWNLOAD);
+    if (variant.id == IDD_COLOR_SETTINGS_T4 && !capabilities.bColorSetting_MngProf)
+        ids.insert(ids.end(), {IDC_CS_PROFILE_MANAGER_STOP, IDC_CS_PROFILE_MANAGER});
     return ids;
 }
 

@@ -15,6 +15,8 @@
 
 namespace orbelis {
 
+struct ModelCapabilities;
+
 enum class ColourControlKind : uint8_t {
     List,         // a value of the model's list
     RgbProfile,   // a list value, or a registered RGB source profile, with its record
@@ -74,6 +76,9 @@ enum ColourDefaults : uint32_t {
     kCommonRgb = 1 << 14,
 };
 
+// The help topics of the popup, opened from its own page or from the sheet.
+inline constexpr int kColourOwnPageHelp = 6632, kColourSheetHelp = 6633;
+
 struct ColourVariant {
     int id;
     bool forTypeThree;  // 123 serves dialog type 3 with its own disable list
@@ -97,5 +102,8 @@ const ColourVariant* FindColourVariant(int dialogId, int dialogType);
 ui::HelpTable HelpTableOf(const ColourVariant& variant);
 // The controls that are disabled when the user may not change the settings.
 std::vector<int> DisabledWithoutPermission(const ColourVariant& variant);
+// The buttons of the profiles that the model leaves out of the popup: the profile download on a colour printer whose
+// model has no download manager, and in the popup of dialog type 4 the profile manager where the model has none.
+std::vector<int> HiddenByModel(const ColourVariant& variant, const ModelCapabilities& capabilities);
 
 }  // namespace orbelis

@@ -14,6 +14,12 @@ struct HelpFile {
     bool compiled;
 };
 
+// A control or dialog without help.
+inline constexpr int kNoHelp = -1;
+
+// The help of the Defaults button, where a dialog gives it none of its own.
+inline constexpr int kDefaultsHelpTopic = 9510;
+
 // As WinHelp reads it.
 struct HelpPair {
     int controlId;

@@ -16,6 +16,11 @@ struct SheetState;
 /// How a device authenticates its users; also the per-user value "AuthType".
 enum class AuthMethod { Unknown, None, Server, Device, MiddleServer, DeviceAndServer, DeviceAndExtServer };
 
+/// The number by which the web interface and the device option "DevUserAuthentication" give the method.
+constexpr int AuthCode(AuthMethod method) {
+    return static_cast<int>(method);
+}
+
 }  // namespace orbelis
 
 extern "C" {

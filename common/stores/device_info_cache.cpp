@@ -52,6 +52,7 @@ bool IsRenewalRequired(int itemKey, std::span<const DWORD> slots) {
     // A key that no row names is asked of the device.
     const auto row = std::ranges::find(kKeyRows, itemKey, &KeyRow::itemKey);
     if (row == std::end(kKeyRows)) return true;
+    // A group that the check carries no slot for has told nothing: its items are asked of the device.
     const auto group = static_cast<std::size_t>(row->group);
     return group >= std::min(slots.size(), kMaxRenewalSlots) || slots[group] == kAskDevice;
 }

@@ -1,27 +1,53 @@
 // Opening the printing preferences, whose sheet asks the device for what it shows: of a printer whose device answers
-// and of one whose device is silent, against a printer whose address names no device. Each printer is opened once
-// first, which fills what the sheet keeps of the device; then the openings take turns with the reference's, ten
-// rounds, and the row gives the medians and the range of one round's ratio.
+// and of one whose device is silent, against a printer whose address names no device. All three are Tarvos C650s with
+// the stand-in device library installed; the two devices answer it as the C650 machine that has a web interface, so
+// that an opening acquires the device's options through the library and then asks the device's web interface, while
+// the printer without a device stops when the library finds nobody. Each printer is opened once first, which fills
+// what the sheet keeps of the device; then the openings take turns with the reference's, ten rounds. Every timed
+// opening must have reached its device's web interface, or the bench fails: a row that asked nothing measures nothing.
+//
+// The answering row gives the ratio of the medians to the opening without a device and the range of one round's
+// ratio. Its extra work is what the row names, and it is not small beside an opening of some 300 ms: sixteen more
+// library calls and the web interface's configuration check, access, capability and end of access, about 20 ms; then
+// the pages are built for the options and the authentication that the device reported, some 35 ms more. That is about
+// 1.17 times the opening without a device, so its bound is 1.3, not the 1.2 of two openings that do the same work.
+// The silent device never replies, so its opening waits out the web client's bound on the one request it is sent,
+// the configuration check: the row sets it against the opening without a device plus that bound for each request
+// that the device saw. The bound is set to 500 ms here, not the client's default of seconds, so that the ten rounds
+// stay short.
 #include <windows.h>
 #include <prsht.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "base/format.h"
 #include "common/records/dev_option.h"
 #include "common/stores/dev_option_store.h"
 #include "host/core/driver_core.h"
 #include "host/core/plugin_sheet.h"
+#include "host/core/printer_setup.h"
 #include "host/open_api/web_device_wire.h"
 #include "tests/bench/benchmark.h"
 #include "tests/support/device/simulated_device.h"
+#include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::bench {
 namespace {
+
+/// How long the web client waits for each answer, in ms.
+constexpr uint32_t kWebWait = 500;
+/// The arc of the device's identity that names the C650 machine whose web interface the sheet asks.
+constexpr uint16_t kWebMachineArc = 139;
+/// The device authenticates its users itself.
+constexpr uint32_t kDeviceAuthentication = 4;
 
 void OpenAndClose(host::DriverCore& core) {
     host::PluginSheet sheet(core, core.DocumentDevMode());
@@ -48,30 +74,72 @@ public:
     void Open() { OpenAndClose(*core_); }
 
 private:
-    test::TestPrinter printer_;
+    test::TestPrinter printer_{host::kTarvosC650};
     std::unique_ptr<host::DriverCore> core_;
 };
 
+/// A device's printer, whose every opening must reach the device's web interface with the same number of requests.
+class AskedPrinter {
+public:
+    AskedPrinter(const test::SimulatedWebDevice& device, std::string_view name)
+        : device_(device), name_(name), printer_(device.Address()) {
+        requests_ = device_.Journal().size();
+        if (requests_ == 0) throw std::runtime_error("the first opening of the printer " + name_ + " asked nothing");
+    }
+
+    void Open() {
+        const std::size_t before = device_.Journal().size();
+        printer_.Open();
+        const std::size_t asked = device_.Journal().size() - before;
+        if (asked != requests_)
+            throw std::runtime_error(Format("an opening of the printer %s sent its device %u requests, the first %u",
+                                            name_, asked, requests_));
+    }
+
+    /// Of each opening.
+    std::size_t Requests() const { return requests_; }
+
+private:
+    const test::SimulatedWebDevice& device_;
+    std::string name_;
+    PrinterAt printer_;
+    std::size_t requests_ = 0;
+};
+
 const Benchmark kPreferences("preferences", [] {
-    SetEnvironmentVariableA(wire::kTimeoutVariable, "500");
+    SetEnvironmentVariableA(wire::kTimeoutVariable, std::to_string(kWebWait).c_str());
     test::WebDeviceScenario answering;
     test::SetCapability(answering.capability, "Device", "None");
     test::WebDeviceScenario silent = answering;
     silent.answers = false;
     const test::SimulatedWebDevice device(244, answering), quiet(245, silent);
+    const test::SimulatedDeviceLibrary library;
+    for (const test::SimulatedWebDevice* machine : {&device, &quiet})
+        library.AnswerAsMachine(machine->Address(), kWebMachineArc, answering.configuration.port, 0,
+                                kDeviceAuthentication);
     // Nobody is there to answer a message about a device that does not answer.
     const test::MessageBoxes boxes;
 
-    PrinterAt answered(device.Address()), unanswered(quiet.Address()), nobody(test::LoopbackAddress(246));
-    const auto rowOf = [&](PrinterAt& printer, std::string work) {
+    AskedPrinter answered(device, "whose device answers"), unanswered(quiet, "whose device is silent");
+    PrinterAt nobody(test::LoopbackAddress(246));
+    const auto inRounds = [&](AskedPrinter& printer, std::string work) {
         Row row = InRounds([&] { printer.Open(); }, [&] { nobody.Open(); });
         row.work = std::move(work);
-        row.reference = "of a printer whose address names no device";
-        row.limit = 1.2;
         return row;
     };
-    return Rows{rowOf(answered, "Opening the preferences of a printer whose device answers, median of ten"),
-                rowOf(unanswered, "Opening the preferences of a printer whose device is silent, median of ten")};
+    Row answeredRow = inRounds(answered, "Opening the preferences of a printer whose device answers, median of ten");
+    answeredRow.reference = "of a printer whose address names no device";
+    answeredRow.limit = 1.3;
+
+    // One round's ratio is to the opening without a device alone, so only the medians' ratio is given.
+    Row silentRow = inRounds(unanswered, "Opening the preferences of a printer whose device is silent, median of ten");
+    const std::size_t waits = unanswered.Requests();
+    silentRow.reference =
+        Format("of a printer whose address names no device, plus %u x the client's wait of %u ms", waits, kWebWait);
+    silentRow.theirs += double(waits * kWebWait);
+    silentRow.ratioRange.reset();
+    silentRow.limit = 1.1;
+    return Rows{answeredRow, silentRow};
 });
 
 }  // namespace

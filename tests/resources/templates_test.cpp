@@ -79,9 +79,20 @@ public:
             popup_ = UniqueWindow(live_);
         }
         bare_ = UniqueWindow(CreateDialogParamW(module, name, GetAncestor(live_, GA_ROOT), nullptr, 0));
-        for (HWND child = GetWindow(bare_.Get(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            ids_.push_back(GetDlgCtrlID(child));
-        }
+        CollectIds();
+    }
+
+    // In a form of a popup whose template is made when it opens.
+    OpenDialog(const DialogDescriptor& descriptor, const FormSample& sample) : descriptor_(descriptor) {
+        opened = &descriptor;
+        const OwnManifestScope manifest;
+        const HMODULE module = GetDialogResourceModule();
+        form_ = sample.build(*sheet_.Context());
+        live_ = CreateDialogIndirectParamW(module, form_->Template(), nullptr, OpenedProc,
+                                           reinterpret_cast<LPARAM>(sheet_.Context()));
+        popup_ = UniqueWindow(live_);
+        bare_ = UniqueWindow(CreateDialogIndirectParamW(module, form_->Template(), live_, nullptr, 0));
+        CollectIds();
     }
 
     bool IsOpen() const { return Dialog::Of(live_) && bare_; }
@@ -225,6 +236,12 @@ public:
     }
 
 private:
+    void CollectIds() {
+        for (HWND child = GetWindow(bare_.Get(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            ids_.push_back(GetDlgCtrlID(child));
+        }
+    }
+
     HWND Control(int id) const { return GetDlgItem(live_, id); }
     RECT Place(int id) const { return GetDlgItemClientRect(bare_.Get(), id); }
     LONG Style(int id) const { return GetWindowLongW(Control(id), GWL_STYLE); }
@@ -306,6 +323,7 @@ private:
     const DialogDescriptor& descriptor_;
     TestSheet sheet_;
     std::optional<PrinterTestSheet> printerSheet_;
+    std::unique_ptr<BuiltForm> form_;  // lent to the sheet, and kept until the windows are gone
     HWND live_ = nullptr;
     UniqueWindow popup_;
     UniqueWindow bare_;
@@ -334,27 +352,36 @@ protected:
 TEST_P(Templates, AreThoseOfTheCatalog) {
     // Run by procedures of their own.
     std::set<int> listed{IDD_WAIT_WINDOW, IDD_PRESET_FILE, IDD_MY_TAB_WAITING, IDD_BLANK_RATIO};
-    for (const DialogDescriptor* descriptor : AllDialogs()) listed.insert(descriptor->id);
+    for (const DialogDescriptor* descriptor : AllDialogs()) {
+        if (descriptor->samples.empty()) listed.insert(descriptor->id);
+    }
     listed.insert(IDD_FORM_FILE_PANE);  // which the system's file dialog hosts
     for (const OtherForm& form : kOtherForms) listed.insert(form.templateId);
     EXPECT_EQ(TemplateIds(), listed);
 }
 
+void ExpectHoldsItsTexts(const DialogDescriptor& descriptor, const OpenDialog& dialog) {
+    ASSERT_TRUE(dialog.IsOpen());
+    dialog.ExpectRowsMatchTemplate();
+    dialog.ExpectNothingOutsideOrOverlapping();
+    dialog.ExpectTextsFit();
+    dialog.ExpectTextsUncovered();
+    dialog.ExpectDistinctMnemonics();
+    dialog.ExpectIconsHoldTheirPictures();
+    dialog.ExpectNoHintIconWithoutHint();
+    dialog.ExpectListsShowWholeLines();
+    dialog.ExpectReportListsShowWholeRows();
+    if (descriptor.kind == DialogKind::DocumentPage) dialog.ExpectPageCanBeCloned();
+}
+
 TEST_P(Templates, HoldTheirTextsWithoutClippingOrOverlap) {
     for (const DialogDescriptor* descriptor : AllDialogs()) {
         SCOPED_TRACE("template " + std::to_string(descriptor->id));
-        const OpenDialog dialog(*descriptor);
-        ASSERT_TRUE(dialog.IsOpen());
-        dialog.ExpectRowsMatchTemplate();
-        dialog.ExpectNothingOutsideOrOverlapping();
-        dialog.ExpectTextsFit();
-        dialog.ExpectTextsUncovered();
-        dialog.ExpectDistinctMnemonics();
-        dialog.ExpectIconsHoldTheirPictures();
-        dialog.ExpectNoHintIconWithoutHint();
-        dialog.ExpectListsShowWholeLines();
-        dialog.ExpectReportListsShowWholeRows();
-        if (descriptor->kind == DialogKind::DocumentPage) dialog.ExpectPageCanBeCloned();
+        if (descriptor->samples.empty()) ExpectHoldsItsTexts(*descriptor, OpenDialog(*descriptor));
+        for (const FormSample& sample : descriptor->samples) {
+            SCOPED_TRACE(std::string(sample.name));
+            ExpectHoldsItsTexts(*descriptor, OpenDialog(*descriptor, sample));
+        }
     }
 }
 

@@ -41,7 +41,7 @@ Node ReadLayer(const fs::path& folder, const Node& origin) {
     return layer;
 }
 
-CompiledModel CompileModel(const Node& listing, const fs::path& folder) {
+CompiledModel CompileModel(const Node& listing, const fs::path& folder, TextIds& ids) {
     listing.ExpectFields({"name", "hardware_id", "sources"});
     Node model;
     for (const Node& layer : listing.Get("sources").Elements()) {
@@ -54,7 +54,7 @@ CompiledModel CompileModel(const Node& listing, const fs::path& folder) {
     CompiledModel compiled{.record = {.mark = qpd::kModelRecordMark}};
     CopyInto(compiled.record.name, listing.Get("name").Text(), listing);
     CopyInto(compiled.record.hardwareId, listing.Get("hardware_id").Text(), listing);
-    MessageTables messages(model);
+    MessageTables messages(model, ids);
     compiled.rules = CompileRuleBlock(model, messages);
     compiled.device = CompileDeviceBlock(model, messages);
     compiled.commands = CompileCommandBlock(model);
@@ -116,19 +116,21 @@ void CheckHardwareIds(const std::vector<Node>& listings) {
 
 }  // namespace
 
-std::map<std::string, Bytes> CompileFamily(const fs::path& folder) {
+CompiledFamily CompileFamily(const fs::path& folder) {
     const Node family = ReadSource(folder / "family.yaml");
     family.ExpectFields({"driver_version", "models"});
     const Node& listings = family.Get("models");
     if (listings.Elements().empty()) listings.Fail("a family has at least one model");
     CheckHardwareIds(listings.Elements());
 
+    TextIds ids;
     std::vector<CompiledModel> models;
-    for (const Node& listing : listings.Elements()) models.push_back(CompileModel(listing, folder));
-    return {{"VELDRW_D.QPD", SectionFile(models, &CompiledModel::device)},
-            {"VELDRW_M.QPD", SectionFile(models, &CompiledModel::commands)},
-            {"VELDRW_C.QPD", RuleFile(models)},
-            {"VELDRW__.QPD", CommonFile(family.Get("driver_version"))}};
+    for (const Node& listing : listings.Elements()) models.push_back(CompileModel(listing, folder, ids));
+    return {.dataFiles = {{"VELDRW_D.QPD", SectionFile(models, &CompiledModel::device)},
+                          {"VELDRW_M.QPD", SectionFile(models, &CompiledModel::commands)},
+                          {"VELDRW_C.QPD", RuleFile(models)},
+                          {"VELDRW__.QPD", CommonFile(family.Get("driver_version"))}},
+            .textIds = ids.Header()};
 }
 
 }  // namespace orbelis::qpdc

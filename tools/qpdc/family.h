@@ -3,12 +3,18 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "tools/qpdc/block.h"
 
 namespace orbelis::qpdc {
 
-/// The files' contents by their names. Throws SourceError at the first mistake.
-std::map<std::string, Bytes> CompileFamily(const std::filesystem::path& folder);
+struct CompiledFamily {
+    std::map<std::string, Bytes> dataFiles;  ///< by their names
+    std::string textIds;                     ///< the C++ header of the texts' names (tools/qpdc/text_ids.h)
+};
+
+/// Throws SourceError at the first mistake.
+CompiledFamily CompileFamily(const std::filesystem::path& folder);
 
 }  // namespace orbelis::qpdc

@@ -7,13 +7,13 @@ constexpr int kLastNumber = 999;
 
 }  // namespace
 
-MessageTables::MessageTables(const Node& model) {
+MessageTables::MessageTables(const Node& model, TextIds& ids) {
     const Node* const messages = model.Find("messages");
     if (!messages) return;
     messages->ExpectFields({"MessageStr", "ChgMessageStr", "CstMessageStr", "ToolChipStr", "ViewTipsStr", "HintStr"});
     for (const Node& table : messages->Items()) {
         for (const Node& message : table.Items()) {
-            const int number = ParseInteger(message.Key(), message);
+            const int number = ids.Add(table.Key(), message);
             if (number < 0 || number > kLastNumber) message.Fail("a message number lies in 0..999");
             if (!tables_[table.Key()].emplace(number, &message).second) {
                 message.Fail("message " + std::to_string(number) + " is already given");

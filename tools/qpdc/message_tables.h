@@ -5,13 +5,14 @@
 #include <map>
 
 #include "tools/qpdc/device_sections.h"
+#include "tools/qpdc/text_ids.h"
 
 namespace orbelis::qpdc {
 
 class MessageTables {
 public:
-    /// `model` and the nodes given to Number must outlive this object.
-    explicit MessageTables(const Node& model);
+    /// `model` and the nodes given to Number must outlive this object. The names of the messages go to `ids`.
+    MessageTables(const Node& model, TextIds& ids);
 
     /// Equal texts of one table share their number.
     std::uint32_t Number(const std::string& table, const Node& text);

@@ -21,6 +21,8 @@ int WINAPI Bidi_PrnterEvent_Initialize(HANDLE printer, const wchar_t* printerNam
                                        DevOption* devOption) {
     constexpr int kCurrent = 0;
     return Guard(kCurrent, [&] {
+        // Without the printer's own model the device's answers would be read into its record by another model's
+        // tables, and the plug-in stores the record that it gets back: it gets it back unchanged.
         if (!devOption || !printerName || !AttachModelByPrinterHandle(printer) || !BidiDeviceLibraryPresent())
             return kCurrent;
         const std::unique_ptr<DeviceRoad> road =

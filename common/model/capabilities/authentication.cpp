@@ -2,29 +2,27 @@
 
 #include "base/text.h"
 #include "common/model/ui_variants.h"
+#include "generated/text_ids.h"
 
 namespace orbelis {
 namespace {
 
-constexpr int kMessageVerified = 420;
-constexpr int kMessageUnknownFailure = 422;
-
 constexpr std::pair<std::string_view, int> kDeviceErrorMessages[] = {
-    {"AuthIllegalAccount", 425},
-    {"AuthAccessDenied", 426},
-    {"AuthIllegalPassword", 427},
-    {"AuthServerSettingError", 428},
-    {"AuthDnsServerError", 429},
-    {"AuthServerNotFound", 430},
-    {"AuthServerAuthFailure", 431},
-    {"AuthServerBusy", 433},
-    {"AuthServerError", 431},
-    {"AuthNotAllowedAuthSetting", 434},
-    {"AuthNotFoundTrack", 435},
-    {"AuthAccessDeniedTrack", 436},
-    {"AuthIllegalPasswordTrack", 437},
-    {"AuthNotAllowedFunctionTrack", kMessageNotVerified},
-    {"AuthServerErrorTrack", kMessageNotVerified},
+    {"AuthIllegalAccount", kMessageUnknownUser},
+    {"AuthAccessDenied", kMessageUserDenied},
+    {"AuthIllegalPassword", kMessageWrongPassword},
+    {"AuthServerSettingError", kMessageServerSettingsWrong},
+    {"AuthDnsServerError", kMessageServerNameUnknown},
+    {"AuthServerNotFound", kMessageServerNotFound},
+    {"AuthServerAuthFailure", kMessageServerRefused},
+    {"AuthServerBusy", kMessageServerBusy},
+    {"AuthServerError", kMessageServerRefused},
+    {"AuthNotAllowedAuthSetting", kMessageAuthWayRefused},
+    {"AuthNotFoundTrack", kMessageUnknownDepartment},
+    {"AuthAccessDeniedTrack", kMessageDepartmentDenied},
+    {"AuthIllegalPasswordTrack", kMessageWrongDepartmentPassword},
+    {"AuthNotAllowedFunctionTrack", kMessageUserNotVerified},
+    {"AuthServerErrorTrack", kMessageUserNotVerified},
 };
 
 bool AuthenticatesBy(const DevOption& current, const DeviceOptionList& options, std::string_view value) {
@@ -89,12 +87,12 @@ bool OffersAuthUseEngine(const ModelCapabilities& capabilities) {
 }
 
 int FindAuthErrorMessage(int result, std::string_view deviceErrorName) {
-    if (result == 0) return kMessageVerified;
-    if (result == 1 || result == 6) return kMessageNotVerified;
+    if (result == 0) return kMessageUserVerified;
+    if (result == 1 || result == 6) return kMessageUserNotVerified;
     for (const auto& [name, message] : kDeviceErrorMessages) {
         if (EqualsNoCase(name, deviceErrorName)) return message;
     }
-    return kMessageUnknownFailure;
+    return kMessageUserNotAsked;
 }
 
 }  // namespace orbelis

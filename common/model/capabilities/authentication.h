@@ -32,7 +32,6 @@ bool IsSimpleAuthEnabled(const ModelCapabilities& capabilities, const DevOption&
 bool OffersAuthUseEngine(const ModelCapabilities& capabilities);
 
 /// Stands in for a text of FindAuthErrorMessage that the model lacks.
-inline constexpr int kMessageNotVerified = 424;
 
 /// The "MessageStr" number of the text for a failed verification.
 int FindAuthErrorMessage(int result, std::string_view deviceErrorName);

@@ -28,6 +28,7 @@
 #include "dproc/mfp/uni/popups/image_shift.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/popups/media_type.h"
+#include "dproc/mfp/uni/popups/middle_server_authentication.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/numbering.h"
 #include "dproc/mfp/uni/popups/nup_style.h"
@@ -158,7 +159,7 @@ std::vector<const DialogDescriptor*> AllDialogs() {
     dialogs.insert(dialogs.end(), {&TrayMediaTypePopup(), &AutoTrayMediaTypePopup()});
     dialogs.insert(dialogs.end(), {&UserSettingPopup(), &UserSettingBoxPopup(), &UserSettingSecurityPopup(),
                                    &UserSettingJobNamePopup()});
-    dialogs.insert(dialogs.end(), {&UserAuthenticPopup(), &AuthenticationServerPopup()});
+    dialogs.insert(dialogs.end(), {&UserAuthenticPopup(), &AuthenticationServerPopup(), &MiddleServerPopup()});
     // Stamps, header and footer, numbering and copy protection
     for (const DialogDescriptor* stamp :
          {&NumberingPopup(), &DateTimePagePopupType1(), &DateTimePagePopup(), &PageNumberStartPopup(),

@@ -36,13 +36,15 @@ void Pump() {
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
 }
 
-// The window that a person sees: the sheet of a page, the popup that stands around a child page, or the popup.
-std::wstring Photograph(const DialogDescriptor& descriptor, const std::wstring& path) {
+// The window that a person sees: the sheet of a page, the popup that stands around a child page, or the popup, in
+// one of its forms where its template is made when it opens.
+std::wstring Photograph(const DialogDescriptor& descriptor, const FormSample* sample, const std::wstring& path) {
     opened = &descriptor;
     const OwnManifestScope manifest;
     const HMODULE module = GetDialogResourceModule();
     TestSheet sheet;
     std::optional<PrinterTestSheet> printerSheet;
+    std::unique_ptr<BuiltForm> form;
     UniqueWindow popup;
     HWND shown = nullptr;
     if (descriptor.kind == DialogKind::DocumentPage) {
@@ -62,6 +64,11 @@ std::wstring Photograph(const DialogDescriptor& descriptor, const std::wstring& 
             ShowWindow(page, SW_SHOW);
         }
         shown = page ? popup.Get() : nullptr;
+    } else if (sample) {
+        form = sample->build(*sheet.Context());
+        shown = CreateDialogIndirectParamW(module, form->Template(), nullptr, OpenedProc,
+                                           reinterpret_cast<LPARAM>(sheet.Context()));
+        popup = UniqueWindow(shown);
     } else {
         shown = CreateDialogParamW(module, MAKEINTRESOURCEW(descriptor.id), nullptr, OpenedProc,
                                    reinterpret_cast<LPARAM>(sheet.Context()));
@@ -82,15 +89,21 @@ int Run(const std::wstring& folder, std::wstring_view model) {
     const AttachedModel attached(model, kUiLibrary);
     CreateDirectoryW(folder.c_str(), nullptr);
     int failures = 0;
-    for (const DialogDescriptor* descriptor : AllDialogs()) {
-        const std::wstring path = Format(L"%s\\%d-%s.png", folder, descriptor->id, FromUtf8(descriptor->texts));
-        const std::wstring failure = Photograph(*descriptor, path);
+    const auto take = [&](const DialogDescriptor& descriptor, const FormSample* sample) {
+        std::wstring name = Format(L"%d-%s", descriptor.id, FromUtf8(descriptor.texts));
+        if (sample) name += L"-" + FromUtf8(sample->name);
+        const std::wstring path = Format(L"%s\\%s.png", folder, name);
+        const std::wstring failure = Photograph(descriptor, sample, path);
         if (failure.empty()) {
             std::puts(ToUtf8(path).c_str());
         } else {
             std::fprintf(stderr, "%s: %s\n", ToUtf8(path).c_str(), ToUtf8(failure).c_str());
             ++failures;
         }
+    };
+    for (const DialogDescriptor* descriptor : AllDialogs()) {
+        if (descriptor->samples.empty()) take(*descriptor, nullptr);
+        for (const FormSample& sample : descriptor->samples) take(*descriptor, &sample);
     }
     return failures == 0 ? 0 : 1;
 }

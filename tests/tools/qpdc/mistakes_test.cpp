@@ -30,6 +30,10 @@ TEST(CompilerMistakes, NameFilePlaceAndReason) {
         {"options: {MediaType2: {B: {text: x, value: 0}}}", "1:24: a value of 0 would end this list"},
         {"switches: {A: yes}", "1:12: 'A' must be true or false"},
         {"messages: {HintStr: {1000: x}}", "1:22: a message number lies in 0..999"},
+        {"messages: {HintStr: {5 x: x}}", "1:22: 'x' is no name: a capital letter, then letters and digits"},
+        {"messages: {HintStr: {5 Two Words: x}}", "1:22: 'Two Words' is no name"},
+        {"messages: {HintStr: {5x: x}}", "1:22: '5x' is not a whole number"},
+        {"messages: {HintStr: {5 Delete: x, 6 Delete: y}}", "1:35: 'Delete' names message 5 at "},
         {"ranges: {A: {values: 1..9, default: 10}}", "1:28: the default lies outside the range"},
         {paper + "  B: {code: 9, size: 1 x 2, text: B, schema: B}", "4:3: 'A' has the same code"},
         {paper + "  B: {code: 8, size: 1x2, text: B, schema: B}", "4:16: a size reads like"},
@@ -52,6 +56,13 @@ TEST(CompilerMistakes, BetweenFiles) {
                   "/special/a.yaml:1:16: 'KEY' is spelt 'Key' at ");
     ExpectRefused(CompilerRun(Sources{{L"family.yaml", "models:\n- {hardware_id: a}\n- {hardware_id: A}"}}),
                   "/family.yaml:3:4: another model has this hardware ID");
+    // The header of the names serves every model.
+    ExpectRefused(CompilerRun(Sources{{L"family.yaml",
+                                       "models:\n- {name: A, hardware_id: a, sources: [base]}\n"
+                                       "- {name: B, hardware_id: b, sources: [special]}"},
+                                      {L"base/a.yaml", "messages: {MessageStr: {5 Delete: x}}"},
+                                      {L"special/a.yaml", "messages: {MessageStr: {5 Remove: x}}"}}),
+                  "/special/a.yaml:1:25: message 5 is named 'Delete' at ");
     ExpectRefused(CompilerRun(Sources{{L"family.yaml", "models:\n- {hardware_id: a, sources: [lost]}"}}),
                   "/family.yaml:2:30: there is no folder ");
 }

@@ -182,6 +182,51 @@ rules:
     }
 }
 
+TEST(CompilerOutput, NamedTextsGoToTheHeaderAndLeaveTheDataAsItWas) {
+    const CompilerRun named(R"(
+messages:
+  MessageStr: {5 DeleteCaption: Delete, 6: "Delete it?", 40 MarginRange: Enter a margin.}
+  ToolChipStr: {2 Note: "Note:"}
+  HintStr: {13 WidthFirst: The width goes in first.}
+)");
+    const CompilerRun plain(R"(
+messages:
+  MessageStr: {5: Delete, 6: "Delete it?", 40: Enter a margin.}
+  ToolChipStr: {2: "Note:"}
+  HintStr: {13: The width goes in first.}
+)");
+    EXPECT_EQ(named.Output(L"VELDRW_D.QPD"), plain.Output(L"VELDRW_D.QPD"));
+    EXPECT_EQ(
+        named.TextIds(),
+        R"(// The numbers of the models' texts that the driver's code asks for by name, as the keys of the model sources
+// name them. Written by qpdc from models/.
+#pragma once
+
+namespace orbelis {
+
+// MessageStr
+inline constexpr int kMessageDeleteCaption = 5;
+inline constexpr int kMessageMarginRange = 40;
+
+// ToolChipStr
+inline constexpr int kTipNote = 2;
+
+// HintStr
+inline constexpr int kHintWidthFirst = 13;
+
+}  // namespace orbelis
+)");
+}
+
+TEST(CompilerOutput, AModelMayRepeatTheNameOfAnotherOne) {
+    const CompilerRun run(Sources{{L"family.yaml",
+                                   "driver_version: 1\nmodels:\n- {name: A, hardware_id: a, sources: [base]}\n"
+                                   "- {name: B, hardware_id: b, sources: [special]}"},
+                                  {L"base/a.yaml", "messages: {ViewTipsStr: {5 Staple: x}}"},
+                                  {L"special/a.yaml", "messages: {ViewTipsStr: {5 Staple: y}}"}});
+    EXPECT_THAT(run.TextIds(), testing::HasSubstr("\ninline constexpr int kViewTipStaple = 5;\n"));
+}
+
 std::vector<std::pair<std::string, std::string>> EntriesOfFirstGroup(const std::string& file) {
     std::vector<std::pair<std::string, std::string>> entries;
     const uint32_t group = WordAt(file, WordAt(file, 52));

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "common/model/model_context.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::plugin {
 
@@ -19,10 +20,8 @@ inline std::wstring JobMessage(int number) {
     return text;
 }
 
-inline constexpr int kJobCaptionMessage = 8;
-
 inline int ShowJobMessage(const std::wstring& text, UINT buttons) {
-    return MessageBoxW(GetActiveWindow(), text.c_str(), JobMessage(kJobCaptionMessage).c_str(),
+    return MessageBoxW(GetActiveWindow(), text.c_str(), JobMessage(kMessageJobCaption).c_str(),
                        buttons | MB_ICONINFORMATION);
 }
 

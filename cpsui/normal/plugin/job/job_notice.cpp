@@ -5,30 +5,26 @@
 #include "common/model/ui_variants.h"
 #include "common/stores/user_switches.h"
 #include "cpsui/normal/plugin/job/answer.h"
+#include "generated/text_ids.h"
 #include "platform/host_process.h"
 
 namespace orbelis::plugin {
 namespace {
-
-constexpr int kExcelJobMessage = 205;
-constexpr int kWhiteBackgroundMessage = 206;
-constexpr int kOpeningMessage = 602;
-constexpr int kClosingMessage = 603;
 
 /// A model that has the notice has all of these.
 constexpr int kNoticeMessages[] = {201,
                                    202,
                                    203,
                                    204,
-                                   kExcelJobMessage,
-                                   kWhiteBackgroundMessage,
+                                   kMessageExcelJobNotice,
+                                   kMessageWhiteBackgroundNotice,
                                    207,
                                    208,
                                    209,
                                    210,
-                                   kJobCaptionMessage,
-                                   kOpeningMessage,
-                                   kClosingMessage};
+                                   kMessageJobCaption,
+                                   kMessageProgramIgnoresSettings,
+                                   kMessagePrintAnywayQuestion};
 
 }  // namespace
 
@@ -36,10 +32,11 @@ std::wstring JobStartNoticeText(const BoundPrinter& printer, const DocDMode& set
     if (!printer.devOption.DisplayConstMsg || !IsUiVariantKey("OTHERTAB_ENABLE")) return {};
     if (std::ranges::any_of(kNoticeMessages, [](int number) { return JobMessage(number).empty(); })) return {};
     std::wstring features;
-    if (GetExcelJobCtrl(printer.handle)) features += JobMessage(kExcelJobMessage) + L'\n';
-    if (settings.bPPTRmvWhiteBkg) features += JobMessage(kWhiteBackgroundMessage) + L'\n';
+    if (GetExcelJobCtrl(printer.handle)) features += JobMessage(kMessageExcelJobNotice) + L'\n';
+    if (settings.bPPTRmvWhiteBkg) features += JobMessage(kMessageWhiteBackgroundNotice) + L'\n';
     if (features.empty()) return {};
-    return JobMessage(kOpeningMessage) + features + L'\n' + JobMessage(kClosingMessage) + L'\n';
+    return JobMessage(kMessageProgramIgnoresSettings) + features + L'\n' + JobMessage(kMessagePrintAnywayQuestion) +
+           L'\n';
 }
 
 bool ShowJobStartNotice(const BoundPrinter& printer, const DocDMode& settings) {

@@ -7,16 +7,14 @@
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_switches.h"
 #include "cpsui/normal/plugin/user_settings.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 
 namespace orbelis::plugin {
 namespace {
 
-constexpr int kTryAgainMessage = 350;
-constexpr int kJobCancelledMessage = 442;
-
 /// By the error code of a sign-on, from 1.
-constexpr int kSignOnErrorMessages[] = {448, 287};
+constexpr int kSignOnErrorMessages[] = {kMessageSignOnCredentialsMissing, kMessageSignOnRefused};
 
 /// By how the device authenticated when it was last asked.
 bool UsedMiddleServer(HANDLE printer) {
@@ -27,7 +25,7 @@ bool UsedMiddleServer(HANDLE printer) {
 
 std::wstring ErrorText(int result, std::string_view deviceErrorName) {
     const std::wstring text = JobMessage(FindAuthErrorMessage(result, deviceErrorName));
-    return text.empty() ? JobMessage(kMessageNotVerified) : text;
+    return text.empty() ? JobMessage(kMessageUserNotVerified) : text;
 }
 
 }  // namespace
@@ -111,10 +109,10 @@ bool PrintStartAuthentication::Converse(bool verifies) {
         const auto error = verifies ? Verify() : std::nullopt;
         if (!error) return true;
         if (!asksUser) {
-            ShowJobMessage(*error + L'\n' + JobMessage(kJobCancelledMessage), MB_OK);
+            ShowJobMessage(*error + L'\n' + JobMessage(kMessageJobCancelled), MB_OK);
             return false;
         }
-        if (ShowJobMessage(*error + L'\n' + JobMessage(kTryAgainMessage), MB_YESNO) != IDYES) return false;
+        if (ShowJobMessage(*error + L'\n' + JobMessage(kMessageTryAgainQuestion), MB_YESNO) != IDYES) return false;
     }
 }
 

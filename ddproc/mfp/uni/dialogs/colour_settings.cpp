@@ -374,6 +374,7 @@ INT_PTR Open(HWND dialog, LPARAM parameter, const ColourVariant& variant) {
     const auto& controls = variant.controls;
     if (std::ranges::find(controls, IDC_CS_DOWNLOAD) != controls.end() && !IsDownloadManagerInstalled(printer))
         EnableWindow(GetDlgItem(dialog, IDC_CS_DOWNLOAD), FALSE);
+    for (const int id : HiddenByModel(variant, *CurrentModel().pCapabilities)) ShowDlgItem(dialog, id, false);
     if (variant.id == IDD_COLOR_SETTINGS_T4) {
         for (const int id : kSimulationPart) ShowDlgItem(dialog, id, false);
         // and what stands below closes up

@@ -15,13 +15,10 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kInformationCaption = 8;
-constexpr int kPerPageEntriesConflict = 400;
 
 /// The warning names what the rules hold against the value as well as what the built-in checks do, whichever refuses.
 bool RefusesChange(const Pass& pass) {
@@ -136,7 +133,8 @@ public:
         const bool entriesConflict = pass.perPageRules && EvaluatePerPageRules(pass);
         ShowOutcome(pass);
         if (entriesConflict)
-            ShowMessageStrBox(GetActiveWindow(), kInformationCaption, kPerPageEntriesConflict, MB_ICONINFORMATION);
+            ShowMessageStrBox(GetActiveWindow(), kMessageJobCaption, kMessagePerPageEntriesConflict,
+                              MB_ICONINFORMATION);
         return result;
     }
 

@@ -31,7 +31,6 @@ struct PerPageEditState : PerPageSelection {
     InterSheetLists lists;
 
     // Written by the engine, about the selected entry.
-    bool entryChanged = false;  ///< a rule wants another value in it
     bool declined = false;
 
     /// Null when no entry is selected.

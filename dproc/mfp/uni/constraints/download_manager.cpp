@@ -8,6 +8,7 @@
 #include "common/model/model_context.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "generated/text_ids.h"
 #include "platform/registry.h"
 
 namespace orbelis::ui {
@@ -16,8 +17,6 @@ namespace {
 constexpr wchar_t kDefaultProgram[] = L"VLPROFDL.EXE";
 
 // Of MessageStr
-constexpr int kDLManagerCaption = 244;
-constexpr int kDLManagerDidNotStart = 241;
 constexpr wchar_t kAppPathsKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
 
 }  // namespace
@@ -52,7 +51,7 @@ bool StartDLManager() {
 }
 
 bool StartDLManagerOrWarn(HWND owner) {
-    return StartDLManagerOrWarn(owner, kDLManagerCaption, kDLManagerDidNotStart);
+    return StartDLManagerOrWarn(owner, kMessageDownloadManagerCaption, kMessageDownloadManagerFailed);
 }
 
 bool StartDLManagerOrWarn(HWND owner, int caption, int message) {

@@ -5,28 +5,10 @@
 #include "dproc/mfp/uni/constraints/control_ids.h"
 #include "dproc/mfp/uni/constraints/finishing_checks.h"
 #include "dproc/mfp/uni/constraints/fixed_checks.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of ChgMessageStr
-constexpr int kZoomEndsPoster = 73;
-constexpr int kPosterBecomesTwoUp = 74;
-constexpr int kSecurePrintEndsHosting = 149;
-constexpr int kHostingEndsVerifying = 157;
-constexpr int kHostingEndsLogonPopup = 158;
-constexpr int kHostingEndsSettingPopup = 159;
-constexpr int kOverlayOnAllPagesNow = 165;
-constexpr int kHostingEndsPasswordCopy = 168;
-constexpr int kNotSameAsOriginal = 170;
-constexpr int kNotTwiceTheOriginal = 171;
-constexpr int kOutPaperBecomesDefault = 172;
-constexpr int kPatternBecomesBlack = 173;
-constexpr int kSignOnEnds = 176;
-constexpr int kFrontOverlayLosesColor = 182;
-constexpr int kBackOverlayLosesColor = 183;
-constexpr int kFrontOverlayBlends = 184;
-constexpr int kBackOverlayBlends = 185;
 
 /// A change of any other control raises none of the built-in questions.
 constexpr int kQuestionControls[] = {1000, 1013, 1060, 1061, 1078, 1081, 1138, 1149, 1164, 1208, 1227, 1228,
@@ -52,13 +34,13 @@ void WarnOfOldConnection(const Pass& pass, ConstraintMessage& question) {
     if (!pass.host.IsOldConnection() || !pass.devOption.EMFSpool) return;
     if (pass.IsChangeOf("EMFSpool") && pass.roles.hosting && pass.roles.copySecurity && pass.settings.bCopyProtect &&
         pass.settings.nCSE_CopyProtectOp == kCopySecurityPasswordCopy) {
-        question.Add(kHostingEndsPasswordCopy);
+        question.Add(kChangeMessageHostingEndsPasswordCopy);
     }
     const bool switchedOn =
         pass.IsChangeOf("FixSecurePrint") && pass.devOption.FixSecurePrint && pass.capabilities.nFixSecurePrint != 0;
     const bool installed =
         pass.roles.securePrintByOption && pass.HasDeviceOption("OpFixSecurePrint", "EnaOpFixSecurePrint");
-    if (!question.HasReason() && (switchedOn || installed)) question.Add(kSecurePrintEndsHosting);
+    if (!question.HasReason() && (switchedOn || installed)) question.Add(kChangeMessageSecurePrintEndsHosting);
 }
 
 /// A job that is rendered on the server cannot open a popup.
@@ -66,24 +48,25 @@ void EndPopupsOfHostedJobs(const Pass& pass, const Proposal& proposal) {
     if (!pass.IsHosted()) return;
     if (pass.IsChangeOf("PopupUserSettingDlg") && pass.devOption.PopupUserSettingDlg && pass.host.splwow &&
         IsUiVariantKey("_PRP_CONFIG_TYPE2")) {
-        proposal.Add(kHostingEndsSettingPopup, "PopupUserSettingDlg", 0);
+        proposal.Add(kChangeMessageHostingEndsSettingPopup, "PopupUserSettingDlg", 0);
     }
     if (!pass.IsChangeOf("EMFSpool")) return;
     if (pass.roles.verifiesUsers && pass.devOption.VerifyAuthentic)
-        proposal.Add(kHostingEndsVerifying, "VerifyAuthentic", 0);
-    if (pass.devOption.PopupAuthenticDlg) proposal.Add(kHostingEndsLogonPopup, "PopupAuthenticDlg", 0);
+        proposal.Add(kChangeMessageHostingEndsVerifying, "VerifyAuthentic", 0);
+    if (pass.devOption.PopupAuthenticDlg) proposal.Add(kChangeMessageHostingEndsLogonPopup, "PopupAuthenticDlg", 0);
 }
 
 void FitLayoutAndPaper(const Pass& pass, const Proposal& proposal) {
-    if (pass.IsChangeOf("Zoom") && IsPosterWithManualZoom(pass)) proposal.Add(kZoomEndsPoster, "Nup", 0);
-    if (pass.IsChangeOf("Nup") && IsPosterWithManualZoom(pass)) proposal.Add(kPosterBecomesTwoUp, "Nup_op", kNup2);
+    if (pass.IsChangeOf("Zoom") && IsPosterWithManualZoom(pass)) proposal.Add(kChangeMessageZoomEndsPoster, "Nup", 0);
+    if (pass.IsChangeOf("Nup") && IsPosterWithManualZoom(pass))
+        proposal.Add(kChangeMessagePosterBecomesTwoUp, "Nup_op", kNup2);
     if (pass.IsChangeOf("Ovl_OtherPages") && HasSecondFormOnSomePages(pass)) {
-        proposal.Add(kOverlayOnAllPagesNow, "Ovl_Pages", kOverlayOnAllPages);
+        proposal.Add(kChangeMessageOverlayOnAllPagesNow, "Ovl_Pages", kOverlayOnAllPages);
     }
     if (pass.IsChangeOf("PaperSize") && IsOutPaperTooLarge(pass)) {
-        proposal.question.Add(pass.settings.nOutPaperSize == kOutPaperTwice ? kNotTwiceTheOriginal
-                                                                            : kNotSameAsOriginal);
-        proposal.Add(kOutPaperBecomesDefault, "OutPaperSize", pass.model.DocDModeDefault.nPaperSize);
+        proposal.question.Add(pass.settings.nOutPaperSize == kOutPaperTwice ? kChangeMessageNotTwiceTheOriginal
+                                                                            : kChangeMessageNotSameAsOriginal);
+        proposal.Add(kChangeMessageOutPaperBecomesDefault, "OutPaperSize", pass.model.DocDModeDefault.nPaperSize);
     }
 }
 
@@ -95,16 +78,16 @@ void FitDeviceOverlaysToResolution(const Pass& pass, const Proposal& proposal) {
     const bool front = overlays.bDevOvlSurfacePrint;
     const bool back = overlays.bDevOvlBackPrint && !overlays.bDevOvlSameSurface;
     if (front && overlays.DevOvlSurface.nDevOvlColor == kDeviceOverlayFullColor) {
-        proposal.Add(kFrontOverlayLosesColor, "DevOvlSurfaceSelColor", kDeviceOverlayAsRegistered);
+        proposal.Add(kChangeMessageFrontOverlayLosesColor, "DevOvlSurfaceSelColor", kDeviceOverlayAsRegistered);
     }
     if (back && overlays.DevOvlBack.nDevOvlColor == kDeviceOverlayFullColor) {
-        proposal.Add(kBackOverlayLosesColor, "DevOvlBackSelColor", kDeviceOverlayAsRegistered);
+        proposal.Add(kChangeMessageBackOverlayLosesColor, "DevOvlBackSelColor", kDeviceOverlayAsRegistered);
     }
     if (front && overlays.DevOvlSurface.nDevOvlPlacement == kDeviceOverlayInFront) {
-        proposal.Add(kFrontOverlayBlends, "DevOvlSurfaceSelPlacement", kDeviceOverlayBlended);
+        proposal.Add(kChangeMessageFrontOverlayBlends, "DevOvlSurfaceSelPlacement", kDeviceOverlayBlended);
     }
     if (back && overlays.DevOvlBack.nDevOvlPlacement == kDeviceOverlayInFront) {
-        proposal.Add(kBackOverlayBlends, "DevOvlBackSelPlacement", kDeviceOverlayBlended);
+        proposal.Add(kChangeMessageBackOverlayBlends, "DevOvlBackSelPlacement", kDeviceOverlayBlended);
     }
 }
 
@@ -118,10 +101,10 @@ void FixedChangeQuestions(const Pass& pass, PendingValues& pending, ConstraintMe
     EndPopupsOfHostedJobs(pass, proposal);
     FitLayoutAndPaper(pass, proposal);
     if (IsChangeOfColorMode(pass) && HasColorPatternWithoutColor(pass))
-        proposal.Add(kPatternBecomesBlack, "CPE_CP_Color", kStampColorBlack);
+        proposal.Add(kChangeMessagePatternBecomesBlack, "CPE_CP_Color", kStampColorBlack);
     if (pass.changedId == control::kDeviceOptionValue && pass.HasDeviceOption("DevSingleSignOn", "DevSSO_Ena") &&
         !CanSignOnOnce(pass)) {
-        proposal.Add(kSignOnEnds, "DevSingleSignOn", 0);
+        proposal.Add(kChangeMessageSignOnEnds, "DevSingleSignOn", 0);
     }
     FitDeviceOverlaysToResolution(pass, proposal);
 }

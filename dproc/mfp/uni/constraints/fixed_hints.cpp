@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/constraints/control_ids.h"
 #include "dproc/mfp/uni/constraints/icon_text.h"
 #include "dproc/mfp/uni/frame/folders.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -126,44 +127,46 @@ constexpr int If(bool condition, int text, int otherwise = 0) {
 
 int WhyNoMoreWatermarks(P p) {
     if (ListOf(p).ownCount < kMaxOwn) return 0;
-    return p.host.administrator ? If(ListOf(p).sharedCount >= kMaxShared, 182) : 183;
+    return p.host.administrator ? If(ListOf(p).sharedCount >= kMaxShared, kTipBothWatermarkListsFull)
+                                : kTipOwnWatermarkListFull;
 }
 
 int WhyWatermarkSharingIsSet(P p) {
-    if (!p.host.administrator) return 20;
-    if (!HasSharedSelection(p) && ListOf(p).sharedCount >= kMaxShared) return 22;
-    if (HasPredefinedSelection(p)) return 186;
+    if (!p.host.administrator) return kTipSharedNeedsAdministrator;
+    if (!HasSharedSelection(p) && ListOf(p).sharedCount >= kMaxShared) return kTipSharedListFull;
+    if (HasPredefinedSelection(p)) return kTipBuiltInWatermarkShared;
     // A full list of one's own leaves only the shared one, whatever is selected.
-    return If(ListOf(p).ownCount >= kMaxOwn, 21);
+    return If(ListOf(p).ownCount >= kMaxOwn, kTipOwnListFull);
 }
 
 int WhySelectionSharingIsSet(P p) {
     if (!ListOf(p).selection) return 0;
-    if (!p.host.administrator) return If(HasSharedSelection(p), 20);
-    if (HasSharedSelection(p)) return If(ListOf(p).ownCount >= kMaxShared, 22);
-    return If(!HasPredefinedSelection(p) && ListOf(p).sharedCount >= kMaxOwn, 21);
+    if (!p.host.administrator) return If(HasSharedSelection(p), kTipSharedNeedsAdministrator);
+    if (HasSharedSelection(p)) return If(ListOf(p).ownCount >= kMaxShared, kTipSharedListFull);
+    return If(!HasPredefinedSelection(p) && ListOf(p).sharedCount >= kMaxOwn, kTipOwnListFull);
 }
 
 int WhyNewFavoriteSharingIsSet(P p) {
-    if (!p.host.administrator) return 20;
-    return ListOf(p).sharedCount >= kMaxShared ? 22 : If(ListOf(p).ownCount >= kMaxOwn, 21);
+    if (!p.host.administrator) return kTipSharedNeedsAdministrator;
+    return ListOf(p).sharedCount >= kMaxShared ? kTipSharedListFull
+                                               : If(ListOf(p).ownCount >= kMaxOwn, kTipOwnListFull);
 }
 
 int OfOverlayInGray(P p) {
     if (!IsColorVariant() || !ChoseGray(p)) return 0;
-    return p.roles.driverBooklet ? If(!IsBooklet(p) || HasNoForm(p), 156) : 155;
+    return p.roles.driverBooklet ? If(!IsBooklet(p) || HasNoForm(p), kTipGrayFormBooklet) : kTipGrayForm;
 }
 
 int OfWatermarkInGray(P p) {
     if (p.facts.watermarkLimit || !IsColorVariant() || !ChoseGray(p)) return 0;
-    return p.roles.driverBooklet ? If(p.host.ownBlock || !IsBooklet(p), 153) : 152;
+    return p.roles.driverBooklet ? If(p.host.ownBlock || !IsBooklet(p), kTipGrayWatermarkBooklet) : kTipGrayWatermark;
 }
 
 int OfSingleSignOn(P p) {
     const DeviceOptionList& options = *p.model.pDeviceOptions;
     if (!IsGeneralServerAuthOn(p.devOption, options)) return 0;
     const bool hasCredentials = p.settings.szUserName[0] && !p.settings.UserPassword.Stored().empty();
-    return IsSingleSignOnOn(p.devOption, options) && hasCredentials ? 298 : 333;
+    return IsSingleSignOnOn(p.devOption, options) && hasCredentials ? kTipSignedOn : kTipSignOn;
 }
 
 /// Switches its icons on with the text of ToolChipStr that it answers; 0 for none. A text may show the shared folder.
@@ -175,183 +178,237 @@ struct FixedHint {
 
 const FixedHint kFixedHints[] = {
     // Paper and layout
-    {{1108}, [](P p) { return If(p.roles.traySettings && p.settings.nDefaultSource != kTrayAuto, 40); }},
+    {{1108}, [](P p) { return If(p.roles.traySettings && p.settings.nDefaultSource != kTrayAuto, kTipTrayPaperType); }},
     {{1153},
      [](P p) {
-         return If(p.roles.bookletCovers && MakesBooklet(p) && p.settings.bFrontCover && p.settings.bBackCover, 131);
+         return If(p.roles.bookletCovers && MakesBooklet(p) && p.settings.bFrontCover && p.settings.bBackCover,
+                   kTipBookletCoversOneSheet);
      }},
-    {{1399}, [](P p) { return If(IsOneSided(p), 91, If(p.settings.bBindingSame, 90)); }},
+    {{1399},
+     [](P p) { return If(IsOneSided(p), kTipOneSidedNoBackMargin, If(p.settings.bBindingSame, kTipBackMarginSame)); }},
     {{1425},
      [](P p) {
-         return If(IsOneSided(p), 101, If(p.settings.bImgShiftBackAuto && !IsUiVariantKey("_DLG_IMGSHIFT_TYPE1"), 100));
+         return If(IsOneSided(p), kTipOneSidedNoBackShift,
+                   If(p.settings.bImgShiftBackAuto && !IsUiVariantKey("_DLG_IMGSHIFT_TYPE1"), kTipBackShiftMatches));
      }},
-    {{2223}, [](P p) { return If(MakesBooklet(p), 73); }},
-    {{2224}, [](P p) { return If(MakesBooklet(p), 74); }},
-    {{1548}, [](P p) { return If(ListOf(p).ownCount + IsMfpVariant() >= kMaxCustomPapers, 292); }},
-    {{2563}, [](P p) { return If(p.table.IsRestricted(2555, 2551), 170, 171); }},
+    {{2223}, [](P p) { return If(MakesBooklet(p), kTipBookletBindsAtFold); }},
+    {{2224}, [](P p) { return If(MakesBooklet(p), kTipBookletMarginBothSides); }},
+    {{1548}, [](P p) { return If(ListOf(p).ownCount + IsMfpVariant() >= kMaxCustomPapers, kTipCustomSizesFull); }},
+    {{2563}, [](P p) { return If(p.table.IsRestricted(2555, 2551), kTipFollowsFromOthers, kTipSelectedPagesOnly); }},
 
     // Watermarks, favourites and forms in their lists
     {{2216}, OfWatermarkInGray},
     {{2217}, WhyNoMoreWatermarks},
-    {{2218}, [](P p) { return If(MayNotEditSelection(p), 184, If(HasPredefinedSelection(p), 185)); }},
+    {{2218},
+     [](P p) {
+         return If(MayNotEditSelection(p), kTipSharedWatermarkDeleteAdministrator,
+                   If(HasPredefinedSelection(p), kTipBuiltInWatermarkKept));
+     }},
     {{2219}, WhyWatermarkSharingIsSet},
-    {{2547}, [](P p) { return If(MayNotEditSelection(p), 151); }},
+    {{2547}, [](P p) { return If(MayNotEditSelection(p), kTipSharedWatermarkAdministrator); }},
     {{1927}, WhySelectionSharingIsSet},
-    {{1929}, [](P p) { return If(ListOf(p).sharedCount >= kMaxOwn, 4); }},
+    {{1929}, [](P p) { return If(ListOf(p).sharedCount >= kMaxOwn, kTipListFull); }},
     {{1995}, WhyNewFavoriteSharingIsSet},
 
     // Overlays
-    {{1192}, [](P p) { return If(p.roles.overlayDownloads && !p.roles.hostOverlays && !p.host.downloadManager, 205); }},
+    {{1192},
+     [](P p) {
+         return If(p.roles.overlayDownloads && !p.roles.hostOverlays && !p.host.downloadManager,
+                   kTipDownloadManagerMissing);
+     }},
     {{1219}, OfOverlayInGray},
-    {{1219}, [](P p) { return If(HasNoForm(p), 158, If(p.roles.driverBooklet && IsBooklet(p), 157)); }},
-    {{3105, 3294}, [](P p) { return If(CannotReachShare(p), 336); }},
-    {{3105}, [](P p) { return If(PrintsHostOverlay(p) && !p.roles.driverBooklet && ChoseGray(p), 155); }},
-    {{3105}, [](P p) { return If(PrintsHostOverlay(p) && HasNoForm(p), 323); }},
-    {{3286}, [](P p) { return If(CannotWriteShare(p), 334); }},
+    {{1219},
+     [](P p) { return If(HasNoForm(p), kTipNoFormYet, If(p.roles.driverBooklet && IsBooklet(p), kTipBookletForm)); }},
+    {{3105, 3294}, [](P p) { return If(CannotReachShare(p), kTipShareUnreachable); }},
+    {{3105}, [](P p) { return If(PrintsHostOverlay(p) && !p.roles.driverBooklet && ChoseGray(p), kTipGrayForm); }},
+    {{3105}, [](P p) { return If(PrintsHostOverlay(p) && HasNoForm(p), kTipNoFormYetHosted); }},
+    {{3286}, [](P p) { return If(CannotWriteShare(p), kTipShareNotWritable); }},
     {{3259},
      [](P p) {
          return If(PutsDeviceOverlayInFront(p, p.settings.DevOvlInfo.bDevOvlSurfacePrint,
                                             p.settings.DevOvlInfo.DevOvlSurface),
-                   328);
+                   kTipOverlayHides);
      },
      kNote},
     {{3260},
      [](P p) {
          return If(
              PutsDeviceOverlayInFront(p, p.settings.DevOvlInfo.bDevOvlBackPrint, p.settings.DevOvlInfo.DevOvlBack),
-             328);
+             kTipOverlayHides);
      },
      kNote},
 
     // Stamps
-    {{2191}, [](P p) { return If(p.roles.copyProtect && p.settings.bCopyProtect, 160); }},
-    {{2191}, [](P p) { return If(p.roles.driverCopyProtect && IsOldConnectionInShell(p), 311); }},
-    {{2192, 2195}, [](P p) { return If(p.roles.dateAndPageStamps && p.settings.DateTimePageNo.bDateTime, 161); }},
-    {{2193, 2196}, [](P p) { return If(p.roles.dateAndPageStamps && p.settings.DateTimePageNo.bPageNo, 162); }},
-    {{2194}, [](P p) { return If(p.roles.headerFooter && p.settings.bHeadFooter, 163); }},
+    {{2191}, [](P p) { return If(p.roles.copyProtect && p.settings.bCopyProtect, kTipCopyProtectAtPrinting); }},
+    {{2191}, [](P p) { return If(p.roles.driverCopyProtect && IsOldConnectionInShell(p), kTipNotForOtherProcesses); }},
+    {{2192, 2195},
+     [](P p) { return If(p.roles.dateAndPageStamps && p.settings.DateTimePageNo.bDateTime, kTipDateTimeAtPrinting); }},
+    {{2193, 2196},
+     [](P p) { return If(p.roles.dateAndPageStamps && p.settings.DateTimePageNo.bPageNo, kTipPageNumbersAtPrinting); }},
+    {{2194}, [](P p) { return If(p.roles.headerFooter && p.settings.bHeadFooter, kTipDeviceHeaderFooter); }},
     {{3179},
-     [](P p) { return If(p.roles.copySecurity && p.settings.nCSE_CopyProtectOp != kCopySecurityPasswordCopy, 230); },
+     [](P p) {
+         return If(p.roles.copySecurity && p.settings.nCSE_CopyProtectOp != kCopySecurityPasswordCopy,
+                   kTipPasswordOnlyForCopy);
+     },
      kNotAvailable},
     {{3205, 3208, 3221},
-     [](P p) { return If(p.roles.copySecurity && p.settings.nCSE_CopyProtectOp == kCopySecurityRepeatedStamp, 231); },
+     [](P p) {
+         return If(p.roles.copySecurity && p.settings.nCSE_CopyProtectOp == kCopySecurityRepeatedStamp,
+                   kTipRepeatedStampNoPattern);
+     },
      kNote},
 
     // Colour and quality
     {{1119},
      [](P p) {
          return If(p.settings.nColorMatch != kColorMatchCustom,
-                   If(p.host.ownBlock, 252, If(p.settings.nColorMatch != kColorMatchIcm, 251)));
+                   If(p.host.ownBlock, kTipDetailsForCustom,
+                      If(p.settings.nColorMatch != kColorMatchIcm, kTipDetailsForIcmOrCustom)));
      }},
-    {{1297}, [](P p) { return If(IsExcelJob(p) && !p.table["Resolution"].IsRestricted(), 253); }},
-    {{2220}, [](P p) { return If(p.roles.twoColors && p.settings.nColorMode != kColorModeTwoColors, 250); }},
+    {{1297}, [](P p) { return If(IsExcelJob(p) && !p.table["Resolution"].IsRestricted(), kTipExcelSheetsTogether); }},
+    {{2220},
+     [](P p) { return If(p.roles.twoColors && p.settings.nColorMode != kColorModeTwoColors, kTipTwoColorsNeedMode); }},
     {{2221},
      [](P p) {
          return If(p.settings.ColorAdjustMFP.nMatchSettings == kAdjustEachObject &&
                        p.settings.ColorAdjustMFP.nMatchType == kObjectText && !IsUiVariantKey("_DLG_CLRADJ_TYPE1"),
-                   270);
+                   kTipTextSettings);
      }},
-    {{2280}, [](P p) { return If(p.roles.colorSelectable && IsExcelJob(p), 255); }},
+    {{2280}, [](P p) { return If(p.roles.colorSelectable && IsExcelJob(p), kTipExcelSheetsTogetherColor); }},
     {{2544},
-     [](P p) { return If(p.host.ownBlock && p.roles.imageCompression && IsColorMfp() && ChoseGray(p), 254); },
+     [](P p) {
+         return If(p.host.ownBlock && p.roles.imageCompression && IsColorMfp() && ChoseGray(p), kTipNoEffectInGray);
+     },
      kNote},
     {{3159},
-     [](P p) { return If(!p.host.ownBlock && p.roles.autoTrapping && IsColorMfp() && ChoseGray(p), 254); },
+     [](P p) {
+         return If(!p.host.ownBlock && p.roles.autoTrapping && IsColorMfp() && ChoseGray(p), kTipNoEffectInGray);
+     },
      kNote},
     {{3160},
-     [](P p) { return If(!p.host.ownBlock && p.roles.blackOverPrint && IsColorMfp() && ChoseGray(p), 254); },
+     [](P p) {
+         return If(!p.host.ownBlock && p.roles.blackOverPrint && IsColorMfp() && ChoseGray(p), kTipNoEffectInGray);
+     },
      kNote},
-    {{3349}, [](P p) { return If(p.roles.roundOffColor && p.settings.nColorMode != kColorModeFull, 350); }},
+    {{3349},
+     [](P p) { return If(p.roles.roundOffColor && p.settings.nColorMode != kColorModeFull, kTipFullColorOnly); }},
 
     // The program that prints
-    {{2260}, [](P p) { return If(IsExcelJob(p), 41); }},
-    {{2262, 2264}, [](P p) { return If(HasOtherTab() && IsInShell(p), 311); }},
-    {{2264}, [](P p) { return If(HasOtherTab(), If(p.host.explorer, 301, 300)); }},
+    {{2260}, [](P p) { return If(IsExcelJob(p), kTipExcelFirstSheet); }},
+    {{2262, 2264}, [](P p) { return If(HasOtherTab() && IsInShell(p), kTipNotForOtherProcesses); }},
+    {{2264}, [](P p) { return If(HasOtherTab(), If(p.host.explorer, kTipNextTimeOpened, kTipKeptForYou)); }},
     {{2501},
      [](P p) {
          // As this pass leaves it: the frame enables the control only after the pass.
          return If(HasOtherTab() && p.roles.emailNotify && !p.table.IsRestricted(p.dialogId, control::kEmailNotify),
-                   301);
+                   kTipNextTimeOpened);
      }},
-    {{2523}, [](P p) { return If(IsOldConnectionInShell(p), 311); }},
+    {{2523}, [](P p) { return If(IsOldConnectionInShell(p), kTipNotForOtherProcesses); }},
     {{2532},
      [](P p) {
          return If(p.roles.hosting && p.capabilities.bPerPageSetting && !IsUiVariantKey("_PRP_COVER_TYPE1") &&
                        IsOldConnectionInShell(p),
-                   311);
+                   kTipNotForOtherProcesses);
      }},
     {{1158},
      [](P p) {
-         return If(p.roles.driverSeparator && IsUiVariantKey("_PRP_COVER_TYPE1") && IsOldConnectionInShell(p), 311);
+         return If(p.roles.driverSeparator && IsUiVariantKey("_PRP_COVER_TYPE1") && IsOldConnectionInShell(p),
+                   kTipNotForOtherProcesses);
      }},
-    {{3434}, [](P p) { return If(p.roles.printPreview && !p.host.netFramework3, 348); }},
-    {{2222}, [](P p) { return If(!p.devOption.Lumeview && !p.sheet.deviceAddress[0], 282); }},
+    {{3434}, [](P p) { return If(p.roles.printPreview && !p.host.netFramework3, kTipPreviewNeedsNetFramework); }},
+    {{2222}, [](P p) { return If(!p.devOption.Lumeview && !p.sheet.deviceAddress[0], kTipDeviceAddressUnknown); }},
 
     // Jobs that are rendered on the server
-    {{2214}, [](P p) { return If(p.IsHosted() && p.host.IsOldConnection() && p.host.splwow, 304); }, kNotAvailable},
+    {{2214},
+     [](P p) { return If(p.IsHosted() && p.host.IsOldConnection() && p.host.splwow, kTipSpooledOnServer); },
+     kNotAvailable},
     {{2534},
-     [](P p) { return If(p.IsHosted() && p.roles.verifiesUsers && !IsUiVariantKey("_PRP_CONFIG_TYPE1"), 304); },
+     [](P p) {
+         return If(p.IsHosted() && p.roles.verifiesUsers && !IsUiVariantKey("_PRP_CONFIG_TYPE1"), kTipSpooledOnServer);
+     },
      kNotAvailable},
-    {{2535, 3318}, [](P p) { return If(p.IsHosted() && !IsUiVariantKey("_PRP_CONFIG_TYPE1"), 304); }, kNotAvailable},
+    {{2535, 3318},
+     [](P p) { return If(p.IsHosted() && !IsUiVariantKey("_PRP_CONFIG_TYPE1"), kTipSpooledOnServer); },
+     kNotAvailable},
     {{2586},
-     [](P p) { return If(p.IsHosted() && p.host.splwow && IsUiVariantKey("_PRP_CONFIG_TYPE2"), 304); },
+     [](P p) { return If(p.IsHosted() && p.host.splwow && IsUiVariantKey("_PRP_CONFIG_TYPE2"), kTipSpooledOnServer); },
      kNotAvailable},
-    {{2504}, [](P p) { return If(p.IsHosted() && NamesUsersOrAccounts(p), 315); }, kNote},
+    {{2504}, [](P p) { return If(p.IsHosted() && NamesUsersOrAccounts(p), kTipSpooledOnServerLater); }, kNote},
     {{1140},
-     [](P p) { return If(p.IsHosted() && p.host.IsOldConnection() && p.devOption.OutputMethodPreserve, 315); },
+     [](P p) {
+         return If(p.IsHosted() && p.host.IsOldConnection() && p.devOption.OutputMethodPreserve,
+                   kTipSpooledOnServerLater);
+     },
      kOutputMethodNote},
     {{2502},
      [](P p) {
          return If(ListsHostingLosses(p) &&
                        (IsEditingOption(p, "DevUserAuthentication") || IsEditingOption(p, "DevAccountTrack")),
-                   315);
+                   kTipSpooledOnServerLater);
      },
      kNote},
-    {{2503}, [](P p) { return If(ListsHostingLosses(p), 316); }, kLostByHosting},
-    {{2503}, [](P p) { return If(ListsHostingLosses(p), 317); }, kLostByHosting},
-    {{2503}, [](P p) { return If(ListsHostingLosses(p) && p.roles.userSettingPopup, 318); }, kLostByHosting},
-    {{2503}, [](P p) { return If(ListsHostingLosses(p) && p.roles.verifiesUsers, 319); }, kLostByHosting},
+    {{2503}, [](P p) { return If(ListsHostingLosses(p), kTipLostAccountTracking); }, kLostByHosting},
+    {{2503}, [](P p) { return If(ListsHostingLosses(p), kTipServerAuthentication); }, kLostByHosting},
     {{2503},
-     [](P p) { return If(p.roles.hosting && p.host.IsOldConnection() && p.devOption.OutputMethodPreserve, 329); },
+     [](P p) { return If(ListsHostingLosses(p) && p.roles.userSettingPopup, kTipLostJobSettingsPopup); },
+     kLostByHosting},
+    {{2503}, [](P p) { return If(ListsHostingLosses(p) && p.roles.verifiesUsers, kTipLostVerifying); }, kLostByHosting},
+    {{2503},
+     [](P p) {
+         return If(p.roles.hosting && p.host.IsOldConnection() && p.devOption.OutputMethodPreserve,
+                   kTipOutputMethodNotKept);
+     },
      kOldConnectionNote},
     {{2503},
      [](P p) {
          return If(
              p.roles.hosting && p.host.IsOldConnection() && p.roles.securePrintBySetting && p.devOption.FixSecurePrint,
-             326);
+             kTipSecurePrintOnlyNoSpooling);
      },
      kNotAvailable},
     {{2503},
      [](P p) {
          return If(p.roles.hosting && p.host.IsOldConnection() && p.roles.securePrintByOption &&
                        p.HasDeviceOption("OpFixSecurePrint", "EnaOpFixSecurePrint"),
-                   327);
+                   kTipDeviceSecureOnlyNoSpooling);
      },
      kNotAvailable},
 
     // Authentication
     {{2502},
      [](P p) {
-         return If(p.roles.userAuthentication && IsEditingOption(p, "DevPublicUser") && !AuthenticatesUsers(p), 305);
+         return If(p.roles.userAuthentication && IsEditingOption(p, "DevPublicUser") && !AuthenticatesUsers(p),
+                   kTipPublicUsersNeedAuthentication);
      },
      kAuthenticationNote},
     {{2587},
      [](P p) {
          return If(p.roles.userSettingPopup && p.devOption.PopupUserSettingDlg && IsUiVariantKey("_PRP_CONFIG_TYPE2"),
-                   55);
+                   kTipAskedWhenPrinting);
      }},
-    {{3321}, [](P p) { return If(FixesCredentials(p) && p.devOption.ChkFixUserName, 349); }},
-    {{3322}, [](P p) { return If(FixesCredentials(p) && p.devOption.ChkFixPassword, 338); }},
+    {{3321}, [](P p) { return If(FixesCredentials(p) && p.devOption.ChkFixUserName, kTipUserNameFixed); }},
+    {{3322}, [](P p) { return If(FixesCredentials(p) && p.devOption.ChkFixPassword, kTipPasswordFixed); }},
     {{3323, 3324},
      [](P p) {
          return If(p.roles.userAuthentication && AuthenticatesUsers(p) &&
                        p.HasDeviceOption("DevPublicUser", "DevPublicUserAccess_NG"),
-                   339);
+                   kTipNoPublicUsers);
      },
      kAuthenticationNote},
     {{3431}, OfSingleSignOn},
-    {{3431}, [](P p) { return If(OfSingleSignOn(p) == 0, 317); }, kNotAvailable},
-    {{3551}, [](P p) { return If(OffersAuthenticator(p, "DevUserAuthentic_EngineandGSV"), 283); }, kNotAvailable},
-    {{3551}, [](P p) { return If(OffersAuthenticator(p, "DevUserAuthentic_EngineandISV"), 284); }, kNotAvailable},
+    {{3431}, [](P p) { return If(OfSingleSignOn(p) == 0, kTipServerAuthentication); }, kNotAvailable},
+    {{3551},
+     [](P p) {
+         return If(OffersAuthenticator(p, "DevUserAuthentic_EngineandGSV"), kTipDeviceForServerNeedsAuthentication);
+     },
+     kNotAvailable},
+    {{3551},
+     [](P p) {
+         return If(OffersAuthenticator(p, "DevUserAuthentic_EngineandISV"),
+                   kTipDeviceForMiddleServerNeedsAuthentication);
+     },
+     kNotAvailable},
 };
 
 void Show(P pass, StopIconEntry& icon, int text, IconSection section = kNoSection,
@@ -370,24 +427,25 @@ void CheckInterleave(P pass, StopIconEntry& icon) {
     if (!media || (media->szKeyword != "OHP" && media->szKeyword != "OHP2")) return;
     granted = false;
     pass.settings.bOHP = 0;
-    Show(pass, icon, 132);
+    Show(pass, icon, kTipInterleaveNeedsCollate);
 }
 
 void CheckProfileDownloads(P pass, StopIconEntry& icon) {
     const bool colorPrinter = IsUiVariantKey("_PRP_QUALTY_PRN_C");
     if ((colorPrinter && !pass.roles.profileDownloads) || pass.host.downloadManager) return;
     if (!colorPrinter) icon.text.clear();
-    Show(pass, icon, 205);
+    Show(pass, icon, kTipDownloadManagerMissing);
 }
 
 void TellWatermarkLimit(P pass, StopIconEntry& icon) {
-    if (const auto limit = pass.facts.watermarkLimit) Show(pass, icon, 164, kNoSection, {limit->first, limit->second});
+    if (const auto limit = pass.facts.watermarkLimit)
+        Show(pass, icon, kTipWatermarkHeightLimit, kNoSection, {limit->first, limit->second});
 }
 
 /// Only adds to what a rule says.
 void ExplainPrintWithBlack(P pass, StopIconEntry& icon) {
     if (IsColorVariant() && pass.roles.printWithBlack && pass.settings.nColorMode != kColorModeGrayscale) {
-        AddIconText(icon, pass.model.texts.ToolChipStr, 271, kNotAvailable);
+        AddIconText(icon, pass.model.texts.ToolChipStr, kTipNeedsGrayScale, kNotAvailable);
     }
 }
 
@@ -399,7 +457,7 @@ void TellFormIsShared(P pass, StopIconEntry& icon) {
     icon.text.clear();
     if (!IsOverlayShareOn(pass.devOption) || pass.capabilities.bOverlayInfoDelButton || !HasSharedSelection(pass))
         return;
-    Show(pass, icon, 335, kNoSection, {TextOf(pass.devOption.OverlaySharedFolder)});
+    Show(pass, icon, kTipFormInReadOnlyShare, kNoSection, {TextOf(pass.devOption.OverlaySharedFolder)});
 }
 
 void ListMachinesWithDriverUser(P pass, StopIconEntry& icon) {
@@ -409,7 +467,7 @@ void ListMachinesWithDriverUser(P pass, StopIconEntry& icon) {
         return;
     for (const OAPIVersionEntry& entry : ListOAPIVersions(pass.capabilities, options)) {
         if (!IsNewOAPIVersion(entry.version)) continue;
-        Show(pass, icon, entry.phase ? 331 : 330, kNotAvailable,
+        Show(pass, icon, entry.phase ? kTipOnlyOnPhase : kTipOnlyOn, kNotAvailable,
              {entry.machine->szText.c_str(), entry.phase ? entry.phase->szText.c_str() : L""});
     }
 }

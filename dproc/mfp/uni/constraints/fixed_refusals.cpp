@@ -7,32 +7,12 @@
 #include "dproc/mfp/uni/constraints/fixed_checks.h"
 #include "dproc/mfp/uni/constraints/user_papers.h"
 #include "dproc/mfp/uni/frame/folders.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
 
 using Header = ConstraintMessage::Header;
-
-// Of CstMessageStr
-constexpr int kFormHasNoResolution = 10;
-constexpr int kNeedsMetafile = 70;
-constexpr int kPrinterIsRawOnly = 71;
-constexpr int kNeedsAutoZoom = 72;
-constexpr int kSignOnNeedsServer = 117;
-constexpr int kDeviceIsNoServer = 118;
-constexpr int kOnlyForFirstPage = 140;
-constexpr int kNotWhileHosted = 141;
-constexpr int kOverlayWithWatermark = 142;
-constexpr int kOverlayWithTabs = 143;
-constexpr int kOverlayWithSeparator = 144;
-constexpr int kSecondFormNeedsAllPages = 145;
-constexpr int kOriginalTooLarge = 146;
-constexpr int kPatternNeedsColor = 147;
-constexpr int kSharingIsOff = 148;
-constexpr int kShareIsReadOnly = 149;
-constexpr int kMachineFormat = 151;
-constexpr int kMachineAndPhaseFormat = 152;
-constexpr int kResolutionFormat = 167;
 
 constexpr double kFirstSignOnVersion = 5;
 
@@ -66,20 +46,23 @@ void CheckBookletAndPosters(const Pass& pass, ConstraintMessage& refusal) {
     const bool manualZoom = !pass.settings.bScaleAuto;
     if (!pass.host.ownBlock) {
         const bool spoolsMetafiles = IsMetafileSpoolingOn(pass.context);
-        if (const int reason = pass.host.rawOnly ? kPrinterIsRawOnly : spoolsMetafiles ? 0 : kNeedsMetafile) {
+        if (const int reason = pass.host.rawOnly ? kRefusalMessagePrinterIsRawOnly
+                               : spoolsMetafiles ? 0
+                                                 : kRefusalMessageNeedsMetafile) {
             ForbidPosters(pass, refusal, reason);
             ForbidDriverBooklet(pass, refusal, reason);
         }
         // A printer that takes raw data only is told of the zoom as well.
-        if (spoolsMetafiles && manualZoom) ForbidDriverBooklet(pass, refusal, kNeedsAutoZoom);
+        if (spoolsMetafiles && manualZoom) ForbidDriverBooklet(pass, refusal, kRefusalMessageNeedsAutoZoom);
     }
-    if (manualZoom) ForbidPosters(pass, refusal, pass.roles.posters ? kNeedsAutoZoom : 0);
+    if (manualZoom) ForbidPosters(pass, refusal, pass.roles.posters ? kRefusalMessageNeedsAutoZoom : 0);
 }
 
 void CheckPerPageEntry(const Pass& pass, ConstraintMessage& refusal) {
     if (pass.changedId != control::kPerPageColumn || !pass.facts.perPage) return;
     const ISPerPage& entry = pass.facts.perPage->workingCopy;
-    if (entry.nPrintType == kPageBlankFirst && TextOf(entry.szPageNumber) != L"1") refusal.Add(kOnlyForFirstPage);
+    if (entry.nPrintType == kPageBlankFirst && TextOf(entry.szPageNumber) != L"1")
+        refusal.Add(kRefusalMessageOnlyForFirstPage);
 }
 
 void CheckOverlayMode(const Pass& pass, ConstraintMessage& refusal) {
@@ -91,9 +74,9 @@ void CheckOverlayMode(const Pass& pass, ConstraintMessage& refusal) {
 
     const int mode = pass.settings.nOverlay_Switch_op;
     if (mode == kOverlayModeCreateShared && !pass.devOption.Overlay_Shared) {
-        refusal.Add(kSharingIsOff);
+        refusal.Add(kRefusalMessageSharingIsOff);
     } else if (mode == kOverlayModeCreateShared && !IsOverlayShareFolderWritable(pass.devOption)) {
-        refusal.Add(kShareIsReadOnly, Header::Conflict);
+        refusal.Add(kRefusalMessageShareIsReadOnly, Header::Conflict);
     }
     for (const int reason : ListOverlayModeRefusals(pass, mode)) refusal.Add(reason);
 }
@@ -102,17 +85,19 @@ void CheckOverlayPages(const Pass& pass, ConstraintMessage& refusal) {
     if (!pass.roles.twoForms) return;
     for (const std::string_view pages : kOverlayPageOptions)
         pass.table["Ovl_Pages"].MarkOption(pages, pass.settings.bEnable2p);
-    if (pass.IsChangeOf("Ovl_Pages") && HasSecondFormOnSomePages(pass)) refusal.Add(kSecondFormNeedsAllPages);
+    if (pass.IsChangeOf("Ovl_Pages") && HasSecondFormOnSomePages(pass))
+        refusal.Add(kRefusalMessageSecondFormNeedsAllPages);
 }
 
 void CheckCopyProtection(const Pass& pass, ConstraintMessage& refusal) {
     if (pass.roles.copySecurity && pass.host.IsOldConnection() && pass.IsHosted() && pass.host.splwow) {
         if (pass.settings.bCopyProtect) pass.table["CopyProtect_op"].MarkOption("CP_PasswordCopy", true);
         if (pass.IsChangeOf("CopyProtect_op") && pass.settings.nCSE_CopyProtectOp == kCopySecurityPasswordCopy) {
-            refusal.Add(kNotWhileHosted);
+            refusal.Add(kRefusalMessageNotWhileHosted);
         }
     }
-    if (pass.IsChangeOf("CPE_CP_Color") && HasColorPatternWithoutColor(pass)) refusal.Add(kPatternNeedsColor);
+    if (pass.IsChangeOf("CPE_CP_Color") && HasColorPatternWithoutColor(pass))
+        refusal.Add(kRefusalMessagePatternNeedsColor);
 }
 
 void CheckLargePaper(const Pass& pass, ConstraintMessage& refusal) {
@@ -120,14 +105,15 @@ void CheckLargePaper(const Pass& pass, ConstraintMessage& refusal) {
     for (const std::string_view size : {"UsePaperSize", "PaperSizeTwice"}) {
         pass.table["OutPaperSize"].MarkOption(size, IsLargeInputPaper(pass.capabilities, pass.settings));
     }
-    if (pass.IsChangeOf("OutPaperSize") && IsOutPaperTooLarge(pass)) refusal.Add(kOriginalTooLarge, Header::Conflict);
+    if (pass.IsChangeOf("OutPaperSize") && IsOutPaperTooLarge(pass))
+        refusal.Add(kRefusalMessageOriginalTooLarge, Header::Conflict);
 }
 
 void ListMachinesThatSignOn(const Pass& pass, ConstraintMessage& refusal) {
     for (const OAPIVersionEntry& entry : ListOAPIVersions(pass.capabilities, *pass.model.pDeviceOptions)) {
         if (entry.version < kFirstSignOnVersion) continue;
         refusal.AddFormatted(
-            entry.phase ? kMachineAndPhaseFormat : kMachineFormat,
+            entry.phase ? kRefusalMessageMachineAndPhaseFormat : kRefusalMessageMachineFormat,
             {std::wstring_view(entry.machine->szText), entry.phase ? entry.phase->szText.c_str() : L""});
     }
 }
@@ -143,7 +129,7 @@ void CheckSingleSignOn(const Pass& pass, ConstraintMessage& refusal) {
     const std::size_t given = refusal.Given();
     if (!HasSignOnVersion(pass)) ListMachinesThatSignOn(pass, refusal);
     if (refusal.Given() == given && !IsGeneralServerAuthOn(pass.devOption, *pass.model.pDeviceOptions))
-        refusal.Add(kSignOnNeedsServer);
+        refusal.Add(kRefusalMessageSignOnNeedsServer);
 }
 
 void CheckAuthServer(const Pass& pass, ConstraintMessage& refusal) {
@@ -152,13 +138,13 @@ void CheckAuthServer(const Pass& pass, ConstraintMessage& refusal) {
     pass.table["ServerSetting"].MarkOption("Server101", !byDeviceToo);
     if (pass.IsChangeOf("ServerSetting") && pass.settings.nAuthServer == kAuthServerDevice && !byDeviceToo &&
         IsGeneralServerAuthOn(pass.devOption, *pass.model.pDeviceOptions)) {
-        refusal.Add(kDeviceIsNoServer);
+        refusal.Add(kRefusalMessageDeviceIsNoServer);
     }
 }
 
 void ListResolutions(const std::vector<const ResolutionEntry*>& resolutions, ConstraintMessage& refusal) {
     for (const ResolutionEntry* resolution : resolutions)
-        refusal.AddFormatted(kResolutionFormat, {resolution->szText.c_str()});
+        refusal.AddFormatted(kRefusalMessageResolutionFormat, {resolution->szText.c_str()});
 }
 
 // Only for a form that its list offers without having listed it: the form lists list every form that they show, so a
@@ -168,7 +154,7 @@ void CheckFormResolution(const Pass& pass, ConstraintMessage& refusal) {
     const bool formChosen = pass.changedId == control::kOverlayForms || pass.changedId == control::kOverlayFormsOfPopup;
     if (!pass.roles.hostOverlays || !formChosen || !pass.facts.unusableFormClass) return;
     const auto resolutions = ListResolutionsOfClass(pass.capabilities, *pass.facts.unusableFormClass);
-    if (resolutions.empty()) refusal.Add(kFormHasNoResolution, Header::None);
+    if (resolutions.empty()) refusal.Add(kRefusalMessageFormHasNoResolution, Header::None);
     ListResolutions(resolutions, refusal);
 }
 
@@ -242,18 +228,18 @@ std::vector<int> ListOverlayModeRefusals(const Pass& pass, int overlayMode) {
     const HostEnvironment& host = pass.host;
     if (!pass.roles.overlaySwitch || !host.ownBlock || !host.connection || !host.splwow) return {};
     if (overlayMode == kOverlayModeCreate || overlayMode == kOverlayModeCreateShared) {
-        return !host.vista && pass.IsHosted() ? std::vector{kNotWhileHosted} : std::vector<int>();
+        return !host.vista && pass.IsHosted() ? std::vector{kRefusalMessageNotWhileHosted} : std::vector<int>();
     }
     if (overlayMode != kOverlayModePrint) return {};
     // The user is told of everything that stands in the way, not only of the first.
     std::vector<int> reasons;
-    if (pass.IsHosted()) reasons.push_back(kNotWhileHosted);
+    if (pass.IsHosted()) reasons.push_back(kRefusalMessageNotWhileHosted);
     if (!host.vista) return reasons;
-    if (pass.settings.bWmk) reasons.push_back(kOverlayWithWatermark);
+    if (pass.settings.bWmk) reasons.push_back(kRefusalMessageOverlayWithWatermark);
     if (IsUiVariantKey("_PRP_COVER_TYPE1")) {
-        if (pass.settings.CoverPrinter.bSeparator) reasons.push_back(kOverlayWithSeparator);
+        if (pass.settings.CoverPrinter.bSeparator) reasons.push_back(kRefusalMessageOverlayWithSeparator);
     } else if (const InterSheetList* list = pass.PerPageListInUse(); list && HasMarkedInterSheetPage(*list, false)) {
-        reasons.push_back(kOverlayWithTabs);
+        reasons.push_back(kRefusalMessageOverlayWithTabs);
     }
     return reasons;
 }

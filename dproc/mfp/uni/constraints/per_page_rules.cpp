@@ -6,13 +6,10 @@
 #include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/constraints/control_ids.h"
 #include "dproc/mfp/uni/constraints/finishing_checks.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of ChgMessageStr
-constexpr int kEntryQuestion = 147;
-constexpr int kStapleAsBody = 148;
 
 constexpr size_t kMaxEntryMessages = 100;
 
@@ -84,7 +81,7 @@ private:
         if (!pass_.settings.CoverMFP.bUsePerPageSet || GetPerPageStapleRefusal(pass_, entry_) == 0) return;
         record_.changed = true;
         record_.corrected.nStaple = kFinishAsBody;
-        AddMessage(kStapleAsBody);
+        AddMessage(kChangeMessageStapleAsBody);
         causedByChange_ |= MovesBindingPosition(pass_) || pass_.IsChangeOf("PerPageSetting");
     }
 
@@ -103,7 +100,6 @@ private:
 
 /// The selected entry itself keeps its values until the user has agreed.
 void ProposeToSelectedEntry(const Pass& pass, PerPageEditState& edit, const PerPageConflictRecord& record) {
-    edit.entryChanged = record.changed;
     edit.declined = false;
     edit.workingCopy.fgConflict = record.changed;
     edit.workingCopy.fgDeclined = 0;
@@ -130,16 +126,18 @@ void BindCurrentEntry(const Pass& pass) {
     }
 }
 
+// The entry that has just been chosen is judged by its own record of the last pass: what was said of the entry chosen
+// before does not count.
 bool IsPerPageQuestionDue(const Pass& pass) {
     if (!pass.facts.perPage || pass.changedId != control::kPerPageList) return false;
-    PerPageEditState& edit = *pass.facts.perPage;
-    return RecordOfSelectedEntry(pass) && edit.CurrentEntry()->fgConflict && edit.entryChanged;
+    const PerPageConflictRecord* record = RecordOfSelectedEntry(pass);
+    return record && record->changed && pass.facts.perPage->CurrentEntry()->fgConflict;
 }
 
 bool AskPerPageQuestion(const Pass& pass) {
     const PerPageConflictRecord record = *RecordOfSelectedEntry(pass);
     ConstraintMessage question(pass.model.texts.ChgMessageStr, true);
-    question.Add(kEntryQuestion, ConstraintMessage::Header::None);
+    question.Add(kChangeMessageEntriesConflict, ConstraintMessage::Header::None);
     for (const int message : record.messages) question.Add(message);
     if (!question.AskConstraintChange()) {
         PerPageEditState& edit = *pass.facts.perPage;

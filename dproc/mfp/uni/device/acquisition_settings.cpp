@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/acquisition_settings.h"
@@ -23,9 +24,6 @@ namespace {
 
 constexpr unsigned kDeviceCodePage = 1252;
 constexpr size_t kAddressCharacters = 63, kDriverPasswordCharacters = 31, kCommunityCharacters = 63;
-
-// MessageStr: the entry cannot be used, followed by what is missing
-constexpr int kEntryUnusable = 3, kAddressMissing = 150;
 
 // The driver's password as the sheet keeps it until the tab is applied.
 struct DriverPasswordText {
@@ -73,7 +71,8 @@ bool IsAddressTyped(Dialog& dialog) {
 // A typed address must be there.
 bool HasTypedAddress(Dialog& dialog) {
     if (!IsAddressTyped(dialog) || dialog.DeviceOptions().IPAddress[0] != L'\0') return true;
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusable, kAddressMissing, MB_ICONWARNING);
+    ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable, kMessageAddressMissing,
+                       MB_ICONWARNING);
     SetFocus(dialog.Control(IDC_TYPED_ADDRESS));
     return false;
 }

@@ -26,6 +26,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/wait_window.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 
 namespace orbelis::ui {
@@ -39,10 +40,6 @@ constexpr DWORD kOpenApiRequest = 0x1C377, kCacheRequest = 0x1FF77, kLibraryRequ
 constexpr DWORD kSimpleLoginRequest = 0x20000;
 
 // MessageStr
-constexpr int kDeviceCaption = 7, kQuestionCaption = 8;
-constexpr int kLibraryUnusable = 152, kNoAnswer = 153, kAcquisitionFailed = 154;
-constexpr int kUsbNoBidiText = 290, kUsbOfflineText = 291, kUsbPausedText = 292, kUsbJobsWaitingText = 293;
-constexpr int kOtherMachineQuestion = 438, kLoginFailed = 441, kPasswordMismatch = 447;
 
 // Which road an acquisition takes after the device library has answered.
 enum class Road {
@@ -64,11 +61,11 @@ struct Message {
 
 int AddressFailureText(int code) {
     switch (code) {
-        case kUsbNoBidi: return kUsbNoBidiText;
-        case kUsbOffline: return kUsbOfflineText;
-        case kUsbPaused: return kUsbPausedText;
-        case kUsbJobsWaiting: return kUsbJobsWaitingText;
-        default: return kAcquisitionFailed;
+        case kUsbNoBidi: return kMessageUsbNoBidi;
+        case kUsbOffline: return kMessageUsbOffline;
+        case kUsbPaused: return kMessageUsbPaused;
+        case kUsbJobsWaiting: return kMessageUsbJobsWaiting;
+        default: return kMessageDeviceNotRead;
     }
 }
 
@@ -109,7 +106,7 @@ public:
                                        static_cast<int>(sizeof state_.deviceAddress));
         if (found != kAddressFound && found != kUsbKeepsPrintedJobs) return Fail(AddressFailureText(found));
         sheet_.usb = usb != 0;
-        if (!sheet_.usb && !IsBdcLibraryEnabled()) return Fail(kLibraryUnusable);
+        if (!sheet_.usb && !IsBdcLibraryEnabled()) return Fail(kMessageLibraryUnusable);
 
         sheet_.started = true;
         PrepareAcquisitionRecord(record_, model_.capabilities, model_.options, devOption_);
@@ -120,7 +117,7 @@ public:
         if (interactive_ && !devOption_.AutoAcquisition &&
             !IsOpMachineUnchanged(record_.options, model_.options, devOption_)) {
             HideWait();
-            if (ShowMessageBoxById(call_.window, kQuestionCaption, kOtherMachineQuestion, 0,
+            if (ShowMessageBoxById(call_.window, kMessageJobCaption, kMessageOtherMachineQuestion, 0,
                                    MB_ICONQUESTION | MB_YESNO) != IDYES) {
                 flags.cancelled = true;
                 return 1;
@@ -171,7 +168,7 @@ public:
                                     OAPISessionGetEncryptionSetting)) {
                 record_.encryptionSettingRead = true;
             } else if (IsPasswordMismatch(*session_)) {
-                Tell(kQuestionCaption, kPasswordMismatch, MB_ICONINFORMATION);
+                Tell(kMessageJobCaption, kMessageDriverPasswordRefused, MB_ICONINFORMATION);
             }
             return 1;
         }
@@ -181,14 +178,14 @@ public:
         if (result == 0) {
             record_.encryptionSettingRead = SessionGetEncryptionSetting(*session_, setting);
         } else if (result) {
-            Tell(kQuestionCaption, kLoginFailed, MB_ICONINFORMATION);
+            Tell(kMessageJobCaption, kMessageLoginFailed, MB_ICONINFORMATION);
         }
         return 1;
     }
 
 private:
     int Fail(int text) {
-        if (interactive_) Tell(kDeviceCaption, text, MB_ICONEXCLAMATION);
+        if (interactive_) Tell(kMessageDriverCaption, text, MB_ICONEXCLAMATION);
         return 0;
     }
 
@@ -238,8 +235,8 @@ private:
             .keptStatus = &sheet_.usbStatus,
             .usbAnswersRequired = false,
         });
-        if (code == kAcquisitionModelNotSupported) return Fail(kNoAnswer);
-        if (code != kAcquired) return Fail(kAcquisitionFailed);
+        if (code == kAcquisitionModelNotSupported) return Fail(kMessageNoAnswer);
+        if (code != kAcquired) return Fail(kMessageDeviceNotRead);
         if (withResults && call_.entryPaperCount) {
             const size_t kept = std::min({static_cast<size_t>(paperCount), papers.size(), call_.entryPapers.size()});
             std::copy_n(papers.begin(), kept, call_.entryPapers.begin());

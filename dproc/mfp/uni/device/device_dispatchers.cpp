@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/device/device_dispatchers.h"
 
 #include "common/device/device_fetches.h"
+#include "common/device/document_event.h"
 #include "common/device/road.h"
 #include "common/device/sheet_refresh.h"
 #include "common/exports/device_exports.h"
@@ -71,6 +72,12 @@ int DispatchTintBlockListReporting(HWND window, HANDLE printer, OAPICom* com, De
 int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                            SheetState* sheet, void* out) {
     return Fetch(DeviceRecord::IccProfiles, false, window, printer, com, devOption, settings, sheet, out);
+}
+
+int DispatchPrinterEvent(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption* devOption,
+                         DocDMode* settings) {
+    const std::unique_ptr<DeviceRoad> road = RoadOf(printer, com, devOption);
+    return road ? PrinterEventInit(*road, printer, printerName, *devOption, settings) : 0;
 }
 
 int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,

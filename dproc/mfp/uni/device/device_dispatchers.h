@@ -40,6 +40,12 @@ int DispatchTintBlockListReporting(HWND window, HANDLE printer, OAPICom* com, De
 int DispatchIccProfileList(HWND window, HANDLE printer, OAPICom* com, DevOption* devOption, DocDMode* settings,
                            SheetState* sheet, void* out);
 
+/// The printer event's query, for a page whose settings have just changed as a whole: the device options refreshed
+/// from the device while they acquire automatically. 0 when they were, or nothing was to be asked; else the failing
+/// step's code.
+int DispatchPrinterEvent(HANDLE printer, const wchar_t* printerName, OAPICom* com, DevOption* devOption,
+                         DocDMode* settings);
+
 /// Both records as far as the settings ask for them, without messages: 1 also when nothing was asked for.
 int DispatchHeaderFooterAndOverlay(HWND window, HANDLE printer, const wchar_t* printerName, OAPICom* com,
                                    DevOption* devOption, DocDMode* settings, SheetState* sheet);

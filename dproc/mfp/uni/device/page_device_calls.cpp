@@ -36,6 +36,14 @@ void FetchDeviceUserInfo(Dialog& dialog) {
                             &dialog.Settings());
 }
 
+void RefreshDeviceOptionsForPreset(Dialog& dialog) {
+    DevOption& devOption = dialog.DeviceOptions();
+    if (!devOption.AutoAcquisition) return;
+    const std::wstring printerName = PrinterNameOf(dialog.Printer());
+    DispatchPrinterEvent(dialog.Printer(), printerName.c_str(), ComOf(GetSheetState(dialog.Context())), &devOption,
+                         &dialog.Settings());
+}
+
 bool GetDeviceHeaderFooterList(Dialog& dialog, bool reporting) {
     return FetchIntoSheet(dialog, reporting ? DispatchHeaderFooterReporting : DispatchHeaderFooter);
 }

@@ -18,6 +18,10 @@ namespace orbelis::ui {
 /// user's stored authentication values brought in line with it.
 void FetchDeviceUserInfo(Dialog& dialog);
 
+/// After a preset has been chosen, while the device options acquire automatically: what the device has installed and
+/// how it authenticates, into the sheet's device options, as when the printer was set up.
+void RefreshDeviceOptionsForPreset(Dialog& dialog);
+
 // The device's header and footer settings, and its overlay list, into the sheet's records; true when fetched, and the
 // record's flag is then set. A reporting call also tells the user when the device could not be asked.
 bool GetDeviceHeaderFooterList(Dialog& dialog, bool reporting = false);

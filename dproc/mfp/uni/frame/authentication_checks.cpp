@@ -7,6 +7,7 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/model/model_context.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "generated/text_ids.h"
 #include "resources/dialogs/device_options.h"
 
 namespace orbelis::ui {
@@ -14,8 +15,26 @@ namespace {
 
 // The texts that the outcome of a verification may show, besides those of FindAuthErrorMessage: its caption, what
 // the model cannot verify, whether to try again, and the answers of a single sign-on.
-constexpr int kAuthTexts[] = {420, 424, 425, 426, 427, 428, 429, 430, 431, 433,
-                              434, 435, 436, 437, 422, 8,   442, 350, 448, 287};
+constexpr int kAuthTexts[] = {kMessageUserVerified,
+                              kMessageUserNotVerified,
+                              kMessageUnknownUser,
+                              kMessageUserDenied,
+                              kMessageWrongPassword,
+                              kMessageServerSettingsWrong,
+                              kMessageServerNameUnknown,
+                              kMessageServerNotFound,
+                              kMessageServerRefused,
+                              kMessageServerBusy,
+                              kMessageAuthWayRefused,
+                              kMessageUnknownDepartment,
+                              kMessageDepartmentDenied,
+                              kMessageWrongDepartmentPassword,
+                              kMessageUserNotAsked,
+                              kMessageJobCaption,
+                              kMessageJobCancelled,
+                              kMessageTryAgainQuestion,
+                              kMessageSignOnCredentialsMissing,
+                              kMessageSignOnRefused};
 
 }  // namespace
 
@@ -43,7 +62,7 @@ bool IsPopupAuthenticDlgOn(const DevOption& options) {
 
 std::wstring FindAuthErrorText(int result, std::string_view deviceErrorName) {
     const std::wstring text = GetMessageStr(FindAuthErrorMessage(result, deviceErrorName));
-    return text.empty() ? GetMessageStr(kMessageNotVerified) : text;
+    return text.empty() ? GetMessageStr(kMessageUserNotVerified) : text;
 }
 
 std::wstring GetAuthErrorText(int number) {

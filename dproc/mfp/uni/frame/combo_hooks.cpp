@@ -24,20 +24,30 @@ struct OpenList {
 };
 
 struct ConstraintTip : ComboItemTip {};
-struct OverflowTip : TrackingTip {};
+
+// The tip of a combo box whose entries may be too wide for its list, and where it goes.
+struct OverflowTip : TrackingTip {
+    ListTipPlace place;
+};
 
 HWND ListOf(HWND combo) {
     COMBOBOXINFO info{.cbSize = sizeof info};
     return GetComboBoxInfo(combo, &info) ? info.hwndList : nullptr;
 }
 
-// On the screen, at the right edge of the open list; nothing when the entry is scrolled out of sight.
-std::optional<POINT> PlaceBesideSelection(HWND combo) {
+// On the screen, at x and level with the highlighted entry of the open list; nothing when the entry is scrolled out
+// of sight.
+std::optional<POINT> PlaceBySelection(HWND combo, LONG x) {
     const int rowsAbove = ComboBox_GetCurSel(combo) - static_cast<int>(SendMessageW(combo, CB_GETTOPINDEX, 0, 0));
     const int height = ComboBox_GetItemHeight(combo);
     const RECT list = WindowRectOf(ListOf(combo));
-    const POINT place{list.right, list.top + rowsAbove * height};
+    const POINT place{x, list.top + rowsAbove * height};
     return rowsAbove >= 0 && place.y + height <= list.bottom ? std::optional(place) : std::nullopt;
+}
+
+// At the right edge of the open list.
+std::optional<POINT> PlaceBesideSelection(HWND combo) {
+    return PlaceBySelection(combo, WindowRectOf(ListOf(combo)).right);
 }
 
 void UseExtendedInterface(HWND dialog) {
@@ -82,18 +92,20 @@ bool FitsInDropDownList(HWND combo, const std::wstring& text, int margin) {
     return MeasureControlText(combo, text) <= DisplayWidth(Width(WindowRectOf(list)) - allowance - margin);
 }
 
-void ShowOverflowTip(HWND combo, int margin) {
-    TrackingTip& tip = WindowLocal<OverflowTip>(combo);
-    const auto place = PlaceBesideSelection(combo);
+void ShowOverflowTip(HWND combo) {
+    OverflowTip& tip = WindowLocal<OverflowTip>(combo);
+    const RECT box = WindowRectOf(combo);
+    const auto place = PlaceBySelection(combo, tip.place.indent ? box.left + *tip.place.indent : box.right);
     const std::wstring text = ListEntryText(combo, ComboBox_GetCurSel(combo));
-    if (!place || !ComboBox_GetDroppedState(combo) || FitsInDropDownList(combo, text, margin)) return tip.Hide();
+    if (!place || !ComboBox_GetDroppedState(combo) || FitsInDropDownList(combo, text, tip.place.margin))
+        return tip.Hide();
     tip.Show(combo, *place, text);
 }
 
 // The list asks its combo box for colours whenever it paints, as it does when the highlight moves.
-LRESULT CALLBACK WatchList(HWND combo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR margin) {
+LRESULT CALLBACK WatchList(HWND combo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     const bool closed = message == WM_COMMAND || message == WM_KILLFOCUS || message == WM_PAINT;
-    if (message == WM_CTLCOLORLISTBOX || closed) Guard([&] { ShowOverflowTip(combo, static_cast<int>(margin)); });
+    if (message == WM_CTLCOLORLISTBOX || closed) Guard([&] { ShowOverflowTip(combo); });
     if (message == WM_NCDESTROY) RemoveWindowSubclass(combo, WatchList, 0);
     return DefSubclassProc(combo, message, wParam, lParam);
 }
@@ -129,8 +141,11 @@ void ComboExtendedUiHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     if (message == WM_COMMAND) ComboSelectionGuard(dialog, HIWORD(wParam), reinterpret_cast<HWND>(lParam));
 }
 
-void SubclassPageCombo(HWND dialog, int comboId, int margin) {
-    if (const HWND combo = GetDlgItem(dialog, comboId)) SetWindowSubclass(combo, WatchList, 0, margin);
+void SubclassPageCombo(HWND dialog, int comboId, ListTipPlace place) {
+    const HWND combo = GetDlgItem(dialog, comboId);
+    if (!combo) return;
+    WindowLocal<OverflowTip>(combo).place = place;
+    SetWindowSubclass(combo, WatchList, 0, 0);
 }
 
 }  // namespace orbelis::ui

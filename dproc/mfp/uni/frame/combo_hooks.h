@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dproc/mfp/uni/frame/tooltips.h"
@@ -30,8 +31,15 @@ private:
     TrackingTip tip_;
 };
 
-// From now on the combo box shows the whole text of a highlighted entry that is too wide for its list. `margin` is
-// the room that an entry's icon or picture takes.
-void SubclassPageCombo(HWND dialog, int comboId, int margin);
+// Where a combo box shows the whole text of an entry too wide for its list.
+struct ListTipPlace {
+    int margin = 0;  // the room that an entry's icon or picture takes from the list's width
+    // The tip's left edge from the combo box's left edge, for a tip that lies over the entry; without one the tip
+    // begins at the combo box's right edge.
+    std::optional<int> indent;
+};
+
+// From now on the combo box shows the whole text of a highlighted entry that is too wide for its list.
+void SubclassPageCombo(HWND dialog, int comboId, ListTipPlace place);
 
 }  // namespace orbelis::ui

@@ -1,12 +1,14 @@
 // DialogDescriptor: all that is particular to one page or popup. The frame does the rest.
 //
 // Write it as a function-local static, list it in dialog_catalog.cpp, and give it a template in
-// resources/dialogs. popups/print_position.cpp is the smallest example, docs/dialogs.md the guide.
+// resources/dialogs, or samples of the forms that it builds at run time. popups/print_position.cpp is the smallest
+// example, docs/dialogs.md the guide.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -54,6 +56,9 @@ struct Pane {
 
     // Runs whenever the page is marked changed.
     Action onChanged = {};
+
+    // The help of its controls that are no row's.
+    HelpTable otherHelp = {};
 };
 
 // Where a dialog finds a working record of its own (see setting.h): in dialog.Local<T>(), in the sheet state, or in
@@ -104,10 +109,21 @@ struct PageHabits {
     bool destroyAnswer = false;  // what the page answers to WM_DESTROY
 };
 
-inline constexpr int kNotHooked = -1;
+// A template made for one form of a dialog whose controls are known only when it opens, and what the dialog works on
+// in that form, for as long as this lives.
+class BuiltForm {
+public:
+    virtual ~BuiltForm() = default;
+    virtual const DLGTEMPLATE* Template() const = 0;
+};
 
-// The help of the Defaults button, where a dialog gives it none of its own.
-inline constexpr int kDefaultsHelpTopic = 9510;
+// A form in which the tests and the album open such a dialog, for a page of the sheet of `context`.
+struct FormSample {
+    std::string_view name;  // of its picture
+    std::function<std::unique_ptr<BuiltForm>(const PageContext& context)> build;
+};
+
+inline constexpr int kNotHooked = -1;
 
 struct DialogDescriptor {
     DialogKind kind = DialogKind::Popup;
@@ -170,6 +186,10 @@ struct DialogDescriptor {
     // disabled, and so is the spinner of a listed edit. The rest stays usable, to look at
     // settings with. Without a list, the controls of every row that is not NeverLocked, and Defaults.
     std::optional<std::vector<int>> locked = {};
+
+    // A dialog whose template is made when it opens has none in resources: the forms that stand for it in the
+    // catalogue, one at least.
+    std::vector<FormSample> samples = {};
 
     // The id under which the device library's hook knows the dialog.
     int DeviceHookId() const { return hookId ? hookId : id; }

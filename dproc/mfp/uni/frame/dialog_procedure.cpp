@@ -247,6 +247,7 @@ HelpTable HelpTableOf(const DialogDescriptor& descriptor) {
                     {IDC_HINT_TEXT, kNoHelp},
                     {IDC_SEPARATOR, kNoHelp}};
     table.insert(table.end(), descriptor.otherHelp.begin(), descriptor.otherHelp.end());
+    for (const Pane* pane : descriptor.panes) table.insert(table.end(), pane->otherHelp.begin(), pane->otherHelp.end());
     for (const Row* row : descriptor.RowsWithHosted()) {
         for (const RowControl& control : row->controls) {
             table.push_back({control.id, control.helpTopic.value_or(row->helpTopic)});

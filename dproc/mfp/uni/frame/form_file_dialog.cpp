@@ -14,6 +14,7 @@
 #include "common/model/resource_libraries.h"
 #include "common/stores/form_list_store.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "generated/text_ids.h"
 #include "platform/os_version.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
@@ -21,11 +22,6 @@
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kFormCaption = 8;
-constexpr int kOutsideSharedFolderText = 440;
-constexpr int kUnusableNameText = 525;
 
 constexpr size_t kMinExtensionWithDot = 4;
 constexpr size_t kMaxFormNameLength = 31;
@@ -60,7 +56,7 @@ std::wstring LongFolder(std::wstring folder) {
 }
 
 void RefuseName(HWND owner, const PathParts& parts) {
-    ShowMessageBoxById(owner, kInputErrorCaption, kUnusableNameText, 0, MB_OK | MB_ICONWARNING,
+    ShowMessageBoxById(owner, kMessageInputErrorCaption, kMessageUnusableFormName, 0, MB_OK | MB_ICONWARNING,
                        {parts.name.c_str(), parts.extension.c_str()});
 }
 
@@ -83,7 +79,7 @@ bool ChooseInFixedFolder(FormFileRequest& request, const FileDialog& save, OPENF
             continue;
         }
         if (EqualsNoCase(folder, fixed)) return true;
-        if (ShowMessageBoxById(request.owner, kFormCaption, kOutsideSharedFolderText, 0,
+        if (ShowMessageBoxById(request.owner, kMessageJobCaption, kMessageOutsideSharedFolder, 0,
                                MB_YESNO | MB_ICONINFORMATION) == IDYES) {
             request.fixedFolder = FALSE;
             return true;

@@ -2,14 +2,12 @@
 
 #include "base/text.h"
 #include "common/model/model_context.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
 
 constexpr std::wstring_view kLineBreakMark = L"\\n";
-// Of ChgMessageStr
-constexpr int kChangeCaption = 0;
-constexpr int kChangeQuestion = 1;
 
 }  // namespace
 
@@ -73,13 +71,13 @@ void ShowSystemErrorBox(HWND owner, int captionId, DWORD error) {
 
 void ShowChangeInformation(const std::wstring& text) {
     MessageBoxW(GetActiveWindow(), BreakLines(text).c_str(),
-                BreakLines(CurrentModel().texts.ChgMessageStr[kChangeCaption]).c_str(), MB_ICONINFORMATION);
+                BreakLines(CurrentModel().texts.ChgMessageStr[kChangeMessageCaption]).c_str(), MB_ICONINFORMATION);
 }
 
 bool ConfirmChange(HWND owner, int number) {
     const MessageStrTable& texts = CurrentModel().texts.ChgMessageStr;
-    return MessageBoxW(owner, BreakLines(texts[kChangeQuestion] + texts[number]).c_str(),
-                       BreakLines(texts[kChangeCaption]).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBoxW(owner, BreakLines(texts[kChangeMessageQuestion] + texts[number]).c_str(),
+                       BreakLines(texts[kChangeMessageCaption]).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 std::pair<std::wstring_view, std::wstring_view> SplitAtComma(std::wstring_view text) {

@@ -15,11 +15,6 @@
 
 namespace orbelis::ui {
 
-// Of MessageStr
-inline constexpr int kInputErrorCaption = 1;
-inline constexpr int kOutOfRangeText = 2;
-inline constexpr int kWarningCaption = 7;
-
 // For message boxes and tooltips: a blank and a line feed.
 std::wstring BreakLines(std::wstring text);
 

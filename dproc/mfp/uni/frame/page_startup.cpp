@@ -13,6 +13,7 @@
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/user_settings.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "platform/host_process.h"
 #include "platform/os_version.h"
 #include "platform/spooler.h"
@@ -23,14 +24,7 @@ namespace {
 constexpr UINT kRedrawSheetFrame = WM_APP + 500;
 
 // Of ChgMessageStr
-constexpr int kNoticeHeader = 2;
-constexpr int kSeparatorDropped = 192;
-constexpr int kCopyProtectDropped = 193;
-constexpr int kPendingChange = 194;
-constexpr int kBackgroundRemovalDropped = 195;
 constexpr size_t kNoticeCapacity = 581;
-
-constexpr int kUserNameMissing = 281;  // of MessageStr
 
 // Switches off what a 64-bit application, which prints through a helper process, cannot have.
 std::vector<int> DropUnsupportedSettings(Dialog& page) {
@@ -39,14 +33,14 @@ std::vector<int> DropUnsupportedSettings(Dialog& page) {
         IsKind0Page(page.Context()) && !QueryOsVersion().IsVistaOrLater() && IsPrinterConnection(page.Printer());
     std::vector<int> notices;
     if (oldConnection && IsUiVariantKey("_PRP_COVER_TYPE1") && std::exchange(settings.CoverPrinter.bSeparator, 0)) {
-        notices.push_back(kSeparatorDropped);
+        notices.push_back(kChangeMessageSeparatorDropped);
     }
     if (oldConnection && page.Capabilities().nCopyProtect == kCopyProtectByDriver &&
         std::exchange(settings.bCopyProtect, 0)) {
-        notices.push_back(kCopyProtectDropped);
+        notices.push_back(kChangeMessageCopyProtectDropped);
     }
-    if (std::exchange(page.Sheet().pendingChangeNotice, false)) notices.push_back(kPendingChange);
-    if (settings.bPPTRmvWhiteBkg) notices.push_back(kBackgroundRemovalDropped);
+    if (std::exchange(page.Sheet().pendingChangeNotice, false)) notices.push_back(kChangeMessagePendingChange);
+    if (settings.bPPTRmvWhiteBkg) notices.push_back(kChangeMessageBackgroundRemovalDropped);
     settings.bPPTRmvWhiteBkg = 0;
     return notices;
 }
@@ -55,7 +49,7 @@ void ShowPendingChangeNotices(Dialog& page) {
     if (!IsHostProcess(L"splwow64.exe") || !page.DeviceOptions().DisplayConstMsg) return;
     const std::vector<int> notices = DropUnsupportedSettings(page);
     const MessageStrTable& texts = page.Model().texts.ChgMessageStr;
-    std::wstring text = texts[kNoticeHeader];
+    std::wstring text = texts[kChangeMessageNoticeHeader];
     if (notices.empty() || text.empty()) return;
     for (const int number : notices) AppendTextLine(text, texts[number], kNoticeCapacity);
     ShowChangeInformation(text);
@@ -72,7 +66,7 @@ void WarnOfMissingUser(Dialog& page) {
     const bool complete =
         settings.nUserType == kUserPublic || (settings.nUserType == kUserRegistered && settings.szUserName[0]);
     if (!offered || external || complete || authenticates("DevUserAuthentic_Dis")) return;
-    ShowMessageBoxById(page.Window(), kWarningCaption, kUserNameMissing, 0, MB_ICONWARNING);
+    ShowMessageBoxById(page.Window(), kMessageDriverCaption, kMessageUserNameMissing, 0, MB_ICONWARNING);
 }
 
 // What a printer that asks for the user settings before a job needs at once, unless it asks when each job starts: the

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/dialogs/help.h"
 #include "dproc/mfp/uni/frame/constraint_checker.h"
 #include "dproc/mfp/uni/frame/setting.h"
 
@@ -30,8 +31,6 @@ using Condition = std::function<bool(Dialog&)>;
 
 // Holds while the setting is not 0.
 Condition IsOn(Setting setting);
-
-inline constexpr int kNoHelp = -1;
 
 struct RowControl {
     enum class Role { Label, Input, Companion, StopIcon };

@@ -12,6 +12,7 @@
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/easy_set.h"
 
@@ -104,11 +105,11 @@ Lines LinesOfPage(const HintSource& source, int pageId) {
     const bool configT2 = IsUiVariantKey("_PRP_CONFIG_TYPE2");
     const auto isClear = [&](int checkId) { return !IsDlgChecked(source.dialog, checkId); };
     switch (pageId) {
-        case IDD_LAYOUT: return If(settings.nDuplex == kDuplexBooklet, {75});
+        case IDD_LAYOUT: return If(settings.nDuplex == kDuplexBooklet, {kHintBookletReorder});
         case IDD_FINISHING:
             return If(
                 settings.bFolding && (settings.nFoldingMode == kFoldInHalf || settings.nFoldingMode == kFoldInThree),
-                {314});
+                {kHintFoldSheetsTogether});
         case IDD_COVER_T1: return If(settings.bNup && (settings.bFrontCover || settings.bBackCover), {130});
         case IDD_WATERMARKS:
             return If(!IsUiVariantKey("CATEGORY_Printer") && source.sheet && !source.sheet->overlayHintSuppressed,
@@ -117,7 +118,7 @@ Lines LinesOfPage(const HintSource& source, int pageId) {
         case IDD_DEVICE_OPTIONS:
         case IDD_DEVICE_OPTIONS_T3:
         case IDD_DEVICE_OPTIONS_POD: return {304};
-        case IDD_CUSTOM_SIZE: return If(!IsKind0Page(source.context), {13, 306});
+        case IDD_CUSTOM_SIZE: return If(!IsKind0Page(source.context), {kHintWidthFirst, kHintSizeOnPanel});
         case IDD_CUSTOM_PAPER: {
             const std::wstring name = DlgItemText(source.dialog, kPaperNameEdit);
             return If((name.empty() || IsAllBlanks(name)) && CustomPaperCount(source) > 0, {291});
@@ -143,10 +144,10 @@ Lines LinesOfPage(const HintSource& source, int pageId) {
         case IDD_SECURE_PRINT:
             return If(configT2 && source.capabilities.nFixSecurePrint == 1 && source.devOption.FixSecurePrint == 1 &&
                           source.devOption.PopupUserSettingDlg == 0,
-                      {285});
-        case IDD_FIXED_AUTHENTICATION: return If(configT2, {308});
+                      {kHintSecurePrintHeld});
+        case IDD_FIXED_AUTHENTICATION: return If(configT2, {kHintAllUsers});
         case IDD_OVERLAY_SHARED_FOLDER: return {307};
-        case IDD_WAKE_ON_LAN: return If(source.capabilities.nWakeOnCall == kWakeFromSleep2AndErp, {318});
+        case IDD_WAKE_ON_LAN: return If(source.capabilities.nWakeOnCall == kWakeFromSleep2AndErp, {kHintWakeByMac});
         default: return {};
     }
 }

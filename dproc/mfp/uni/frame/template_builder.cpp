@@ -114,4 +114,8 @@ void TemplateBuilder::AddEtchedLine(int id, TemplatePlace place, DWORD style) {
     AddItem(kStatic, {}, id, place, style | SS_ETCHEDHORZ);
 }
 
+void TemplateBuilder::AddEtchedFrame(int id, TemplatePlace place, DWORD style) {
+    AddItem(kStatic, {}, id, place, style | SS_ETCHEDFRAME);
+}
+
 }  // namespace orbelis::ui

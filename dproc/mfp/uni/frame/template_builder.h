@@ -32,14 +32,18 @@ public:
     void AddGroupBox(std::wstring_view title, int id, TemplatePlace place, DWORD style = 0);
     void AddDropDownList(int id, TemplatePlace place, DWORD style = 0);
     void AddEtchedLine(int id, TemplatePlace place, DWORD style = 0);
+    // A frame without a title, around controls that belong together.
+    void AddEtchedFrame(int id, TemplatePlace place, DWORD style = 0);
 
     // Any class, by its predefined atom or by name.
     void AddItem(WORD classAtom, std::wstring_view title, int id, TemplatePlace place, DWORD style, DWORD exStyle = 0);
     void AddItem(std::wstring_view className, std::wstring_view title, int id, TemplatePlace place, DWORD style,
                  DWORD exStyle = 0);
 
-    int Height() const { return Header().cy; }
-    void SetHeight(int cy) { Header().cy = static_cast<short>(cy); }
+    void SetSize(int cx, int cy) {
+        Header().cx = static_cast<short>(cx);
+        Header().cy = static_cast<short>(cy);
+    }
 
     const DLGTEMPLATE* Template() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 

@@ -6,6 +6,7 @@
 #include "common/dialogs/locals.h"
 #include "common/model/model_context.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "generated/text_ids.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kMaxTipWidth = 1024;
 constexpr int kTipDisplayMs = 30000;
-
-// The two texts of ViewTipsStr that name the watermark.
-constexpr int kWatermarkTip = 151;
-constexpr int kRepeatedWatermarkTip = 152;
 
 struct DialogTooltip {
     UniqueWindow window;
@@ -65,7 +62,7 @@ void AddViewTipsTooltip(HWND page, HWND tooltip, UINT_PTR id, RECT area, std::sp
     std::wstring text;
     for (const int number : numbers) {
         std::wstring line = CurrentModel().texts.ViewTipsStr[number];
-        if (settings && (number == kWatermarkTip || number == kRepeatedWatermarkTip)) {
+        if (settings && (number == kViewTipWatermarkInBackground || number == kViewTipWatermark)) {
             line = FormatOrKeep(line, {DOC_FIELD(WmkInfo.szWmkTitle).WideText(*settings)});
         }
         AppendTextLine(text, line, text.max_size());

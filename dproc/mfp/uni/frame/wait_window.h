@@ -13,18 +13,19 @@
 #include <string>
 
 #include "base/owner.h"
+#include "generated/text_ids.h"
 #include "resources/bitmap_ids.h"
 
 namespace orbelis::ui {
 
 // What every query of the printer shows: its MessageStr and its animation in VELDRW_R.
-inline constexpr int kWaitMessage = 543;
 inline constexpr int kWaitAnimation = animations::kWaitAnimation;
 
 class CWaitAnimation {
 public:
     // The caption is the printer's name.
-    explicit CWaitAnimation(HANDLE printer, int messageId = kWaitMessage, int animationId = kWaitAnimation);
+    explicit CWaitAnimation(HANDLE printer, int messageId = kMessageGettingInformation,
+                            int animationId = kWaitAnimation);
     CWaitAnimation(const CWaitAnimation&) = delete;
     CWaitAnimation& operator=(const CWaitAnimation&) = delete;
     ~CWaitAnimation();

@@ -5,7 +5,6 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "common/dialogs/controls.h"
-#include "common/dialogs/item_painting.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/resource_libraries.h"
@@ -20,6 +19,8 @@
 
 namespace orbelis::ui {
 namespace {
+
+constexpr int kServerTipIndent = 18;
 
 constexpr TableName kServerList = "ServerSetting";
 constexpr int kEngineServer = 21;  // the entry that stands for the device itself
@@ -189,7 +190,8 @@ const DialogDescriptor& AuthenticationServerPopup() {
         .onOpen =
             [](Dialog& dialog) {
                 FoldAbsentFields(dialog);
-                SubclassPageCombo(dialog.Window(), IDC_AUTH_SERVER, kIconItemMargin);
+                // The tip lies over the entry, past its mark, and the list's whole width counts for the text.
+                SubclassPageCombo(dialog.Window(), IDC_AUTH_SERVER, {.indent = kServerTipIndent});
             },
         .onMessage = OnMessage,
     };

@@ -5,14 +5,12 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/bind_shift.h"
 
 namespace orbelis::ui {
 namespace {
-
-constexpr int kMillimetreRangeMessage = 40;
-constexpr int kInchRangeMessage = 41;
 
 int ToInch(int millimetres) {
     return (millimetres * 1000 + 127) / 254;
@@ -25,9 +23,10 @@ int ToMillimetres(int hundredths) {
 void ShowMarginRange(Dialog& dialog, const NumberScale& scale) {
     const auto [min, max] = scale.range;
     if (IsInch(scale.unit)) {
-        ShowLengthRangeMessage(dialog.Window(), kInchRangeMessage, {min / 100, min % 100, max / 100, max % 100});
+        ShowLengthRangeMessage(dialog.Window(), kMessageMarginRangeInches,
+                               {min / 100, min % 100, max / 100, max % 100});
     } else {
-        ShowLengthRangeMessage(dialog.Window(), kMillimetreRangeMessage, {min, max});
+        ShowLengthRangeMessage(dialog.Window(), kMessageMarginRangeMm, {min, max});
     }
 }
 

@@ -5,14 +5,12 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/carbon_copy.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kNoCopyTrayMessage = 289;
 
 // The copy order
 constexpr int kByPage = 0;
@@ -32,7 +30,7 @@ Check CopyTray(int checkId, std::string_view feature, Setting setting) {
 
 bool HasChosenTray(Dialog& dialog) {
     if (HasCopyTray(dialog.Settings().CarbonCopyTBL)) return true;
-    ShowMessageStrBox(dialog.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
+    ShowMessageStrBox(dialog.Window(), kMessageDriverCaption, kMessageCopyTrayMissing, MB_ICONWARNING);
     return false;
 }
 

@@ -15,15 +15,12 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/color_adjust_pages.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/color_adjust.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kDownloadManagerCaption = 8;
-constexpr int kDownloadManagerDidNotStart = 410;
 
 struct PageEntry {
     int templateId;
@@ -338,7 +335,7 @@ void ManageProfiles(Dialog& popup) {
 }
 
 void StartDownloadManager(Dialog& popup) {
-    StartDLManagerOrWarn(popup.Window(), kDownloadManagerCaption, kDownloadManagerDidNotStart);
+    StartDLManagerOrWarn(popup.Window(), kMessageJobCaption, kMessageDownloadManagerNotStarted);
 }
 
 bool HidesModeChoice(Dialog& popup) {

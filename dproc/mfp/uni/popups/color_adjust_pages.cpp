@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/color_adjust_preview.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/color_adjust.h"
 
@@ -18,15 +19,6 @@ namespace orbelis::ui {
 namespace {
 
 using Member = FieldRef<ObjectColorAdjustment>;
-
-// Of MessageStr
-constexpr int kBrightnessRangeMessage = 80;
-constexpr int kContrastRangeMessage = 81;
-constexpr int kSaturationRangeMessage = 82;
-constexpr int kYellowRangeMessage = 83;
-constexpr int kMagentaRangeMessage = 84;
-constexpr int kCyanRangeMessage = 85;
-constexpr int kBlackRangeMessage = 86;
 
 constexpr ValueRange kBalanceRange{-9, 9};
 
@@ -153,9 +145,9 @@ bool IsLevelValid(Dialog& page, const LevelEdit& level) {
 
 // Before the matching type changes, what is typed beside it must be acceptable.
 bool LevelsAreValid(Dialog& page) {
-    for (const LevelEdit& level : {LevelEdit{IDC_MATCH_BRIGHTNESS, GetBrightnessRange, kBrightnessRangeMessage},
-                                   LevelEdit{IDC_MATCH_CONTRAST, GetContrastRange, kContrastRangeMessage},
-                                   LevelEdit{IDC_MATCH_SATURATION, SaturationRange, kSaturationRangeMessage}}) {
+    for (const LevelEdit& level : {LevelEdit{IDC_MATCH_BRIGHTNESS, GetBrightnessRange, kMessageBrightnessRange},
+                                   LevelEdit{IDC_MATCH_CONTRAST, GetContrastRange, kMessageContrastRange},
+                                   LevelEdit{IDC_MATCH_SATURATION, SaturationRange, kMessageSaturationRange}}) {
         if (!IsLevelValid(page, level)) return false;
     }
     return true;
@@ -217,11 +209,11 @@ Rows MatchingRows() {
             .ShownIf(ShowsMatchType)
             .Help(6180),
         LevelRow(kBrightness, "ColAdj_Brightness", WORK(Match.nBrightness), MEMBER(Match.nBrightness), true,
-                 GetBrightnessRange, kBrightnessRangeMessage, 6190),
+                 GetBrightnessRange, kMessageBrightnessRange, 6190),
         LevelRow(kContrast, "ColAdj_Contrast", WORK(Match.nContrast), MEMBER(Match.nContrast), true, GetContrastRange,
-                 kContrastRangeMessage, 6310),
+                 kMessageContrastRange, 6310),
         LevelRow(kSaturation, "ColAdj_Saturation", WORK(Match.nSaturation), MEMBER(Match.nSaturation), false,
-                 SaturationRange, kSaturationRangeMessage, 6320)
+                 SaturationRange, kMessageSaturationRange, 6320)
             .ShownIf([](Dialog& page) {
                 return ShowsLevels(page) && !HidesSaturation(page) && !IsMonoColorAdjustment(page.Capabilities());
             }),
@@ -275,12 +267,12 @@ Picture ChipRow(const BalanceGroup& group, int helpTopic) {
 // its controls disabled would leave the user nothing to do there.
 Rows BalanceRows() {
     return {
-        BalanceRow(kCyan, "ColAdj_Cyan", WORK(Balance.nCyan), MEMBER(Balance.nCyan), kCyanRangeMessage, 6220)
+        BalanceRow(kCyan, "ColAdj_Cyan", WORK(Balance.nCyan), MEMBER(Balance.nCyan), kMessageCyanRange, 6220)
             .StopIcon(IDC_BALANCE_STOP),
-        BalanceRow(kMagenta, "ColAdj_Magenta", WORK(Balance.nMagenta), MEMBER(Balance.nMagenta), kMagentaRangeMessage,
+        BalanceRow(kMagenta, "ColAdj_Magenta", WORK(Balance.nMagenta), MEMBER(Balance.nMagenta), kMessageMagentaRange,
                    6230),
-        BalanceRow(kYellow, "ColAdj_Yellow", WORK(Balance.nYellow), MEMBER(Balance.nYellow), kYellowRangeMessage, 6240),
-        BalanceRow(kBlack, "ColAdj_Black", WORK(Balance.nBlack), MEMBER(Balance.nBlack), kBlackRangeMessage, 6250),
+        BalanceRow(kYellow, "ColAdj_Yellow", WORK(Balance.nYellow), MEMBER(Balance.nYellow), kMessageYellowRange, 6240),
+        BalanceRow(kBlack, "ColAdj_Black", WORK(Balance.nBlack), MEMBER(Balance.nBlack), kMessageBlackRange, 6250),
         ChipRow(kCyan, 6220),
         ChipRow(kMagenta, 6230),
         ChipRow(kYellow, 6240),

@@ -1,28 +1,22 @@
 #include "dproc/mfp/uni/popups/copy_protect.h"
 
-#include <commctrl.h>
-
 #include "base/text.h"
-#include "common/devmode/mono_driver.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/item_painting.h"
 #include "common/model/capabilities/machine_info.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
-#include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/font_faces.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
-#include "dproc/mfp/uni/frame/sample_texts.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
-#include "dproc/mfp/uni/popups/date_time_format.h"
+#include "dproc/mfp/uni/popups/copy_protect_rows.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
-#include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
-#include "resources/list_bitmap_ids.h"
 #include "resources/pane_bitmap_ids.h"
 
 namespace orbelis::ui {
@@ -31,9 +25,6 @@ namespace {
 constexpr std::string_view kTexts = "Dlg_CopyProtectEdit";
 constexpr int kOwnTextStamp = 100;
 constexpr size_t kOwnTextLength = 30;
-constexpr int kOwnTextMissingMessage = 32;
-constexpr PrintItemChecks kPrintItems{IDC_CP_STAMP, IDC_CP_DATE_TIME, IDC_CP_SERIAL_NUMBER, IDC_CP_DISTRIBUTION,
-                                      IDC_CP_JOB_NUMBER};
 
 bool IsSecondType() {
     return CurrentModel().pCapabilities->nCopyProtect_DlgType == 2;
@@ -43,35 +34,65 @@ bool IsMonochrome() {
     return IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
 }
 
-bool IsColourPrinter(Dialog& dialog) {
-    return !IsMonoDriver(dialog.Printer());
+// The angle and the placement are not offered on a monochrome model.
+bool IsColourModel(Dialog&) {
+    return !IsMonochrome();
 }
 
-bool OffersNameRefresh(Dialog& dialog) {
-    return GetDeviceOAPIVersion(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions) != 0;
+// The second type prints no numbers of its own.
+bool PrintsNumbers(Dialog&) {
+    return !IsSecondType();
 }
 
-void RefreshStampNames(Dialog& dialog) {
-    if (ReadDeviceStampNames(dialog, true)) dialog.Update();
-}
+constexpr PrintItemControls kPrintItems{
+    .stamp = {IDC_CP_STAMP, "CPE_String", 4730},
+    .dateTime = {IDC_CP_DATE_TIME, "CPE_DateTime", 4740},
+    .dateTimeLabel = IDC_CP_DATE_TIME_LABEL,
+    .dateTimeSample = {IDC_CP_DATE_TIME_SAMPLE, "CPE_DateTimeFormat", 4750},
+    .dateTimeFormat = {IDC_CP_DATE_TIME_FORMAT, "CPE_DateTimeEdit", 4760},
+    .serialNumber = {IDC_CP_SERIAL_NUMBER, "CPE_SerialNumber", 4770},
+    .distribution = {IDC_CP_DISTRIBUTION, "CPE_DistributionNumber", 4780},
+    .distributionStop = IDC_CP_DISTRIBUTION_STOP,
+    .startNumberLabel = IDC_CP_START_NUMBER_LABEL,
+    .startNumber = {IDC_CP_START_NUMBER, "CPE_StartNumber", 4790},
+    .startNumberEdit = {IDC_CP_START_NUMBER_EDIT, "CPE_DistributionNumEdit", 4800},
+    .jobNumber = {IDC_CP_JOB_NUMBER, "CPE_JobNumber", 4810},
+    .numbersShown = PrintsNumbers,
+};
+constexpr KeyedControl kRefreshNames{IDC_CP_REFRESH_NAMES, "CPE_RefreshOption", 4850};
 
-// Falling, level and rising stand in the strip in that order; the values count from rising.
-ItemPicture AnglePicture(Dialog&, const OptionRecord& angle) {
-    constexpr int kPictureOfValue[] = {2, 1};
-    return {bitmaps::kTextAngleStrip, angle.nValue >= 0 && angle.nValue < 2 ? kPictureOfValue[angle.nValue] : 0};
-}
+// The lists of both pages of the tabbed popup, which the driver's popup has too, with help topics of its own.
+const ChoiceControl kTextSize{IDC_CP_SIZE, IDC_CP_SIZE_LABEL, "CPE_TextSize", "CPETextSizeOptions",
+                              DOC_FIELD(nPatternSize)};
+const ChoiceControl kTextAngle{.combo = IDC_CP_ANGLE,
+                               .label = IDC_CP_ANGLE_LABEL,
+                               .feature = "CPE_TextAngle",
+                               .options = "CPETextAngleOptions",
+                               .setting = DOC_FIELD(nAngle),
+                               .shown = IsColourModel};
+const ChoiceControl kEffect{IDC_CP_EFFECT, IDC_CP_EFFECT_LABEL, "CPE_CP_Effect", "CPEEffectOptions",
+                            DOC_FIELD(nPattern)};
+const ChoiceControl kPlacement{.combo = IDC_CP_PLACEMENT,
+                               .label = IDC_CP_PLACEMENT_LABEL,
+                               .feature = "CPE_CP_Placement",
+                               .options = "CPEPlacementOptions",
+                               .setting = DOC_FIELD(nCPE_CP_Placement),
+                               .shown = IsColourModel};
+const ChoiceControl kColour{IDC_CP_COLOR, IDC_CP_COLOR_LABEL, "CPE_CP_Color", "CPE_CP_Color", DOC_FIELD(nCPE_CP_Color)};
+const ChoiceControl kStampPlacement{.combo = IDC_CP_STAMP_PLACEMENT,
+                                    .label = IDC_CP_STAMP_PLACEMENT_LABEL,
+                                    .feature = "CPE_SS_Placement",
+                                    .options = "CPESSPlacementOptions",
+                                    .setting = DOC_FIELD(nCPE_SS_Placement),
+                                    .shown = IsColourModel};
+const ChoiceControl kStampColour{IDC_CP_STAMP_COLOR, IDC_CP_STAMP_COLOR_LABEL, "CPE_SS_Color", "CPE_SS_Color",
+                                 DOC_FIELD(nCPE_SS_Color)};
 
-ItemPicture PlacementPicture(Dialog&, const OptionRecord& placement) {
-    return {bitmaps::kPlacementStrip, placement.nValue == 1 ? 1 : 0};
-}
-
-ItemPicture EffectPicture(Dialog&, const OptionRecord& effect) {
-    return {bitmaps::kEffectStrip, effect.nValue == 1 ? 1 : 0};
-}
-
-void PaintMarkAndChip(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& colour) {
-    DrawIconBitmapText(item, colour.bMarked ? colour.wIconId : kNoIcon, {StampColourChip(colour.nValue)}, colour.szText,
-                       kIconItemHeight);
+KeptWithoutSelection PatternChoice(Condition enabled, int helpTopic) {
+    return KeptWithoutSelection(BackPatternRow()
+                                    .Label(IDC_CP_BACK_PATTERN_LABEL, "CPE_CP_Pattern")
+                                    .EnabledIf(std::move(enabled))
+                                    .Help(helpTopic));
 }
 
 // Where the driver draws the pattern, a grey or two-colour job cannot have it in magenta or cyan; the marks of the
@@ -86,91 +107,8 @@ void PaintPatternColour(Dialog& dialog, const DRAWITEMSTRUCT& item, const Option
                        kIconItemHeight);
 }
 
-INT_PTR OpenCopyProtectDateTime(HWND parent, const PageContext* context) {
-    return OpenDateTimeFormatDlg(parent, context, DateTimeTarget::CopyProtect);
-}
-
-INT_PTR OpenCopyProtectStartNumber(HWND parent, const PageContext* context) {
-    return OpenStartNumberDlg(parent, context, StartNumberTarget::CopyProtect);
-}
-
 bool ComposesPattern(Dialog& dialog) {
     return dialog.Settings().bCompositeMethod != 0;
-}
-
-Combo StampChoice() {
-    return KeptWithoutSelection(StampRow().EnabledIf(IsOn(DOC_FIELD(bStamp))).Help(4730));
-}
-
-// The choices that both the pages of the tabbed popup and the driver's popup have, each popup with its own help topic.
-Combo SizeChoice(int helpTopic) {
-    return KeptWithoutSelection(
-        Combo(IDC_CP_SIZE, "CPE_TextSize", DOC_FIELD(nPatternSize), ModelOptions("CPETextSizeOptions"))
-            .Label(IDC_CP_SIZE_LABEL)
-            .Help(helpTopic));
-}
-
-Combo AngleChoice(int helpTopic) {
-    return KeptWithoutSelection(
-        Combo(IDC_CP_ANGLE, "CPE_TextAngle", DOC_FIELD(nAngle), ModelOptions("CPETextAngleOptions"))
-            .Label(IDC_CP_ANGLE_LABEL)
-            .PictureItems(AnglePicture)
-            .ShownIf([](Dialog&) { return !IsMonochrome(); })
-            .Help(helpTopic));
-}
-
-Combo EffectChoice(Condition enabled, int helpTopic) {
-    return KeptWithoutSelection(
-        Combo(IDC_CP_EFFECT, "CPE_CP_Effect", DOC_FIELD(nPattern), ModelOptions("CPEEffectOptions"))
-            .Label(IDC_CP_EFFECT_LABEL)
-            .PictureItems(EffectPicture)
-            .EnabledIf(std::move(enabled))
-            .Help(helpTopic));
-}
-
-Combo PlacementChoice(Condition enabled, int helpTopic) {
-    return KeptWithoutSelection(
-        Combo(IDC_CP_PLACEMENT, "CPE_CP_Placement", DOC_FIELD(nCPE_CP_Placement), ModelOptions("CPEPlacementOptions"))
-            .Label(IDC_CP_PLACEMENT_LABEL)
-            .PictureItems(PlacementPicture)
-            .ShownIf([](Dialog&) { return !IsMonochrome(); })
-            .EnabledIf(std::move(enabled))
-            .Help(helpTopic));
-}
-
-Combo PatternChoice(Condition enabled, int helpTopic) {
-    return KeptWithoutSelection(BackPatternRow()
-                                    .Label(IDC_CP_BACK_PATTERN_LABEL, "CPE_CP_Pattern")
-                                    .EnabledIf(std::move(enabled))
-                                    .Help(helpTopic));
-}
-
-Combo ColourChoice(Condition enabled, int helpTopic) {
-    return KeptWithoutSelection(
-        Combo(IDC_CP_COLOR, "CPE_CP_Color", DOC_FIELD(nCPE_CP_Color), ModelOptions("CPE_CP_Color"))
-            .Label(IDC_CP_COLOR_LABEL)
-            .PaintedItems(kIconItemHeight, PaintPatternColour)
-            .ShownIf(OffersCopyProtectColour)
-            .EnabledIf(
-                [enabled = std::move(enabled)](Dialog& dialog) { return enabled(dialog) && IsColourPrinter(dialog); })
-            .Help(helpTopic));
-}
-
-Button RefreshButton() {
-    return Button(IDC_CP_REFRESH_NAMES, "CPE_RefreshOption", RefreshStampNames).ShownIf(OffersNameRefresh).Help(4850);
-}
-
-// Each page names its own tab, in the order in which the popup makes them.
-void NameTab(Dialog& page, std::string_view key) {
-    const HWND tabs = ContainerTabs(page.Window());
-    if (!tabs) return;
-    std::wstring text = page.Text(key);
-    TCITEMW item{.mask = TCIF_TEXT, .pszText = text.data()};
-    TabCtrl_InsertItem(tabs, TabCtrl_GetItemCount(tabs), &item);
-}
-
-bool Always(Dialog&) {
-    return true;
 }
 
 // Where a colour printer prints its copy protection in one colour, the colour popups set the density alone, and
@@ -186,11 +124,11 @@ Rows MethodRows(bool secondType) {
         return {
             Picture(IDC_CP_METHOD_PICTURE, bitmaps::icons::kCopyProtectComposite, Placement::TopCentre),
             Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").Help(4890),
-            EffectChoice(Always, 4900),
-            PlacementChoice(Always, 4910),
-            ColourChoice(Always, 4930),
+            EffectRow(kEffect, {}, 4900),
+            PlacementRow(kPlacement, {}, 4910),
+            ColourRow(kColour, PaintPatternColour, {}, 4930),
             PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg).Help(4940),
-            RefreshButton(),
+            RefreshNamesRow(kRefreshNames),
             // It composes only a hidden pattern, but its Defaults are those of the whole composition.
             Unshown(DOC_FIELD(bCompositeMethod)),
             Unshown(DOC_FIELD(nBackPattern)),
@@ -213,33 +151,21 @@ Rows MethodRows(bool secondType) {
         Radios("CPE_CompositeMethod", DOC_FIELD(bCompositeMethod),
                {{IDC_CP_HIDDEN_PATTERN, 1, "CPE_CopyProtect", 4870}, {IDC_CP_VISIBLE_STAMP, 0, "CPE_Stamp", 4880}}),
         Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").Help(4890),
-        EffectChoice(ComposesPattern, 4900),
-        PlacementChoice(ComposesPattern, 4910),
+        EffectRow(kEffect, ComposesPattern, 4900),
+        PlacementRow(kPlacement, ComposesPattern, 4910),
         PatternChoice(ComposesPattern, 4920),
-        ColourChoice(ComposesPattern, 4930),
+        ColourRow(kColour, PaintPatternColour, ComposesPattern, 4930),
         PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg)
             .EnabledIf(ComposesPattern)
             .Help(4940),
         Caption(IDC_CP_STAMP_GROUP, "CPE_StampSetting").Help(4950),
-        KeptWithoutSelection(Combo(IDC_CP_STAMP_PLACEMENT, "CPE_SS_Placement", DOC_FIELD(nCPE_SS_Placement),
-                                   ModelOptions("CPESSPlacementOptions"))
-                                 .Label(IDC_CP_STAMP_PLACEMENT_LABEL)
-                                 .PictureItems(PlacementPicture)
-                                 .ShownIf([](Dialog&) { return !IsMonochrome(); })
-                                 .EnabledIf(stamp)
-                                 .Help(4960)),
-        KeptWithoutSelection(
-            Combo(IDC_CP_STAMP_COLOR, "CPE_SS_Color", DOC_FIELD(nCPE_SS_Color), ModelOptions("CPE_SS_Color"))
-                .Label(IDC_CP_STAMP_COLOR_LABEL)
-                .PaintedItems(kIconItemHeight, PaintMarkAndChip)
-                .ShownIf(OffersCopyProtectColour)
-                .EnabledIf([stamp](Dialog& dialog) { return stamp(dialog) && IsColourPrinter(dialog); })
-                .Help(4970)),
+        PlacementRow(kStampPlacement, stamp, 4960),
+        ColourRow(kStampColour, PaintMarkAndChip, stamp, 4970),
         PopupButton(IDC_CP_STAMP_COLOR_EDIT, "CPE_SS_ColorSetting", OpenStampColorDlg).EnabledIf(stamp).Help(4980),
         Unshown(DOC_FIELD(nCPE_CP_Density)),
         Unshown(DOC_FIELD(nCPE_CP_Contrast)),
         Unshown(DOC_FIELD(nCPE_SS_Density)),
-        RefreshButton(),
+        RefreshNamesRow(kRefreshNames),
     };
 }
 
@@ -292,7 +218,7 @@ bool HasOwnTextStamp(Dialog& dialog) {
 
 bool HasOwnText(Dialog& dialog) {
     if (!HasOwnTextStamp(dialog) || dialog.Settings().szCPText[0] != L'\0') return true;
-    ShowMessageStrBox(dialog.Window(), kInputErrorCaption, kOwnTextMissingMessage, MB_ICONWARNING);
+    ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageStampTextMissing, MB_ICONWARNING);
     SetDlgItemFocus(dialog.Window(), IDC_CP_OWN_TEXT);
     return false;
 }
@@ -329,55 +255,17 @@ const DialogDescriptor& CopyProtectItemsPage() {
         .kind = DialogKind::ChildPage,
         .id = IDD_COPY_PROTECT_ITEMS,
         .texts = kTexts,
-        .rows =
-            {
-                Caption(IDC_CP_TYPE_LABEL, "CPE_Type").Help(4720),
-                PrintItemRow(IDC_CP_STAMP, "CPE_String", DOC_FIELD(bStamp), &DocDMode::bStamp, 4730),
-                StampChoice(),
-                PrintItemRow(IDC_CP_DATE_TIME, "CPE_DateTime", DOC_FIELD(bTimeDate), &DocDMode::bTimeDate, 4740),
-                Readout(IDC_CP_DATE_TIME_SAMPLE,
-                        [](Dialog& page) {
-                            return FormatDateTimeSample(page.Model(), page.Settings().CP_DateTime).value_or(L"");
-                        })
-                    .Label(IDC_CP_DATE_TIME_LABEL, "CPE_DateTimeFormat")
-                    .Also(DOC_FIELD(CP_DateTime))
-                    .EnabledIf(IsOn(DOC_FIELD(bTimeDate)))
-                    .Help(4750),
-                PopupButton(IDC_CP_DATE_TIME_FORMAT, "CPE_DateTimeEdit", OpenCopyProtectDateTime)
-                    .EnabledIf(IsOn(DOC_FIELD(bTimeDate)))
-                    .Help(4760),
-                PrintItemRow(IDC_CP_SERIAL_NUMBER, "CPE_SerialNumber", DOC_FIELD(bSerialNo), &DocDMode::bSerialNo,
-                             4770),
-                // The second type prints no numbers of its own.
-                PrintItemRow(IDC_CP_DISTRIBUTION, "CPE_DistributionNumber", DOC_FIELD(bDistributionNumber),
-                             &DocDMode::bDistributionNumber, 4780)
-                    .StopIcon(IDC_CP_DISTRIBUTION_STOP)
-                    .ShownIf([](Dialog&) { return !IsSecondType(); }),
-                Readout(IDC_CP_START_NUMBER,
-                        [](Dialog& page) {
-                            return FormatStartNumber(page.Settings().dwStartNumber, page.Settings().bDigit != 0);
-                        })
-                    .Label(IDC_CP_START_NUMBER_LABEL, "CPE_StartNumber")
-                    .Also(DOC_FIELD(dwStartNumber))
-                    .Also(DOC_FIELD(bDigit))
-                    .ShownIf([](Dialog&) { return !IsSecondType(); })
-                    .EnabledIf(IsOn(DOC_FIELD(bDistributionNumber)))
-                    .Help(4790),
-                PopupButton(IDC_CP_START_NUMBER_EDIT, "CPE_DistributionNumEdit", OpenCopyProtectStartNumber)
-                    .ShownIf([](Dialog&) { return !IsSecondType(); })
-                    .EnabledIf(IsOn(DOC_FIELD(bDistributionNumber)))
-                    .Help(4800),
-                PrintItemRow(IDC_CP_JOB_NUMBER, "CPE_JobNumber", DOC_FIELD(bJobNumber), &DocDMode::bJobNumber, 4810)
-                    .ShownIf([](Dialog&) { return !IsSecondType(); }),
-                Caption(IDC_CP_TEXT_GROUP, "CPE_TextSetting").Help(4820),
-                SizeChoice(4830),
-                AngleChoice(4840),
-                RefreshButton(),
-            },
+        .rows = Rows{Caption(IDC_CP_TYPE_LABEL, "CPE_Type").Help(4720)} + PrintItemRows(kPrintItems, StampRow()) +
+                Rows{
+                    Caption(IDC_CP_TEXT_GROUP, "CPE_TextSetting").Help(4820),
+                    TextSizeRow(kTextSize, 4830),
+                    TextAngleRow(kTextAngle, 4840),
+                    RefreshNamesRow(kRefreshNames),
+                },
         .opening = {.hint = false, .fits = {PrintTheFirstStamp}},
-        .pageAnswers = {.mayLeave = KeepsAPrintItem(kPrintItems)},
+        .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems))},
         .onOpen = [](Dialog& page) { NameTab(page, "CPE_PrintItem"); },
-        .onAccept = KeepsAPrintItem(kPrintItems),
+        .onAccept = KeepsAPrintItem(ChecksOf(kPrintItems)),
         // Without permission the popups of the date format and the start number stay open to look at.
         .locked = std::vector<int>{IDC_CP_TYPE_LABEL, IDC_CP_STAMP, IDC_STAMP, IDC_CP_DATE_TIME, IDC_CP_DATE_TIME_LABEL,
                                    IDC_CP_DATE_TIME_SAMPLE, IDC_CP_SERIAL_NUMBER, IDC_CP_DISTRIBUTION,
@@ -447,12 +335,12 @@ const DialogDescriptor& CopyProtectDriverPopup() {
                         })
                     .Commits(Commit::AtEnd)
                     .Help(5836),
-                SizeChoice(5837),
-                AngleChoice(5838),
-                EffectChoice(Always, 5831),
-                PlacementChoice(Always, 5832),
-                PatternChoice(Always, 5833),
-                ColourChoice(Always, 5834),
+                TextSizeRow(kTextSize, 5837),
+                TextAngleRow(kTextAngle, 5838),
+                EffectRow(kEffect, {}, 5831),
+                PlacementRow(kPlacement, {}, 5832),
+                PatternChoice({}, 5833),
+                ColourRow(kColour, PaintPatternColour, {}, 5834),
             },
         .onAccept = HasOwnText,
     };

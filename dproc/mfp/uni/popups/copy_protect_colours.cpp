@@ -13,14 +13,13 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect_colours.h"
 
 namespace orbelis::ui {
 namespace {
 
-constexpr int kDensityRangeMessage = 94;
-constexpr int kContrastRangeMessage = 95;
 constexpr ValueRange kContrastRange{-2, 2};
 constexpr int kColourItemHeight = 20;
 
@@ -114,7 +113,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
                          .Trackbar(popup.densityTrackbar)
                          .Label(popup.densityLabel)
                          .Commits(Commit::Unchecked)
-                         .RangeMessage(kDensityRangeMessage)
+                         .RangeMessage(kMessagePatternDensityRange)
                          .Help(popup.densityHelp),
                      popup.densityStop),
         Readout(popup.lightLabel, endLabel(popup.lightKey, true)).Help(popup.densityHelp),
@@ -129,7 +128,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
                            .Trackbar(c.trackbar, c.minimum, c.maximum)
                            .Label(c.label)
                            .Commits(Commit::Unchecked)
-                           .RangeMessage(kContrastRangeMessage)
+                           .RangeMessage(kMessagePatternContrastRange)
                            .EnabledIf([isCopySecurity](Dialog& dialog) {
                                return !isCopySecurity ||
                                       dialog.Settings().nCSE_CopyProtectOp != kCopySecurityRepeatedStamp;

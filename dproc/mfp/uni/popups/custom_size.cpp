@@ -7,20 +7,14 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/custom_size.h"
 
 namespace orbelis::ui {
 namespace {
 
-// Of MessageStr; the one for inches follows each range message.
-constexpr int kWidthRangeMessage = 12;
-constexpr int kLengthRangeMessage = 14;
-constexpr int kWiderThanLongMessage = 220;
-
-// Of ChgMessageStr
-constexpr int kTooWideQuestion = 506;
-constexpr int kTooNarrowQuestion = 507;
+// The range message in inches follows each one in millimetres.
 
 enum class Side { Width, Length };
 
@@ -81,7 +75,7 @@ void ShowSideRange(Dialog& dialog, Side side, const NumberScale& scale) {
     };
     const auto [min, max] = scale.range;
     ShowLengthRangeMessage(
-        dialog.Window(), (side == Side::Width ? kWidthRangeMessage : kLengthRangeMessage) + IsInch(scale.unit),
+        dialog.Window(), (side == Side::Width ? kMessageWidthRangeMm : kMessageLengthRangeMm) + IsInch(scale.unit),
         {bound(min, exact.min, min * 10 < exact.min).c_str(), bound(max, exact.max, max * 10 > exact.max).c_str()});
 }
 
@@ -140,7 +134,7 @@ bool IsNoWiderThanLong(Dialog& dialog, const SizeFields& fields) {
     const auto twin = fields.showsInches.Get(dialog.Records()) ? &LengthTwins::inch : &LengthTwins::metric;
     return !dialog.Capabilities().bPaper_L_LargerThan_W ||
            (fields.width.*twin).Get(dialog.Records()) <= (fields.length.*twin).Get(dialog.Records()) ||
-           !ShowMessageStrBox(dialog.Window(), kInputErrorCaption, kWiderThanLongMessage, MB_ICONWARNING);
+           !ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageWiderThanLong, MB_ICONWARNING);
 }
 
 bool FitWidthOfLongPaper(Dialog& dialog, const SizeFields& fields) {
@@ -152,7 +146,7 @@ bool FitWidthOfLongPaper(Dialog& dialog, const SizeFields& fields) {
                         length <= model.nUserLongLengthPaper_LengthMax;
     if (!isLong || Limit(width, widths) == width) return true;
     const bool narrow = width < widths.min;
-    if (!ConfirmChange(dialog.Window(), narrow ? kTooNarrowQuestion : kTooWideQuestion)) return false;
+    if (!ConfirmChange(dialog.Window(), narrow ? kChangeMessageTooNarrow : kChangeMessageTooWide)) return false;
     const ValueRange inches = ConvertRange(widths, Unit::TenthMm, InchUnit(dialog));
     fields.width.metric.Set(dialog.Records(), narrow ? widths.min : widths.max);
     fields.width.inch.Set(dialog.Records(), narrow ? inches.min : inches.max);

@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/frame/sample_texts.h"
 #include "dproc/mfp/uni/frame/units.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/date_time_page.h"
 #include "resources/list_bitmap_ids.h"
@@ -18,8 +19,6 @@
 namespace orbelis::ui {
 namespace {
 
-constexpr int kStartPageMessage = 97;
-constexpr int kStartNumberMessage = 98;
 constexpr int kColourItemHeight = 20;
 // The page number's format is chosen in its own popup: the first number is shown as a sample there.
 constexpr int kNumberThroughPopup = 2;
@@ -140,14 +139,14 @@ Rows PageRows(TableName covers) {
             .Label(IDC_START_PAGE_LABEL)
             .Spinner(IDC_START_PAGE_SPINNER)
             .RangeLabel(IDC_START_PAGE_RANGE, "DPE_PageNumStartPageRange")
-            .RangeMessage(kStartPageMessage)
+            .RangeMessage(kMessageStartPageRange)
             .EnabledIf(kPageOn)
             .Help(4510),
         Number(IDC_FIRST_NUMBER, "DPE_PageNumStartNum", DOC_FIELD(DateTimePageNo.nPN_StartNum), StartNumberRange)
             .Label(IDC_FIRST_NUMBER_LABEL)
             .Spinner(IDC_FIRST_NUMBER_SPINNER)
             .RangeLabel(IDC_FIRST_NUMBER_RANGE, "DPE_PageNumStartNumRange")
-            .RangeMessage(kStartNumberMessage)
+            .RangeMessage(kMessageFirstNumberRange)
             .ShownIf(std::not_fn(NumbersThroughPopup))
             .DefaultsIf(std::not_fn(NumbersThroughPopup))
             .EnabledIf(kPageOn)
@@ -161,6 +160,20 @@ Rows PageRows(TableName covers) {
             })
             .Help(4530),
     };
+}
+
+// Without permission the stamps' settings are locked; the buttons of the formats still open their popups, which lock
+// their own.
+std::vector<int> LockedStamps() {
+    return {IDC_DATE_GROUP,           IDC_DATE_STAMP,         IDC_DATE_SAMPLE_LABEL,
+            IDC_DATE_SAMPLE,          IDC_DATE_PAGES_LABEL,   IDC_DATE_PAGES,
+            IDC_DATE_COLOR_LABEL,     IDC_DATE_COLOR,         IDC_DATE_POSITION_LABEL,
+            IDC_DATE_POSITION,        IDC_PAGE_GROUP,         IDC_PAGE_STAMP,
+            IDC_START_PAGE_LABEL,     IDC_START_PAGE,         IDC_START_PAGE_SPINNER,
+            IDC_START_PAGE_RANGE,     IDC_FIRST_NUMBER_LABEL, IDC_FIRST_NUMBER,
+            IDC_FIRST_NUMBER_SPINNER, IDC_FIRST_NUMBER_RANGE, IDC_COVER_NUMBERED,
+            IDC_PAGE_COVERS,          IDC_PAGE_COLOR_LABEL,   IDC_PAGE_COLOR,
+            IDC_PAGE_POSITION_LABEL,  IDC_PAGE_POSITION,      IDC_DEFAULTS};
 }
 
 }  // namespace
@@ -226,6 +239,7 @@ const DialogDescriptor& DateTimePagePopupType1() {
                         .Help(4550),
                 },
         .checkAfterDefaults = false,
+        .locked = LockedStamps(),
     };
     return popup;
 }
@@ -238,6 +252,7 @@ const DialogDescriptor& DateTimePagePopup() {
         .rows = DateRows() + PageRows("DPEPageNumSkipOptions") +
                 Rows{Caption(IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkip").Help(4530)},
         .checkAfterDefaults = false,
+        .locked = LockedStamps(),
     };
     return popup;
 }
@@ -247,9 +262,9 @@ namespace {
 // The chapter's own message: MessageStr 447 is the password's.
 void ShowChapterRangeMessage(Dialog& dialog, const NumberScale& scale) {
     const std::wstring text =
-        GetMessageStr(kOutOfRangeText) + L"\n\n" +
+        GetMessageStr(kMessageOutOfRange) + L"\n\n" +
         FormatOrKeep(dialog.Text("DPE_ChapterNumRangeMessage"), {scale.range.min, scale.range.max});
-    MessageBoxW(dialog.Window(), text.c_str(), GetMessageStr(kInputErrorCaption).c_str(), MB_ICONWARNING);
+    MessageBoxW(dialog.Window(), text.c_str(), GetMessageStr(kMessageInputErrorCaption).c_str(), MB_ICONWARNING);
 }
 
 bool ChapterIsRestricted(Dialog& dialog) {
@@ -302,7 +317,7 @@ const DialogDescriptor& PageNumberStartPopup() {
                     .Label(IDC_FIRST_NUMBER_LABEL)
                     .Spinner(IDC_FIRST_NUMBER_SPINNER)
                     .RangeLabel(IDC_FIRST_NUMBER_RANGE, FirstNumberRange)
-                    .RangeMessage(kStartNumberMessage)
+                    .RangeMessage(kMessageFirstNumberRange)
                     .Help(4566),
                 Readout(IDC_PAGE_NUMBER_SAMPLE, [](Dialog& dialog) { return FormatPageNumberText(dialog.Settings()); })
                     .Label(IDC_PAGE_NUMBER_SAMPLE_LABEL, "DPE_PN_Sample")

@@ -12,15 +12,12 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/device_drawn.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/colour_settings.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kDownloadManagerCaption = 8;
-constexpr int kDownloadManagerMissing = 410;
 
 // Sent to the popup when the profile manager has changed the registered profiles; the device library refills.
 constexpr UINT kProfilesChanged = WM_USER + 100;
@@ -80,11 +77,9 @@ const std::map<int, Templates> kTemplates = {
 };
 constexpr Templates kOtherTypes = {IDD_COLOR_SETTINGS_OWN, IDD_COLOR_SETTINGS};
 
-constexpr int kOwnPageHelp = 6632, kSheetHelp = 6633;
-
 void StartDownloadManager(Dialog& popup) {
     if (!StartDLManager())
-        ShowMessageBoxById(popup.Window(), kDownloadManagerCaption, kDownloadManagerMissing, 0, MB_ICONWARNING);
+        ShowMessageBoxById(popup.Window(), kMessageJobCaption, kMessageDownloadManagerNotStarted, 0, MB_ICONWARNING);
 }
 
 void ManageProfiles(Dialog& popup) {
@@ -105,7 +100,7 @@ std::optional<INT_PTR> OnMessage(Dialog& popup, UINT message, WPARAM wParam, LPA
 DialogDescriptor PopupOf(int templateId, bool ownPage) {
     return {.id = templateId,
             .texts = "Dlg_ColorSetting",
-            .helpTopic = ownPage ? kOwnPageHelp : kSheetHelp,
+            .helpTopic = ownPage ? kColourOwnPageHelp : kColourSheetHelp,
             .rows = ColourRows(templateId),
             .onMessage = OnMessage};
 }

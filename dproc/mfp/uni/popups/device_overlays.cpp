@@ -15,6 +15,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows/combo.h"
 #include "dproc/mfp/uni/frame/wait_cursor.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -122,8 +123,6 @@ int NumberInText(std::string_view text) {
 
 // Of the device library, which answers over SNMP.
 constexpr int kDeviceOverlayFiles = 1;
-// Of MessageStr
-constexpr int kDeviceUnreachable = 154;
 
 }  // namespace
 
@@ -217,7 +216,8 @@ bool QueryOverSnmp(Dialog& dialog, DeviceOverlays& overlays, bool reportAll) {
         list = request(address.c_str(), kDeviceOverlayFiles, community.c_str());
     }
     if (!list) {
-        if (reportAll) ShowMessageBoxById(dialog.Window(), kWarningCaption, kDeviceUnreachable, 0, MB_ICONWARNING);
+        if (reportAll)
+            ShowMessageBoxById(dialog.Window(), kMessageDriverCaption, kMessageDeviceNotRead, 0, MB_ICONWARNING);
         return false;
     }
     FormatDeviceOverlays(dialog, overlays, std::span<const MibOverlayEntry>(list->entries, list->count));

@@ -11,15 +11,12 @@
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/device_overlays.h"
 #include "dproc/mfp/uni/popups/report_rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_overlays.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kDensityRange = 96;
-constexpr int kNoSidePrinted = 296;
 
 constexpr ValueRange kDensity{20, 100};
 constexpr int kFrontPlacement = 2;  // over the content: the device's density does not apply
@@ -190,7 +187,7 @@ bool Accept(Dialog& dialog) {
     DeviceOverlaySettings& overlays = Overlays(dialog);
     FollowFront(dialog);
     if (!overlays.bDevOvlSurfacePrint && !overlays.bDevOvlBackPrint) {
-        ShowMessageBoxById(dialog.Window(), kWarningCaption, kNoSidePrinted, 0, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kMessageDriverCaption, kMessageNoSidePrinted, 0, MB_ICONWARNING);
         return false;
     }
     for (uint8_t* density : {&overlays.DevOvlSurface.nDevOvlDensity, &overlays.DevOvlBack.nDevOvlDensity}) {
@@ -249,7 +246,7 @@ Rows SideRows(Side side) {
             [] { return kDensity; })
             .Spinner(field(IDC_FRONT_OVERLAY_DENSITY_SPINNER, IDC_BACK_OVERLAY_DENSITY_SPINNER))
             .RangeLabel(field(IDC_FRONT_OVERLAY_DENSITY_RANGE, IDC_BACK_OVERLAY_DENSITY_RANGE))
-            .RangeMessage(kDensityRange)
+            .RangeMessage(kMessageNumberRange)
             .Label(field(IDC_FRONT_OVERLAY_DENSITY_LABEL, IDC_BACK_OVERLAY_DENSITY_LABEL), "DevOvlSelDensity")
             .Commits(Commit::CheckedOnLeave)
             .EnabledIf(densityApplies)

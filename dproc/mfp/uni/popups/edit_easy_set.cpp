@@ -15,6 +15,7 @@
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/easy_set.h"
@@ -25,15 +26,6 @@ namespace {
 constexpr size_t kNameLimit = 30;
 constexpr size_t kCommentLimit = 255;
 constexpr int kLineHeight = 18;
-
-// Of MessageStr
-constexpr int kImportFailedText = 242;
-constexpr int kExportFailedText = 243;
-constexpr int kNameTakenText = 4;
-constexpr int kNameTakenTail = 161;
-constexpr int kDeleteCaption = 5;
-constexpr int kDeleteQuestion = 6;
-constexpr int kDeleteQuestionTail = 300;
 
 // The entry that the fields show, by its place in the list. The entries themselves are the dialog's, in
 // EditorState; lines and rows know them only by their places.
@@ -202,8 +194,8 @@ bool CheckName(Dialog& dialog) {
     });
     if (!taken) return true;
     const std::wstring shown(name);
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kNameTakenText, kNameTakenTail, MB_ICONWARNING,
-                       {shown.c_str()});
+    ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageNameTaken, kMessageAnotherName,
+                       MB_ICONWARNING, {shown.c_str()});
     return false;
 }
 
@@ -254,7 +246,7 @@ void DeleteEntry(Dialog& dialog) {
     const EditorEntry* entry = Current(dialog);
     if (!entry) return;
     const std::wstring name(entry->preset.Name());
-    if (ShowMessageBoxById(dialog.Window(), kDeleteCaption, kDeleteQuestion, kDeleteQuestionTail,
+    if (ShowMessageBoxById(dialog.Window(), kMessageConfirmCaption, kMessageDeleteQuestion, kMessageFavoriteTail,
                            MB_YESNO | MB_ICONQUESTION, {name.c_str()}) != IDYES) {
         return;
     }
@@ -290,7 +282,7 @@ void ImportEntry(Dialog& dialog) {
         .owner = dialog.Window(), .import = true, .printer = dialog.Printer(), .presets = &names};
     if (!ShowPresetFileDialog(record)) return;
     auto preset = LoadEasySetFromFile(record.file, record.name, record.comment);
-    if (!preset || !preset->header.IsOurs()) return ShowFileFailure(dialog, kImportFailedText);
+    if (!preset || !preset->header.IsOurs()) return ShowFileFailure(dialog, kMessageFavoriteNotRead);
     preset->perUser = true;
     auto& entries = State(dialog).entries;
     auto summary = SummaryOf(dialog, *preset);
@@ -316,7 +308,7 @@ void ExportEntry(Dialog& dialog) {
         auto store = SettingsTextStore::ParseSettingsText(entry->preset.text);
         if (store) WritePresetSwitches(*store, entry->preset.header.switches);
         if (store && store->WriteSettingsTextFile(record.file)) return;
-        ShowFileFailure(dialog, kExportFailedText);
+        ShowFileFailure(dialog, kMessageFavoriteNotWritten);
     }
 }
 
@@ -403,7 +395,7 @@ bool StoreEntries(Dialog& dialog) {
         const DWORD error = GetLastError();
         list.SaveUserEasySets(printer);
         if (IsAdministrator(dialog)) list.SavePrinterEasySetsByName(PrinterNameOf(printer));
-        ShowSystemErrorBox(dialog.Window(), kInputErrorCaption, error);
+        ShowSystemErrorBox(dialog.Window(), kMessageInputErrorCaption, error);
         return false;
     }
     rebuilt.SaveEasySetOrder(printer);

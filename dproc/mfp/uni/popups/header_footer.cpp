@@ -144,6 +144,8 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
         .texts = "Dlg_HeaderFooter",
         .caption = "HFE_Caption",
         .helpTopic = 4600,
+        // The details are those of the chosen setting, and share its help.
+        .otherHelp = {{IDC_HFE_DETAILS, 4610}},
         .rows =
             {
                 Caption(IDC_HFE_GROUP, "HFE_DevSettingGroup").Help(4690),
@@ -194,6 +196,13 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
         .onOpen = TakeSheetHeaderFooters,
         .onUpdate = FillDetails,
         .onAccept = HiddenListsHold,
+        // The start number's button stays usable: its popup shows the number and locks its own controls.
+        .locked =
+            std::vector<int>{IDC_HFE_GROUP, IDC_HFE_SETTING, IDC_HFE_DETAILS, IDC_HFE_PRINT_LABEL, IDC_HFE_HEADER,
+                             IDC_HFE_FOOTER, IDC_HFE_START_NUMBER_LABEL, IDC_HFE_START_NUMBER, IDC_HFE_PAGES_LABEL,
+                             IDC_HFE_PAGES, IDC_HFE_COLOR_LABEL, IDC_HFE_COLOR, IDC_HFE_HEADER_POSITION_LABEL,
+                             IDC_HFE_HEADER_POSITION, IDC_HFE_FOOTER_POSITION_LABEL, IDC_HFE_FOOTER_POSITION,
+                             IDC_HFE_REFRESH, IDC_DEFAULTS},
     };
     return popup;
 }

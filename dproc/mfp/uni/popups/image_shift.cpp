@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/image_shift.h"
 
@@ -19,10 +20,7 @@
 namespace orbelis::ui {
 namespace {
 
-// Of MessageStr; the one for inches follows each.
-constexpr int kShiftRangeMessage = 42;
-constexpr int kIntervalRangeMessage = 44;
-constexpr int kOffsetRangeMessage = 46;
+// The range message in inches follows each one in millimetres.
 
 template <int kStepsPerInch>
 ValueRange InchRange(ValueRange tenthMm) {
@@ -107,7 +105,7 @@ Readout SideTitle(int groupId, std::string_view key, RangeSource range) {
         .Label(id##_LABEL)                                                               \
         .Spinner(id##_SPINNER)                                                           \
         .RangeLabel(id##_UNIT, UnitName)                                                 \
-        .OnOutOfRange(RangeComplaint(kShiftRangeMessage))
+        .OnOutOfRange(RangeComplaint(kMessageShiftRangeMm))
 
 #define DEVICE_AMOUNT(id, spinner, rangeLabel, feature, field, scheme, message)   \
     Length(id, #feature, TWINS(field), ModelRange<&ModelRanges::feature>, scheme) \
@@ -116,12 +114,11 @@ Readout SideTitle(int groupId, std::string_view key, RangeSource range) {
         .OnOutOfRange(RangeComplaint(message))
 
 #define SHIFT(id, feature, field) \
-    DEVICE_AMOUNT(id, id##_SPINNER, id##_LABEL, feature, field, kAmountScheme, kShiftRangeMessage)
-#define INTERVAL(id, feature, field)                                                                    \
-    DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kIntervalScheme, kIntervalRangeMessage) \
-        .Label(id##_LABEL)
+    DEVICE_AMOUNT(id, id##_SPINNER, id##_LABEL, feature, field, kAmountScheme, kMessageShiftRangeMm)
+#define INTERVAL(id, feature, field) \
+    DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kIntervalScheme, kMessageGapRangeMm).Label(id##_LABEL)
 #define OFFSET(id, feature, field) \
-    DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kAmountScheme, kOffsetRangeMessage).Label(id##_LABEL)
+    DEVICE_AMOUNT(id, id##_SPINNER, id##_RANGE, feature, field, kAmountScheme, kMessageOffsetRangeMm).Label(id##_LABEL)
 
 Condition ModelHas(bool FeatureSettings::*feature) {
     return [feature](Dialog& dialog) { return dialog.Capabilities().*feature; };

@@ -22,6 +22,7 @@
 #include "dproc/mfp/uni/popups/overlay_forms.h"
 #include "dproc/mfp/uni/popups/report_rows.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_forms.h"
 
@@ -189,9 +190,8 @@ void RemoveSelected(Dialog& dialog) {
     FormListEntry* entry = SelectedListed(dialog);
     if (!entry) return;
     const std::wstring file = FromAnsi(TextOf(entry->szFname)), form = FromAnsi(TextOf(entry->szFormName));
-    constexpr int kCaption = 5, kQuestion = 6, kTail = 310;
-    if (ShowMessageBoxById(dialog.Window(), kCaption, kQuestion, kTail, MB_ICONQUESTION | MB_YESNO,
-                           {file.c_str(), form.c_str()}) != IDYES) {
+    if (ShowMessageBoxById(dialog.Window(), kMessageConfirmCaption, kMessageDeleteQuestion, kMessageOverlayEntryTail,
+                           MB_ICONQUESTION | MB_YESNO, {file.c_str(), form.c_str()}) != IDYES) {
         return;
     }
     FormListEntry removed = *entry;

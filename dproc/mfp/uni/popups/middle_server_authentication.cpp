@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <map>
 
 #include "base/encoding.h"
 #include "base/guard.h"
@@ -26,36 +27,44 @@
 #include "dproc/mfp/uni/frame/authentication_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/run_time_form.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
-#include "dproc/mfp/uni/frame/template_builder.h"
 #include "dproc/mfp/uni/popups/authentication_work.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "platform/module.h"
 #include "platform/own_manifest.h"
 #include "platform/security.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/user_authentication.h"
 
 namespace orbelis::ui {
 namespace {
 
 constexpr int kPublicUserIcon = 3324;
 constexpr int kPublicUserCheck = 999;
-constexpr int kItemsGroup = 2172;
-constexpr int kVerify = 2177;
 
 constexpr int kFirstLabelId = 5000;
 constexpr int kMaxTextLength = 64;
 constexpr int kMaxNumberLength = 11;
-constexpr int kMissingEntryMessage = 432;
-constexpr int kNoServerMessage = 439, kNoServerNoPublicMessage = 444;
+constexpr int kMaxListLines = 5;
 
 constexpr std::string_view kTexts = "Dlg_InterimAuthenticSetting";
 
-// A date and time has six parts, each with a caption, in this order; the fields are consecutive, the captions too,
-// and behind them two "/", a ":" and the group box.
-enum DatePart { kYear, kMonth, kDay, kHour, kMinute, kTimeZone, kDatePartCount };
-constexpr int kDateSlash1 = 6, kDateSlash2 = 7, kDateColon = 8, kDateGroup = 9, kDateLabels = 10;
+// Which parts of a date and time each date kind shows.
+constexpr DateParts kNoParts = {};
+constexpr DateParts kDateKindParts[] = {
+    kNoParts,
+    {true, true, true, true, true, false},     // 1: date and time
+    {true, true, true, false, false, false},   // 2: date
+    {false, false, false, true, true, false},  // 3: time
+    {true, true, true, true, true, true},      // 4: date, time and time zone
+};
+
+const DateParts& PartsOf(uint8_t dateKind) {
+    return dateKind < std::size(kDateKindParts) ? kDateKindParts[dateKind] : kNoParts;
+}
 
 struct DateLimit {
     int minimum, maximum;
@@ -63,42 +72,15 @@ struct DateLimit {
 };
 constexpr DateLimit kDateLimits[] = {{0, 9999, 4}, {1, 12, 2}, {1, 31, 2}, {0, 23, 2}, {0, 59, 2}};
 
-bool ShowsPart(uint8_t dateKind, int part) {
-    switch (dateKind) {
-        case 1: return part <= kMinute;
-        case 2: return part <= kDay;
-        case 3: return part == kHour || part == kMinute;
-        case 4: return true;
-        default: return false;
-    }
-}
-
-int DateCaptionKeyNumber(int part) {
-    return part + 1;  // of "InterimDATCDateY1" to "InterimDATCDateY6"
-}
-
-// The first control id of each kind of item.
-int FirstFieldId(uint8_t kind) {
-    switch (static_cast<ItemKind>(kind)) {
-        case ItemKind::Text: return 5500;
-        case ItemKind::Number: return 6000;
-        case ItemKind::YesNo: return 6500;
-        case ItemKind::DateTime: return 7000;
-        case ItemKind::List: return 7500;
-        case ItemKind::Text9: return 8500;
-        case ItemKind::Text10: return 9000;
-        default: return 0;
-    }
+std::string DateCaptionKey(int part) {
+    return "InterimDATCDateY" + std::to_string(part + 1);  // "InterimDATCDateY1" to "InterimDATCDateY6"
 }
 
 // What is known of an item once its controls are made.
 struct ItemNode {
     const MiddleServerItem* item;
-    int fieldId = 0;
-    int labelId = 0;
-    int groupId = 0;
-    bool password = false;  // the field is a password box
-    bool locked = false;    // while simple authentication or the mode without password applies
+    FormItem form = {};
+    bool locked = false;  // while simple authentication or the mode without password applies
 };
 
 struct MiddleServerRun {
@@ -114,15 +96,19 @@ struct MiddleServerRun {
     InterimUIFields interimBefore{};
     uint8_t userTypeBefore = 0;
     std::vector<ItemNode> nodes;
-    DialogDescriptor descriptor;
 
     bool Relaxed() const { return simpleAuth || noPassword; }
 };
 
-thread_local MiddleServerRun* currentRun = nullptr;
+// A run of the popup for a page, as its hooks find it.
+struct MiddleServerLoan {
+    MiddleServerRun* run = nullptr;
+};
 
-MiddleServerRun& Run() {
-    return *currentRun;
+// At the start of a job the run is the popup's own work; for a page it is lent to the sheet.
+MiddleServerRun& RunOf(Dialog& dialog) {
+    if (dialog.JobTime()) return *static_cast<MiddleServerRun*>(dialog.JobTime()->work);
+    return *SheetLocal<MiddleServerLoan>(dialog.Context()).run;
 }
 
 bool IsHidden(const MiddleServerItem& item) {
@@ -137,13 +123,18 @@ bool PublicUserRefused(Dialog& dialog) {
     return !IsPublicUserAccessAllowed(dialog.DeviceOptions(), *dialog.Model().pDeviceOptions);
 }
 
+std::wstring NameOf(const MiddleServerItem& item) {
+    const bool marked = item.requirement == kRequired && item.kind != static_cast<uint8_t>(ItemKind::FixedText);
+    return FromUtf8(item.name) + (marked ? L" *" : L"");
+}
+
 std::string_view KeyOf(const InterimUIEntry& entry) {
     return {entry.szKey, strnlen(entry.szKey, sizeof entry.szKey)};
 }
 
-InterimUIEntry* FindInterimEntry(InterimUIFields& record, const MiddleServerItem& item) {
+const InterimUIEntry* FindInterimEntry(const InterimUIFields& record, const MiddleServerItem& item) {
     const size_t count = std::clamp<int>(record.entryCount, 0, std::size(record.entries));
-    for (InterimUIEntry& entry : std::span(record.entries, count)) {
+    for (const InterimUIEntry& entry : std::span(record.entries, count)) {
         if (entry.kind == item.kind && KeyOf(entry) == std::string_view(item.key).substr(0, sizeof entry.szKey))
             return &entry;
     }
@@ -156,8 +147,7 @@ PlainText<char> OpenText(HANDLE printer, ByteView area, int16_t length) {
 }
 
 // The previous text of a text or a fixed text, or the decimal text of a number or a choice.
-PlainText<char> PreviousText(const MiddleServerItem& item) {
-    MiddleServerRun& run = Run();
+PlainText<char> PreviousText(const MiddleServerRun& run, const MiddleServerItem& item) {
     const InterimUIEntry* entry = FindInterimEntry(*run.interim, item);
     if (!entry) return {};
     if (IsTextKind(item.kind) || item.kind == static_cast<uint8_t>(ItemKind::FixedText))
@@ -188,6 +178,11 @@ PlainText<wchar_t> WideOf(std::string_view text) {
     return PlainText(std::wstring_view(buffer.data(), static_cast<size_t>(std::max(size, 0))));
 }
 
+// What the user has typed into a field of the item.
+PlainText<char> Typed(Dialog& dialog, int controlId) {
+    return Utf8Of(ReadSecret(dialog.Control(controlId)).View());
+}
+
 bool IsUserNameItem(const ModelCapabilities& capabilities, const MiddleServerItem& item) {
     if (capabilities.bSimpleAuthentication) return item.role == kInterimRoleUserName;
     return capabilities.bUserAuthentic_NoPassWord && IsTextKind(item.kind) &&
@@ -211,8 +206,8 @@ bool IsAllowedCharacter(uint8_t characterClass, wchar_t character) {
     return character >= 32 && character != 127;
 }
 
-bool CheckTextValue(const MiddleServerItem& item, std::wstring_view text) {
-    if (text.empty()) return item.requirement == kOptional || (item.minLength > 0 && Run().Relaxed());
+bool CheckTextValue(const MiddleServerRun& run, const MiddleServerItem& item, std::wstring_view text) {
+    if (text.empty()) return item.requirement == kOptional || (item.minLength > 0 && run.Relaxed());
     const size_t length = static_cast<size_t>(
         WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr));
     const size_t most = item.maxLength > 0 ? std::min<size_t>(item.maxLength, kMaxTextLength) : kMaxTextLength;
@@ -235,187 +230,75 @@ bool CheckNumberValue(const MiddleServerItem& item, std::wstring_view text) {
     return value && (item.minimum >= item.maximum || (*value >= item.minimum && *value <= item.maximum));
 }
 
-// An empty part of an optional date passes it; a filled part must be a number within its limits.
-std::optional<int> FailingDatePart(Dialog& dialog, const ItemNode& node) {
-    const MiddleServerItem& item = *node.item;
-    bool anyEmpty = false;
-    for (int part = 0; part < kTimeZone; ++part) {
-        if (!ShowsPart(item.dateKind, part)) continue;
-        const std::wstring text = DlgItemText(dialog.Window(), node.fieldId + part);
-        if (text.empty()) {
-            if (item.requirement == kRequired) return part;
-            anyEmpty = true;
-            continue;
-        }
-        const DateLimit& limit = kDateLimits[part];
-        const auto value = ParseNumber(text);
-        if (!std::ranges::all_of(text, iswdigit) || text.size() > limit.maxLength || !value || *value < limit.minimum ||
-            *value > limit.maximum) {
-            return part;
-        }
-    }
-    const HWND zone = dialog.Control(node.fieldId + kTimeZone);
+// The offset of the chosen time zone, or -1 for none.
+int32_t ChosenZone(Dialog& dialog, const ItemNode& node) {
+    const HWND zone = dialog.Control(node.form.fieldId + kTimeZone);
     const LRESULT chosen = ComboBox_GetCurSel(zone);
-    const bool hasZone = chosen >= 0 && static_cast<int>(ComboBox_GetItemData(zone, chosen)) != -1;
-    if (item.requirement == kRequired && ShowsPart(item.dateKind, kTimeZone) && !hasZone && !anyEmpty) return kTimeZone;
-    return std::nullopt;
-}
-
-bool Refuse(Dialog& dialog, const ItemNode& node, int focusId) {
-    const std::wstring tail = L"\n[" + FromUtf8(node.item->name) + L"]";
-    MessageBoxW(dialog.Window(), (GetMessageStr(kMissingEntryMessage) + tail).c_str(), GetMessageStr(1).c_str(),
-                MB_ICONWARNING);
-    SetDlgItemFocus(dialog.Window(), focusId);
-    return false;
-}
-
-bool Refuse(Dialog& dialog, const ItemNode& node) {
-    const std::wstring tail = L"\n[" + FromUtf8(node.item->name) + L"]";
-    MessageBoxW(dialog.Window(), (GetMessageStr(kMissingEntryMessage) + tail).c_str(), GetMessageStr(1).c_str(),
-                MB_ICONWARNING);
-    SetDlgItemFocus(dialog.Window(), node.fieldId);
-    return false;
-}
-
-// The items are checked in their order; the first that fails keeps the popup open.
-bool CheckItemValues(Dialog& dialog) {
-    for (const ItemNode& node : Run().nodes) {
-        const MiddleServerItem& item = *node.item;
-        if (!IsChecked(item) || node.fieldId == 0) continue;
-        const HWND field = dialog.Control(node.fieldId);
-        bool passes = true;
-        if (IsTextKind(item.kind)) {
-            passes = CheckTextValue(item, ReadSecret(field).View());
-        } else if (item.kind == static_cast<uint8_t>(ItemKind::Number)) {
-            passes = CheckNumberValue(item, ReadSecret(field).View());
-        } else if (item.kind == static_cast<uint8_t>(ItemKind::DateTime)) {
-            if (const auto part = FailingDatePart(dialog, node)) return Refuse(dialog, node, node.fieldId + *part);
-        } else if (item.kind == static_cast<uint8_t>(ItemKind::List)) {
-            passes = item.requirement != kRequired ||
-                     ComboBox_GetItemData(field, ComboBox_GetCurSel(field)) > 0;  // the empty choice has 0
-        }
-        if (!passes) return Refuse(dialog, node);
-    }
-    return true;
-}
-
-void StoreItemValue(Dialog& dialog, const ItemNode& node, InterimUIEntry& entry) {
-    const MiddleServerItem& item = *node.item;
-    const HANDLE printer = Run().printer;
-    const HWND field = dialog.Control(node.fieldId);
-    std::memcpy(entry.szKey, item.key.data(), std::min(item.key.size(), sizeof entry.szKey));
-    entry.kind = item.kind;
-    entry.role = item.role;
-    switch (static_cast<ItemKind>(item.kind)) {
-        case ItemKind::Text:
-        case ItemKind::Text9:
-        case ItemKind::Text10:
-            entry.length = Seal(printer, entry.value, Utf8Of(ReadSecret(field).View()).View());
-            break;
-        case ItemKind::FixedText: entry.length = Seal(printer, entry.value, item.text); break;
-        case ItemKind::Number:
-        case ItemKind::YesNo: {
-            InterimNumberValue number{};
-            const PlainText<char> text = item.kind == static_cast<uint8_t>(ItemKind::YesNo)
-                                             ? PlainText<char>(IsDlgChecked(dialog.Window(), node.fieldId) ? "1" : "0")
-                                             : Utf8Of(ReadSecret(field).View());
-            number.length = Seal(printer, number.text, text.View());
-            std::memcpy(entry.value, &number, sizeof number);
-            break;
-        }
-        case ItemKind::DateTime: {
-            InterimDateTimeValue date{.dateKind = item.dateKind};
-            const auto text = [&](int part) {
-                return ShowsPart(item.dateKind, part) ? Utf8Of(ReadSecret(dialog.Control(node.fieldId + part)).View())
-                                                      : PlainText<char>();
-            };
-            date.yearLength = Seal(printer, date.year, text(kYear).View());
-            for (int part = kMonth; part <= kMinute; ++part)
-                date.parts[part - 1].length = Seal(printer, date.parts[part - 1].text, text(part).View());
-            const HWND zone = dialog.Control(node.fieldId + kTimeZone);
-            const LRESULT chosen = ComboBox_GetCurSel(zone);
-            const auto value = chosen >= 0 ? static_cast<int32_t>(ComboBox_GetItemData(zone, chosen)) : -1;
-            if (ShowsPart(item.dateKind, kTimeZone) && value != -1) {
-                const auto hours = static_cast<int16_t>(HIWORD(value)), minutes = static_cast<int16_t>(LOWORD(value));
-                // A zone half an hour behind is written as hours of "-0".
-                const std::string hoursText = hours == 0 && minutes < 0 ? "-0" : std::to_string(hours);
-                date.parts[4].length = Seal(printer, date.parts[4].text, hoursText);
-                date.parts[5].length = Seal(printer, date.parts[5].text, std::to_string(std::abs(minutes)));
-            }
-            std::memcpy(entry.value, &date, sizeof date);
-            break;
-        }
-        case ItemKind::List: {
-            InterimSelectionValue selection{};
-            if (const InterimUIEntry* before = FindInterimEntry(Run().interimBefore, item)) {
-                InterimSelectionValue previous;
-                std::memcpy(&previous, before->value, sizeof previous);
-                selection.found = previous.found;
-            }
-            const LRESULT chosen = ComboBox_GetItemData(field, ComboBox_GetCurSel(field));
-            char key[33] = {};
-            if (chosen > 0 && static_cast<size_t>(chosen) <= item.entries.size()) {
-                const ListEntry& picked = item.entries[chosen - 1];
-                std::memcpy(key, picked.key.data(), std::min<size_t>(picked.key.size(), 32));
-                key[32] = static_cast<char>(item.listByte);
-            }
-            // Enciphered as a text, up to its terminator, and cut to what its place holds.
-            selection.length = Seal(printer, selection.key, std::string_view(key, strnlen(key, sizeof key)));
-            std::memcpy(entry.value, &selection, sizeof selection);
-            break;
-        }
-        default: break;
-    }
-}
-
-void StoreItemValues(Dialog& dialog) {
-    MiddleServerRun& run = Run();
-    InterimUIFields& record = *run.interim;
-    record = {};
-    record.renewalCount = run.renewalCounter;
-    std::memcpy(record.szServerName, run.settings.serverName.data(),
-                std::min<size_t>(run.settings.serverName.size(), 31));
-    std::memcpy(record.szTail, run.settings.tail.data(), std::min<size_t>(run.settings.tail.size(), 32));
-    const size_t count = std::min(run.nodes.size(), std::size(record.entries));
-    record.entryCount = static_cast<int16_t>(count);
-    for (size_t i = 0; i < count; ++i) StoreItemValue(dialog, run.nodes[i], record.entries[i]);
+    return chosen >= 0 ? static_cast<int32_t>(ComboBox_GetItemData(zone, chosen)) : -1;
 }
 
 // The user name, where the logon name stands in for it.
 std::optional<std::wstring> LogonNameFor(Dialog& dialog, const MiddleServerItem& item, std::wstring_view previous) {
     const ModelCapabilities& capabilities = dialog.Capabilities();
+    const MiddleServerRun& run = RunOf(dialog);
     if (!capabilities.bUseDefaultLoginUserName || !IsUserNameItem(capabilities, item)) return std::nullopt;
-    const bool wanted = previous.empty() || capabilities.bUseDefaultLoginDisregardValue || Run().Relaxed();
+    const bool wanted = previous.empty() || capabilities.bUseDefaultLoginDisregardValue || run.Relaxed();
     if (!wanted) return std::nullopt;
     std::wstring name = LogonUserName();
-    if (!CheckTextValue(item, name)) return std::nullopt;
+    if (!CheckTextValue(run, item, name)) return std::nullopt;
     return name;
 }
 
-void ShowTextItem(Dialog& dialog, ItemNode& node) {
+// A password box shows its previous text from wiped memory, and empty where the job asks for it anew.
+void ShowPassword(Dialog& dialog, const ItemNode& node) {
     const MiddleServerItem& item = *node.item;
-    SendDlgItemMessageW(dialog.Window(), node.fieldId, EM_LIMITTEXT, kMaxTextLength, 0);
-    if (node.password) return;  // its row shows it
-    const PlainText<char> previous = PreviousText(item);
-    const std::wstring previousText = FromUtf8(previous.View());
-    if (const auto logon = LogonNameFor(dialog, item, previousText)) {
-        SetDlgText(dialog.Window(), node.fieldId, *logon);
-        node.locked = Run().Relaxed();
-        return;
-    }
-    SetDlgText(dialog.Window(), node.fieldId, previousText);
+    const MiddleServerRun& run = RunOf(dialog);
+    const bool emptyAtJob = !run.page && (item.display == 1 || item.display == 3) &&
+                            (item.requirement == kOptional || item.requirement == kRequired);
+    const bool empty = (IsPasswordItem(dialog.Capabilities(), item) && run.Relaxed()) || emptyAtJob;
+    SetWindowTextW(dialog.Control(node.form.fieldId), empty ? L"" : WideOf(PreviousText(run, item).View()).c_str());
 }
 
-void ShowListItem(Dialog& dialog, const ItemNode& node) {
+void ShowText(Dialog& dialog, ItemNode& node) {
     const MiddleServerItem& item = *node.item;
-    const HWND list = dialog.Control(node.fieldId);
+    const int field = node.form.fieldId;
+    SendDlgItemMessageW(dialog.Window(), field, EM_LIMITTEXT, kMaxTextLength, 0);
+    if (node.form.shape == FormShape::Password) return ShowPassword(dialog, node);
+    const std::wstring previous = FromUtf8(PreviousText(RunOf(dialog), item).View());
+    if (const auto logon = LogonNameFor(dialog, item, previous)) {
+        SetDlgText(dialog.Window(), field, *logon);
+        node.locked = RunOf(dialog).Relaxed();
+        return;
+    }
+    SetDlgText(dialog.Window(), field, previous);
+}
+
+void ShowNumber(Dialog& dialog, ItemNode& node) {
+    SendDlgItemMessageW(dialog.Window(), node.form.fieldId, EM_LIMITTEXT, kMaxNumberLength, 0);
+    SetDlgText(dialog.Window(), node.form.fieldId, FromUtf8(PreviousText(RunOf(dialog), *node.item).View()));
+}
+
+void ShowChoice(Dialog& dialog, ItemNode& node) {
+    const bool second = PreviousText(RunOf(dialog), *node.item).View() == "0";
+    const int first = node.form.fieldId;
+    CheckRadioButton(dialog.Window(), first, first + 1, first + (second ? 1 : 0));
+}
+
+void ShowFixedText(Dialog& dialog, ItemNode& node) {
+    SetDlgText(dialog.Window(), node.form.fieldId, FromUtf8(PreviousText(RunOf(dialog), *node.item).View()));
+}
+
+void ShowList(Dialog& dialog, ItemNode& node) {
+    const MiddleServerItem& item = *node.item;
+    const MiddleServerRun& run = RunOf(dialog);
+    const HWND list = dialog.Control(node.form.fieldId);
     ComboBox_ResetContent(list);
-    const InterimUIEntry* previous = FindInterimEntry(*Run().interim, item);
+    const InterimUIEntry* previous = FindInterimEntry(*run.interim, item);
     std::string previousKey;
     if (previous) {
         InterimSelectionValue selection;
         std::memcpy(&selection, previous->value, sizeof selection);
-        const PlainText<char> key = OpenText(Run().printer, selection.key, selection.length);
+        const PlainText<char> key = OpenText(run.printer, selection.key, selection.length);
         previousKey = std::string(key.View().substr(0, 32).data(), strnlen(key.View().data(), 32));
     }
     const auto match = std::ranges::find(item.entries, previousKey, &ListEntry::key);
@@ -427,31 +310,35 @@ void ShowListItem(Dialog& dialog, const ItemNode& node) {
         ComboBox_SetItemData(list, index, i + 1);
         if (item.entries.begin() + i == match) ComboBox_SetCurSel(list, index);
     }
+    const int lines = std::clamp<int>(static_cast<int>(item.entries.size()) + 1, 1, kMaxListLines);
+    SendMessageW(list, CB_SETMINVISIBLE, lines, 0);
 }
 
-void ShowDateItem(Dialog& dialog, const ItemNode& node) {
+void ShowDate(Dialog& dialog, ItemNode& node) {
     const MiddleServerItem& item = *node.item;
-    const HANDLE printer = Run().printer;
+    const MiddleServerRun& run = RunOf(dialog);
+    const HWND window = dialog.Window();
+    const int first = node.form.fieldId;
     InterimDateTimeValue date{};
-    if (const InterimUIEntry* previous = FindInterimEntry(*Run().interim, item))
+    if (const InterimUIEntry* previous = FindInterimEntry(*run.interim, item))
         std::memcpy(&date, previous->value, sizeof date);
-    SetDlgText(dialog.Window(), node.fieldId + kYear, FromUtf8(OpenText(printer, date.year, date.yearLength).View()));
+    SetDlgText(window, first + kYear, FromUtf8(OpenText(run.printer, date.year, date.yearLength).View()));
     for (int part = kMonth; part <= kMinute; ++part) {
         const InterimNumberValue& value = date.parts[part - 1];
-        SetDlgText(dialog.Window(), node.fieldId + part, FromUtf8(OpenText(printer, value.text, value.length).View()));
-        SendDlgItemMessageW(dialog.Window(), node.fieldId + part, EM_LIMITTEXT, kDateLimits[part].maxLength, 0);
+        SetDlgText(window, first + part, FromUtf8(OpenText(run.printer, value.text, value.length).View()));
     }
-    SendDlgItemMessageW(dialog.Window(), node.fieldId + kYear, EM_LIMITTEXT, kDateLimits[kYear].maxLength, 0);
+    for (int part = kYear; part <= kMinute; ++part)
+        SendDlgItemMessageW(window, first + part, EM_LIMITTEXT, kDateLimits[part].maxLength, 0);
 
-    const std::string hoursText(OpenText(printer, date.parts[4].text, date.parts[4].length).View());
-    const std::string minutesText(OpenText(printer, date.parts[5].text, date.parts[5].length).View());
+    const std::string hoursText(OpenText(run.printer, date.parts[4].text, date.parts[4].length).View());
+    const std::string minutesText(OpenText(run.printer, date.parts[5].text, date.parts[5].length).View());
     int hours = 0, minutes = 0;
     std::from_chars(hoursText.data(), hoursText.data() + hoursText.size(), hours);
     std::from_chars(minutesText.data(), minutesText.data() + minutesText.size(), minutes);
     if (hours == 0 && hoursText.starts_with('-')) minutes = -minutes;
     const int32_t wanted = hoursText.empty() ? -1 : MAKELONG(minutes, hours);
 
-    const HWND zone = dialog.Control(node.fieldId + kTimeZone);
+    const HWND zone = dialog.Control(first + kTimeZone);
     ComboBox_ResetContent(zone);
     for (const OptionRecord& option : dialog.Model().options["InterimTimeZoneOptions"]) {
         const bool none = option.szKeyword == "InterimDATCTZNone";
@@ -460,6 +347,239 @@ void ShowDateItem(Dialog& dialog, const ItemNode& node) {
         ComboBox_SetItemData(zone, index, option.nValue);
         if (option.nValue == wanted) ComboBox_SetCurSel(zone, index);
     }
+    constexpr int kZoneDropHeight = 240, kZoneLineHeight = 20;
+    SendMessageW(zone, CB_SETMINVISIBLE, kZoneDropHeight / kZoneLineHeight, 0);
+    for (int part = 0; part < kDatePartCount; ++part) {
+        if (const std::wstring& caption = dialog.Text(DateCaptionKey(part)); !caption.empty())
+            SetDlgText(window, node.form.labelId + part, caption);
+    }
+}
+
+// The checks answer the control of a bad entry.
+using Failure = std::optional<int>;
+
+Failure CheckText(Dialog& dialog, const ItemNode& node) {
+    const bool passes = CheckTextValue(RunOf(dialog), *node.item, ReadSecret(dialog.Control(node.form.fieldId)).View());
+    return passes ? Failure() : node.form.fieldId;
+}
+
+Failure CheckNumber(Dialog& dialog, const ItemNode& node) {
+    const bool passes = CheckNumberValue(*node.item, ReadSecret(dialog.Control(node.form.fieldId)).View());
+    return passes ? Failure() : node.form.fieldId;
+}
+
+// An empty part of an optional date passes it; a filled part must be a number within its limits.
+Failure CheckDate(Dialog& dialog, const ItemNode& node) {
+    const MiddleServerItem& item = *node.item;
+    const DateParts& parts = PartsOf(item.dateKind);
+    bool anyEmpty = false;
+    for (int part = 0; part < kTimeZone; ++part) {
+        if (!parts[part]) continue;
+        const int field = node.form.fieldId + part;
+        const std::wstring text = DlgItemText(dialog.Window(), field);
+        if (text.empty()) {
+            if (item.requirement == kRequired) return field;
+            anyEmpty = true;
+            continue;
+        }
+        const DateLimit& limit = kDateLimits[part];
+        const auto value = ParseNumber(text);
+        if (!std::ranges::all_of(text, iswdigit) || text.size() > limit.maxLength || !value || *value < limit.minimum ||
+            *value > limit.maximum) {
+            return field;
+        }
+    }
+    const bool hasZone = ChosenZone(dialog, node) != -1;
+    if (item.requirement == kRequired && parts[kTimeZone] && !hasZone && !anyEmpty)
+        return node.form.fieldId + kTimeZone;
+    return std::nullopt;
+}
+
+Failure CheckList(Dialog& dialog, const ItemNode& node) {
+    const HWND list = dialog.Control(node.form.fieldId);
+    // The empty choice has 0.
+    const bool passes = node.item->requirement != kRequired || ComboBox_GetItemData(list, ComboBox_GetCurSel(list)) > 0;
+    return passes ? Failure() : node.form.fieldId;
+}
+
+// Each store fills the value of the item's entry, whose head is already written.
+struct StoreTarget {
+    Dialog& dialog;
+    const MiddleServerRun& run;
+    const ItemNode& node;
+    InterimUIEntry& entry;
+};
+
+void StoreText(const StoreTarget& to) {
+    to.entry.length = Seal(to.run.printer, to.entry.value, Typed(to.dialog, to.node.form.fieldId).View());
+}
+
+void StoreFixedText(const StoreTarget& to) {
+    to.entry.length = Seal(to.run.printer, to.entry.value, to.node.item->text);
+}
+
+void StoreNumberText(const StoreTarget& to, std::string_view text) {
+    InterimNumberValue number{};
+    number.length = Seal(to.run.printer, number.text, text);
+    std::memcpy(to.entry.value, &number, sizeof number);
+}
+
+void StoreNumber(const StoreTarget& to) {
+    StoreNumberText(to, Typed(to.dialog, to.node.form.fieldId).View());
+}
+
+void StoreChoice(const StoreTarget& to) {
+    StoreNumberText(to, IsDlgChecked(to.dialog.Window(), to.node.form.fieldId) ? "1" : "0");
+}
+
+void StoreDate(const StoreTarget& to) {
+    const MiddleServerItem& item = *to.node.item;
+    const DateParts& parts = PartsOf(item.dateKind);
+    const HANDLE printer = to.run.printer;
+    InterimDateTimeValue date{.dateKind = item.dateKind};
+    const auto text = [&](int part) {
+        return parts[part] ? Typed(to.dialog, to.node.form.fieldId + part) : PlainText<char>();
+    };
+    date.yearLength = Seal(printer, date.year, text(kYear).View());
+    for (int part = kMonth; part <= kMinute; ++part)
+        date.parts[part - 1].length = Seal(printer, date.parts[part - 1].text, text(part).View());
+    if (const int32_t value = ChosenZone(to.dialog, to.node); parts[kTimeZone] && value != -1) {
+        const auto hours = static_cast<int16_t>(HIWORD(value)), minutes = static_cast<int16_t>(LOWORD(value));
+        // A zone half an hour behind is written as hours of "-0".
+        const std::string hoursText = hours == 0 && minutes < 0 ? "-0" : std::to_string(hours);
+        date.parts[4].length = Seal(printer, date.parts[4].text, hoursText);
+        date.parts[5].length = Seal(printer, date.parts[5].text, std::to_string(std::abs(minutes)));
+    }
+    std::memcpy(to.entry.value, &date, sizeof date);
+}
+
+void StoreList(const StoreTarget& to) {
+    const MiddleServerItem& item = *to.node.item;
+    InterimSelectionValue selection{};
+    if (const InterimUIEntry* before = FindInterimEntry(to.run.interimBefore, item)) {
+        InterimSelectionValue previous;
+        std::memcpy(&previous, before->value, sizeof previous);
+        selection.found = previous.found;
+    }
+    const HWND list = to.dialog.Control(to.node.form.fieldId);
+    const LRESULT chosen = ComboBox_GetItemData(list, ComboBox_GetCurSel(list));
+    char key[33] = {};
+    if (chosen > 0 && static_cast<size_t>(chosen) <= item.entries.size()) {
+        const ListEntry& picked = item.entries[chosen - 1];
+        std::memcpy(key, picked.key.data(), std::min<size_t>(picked.key.size(), 32));
+        key[32] = static_cast<char>(item.listByte);
+    }
+    // Enciphered as a text, up to its terminator, and cut to what its place holds.
+    selection.length = Seal(to.run.printer, selection.key, std::string_view(key, strnlen(key, sizeof key)));
+    std::memcpy(to.entry.value, &selection, sizeof selection);
+}
+
+// The controls of each kind, in the form.
+void MakeEdit(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    form.AddEdit(node.form, name);
+}
+
+void MakeList(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    const int lines = std::clamp<int>(static_cast<int>(node.item->entries.size()) + 1, 1, kMaxListLines);
+    form.AddList(node.form, name, lines);
+}
+
+void MakeChoice(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    form.AddChoicePair(node.form, name, {FromUtf8(node.item->choices[0]), FromUtf8(node.item->choices[1])});
+}
+
+void MakeDate(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    // Until the dialog's texts replace them.
+    constexpr std::wstring_view kCaptions[] = {L"Year", L"Month", L"Day", L"Hour", L"Minute", L"Timezone"};
+    form.AddDateTime(node.form, name, kCaptions);
+}
+
+void MakeFixedText(RunTimeForm& form, const ItemNode& node, std::wstring_view name) {
+    form.AddFixedText(node.form, name);
+}
+
+// Texts and numbers are typed plainly or as a password; any other input shows nothing.
+FormShape TypedShape(const MiddleServerItem& item) {
+    if (item.inputKind == kPasswordInput) return FormShape::Password;
+    return item.inputKind == kPlainInput ? FormShape::Edit : FormShape::None;
+}
+
+// What each kind of item is made of and how its value is shown, checked and stored. The ids of its fields count on
+// from those of the items of its kind before it; its labels from those of all items before it.
+struct KindRow {
+    ItemKind kind;
+    int firstFieldId;
+    int fieldIds;
+    int labelIds;
+    FormShape (*shape)(const MiddleServerItem&);
+    void (*make)(RunTimeForm&, const ItemNode&, std::wstring_view name);
+    void (*show)(Dialog&, ItemNode&);
+    Failure (*check)(Dialog&, const ItemNode&);  // null: nothing to check
+    void (*store)(const StoreTarget&);
+};
+
+template <FormShape Shape>
+FormShape Always(const MiddleServerItem&) {
+    return Shape;
+}
+
+constexpr KindRow kKinds[] = {
+    {ItemKind::Text, 5500, 1, 1, TypedShape, MakeEdit, ShowText, CheckText, StoreText},
+    {ItemKind::Number, 6000, 1, 1, TypedShape, MakeEdit, ShowNumber, CheckNumber, StoreNumber},
+    {ItemKind::YesNo, 6500, 2, 1, Always<FormShape::ChoicePair>, MakeChoice, ShowChoice, nullptr, StoreChoice},
+    {ItemKind::DateTime, 7000, kDatePartCount, kDateLabels, Always<FormShape::DateTime>, MakeDate, ShowDate, CheckDate,
+     StoreDate},
+    {ItemKind::FixedText, 0, 0, 2, Always<FormShape::FixedText>, MakeFixedText, ShowFixedText, nullptr, StoreFixedText},
+    {ItemKind::List, 7500, 1, 1, Always<FormShape::List>, MakeList, ShowList, CheckList, StoreList},
+    {ItemKind::Text9, 8500, 1, 1, Always<FormShape::Edit>, MakeEdit, ShowText, CheckText, StoreText},
+    {ItemKind::Text10, 9000, 1, 1, Always<FormShape::Edit>, MakeEdit, ShowText, CheckText, StoreText},
+};
+
+// Null for the kinds that are never shown.
+const KindRow* KindOf(const MiddleServerItem& item) {
+    const auto row = std::ranges::find(kKinds, static_cast<ItemKind>(item.kind), &KindRow::kind);
+    return row == std::end(kKinds) ? nullptr : row;
+}
+
+bool Refuse(Dialog& dialog, const ItemNode& node, int focusId) {
+    const std::wstring tail = L"\n[" + FromUtf8(node.item->name) + L"]";
+    MessageBoxW(dialog.Window(), (GetMessageStr(kMessageServerEntryMissing) + tail).c_str(),
+                GetMessageStr(kMessageInputErrorCaption).c_str(), MB_ICONWARNING);
+    SetDlgItemFocus(dialog.Window(), focusId);
+    return false;
+}
+
+// The items are checked in their order; the first that fails keeps the popup open.
+bool CheckItemValues(Dialog& dialog) {
+    for (const ItemNode& node : RunOf(dialog).nodes) {
+        const KindRow* kind = KindOf(*node.item);
+        if (!IsChecked(*node.item) || node.form.shape == FormShape::None || !kind->check) continue;
+        if (const Failure failure = kind->check(dialog, node)) return Refuse(dialog, node, *failure);
+    }
+    return true;
+}
+
+void StoreItemValues(Dialog& dialog) {
+    MiddleServerRun& run = RunOf(dialog);
+    InterimUIFields& record = *run.interim;
+    record = {};
+    record.renewalCount = run.renewalCounter;
+    std::memcpy(record.szServerName, run.settings.serverName.data(),
+                std::min<size_t>(run.settings.serverName.size(), 31));
+    std::memcpy(record.szTail, run.settings.tail.data(), std::min<size_t>(run.settings.tail.size(), 32));
+    const size_t count = std::min(run.nodes.size(), std::size(record.entries));
+    record.entryCount = static_cast<int16_t>(count);
+    for (size_t i = 0; i < count; ++i) {
+        const ItemNode& node = run.nodes[i];
+        const MiddleServerItem& item = *node.item;
+        InterimUIEntry& entry = record.entries[i];
+        std::memcpy(entry.szKey, item.key.data(), std::min(item.key.size(), sizeof entry.szKey));
+        entry.kind = item.kind;
+        entry.role = item.role;
+        // An item without controls keeps only its head.
+        if (const KindRow* kind = KindOf(item); kind && node.form.shape != FormShape::None)
+            kind->store({dialog, run, node, entry});
+    }
 }
 
 void ShowItemValues(Dialog& dialog) {
@@ -467,59 +587,18 @@ void ShowItemValues(Dialog& dialog) {
                    dialog.Settings().nMiddleServerUserType == kUserPublic && !PublicUserRefused(dialog)
                        ? BST_CHECKED
                        : BST_UNCHECKED);
-    for (ItemNode& node : Run().nodes) {
-        const MiddleServerItem& item = *node.item;
-        switch (static_cast<ItemKind>(item.kind)) {
-            case ItemKind::Text:
-            case ItemKind::Text9:
-            case ItemKind::Text10: ShowTextItem(dialog, node); break;
-            case ItemKind::Number:
-                SendDlgItemMessageW(dialog.Window(), node.fieldId, EM_LIMITTEXT, kMaxNumberLength, 0);
-                SetDlgText(dialog.Window(), node.fieldId, FromUtf8(PreviousText(item).View()));
-                break;
-            case ItemKind::YesNo: {
-                const bool second = PreviousText(item).View() == "0";
-                CheckRadioButton(dialog.Window(), node.fieldId, node.fieldId + 1, node.fieldId + (second ? 1 : 0));
-                break;
-            }
-            case ItemKind::FixedText:
-                SetDlgText(dialog.Window(), node.labelId + 1, FromUtf8(PreviousText(item).View()));
-                break;
-            case ItemKind::List: ShowListItem(dialog, node); break;
-            case ItemKind::DateTime: ShowDateItem(dialog, node); break;
-            default: break;
-        }
-    }
-}
-
-// The controls of a node, by its kind.
-std::vector<int> ControlsOf(const ItemNode& node) {
-    switch (static_cast<ItemKind>(node.item->kind)) {
-        case ItemKind::YesNo: return {node.groupId, node.fieldId, node.fieldId + 1};
-        case ItemKind::FixedText: return {node.labelId + 1};
-        case ItemKind::DateTime: {
-            const uint8_t kind = node.item->dateKind;
-            std::vector<int> ids{node.labelId + kDateGroup};
-            for (int part = 0; part < kDatePartCount; ++part) {
-                if (!ShowsPart(kind, part)) continue;
-                ids.push_back(node.labelId + part);
-                ids.push_back(node.fieldId + part);
-            }
-            if (ShowsPart(kind, kMonth)) ids.push_back(node.labelId + kDateSlash1);
-            if (ShowsPart(kind, kDay)) ids.push_back(node.labelId + kDateSlash2);
-            if (ShowsPart(kind, kMinute)) ids.push_back(node.labelId + kDateColon);
-            return ids;
-        }
-        default: return node.fieldId ? std::vector{node.labelId, node.fieldId} : std::vector<int>{};
+    for (ItemNode& node : RunOf(dialog).nodes) {
+        if (node.form.shape != FormShape::None) KindOf(*node.item)->show(dialog, node);
     }
 }
 
 void ShowItemControls(Dialog& dialog) {
+    const MiddleServerRun& run = RunOf(dialog);
     const bool publicUser = IsDlgChecked(dialog.Window(), kPublicUserCheck);
-    for (const ItemNode& node : Run().nodes) {
+    for (const ItemNode& node : run.nodes) {
         const bool shown = !IsHidden(*node.item);
-        const bool enabled = node.item->requirement != kReadOnly && !publicUser && !(node.locked && Run().Relaxed());
-        for (const int id : ControlsOf(node)) SetControlState(dialog.Control(id), shown, shown && enabled);
+        const bool enabled = node.item->requirement != kReadOnly && !publicUser && !(node.locked && run.Relaxed());
+        for (const int id : FormControls(node.form)) SetControlState(dialog.Control(id), shown, shown && enabled);
     }
 }
 
@@ -537,22 +616,23 @@ uint8_t DeviceAuthenticationMode(Dialog& dialog) {
 }
 
 void UpdateButtons(Dialog& dialog) {
+    const MiddleServerRun& run = RunOf(dialog);
     const bool refused = IsDeviceOptionValue(dialog.DeviceOptions(), *dialog.Model().pDeviceOptions, "DevPublicUser",
                                              "DevPublicUserAccess_NG");
-    EnableDlgItemIfVisible(dialog.Window(), kPublicUserCheck, !(Run().publicOnly && Run().nodes.empty()) && !refused);
-    ShowDlgItem(dialog.Window(), kVerify, dialog.Capabilities().bAuthenticationVerify);
+    EnableDlgItemIfVisible(dialog.Window(), kPublicUserCheck, !(run.publicOnly && run.nodes.empty()) && !refused);
+    ShowDlgItem(dialog.Window(), IDC_AUTH_VERIFY, dialog.Capabilities().bAuthenticationVerify);
     // Only a device that has already been asked can be asked to verify.
-    const OAPICom* com = Run().com;
+    const OAPICom* com = run.com;
     const bool asked = com && com->configurationCached && com->capabilityCached;
     const bool authenticates =
         DeviceAuthenticationMode(dialog) > 1 ||
         IsAccountTrackOn(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions);
-    EnableDlgItemIfVisible(dialog.Window(), kVerify, asked && authenticates && !Run().noPassword);
+    EnableDlgItemIfVisible(dialog.Window(), IDC_AUTH_VERIFY, asked && authenticates && !run.noPassword);
 }
 
 // Logs in with what is entered now, and tells how it went. The stored entries stay as they were.
 void Verify(Dialog& dialog) {
-    MiddleServerRun& run = Run();
+    MiddleServerRun& run = RunOf(dialog);
     const bool publicUser = IsDlgChecked(dialog.Window(), kPublicUserCheck);
     if (!publicUser && !CheckItemValues(dialog)) return;
     const std::optional<InterimUIRecord> kept = kInterimUITmp.Read(run.printer);
@@ -584,278 +664,69 @@ void Verify(Dialog& dialog) {
                 MB_OK | MB_ICONINFORMATION);
 }
 
+// Gives each item its ids and its controls, and lays the popup out around them. Dialog units.
 std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run) {
     constexpr DWORD kStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME;
     constexpr DWORD kShown = WS_VISIBLE | WS_GROUP | WS_TABSTOP;
-    auto builder =
-        std::make_unique<TemplateBuilder>(kStyle, TemplatePlace{22, 17, 180, 23}, L"???", 9, L"MS Shell Dlg");
-    builder->AddItem(L"Button", {}, kPublicUserIcon, {5, 13, 14, 14}, BS_OWNERDRAW | WS_TABSTOP | WS_DISABLED);
-    builder->AddCheckBox({}, kPublicUserCheck, {29, 13, 168, 10}, kShown);
-    builder->AddGroupBox({}, kItemsGroup, {5, 17, 500, 17}, WS_VISIBLE);
+    constexpr TemplatePlace kWindow = {22, 17, 0, 0};  // centred on the desktop when it opens, and sized below
+    constexpr WORD kFontPoints = 9;
+    constexpr int kMargin = 7, kGap = 6, kIcon = 11, kIconGap = 4;
+    constexpr int kHeadTop = 8, kCheckX = kMargin + kIcon + kIconGap, kCheckWidth = 240, kCheckHeight = 10;
+    constexpr int kCheckTop = kHeadTop + 1;  // level with the middle of the icon
+    constexpr int kButtonWidth = 50, kButtonHeight = 14, kButtonGap = 4, kVerifyWidth = 70, kHintHeight = 24;
+    constexpr int kFrameTop = kHeadTop + kIcon + kGap, kItemsInset = 8, kItemsTop = kFrameTop + kItemsInset;
+    constexpr int kItemsHeight = 250;  // of a column, before the next one starts
+    auto builder = std::make_unique<TemplateBuilder>(kStyle, kWindow, L"???", kFontPoints, L"MS Shell Dlg");
+    // The pictures are painted as those of every other dialog: owner-drawn statics.
+    builder->AddItem(L"Static", {}, kPublicUserIcon, {kMargin, kHeadTop, kIcon, kIcon}, SS_OWNERDRAW | WS_VISIBLE);
+    builder->AddCheckBox({}, kPublicUserCheck, {kCheckX, kCheckTop, kCheckWidth, kCheckHeight}, kShown);
 
-    int labelId = kFirstLabelId;
-    std::array<int, 11> fieldIds{};
-    int labelY = 28;
+    RunTimeForm form(*builder, {kMargin + kItemsInset, kItemsTop}, kItemsTop + kItemsHeight);
+    int nextLabel = kFirstLabelId;
+    std::map<ItemKind, int> nextField;
     for (ItemNode& node : run.nodes) {
         const MiddleServerItem& item = *node.item;
-        const std::wstring name = FromUtf8(item.name) + (item.requirement == kRequired ? L" *" : L"");
-        const int length = static_cast<int>(name.size());
-        const auto nextField = [&] {
-            int& next = fieldIds[item.kind];
-            if (next == 0) next = FirstFieldId(item.kind);
-            const auto kind = static_cast<ItemKind>(item.kind);
-            return std::exchange(next, next + (kind == ItemKind::YesNo ? 2 : kind == ItemKind::DateTime ? 6 : 1));
-        };
-        const auto addLabelled = [&](bool password) {
-            node.fieldId = nextField();
-            node.labelId = labelId++;
-            node.password = password;
-            password ? builder->AddPasswordBox(node.fieldId, {5, 38, 118, 10}, WS_VISIBLE | WS_TABSTOP)
-                     : builder->AddEditBox(node.fieldId, {5, 38, 118, 10}, WS_VISIBLE | WS_TABSTOP);
-            builder->AddStaticText(name, node.labelId, {5, 28, 5 * length, 8}, WS_VISIBLE);
-        };
-        switch (static_cast<ItemKind>(item.kind)) {
-            case ItemKind::Text:
-            case ItemKind::Number:
-                if (item.inputKind == kPlainInput || item.inputKind == kPasswordInput)
-                    addLabelled(item.inputKind == kPasswordInput);
-                break;
-            case ItemKind::Text9:
-            case ItemKind::Text10: addLabelled(false); break;
-            case ItemKind::YesNo: {
-                node.groupId = labelId++;
-                node.fieldId = nextField();
-                builder->AddGroupBox(name, node.groupId, {5, labelY, 14 * length + 5, 38}, WS_VISIBLE);
-                const std::wstring first = FromUtf8(item.choices[0]), second = FromUtf8(item.choices[1]);
-                builder->AddRadioButton(first, node.fieldId, {9, 43, 14 * static_cast<int>(first.size()), 10},
-                                        WS_VISIBLE | WS_GROUP);
-                builder->AddRadioButton(second, node.fieldId + 1, {9, 53, 14 * static_cast<int>(second.size()), 10},
-                                        WS_VISIBLE);
-                break;
-            }
-            case ItemKind::FixedText:
-                node.labelId = labelId;
-                labelId += 2;
-                builder->AddStaticText(name, node.labelId, {5, 28, 5 * length, 8}, WS_VISIBLE);
-                builder->AddStaticText({}, node.labelId + 1, {5, 28, 5 * length, 8}, WS_VISIBLE);
-                break;
-            case ItemKind::List: {
-                node.fieldId = nextField();
-                node.labelId = labelId++;
-                size_t longest = 0;
-                for (const ListEntry& entry : item.entries) longest = std::max(longest, FromUtf8(entry.text).size());
-                builder->AddDropDownList(node.fieldId, {9, 43, 14 * static_cast<int>(longest / 2), 10}, WS_VISIBLE);
-                builder->AddStaticText(name, node.labelId, {7, 34, 5 * length, 8}, WS_VISIBLE);
-                labelY += 12;
-                break;
-            }
-            case ItemKind::DateTime: {
-                node.fieldId = nextField();
-                node.labelId = labelId;
-                labelId += kDateLabels;
-                constexpr const wchar_t* kCaptions[] = {L"Year", L"Month", L"Day", L"Hour", L"Minute", L"Timezone"};
-                for (int part = 0; part < kDatePartCount; ++part)
-                    builder->AddCenteredText(kCaptions[part], node.labelId + part, {27, 46, 5, 10},
-                                             WS_VISIBLE | SS_CENTERIMAGE);
-                constexpr TemplatePlace kFields[] = {
-                    {7, 44, 20, 10}, {32, 44, 12, 10}, {49, 44, 12, 10}, {32, 54, 12, 10}, {49, 54, 12, 10}};
-                for (int part = 0; part < kTimeZone; ++part)
-                    builder->AddEditBox(node.fieldId + part, kFields[part], WS_VISIBLE | WS_TABSTOP);
-                builder->AddCenteredText(L"/", node.labelId + kDateSlash1, {27, 46, 5, 10}, WS_VISIBLE);
-                builder->AddCenteredText(L"/", node.labelId + kDateSlash2, {44, 46, 5, 10}, WS_VISIBLE);
-                builder->AddCenteredText(L":", node.labelId + kDateColon, {44, 56, 5, 10}, WS_VISIBLE);
-                builder->AddDropDownList(node.fieldId + kTimeZone, {70, 44, 12, 10}, WS_VISIBLE);
-                builder->AddGroupBox(name, node.labelId + kDateGroup, {5, 28, 105, 38}, WS_VISIBLE);
-                break;
-            }
-            default: break;  // the kinds that are never shown
-        }
+        const KindRow* kind = KindOf(item);
+        if (!kind || kind->shape(item) == FormShape::None) continue;
+        node.form.shape = kind->shape(item);
+        node.form.labelId = std::exchange(nextLabel, nextLabel + kind->labelIds);
+        int& field = nextField.try_emplace(kind->kind, kind->firstFieldId).first->second;
+        node.form.fieldId = kind->fieldIds ? std::exchange(field, field + kind->fieldIds) : node.form.labelId + 1;
+        node.form.dateParts = PartsOf(item.dateKind);
+        kind->make(form, node, NameOf(item));
+        if (IsPasswordItem(*CurrentModel().pCapabilities, item) && node.form.shape == FormShape::Password)
+            node.locked = true;
     }
-    const int y = 2 + labelY;
-    const int cx = 180;
-    builder->AddDefPushButton({}, kVerify, {cx - 100, y, 42, 10}, kShown);
-    builder->AddItem(L"Button", {}, IDC_HINT_ICON, {cx - 100, y, 20, 20}, BS_OWNERDRAW | WS_DISABLED | WS_VISIBLE);
-    builder->AddItem(L"Edit", {}, IDC_HINT_TEXT, {cx - 80, y, 42, 22},
+    const RECT items = form.Bounds();
+    const int right = std::max<int>(kCheckX + kCheckWidth, items.right + kItemsInset);
+    // Around the items, shown only when there are any; without them, Verify takes the frame's place. The frame has no
+    // title: each item is named by its own label.
+    const int frameBottom = form.IsEmpty() ? kFrameTop : items.bottom + kItemsInset;
+    builder->AddEtchedFrame(IDC_AUTH_USER_GROUP, {kMargin, kFrameTop, right - kMargin, frameBottom - kFrameTop},
+                            form.IsEmpty() ? 0 : WS_VISIBLE);
+    int y = form.IsEmpty() ? kFrameTop : frameBottom + kGap;
+    builder->AddDefPushButton({}, IDC_AUTH_VERIFY, {right - kVerifyWidth, y, kVerifyWidth, kButtonHeight}, kShown);
+    y += kButtonHeight + kGap;
+    constexpr int kHintX = kMargin + kIcon + kIconGap;
+    builder->AddItem(L"Static", {}, IDC_HINT_ICON, {kMargin, y, kIcon, kIcon}, SS_OWNERDRAW | WS_VISIBLE);
+    builder->AddItem(L"Edit", {}, IDC_HINT_TEXT, {kHintX, y, right - kHintX, kHintHeight},
                      ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_VISIBLE);
-    builder->AddEtchedLine(IDC_SEPARATOR, {cx - 100, y, 42, 10}, WS_VISIBLE);
-    builder->AddDefPushButton(L"OK", IDOK, {cx - 100, y, 42, 10}, kShown);
-    builder->AddPushButton(L"CANCEL", IDCANCEL, {cx - 50, y, 42, 10}, kShown);
-    if (builder->Height() < labelY + 22) builder->SetHeight(labelY + 27);
+    y += kHintHeight + kGap;
+    builder->AddEtchedLine(IDC_SEPARATOR, {kMargin, y, right - kMargin, 1}, WS_VISIBLE);
+    y += 1 + kGap;
+    builder->AddDefPushButton(L"OK", IDOK, {right - 2 * kButtonWidth - kButtonGap, y, kButtonWidth, kButtonHeight},
+                              kShown);
+    builder->AddPushButton(L"CANCEL", IDCANCEL, {right - kButtonWidth, y, kButtonWidth, kButtonHeight}, kShown);
+    builder->SetSize(right + kMargin, y + kButtonHeight + kMargin);
     return builder;
-}
-
-RECT Place(int x, int y, int width, int height) {
-    return {x, y, x + width, y + height};
-}
-
-int TextWidth(HWND window, const std::wstring& text) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return size.cx;
-}
-
-// The widths of the captions and of the time zone, as the dialog's font needs them within 800 pixels.
-std::pair<int, int> DateWidths(Dialog& dialog) {
-    constexpr int kAvailable = 800, kSeparators = 144;
-    int caption = 48;
-    for (int part = 0; part < kTimeZone; ++part) {
-        const std::wstring key = L"InterimDATCDateY" + std::to_wstring(DateCaptionKeyNumber(part));
-        caption = std::max(caption, TextWidth(dialog.Window(), dialog.Text(ToUtf8(key))));
-    }
-    int zone = std::max(112, TextWidth(dialog.Window(), dialog.Text("InterimDATCDateY6")));
-    zone = std::max(zone, TextWidth(dialog.Window(), L"-99:99") + GetSystemMetrics(SM_CXVSCROLL) + 8);
-    if (kAvailable < 5 * caption + zone + kSeparators) caption = zone = (kAvailable - kSeparators) / 6;
-    return {caption, zone};
-}
-
-// Returns the group's right edge.
-int LayOutDate(Dialog& dialog, const ItemNode& node, int x, int y) {
-    const HWND window = dialog.Window();
-    const auto [caption, zone] = DateWidths(dialog);
-    constexpr int kSpacing = 13;
-    int at = x + 8;
-    for (int part = 0; part < kDatePartCount; ++part) {
-        if (!ShowsPart(node.item->dateKind, part)) continue;
-        const int width = part == kTimeZone ? zone : caption;
-        MoveDlgItem(window, node.labelId + part, Place(at, y + 18, width, 15));
-        const int height = part == kTimeZone ? Height(GetDlgItemClientRect(window, node.fieldId + part)) : 19;
-        MoveDlgItem(window, node.fieldId + part, Place(at, y + 35, width, height));
-        const int separator = part == kYear    ? kDateSlash1
-                              : part == kMonth ? kDateSlash2
-                              : part == kHour  ? kDateColon
-                                               : 0;
-        if (separator) MoveDlgItem(window, node.labelId + separator, Place(at + width, y + 35, kSpacing, 19));
-        at += width + kSpacing;
-    }
-    SendDlgItemMessageW(window, node.fieldId + kTimeZone, CB_SETMINVISIBLE, 240 / 20, 0);
-    const int right = at - kSpacing + 8;
-    MoveDlgItem(window, node.labelId + kDateGroup, Place(x, y, right - x, 65));
-    return right;
-}
-
-void LayOut(Dialog& dialog) {
-    const HWND window = dialog.Window();
-    const RECT icon = GetDlgItemClientRect(window, kPublicUserIcon);
-    const int iconWidth = Width(icon), iconHeight = Height(icon);
-    MoveDlgItem(window, kPublicUserIcon, Place(10, 17, iconWidth, iconHeight));
-    ShowDlgItem(window, kPublicUserIcon, true);
-    const int x0 = 10 + iconWidth + 2, w = iconWidth + 2;
-    MoveDlgItem(window, kPublicUserCheck, Place(x0, 17, 496, 15));
-    // What the caption takes of the height, which counts against the limit.
-    POINT clientTop{0, 0};
-    ClientToScreen(window, &clientTop);
-    const int offset = clientTop.y - WindowRectOf(window).top;
-
-    const int firstY = 17 + iconHeight + 25;
-    int x = x0 + 8, y = firstY, right = x0 + 504, bottom = firstY;
-    const int width = 496 - w;
-    bool any = false;
-    int lowest = bottom;
-    for (const ItemNode& node : Run().nodes) {
-        const MiddleServerItem& item = *node.item;
-        const bool grouped =
-            item.kind == static_cast<uint8_t>(ItemKind::YesNo) || item.kind == static_cast<uint8_t>(ItemKind::DateTime);
-        const int kindHeight = grouped ? 70 : 16 + 19 + 5;
-        if (ControlsOf(node).empty()) continue;
-        if (any && offset + y + kindHeight + 24 > 600) {
-            y = firstY;
-            x = right + 20;
-        }
-        any = true;
-        switch (static_cast<ItemKind>(item.kind)) {
-            case ItemKind::YesNo:
-                MoveDlgItem(window, node.groupId, Place(x, y, width, 65));
-                MoveDlgItem(window, node.fieldId, Place(x + 8, y + 18, 472 - w, 17));
-                MoveDlgItem(window, node.fieldId + 1, Place(x + 8, y + 37, 472 - w, 17));
-                right = std::max<int>(right, x + width);
-                bottom = y + 65;
-                y += 70;
-                break;
-            case ItemKind::DateTime:
-                right = std::max(right, LayOutDate(dialog, node, x, y));
-                bottom = y + 65;
-                y += 70;
-                break;
-            case ItemKind::FixedText:
-                ShowDlgItem(window, node.labelId, false);
-                MoveDlgItem(window, node.labelId + 1, Place(x, y, width, 15));
-                right = std::max<int>(right, x + width);
-                bottom = y + 15;
-                y += 20;
-                break;
-            case ItemKind::List: {
-                MoveDlgItem(window, node.labelId, Place(x, y, width, 15));
-                const RECT list = GetDlgItemClientRect(window, node.fieldId);
-                MoveDlgItem(window, node.fieldId, Place(x, y + 16, width, Height(list)));
-                const int drops = std::clamp<int>(static_cast<int>(item.entries.size()) + 1, 1, 5);
-                SendDlgItemMessageW(window, node.fieldId, CB_SETMINVISIBLE, drops, 0);
-                right = std::max<int>(right, x + width);
-                bottom = y + 16 + Height(GetDlgItemClientRect(window, node.fieldId));
-                y = bottom + 5;
-                break;
-            }
-            default:
-                MoveDlgItem(window, node.labelId, Place(x, y, width, 15));
-                MoveDlgItem(window, node.fieldId, Place(x, y + 16, width, 19));
-                right = std::max<int>(right, x + width);
-                bottom = y + 16 + 19;
-                y = bottom + 5;
-                break;
-        }
-        lowest = std::max(lowest, bottom);
-    }
-    int r = right;
-    if (any) {
-        // Below the lowest item of any column, not only of the last.
-        bottom = lowest;
-        r = std::max(r - 18, 500);
-        MoveDlgItem(window, kItemsGroup, {x0, firstY - 20, r, bottom + 5});
-        bottom += 5;
-    } else {
-        ShowDlgItem(window, kItemsGroup, false);
-        bottom = 17 + 15;
-    }
-    r += 25;
-    const RECT verify = Place(r - 195, bottom + 10, 170, 19);
-    MoveDlgItem(window, kVerify, verify);
-    const RECT hintIcon = Place(10, verify.bottom + 10, 16, 16);
-    MoveDlgItem(window, IDC_HINT_ICON, hintIcon);
-    const RECT hint = {hintIcon.right + 2, hintIcon.top, r - 25, hintIcon.top + 36};
-    MoveDlgItem(window, IDC_HINT_TEXT, hint);
-    const RECT line = {10, hint.bottom + 10, r - 25, hint.bottom + 11};
-    MoveDlgItem(window, IDC_SEPARATOR, line);
-    const RECT ok = Place(r - 195, line.bottom + 6, 80, 19);
-    MoveDlgItem(window, IDOK, ok);
-    MoveDlgItem(window, IDCANCEL, Place(r - 105, ok.top, 80, 19));
-    RECT frame = {0, 0, r, ok.bottom + 10};
-    AdjustWindowRectEx(&frame, GetWindowLongW(window, GWL_STYLE), FALSE, GetWindowLongW(window, GWL_EXSTYLE));
-    SetWindowPos(window, nullptr, 0, 0, Width(frame), Height(frame), SWP_NOMOVE | SWP_NOZORDER);
-    CenterWindowOnDesktop(window);
 }
 
 void OnOpen(Dialog& dialog) {
     const HWND window = dialog.Window();
     SetWindowTextW(window, dialog.Text(kTexts).c_str());
     SetDlgText(window, kPublicUserCheck, dialog.Text("InterimPublicUser"));
-    SetDlgText(window, kVerify, dialog.Text("InterimVerify"));
-    for (const ItemNode& node : Run().nodes) {
-        const std::wstring name = FromUtf8(node.item->name) + (node.item->requirement == kRequired ? L" *" : L"");
-        if (node.item->kind == static_cast<uint8_t>(ItemKind::DateTime)) {
-            SetDlgText(window, node.labelId + kDateGroup, name);
-            for (int part = 0; part < kDatePartCount; ++part) {
-                const std::string key = "InterimDATCDateY" + std::to_string(DateCaptionKeyNumber(part));
-                if (const std::wstring& caption = dialog.Text(key); !caption.empty())
-                    SetDlgText(window, node.labelId + part, caption);
-            }
-        } else {
-            SetDlgText(window, node.groupId ? node.groupId : node.labelId, name);
-        }
-    }
-    LayOut(dialog);
+    SetDlgText(window, IDC_AUTH_VERIFY, dialog.Text("InterimVerify"));
+    CenterWindowOnDesktop(window);
     ShowItemValues(dialog);
     ShowItemControls(dialog);
     UpdateButtons(dialog);
@@ -864,14 +735,14 @@ void OnOpen(Dialog& dialog) {
 // Whether OK keeps the user and the entries that the popup opened with. An entry is enciphered alike each time, so a
 // byte that differs is an entry that changed.
 bool IsSameUser(Dialog& dialog) {
-    const InterimUIFields& now = *Run().interim;
-    const InterimUIFields& before = Run().interimBefore;
+    const InterimUIFields& now = *RunOf(dialog).interim;
+    const InterimUIFields& before = RunOf(dialog).interimBefore;
     return dialog.Settings().nMiddleServerUserType == dialog.Backup().settings.nMiddleServerUserType &&
            now.entryCount == before.entryCount && std::memcmp(now.entries, before.entries, sizeof now.entries) == 0;
 }
 
 bool OnAccept(Dialog& dialog) {
-    MiddleServerRun& run = Run();
+    MiddleServerRun& run = RunOf(dialog);
     const bool publicUser = IsDlgChecked(dialog.Window(), kPublicUserCheck);
     if (!publicUser && !CheckItemValues(dialog)) return false;
     StoreItemValues(dialog);
@@ -883,10 +754,8 @@ bool OnAccept(Dialog& dialog) {
     return true;
 }
 
-std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (message != WM_COMMAND) return std::nullopt;
-    const int id = LOWORD(wParam), notification = HIWORD(wParam);
-    if (id == kVerify && notification == BN_CLICKED) {
+std::optional<INT_PTR> OnCommand(Dialog& dialog, int id, int notification) {
+    if (id == IDC_AUTH_VERIFY && notification == BN_CLICKED) {
         Verify(dialog);
         return TRUE;
     }
@@ -897,84 +766,101 @@ std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LP
         return TRUE;
     }
     if (notification == EN_CHANGE || notification == CBN_SELENDOK) UpdateButtons(dialog);
-    const auto radio = std::ranges::find_if(Run().nodes, [&](const ItemNode& node) {
-        return node.item->kind == static_cast<uint8_t>(ItemKind::YesNo) &&
-               (id == node.fieldId || id == node.fieldId + 1);
+    const std::vector<ItemNode>& nodes = RunOf(dialog).nodes;
+    const auto pair = std::ranges::find_if(nodes, [&](const ItemNode& node) {
+        return node.form.shape == FormShape::ChoicePair && (id == node.form.fieldId || id == node.form.fieldId + 1);
     });
-    if (radio != Run().nodes.end() && notification == BN_CLICKED) {
-        CheckRadioButton(dialog.Window(), radio->fieldId, radio->fieldId + 1, id);
+    if (pair != nodes.end() && notification == BN_CLICKED) {
+        CheckRadioButton(dialog.Window(), pair->form.fieldId, pair->form.fieldId + 1, id);
         return TRUE;
     }
     return std::nullopt;
 }
 
-bool OnDraw(Dialog& dialog, const DRAWITEMSTRUCT& item) {
-    if (item.CtlID != static_cast<UINT>(kPublicUserIcon)) return false;
+std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+    if (message != WM_DRAWITEM) return std::nullopt;
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item.CtlID != static_cast<UINT>(kPublicUserIcon)) return std::nullopt;
     if (dialog.Capabilities().bUserAuthentication_M && PublicUserRefused(dialog))
         DrawStopIcon(dialog.Window(), item.CtlID, &item);
-    return true;
-}
-
-// The password items: their text goes from the box into its cipher, and is shown empty where the job asks anew.
-SecretSlot SlotOf(const ItemNode& node, bool jobTime) {
-    const MiddleServerItem& item = *node.item;
-    const bool emptyAtJob = jobTime && (item.display == 1 || item.display == 3) &&
-                            (item.requirement == kOptional || item.requirement == kRequired);
-    return {
-        .get =
-            [&item, emptyAtJob](Dialog& dialog) {
-                const bool passwordItem = IsPasswordItem(dialog.Capabilities(), item);
-                if (passwordItem && Run().Relaxed()) return PlainText<wchar_t>();
-                if (emptyAtJob) return PlainText<wchar_t>();
-                return WideOf(PreviousText(item).View());
-            },
-        .set = [](Dialog&, std::wstring_view) { return true; },  // stored with the others at OK
-    };
-}
-
-void BuildDescriptor(MiddleServerRun& run) {
-    Rows rows;
-    for (ItemNode& node : run.nodes) {
-        if (!node.password) continue;
-        if (IsPasswordItem(*CurrentModel().pCapabilities, *node.item)) node.locked = true;
-        rows.push_back(Password(node.fieldId, "InterimPassword", SlotOf(node, run.page == nullptr), kMaxTextLength)
-                           .Commits(Commit::AtEnd)
-                           .NeverLocked());
-    }
-    run.descriptor = {
-        .id = IDD_INTERIM_AUTHENTICATION,
-        .texts = kTexts,
-        .rows = std::move(rows),
-        .opening = {.check = false},
-        .extendedCombos = false,
-        .onOpen = OnOpen,
-        .onAccept = OnAccept,
-        .onCancel =
-            [](Dialog&) {
-                if (Run().page) *Run().interim = Run().interimBefore;
-            },
-        .onMessage = [](Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<INT_PTR> {
-            if (message == WM_DRAWITEM && OnDraw(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
-            return OnMessage(dialog, message, wParam, lParam);
-        },
-    };
+    return TRUE;
 }
 
 INT_PTR CALLBACK MiddleServerDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return RunDialogMessage([]() -> const DialogDescriptor& { return Run().descriptor; }, window, message, wParam,
-                            lParam);
+    return RunDialogMessage(MiddleServerPopup, window, message, wParam, lParam);
+}
+
+// The popup for a page, on a record and a control information of its own, as the tests and the album open it.
+class SampleForm : public BuiltForm {
+public:
+    SampleForm(const PageContext& context, MiddleServerSettings settings)
+        : run_{.printer = GetPagePrinterHandle(&context), .page = &context, .settings = std::move(settings)},
+          loan_(&context, &MiddleServerLoan::run, run_) {
+        // As the sheet holds it when the control information has just been read.
+        record_ = BuildInterimUIRecord(TextCipher(run_.printer), run_.settings);
+        run_.interim = &record_;
+        for (const MiddleServerItem& item : run_.settings.items) run_.nodes.push_back({&item});
+        builder_ = BuildMiddleServerTemplate(run_);
+    }
+
+    const DLGTEMPLATE* Template() const override { return builder_->Template(); }
+
+private:
+    InterimUIFields record_{};
+    MiddleServerRun run_;
+    LentToSheet<MiddleServerLoan, MiddleServerRun> loan_;
+    std::unique_ptr<TemplateBuilder> builder_;
+};
+
+MiddleServerItem SampleItem(ItemKind kind, std::string name) {
+    return {.name = name,
+            .key = name,
+            .requirement = kRequired,
+            .kind = static_cast<uint8_t>(kind),
+            .inputKind = kPlainInput,
+            .characterClass = kPrintable,
+            .maxLength = kMaxTextLength,
+            .choices = {"Yes", "No"},
+            .dateKind = 4,
+            .entries = {{"A", "First floor"}, {"B", "Second floor"}}};
+}
+
+// A form of each kind of item. The texts show both a plain and a password input.
+std::vector<FormSample> Samples() {
+    const auto of = [](std::string_view name, std::vector<MiddleServerItem> items) {
+        return FormSample{name, [items](const PageContext& context) -> std::unique_ptr<BuiltForm> {
+                              return std::make_unique<SampleForm>(
+                                  context,
+                                  MiddleServerSettings{.itemCount = static_cast<int>(items.size()), .items = items});
+                          }};
+    };
+    MiddleServerItem password = SampleItem(ItemKind::Text, "Password");
+    password.inputKind = kPasswordInput;
+    MiddleServerItem time = SampleItem(ItemKind::DateTime, "Time");
+    time.dateKind = 3;
+    MiddleServerItem note = SampleItem(ItemKind::FixedText, "Note");
+    note.text = "Jobs are printed on the second floor.";
+    return {
+        of("text", {SampleItem(ItemKind::Text, "User name"), password}),
+        of("number", {SampleItem(ItemKind::Number, "Room")}),
+        of("yes-no", {SampleItem(ItemKind::YesNo, "Colour")}),
+        of("date-time", {SampleItem(ItemKind::DateTime, "When"), time}),
+        of("fixed-text", {note}),
+        of("list", {SampleItem(ItemKind::List, "Floor")}),
+        of("text-9", {SampleItem(ItemKind::Text9, "Project")}),
+        of("text-10", {SampleItem(ItemKind::Text10, "Cost centre")}),
+        of("public-user-only", {}),
+    };
 }
 
 INT_PTR RunMiddleServerDlg(MiddleServerRun& run, HWND parent, DocDMode& settings, DevOption& devOption, void* oapiCom) {
     for (const MiddleServerItem& item : run.settings.items) run.nodes.push_back({&item});
     run.interimBefore = *run.interim;
     const std::unique_ptr<TemplateBuilder> builder = BuildMiddleServerTemplate(run);
-    BuildDescriptor(run);
-
-    MiddleServerRun* const outer = std::exchange(currentRun, &run);
-    const ScopeExit restore([outer] { currentRun = outer; });
     const OwnManifestScope manifest;
     if (run.page) {
+        const LentToSheet<MiddleServerLoan, MiddleServerRun> loan(run.page, &MiddleServerLoan::run, run);
         return DialogBoxIndirectParamW(ThisModule(), builder->Template(), parent, MiddleServerDlgProc,
                                        reinterpret_cast<LPARAM>(run.page));
     }
@@ -985,6 +871,26 @@ INT_PTR RunMiddleServerDlg(MiddleServerRun& run, HWND parent, DocDMode& settings
 }
 
 }  // namespace
+
+const DialogDescriptor& MiddleServerPopup() {
+    static const DialogDescriptor descriptor{
+        .id = IDD_INTERIM_AUTHENTICATION,
+        .texts = kTexts,
+        .rows = {},
+        .opening = {.check = false},
+        .extendedCombos = false,
+        .onOpen = OnOpen,
+        .onAccept = OnAccept,
+        .onCancel =
+            [](Dialog& dialog) {
+                MiddleServerRun& run = RunOf(dialog);
+                if (run.page) *run.interim = run.interimBefore;
+            },
+        .onMessage = OnMessage,
+        .samples = Samples(),
+    };
+    return descriptor;
+}
 
 INT_PTR RunMiddleServerAuthentic(const PageContext* page, HWND parent, DocDMode& settings, DevOption& devOption,
                                  HANDLE printer, void* oapiCom) {
@@ -1011,7 +917,9 @@ INT_PTR RunMiddleServerAuthentic(const PageContext* page, HWND parent, DocDMode&
         }
     } else {
         const bool refused = !IsPublicUserAccessAllowed(devOption, *model.pDeviceOptions);
-        ShowMessageBoxById(parent, 7, refused ? kNoServerNoPublicMessage : kNoServerMessage, 0, MB_ICONWARNING);
+        ShowMessageBoxById(parent, kMessageDriverCaption,
+                           refused ? kMessageServerUnknownPublicRefused : kMessageServerUnknownPublicPrints, 0,
+                           MB_ICONWARNING);
         settings.nMiddleServerUserType = kUserPublic;
         if (refused) return IDCANCEL;
         run.publicOnly = true;

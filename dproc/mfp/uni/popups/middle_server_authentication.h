@@ -11,8 +11,12 @@
 #include "common/records/dev_option.h"
 #include "common/records/doc_dmode.h"
 #include "common/sheet/page_context.h"
+#include "dproc/mfp/uni/frame/dialog_descriptor.h"
 
 namespace orbelis::ui {
+
+// Its template is made for each run; the catalogue opens it in a form of each kind of item.
+const DialogDescriptor& MiddleServerPopup();
 
 // IDOK or IDCANCEL; IDCANCEL also when nothing was shown. `page` is null at the start of a job.
 INT_PTR RunMiddleServerAuthentic(const PageContext* page, HWND parent, DocDMode& settings, DevOption& devOption,

@@ -7,6 +7,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/mono_image_adjust.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kDensityOnly = 2;
 constexpr int kWithoutDensity = 1;
-
-constexpr int kDensityRangeMessage = 79;
-constexpr int kBrightnessRangeMessage = 80;
-constexpr int kContrastRangeMessage = 81;
 
 // The controls of one group, in the order in which a group takes the places of another's.
 struct Group {
@@ -113,16 +110,16 @@ const DialogDescriptor& MonoImageAdjustPopup() {
         .helpTopic = 6152,
         .rows =
             {
-                GroupRow(kDensity, "Dnst_Density", DOC_FIELD(nMonoDensity), GetDensityRange, kDensityRangeMessage, 6201)
+                GroupRow(kDensity, "Dnst_Density", DOC_FIELD(nMonoDensity), GetDensityRange, kMessageDensityRange, 6201)
                     .ShownIf(ShowsDensity),
                 GroupRow(
                     kBrightness, "ColAdj_Brightness", DOC_FIELD(nMonoBrightness),
-                    [] { return GetBrightnessStepRange(1); }, kBrightnessRangeMessage, 6200)
+                    [] { return GetBrightnessStepRange(1); }, kMessageBrightnessRange, 6200)
                     .With(IDC_BRIGHTNESS_UNIT, "ColAdj_Unit")
                     .ShownIf(ShowsBrightnessAndContrast),
                 GroupRow(
                     kContrast, "ColAdj_Contrast", DOC_FIELD(nMonoContrast), [] { return GetContrastStepRange(1); },
-                    kContrastRangeMessage, 6210)
+                    kMessageContrastRange, 6210)
                     .With(IDC_CONTRAST_UNIT, "ColAdj_Unit")
                     .ShownIf(ShowsBrightnessAndContrast),
             },

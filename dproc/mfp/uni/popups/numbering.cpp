@@ -4,13 +4,12 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/numbering.h"
 
 namespace orbelis::ui {
 namespace {
-
-constexpr int kStartNumberMessage = 96;
 
 // The mono multifunction models print the number in a density, the others in a colour.
 bool PrintsInDensity() {
@@ -83,7 +82,7 @@ const DialogDescriptor& NumberingPopup() {
                     .RangeLabel(IDC_NUMBERING_START_RANGE, "NME_StartNumberRange")
                     .StopIcon(IDC_NUMBERING_START_STOP)
                     .Commits(Commit::AtEnd)
-                    .RangeMessage(kStartNumberMessage)
+                    .RangeMessage(kMessageNumberRange)
                     .Help(5430),
             },
         .onAccept = HiddenListsHold,

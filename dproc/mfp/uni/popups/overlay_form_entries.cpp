@@ -13,6 +13,7 @@
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_forms.h"
 
@@ -122,9 +123,8 @@ bool RemoveListedFormEntry(Dialog& dialog, int position) {
     if (position < 0 || static_cast<size_t>(position) >= listed.size()) return false;
     const FormListEntry chosen = *listed[position];
     const std::wstring file = FromAnsi(TextOf(chosen.szFname)), form = FromAnsi(TextOf(chosen.szFormName));
-    constexpr int kCaption = 5, kQuestion = 6, kTail = 310;
-    if (ShowMessageBoxById(dialog.Window(), kCaption, kQuestion, kTail, MB_ICONQUESTION | MB_YESNO,
-                           {file.c_str(), form.c_str()}) != IDYES) {
+    if (ShowMessageBoxById(dialog.Window(), kMessageConfirmCaption, kMessageDeleteQuestion, kMessageOverlayEntryTail,
+                           MB_ICONQUESTION | MB_YESNO, {file.c_str(), form.c_str()}) != IDYES) {
         return false;
     }
     std::erase_if(Entries(dialog).entries, [&](const FormListEntry& entry) {
@@ -148,6 +148,7 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
         .id = IDD_OVERLAY_FORM_ENTRIES,
         .texts = "Dlg_OverlayInfo",
         .helpTopic = 4010,
+        .defaultsHelpTopic = kFormListDefaultsHelp,
         .rows =
             {
                 ListBox(IDC_FORM_LIST, "Ovl_SelectForm", DOC_FIELD(nFormListPos), FormEntryLines)
@@ -155,7 +156,7 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
                                                       const ListLine& line) { DrawPlainItemText(item, line.text); })
                     .Also(DOC_FIELD(szOvlFname_PS))
                     .Also(DOC_FIELD(dwOvlSrcType))
-                    .Label(IDC_FORM_LIST_LABEL)
+                    .Label(IDC_FORM_LIST_LABEL, {}, kFormListLabelHelp)
                     .StopIcon(IDC_FORM_LIST_STOP)
                     .EnabledIf(HasEntries)
                     .DefaultsIf([](Dialog&) { return false; })

@@ -303,7 +303,7 @@ Rows CommonRows() {
     return {
         ListBox(IDC_FORM_LIST, "Ovl_SelectForm", DOC_FIELD(nFormListPos), OverlayFormLines)
             .PaintedLines(kIconItemHeight, PaintOverlayFormLine)
-            .Label(IDC_FORM_LIST_LABEL)
+            .Label(IDC_FORM_LIST_LABEL, {}, kFormListLabelHelp)
             .StopIcon(IDC_FORM_LIST_STOP)
             .EnabledIf(HasForms)
             .DefaultsIf(Never)
@@ -347,7 +347,7 @@ Rows TwoFormRows() {
             .FlatHeader()
             .ColumnWidths(DetailWidths)
             .KeepSelectionIf(Always)
-            .Label(IDC_FORM_DETAILS_LABEL)
+            .Label(IDC_FORM_DETAILS_LABEL, {}, 4022)
             .NeverLocked()
             .Help(4101),
     };
@@ -372,7 +372,7 @@ DialogDescriptor FormList(int templateId, Rows rows) {
         .hookId = 119,
         .texts = "Dlg_OverlayInfo",
         .helpTopic = 4010,
-        .defaultsHelpTopic = 4130,
+        .defaultsHelpTopic = kFormListDefaultsHelp,
         .rows = std::move(rows),
         .records = {Working(LoadDetails)},
         .opening = {.fits = {CheckStoredOverlayForm}},

@@ -11,15 +11,11 @@
 #include "common/model/model_context.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "resources/pane_bitmap_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kDeleteCaption = 5;
-constexpr int kDeleteQuestion = 6;
-constexpr int kDeleteTail = 310;
 
 FormFileList& Forms(Dialog& dialog) {
     return LoadSheetLists(dialog.Context()).formFiles;
@@ -111,8 +107,8 @@ bool ConfirmOverlayFormDelete(Dialog& dialog, int position) {
     if (!form) return false;
     const std::wstring file(FileNameOf(form->path));
     const std::wstring name = FormNameOf(form->header);
-    return ShowMessageBoxById(dialog.Window(), kDeleteCaption, kDeleteQuestion, kDeleteTail, MB_ICONQUESTION | MB_YESNO,
-                              {file.c_str(), name.c_str()}) == IDYES;
+    return ShowMessageBoxById(dialog.Window(), kMessageConfirmCaption, kMessageDeleteQuestion, kMessageOverlayEntryTail,
+                              MB_ICONQUESTION | MB_YESNO, {file.c_str(), name.c_str()}) == IDYES;
 }
 
 bool RemoveOverlayForm(Dialog& dialog, int position) {

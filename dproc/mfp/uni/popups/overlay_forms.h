@@ -53,4 +53,8 @@ bool GetFormLocationText(int location, std::wstring& text);
 // overlay printing off. Then the list is written back. True when the settings changed.
 bool CheckStoredOverlayForm(Dialog& dialog);
 
+// The help of the form list's label, which differs from the list's own, and that of Defaults, in either mode.
+inline constexpr int kFormListLabelHelp = 4052;
+inline constexpr int kFormListDefaultsHelp = 4130;
+
 }  // namespace orbelis::ui

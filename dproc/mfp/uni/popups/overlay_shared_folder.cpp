@@ -6,16 +6,12 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_shared_folder.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr, under the caption of input errors
-constexpr int kFolderNotReadable = 271;
-constexpr int kNotANetworkFolder = 297;
-constexpr int kFolderNotWritable = 298;
 
 // The edit's rule allows this many characters unless the model says otherwise.
 constexpr size_t kFolderCharacters = 259;
@@ -28,13 +24,13 @@ bool IsNetworkPath(std::wstring_view path) {
 // Only a folder that every user can read and write will do; the probe keeps its outcome in the device options.
 bool AcceptFolder(Dialog& dialog) {
     DevOption& options = dialog.DeviceOptions();
-    int problem = kNotANetworkFolder;
+    int problem = kMessageNotANetworkFolder;
     if (IsNetworkPath(DEV_OPTION_FIELD(OverlaySharedFolder).WideText(options))) {
         CheckOverlayShareFolder(dialog.Window(), dialog.Printer(), options);
         if (IsOverlayShareFolderWritable(options)) return true;
-        problem = IsOverlayShareFolderAccessible(options) ? kFolderNotWritable : kFolderNotReadable;
+        problem = IsOverlayShareFolderAccessible(options) ? kMessageFolderNotWritable : kMessageFolderNotReadable;
     }
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, problem, 0, MB_ICONWARNING);
+    ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, problem, 0, MB_ICONWARNING);
     return false;
 }
 

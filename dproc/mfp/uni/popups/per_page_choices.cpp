@@ -10,17 +10,12 @@
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kEntryUnusableText = 3;
-constexpr int kNameMissingTail = 130;
-constexpr int kNameTakenText = 4;
-constexpr int kNameTakenTail = 170;
 
 constexpr size_t kNameLimit = 16;
 
@@ -51,15 +46,16 @@ bool StoreName(Dialog& dialog) {
     const ListNameWork& work = dialog.Working<ListNameWork>();
     const std::wstring_view name = TextOf(work.name);
     if (name.empty()) {
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusableText, kNameMissingTail, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable, kMessageListNameMissing,
+                           MB_ICONWARNING);
         SetDlgItemFocus(dialog.Window(), IDC_PP_NAME);
         return false;
     }
     PerPageSession& session = PerPageSessionOf(dialog.Context());
     for (int list = 0; list < kInterSheetListCount; ++list) {
         if (list == session.list || TextOf(session.lists[list].InterSheetListName) != name) continue;
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kNameTakenText, kNameTakenTail, MB_ICONWARNING,
-                           {work.name});
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageNameTaken, kMessageListNameTaken,
+                           MB_ICONWARNING, {work.name});
         SetDlgItemFocus(dialog.Window(), IDC_PP_NAME);
         return false;
     }

@@ -22,22 +22,13 @@
 #include "dproc/mfp/uni/popups/per_page_previews.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 #include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kEntryUnusableText = 3;
-constexpr int kPagesMissingTail = 131;
-constexpr int kOverlapText = 230;
-constexpr int kPageTooHighText = 231;
-constexpr int kBadPagesText = 232;
-constexpr int kTooManyPagesText = 233;
-constexpr int kOnePageForTabText = 294;
-constexpr int kSheetsRangeTail = 65;
 
 constexpr PageRangeLimits kPageLimits{9999, 9999};
 constexpr size_t kPagesLimit = 20;
@@ -72,7 +63,7 @@ PerPageSelection& StartSession(Dialog& dialog) {
     session.workingCopy = dialog.Model().DefaultTabText;
     const auto kinds = ListedKinds(dialog.Model());
     session.column = kinds.empty() ? 0 : kinds.front()->nValue;
-    session.entryChanged = session.declined = false;
+    session.declined = false;
     session.marksBlankFront = false;
     session.open = true;
     FacePerPageSession(dialog);
@@ -147,7 +138,7 @@ void LoadRow(Dialog& dialog) {
     if (ISPerPage* entry = session.CurrentEntry()) FitInsertedSheets(*entry);
     session.workingCopy = session.CurrentEntry() ? *session.CurrentEntry() : dialog.Model().DefaultTabText;
     FitPaperSource(dialog, session.workingCopy);
-    session.entryChanged = session.declined = false;
+    session.declined = false;
 }
 
 // What the kinds and their options show: the edit entry, or the default entry once its change has been declined.
@@ -186,17 +177,20 @@ bool CheckWholeList(Dialog& dialog) {
     const HWND window = dialog.Window();
     switch (result) {
         case PageRangeResult::Overlap:
-            ShowMessageBoxById(window, kInputErrorCaption, kOverlapText, 0, MB_ICONWARNING, {overlap.c_str()});
+            ShowMessageBoxById(window, kMessageInputErrorCaption, kMessagePagesRepeated, 0, MB_ICONWARNING,
+                               {overlap.c_str()});
             return false;
         case PageRangeResult::PageTooHigh:
-            ShowMessageStrBox(window, kInputErrorCaption, kPageTooHighText, MB_ICONWARNING);
+            ShowMessageStrBox(window, kMessageInputErrorCaption, kMessagePageTooHigh, MB_ICONWARNING);
             return false;
         case PageRangeResult::TooManyPages:
-            ShowMessageStrBox(window, kInputErrorCaption, kTooManyPagesText, MB_ICONWARNING);
+            ShowMessageStrBox(window, kMessageInputErrorCaption, kMessageTooManyPages, MB_ICONWARNING);
             return false;
         case PageRangeResult::Good:
         case PageRangeResult::NotSinglePage: break;
-        default: ShowMessageStrBox(window, kInputErrorCaption, kBadPagesText, MB_ICONWARNING); return false;
+        default:
+            ShowMessageStrBox(window, kMessageInputErrorCaption, kMessagePagesMalformed, MB_ICONWARNING);
+            return false;
     }
     if (const ISPerPage* entry = CurrentEntry(dialog)) {
         std::ranges::copy(entry->szPageNumber, Session(dialog).workingCopy.szPageNumber);
@@ -205,7 +199,8 @@ bool CheckWholeList(Dialog& dialog) {
 }
 
 void ShowPagesMissing(Dialog& dialog) {
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusableText, kPagesMissingTail, MB_ICONWARNING);
+    ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable, kMessageEntryPagesMissing,
+                       MB_ICONWARNING);
 }
 
 // Before the selected entry is left for another row, or moved or deleted.
@@ -240,8 +235,8 @@ bool CheckSheets(Dialog& dialog) {
     const ValueRange range = ModelRange<&ModelRanges::perPageValue>();
     const int sheets = CurrentEntry(dialog)->nInsertPageNum;
     if (sheets >= range.min && sheets <= range.max) return true;
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kOutOfRangeText, kSheetsRangeTail, MB_ICONWARNING,
-                       {range.min, range.max});
+    ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageOutOfRange, kMessageSheetsRange,
+                       MB_ICONWARNING, {range.min, range.max});
     return false;
 }
 
@@ -259,6 +254,12 @@ bool LeaveList(Dialog& dialog) {
 void SelectKey(Dialog& dialog, int key) {
     Row(dialog).key = key;
     LoadRow(dialog);
+}
+
+// The kinds' list shows its first line selected.
+void SelectFirstKind(Dialog& dialog) {
+    const auto kinds = ListedKinds(dialog.Model());
+    if (!kinds.empty()) Session(dialog).column = kinds.front()->nValue;
 }
 
 // The blank front sheet is marked while the pages of the edit entry are other than the first alone. The mark goes
@@ -304,10 +305,9 @@ void ChangeRow(Dialog& dialog) {
         *session.CurrentEntry() = session.workingCopy;
         dialog.Check(IDC_PP_ENTRIES);
     }
-    if (session.CurrentEntry() && !session.workingCopy.fgDeclined) {
-        const auto kinds = ListedKinds(dialog.Model());
-        if (!kinds.empty() && result == CheckResult::PerPageDeclined) session.column = kinds.front()->nValue;
-    }
+    // An entry whose change the user declined keeps its pages, which the edit no longer shows; its kinds are shown
+    // from the first.
+    if (result == CheckResult::PerPageDeclined) SelectFirstKind(dialog);
     MarkUnavailableOptions(dialog);
     dialog.Update();
 }
@@ -498,7 +498,7 @@ bool FitsTheTab(Dialog& dialog) {
     ISPerPage alone = Session(dialog).workingCopy;
     const auto [result, text] = NormalizePageRangeTexts({&alone, 1}, kPageLimits, OverlapRule::Any);
     if (result != PageRangeResult::NotSinglePage) return true;
-    ShowMessageStrBox(dialog.Window(), kInputErrorCaption, kOnePageForTabText, MB_ICONWARNING);
+    ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageOnePageForTab, MB_ICONWARNING);
     return false;
 }
 
@@ -563,8 +563,7 @@ void AddEntry(Dialog& dialog) {
     added.nIndex = static_cast<int32_t>(entries.size()) + 1;
     entries.push_back(added);
     SelectKey(dialog, static_cast<int>(entries.size()) - 1);
-    const auto kinds = ListedKinds(dialog.Model());
-    if (!kinds.empty()) Session(dialog).column = kinds.front()->nValue;
+    SelectFirstKind(dialog);
     dialog.Update();
     SetDlgItemFocus(dialog.Window(), IDC_PP_PAGES);
 }
@@ -592,8 +591,7 @@ void MoveEntry(Dialog& dialog, int step) {
     std::vector<ISPerPage>& entries = Entries(dialog);
     std::swap(entries[KeyOfRow(dialog, row)].nIndex, entries[KeyOfRow(dialog, other)].nIndex);
     RenumberEntries(dialog);
-    const auto kinds = ListedKinds(dialog.Model());
-    if (!kinds.empty()) Session(dialog).column = kinds.front()->nValue;
+    SelectFirstKind(dialog);
     dialog.Update();
 }
 
@@ -604,8 +602,7 @@ void SwitchList(Dialog& dialog) {
     RenumberEntries(dialog);
     session.list = chosen;
     SelectKey(dialog, kStartRow);
-    const auto kinds = ListedKinds(dialog.Model());
-    if (!kinds.empty()) session.column = kinds.front()->nValue;
+    SelectFirstKind(dialog);
 }
 
 std::wstring ListName(Dialog& dialog, const OptionRecord& list) {
@@ -661,9 +658,14 @@ bool UsesTab(Dialog& dialog) {
     return IsEntryRow(dialog) && Session(dialog).workingCopy.fgUseTabPaper;
 }
 
-bool IsEditable(Dialog& dialog) {
+// An entry in conflict whose change the user declined: its controls stay as they are until another row is chosen.
+bool IsDeclined(Dialog& dialog) {
     const ISPerPage& edit = Session(dialog).workingCopy;
-    return IsEntryRow(dialog) && !(edit.fgConflict && edit.fgDeclined);
+    return IsEntryRow(dialog) && edit.fgConflict && edit.fgDeclined;
+}
+
+bool IsEditable(Dialog& dialog) {
+    return IsEntryRow(dialog) && !IsDeclined(dialog);
 }
 
 bool Accept(Dialog& dialog) {
@@ -769,6 +771,7 @@ const DialogDescriptor& PerPageSettingsPopup() {
                     .Confirm(AcceptsTypedPages)
                     .Commits(Commit::CheckedOnLeave)
                     .OnStored(StorePages)
+                    .BlankIf(IsDeclined)
                     .EnabledIf(IsEditable)
                     .Help(3310),
                 ListBox(IDC_PP_KINDS, "PerPageKinds", RECORD_FIELD(PerPageSelection, column), KindLines)
@@ -800,7 +803,7 @@ const DialogDescriptor& PerPageSettingsPopup() {
                        ModelRange<&ModelRanges::perPageValue>)
                     .Spinner(IDC_PP_INSERT_SPINNER)
                     .RangeLabel(IDC_PP_INSERT_RANGE)
-                    .RangeMessage(kSheetsRangeTail)
+                    .RangeMessage(kMessageSheetsRange)
                     .Label(IDC_PP_INSERT_LABEL)
                     .StopIcon(IDC_PP_INSERT_STOP)
                     .OnStored(Synced(RECORD_FIELD(ISPerPage, nInsertPageNum)))

@@ -4,14 +4,12 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/perfect_binding.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kSpineRangeMessage = 57;
 
 // The printed covers that wrap round the spine, and so need its width, come after this one.
 constexpr int kLastFlatCover = 2;
@@ -52,7 +50,7 @@ const DialogDescriptor& PerfectBindingPopup() {
                 Check(IDC_PB_COVER_TRIM, "PBCoverTriming", DOC_FIELD(bCoverTrim)).Help(12410),
                 // A disabled width is not read, so a stored one out of range never keeps the popup open.
                 TenthMmWidth(IDC_PB_SPINE, "PBSpinWidth", DOC_FIELD(nSpinWidth_mm),
-                             ModelRange<&ModelRanges::PBSpinWidth>, kSpineRangeMessage)
+                             ModelRange<&ModelRanges::PBSpinWidth>, kMessageSpineWidthRange)
                     .StopIcon(IDC_PB_SPINE_STOP)
                     .EnabledIf(WrapsSpine)
                     .Help(12420),

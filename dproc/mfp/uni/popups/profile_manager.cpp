@@ -27,6 +27,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/report_rows.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/profile_manager.h"
 
@@ -41,11 +42,6 @@ constexpr int kMinimumColumn = 50;
 constexpr int kLocalColorType = 4;
 constexpr int kFileName83 = 2;
 constexpr size_t kDeviceValueOffset = 168;  // where a record keeps the value that the device reported
-
-// Of MessageStr
-constexpr int kRemoveCaption = 5;
-constexpr int kRemoveQuestion = 6;
-constexpr int kRemoveTail = 325;
 
 struct ProfileList {
     int32_t count;
@@ -270,8 +266,8 @@ void RemoveProfile(Dialog& page) {
     const ResidentProfileRecord& entry = Work(page).entry;
     const std::wstring file(FileOf(entry));
     const std::wstring name(RECORD_FIELD(ResidentProfileRecord, szProfileName).WideText(entry));
-    if (ShowMessageBoxById(page.Window(), kRemoveCaption, kRemoveQuestion, kRemoveTail, MB_YESNO | MB_ICONQUESTION,
-                           {file.c_str(), name.c_str()}) != IDYES) {
+    if (ShowMessageBoxById(page.Window(), kMessageConfirmCaption, kMessageDeleteQuestion, kMessageProfileTail,
+                           MB_YESNO | MB_ICONQUESTION, {file.c_str(), name.c_str()}) != IDYES) {
         return;
     }
     ProfileList& list = Registered(page);

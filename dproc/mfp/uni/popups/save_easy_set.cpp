@@ -12,6 +12,7 @@
 #include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/easy_set.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr size_t kNameLimit = 30;
 constexpr size_t kCommentLimit = 255;
-
-// Of MessageStr
-constexpr int kNameMissingHead = 3;
-constexpr int kNameMissingText = 100;
-constexpr int kNameTakenText = 4;
-constexpr int kNameTakenTail = 160;
 
 // What the popup edits; the settings themselves stay as they are.
 struct NewEasySet {
@@ -115,13 +110,15 @@ bool StoreEasySet(Dialog& dialog, bool withOptions) {
     const NewEasySet& entry = Entry(dialog);
     const std::wstring name(TextOf(entry.name));
     if (name.empty()) {
-        ShowMessageBoxById(window, kInputErrorCaption, kNameMissingHead, kNameMissingText, MB_ICONWARNING);
+        ShowMessageBoxById(window, kMessageInputErrorCaption, kMessageEntryUnusable, kMessageFavoriteNameMissing,
+                           MB_ICONWARNING);
         return Refuse(dialog, IDC_EASYSET_NAME);
     }
     EasySetList& list = SheetEasySetList(dialog.Context());
     const bool perUser = !entry.shared;
     if (list.FindEasySet(name, perUser)) {
-        ShowMessageBoxById(window, kInputErrorCaption, kNameTakenText, kNameTakenTail, MB_ICONWARNING, {name.c_str()});
+        ShowMessageBoxById(window, kMessageInputErrorCaption, kMessageNameTaken, kMessageAnotherNameOrPlace,
+                           MB_ICONWARNING, {name.c_str()});
         return Refuse(dialog, IDC_EASYSET_NAME);
     }
     // Without icons there is nothing to choose.
@@ -141,7 +138,7 @@ bool StoreEasySet(Dialog& dialog, bool withOptions) {
         const DWORD error = GetLastError();
         std::erase_if(list.presets, [&](const EasySetPreset& preset) { return &preset == added; });
         WriteStore(list, printer, perUser);
-        ShowSystemErrorBox(window, kInputErrorCaption, error);
+        ShowSystemErrorBox(window, kMessageInputErrorCaption, error);
         return false;
     }
     list.current = added;

@@ -8,16 +8,12 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/ansi_fields.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/sender_settings.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kEntryUnusable = 3;
-constexpr int kAddressMissing = 110;
-constexpr int kAddressInvalid = 221;
 
 constexpr size_t kMaxPasswordLength = 64;
 
@@ -38,11 +34,12 @@ bool IsNamedUser(Dialog& dialog) {
 bool IsAddressComplete(Dialog& dialog) {
     const DocDMode& settings = dialog.Settings();
     if (settings.bEmailNotify && !settings.szEmailAddress[0]) {
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusable, kAddressMissing, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable,
+                           kMessageNotifyAddressMissing, MB_ICONWARNING);
         return false;
     }
     if (!IsValidEmailAddress(TextOf(settings.szEmailAddress))) {
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kAddressInvalid, 0, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageAddressInvalid, 0, MB_ICONWARNING);
         return false;
     }
     return true;

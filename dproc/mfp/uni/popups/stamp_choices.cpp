@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/wait_cursor.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 
@@ -31,8 +32,6 @@ bool KeptWithoutSelection::Read(Dialog& dialog, Reading reading) const {
 }
 
 namespace {
-
-constexpr int kNoPrintItemMessage = 260;
 
 // The record as it was when the popup opened.
 struct OpeningRecord {
@@ -65,7 +64,7 @@ Condition KeepsAPrintItem(PrintItemChecks checks) {
     return [checks](Dialog& page) {
         DocDMode& settings = page.Settings();
         if (!PrintsNothing(settings)) return true;
-        if (!ShowMessageStrBox(page.Window(), kWarningCaption, kNoPrintItemMessage, MB_ICONWARNING)) return true;
+        if (!ShowMessageStrBox(page.Window(), kMessageDriverCaption, kMessageNoPrintItem, MB_ICONWARNING)) return true;
         const int cleared = page.Local<LastClearedItem>().checkId;
         const int checkId = cleared != 0 ? cleared : checks.stamp;
         const std::pair<int, uint8_t DocDMode::*> items[] = {

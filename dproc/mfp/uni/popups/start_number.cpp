@@ -4,6 +4,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/start_number.h"
 
@@ -11,7 +12,6 @@ namespace orbelis::ui {
 namespace {
 
 constexpr ValueRange kStartNumberRange{1, 99999999};
-constexpr int kStartNumberMessage = 544;
 
 enum DigitFlag { kEightDigits = 0, kPlainNumber = 1 };
 
@@ -34,7 +34,7 @@ DialogDescriptor Describe(const StartNumberFields& fields) {
                     .RangeLabel(IDC_START_NUMBER_RANGE)
                     .Commits(Commit::Unchecked)
                     .OnOutOfRange([](Dialog& dialog, const NumberScale&) {
-                        ShowRangeMessage(dialog.Window(), kStartNumberMessage, GetCpeStartNumberRange());
+                        ShowRangeMessage(dialog.Window(), kMessageStartNumberRange, GetCpeStartNumberRange());
                     })
                     .Help(5950),
                 Radios("DNE_Digits", fields.digits,

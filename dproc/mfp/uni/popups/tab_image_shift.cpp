@@ -4,16 +4,11 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/tab_image_shift.h"
 
 namespace orbelis::ui {
-namespace {
-
-// Of MessageStr
-constexpr int kShiftRangeMessage = 55;
-
-}  // namespace
 
 const DialogDescriptor& TabImageShiftPopup() {
     static const DialogDescriptor popup{
@@ -21,7 +16,7 @@ const DialogDescriptor& TabImageShiftPopup() {
         .texts = "Dlg_TABImageShift",
         .helpTopic = 12430,
         .rows = {TenthMmWidth(IDC_TAB_SHIFT, "TABImageShift_MM", DOC_FIELD(nTABWidth_mm),
-                              ModelRange<&ModelRanges::TABImageShift>, kShiftRangeMessage)
+                              ModelRange<&ModelRanges::TABImageShift>, kMessageTabShiftRange)
                      .Help(12440)},
     };
     return popup;

@@ -12,18 +12,12 @@
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_previews.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kSpaceAboveMessage = 60;
-constexpr int kSpaceBelowMessage = 61;
-constexpr int kGapMessage = 62;
-constexpr int kTextPositionMessage = 63;
-constexpr int kTextSizeMessage = 64;
 
 constexpr ValueRange kSpaceRange{0, 50};
 constexpr ValueRange kTextSizeRange{8, 32};
@@ -233,25 +227,25 @@ const DialogDescriptor& TabPaperSettingsPopup() {
                 Caption(IDC_TP_POSITION_GROUP, "TabPaperPositionAdj").Help(3850),
                 StockNumber(
                     IDC_TP_ABOVE, IDC_TP_ABOVE_SPINNER, IDC_TP_ABOVE_LABEL, "TabPaperSpaceAbove",
-                    RECORD_FIELD(TabPaperSettings, nSpaceAbove), [] { return kSpaceRange; }, kSpaceAboveMessage)
+                    RECORD_FIELD(TabPaperSettings, nSpaceAbove), [] { return kSpaceRange; }, kMessageSpaceAboveRange)
                     .RangeLabel(IDC_TP_ABOVE_RANGE, MillimetreRange)
                     .Help(3860),
                 StockNumber(
                     IDC_TP_BELOW, IDC_TP_BELOW_SPINNER, IDC_TP_BELOW_LABEL, "TabPaperSpaceBelow",
-                    RECORD_FIELD(TabPaperSettings, nSpaceBelow), [] { return kSpaceRange; }, kSpaceBelowMessage)
+                    RECORD_FIELD(TabPaperSettings, nSpaceBelow), [] { return kSpaceRange; }, kMessageSpaceBelowRange)
                     .RangeLabel(IDC_TP_BELOW_RANGE, MillimetreRange)
                     .Help(3870),
                 GapNumber()
                     .Spinner(IDC_TP_GAP_SPINNER)
                     .Label(IDC_TP_GAP_LABEL)
                     .RangeLabel(IDC_TP_GAP_RANGE, MillimetreRange)
-                    .RangeMessage(kGapMessage)
+                    .RangeMessage(kMessageTabGapRange)
                     .Help(3880),
                 StockNumber(IDC_TP_TEXT, IDC_TP_TEXT_SPINNER, IDC_TP_TEXT_LABEL, "TabPaperTextPosition",
                             RECORD_FIELD(TabPaperSettings, nTextPosition),
                             CapabilityRange<&ModelCapabilities::nTabPaperTextPosRangeMin,
                                             &ModelCapabilities::nTabPaperTextPosRangeMax>,
-                            kTextPositionMessage)
+                            kMessageTabTextPositionRange)
                     .RangeLabel(IDC_TP_TEXT_RANGE, "TabPaperTextPosRange")
                     .Help(3890),
                 Picture(IDC_TP_PREVIEW, DrawTabStockPreview).Help(3810),
@@ -316,7 +310,7 @@ const DialogDescriptor& TabTextDetailsPopup() {
                        [] { return kTextSizeRange; })
                     .Spinner(IDC_TT_SIZE_SPINNER)
                     .Label(IDC_TT_SIZE_LABEL)
-                    .RangeMessage(kTextSizeMessage)
+                    .RangeMessage(kMessageTabTextSizeRange)
                     .Commits(Commit::Unchecked)
                     .Help(3680),
                 Picture(IDC_TT_PREVIEW, DrawTabTextPreview),

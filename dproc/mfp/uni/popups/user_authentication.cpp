@@ -32,6 +32,7 @@
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/authentication_server.h"
 #include "dproc/mfp/uni/popups/authentication_work.h"
+#include "generated/text_ids.h"
 #include "platform/security.h"
 #include "platform/spooler.h"
 #include "resources/bitmap_ids.h"
@@ -45,12 +46,6 @@ constexpr size_t kMaxUserNameLength = 80;
 constexpr size_t kMaxDepartmentLength = 12;
 constexpr size_t kMaxPasswordLength = 64;
 constexpr int kVerifyCaption = 8;  // of the verification's texts
-
-// Of ToolChipStr
-constexpr int kNotAvailableTip = 1;
-constexpr int kSignedOnTip = 298;
-constexpr int kServerAuthenticationTip = 317;
-constexpr int kSignOnTip = 333;
 
 // How the device authenticates its users, as the popup tells the cases apart.
 enum class AuthKind { Off, Device, GeneralServer, MiddleServer, DeviceAndGeneralServer, DeviceAndMiddleServer };
@@ -300,8 +295,8 @@ std::wstring SingleSignOnTip(Dialog& dialog) {
     const AuthKind kind = KindOf(dialog);
     if (kind != AuthKind::GeneralServer && kind != AuthKind::DeviceAndGeneralServer) {
         std::wstring text;
-        AppendTextLine(text, tips[kNotAvailableTip], text.max_size());
-        AppendTextLine(text, tips[kServerAuthenticationTip], text.max_size());
+        AppendTextLine(text, tips[kTipNotAvailable], text.max_size());
+        AppendTextLine(text, tips[kTipServerAuthentication], text.max_size());
         return text;
     }
     bool usable = dialog.DeviceOptions().AutoAcquisition
@@ -313,7 +308,7 @@ std::wstring SingleSignOnTip(Dialog& dialog) {
             std::memcpy(&configuration, com->configuration, sizeof configuration);
         usable = !TextOf(configuration.singleSignOnHost).empty() && CanBuildSingleSignOnToken(dialog);
     }
-    return tips[usable ? kSignedOnTip : kSignOnTip];
+    return tips[usable ? kTipSignedOn : kTipSignOn];
 }
 
 // At a job's start the marks beside the name and the password tell that the administrator fixed them, and the one

@@ -20,6 +20,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_paper_list.h"
 
@@ -34,18 +35,7 @@ constexpr int16_t kMillimetres = 0;
 constexpr int16_t kInches = 1;
 constexpr int kCustomPaperType3 = 3;
 
-// Of MessageStr; the one for inches follows each range message.
-constexpr int kWidthRangeMessage = 12;
-constexpr int kLengthRangeMessage = 14;
-constexpr int kWiderThanLongMessage = 220;
-constexpr int kNameTakenMessage = 240;
-constexpr int kDeleteCaption = 5;
-constexpr int kDeleteQuestion = 6;
-constexpr int kDeleteTail = 330;
-
-// Of ChgMessageStr
-constexpr int kTooWideQuestion = 506;
-constexpr int kTooNarrowQuestion = 507;
+// The range message in inches follows each one in millimetres.
 
 // What the popup edits: the lines of the list, and a copy of the current entry, which the rows edit and which goes
 // back into its line whenever it is stored. Lengths are in 0.001 mm, as those of a form.
@@ -179,7 +169,7 @@ std::vector<ListLine> LinesOf(Dialog& dialog) {
 }
 
 void ShowSideRange(Dialog& dialog, Side side, const NumberScale& scale) {
-    const int message = (side == Side::Width ? kWidthRangeMessage : kLengthRangeMessage) + IsInch(scale.unit);
+    const int message = (side == Side::Width ? kMessageWidthRangeMm : kMessageLengthRangeMm) + IsInch(scale.unit);
     ShowLengthRangeMessage(
         dialog.Window(), message,
         {FormatValue(scale.range.min, scale.unit).c_str(), FormatValue(scale.range.max, scale.unit).c_str()});
@@ -285,7 +275,7 @@ bool FitWidthOfLongPaper(Dialog& dialog) {
                         length <= model.nUserLongLengthPaper_LengthMax;
     if (!isLong || Limit(width, widths) == width) return true;
     const bool narrow = width < widths.min;
-    if (!ConfirmChange(dialog.Window(), narrow ? kTooNarrowQuestion : kTooWideQuestion)) return false;
+    if (!ConfirmChange(dialog.Window(), narrow ? kChangeMessageTooNarrow : kChangeMessageTooWide)) return false;
     const int fitted = (narrow ? widths.min : widths.max) * 100;
     entry.image.right += fitted - entry.width;
     entry.width = fitted;
@@ -324,12 +314,12 @@ bool Refuse(Dialog& dialog, int focusId) {
 bool LeaveEntry(Dialog& dialog) {
     PaperListWork& work = Work(dialog);
     if (!IsNameUnique(dialog)) {
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kNameTakenMessage, 0, MB_ICONWARNING,
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessagePaperNameTaken, 0, MB_ICONWARNING,
                            {work.entry.name});
         return Refuse(dialog, IDC_PAPER_NAME);
     }
     if (dialog.Capabilities().bPaper_L_LargerThan_W && work.entry.width > work.entry.length) {
-        ShowMessageStrBox(dialog.Window(), kInputErrorCaption, kWiderThanLongMessage, MB_ICONWARNING);
+        ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageWiderThanLong, MB_ICONWARNING);
         return Refuse(dialog, IDC_PAPER_WIDTH);
     }
     if (!CheckEditByRule(dialog.Window(), IDC_PAPER_NAME, {.maxLength = kNameLimit})) return false;
@@ -388,8 +378,8 @@ void AddPaper(Dialog& dialog) {
 void DeletePaper(Dialog& dialog) {
     PaperListWork& work = Work(dialog);
     if (!HasEntry(dialog)) return;
-    if (ShowMessageBoxById(dialog.Window(), kDeleteCaption, kDeleteQuestion, kDeleteTail, MB_YESNO | MB_ICONQUESTION,
-                           {work.entry.name}) != IDYES) {
+    if (ShowMessageBoxById(dialog.Window(), kMessageConfirmCaption, kMessageDeleteQuestion, kMessagePaperTail,
+                           MB_YESNO | MB_ICONQUESTION, {work.entry.name}) != IDYES) {
         return;
     }
     const auto lines = Lines(work);
@@ -441,7 +431,7 @@ bool StorePapers(Dialog& dialog) {
     block.PaperCount = static_cast<int16_t>(lines.size());
     const HANDLE printer = dialog.Printer();
     if (!WriteCustomPaperData(printer, block)) {
-        ShowSystemErrorBox(dialog.Window(), kInputErrorCaption, GetLastError());
+        ShowSystemErrorBox(dialog.Window(), kMessageInputErrorCaption, GetLastError());
         return false;
     }
     PaperListState& state = dialog.Local<PaperListState>();

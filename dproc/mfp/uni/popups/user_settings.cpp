@@ -31,6 +31,7 @@
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/frame/wait_window.h"
 #include "dproc/mfp/uni/popups/authentication_work.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 #include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
@@ -39,15 +40,7 @@
 namespace orbelis::ui {
 namespace {
 
-// Of MessageStr
-constexpr int kEntryUnusable = 3;
-constexpr int kPasswordRequired = 157;
-constexpr int kBoxListCaption = 1;
-constexpr int kBoxListUnavailable = 441;
-
 // Of ToolChipStr
-constexpr int kNotAvailableTip = 1;
-constexpr int kBoxListNeedsNewerDevice = 56;
 constexpr int kSecureDataMissingTip = 100;
 
 constexpr size_t kMaxIdLength = 16;
@@ -185,7 +178,8 @@ bool RequirePassword(Dialog& dialog) {
     auto* rule = const_cast<TextLimitRule*>(FindTextLimitRule(IDC_USER_PASSWORD));
     if (!rule) {
         if (!IsEditEmpty(dialog, IDC_USER_PASSWORD)) return true;
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusable, kPasswordRequired, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable, kMessagePasswordMissing,
+                           MB_ICONWARNING);
         SetDlgItemFocus(dialog.Window(), IDC_USER_PASSWORD);
         return false;
     }
@@ -353,7 +347,8 @@ void FetchBoxes(Dialog& dialog) {
     if (fetched) std::ranges::transform(listed, std::back_inserter(boxes), BoxOf);
     dialog.Working<BoxWork>().selected = kNoLine;
     if (UserChange* change = UserChangeOf(dialog)) change->changed = false;
-    if (!fetched) ShowMessageBoxById(dialog.Window(), kBoxListCaption, kBoxListUnavailable, 0, MB_ICONINFORMATION);
+    if (!fetched)
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageLoginFailed, 0, MB_ICONINFORMATION);
 }
 
 // A job's popup hands the boxes that it showed to the user's store, for the next job to show.
@@ -392,10 +387,10 @@ void LiftJobTimeLimits(Dialog& dialog) {
 void TellOfBoxListDevice(Dialog& dialog) {
     LiftJobTimeLimits(dialog);
     const MessageStrTable& tips = dialog.Model().texts.ToolChipStr;
-    if (HasBoxListDevice(dialog) || tips[kBoxListNeedsNewerDevice].empty()) return;
+    if (HasBoxListDevice(dialog) || tips[kTipBoxListNeedsNewerDevice].empty()) return;
     std::wstring text;
-    AppendTextLine(text, tips[kNotAvailableTip], text.max_size());
-    AppendTextLine(text, tips[kBoxListNeedsNewerDevice], text.max_size());
+    AppendTextLine(text, tips[kTipNotAvailable], text.max_size());
+    AppendTextLine(text, tips[kTipBoxListNeedsNewerDevice], text.max_size());
     SetIconTip(dialog, IDC_USER_BOX_LIST_MARK, text);
 }
 

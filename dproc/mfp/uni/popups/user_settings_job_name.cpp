@@ -16,15 +16,12 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/user_settings.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_setting.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kEntryUnusable = 3;
-constexpr int kJobNameMissing = 156;
 
 constexpr unsigned kWesternCodePage = 1252;
 constexpr size_t kMaxJobNameLength = 64;
@@ -89,7 +86,8 @@ bool CheckJobName(Dialog& dialog) {
     if (dialog.Settings().nJobNameMode != kJobNameCustom) return true;
     if (!CheckEditByRule(dialog.Window(), IDC_USER_JOB_NAME, {.maxLength = kMaxJobNameLength})) return false;
     if (GetWindowTextLengthW(dialog.Control(IDC_USER_JOB_NAME)) > 0) return true;
-    ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryUnusable, kJobNameMissing, MB_ICONWARNING);
+    ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable, kMessageJobNameMissing,
+                       MB_ICONWARNING);
     SetDlgItemFocus(dialog.Window(), IDC_USER_JOB_NAME);
     return false;
 }

@@ -23,6 +23,7 @@
 #include "dproc/mfp/uni/frame/watermark_fit.h"
 #include "dproc/mfp/uni/frame/watermark_preview.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/watermark_edit.h"
@@ -36,24 +37,6 @@ constexpr size_t kShortLimit = 30;
 constexpr size_t kLongLimit = 60;
 constexpr int32_t kCustomColourMark = static_cast<int32_t>(0xFF000000);
 constexpr int kCustomColourOption = -1;
-
-// Of MessageStr
-constexpr int kSizeRangeMessage = 70;
-constexpr int kAngleRangeMessage = 71;
-constexpr int kPositionRangeMessage = 72;
-constexpr int kNameMissingMessage = 140;
-constexpr int kTextMissingMessage = 141;
-constexpr int kNameTakenMessage = 180;
-constexpr int kEntryMissingHead = 3;  // heads of the two texts of the messages above
-constexpr int kNameTakenHead = 4;
-constexpr int kDeleteCaption = 5;
-constexpr int kDeleteQuestion = 6;
-constexpr int kDeleteTail = 320;
-constexpr int kSizeTooLargeMessage = 251;
-
-// Of ToolChipStr
-constexpr int kVerticalPositionTip = 180;
-constexpr int kHorizontalPositionTip = 181;
 
 struct WatermarkEntry {
     int32_t isPublic;
@@ -215,15 +198,16 @@ bool CheckName(Dialog& dialog) {
     WatermarkEditWork& work = Work(dialog);
     const std::wstring_view name = TextOf(dialog.Settings().WmkInfo.szWmkTitle);
     if (name.empty()) {
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryMissingHead, kNameMissingMessage, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable,
+                           kMessageWatermarkNameMissing, MB_ICONWARNING);
         return Refuse(dialog, IDC_WM_NAME);
     }
     for (int32_t index = 0; index < work.count; ++index) {
         const WatermarkEntry& other = work.entries[index];
         if (index == work.current || (other.isPublic != 0) != (work.currentPublic != 0)) continue;
         if (TextOf(other.watermark.szWmkTitle) == name) {
-            ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kNameTakenHead, kNameTakenMessage, MB_ICONWARNING,
-                               {std::wstring(name).c_str()});
+            ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageNameTaken,
+                               kMessageWatermarkNameTaken, MB_ICONWARNING, {std::wstring(name).c_str()});
             return Refuse(dialog, IDC_WM_NAME);
         }
     }
@@ -235,7 +219,8 @@ bool LeaveEntry(Dialog& dialog) {
     if (!HasEntry(dialog)) return true;
     if (!CheckName(dialog)) return false;
     if (TextOf(dialog.Settings().WmkInfo.szWmkStr).empty()) {
-        ShowMessageBoxById(dialog.Window(), kInputErrorCaption, kEntryMissingHead, kTextMissingMessage, MB_ICONWARNING);
+        ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageEntryUnusable,
+                           kMessageWatermarkTextMissing, MB_ICONWARNING);
         return Refuse(dialog, IDC_WM_TEXT);
     }
     for (const int number : {IDC_WM_SIZE, IDC_WM_ANGLE, IDC_WM_X, IDC_WM_Y}) {
@@ -288,8 +273,8 @@ void DeleteWatermark(Dialog& dialog) {
     WatermarkEditWork& work = Work(dialog);
     if (!HasEntry(dialog)) return;
     const std::wstring name(TextOf(dialog.Settings().WmkInfo.szWmkTitle));
-    if (ShowMessageBoxById(dialog.Window(), kDeleteCaption, kDeleteQuestion, kDeleteTail, MB_YESNO | MB_ICONQUESTION,
-                           {name.c_str()}) != IDYES) {
+    if (ShowMessageBoxById(dialog.Window(), kMessageConfirmCaption, kMessageDeleteQuestion, kMessageWatermarkTail,
+                           MB_YESNO | MB_ICONQUESTION, {name.c_str()}) != IDYES) {
         return;
     }
     const auto entries = Entries(work);
@@ -430,13 +415,13 @@ bool OnOpening(Dialog& dialog) {
 // the pages that print through the driver core, when the model has the message for it.
 bool FitsAtPrinterResolution(Dialog& dialog) {
     const HostKind host = GetPageKind(dialog.Context());
-    if (!HasEntry(dialog) || !HasMessageStr(kSizeTooLargeMessage) || host == HostKind::Own) return true;
+    if (!HasEntry(dialog) || !HasMessageStr(kMessageWatermarkTooLarge) || host == HostKind::Own) return true;
     const DocDMode& settings = dialog.Settings();
     std::vector<uint16_t> sizes;
     const std::optional<WatermarkNotice> notice =
         FitWatermarkSizes(settings.WmkInfo, WatermarkPaperOf(settings), dialog.Capabilities().pResolutionList, sizes);
     if (!notice) return true;
-    ShowMessageBoxById(dialog.Window(), kWarningCaption, kSizeTooLargeMessage, 0, MB_ICONWARNING,
+    ShowMessageBoxById(dialog.Window(), kMessageDriverCaption, kMessageWatermarkTooLarge, 0, MB_ICONWARNING,
                        {notice->first, notice->second});
     return Refuse(dialog, IDC_WM_SIZE);
 }
@@ -533,7 +518,7 @@ void OnOpen(Dialog& dialog) {
     ApplyTextLimit(window, IDC_WM_TEXT, TextLimit(dialog));
     const MessageStrTable& tips = dialog.Model().texts.ToolChipStr;
     for (const auto& [iconId, tip] :
-         {std::pair{IDC_WM_Y_INFO, kVerticalPositionTip}, std::pair{IDC_WM_X_INFO, kHorizontalPositionTip}}) {
+         {std::pair{IDC_WM_Y_INFO, kTipWatermarkVertical}, std::pair{IDC_WM_X_INFO, kTipWatermarkHorizontal}}) {
         if (tips[tip].empty()) continue;
         SetTooltipTool(GetDialogTooltip(window), window, static_cast<UINT_PTR>(iconId),
                        GetDlgItemClientRect(window, iconId), tips[tip]);
@@ -598,7 +583,7 @@ Rows LookRows() {
         Number(IDC_WM_SIZE, "WM_Size", DOC_FIELD(WmkInfo.wSize), SizeRange)
             .Spinner(IDC_WM_SIZE_SPINNER)
             .RangeLabel(IDC_WM_SIZE_RANGE)
-            .RangeMessage(kSizeRangeMessage)
+            .RangeMessage(kMessageWatermarkSizeRange)
             .Label(IDC_WM_SIZE_LABEL)
             .EnabledIf(IsEditable)
             .Help(5140),
@@ -621,7 +606,7 @@ Rows LookRows() {
         Number(IDC_WM_ANGLE, "WM_Angle", DOC_FIELD(WmkInfo.nAngle), AngleRange)
             .Spinner(IDC_WM_ANGLE_SPINNER)
             .RangeLabel(IDC_WM_ANGLE_RANGE)
-            .RangeMessage(kAngleRangeMessage)
+            .RangeMessage(kMessageWatermarkAngleRange)
             .Label(IDC_WM_ANGLE_LABEL)
             .EnabledIf(IsEditable)
             .Help(5160),
@@ -642,7 +627,7 @@ Rows PositionRows() {
         Slider(IDC_WM_X, "WM_PosX", DOC_FIELD(WmkInfo.ptWmkPos.x), PositionRange)
             .Spinner(IDC_WM_X_SPINNER)
             .Trackbar(IDC_WM_X_TRACKBAR, IDC_WM_X_LOWEST, IDC_WM_X_HIGHEST)
-            .RangeMessage(kPositionRangeMessage)
+            .RangeMessage(kMessageWatermarkPositionRange)
             .Label(IDC_WM_X_LABEL)
             .With(IDC_WM_X_UNIT, "WM_Percent")
             .EnabledIf(IsEditable)
@@ -651,7 +636,7 @@ Rows PositionRows() {
             .Spinner(IDC_WM_Y_SPINNER)
             .Trackbar(IDC_WM_Y_TRACKBAR, IDC_WM_Y_HIGHEST, IDC_WM_Y_LOWEST)
             .Inverted()
-            .RangeMessage(kPositionRangeMessage)
+            .RangeMessage(kMessageWatermarkPositionRange)
             .Label(IDC_WM_Y_LABEL)
             .With(IDC_WM_Y_UNIT, "WM_Percent")
             .EnabledIf(IsEditable)

@@ -84,6 +84,7 @@ bool Apply(std::string_view key, std::string_view value, DocDMode& settings, Dev
 
 void ImportFixedSettings(const std::wstring& printerName, const std::wstring& path) {
     PrinterSettings printer(printerName, PrinterSettings::Access::Administrator);
+    // A file that is not there is a failure, not a section without entries: the caller is told that nothing was fixed.
     Require(FileExists(path), SettingsResult::CannotReadFile);
     FixSettingRecord list = ReadEntries(IniSection(path, L"FixSetting"));
     if (list.count == 0) return;

@@ -6,16 +6,10 @@
 #include "common/model/model_registry.h"
 #include "common/stores/form_list_store.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kJobStartCaption = 8;
-constexpr int kFormMissingText = 605;
-constexpr int kContinueQuestion = 603;
-constexpr int kJobCancelledText = 442;
-constexpr int kSharedFormUnavailableText = 443;
 
 bool UsesForm(const ModelCapabilities& capabilities, const DocDMode& settings) {
     if (capabilities.nOverlay_DlgType == kSoftOverlay) return settings.bOverlay;
@@ -26,10 +20,10 @@ bool MayPrint(HANDLE printer, const DocDMode& settings, const DevOption& options
     const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
     if (!UsesForm(capabilities, settings)) return true;
 
-    const bool canAsk =
-        std::ranges::all_of(std::array{kJobStartCaption, kFormMissingText, kContinueQuestion}, HasMessageStr);
+    const bool canAsk = std::ranges::all_of(
+        std::array{kMessageJobCaption, kMessageFormMissing, kMessagePrintAnywayQuestion}, HasMessageStr);
     if (canAsk && !IsFormFileValid(printer, options, settings.nFormListPos)) {
-        return ShowMessageBoxById(nullptr, kJobStartCaption, kFormMissingText, kContinueQuestion,
+        return ShowMessageBoxById(nullptr, kMessageJobCaption, kMessageFormMissing, kMessagePrintAnywayQuestion,
                                   MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
     if (!capabilities.bOverlay_Shared) return true;
@@ -39,7 +33,7 @@ bool MayPrint(HANDLE printer, const DocDMode& settings, const DevOption& options
                IsFormFileValid(printer, options, index);
     };
     if (isUsable(settings.nFormListPos) && (!settings.bEnable2p || isUsable(settings.nFormListPos2p))) return true;
-    ShowMessageBoxById(nullptr, kJobStartCaption, kJobCancelledText, kSharedFormUnavailableText,
+    ShowMessageBoxById(nullptr, kMessageJobCaption, kMessageJobCancelled, kMessageSharedFormUnavailable,
                        MB_OK | MB_ICONINFORMATION);
     return false;
 }

@@ -146,6 +146,7 @@ private:
 void ImportPersonalInfo(const std::wstring& printerName, const std::wstring& path) {
     PrinterSettings printer(printerName, PrinterSettings::Access::User);
     printer.ReadDevOptionOrDefault();  // a printer whose options are damaged takes no settings
+    // A file that is not there is a failure, not an empty section: the caller is told that nothing was imported.
     Require(FileExists(path), SettingsResult::CannotReadFile);
     PersonalInfoReader(printer, path).Read();
     Require(SaveUserSettingInfo(printer.Handle(), printer.Settings()), SettingsResult::CannotWriteSettings);

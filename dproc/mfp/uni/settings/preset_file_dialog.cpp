@@ -17,6 +17,7 @@
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/settings/easy_set.h"
 #include "dproc/mfp/uni/settings/easy_set_list.h"
+#include "generated/text_ids.h"
 #include "platform/os_version.h"
 #include "platform/own_manifest.h"
 #include "platform/spooler.h"
@@ -29,14 +30,6 @@ namespace {
 constexpr size_t kMaxFilterLength = 260;
 constexpr size_t kMaxNameLength = 30;
 constexpr size_t kMaxCommentLength = 255;
-
-// Of MessageStr
-constexpr int kNoName = 30;
-constexpr int kNameTaken = 31;
-constexpr int kOtherSystem = 87;
-constexpr int kOtherVersion = 88;
-constexpr int kNotASettingsFile = 89;
-constexpr int kOtherModel = 256;
 
 struct FileDialogTexts {
     const char* table;
@@ -181,23 +174,25 @@ bool AcceptImport(HWND hook, const OPENFILENAMEW& dialog) {
 
     const std::wstring path = ChosenFile(hook, dialog);
     const auto header = path.empty() ? std::nullopt : ReadEasySetFileHeader(path);
-    if (!header) return Warn(hook, kNotASettingsFile), false;
-    if (record.name.empty()) return Warn(hook, kNoName), false;
-    if (record.presets && record.presets->FindEasySet(record.name, true)) return Warn(hook, kNameTaken), false;
+    if (!header) return Warn(hook, kMessageNotASettingsFile), false;
+    if (record.name.empty()) return Warn(hook, kMessageFavoriteSettingNameMissing), false;
+    if (record.presets && record.presets->FindEasySet(record.name, true))
+        return Warn(hook, kMessageFavoriteSettingNameTaken), false;
 
     const bool ours =
         header->versionnum == kSettingsFormatVersion && EqualsNoCase(TextOf(header->language), GetModelLanguageTag());
-    if (!ours) return Warn(hook, kNotASettingsFile), false;
+    if (!ours) return Warn(hook, kMessageNotASettingsFile), false;
     const std::wstring driverName = DriverNameOf(record.printer);
     const std::wstring_view driver = driverName;
     const std::wstring_view model = TextOf(header->model);
     if (!IsSameModel(model, driver, IsMonoDriver(record.printer)))
-        return Warn(hook, kOtherModel, {model, driver}), false;
+        return Warn(hook, kMessageOtherModel, {model, driver}), false;
     const std::wstring systemName = GetDriverEnvironment(record.printer);
     const std::wstring_view system = systemName;
-    if (TextOf(header->system) != system) return Warn(hook, kOtherSystem, {TextOf(header->system), system}), false;
+    if (TextOf(header->system) != system)
+        return Warn(hook, kMessageOtherSystem, {TextOf(header->system), system}), false;
     if (TextOf(header->version) != kDriverVersion) {
-        return Warn(hook, kOtherVersion, {TextOf(header->version), kDriverVersion},
+        return Warn(hook, kMessageOtherVersion, {TextOf(header->version), kDriverVersion},
                     MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
     }
     return true;

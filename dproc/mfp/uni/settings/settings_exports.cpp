@@ -43,6 +43,8 @@ int Run(const Transfer& transfer, const char* printerName, const char* path) {
     }));
 }
 
+// The answer is whether the printer now holds the model's watermarks: a list that could not be written is no success,
+// however well the printer closes.
 bool RegisterDefaultWatermarks(const wchar_t* printerName) {
     if (!printerName || !AttachModelByPrinterName(printerName)) return false;
     const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ALL_ACCESS);

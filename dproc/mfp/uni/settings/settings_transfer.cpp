@@ -131,6 +131,8 @@ void ImportSettings(const std::wstring& printerName, const std::wstring& path) {
     const SettingsTextStore store = ReadCheckedFile(handle, path, bundle);
 
     Require(StoreUserSwitches(handle, bundle), CannotWriteSettings);
+    // The colour profile lists are neither exported nor imported: a settings file never carries them, and writing
+    // them back from it would empty the user's lists.
     ImportLists(printer, bundle);
     Require(ImportMyTabSettings(handle, bundle.devOption, store), CannotWriteSettings);
     if (printer.IsAdministrator()) ImportPrinterData(printer, bundle);

@@ -23,20 +23,13 @@
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/paper_rows.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "resources/tab_bitmap_ids.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kZoomRangeMessage = 10;
-constexpr int kCopiesRangeMessage = 11;
-
-// Of ChgMessageStr
-constexpr int kBookletEndsQuestion = 72;
-constexpr int kInterleaveEndsQuestion = 132;
 
 Picture::Chooser PictureByFlag(uint8_t DocDMode::*flag, BitmapPair on, BitmapPair off) {
     return [=](const DocDMode& settings) { return settings.*flag ? on : off; };
@@ -69,7 +62,7 @@ bool EndBookletForManualZoom(Dialog& page) {
     DocDMode& settings = page.Settings();
     const bool isBooklet = IsBookletDuplex(settings.nDuplex) && page.Capabilities().bBookletPrint;
     if (!ZoomsByHand(page) || !isBooklet || IsKind0Page(page.Context())) return true;
-    if (page.DeviceOptions().DisplayConstMsg && !ConfirmChange(page.Window(), kBookletEndsQuestion)) return false;
+    if (page.DeviceOptions().DisplayConstMsg && !ConfirmChange(page.Window(), kChangeMessageBookletEnds)) return false;
     settings.nDuplex = kDuplexOneSided;
     return true;
 }
@@ -136,7 +129,7 @@ bool EndInterleaveUnlessCollated(Dialog& page) {
     const OptionRecord* media =
         FindOptionByValue(capabilities.pMediaTypeList, GetTrayMediaType(capabilities, kTraySameAsBody, settings));
     if (!media || (media->szKeyword != "OHP" && media->szKeyword != "OHP2")) return true;
-    if (!ConfirmChange(page.Window(), kInterleaveEndsQuestion)) return false;
+    if (!ConfirmChange(page.Window(), kChangeMessageInterleaveEnds)) return false;
     settings.bOHP = 0;
     return true;
 }
@@ -287,7 +280,7 @@ Rows ImageRows() {
         Number(IDC_ZOOM, "ZoomValue", DOC_FIELD(nScale), GetZoomRange)
             .Spinner(IDC_ZOOM_SPINNER)
             .With(IDC_ZOOM_PERCENT)
-            .RangeMessage(kZoomRangeMessage)
+            .RangeMessage(kMessageZoomRange)
             .Commits(Commit::CheckedOnLeave)
             .EnabledIf(ZoomsByHand)
             .DefaultsIf(ZoomsByHand)
@@ -339,7 +332,7 @@ Rows OutputRows() {
             .Spinner(IDC_COPIES_SPINNER)
             .StopIcon(IDC_COPIES_STOP)
             .RangeLabel(IDC_COPIES_RANGE, "CopiesRange")
-            .RangeMessage(kCopiesRangeMessage)
+            .RangeMessage(kMessageCopiesRange)
             .OnStored(PublishCopies)
             .Confirm(EndInterleaveUnlessCollated)
             .Help(1090),

@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/page_ranges.h"
+#include "generated/text_ids.h"
 #include "resources/dialogs/layout.h"
 
 namespace orbelis::ui {
@@ -17,14 +18,6 @@ constexpr uint32_t kHighestPage = 9999;
 constexpr int kCharactersPerChapter = 5;
 constexpr int kLeastTextLimit = 160;
 constexpr size_t kMaxAnsiBytes = 511;
-
-// Of MessageStr
-constexpr int kBadPagesText = 3;
-constexpr int kNoPagesMessage = 120;
-constexpr int kOverlapMessage = 230;
-constexpr int kPageTooHighMessage = 231;
-constexpr int kMalformedMessage = 232;
-constexpr int kTooManyPagesMessage = 234;
 
 int MaxChapters(Dialog& page) {
     constexpr int kUsual = 30;
@@ -46,21 +39,22 @@ void OnPagesTyped(Dialog& page) {
 }
 
 bool Refuse(Dialog& page, int message, std::initializer_list<FormatArgument> arguments = {}) {
-    ShowMessageBoxById(page.Window(), kInputErrorCaption, kBadPagesText, message, MB_ICONWARNING, arguments);
+    ShowMessageBoxById(page.Window(), kMessageInputErrorCaption, kMessageEntryUnusable, message, MB_ICONWARNING,
+                       arguments);
     return false;
 }
 
 bool NormalizePages(Dialog& page) {
     const std::wstring typed = DlgItemText(page.Window(), IDC_CHAPTER_PAGES);
-    if (typed.empty()) return Refuse(page, kNoPagesMessage);
+    if (typed.empty()) return Refuse(page, kMessagePagesMissing);
     const auto [result, text] = NormalizePageRangeText(typed, {kHighestPage, static_cast<uint32_t>(MaxChapters(page))});
     switch (result) {
         using enum PageRangeResult;
         case Good: break;
-        case Overlap: return Refuse(page, kOverlapMessage, {text.c_str()});
-        case PageTooHigh: return Refuse(page, kPageTooHighMessage);
-        case TooManyPages: return Refuse(page, kTooManyPagesMessage, {MaxChapters(page)});
-        default: return Refuse(page, kMalformedMessage);
+        case Overlap: return Refuse(page, kMessagePagesRepeated, {text.c_str()});
+        case PageTooHigh: return Refuse(page, kMessagePageTooHigh);
+        case TooManyPages: return Refuse(page, kMessagePageCountLimit, {MaxChapters(page)});
+        default: return Refuse(page, kMessagePagesMalformed);
     }
     if (text != typed) SetDlgText(page.Window(), IDC_CHAPTER_PAGES, text);
     return true;

@@ -15,6 +15,7 @@
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/cover.h"
@@ -98,9 +99,6 @@ bool DropInterleaveWithoutModes(Dialog& page) {
     return std::exchange(page.Settings().bOHP, 0) != 0;
 }
 
-// Of MessageStr
-constexpr int kInsertPageRangeMessage = 54;
-
 // An inserted cover that is switched off must not keep the user on the page for its page number.
 template <uint8_t InsertSettings::*kOn, int16_t InsertSettings::*kPage, ValueRange ModelRanges::*kRange>
 void DropUnusableInsertPage(Dialog& page) {
@@ -117,7 +115,7 @@ Number InsertPageRow(int editId, std::string_view feature, Setting setting, Rang
         .Label(editId - 1)
         .Spinner(editId + 1)
         .RangeLabel(editId + 2)
-        .RangeMessage(kInsertPageRangeMessage)
+        .RangeMessage(kMessageInsertPageRange)
         .Commits(Commit::CheckedOnLeave)
         .LeavesPresets()
         .EnabledIf(IsOn(cover))

@@ -22,13 +22,11 @@
 #include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
+#include "generated/text_ids.h"
 #include "platform/spooler.h"
 
 namespace orbelis::ui {
 namespace {
-
-// MessageStr
-constexpr int kQuestionCaption = 8, kAcquireQuestion = 155;
 
 constexpr int kUserDefinedKey = 2;
 constexpr size_t kPassphraseCharacters = 20, kPassphraseCipherCapacity = 73;
@@ -203,7 +201,8 @@ bool AcquireAtActivation(Dialog& page) {
 }
 
 void AcquireNow(Dialog& page) {
-    if (ShowMessageBoxById(page.Window(), kQuestionCaption, kAcquireQuestion, 0, MB_ICONQUESTION | MB_YESNO) != IDYES)
+    if (ShowMessageBoxById(page.Window(), kMessageJobCaption, kMessageAcquireQuestion, 0, MB_ICONQUESTION | MB_YESNO) !=
+        IDYES)
         return;
     SheetOf(page).encryptionAcquired = false;
     ShowAcquired(page, Acquire(page, DispatchDeviceOptionAcquisitionInteractive));

@@ -21,6 +21,7 @@
 #include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/device/acquisition_settings.h"
 #include "dproc/mfp/uni/device/device_acquisition.h"
+#include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -41,6 +42,7 @@ namespace {
 constexpr std::string_view kTrayOption = "OpInTray";
 constexpr std::string_view kAuthentication = "DevUserAuthentication";
 constexpr std::string_view kPublicUser = "DevPublicUser";
+constexpr std::string_view kSingleSignOn = "DevSingleSignOn";
 constexpr uint8_t kAuthenticationOff = 1;
 
 constexpr size_t kPassphraseCharacters = 20;
@@ -106,6 +108,14 @@ bool IsAuthenticationOff(Dialog& page) {
 bool IsOptionLine(Dialog& page, int key, std::string_view keyword) {
     const DeviceOptionList& options = Options(page);
     return key >= 0 && static_cast<size_t>(key) < options.size() && options[key].szKeyword.starts_with(keyword);
+}
+
+// The device's single sign-on is listed on every model; it sets where the values start only on one that offers it.
+bool WidensValues(Dialog& page, int key) {
+    const DeviceOptionList& options = Options(page);
+    const bool singleSignOn =
+        key >= 0 && static_cast<size_t>(key) < options.size() && options[key].szKeyword == kSingleSignOn;
+    return !singleSignOn || page.Capabilities().bSingleSignOn;
 }
 
 // Without authentication, the public user means nothing.
@@ -252,7 +262,14 @@ void ForgetMiddleServer(HANDLE printer) {
     kMiddleServerUserType.Write(printer, 0);
 }
 
+// The core writes the installed options and the free memory into a job from its own items, which it shows nowhere; a
+// host that tracks changes keeps them itself.
+bool KeepsCoreItems(Dialog& page) {
+    return !IsChangeTrackingOn(page.Context());
+}
+
 void OnApply(Dialog& page) {
+    if (KeepsCoreItems(page)) SaveFreeMemory(page.Context());
     if (page.Capabilities().bDefaultAuthTypeSetting) {
         kAuthType.Write(page.Printer(), GetDevUserAuthenticationMode(page.DeviceOptions(), Options(page)));
         if (AuthenticatesByMiddleServer(page) != page.Local<Activation>().middleServer) {
@@ -287,8 +304,9 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
         }
         return std::nullopt;
     }
-    // The address is looked up again when the tab comes back.
+    // Leaving, the core learns what is installed; the address is looked up again when the tab comes back.
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_KILLACTIVE)) {
+        if (KeepsCoreItems(page)) SyncInstalledOptionItems(page.Context(), page.DeviceOptions());
         page.Sheet().deviceAddress[0] = '\0';
         NoteLeft(page);
     }
@@ -298,7 +316,8 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
 Rows DeviceOptionRows() {
     Rows rows{
         ListBox(IDC_DEVICE_OPTION_LIST, "DeviceOptionList", RECORD_FIELD(OptionSelection, option), OptionLines)
-            .TwoColumns([](Dialog& page, int key) { return IsOptionLine(page, key, kAuthentication); }, IsGreyedLine)
+            .TwoColumns([](Dialog& page, int key) { return IsOptionLine(page, key, kAuthentication); }, IsGreyedLine,
+                        WidensValues)
             .Label(IDC_DEVICE_OPTION_LIST_LABEL, "DeviceOptionList")
             .OnStored(RefillTrays)
             .NeverLocked()

@@ -25,8 +25,10 @@ void EnsurePaperLists(Dialog& page) {
     if (!papers.empty()) return;
     const auto stored = IsKind0Page(page.Context()) ? ReadCustomPaperData(page.Printer()) : std::nullopt;
     const CustomPaperData* userPapers = stored ? &*stored : nullptr;
+    // A host that tracks changes keeps the spooler's forms itself: only the user's own are offered there.
+    const bool allForms = !IsChangeTrackingOn(page.Context()) && page.DeviceOptions().UseServerForm != 0;
     papers = BuildPaperSizeList(page.Capabilities(), *page.Model().pDeviceOptions, page.DeviceOptions(), page.Printer(),
-                                userPapers, page.DeviceOptions().UseServerForm != 0);
+                                userPapers, allForms);
     outPapers = BuildOutPaperSizeList(page.Capabilities(), userPapers, papers);
     MoveUserSizeLast(papers);
     MoveUserSizeLast(outPapers);

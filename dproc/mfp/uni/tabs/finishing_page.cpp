@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/pane_bitmap_ids.h"
@@ -18,10 +19,6 @@ namespace orbelis::ui {
 namespace {
 
 using Capabilities = ModelCapabilities;
-
-// Of MessageStr
-constexpr int kDivisionRangeMessage = 50;
-constexpr int kFoldSheetsRangeMessage = 550;
 
 // The two modes that fold several sheets together, in two and in three.
 constexpr int kFoldSheetsInHalf = 19;
@@ -82,7 +79,7 @@ Number DivisionRow() {
             .Label(IDC_DIVIDE_PAGES_LABEL)
             .Spinner(IDC_DIVIDE_PAGES_SPINNER)
             .RangeLabel(IDC_DIVIDE_PAGES_RANGE, "DivideFinishRange")
-            .RangeMessage(kDivisionRangeMessage)
+            .RangeMessage(kMessageSetSizeRange)
             .Commits(Commit::CheckedOnLeave)
             .EnabledIf(IsOn(DOC_FIELD(bPageLoop)))
             .Help(12260);
@@ -115,7 +112,7 @@ Rows FoldingRows() {
             .Label(IDC_FOLD_SHEETS_LABEL)
             .Spinner(IDC_FOLD_SHEETS_SPINNER)
             .RangeLabel(IDC_FOLD_SHEETS_RANGE, "FoldPageFinishRange")
-            .RangeMessage(kFoldSheetsRangeMessage)
+            .RangeMessage(kMessageFoldSheetsRange)
             .Commits(Commit::Unchecked)
             .EnabledIf(FoldsSheetsTogether)
             .OnStored(KeepFoldSheetsInByte)
@@ -176,9 +173,9 @@ void WatchWideEntries(Dialog& page) {
     if (!IsUiVariantKey("_PRP_QUALTY_MFP_M") && !IsUiVariantKey("_PRP_FINISHER_POD")) return;
     constexpr int kFoldPictureMargin = 32;  // beside the dialog's base width, the room of a fold mode's picture
     constexpr int kListIconMargin = 20;
-    SubclassPageCombo(page.Window(), IDC_FOLDING_MODE, LOWORD(GetDialogBaseUnits()) + kFoldPictureMargin);
-    SubclassPageCombo(page.Window(), IDC_OUTPUT_TRAY, kListIconMargin);
-    SubclassPageCombo(page.Window(), IDC_OUTPUT_ORDER, kListIconMargin);
+    SubclassPageCombo(page.Window(), IDC_FOLDING_MODE, {LOWORD(GetDialogBaseUnits()) + kFoldPictureMargin});
+    SubclassPageCombo(page.Window(), IDC_OUTPUT_TRAY, {kListIconMargin});
+    SubclassPageCombo(page.Window(), IDC_OUTPUT_ORDER, {kListIconMargin});
 }
 
 }  // namespace

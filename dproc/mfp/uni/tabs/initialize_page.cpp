@@ -8,14 +8,12 @@
 #include "dproc/mfp/uni/popups/ansi_fields.h"
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/initialize.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr, after kOutOfRangeText
-constexpr int kAccountCodeRange = 246;
 
 // The code is an ANSI field of four bytes; the user types characters. This is what the edit shows.
 struct AccountCodeText {
@@ -41,7 +39,8 @@ void StoreCode(Dialog& page) {
 
 bool IsCodeAccepted(Dialog& page) {
     if (IsAcceptedAccountCode(TextOf(page.Settings().szAccessNumber))) return true;
-    ShowMessageBoxById(page.Window(), kInputErrorCaption, kOutOfRangeText, kAccountCodeRange, MB_ICONWARNING);
+    ShowMessageBoxById(page.Window(), kMessageInputErrorCaption, kMessageOutOfRange, kMessageAccountCodeRange,
+                       MB_ICONWARNING);
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "dproc/mfp/uni/settings/my_tab_store.h"
 #include "dproc/mfp/uni/tabs/my_tab_clones.h"
 #include "dproc/mfp/uni/tabs/my_tab_page.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/my_tab.h"
 
@@ -28,7 +29,6 @@ namespace {
 constexpr int kHelpTopic = 200;
 constexpr int kNoticeHelpTopic = 202;
 constexpr int kNoticeHideHelpTopic = 203;
-constexpr int kNoticeHint = 20;
 constexpr COLORREF kNoticeOuterPen = 0xFF0000;
 constexpr COLORREF kNoticeInnerPen = 0xFF8484;
 constexpr int kNoticeCorner = 10;
@@ -194,7 +194,7 @@ const DialogDescriptor& MyTabChildPage() {
         .hostedFrom = HomePageDescriptors(),
         .onOpen =
             [](Dialog& child) {
-                SetDlgItemTextW(child.Window(), IDC_MY_TAB_NOTICE_TEXT, GetHintStr(kNoticeHint).c_str());
+                SetDlgItemTextW(child.Window(), IDC_MY_TAB_NOTICE_TEXT, GetHintStr(kHintMyTabNotice).c_str());
                 WatchFocus(child);
                 Composed (&DialogDescriptor::onOpen)(child);
             },

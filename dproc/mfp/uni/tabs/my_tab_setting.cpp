@@ -156,7 +156,9 @@ void OpenSetting(Dialog& dialog) {
         AddTab(tabs, index++, home ? dialog.TextOf(*home, home->caption) : std::wstring{});
     }
     TabCtrl_SetCurSel(tabs, 0);
-    // Room for the marks of the columns.
+    // Room for the marks of the columns. A line is never lower than its 16-pixel mark: the height measured from the
+    // font alone (4 or 6 pixels less than the font's proposal, 13 below 20) would cut the marks of a list that is
+    // drawn in the usual dialog font.
     const HWND available = dialog.Control(IDC_MY_TAB_AVAILABLE);
     ListBox_SetItemHeight(available, 0, std::max<int>(ListBox_GetItemHeight(available, 0), kMarkSize + 2));
     StackTabsOnList(dialog.Window(), tabs, available);

@@ -13,15 +13,13 @@
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
+#include "generated/text_ids.h"
 #include "platform/host_process.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/other.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kThresholdRange = 546;
 
 // "UserAuthentic_UseEngine"
 constexpr int kUseEngineType2 = 2;
@@ -190,8 +188,8 @@ Rows OutputRows() {
                ThresholdRange)
             .Label(IDC_ROUND_OFF_LABEL, "RoundOffThreshold")
             .Spinner(IDC_ROUND_OFF_SPINNER)
-            .RangeLabel(IDC_ROUND_OFF_RANGE, "RoundOffRange")
-            .RangeMessage(kThresholdRange)
+            .RangeLabel(IDC_ROUND_OFF_RANGE, "RoundOffRange", kNoHelp)
+            .RangeMessage(kMessageThresholdRange)
             .Commits(Commit::Unchecked)
             .EnabledIf([](Dialog& page) { return RoundsOffColors(page) && page.Settings().bRoundOffColorValue; })
             .Help(9281),

@@ -215,7 +215,10 @@ Rows SettingsRows() {
             .EnabledIf(MaySwitchSpooling)
             .Help(8040),
         Check(IDC_CONSTRAINT_MESSAGES, "DisplayConstMsg", DEV_OPTION_FIELD(DisplayConstMsg)).Help(8050),
-        Check(IDC_SERVER_FORMS, "UseServerForm", DEV_OPTION_FIELD(UseServerForm)).Help(8060),
+        // A host that tracks changes offers the server's forms itself.
+        Check(IDC_SERVER_FORMS, "UseServerForm", DEV_OPTION_FIELD(UseServerForm))
+            .ShownIf([](Dialog& page) { return !IsChangeTrackingOn(page.Context()); })
+            .Help(8060),
         Check(IDC_FIRST_SHEET_ALL, "FirstSheetAll", DEV_OPTION_FIELD(FirstSheetAll))
             .ShownIf(capability(&ModelCapabilities::bFirstSheetAll))
             .Help(8075),
@@ -310,6 +313,8 @@ const DialogDescriptor& PrinterSettingsPage() {
         .texts = "Property_11",
         .caption = "Prop_Settings",
         .helpTopic = 8000,
+        // Without the right to change the printer's settings every switch is locked, those of the first sheet and of
+        // hard security too: the page offers no change that it could not apply.
         .rows = SettingsRows(),
         .opening = {.fits = {ProbeSharedFolder, RefreshDevice, SyncMyTab}},
         .page = {.validatesOnLeave = false, .appliesAtInit = false, .commonHook = false},

@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/quality.h"
 
@@ -21,9 +22,6 @@ namespace orbelis::ui {
 namespace {
 
 using Capabilities = ModelCapabilities;
-
-// Of MessageStr
-constexpr int kForcedFullColorNotice = 446;
 
 // ColorICM.nMethod
 constexpr int kIcmMethodNone = 1;
@@ -67,7 +65,7 @@ void PublishColorMode(Dialog& page) {
 void OnColorModeChosen(Dialog& page) {
     page.Change(IDC_COLOR_MODE);
     if (page.Settings().nColorMode == kColorModeForcedFull) {
-        ShowMessageStrBox(page.Window(), kWarningCaption, kForcedFullColorNotice, MB_ICONWARNING);
+        ShowMessageStrBox(page.Window(), kMessageDriverCaption, kMessageFullColorNotice, MB_ICONWARNING);
     }
 }
 

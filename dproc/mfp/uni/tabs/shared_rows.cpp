@@ -15,6 +15,7 @@
 #include "dproc/mfp/uni/popups/fonts.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
+#include "generated/text_ids.h"
 #include "resources/dialogs/quality.h"
 #include "resources/dialogs/shared_controls.h"
 
@@ -31,9 +32,6 @@ OptionSource FeatureOptions(std::string_view feature) {
 bool CanInterleave(Dialog& dialog) {
     return IsKind0Page(dialog.Context()) || dialog.Settings().nCopies <= 1 || dialog.Settings().bCollate;
 }
-
-// Of MessageStr
-constexpr int kNoCopyTrayMessage = 288;
 
 bool HasBackCover(Dialog& page) {
     return page.Settings().bBackCover && IsWindowEnabled(page.Control(IDC_BACK_COVER));
@@ -59,7 +57,7 @@ void FollowFrontTrayInBooklet(Dialog& page) {
 bool ChooseCopyTrays(Dialog& dialog) {
     const CarbonCopySettings& copies = dialog.Settings().CarbonCopyTBL;
     if (!copies.bCarbonCopy || HasCopyTray(copies) || dialog.OpenPopup(OpenCarbonCopyDlg)) return true;
-    ShowMessageStrBox(dialog.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
+    ShowMessageStrBox(dialog.Window(), kMessageDriverCaption, kMessageCopyTraysGone, MB_ICONWARNING);
     return false;
 }
 
@@ -315,7 +313,7 @@ bool ResetUnusedCarbonCopy(Dialog& page) {
 void EndCarbonCopyWithoutTrays(Dialog& page) {
     CarbonCopySettings& copies = page.Settings().CarbonCopyTBL;
     if (!copies.bCarbonCopy || HasCopyTray(copies)) return;
-    ShowMessageStrBox(page.Window(), kWarningCaption, kNoCopyTrayMessage, MB_ICONWARNING);
+    ShowMessageStrBox(page.Window(), kMessageDriverCaption, kMessageCopyTraysGone, MB_ICONWARNING);
     copies.bCarbonCopy = 0;
     ResetUnusedCarbonCopy(page);
 }

@@ -16,13 +16,11 @@
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "generated/text_ids.h"
 #include "resources/dialogs/watermarks.h"
 
 namespace orbelis::ui {
 namespace {
-
-// Of MessageStr
-constexpr int kNoFormToPrint = 295;
 
 int DialogType(Dialog& page) {
     return page.Capabilities().nOverlay_DlgType;
@@ -152,7 +150,7 @@ INT_PTR OpenFormsOrDeviceOverlays(HWND window, const PageContext* context) {
 bool MayLeave(Dialog& page) {
     if (!HasModes(page) || Mode(page) != kOverlayModePrint) return true;
     if (FormCount(page) > 0 && page.Settings().nFormListPos != kNoForm) return true;
-    ShowMessageBoxById(page.Window(), kWarningCaption, kNoFormToPrint, 0, MB_ICONWARNING);
+    ShowMessageBoxById(page.Window(), kMessageDriverCaption, kMessageNoFormToPrint, 0, MB_ICONWARNING);
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/view/preview_facts.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/pane_bitmap_ids.h"
 
@@ -39,23 +40,31 @@ bool IsOverlaying(const FeatureFacts& facts) {
 
 Cell OutputMethodCell(const FeatureFacts& facts) {
     if (!facts.capabilities.bJobRetention) return std::nullopt;
-    if (IsCreatingForm(facts)) return FeatureCell{{i::kCreateForm}, {8}};
+    if (IsCreatingForm(facts)) return FeatureCell{{i::kCreateForm}, {kViewTipOutputCreateAnOverlayForm}};
     FeatureCell cell;
     const bool tandem = Is("_PRP_FINISHER_TYPE2") && facts.capabilities.bTandem && facts.settings.bTandem;
     if (tandem) cell.pictures.push_back(i::kTandem);
     switch (facts.settings.nOutputMethod) {
         case 1:
-        case 7: cell.pictures.push_back(i::kSaveInBox), cell.tips = {2}; break;
+        case kOutputSaveInBox: cell.pictures.push_back(i::kSaveInBox), cell.tips = {kViewTipOutputSaveInUserBox}; break;
         case 2:
-        case 8: cell.pictures.push_back(i::kSaveInBoxAndPrint), cell.tips = {3}; break;
-        case 3: cell.pictures.insert(cell.pictures.end(), {i::kPrint, i::kSecure}), cell.tips = {4}; break;
+        case kOutputSaveInBoxAndPrint:
+            cell.pictures.push_back(i::kSaveInBoxAndPrint), cell.tips = {kViewTipOutputSaveInUserBoxAndPrint};
+            break;
+        case kOutputSecurePrint:
+            cell.pictures.insert(cell.pictures.end(), {i::kPrint, i::kSecure}), cell.tips = {kViewTipOutputSecurePrint};
+            break;
         case 4:
-        case 10: cell.pictures.push_back(i::kProof), cell.tips = {5}; break;
-        case 9: cell.pictures.insert(cell.pictures.end(), {i::kPrint, i::kHold}), cell.tips = {6}; break;
-        case 11: cell.pictures.push_back(i::kSignIn), cell.tips = {9}; break;
-        default: cell.pictures.push_back(i::kPrint), cell.tips = {1}; break;
+        case kOutputProofAndPrint: cell.pictures.push_back(i::kProof), cell.tips = {kViewTipOutputProofPrint}; break;
+        case kOutputWait:
+            cell.pictures.insert(cell.pictures.end(), {i::kPrint, i::kHold}), cell.tips = {kViewTipOutputWaitToPrint};
+            break;
+        case kOutputTouchAndPrint:
+            cell.pictures.push_back(i::kSignIn), cell.tips = {kViewTipOutputPrintAfterSignIn};
+            break;
+        default: cell.pictures.push_back(i::kPrint), cell.tips = {kViewTipOutputPrint}; break;
     }
-    if (tandem) cell.tips.push_back(7);
+    if (tandem) cell.tips.push_back(kViewTipTandemPrintingOn);
     return cell;
 }
 
@@ -77,7 +86,7 @@ Cell FinisherCell(const FeatureFacts& facts) {
     const ModelCapabilities& capabilities = facts.capabilities;
     const DocDMode& settings = facts.settings;
     if (Is("_PRP_FINISHER_DISABLE") || !(capabilities.bFolding || capabilities.bCenterStaple)) return std::nullopt;
-    const int centreTip = settings.bCenterStapleFold ? 81 : 80;
+    const int centreTip = settings.bCenterStapleFold ? kViewTipCenterStapleAndFoldOn : kViewTipCenterStapleAndFoldOff;
     if (Is("_PRP_FINISHER_TYPE1")) {
         if (!capabilities.bCenterStaple) return std::nullopt;
         return FeatureCell{{settings.bCenterStapleFold ? i::kCentreStapleFoldOn : i::kCentreStapleFoldOff},
@@ -96,17 +105,26 @@ Cell FinisherCell(const FeatureFacts& facts) {
                 int tip;
             };
             static constexpr Fold kFolds[] = {
-                {{1}, i::kFoldZ, 53},           {{2}, i::kFoldZ, 54},       {{4, 18, 19}, i::kFoldLetterOut, 52},
-                {{5, 20, 21}, i::kFoldTri, 55}, {{6}, i::kFoldMode6, 56},   {{7}, i::kFoldMode7, 57},
-                {{8}, i::kFoldMode8, 58},       {{9}, i::kFoldMode9, 59},   {{10}, i::kFoldMode10, 60},
-                {{11}, i::kFoldMode11, 61},     {{12}, i::kFoldMode12, 62}, {{13}, i::kFoldMode13, 63},
-                {{14}, i::kFoldMode14, 64},     {{15}, i::kFoldMode15, 65},
+                {{1}, i::kFoldZ, kViewTipFoldingZFold},
+                {{2}, i::kFoldZ, kViewTipFoldingZFoldLeftBind},
+                {{4, 18, 19}, i::kFoldLetterOut, kViewTipFoldingLetterFoldOut},
+                {{5, 20, 21}, i::kFoldTri, kViewTipFoldingTriFold},
+                {{6}, i::kFoldMode6, kViewTipFoldingDoubleParallelFold},
+                {{7}, i::kFoldMode7, kViewTipFoldingGateFold},
+                {{8}, i::kFoldMode8, kViewTipFoldingDoubleGateFold},
+                {{9}, i::kFoldMode9, kViewTipFoldingHalfFoldOut},
+                {{10}, i::kFoldMode10, kViewTipFoldingHalfFoldSeveralSheets},
+                {{11}, i::kFoldMode11, kViewTipFoldingZFoldSeveralSheets},
+                {{12}, i::kFoldMode12, kViewTipFoldingTriFoldSeveralSheets},
+                {{13}, i::kFoldMode13, kViewTipFoldingHalfFoldAndStaple},
+                {{14}, i::kFoldMode14, kViewTipFoldingTriFoldAndStaple},
+                {{15}, i::kFoldMode15, kViewTipFoldingSaddleStitch},
             };
             const int mode = settings.nFoldingMode;
             const auto fold = std::ranges::find_if(
                 kFolds, [&](const Fold& f) { return mode != 0 && std::ranges::count(f.modes, mode) > 0; });
             if (fold == std::end(kFolds)) {
-                cell = {{i::kFoldOther}, {51}};
+                cell = {{i::kFoldOther}, {kViewTipFoldingOn}};
             } else {
                 cell = {{fold->picture}, {fold->tip}};
                 if (settings.nFoldingMode == 15 && capabilities.bTrim && settings.bTrim)
@@ -114,11 +132,11 @@ Cell FinisherCell(const FeatureFacts& facts) {
             }
         } else {
             AddFinisherPictures(facts, cell);
-            cell.tips = {50};
+            cell.tips = {kViewTipFoldingOff};
         }
         if (capabilities.bCenterStaple) cell.tips.push_back(centreTip);
     }
-    if (capabilities.bTrim) cell.tips.push_back(settings.bTrim ? 91 : 90);
+    if (capabilities.bTrim) cell.tips.push_back(settings.bTrim ? kViewTipTrimOn : kViewTipTrimOff);
     return cell;
 }
 
@@ -159,12 +177,15 @@ Cell CoverCell(const FeatureFacts& facts) {
     if (front && printed(settings.nFrontCoverMode)) cell.pictures.push_back(i::kFrontPrinted);
     if (insertFront) cell.pictures.push_back(i::kInsertedFront);
 
-    if (ownCovers && capabilities.bPerPageSetting) cell.tips.push_back(perPage ? 102 : covered ? 101 : 100);
-    AddCoverTip(cell.tips, front, settings.nFrontCoverMode, 103);
-    AddCoverTip(cell.tips, back, settings.nBackCoverMode, 108);
+    if (ownCovers && capabilities.bPerPageSetting)
+        cell.tips.push_back(perPage   ? kViewTipPerPageSettingsOn
+                            : covered ? kViewTipPerPageSettingsCoversAndInserts
+                                      : kViewTipPerPageSettingsOff);
+    AddCoverTip(cell.tips, front, settings.nFrontCoverMode, kViewTipFrontCoverOff);
+    AddCoverTip(cell.tips, back, settings.nBackCoverMode, kViewTipBackCoverOff);
     if (inserts) {
-        cell.tips.push_back(insertFront ? 114 : 113);
-        cell.tips.push_back(insertBack ? 116 : 115);
+        cell.tips.push_back(insertFront ? kViewTipInsertFrontCoverOn : kViewTipInsertFrontCoverOff);
+        cell.tips.push_back(insertBack ? kViewTipInsertBackCoverOn : kViewTipInsertBackCoverOff);
     }
     return cell;
 }
@@ -173,34 +194,38 @@ Cell SeparatorOrCarbonCopyCell(const FeatureFacts& facts) {
     const DocDMode& settings = facts.settings;
     if (Is("_PRP_COVER_TYPE1")) {
         if (!facts.capabilities.bSeparatePagePrint) return std::nullopt;
-        if (!settings.CoverPrinter.bSeparator) return FeatureCell{{i::kSeparatorOff}, {120}};
+        if (!settings.CoverPrinter.bSeparator) return FeatureCell{{i::kSeparatorOff}, {kViewTipSeparatorPageOff}};
         switch (settings.CoverPrinter.nSeparatorMode) {
-            case 1: return FeatureCell{{i::kSeparatorMode1}, {121}};
-            case 2: return FeatureCell{{i::kSeparatorMode2}, {122}};
-            case 3: return FeatureCell{{i::kSeparatorMode3}, {124}};
-            default: return FeatureCell{{i::kSeparatorOther}, {123}};
+            case 1: return FeatureCell{{i::kSeparatorMode1}, {kViewTipSeparatorPageBeforeTheJob}};
+            case 2: return FeatureCell{{i::kSeparatorMode2}, {kViewTipSeparatorPageBeforeEachCopy}};
+            case 3: return FeatureCell{{i::kSeparatorMode3}, {kViewTipSeparatorPageAfterEachCopy}};
+            default: return FeatureCell{{i::kSeparatorOther}, {kViewTipSeparatorPageOn}};
         }
     }
     if (!facts.capabilities.bCarbonCopy) return std::nullopt;
-    if (!settings.CarbonCopyTBL.bCarbonCopy) return FeatureCell{{i::kCarbonCopyOff}, {270}};
+    if (!settings.CarbonCopyTBL.bCarbonCopy) return FeatureCell{{i::kCarbonCopyOff}, {kViewTipCarbonCopyOff}};
     const int order = settings.CarbonCopyTBL.nCopyOrder;
     // An order without a text of its own gets an empty line.
-    return FeatureCell{{i::kCarbonCopyOn}, {order == 0 ? 272 : order == 1 ? 271 : 0}};
+    return FeatureCell{{i::kCarbonCopyOn},
+                       {order == 0   ? kViewTipCarbonCopyOnOriginalFirst
+                        : order == 1 ? kViewTipCarbonCopyOnCopiesFirst
+                                     : 0}};
 }
 
 Cell OhpCell(const FeatureFacts& facts) {
     if (!facts.capabilities.bOHP_Interleave) return std::nullopt;
-    if (!facts.settings.bOHP) return FeatureCell{{i::kOhpOff}, {130}};
-    return facts.settings.nOHPMode == 2 ? FeatureCell{{i::kOhpMode2}, {132}} : FeatureCell{{i::kOhpInterleaved}, {131}};
+    if (!facts.settings.bOHP) return FeatureCell{{i::kOhpOff}, {kViewTipTransparencyInterleaveOff}};
+    return facts.settings.nOHPMode == 2 ? FeatureCell{{i::kOhpMode2}, {kViewTipTransparencyInterleavePrinted}}
+                                        : FeatureCell{{i::kOhpInterleaved}, {kViewTipTransparencyInterleaveBlank}};
 }
 
 Cell WatermarkCell(const FeatureFacts& facts) {
     const DocDMode& settings = facts.settings;
     const bool hidden =
         !settings.bWmk || (IsBookletSheet(settings) && !facts.kind0Host && HasBookletOrder(facts.capabilities));
-    if (hidden) return FeatureCell{{i::kWatermarkOff}, {150}};
-    if (settings.WmkInfo.bBkGrnd) return FeatureCell{{i::kWatermarkBehind}, {151}};
-    return FeatureCell{{i::kWatermarkOn}, {152}};
+    if (hidden) return FeatureCell{{i::kWatermarkOff}, {kViewTipWatermarkOff}};
+    if (settings.WmkInfo.bBkGrnd) return FeatureCell{{i::kWatermarkBehind}, {kViewTipWatermarkInBackground}};
+    return FeatureCell{{i::kWatermarkOn}, {kViewTipWatermark}};
 }
 
 Cell OverlayCell(const FeatureFacts& facts) {
@@ -209,13 +234,30 @@ Cell OverlayCell(const FeatureFacts& facts) {
     const int change = settings.nOverlay_Switch_op;
     const bool creating = IsCreatingForm(facts), overlaying = IsOverlaying(facts);
     if (!settings.bWmk || facts.kind0Host) {
-        if (creating) return FeatureCell{{i::kFormCreate}, {bothKinds ? (change == 4 ? 250 : 238) : 221}};
-        if (overlaying) return FeatureCell{{i::kFormOverlay}, {bothKinds ? (change == 3 ? 240 : 239) : 222}};
-        return FeatureCell{{i::kFormNone}, {bothKinds ? 237 : 220}};
+        if (creating)
+            return FeatureCell{{i::kFormCreate},
+                               {bothKinds ? (change == 4 ? kViewTipOverlayCreateAFormForAllUsers
+                                                         : kViewTipOverlayCreateAFormOnThisComputer)
+                                          : kViewTipOverlayFormCreate}};
+        if (overlaying)
+            return FeatureCell{{i::kFormOverlay},
+                               {bothKinds ? (change == 3 ? kViewTipOverlayPrintAFormOfTheDevice
+                                                         : kViewTipOverlayPrintAFormOfThisComputer)
+                                          : kViewTipOverlayFormPrint}};
+        return FeatureCell{{i::kFormNone}, {bothKinds ? kViewTipOverlayOff : kViewTipOverlayFormOff}};
     }
-    if (creating) return FeatureCell{{i::kFormCreateWatermark}, {bothKinds ? (change == 4 ? 251 : 242) : 224}};
-    if (overlaying) return FeatureCell{{i::kFormOverlayWatermark}, {bothKinds ? (change == 3 ? 244 : 243) : 225}};
-    return FeatureCell{{i::kFormNoneWatermark}, {bothKinds ? 241 : 223}};
+    if (creating)
+        return FeatureCell{{i::kFormCreateWatermark},
+                           {bothKinds ? (change == 4 ? kViewTipOverlayCreateAFormForAllUsersAndWatermark
+                                                     : kViewTipOverlayCreateAFormOnThisComputerAndWatermark)
+                                      : kViewTipOverlayFormCreateAndWatermark}};
+    if (overlaying)
+        return FeatureCell{{i::kFormOverlayWatermark},
+                           {bothKinds ? (change == 3 ? kViewTipOverlayPrintAFormOfTheDeviceAndWatermark
+                                                     : kViewTipOverlayPrintAFormOfThisComputerAndWatermark)
+                                      : kViewTipOverlayFormPrintAndWatermark}};
+    return FeatureCell{{i::kFormNoneWatermark},
+                       {bothKinds ? kViewTipOverlayOffAndWatermark : kViewTipOverlayFormOffAndWatermark}};
 }
 
 Cell CopyProtectCell(const FeatureFacts& facts) {
@@ -224,16 +266,20 @@ Cell CopyProtectCell(const FeatureFacts& facts) {
     if (!shown) return std::nullopt;
     const DocDMode& settings = facts.settings;
     if (kind != 2 && kind != 3) {
-        if (!settings.bCopyProtect) return FeatureCell{{i::kCopyProtectOff}, {226}};
-        if (settings.bCompositeMethod) return FeatureCell{{i::kCopyProtectComposite}, {kind == 256 ? 250 : 227}};
-        return FeatureCell{{i::kCopyProtectOn}, {228}};
+        if (!settings.bCopyProtect) return FeatureCell{{i::kCopyProtectOff}, {kViewTipCopyProtectionOff}};
+        if (settings.bCompositeMethod)
+            return FeatureCell{
+                {i::kCopyProtectComposite},
+                {kind == 256 ? kViewTipOverlayCreateAFormForAllUsers : kViewTipCopyProtectionOnLaidOverThePage}};
+        return FeatureCell{{i::kCopyProtectOn}, {kViewTipCopyProtectionOn}};
     }
     if (!settings.bCopyProtect) {
-        return FeatureCell{{kind == 2 ? i::kDeviceCopyProtectOff : i::kCopyProtectOff}, {245}};
+        return FeatureCell{{kind == 2 ? i::kDeviceCopyProtectOff : i::kCopyProtectOff},
+                           {kViewTipDeviceCopyProtectionOff}};
     }
     const int pattern = settings.nCSE_CopyProtectOp;
     if (pattern < 1 || pattern > 4) return FeatureCell{{}, {}};
-    return FeatureCell{{i::kDeviceCopyProtect[pattern - 1]}, {245 + pattern}};
+    return FeatureCell{{i::kDeviceCopyProtect[pattern - 1]}, {kViewTipDeviceCopyProtectionOff + pattern}};
 }
 
 Cell ColourCell(const FeatureFacts& facts) {
@@ -241,7 +287,9 @@ Cell ColourCell(const FeatureFacts& facts) {
     const int mode = facts.settings.nColorMode, match = facts.settings.nColorMatch;
     const bool colour = mode == 0 || mode == 2 || mode == 3 || mode == 4;
     const bool known = match >= 1 && match <= 9;
-    return FeatureCell{{i::kColorMatch[colour][known ? match : 0]}, {(colour ? 160 : 180) + (known ? match : 0)}};
+    return FeatureCell{
+        {i::kColorMatch[colour][known ? match : 0]},
+        {(colour ? kViewTipColorSettingAutomatic : kViewTipGrayscaleSettingAutomatic) + (known ? match : 0)}};
 }
 
 std::string_view DeviceOption(const FeatureFacts& facts, std::string_view option) {
@@ -253,12 +301,14 @@ std::string_view DeviceOption(const FeatureFacts& facts, std::string_view option
 Cell UserAuthenticationCell(const FeatureFacts& facts) {
     if (!facts.capabilities.bUserAuthentication) return std::nullopt;
     const std::string_view value = DeviceOption(facts, "DevUserAuthentication");
-    if (EqualsNoCase(value, "DevUserAuthentic_Dis")) return FeatureCell{{i::kUserAuthenticationOff}, {200}};
-    constexpr std::pair<std::string_view, int> kTips[] = {{"DevUserAuthentic_GeneralSV", 202},
-                                                          {"DevUserAuthentic_EngineandGSV", 203},
-                                                          {"DevUserAuthentic_InterSV", 204},
-                                                          {"DevUserAuthentic_EngineandISV", 205}};
-    int tip = 201;
+    if (EqualsNoCase(value, "DevUserAuthentic_Dis"))
+        return FeatureCell{{i::kUserAuthenticationOff}, {kViewTipUserAuthenticationOff}};
+    constexpr std::pair<std::string_view, int> kTips[] = {
+        {"DevUserAuthentic_GeneralSV", kViewTipUserAuthenticationOnAServer},
+        {"DevUserAuthentic_EngineandGSV", kViewTipUserAuthenticationOnTheDeviceAndAServer},
+        {"DevUserAuthentic_InterSV", kViewTipUserAuthenticationOnAnExternalServer},
+        {"DevUserAuthentic_EngineandISV", kViewTipUserAuthenticationOnTheDeviceAndAnExternalServer}};
+    int tip = kViewTipUserAuthenticationOnTheDevice;
     for (const auto& [keyword, number] : kTips) {
         if (EqualsNoCase(value, keyword)) tip = number;
     }
@@ -268,16 +318,17 @@ Cell UserAuthenticationCell(const FeatureFacts& facts) {
 Cell AccountTrackCell(const FeatureFacts& facts) {
     if (!facts.capabilities.bAccountTrack) return std::nullopt;
     const bool on = EqualsNoCase(DeviceOption(facts, "DevAccountTrack"), "DevAccountTrack_Ena");
-    return on ? FeatureCell{{i::kAccountTrackOn}, {211}} : FeatureCell{{i::kAccountTrackOff}, {210}};
+    return on ? FeatureCell{{i::kAccountTrackOn}, {kViewTipAccountTrackOn}}
+              : FeatureCell{{i::kAccountTrackOff}, {kViewTipAccountTrackOff}};
 }
 
 Cell StampCell(const FeatureFacts& facts) {
     if (!Is("_PRP_SYNCMP_TYPE1") || !facts.capabilities.bDateTimePage) return std::nullopt;
     const bool date = facts.settings.DateTimePageNo.bDateTime, page = facts.settings.DateTimePageNo.bPageNo;
-    if (date && page) return FeatureCell{{i::kStampBoth}, {232}};
-    if (page) return FeatureCell{{i::kStampPageNumber}, {230}};
-    if (date) return FeatureCell{{i::kStampDate}, {231}};
-    return FeatureCell{{i::kStampNone}, {229}};
+    if (date && page) return FeatureCell{{i::kStampBoth}, {kViewTipDateAndPageNumberOn}};
+    if (page) return FeatureCell{{i::kStampPageNumber}, {kViewTipPageNumberOn}};
+    if (date) return FeatureCell{{i::kStampDate}, {kViewTipDateOn}};
+    return FeatureCell{{i::kStampNone}, {kViewTipDateAndPageNumberOff}};
 }
 
 bool PrintsAny(const HeaderFooterSide& side) {
@@ -291,20 +342,20 @@ Cell HeaderFooterCell(const FeatureFacts& facts) {
     const DocDMode& settings = facts.settings;
     const DeviceHeaderFooters* device = facts.headerFooters;
     if (!device || !device->fetched) {
-        return settings.bHeadFooter ? FeatureCell{{i::kHeaderAndFooter}, {234}}
-                                    : FeatureCell{{i::kHeaderFooterNone}, {233}};
+        return settings.bHeadFooter ? FeatureCell{{i::kHeaderAndFooter}, {kViewTipHeaderAndFooterOn}}
+                                    : FeatureCell{{i::kHeaderFooterNone}, {kViewTipHeaderAndFooterOff}};
     }
-    if (device->none) return FeatureCell{{i::kHeaderFooterNone}, {229}};
-    if (!settings.bHeadFooter) return FeatureCell{{i::kHeaderFooterNone}, {233}};
+    if (device->none) return FeatureCell{{i::kHeaderFooterNone}, {kViewTipDateAndPageNumberOff}};
+    if (!settings.bHeadFooter) return FeatureCell{{i::kHeaderFooterNone}, {kViewTipHeaderAndFooterOff}};
     const size_t number = settings.nHFE_DevSetting;
     const HeaderFooterDetail* chosen =
         number >= 1 && number <= device->details.size() ? &device->details[number - 1] : nullptr;
     const bool header = settings.bHFE_PrintHeader || (chosen && PrintsAny(chosen->header));
     const bool footer = settings.bHFE_PrintFooter || (chosen && PrintsAny(chosen->footer));
-    if (header && footer) return FeatureCell{{i::kHeaderAndFooter}, {234}};
-    if (header) return FeatureCell{{i::kHeaderOnly}, {236}};
-    if (footer) return FeatureCell{{i::kFooterOnly}, {235}};
-    return FeatureCell{{i::kHeaderFooterNone}, {233}};
+    if (header && footer) return FeatureCell{{i::kHeaderAndFooter}, {kViewTipHeaderAndFooterOn}};
+    if (header) return FeatureCell{{i::kHeaderOnly}, {kViewTipHeaderOn}};
+    if (footer) return FeatureCell{{i::kFooterOnly}, {kViewTipFooterOn}};
+    return FeatureCell{{i::kHeaderFooterNone}, {kViewTipHeaderAndFooterOff}};
 }
 
 }  // namespace

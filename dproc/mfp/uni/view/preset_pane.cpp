@@ -14,6 +14,7 @@
 #include "common/paper/paper_geometry.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int kKindIconSize = 16;
 constexpr int kItemHeight = 18;
+// Of the list and its label.
+constexpr int kPresetsHelp = 9570;
 
 // The sheet's presets, loaded by its first page.
 struct SheetPresets {
@@ -126,6 +129,7 @@ void ChooseEasySet(Dialog& page) {
     if (!chosen->header.switches.paper && settings.bScaleAuto) FitZoom(page);
     SyncEasySetSelection(settings, *presets.list);
     page.MarkChanged();
+    RefreshDeviceOptionsForPreset(page);
     ShowAgain(page);
     InvalidatePreviewArea(page.Window());
 }
@@ -345,11 +349,13 @@ void RefreshPresetPane(HWND window) {
 
 const Pane& PresetPane() {
     static const Pane pane{
-        .rows = {Caption(IDC_EASYSET_LABEL, "EasySet"),
-                 Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet),
-                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets).EnabledIf(MayStoreEasySets)},
+        .rows = {Caption(IDC_EASYSET_LABEL, "EasySet").Help(kPresetsHelp),
+                 Button(IDC_SAVE_EASYSET, "SaveEasySet", SaveCurrentSettings).EnabledIf(MaySaveEasySet).Help(9580),
+                 Button(IDC_EDIT_EASYSET, "EditEasySet", EditEasySets).EnabledIf(MayStoreEasySets).Help(9590)},
         .hook = PresetHook,
         .onChanged = MarkEasySetModified,
+        // The list is the hook's, which fills it from the sheet's presets.
+        .otherHelp = {{IDC_EASYSET, kPresetsHelp}},
     };
     return pane;
 }

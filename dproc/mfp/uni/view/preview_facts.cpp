@@ -10,12 +10,13 @@ bool IsBookletSheet(const DocDMode& settings) {
 }
 
 bool IsPosterSheet(const DocDMode& settings) {
-    return settings.bNup && settings.nNup >= kNupPoster2x2 && settings.nNup <= kNupPoster4x4;
+    return !IsBookletSheet(settings) && settings.bNup && settings.nNup >= kNupPoster2x2 &&
+           settings.nNup <= kNupPoster4x4;
 }
 
 int PreviewNupCode(const DocDMode& settings) {
-    if (!settings.bNup || IsPosterSheet(settings)) return 0;
-    return settings.nNup <= kNup16 ? settings.nNup : 0;
+    // The poster codes lie above kNup16.
+    return settings.bNup && settings.nNup <= kNup16 ? settings.nNup : 0;
 }
 
 bool IsLayoutOn(const DocDMode& settings) {

@@ -14,6 +14,7 @@ struct PreviewFacts {
 };
 
 bool IsBookletSheet(const DocDMode& settings);
+// A poster that is not a booklet: a booklet is drawn as one, whatever its N-up.
 bool IsPosterSheet(const DocDMode& settings);
 
 // The N-up code that the preview draws: 0-5, a poster counting as 0.

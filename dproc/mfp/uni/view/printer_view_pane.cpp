@@ -316,10 +316,14 @@ const Pane& PrinterViewPane() {
                         [](Dialog& page, const DRAWITEMSTRUCT& item) {
                             DrawFeatureIconStrip(item.hDC, item.rcItem, page);
                         }),
-                Button(IDC_SWITCH_VIEW, "ViewPrinter", SwitchView).NeverLocked(),
-                Button(IDC_PRINTER_INFO, "PrinterInfoBT", OpenPrinterWebPage).NeverLocked().EnabledIf(HasDeviceAddress),
+                Button(IDC_SWITCH_VIEW, "ViewPrinter", SwitchView).NeverLocked().Help(11000),
+                Button(IDC_PRINTER_INFO, "PrinterInfoBT", OpenPrinterWebPage)
+                    .NeverLocked()
+                    .EnabledIf(HasDeviceAddress)
+                    .Help(9520),
             },
         .hook = PaneHook,
+        .otherHelp = {{IDC_PANE_AREA, kNoHelp}},
     };
     return pane;
 }

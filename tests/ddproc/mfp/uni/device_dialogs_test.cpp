@@ -15,6 +15,7 @@
 #include "common/dialogs/colour_variants.h"
 #include "common/dialogs/controls.h"
 #include "common/exports/device_exports.h"
+#include "common/model/capabilities/model_capabilities.h"
 #include "common/model/model_context.h"
 #include "common/records/doc_dmode.h"
 #include "common/stores/profile_store.h"
@@ -28,6 +29,7 @@
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -254,6 +256,27 @@ TEST(ColourSettingsTemplates, DisableWhatTheirHelpListsSaveTheVariantsOwnExcepti
     const ui::HelpTable help = HelpTableOf(*FindColourVariant(IDD_COLOR_SETTINGS_T4, 4));
     ASSERT_GE(help.size(), 2u);
     EXPECT_EQ(std::pair(help.back().controlId, help.back().topic), std::pair(IDC_DEFAULTS, 9510));
+}
+
+// The profile download goes where a colour printer's model has no download manager, the profile manager where the
+// model has none; only the popup of dialog type 4 leaves out the latter.
+TEST(ColourSettingsTemplates, LeaveOutTheProfileButtonsThatTheModelHasNot) {
+    ModelCapabilities capabilities;
+    const auto hidden = [&](int id, int type) { return HiddenByModel(*FindColourVariant(id, type), capabilities); };
+    EXPECT_THAT(hidden(IDD_COLOR_SETTINGS_T4, 4), testing::IsEmpty());
+    capabilities.bColorSetting_DLMgr = false;
+    EXPECT_THAT(hidden(IDD_COLOR_SETTINGS_T4, 4), testing::IsEmpty()) << "a multifunction model keeps it";
+    {
+        const VariantSwitch printer({{"_PRP_QUALTY_MFP_C", false}, {"_PRP_QUALTY_PRN_C", true}});
+        for (const int id : {IDD_COLOR_SETTINGS_T1, IDD_COLOR_SETTINGS, IDD_COLOR_SETTINGS_T3, IDD_COLOR_SETTINGS_T4,
+                             IDD_COLOR_SETTINGS_T5, IDD_COLOR_SETTINGS_T7})
+            EXPECT_THAT(hidden(id, 0), testing::ElementsAre(IDC_CS_DOWNLOAD)) << id;
+        EXPECT_THAT(hidden(IDD_COLOR_SETTINGS_T4_OWN, 4), testing::IsEmpty());
+    }
+    capabilities.bColorSetting_MngProf = false;
+    EXPECT_THAT(hidden(IDD_COLOR_SETTINGS_T4, 4),
+                testing::ElementsAre(IDC_CS_PROFILE_MANAGER_STOP, IDC_CS_PROFILE_MANAGER));
+    EXPECT_THAT(hidden(IDD_COLOR_SETTINGS_T7, 7), testing::IsEmpty());
 }
 
 // The Device Option page of a printer sheet, in a window that stands for the sheet and counts its change notices.

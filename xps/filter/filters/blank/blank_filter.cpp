@@ -29,6 +29,8 @@ void CBlankFilter::OnFixedPage(IFixedPage& page) {
     hasSentPage_ = true;
 }
 
+// A last document that had only blank pages has vanished already. The job is cancelled only when no page at all was
+// sent: cancelling it after pages of earlier documents went on would lose them.
 void CBlankFilter::OnEndOfParts() {
     if (enabled_ && !hasSentPage_ && !IsShutDown()) throw CXDException(kJobCancelled);
 }

@@ -129,7 +129,9 @@ private:
     }
 
     bool IsVisible(const XmlElement& element) const {
-        const auto text = Attribute(element, L"UnicodeString");
+        // Glyphs that are drawn from their indices alone may have an empty text, which then tells nothing.
+        auto text = Attribute(element, L"UnicodeString");
+        if (text && text->empty()) text.reset();
         if (text && IsBlankText(*text)) return false;
         bool hasColor = false;
         for (const auto& [name, value] : element.attributes) {

@@ -35,7 +35,8 @@ std::wstring UpToFirstControlCharacter(std::wstring_view name) {
             std::ranges::find_if(name, [](wchar_t c) { return c < L' ' && c != L'\t' && c != L'\n' && c != L'\r'; })};
 }
 
-// A ticket that has no job name gets none.
+// A ticket that has no job name gets none. A document name that is empty once cut leaves the job's name as the provider
+// wrote it: taking that away would fail a job that prints well without it.
 void SetJobName(CFilterTicket& ticket, const std::wstring& name) {
     const SchemaName property = KeywordName(L"JobName");
     const TicketNode* const old = ticket.FindNode(NodeKind::Property, property);

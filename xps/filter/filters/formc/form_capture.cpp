@@ -121,7 +121,8 @@ public:
     }
 
 private:
-    // Copies the markup through the hooks, with its references turned to the form's own parts.
+    // Copies the markup through the hooks, with its references turned to the form's own parts. A reference is relative
+    // to the part that holds it, so a dictionary's own name is the base of those that it makes.
     FormPart Rewrite(IPartBase& source, const std::wstring& entryName, MarkupHooks hooks) const {
         const std::function<std::wstring(std::wstring_view)> toFormPart =
             [this, base = GetPartName(source)](std::wstring_view reference) {

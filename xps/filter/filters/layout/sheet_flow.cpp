@@ -16,6 +16,8 @@ void SheetFlow::AddPage(const SourcePage& page, size_t pagesAfter, const SharedS
     if (page.settings) {
         LayOut(page, BackCoverRoleOf(covers_, pageIndex_, pagesAfter), latest);
     } else {
+        // The sheet that is filling goes out first, though it is not full: held back, it would come out behind this
+        // page, and the pages of the job out of their order.
         FlushPage();
         sender_.SendUnchanged(*page.part.Get());
     }

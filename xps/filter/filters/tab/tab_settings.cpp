@@ -94,7 +94,8 @@ void ReadTextStyle(const CFilterTicket& job, int id, TabTextSettings& tab) {
                                         std::span<const std::wstring_view> options) {
         field = MatchOption<Enum>(Required(job.GetSubFeatureOption(name(L""), name(setting))), options).value_or(field);
     };
-    // A channel that is missing leaves those after it unread, at 0.
+    // A channel that is missing leaves those after it unread, at 0. One beyond a byte is taken as the byte's end:
+    // written as it stands, it would make a colour of more than six digits, which no page can draw with.
     std::array<int, 3> rgb{};
     for (size_t i = 0; const wchar_t* channel : {L"FontColorR", L"FontColorG", L"FontColorB"}) {
         const auto value = job.GetScoredPropertyInt(name(L"FontColor"), name(channel));

@@ -76,9 +76,11 @@ ListBox&& ListBox::PaintedLines(LineHeight height, LinePainter painter) && {
 }
 
 ListBox&& ListBox::TwoColumns(std::function<bool(Dialog&, int key)> tipFor,
-                              std::function<bool(Dialog&, int key)> greyedIf) && {
+                              std::function<bool(Dialog&, int key)> greyedIf,
+                              std::function<bool(Dialog&, int key)> widensIf) && {
     twoColumns_ = true;
     tipFor_ = std::move(tipFor);
+    widensIf_ = std::move(widensIf);
     return std::move(*this).PaintedLines(
         kIconItemHeight, [listId = id, greyedIf = std::move(greyedIf)](Dialog& dialog, const DRAWITEMSTRUCT& item,
                                                                        const ListLine& line) {
@@ -150,7 +152,10 @@ void ListBox::Show(Dialog& dialog) const {
     }
     if (twoColumns_) {
         int widest = 0;
-        for (const ListLine& line : lines) widest = std::max(widest, TextWidth(list, SplitAtTab(line.text).first));
+        for (const ListLine& line : lines) {
+            if (!widensIf_ || widensIf_(dialog, line.key))
+                widest = std::max(widest, TextWidth(list, SplitAtTab(line.text).first));
+        }
         RECT gap{0, 0, kColumnGap, 0};
         MapDialogRect(dialog.Window(), &gap);
         dialog.Local<ValueColumns>().offsets[id] = widest + gap.right;

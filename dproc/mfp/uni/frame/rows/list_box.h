@@ -48,9 +48,11 @@ public:
 
     // Two columns: the text before the tab, and behind the widest of those the text after it, the value. A value too
     // wide for its column shows whole in a tip at its place while the mouse is over it, for the lines that `tipFor`
-    // names by their key (all of them without it). The lines that `greyedIf` names are drawn grey.
+    // names by their key (all of them without it). The lines that `greyedIf` names are drawn grey. Only the lines that
+    // `widensIf` names (all of them without it) set where the values start.
     ListBox&& TwoColumns(std::function<bool(Dialog&, int key)> tipFor = {},
-                         std::function<bool(Dialog&, int key)> greyedIf = {}) &&;
+                         std::function<bool(Dialog&, int key)> greyedIf = {},
+                         std::function<bool(Dialog&, int key)> widensIf = {}) &&;
 
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
@@ -70,6 +72,7 @@ private:
     LineHeight lineHeight_;
     bool twoColumns_ = false;
     std::function<bool(Dialog&, int key)> tipFor_;
+    std::function<bool(Dialog&, int key)> widensIf_;
     bool keepsUnlisted_ = false;
     bool wholeLines_ = false;
 };

@@ -9,6 +9,7 @@
 #include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "generated/text_ids.h"
 
 namespace orbelis::ui {
 namespace {
@@ -132,12 +133,14 @@ bool NumberEdit::OnNotify(Dialog& dialog, const NMHDR& header) const {
 }
 
 void ShowRangeMessage(HWND dialog, int message, ValueRange range) {
-    ShowMessageBoxById(dialog, kInputErrorCaption, kOutOfRangeText, message, MB_ICONWARNING, {range.min, range.max});
+    ShowMessageBoxById(dialog, kMessageInputErrorCaption, kMessageOutOfRange, message, MB_ICONWARNING,
+                       {range.min, range.max});
 }
 
 void ShowLengthRangeMessage(HWND dialog, int message, std::initializer_list<FormatArgument> bounds) {
-    const std::wstring text = FormatOrKeep(GetMessageStr(kOutOfRangeText) + L"\n\n" + GetMessageStr(message), bounds);
-    MessageBoxW(dialog, text.c_str(), GetMessageStr(kInputErrorCaption).c_str(), MB_ICONWARNING);
+    const std::wstring text =
+        FormatOrKeep(GetMessageStr(kMessageOutOfRange) + L"\n\n" + GetMessageStr(message), bounds);
+    MessageBoxW(dialog, text.c_str(), GetMessageStr(kMessageInputErrorCaption).c_str(), MB_ICONWARNING);
 }
 
 Number::Number(int editId, std::string_view featureName, Setting setting, RangeSource range, Unit unit)

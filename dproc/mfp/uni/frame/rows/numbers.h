@@ -75,11 +75,12 @@ public:
         return std::move(*this).With(spinnerId);
     }
 
-    // Shows the text of `key` formatted with the bounds; without one, "[1...9]" or "mm [0...50]".
-    Self&& RangeLabel(int labelId, std::string_view key = {}) && {
+    // Shows the text of `key` formatted with the bounds; without one, "[1...9]" or "mm [0...50]". By default it
+    // gives the row's help.
+    Self&& RangeLabel(int labelId, std::string_view key = {}, std::optional<int> topic = {}) && {
         this->rangeLabelId_ = labelId;
         this->rangeKey_ = key;
-        return std::move(*this).With(labelId);
+        return std::move(*this).With(labelId, {}, topic);
     }
 
     Self&& RangeLabel(int labelId, NumberEdit::Wording text) && {

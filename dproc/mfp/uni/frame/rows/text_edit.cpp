@@ -23,10 +23,18 @@ void TextEdit::Open(Dialog& dialog) const {
 }
 
 void TextEdit::Show(Dialog& dialog) const {
-    SetDlgText(dialog.Window(), id, std::wstring(settings.front().Text(dialog.Records())));
+    SetDlgText(dialog.Window(), id,
+               IsBlank(dialog) ? std::wstring() : std::wstring(settings.front().Text(dialog.Records())));
+}
+
+std::string TextEdit::Appearance(Dialog& dialog) const {
+    std::string bytes = Row::Appearance(dialog);
+    bytes.push_back(IsBlank(dialog));
+    return bytes;
 }
 
 bool TextEdit::Read(Dialog& dialog, Reading reading) const {
+    if (IsBlank(dialog)) return true;
     if (reading == Reading::Final && checksRule_ &&
         !CheckEditByRule(dialog.Window(), id, {.maxLength = Capacity(dialog)}))
         return false;

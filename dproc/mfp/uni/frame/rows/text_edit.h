@@ -20,16 +20,22 @@ public:
     // is needed only for some choices, and not whenever the dialog is accepted.
     TextEdit&& RuleCheckedByValidate() && { return Set(checksRule_, false); }
 
+    // While `condition` holds the edit shows nothing and nothing is read from it: the text stays as it was stored.
+    TextEdit&& BlankIf(Condition condition) && { return Set(blankIf_, std::move(condition)); }
+
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
+    std::string Appearance(Dialog& dialog) const override;
     bool Read(Dialog& dialog, Reading reading) const override;
     bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
 
 private:
     size_t Capacity(Dialog& dialog) const;
+    bool IsBlank(Dialog& dialog) const { return blankIf_ && blankIf_(dialog); }
 
     size_t limit_ = 0;
     bool checksRule_ = true;
+    Condition blankIf_;
 };
 
 }  // namespace orbelis::ui

@@ -3,11 +3,15 @@
 
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
 #include "dproc/mfp/uni/popups/fonts.h"
+#include "dproc/mfp/uni/popups/header_footer.h"
+#include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/save_easy_set.h"
 #include "dproc/mfp/uni/tabs/my_tab_page.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/header_footer.h"
 #include "resources/dialogs/my_tab.h"
+#include "resources/dialogs/overlay_forms.h"
 
 namespace orbelis::test {
 namespace {
@@ -29,6 +33,14 @@ TEST(HelpTables, EachDialogGivesItsOwnHelpOfDefaultsAndOfItsOtherControls) {
         {"fonts", ui::FontsPopup, IDC_DEFAULTS, 9510},
         {"save favourite with options", ui::SaveEasySetOptionsPopup, IDC_DEFAULTS, 9643},
         {"overlay form list", ui::OverlayFormListPopup, IDC_DEFAULTS, 4130},
+        {"overlay form list", ui::OverlayFormListPopup, IDC_FORM_LIST_LABEL, 4052},
+        {"overlay form list", ui::OverlayFormListPopup, IDC_FORM_LIST, 4053},
+        {"overlay form list", ui::OverlayFormListPopup, IDC_FORM_DETAILS_LABEL, 4022},
+        {"overlay form list", ui::OverlayFormListPopup, IDC_FORM_DETAILS, 4101},
+        {"overlay form list, first type", ui::OverlayFormListT1Popup, IDC_FORM_LIST_LABEL, 4052},
+        {"printer's form list", ui::OverlayFormEntriesPopup, IDC_FORM_LIST_LABEL, 4052},
+        {"printer's form list", ui::OverlayFormEntriesPopup, IDC_DEFAULTS, 4130},
+        {"header and footer of the device", ui::HeaderFooterDevicePopup, IDC_HFE_DETAILS, 4610},
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_HELP, 202},
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_ICON, 202},
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_TEXT, 202},

@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/sample_texts.h"
 #include "dproc/mfp/uni/frame/units.h"
 #include "dproc/mfp/uni/frame/versions.h"
+#include "generated/text_ids.h"
 #include "platform/module.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
@@ -161,8 +162,8 @@ TEST(Messages, AnUnfitFormatIsShownAsItStands) {
     const AttachedModel model;
     MessageBoxes boxes;
     model->texts.MessageStr.Set(900, L"%s%n");
-    ShowMessageBoxById(nullptr, kWarningCaption, 900, 0, MB_OK, {1, 2});
-    EXPECT_FALSE(ShowMessageStrBox(nullptr, kWarningCaption, 1000, MB_OK));
+    ShowMessageBoxById(nullptr, kMessageDriverCaption, 900, 0, MB_OK, {1, 2});
+    EXPECT_FALSE(ShowMessageStrBox(nullptr, kMessageDriverCaption, 1000, MB_OK));
     EXPECT_THAT(boxes.Take(), testing::ElementsAre(L"%s%n"));
 }
 

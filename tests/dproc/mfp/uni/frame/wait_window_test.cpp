@@ -5,6 +5,7 @@
 #include "dproc/mfp/uni/frame/blocking_query.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "generated/text_ids.h"
 #include "platform/registry.h"
 #include "platform/spooler_ports.h"
 #include "resources/dialogs/wait_window.h"
@@ -52,8 +53,8 @@ TEST_F(WaitWindowTest, ShowsTheMessageOverItsOwnerUntilTheLastHide) {
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_NE(GetWindowThreadProcessId(window, nullptr), GetCurrentThreadId()) << "it moves while the caller waits";
     EXPECT_EQ(TextOf(window), printer_.Name());
-    EXPECT_EQ(TextOf(GetDlgItem(window, IDC_WAIT_MESSAGE)), GetMessageStr(kWaitMessage));
-    EXPECT_NE(GetMessageStr(kWaitMessage), L"");
+    EXPECT_EQ(TextOf(GetDlgItem(window, IDC_WAIT_MESSAGE)), GetMessageStr(kMessageGettingInformation));
+    EXPECT_NE(GetMessageStr(kMessageGettingInformation), L"");
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_EXSTYLE);
     EXPECT_TRUE((style & WS_EX_TOOLWINDOW) && (style & WS_EX_TOPMOST) && !(style & WS_EX_APPWINDOW));
     const POINT centre = CentreOf(window);

@@ -1,10 +1,12 @@
 // The middle server's popup, opened through its export as the plug-in opens it when a job starts.
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
 #include "common/device/control_info.h"
+#include "common/device/interim_ui_record.h"
 #include "common/device/oapi_com.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
@@ -309,8 +311,11 @@ std::vector<std::pair<HWND, RECT>> ShownControls(HWND dialog) {
     return shown;
 }
 
-bool IsGroupBox(HWND control) {
-    return (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+// A group box or an etched frame, which stand around other controls.
+bool IsFrame(HWND control) {
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    if (IsWindowOfClass(control, WC_STATICW)) return (style & SS_TYPEMASK) == SS_ETCHEDFRAME;
+    return IsWindowOfClass(control, WC_BUTTONW) && (style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 TEST_F(MiddleServerPopup, TenItemsTakeColumnsWithoutOverlapAndElevenAreNotShown) {
@@ -333,7 +338,7 @@ TEST_F(MiddleServerPopup, TenItemsTakeColumnsWithoutOverlapAndElevenAreNotShown)
             EXPECT_TRUE(IntersectRect(&inside, &place, &client) && EqualRect(&inside, &place)) << GetDlgCtrlID(control);
             for (const auto& [other, otherPlace] : shown) {
                 RECT shared;
-                const bool apart = control >= other || IsGroupBox(control) || IsGroupBox(other) ||
+                const bool apart = control >= other || IsFrame(control) || IsFrame(other) ||
                                    !IntersectRect(&shared, &place, &otherPlace);
                 EXPECT_TRUE(apart) << GetDlgCtrlID(control) << " overlaps " << GetDlgCtrlID(other);
             }
@@ -346,6 +351,56 @@ TEST_F(MiddleServerPopup, TenItemsTakeColumnsWithoutOverlapAndElevenAreNotShown)
     server.itemCount = 11;
     WriteControlInfo(printer_.Handle(), 7, server);
     EXPECT_EQ(Call(), IDCANCEL);
+}
+
+// The kinds that the sample server leaves out: each takes the ids of its own range, shows and stores its value under
+// its key, and a date of date kind 3 shows its hour and minute alone, which are all that it checks.
+TEST_F(MiddleServerPopup, EachKindTakesTheIdsOfItsRangeAndADateOfTimeShowsOnlyTheTime) {
+    constexpr int kProject = 8500, kCostCentre = 9000, kNoteValue = 5003, kTimeLabels = 5004;
+    constexpr int kSlash1 = 6, kSlash2 = 7, kColon = 8;
+    MiddleServerItem project = TextItem("Project", "Project", kPlainInput, 0);
+    project.kind = static_cast<uint8_t>(ItemKind::Text9);
+    MiddleServerItem costCentre = TextItem("Cost centre", "Cost", kPlainInput, 0);
+    costCentre.kind = static_cast<uint8_t>(ItemKind::Text10);
+    MiddleServerSettings server{.serverName = "door", .itemCount = 4};
+    server.items = {
+        project,
+        costCentre,
+        {.name = "Note", .key = "Note", .kind = static_cast<uint8_t>(ItemKind::FixedText), .text = "Hall B"},
+        {.name = "Time",
+         .key = "Time",
+         .requirement = kRequired,
+         .kind = static_cast<uint8_t>(ItemKind::DateTime),
+         .dateKind = 3}};
+    WriteControlInfo(printer_.Handle(), 7, server);
+    ASSERT_TRUE(StoreInterimUIInfo(printer_.Handle(), server));
+
+    const INT_PTR result = Run([&](DialogUser user) {
+        EXPECT_EQ(user.Text(kNoteValue), L"Hall B");
+        for (const int part : {kHour, kMinute}) EXPECT_TRUE(user.IsShown(kWhen + part)) << part;
+        for (const int part : {kYear, kMonth, kDay, kZone}) EXPECT_FALSE(user.IsShown(kWhen + part)) << part;
+        EXPECT_TRUE(user.IsShown(kTimeLabels + kColon));
+        EXPECT_FALSE(user.IsShown(kTimeLabels + kSlash1) || user.IsShown(kTimeLabels + kSlash2));
+        user.Type(kProject, L"P-7");
+        user.Type(kCostCentre, L"CC 12");
+        user.Type(kWhen + kHour, L"7");
+        user.Type(kWhen + kMinute, L"30");
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK) << "only the shown parts of the time are asked for";
+    const InterimUIFields stored = Stored();
+    ASSERT_EQ(stored.entryCount, 4);
+    EXPECT_EQ(Entered(stored.entries[0]), "P-7");
+    EXPECT_EQ(Entered(stored.entries[1]), "CC 12");
+    EXPECT_EQ(Entered(stored.entries[2]), "Hall B");
+    InterimDateTimeValue time;
+    std::memcpy(&time, stored.entries[3].value, sizeof time);
+    const auto part = [&](const InterimNumberValue& value) {
+        const ByteView sealed(value.text, std::clamp<int>(value.length, 0, sizeof value.text));
+        return std::string(TextCipher(printer_.Handle()).DecryptUITextAes(sealed).View());
+    };
+    EXPECT_EQ(part(time.parts[kHour - 1]), "7");
+    EXPECT_EQ(part(time.parts[kMinute - 1]), "30");
 }
 
 // For a page of the printing preferences the popup works on the sheet's interim record.

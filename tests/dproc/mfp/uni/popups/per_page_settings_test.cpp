@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "common/dialogs/locals.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/model/option_table.h"
 #include "dproc/mfp/uni/constraints/per_page_rules.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
@@ -258,6 +260,61 @@ TEST_F(PerPageSettings, TheBlankFrontSheetIsMarkedWhileThePagesAreNotTheFirst) {
         }
         user.Click(IDCANCEL);
     });
+}
+
+// An entry whose conflict the user will not have mended is left as it is: its pages stay stored while the edit shows
+// none, and the kinds are shown from the first.
+TEST_F(PerPageSettings, ADeclinedEntryKeepsItsPagesBehindAnEmptyEdit) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    lists_[0].pages = {Entry(L"1", 1), Entry(L"3", 2)};
+    const INT_PTR result = Run([&](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        ASSERT_GE(user.Lines(IDC_PP_KINDS).size(), 2u);
+        user.Pick(IDC_PP_KINDS, 1);
+        // As the engine marks the entry when the user declines its change.
+        checker.result = ui::CheckResult::PerPageDeclined;
+        checker.duringPass = [&](HWND) {
+            ui::PerPageSession& session = ui::PerPageSessionOf(sheet_.Context());
+            if (checker.passes.back() != IDC_PP_ENTRIES || !session.CurrentEntry()) return;
+            session.workingCopy.fgConflict = session.CurrentEntry()->fgConflict = 1;
+            session.workingCopy.fgDeclined = session.CurrentEntry()->fgDeclined = 1;
+        };
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 2));
+        EXPECT_EQ(user.Text(IDC_PP_PAGES), L"");
+        EXPECT_FALSE(user.IsEnabled(IDC_PP_PAGES));
+        EXPECT_EQ(user.PickedLine(IDC_PP_KINDS), 0);
+        checker.result = ui::CheckResult::Completed;
+        checker.duringPass = {};
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        EXPECT_EQ(user.Text(IDC_PP_PAGES), L"1");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(PageTexts(lists_[0]), ElementsAre(L"1", L"3"));
+}
+
+// Choosing an entry that the device cannot print asks the user, once, whether to change it. Agreed, it takes the
+// proposal; declined, it stays as it was, and its pages are no longer shown.
+TEST_F(PerPageSettings, ChoosingAConflictingEntryAsksAboutIt) {
+    const DeviceOptionList& options = *model_->pDeviceOptions;
+    const int duplexUnit = FindDeviceOption(options, "OpDuplex").value();
+    sheet_.block.devOption.OptionIndex[duplexUnit] = FindOption(options[duplexUnit].pValues, "DisOpDuplex")->nValue;
+    ISPerPage twoSided = Entry(L"3", 2);
+    twoSided.nPrintType = kPageTwoSided;
+    for (const auto& [answer, shownPages, printType] :
+         {std::tuple(IDNO, L"", kPageTwoSided), std::tuple(IDYES, L"3", kPageOneSided)}) {
+        lists_[0].pages = {Entry(L"1", 1), twoSided};
+        boxes_.answer = answer;
+        Run([&](DialogUser user) {
+            boxes_.Take();
+            ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 2));
+            EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"duplex unit"))) << answer;
+            EXPECT_EQ(user.Text(IDC_PP_PAGES), shownPages) << answer;
+            user.Click(IDOK);
+        });
+        EXPECT_THAT(PageTexts(lists_[0]), ElementsAre(L"1", L"3")) << answer;
+        EXPECT_EQ(+lists_[0].pages[1].nPrintType, printType) << answer;
+    }
 }
 
 // The model's rule for the pages' edit gives its length, with or without tab sheets; without a rule a tab sheet's

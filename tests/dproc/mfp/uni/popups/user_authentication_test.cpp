@@ -2,6 +2,8 @@
 // page, and the authentication server popup that it opens.
 #include "dproc/mfp/uni/popups/user_authentication.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 #include "base/owner.h"
@@ -38,6 +40,18 @@ HMODULE UiLibrary() {
 void Select(const ModelContext& model, DevOption& options, std::string_view option, std::string_view value) {
     const int position = FindDeviceOption(*model.pDeviceOptions, option).value();
     options.OptionIndex[position] = FindOption((*model.pDeviceOptions)[position].pValues, value)->nValue;
+}
+
+// A device session, given to the sheet, whose authentication capability names the record's servers. The caller
+// deletes it.
+OAPICom* GiveDeviceServers(SheetState& state, const DeviceAuthCapabilityRecord& record) {
+    OAPICom* com = CreateOAPICom();
+    OAPIAuthCapability capability{};
+    ConvertAuthCapabilityRecord(capability, record);
+    std::memcpy(com->capability, &capability, sizeof capability);
+    com->capabilityCached = 1;
+    state.oapiCom = com;
+    return com;
 }
 
 std::wstring PasswordOf(HANDLE printer, const SecretText<162>& field) {
@@ -342,16 +356,11 @@ TEST_F(AuthenticationPage, TheServerListKeepsItsUsualKeyboardInterface) {
 }
 
 TEST_F(AuthenticationPage, TheDevicesServerNamesRenameTheEntriesAndTheDeviceItselfIsOfferedOnlyWhereChosen) {
-    OAPICom* com = CreateOAPICom();
-    const ScopeExit release([com] { DeleteOAPICom(com); });
     DeviceAuthCapabilityRecord record{.serverCount = 60000};  // more than the record holds
     record.servers[0] = {.id = 2, .name = "ldap.example"};
     record.servers[1] = {.id = 3, .name = ""};
-    OAPIAuthCapability capability{};
-    ConvertAuthCapabilityRecord(capability, record);
-    std::memcpy(com->capability, &capability, sizeof capability);
-    com->capabilityCached = 1;
-    GetSheetState(sheet_.Context())->oapiCom = com;
+    OAPICom* com = GiveDeviceServers(*GetSheetState(sheet_.Context()), record);
+    const ScopeExit release([com] { DeleteOAPICom(com); });
 
     const auto entries = [&] {
         std::vector<std::wstring> shown;
@@ -366,6 +375,63 @@ TEST_F(AuthenticationPage, TheDevicesServerNamesRenameTheEntriesAndTheDeviceItse
     Capabilities().bUserAuthentic_UseEngine = true;
     Capabilities().nUserAuthentic_UseEngine = 0;
     EXPECT_EQ(entries().size(), 21u);
+}
+
+struct TipSearch {
+    HWND tool;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindShownTip(HWND window, LPARAM parameter) {
+    auto& search = *reinterpret_cast<TipSearch*>(parameter);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, std::size(name));
+    TTTOOLINFOW info{.cbSize = sizeof info};
+    if (IsWindowVisible(window) && _wcsicmp(name, TOOLTIPS_CLASSW) == 0 &&
+        SendMessageW(window, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&info)) && info.hwnd == search.tool) {
+        search.found = window;
+    }
+    return search.found == nullptr;
+}
+
+// The visible tooltip whose tool is this window; null when there is none.
+HWND ShownTipOf(HWND tool) {
+    TipSearch search{tool};
+    EnumThreadWindows(GetCurrentThreadId(), FindShownTip, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A server's name too wide for the open list shows whole in a tip that lies over its entry, past the entry's mark,
+// not beside the list.
+TEST_F(AuthenticationPage, AServerNameTooWideForTheListShowsWholeOverItsEntry) {
+    DeviceAuthCapabilityRecord record{.serverCount = 1};
+    record.servers[0] = {.id = 2, .name = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    OAPICom* com = GiveDeviceServers(*GetSheetState(sheet_.Context()), record);
+    const ScopeExit release([com] { DeleteOAPICom(com); });
+
+    Run(ui::OpenAuthenticationSVDlg, [](DialogUser user) {
+        const HWND combo = GetDlgItem(user.Window(), IDC_AUTH_SERVER);
+        constexpr int kNarrowList = 120;
+        SendMessageW(combo, CB_SETDROPPEDWIDTH, kNarrowList, 0);
+        SendMessageW(combo, CB_SETCURSEL, 1, 0);
+        SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        COMBOBOXINFO info{.cbSize = sizeof info};
+        ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+        const HDC dc = GetDC(info.hwndList);
+        SendMessageW(combo, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(info.hwndList));
+        ReleaseDC(info.hwndList, dc);
+
+        const HWND tip = ShownTipOf(combo);
+        ASSERT_TRUE(tip);
+        RECT box{};
+        RECT shown{};
+        GetWindowRect(combo, &box);
+        GetWindowRect(tip, &shown);
+        EXPECT_NEAR(shown.left, box.left + 18, 1) << "the tip's border may lie outside the point it is placed at";
+        EXPECT_LT(shown.left, box.left + kNarrowList) << "not beside the list";
+        SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(AuthenticationPage, TheExpenseCodePasswordIsKeptEncipheredInItsField) {

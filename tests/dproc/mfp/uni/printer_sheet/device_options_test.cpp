@@ -9,8 +9,10 @@
 #include "common/model/resource_libraries.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/tabs/device_options_page.h"
 #include "dproc/mfp/uni/ui_library.h"
+#include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_options.h"
 #include "resources/dialogs/tray_media.h"
@@ -111,6 +113,22 @@ TEST_F(DeviceOptions, EveryOptionWithAChoiceIsListedSingleSignOnToo) {
     const DialogUser page = Open();
     EXPECT_GE(LineOf(page, "DevSingleSignOn"), 0);
     EXPECT_EQ(LineOf(page, "OpOnlyOne"), -1) << "one value offers no choice";
+}
+
+// The device's single sign-on is listed on every model, but only a model that offers it sets the values' column by it.
+TEST_F(DeviceOptions, SingleSignOnWidensTheValuesColumnOnlyWhereTheModelOffersIt) {
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    options.push_back({{.szKeyword = "DevSingleSignOn", .szText = L"Single sign-on with the directory of the company"},
+                       {{.szKeyword = "DevSSO_Dis", .szText = L"Off"}, {.szKeyword = "DevSSO_Ena", .nValue = 1}}});
+    options_.OptionCount = static_cast<uint32_t>(options.size());
+    int columns[2] = {};
+    for (const bool offered : {false, true}) {
+        model_->pCapabilities->bSingleSignOn = offered;
+        const DialogUser page = Open();
+        columns[offered] = ui::ValueColumnOf(page.Window(), IDC_DEVICE_OPTION_LIST);
+    }
+    EXPECT_LT(columns[false], columns[true]);
+    EXPECT_GT(columns[false], 0);
 }
 
 TEST_F(DeviceOptions, WithoutAuthenticationThePublicUserCannotBeChosen) {
@@ -290,6 +308,29 @@ TEST_F(DeviceOptions, WithoutAWebToolThePageStays) {
     options_.Lumeview = 0;
     Open();
     EXPECT_TRUE(sheet_.LeavePage());
+}
+
+// The core writes the installed options and the free memory into a job from its own items, which the plug-in hides:
+// leaving the tab brings them in step with the device options, and Apply keeps the free memory in the printer's data.
+// A host that tracks changes does both itself.
+TEST_F(DeviceOptions, LeavingTheTabTellsTheCoreWhatIsInstalled) {
+    OPTITEM items[2] = {};
+    sheet_.document.commonUi.pDrvOptItems = items;
+    sheet_.document.commonUi.cDrvOptItems = std::size(items);
+    Set("OpHDD", "EnaOpHDD");
+    for (const bool tracking : {true, false}) {
+        items[0] = {
+            .cbSize = sizeof(OPTITEM), .Level = 2, .Flags = OPTIF_HIDE, .pName = const_cast<wchar_t*>(L"Hard Disk")};
+        items[1] = {.cbSize = sizeof(OPTITEM), .Level = 1, .pName = MAKEINTRESOURCEW(400)};
+        items[1].Sel = 5;
+        sheet_.block.changeTracking = tracking;
+        Open();
+        ASSERT_TRUE(sheet_.LeavePage());
+        EXPECT_EQ(items[0].Sel, tracking ? 0 : 1) << tracking;
+        sheet_.Apply();
+        EXPECT_EQ(ReadPrinterData(printer_.Handle(), L"FreeMem").AsDword(), tracking ? std::nullopt : std::optional(5u))
+            << tracking;
+    }
 }
 
 // Leaving the middle server forgets what it had sent and what the user entered for it, unless a job is starting

@@ -100,6 +100,18 @@ TEST_F(PrinterSettings, ShowsWhatTheModelOffers) {
     EXPECT_TRUE(page.IsEnabled(IDC_SECURE_PRINT_SETTINGS));
 }
 
+// A host that tracks changes offers the server's forms itself; the page's switch goes, and the printer's choice stays.
+TEST_F(PrinterSettings, WhereTheHostTracksChangesTheServerFormsSwitchGoes) {
+    options_.UseServerForm = 1;
+    for (const bool tracking : {false, true}) {
+        sheet_.block.changeTracking = tracking;
+        const DialogUser page = Open();
+        EXPECT_EQ(page.IsShown(IDC_SERVER_FORMS), !tracking) << tracking;
+        ASSERT_TRUE(sheet_.LeavePage());
+        EXPECT_EQ(options_.UseServerForm, 1) << tracking;
+    }
+}
+
 TEST_F(PrinterSettings, ApplyKeepsTheUsersOutputMethodAndTheTypedMacAddress) {
     capabilities_.bOutputMethodPreserve = true;
     capabilities_.nWakeOnCall = kWakeFromSleep2AndErp;

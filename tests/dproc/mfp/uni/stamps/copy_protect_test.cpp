@@ -125,6 +125,23 @@ TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
     EXPECT_EQ(std::tuple(settings_.nPattern, settings_.bCompositeMethod), std::tuple(uint8_t{1}, uint8_t{0}));
 }
 
+// A stored value that none of a list's entries has leaves the list without a selection; OK keeps it and closes, on
+// either page.
+TEST_F(CopyProtect, AStoredValueThatNoEntryHasIsKeptAtOK) {
+    constexpr uint8_t kUnlisted = 99;
+    settings_.bCompositeMethod = 1;
+    settings_.nPatternSize = kUnlisted;
+    settings_.nPattern = kUnlisted;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.ShownPage().Chosen(IDC_CP_SIZE), -1);
+                  ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+                  EXPECT_EQ(user.ShownPage().Chosen(IDC_CP_EFFECT), -1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(std::tuple(settings_.nPatternSize, settings_.nPattern), std::tuple(kUnlisted, kUnlisted));
+}
+
 // Defaults of the second type's composition give back what the first type's would, though the page shows less.
 TEST_F(CopyProtect, DefaultsOfTheSecondTypeReachWhatItDoesNotShow) {
     capabilities_.nCopyProtect_DlgType = 2;

@@ -182,6 +182,19 @@ TEST_F(CopySecurity, EachPageTakesItsOwnDefaults) {
               IDOK);
 }
 
+// A stored value that none of a list's entries has leaves the list without a selection; OK keeps it and closes.
+TEST_F(CopySecurity, AStoredValueThatNoEntryHasIsKeptAtOK) {
+    constexpr uint8_t kUnlisted = 99;
+    settings_.nPatternSize = kUnlisted;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  ASSERT_TRUE(user.SwitchTab(IDC_CS_TABS, kDetailTab));
+                  EXPECT_EQ(user.ShownPage().Chosen(IDC_CS_SIZE), -1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.nPatternSize, kUnlisted);
+}
+
 TEST_F(CopySecurity, IsPhotographed) {
     settings_.bTimeDate = 1;
     settings_.bDistributionNumber = 1;

@@ -69,6 +69,20 @@ TEST_F(DateTimePage, AFirstNumberChosenWithTheFormatIsLeftToThatPopup) {
     EXPECT_EQ(stamps_.bPageNo, 0);
 }
 
+// Without permission the stamps' settings are locked, and the buttons of the formats still open them to be looked at.
+TEST_F(DateTimePage, WithoutPermissionTheFormatsCanBeLookedAt) {
+    capabilities_.nPageNumberType = 2;
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        for (const int locked : {IDC_DATE_STAMP, IDC_DATE_PAGES, IDC_DATE_SAMPLE, IDC_PAGE_STAMP, IDC_START_PAGE,
+                                 IDC_COVER_NUMBERED, IDC_PAGE_COVERS, IDC_PAGE_POSITION, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(locked)) << locked;
+        }
+        for (const int usable : {IDC_DATE_FORMAT, IDC_PAGE_FORMAT}) EXPECT_TRUE(user.IsEnabled(usable)) << usable;
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(DateTimePage, AColourThatTheListLacksStopsOk) {
     stamps_.nDT_Color = 0;
     const INT_PTR result = Run([](DialogUser user) {

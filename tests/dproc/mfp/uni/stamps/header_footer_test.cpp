@@ -149,6 +149,20 @@ TEST_F(HeaderFooter, ShowsTheStartNumberAsPrintedAndReadsAHiddenPosition) {
               IDOK);
 }
 
+// Without permission the device's settings and the job's choices are locked; the start number's button still opens
+// its popup, to look at.
+TEST_F(HeaderFooter, WithoutPermissionTheStartNumberCanBeLookedAt) {
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        for (const int locked : {IDC_HFE_SETTING, IDC_HFE_DETAILS, IDC_HFE_HEADER, IDC_HFE_START_NUMBER_LABEL,
+                                 IDC_HFE_START_NUMBER, IDC_HFE_PAGES, IDC_HFE_COLOR, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(locked)) << locked;
+        }
+        EXPECT_TRUE(user.IsEnabled(IDC_HFE_START_NUMBER_EDIT));
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(HeaderFooter, IsPhotographed) {
     DeviceAnswer answer(1);
     answer.Stored(0, "Sales").Put(0, 360, 32, "Date1").Put(0, 424, 160, "Quarterly figures").Put(0, 648, 32, "On");

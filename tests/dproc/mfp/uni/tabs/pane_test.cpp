@@ -2,11 +2,16 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "base/encoding.h"
+#include "base/text.h"
 #include "common/exports/ui_dialog_exports.h"
+#include "common/stores/dev_option_store.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+#include "tests/support/device/simulated_device.h"
+#include "tests/support/device/simulated_device_library.h"
 
 namespace orbelis::test {
 namespace {
@@ -133,6 +138,27 @@ TEST_F(Sheet, ChoosingAPresetLoadsItUntilTheNextChange) {
     EXPECT_EQ(Settings().nFavoriteKind, kFavoriteNone);
     EXPECT_EQ(layout.Entries(IDC_EASYSET).back(), L"Untitled");
     EXPECT_EQ(ComboBox_GetCurSel(presets), static_cast<int>(entries.size()) - 1);
+}
+
+// While the device options acquire themselves, choosing a preset asks the device again, as when the printer was set
+// up; otherwise the device is left alone.
+TEST_F(Sheet, ChoosingAPresetAsksTheDeviceWhileItsOptionsAcquireThemselves) {
+    const SimulatedDeviceLibrary library;
+    const SimulatedAgent agent("tarvos-c450", 173);
+    DevOption options = ReadDevOptionRecord(printer_.Handle()).value();
+    options.CustomAcquisition = kAddressStored;
+    CopyText(options.IPAddress, FromAnsi(agent.Address()));
+    for (const bool automatic : {false, true}) {
+        options.AutoAcquisition = automatic;
+        ASSERT_TRUE(WriteDevOptionRecord(printer_.Handle(), options));
+        const DialogUser layout = Open(kLayoutTab);
+        library.ForgetCalls();
+        const HWND presets = GetDlgItem(layout.Window(), IDC_EASYSET);
+        ComboBox_SetCurSel(presets, 0);
+        FORWARD_WM_COMMAND(layout.Window(), IDC_EASYSET, presets, CBN_SELENDOK, SendMessageW);
+        EXPECT_EQ(Settings().nFavoriteKind, kFavoriteOfModel);
+        EXPECT_EQ(library.Calls().empty(), !automatic) << "automatic acquisition " << automatic;
+    }
 }
 
 // Only the current settings can be kept as a new favourite; a favourite that is chosen already is one.

@@ -24,6 +24,10 @@ std::string WithResource(const std::string& resource, const std::string& content
 TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
     const std::string brushed = Rectangle(0, 0, 9, 9, "{StaticResource k}");
     const std::string black = R"(<SolidColorBrush Color="#000000" x:Key="k"/>)";
+    const auto indexed = [](std::string_view fill) {
+        std::string glyphs = Text("", 9, 9, 32, fill);
+        return glyphs.insert(glyphs.rfind("/>"), R"( Indices="36;37")");
+    };
     const std::pair<std::string, bool> cases[] = {
         {"", false},
         {Rectangle(0, 0, 9, 9, "#FFFFFF") + Rectangle(0, 0, 9, 9, "#00FF0000") + Text("  ", 9, 9), false},
@@ -45,6 +49,9 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 1,0,0,0"), true},
         {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 0,0,0,0"), false},
         {Text("\u200B", 9, 9), true},
+        // Glyphs may be drawn from their indices alone, with an empty text.
+        {indexed("#000000"), true},
+        {indexed("#FFFFFF"), false},
     };
     for (const auto& [content, stays] : cases) {
         TestPage page = Page(content);

@@ -67,7 +67,8 @@ TEST(LayoutSettings, NeedAUsablePaperAndAKnownTray) {
         EXPECT_EQ(GuardResult([&] { Read({impossible}); }), E_INVALIDARG) << impossible.name;
     }
     const Settings cases{paper(2000000000, 100), Feature("PageQVdmOutputPaperSize", "A3"),
-                         Feature("PageQVdmInputTray", "LCT"), Duplex("BookletNoreduction")};
+                         Feature("PageQVdmInputTray", "LCT"), Feature("PageQVdmInputTray", "ManualDuplex"),
+                         Duplex("BookletNoreduction")};
     for (const TicketSetting& setting : cases) EXPECT_FALSE(Read({setting})) << &setting - cases.data();
     EXPECT_EQ(Read({Feature("PageQVdmInputTray", "LCT").DeviceName("qv:LCT")})->inputTray.deviceName.local, L"LCT");
 }
@@ -138,6 +139,7 @@ TEST(JobSettings, CoversAgreeWithTheDuplexType) {
     const InputBinChoice tray2{InputBin::Tray2};
     EXPECT_EQ(covers({Cover("Front", "PrintDuplex"), Cover("Back", "PrintDuplex")}, DuplexType::Simplex), Covers{});
     EXPECT_EQ(covers({Cover("Front", "Blank", "LCT")}, DuplexType::Duplex), Covers{});
+    EXPECT_EQ(covers({Cover("Front", "Blank", "ManualDuplex")}, DuplexType::Duplex), Covers{});
     EXPECT_EQ(covers({Cover("Back", "Blank"), Property("QVdmFeatureBCoverPrint", "Printer")}, DuplexType::Duplex),
               Covers{});
     EXPECT_EQ(covers({Cover("Back", "PrintSimplex")}, DuplexType::Booklet),

@@ -14,6 +14,7 @@ void CPageComposer::WritePage(PageSender& sender, const std::optional<CFilterTic
     sender.Send(*page.Get(), source, changes);
 }
 
+// A page whose markup cannot be placed fails the job, rather than going missing from it unnoticed.
 void CPaperSizeComposer::WritePage(PageSender& sender, const std::optional<CFilterTicket>& source,
                                    const TicketChanges& changes) {
     Placement().ClipToContent();

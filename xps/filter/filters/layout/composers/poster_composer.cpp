@@ -12,6 +12,7 @@ constexpr int kGapDots = 30;
 
 }  // namespace
 
+// A tile that cannot be written or sent fails the job: a poster that came out with pieces missing would look printed.
 void CPosterComposer::WritePage(PageSender& sender, const std::optional<CFilterTicket>& source,
                                 const TicketChanges& changes) {
     const std::string cutLines =

@@ -23,7 +23,7 @@ std::optional<CoverSettings> ReadCover(const CFilterTicket& job, const std::wstr
     const auto mode = MatchOption<CoverMode>(modeOption, kCoverModeOptions);
     if (!mode) return CoverSettings{};
     const std::wstring trayFeature = feature + L"Tray";
-    const auto tray = job.GetInputBin(trayFeature, job.GetSubFeatureOption(feature, trayFeature));
+    const auto tray = ReadRequestedTray(job, trayFeature, job.GetSubFeatureOption(feature, trayFeature));
     return tray ? std::optional(CoverSettings{*mode, *tray}) : std::nullopt;
 }
 

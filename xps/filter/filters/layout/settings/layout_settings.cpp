@@ -96,7 +96,7 @@ BindingRef ReadBinding(const CFilterTicket& ticket, std::wstring_view feature, B
 std::optional<InputBinChoice> ReadInputTray(const CFilterTicket& ticket) {
     constexpr std::wstring_view kFeature = L"PageQVdmInputTray";
     const auto option = ticket.GetFeatureOption(kFeature);
-    return option ? ticket.GetInputBin(kFeature, option) : InputBinChoice{};
+    return option ? ReadRequestedTray(ticket, kFeature, option) : InputBinChoice{};
 }
 
 std::optional<int> ReadManualScale(const CFilterTicket& ticket) {
@@ -154,6 +154,12 @@ bool UseShareOfSheet(LayoutSettings& settings, const CFilterTicket& ticket, cons
 }
 
 }  // namespace
+
+std::optional<InputBinChoice> ReadRequestedTray(const CFilterTicket& ticket, std::wstring_view feature,
+                                                std::optional<std::wstring> option) {
+    if (option == kInputBinOptions[static_cast<size_t>(InputBin::ManualDuplex)]) option.reset();
+    return ticket.GetInputBin(feature, option);
+}
 
 std::optional<DuplexSettings> ReadNupBooklet(const CFilterTicket& ticket) {
     const auto option = [&ticket](std::wstring_view name) { return ticket.GetSubFeatureOption(kNupFeature, name); };

@@ -79,6 +79,11 @@ inline bool IsOn(const CFilterTicket& ticket, std::wstring_view feature) {
     return ticket.GetFeatureOption(feature) == L"ON";
 }
 
+/// The tray that a feature of the layout asks for, as CFilterTicket::GetInputBin reads it, but for "ManualDuplex":
+/// only a sheet that a filter writes is sent to that tray, and a ticket that asks for it names no tray of ours.
+std::optional<InputBinChoice> ReadRequestedTray(const CFilterTicket& ticket, std::wstring_view feature,
+                                                std::optional<std::wstring> option);
+
 /// A booklet can also be asked for as a type of N-up.
 std::optional<DuplexSettings> ReadNupBooklet(const CFilterTicket& ticket);
 

@@ -4,6 +4,7 @@
 #include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/dialog_descriptor.h"
 #include "dproc/mfp/uni/tabs/other_page.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "resources/dialog_ids.h"
@@ -30,6 +31,57 @@ protected:
     TestSheet sheet_;
     MessageBoxes boxes_;
 };
+
+// What F1 and the context menu give each control of the page; WinHelp takes a control's first pair. The range text
+// of the threshold has none of its own.
+TEST(OtherPageHelp, EachControlHasItsTopic) {
+    const ui::HelpTable table = ui::HelpTableOf(ui::OtherPage());
+    const auto topicOf = [&](int controlId) {
+        const auto found = std::ranges::find(table, controlId, &ui::HelpPair::controlId);
+        return found == table.end() ? std::optional<int>() : found->topic;
+    };
+    const std::pair<int, int> expected[] = {
+        {IDC_VERSION_INFO, 9230},
+        {IDC_EXCEL_JOB, 9210},
+        {IDC_EXCEL_JOB_STOP, 9210},
+        {IDC_SLIDE_BACKGROUND, 9220},
+        {IDC_SLIDE_BACKGROUND_STOP, 9220},
+        {IDC_EMAIL_NOTIFY_STOP, 13060},
+        {IDC_EMAIL_NOTIFY, 13060},
+        {IDC_EMAIL_ADDRESS, 1330},
+        {IDC_RECTANGLES, 9240},
+        {IDC_RECTANGLES_STOP, 9240},
+        {IDC_TWO_COLOR_GRADATION, 9250},
+        {IDC_TWO_COLOR_GRADATION_STOP, 9250},
+        {IDC_DEVICE_SIGN_IN, 9290},
+        {IDC_DEVICE_SIGN_IN_STOP, 9290},
+        {IDC_BLANK_CHECK, 1331},
+        {IDC_BLANK_CHECK_STOP, 1331},
+        {IDC_BLANK_RATIO, ui::kNoHelp},
+        {IDC_ROUND_OFF_STOP, 9280},
+        {IDC_ROUND_OFF, 9280},
+        {IDC_ROUND_OFF_LABEL, 9281},
+        {IDC_ROUND_OFF_THRESHOLD, 9281},
+        {IDC_ROUND_OFF_SPINNER, 9281},
+        {IDC_ROUND_OFF_RANGE, ui::kNoHelp},
+        {IDC_PRINT_PREVIEW_STOP, 9270},
+        {IDC_PRINT_PREVIEW, 9270},
+        {IDC_HINT_ICON, ui::kNoHelp},
+        {IDC_HINT_TEXT, ui::kNoHelp},
+        {IDC_DEFAULTS, 9510},
+        {IDC_EASYSET_LABEL, 9570},
+        {IDC_EASYSET, 9570},
+        {IDC_SAVE_EASYSET, 9580},
+        {IDC_EDIT_EASYSET, 9590},
+        {IDC_SWITCH_VIEW, 11000},
+        {IDC_PRINTER_INFO, 9520},
+        {IDC_PANE_AREA, ui::kNoHelp},
+        {IDC_PREVIEW, ui::kNoHelp},
+        {IDC_FEATURE_ICONS, ui::kNoHelp},
+        {IDC_SEPARATOR, ui::kNoHelp},
+    };
+    for (const auto& [controlId, topic] : expected) EXPECT_EQ(topicOf(controlId), topic) << controlId;
+}
 
 TEST_F(OtherPageOptions, TheRoundingThresholdFollowsItsSwitchAndKeepsItsRange) {
     model_->pCapabilities->bRoundOffColorValue = true;
