@@ -106,7 +106,16 @@ void RemoveDialogBand(HWND dialog, int topControlId, int belowControlId) {
         return;
     POINT origin{top.left, top.top};
     ScreenToClient(dialog, &origin);
-    RemoveDialogStrip(dialog, origin.y, below.top - top.top);
+    FoldDialogStrip(dialog, origin.y, below.top - top.top);
+}
+
+void FoldDialogStrip(HWND dialog, int top, int height) {
+    if (height <= 0) return;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const RECT place = GetControlClientRect(dialog, child);
+        if (place.top >= top && place.top < top + height) SetControlState(child, false, false);
+    }
+    RemoveDialogStrip(dialog, top, height);
 }
 
 namespace {
@@ -123,7 +132,7 @@ void ShiftDialogFoot(HWND dialog, int from, int by) {
     RECT frame{};
     GetWindowRect(dialog, &frame);
     SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + by,
-                 SWP_NOMOVE | SWP_NOZORDER);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace

@@ -50,10 +50,13 @@ void EnableDlgItemIfVisible(HWND dialog, int controlId, bool enabled);
 void EnableDlgItemIfVisible(const DialogControls& controls, int controlId, bool enabled);
 bool ShowDlgItem(HWND dialog, int controlId, bool visible);
 
-// Takes a band out of the dialog, from the top of one control down to that of another: what stands at or below the
-// second moves up by the band's height, and the dialog becomes that much shorter.
+// Takes a band out of the dialog, from the top of one control down to that of another: the controls that start within
+// it are hidden and disabled, what stands at or below the second moves up by the band's height, and the dialog becomes
+// that much shorter. The controls go at once, so that a hint area that lays itself out later finds the band free.
 void RemoveDialogBand(HWND dialog, int topControlId, int belowControlId);
 // The same for a band of the client area given by its top and height in pixels.
+void FoldDialogStrip(HWND dialog, int top, int height);
+// Takes such a strip out without hiding anything in it: what stands at or below its foot moves up by its height.
 void RemoveDialogStrip(HWND dialog, int top, int height);
 // Puts such a strip back: what stands at or below its top moves down by its height, and the dialog grows.
 void InsertDialogStrip(HWND dialog, int top, int height);

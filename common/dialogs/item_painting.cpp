@@ -1,5 +1,7 @@
 #include "common/dialogs/item_painting.h"
 
+#include <span>
+
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
@@ -22,16 +24,41 @@ int BackgroundColourOf(const DRAWITEMSTRUCT& item) {
                                          : (greyed ? COLOR_BTNFACE : COLOR_WINDOW);
 }
 
-// A disabled entry's pictures fade into its background, as its text greys.
-void FadeIfDisabled(const DRAWITEMSTRUCT& item, const RECT& area) {
+// How bright a pixel looks, in the weights of its three colours that the eye gives them.
+int Luminance(const RGBQUAD& pixel) {
+    constexpr int kRed = 30, kGreen = 59, kBlue = 11, kWhole = kRed + kGreen + kBlue;
+    return (pixel.rgbRed * kRed + pixel.rgbGreen * kGreen + pixel.rgbBlue * kBlue) / kWhole;
+}
+
+// A disabled entry's pictures turn grey and fade into its background, as its text greys: a greyed copy of what was
+// drawn takes its place.
+void GreyIfDisabled(const DRAWITEMSTRUCT& item, const RECT& area) {
     if (!(item.itemState & ODS_DISABLED) || IsRectEmpty(&area)) return;
-    const UniqueDC source(CreateCompatibleDC(item.hDC));
-    const UniqueBitmap pixel(CreateCompatibleBitmap(item.hDC, 1, 1));
-    const auto selected = SelectInto(source.Get(), pixel.Get());
-    SetPixel(source.Get(), 0, 0, GetSysColor(BackgroundColourOf(item)));
-    constexpr BYTE kFade = 160;
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, kFade, 0};
-    GdiAlphaBlend(item.hDC, area.left, area.top, Width(area), Height(area), source.Get(), 0, 0, 1, 1, blend);
+    const int width = Width(area), height = Height(area);
+    BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                    .biWidth = width,
+                                    .biHeight = -height,
+                                    .biPlanes = 1,
+                                    .biBitCount = 32,
+                                    .biCompression = BI_RGB}};
+    void* bits = nullptr;
+    const UniqueBitmap copy(CreateDIBSection(item.hDC, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!copy) return;
+    const UniqueDC copyDc(CreateCompatibleDC(item.hDC));
+    const auto selected = SelectInto(copyDc.Get(), copy.Get());
+    BitBlt(copyDc.Get(), 0, 0, width, height, item.hDC, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    constexpr int kFade = 160, kOpaque = 255;  // how far the grey goes towards the background
+    const COLORREF background = GetSysColor(BackgroundColourOf(item));
+    const auto toward = [](int grey, int target) {
+        return static_cast<BYTE>(grey + (target - grey) * kFade / kOpaque);
+    };
+    for (RGBQUAD& pixel : std::span(static_cast<RGBQUAD*>(bits), static_cast<size_t>(width) * height)) {
+        const int grey = Luminance(pixel);
+        pixel = {toward(grey, GetBValue(background)), toward(grey, GetGValue(background)),
+                 toward(grey, GetRValue(background)), 0};
+    }
+    BitBlt(item.hDC, area.left, area.top, width, height, copyDc.Get(), 0, 0, SRCCOPY);
 }
 
 int TextColourOf(const DRAWITEMSTRUCT& item) {
@@ -58,7 +85,7 @@ void DrawSystemIcon(HDC dc, int iconId, int left, int top, int size) {
 void DrawIconAndText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text, int iconRoom) {
     DrawSystemIcon(item.hDC, iconId, item.rcItem.left, item.rcItem.top, Height(item.rcItem));
     if (iconId != kNoIcon) {
-        FadeIfDisabled(item,
+        GreyIfDisabled(item,
                        {item.rcItem.left, item.rcItem.top, item.rcItem.left + Height(item.rcItem), item.rcItem.bottom});
     }
     const bool flush = iconId == kNoIcon && (item.itemState & ODS_COMBOBOXEDIT);
@@ -182,7 +209,7 @@ void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPictur
     const RECT place{left, top, left + size, top + size};
     DrawBitmapPair(item.hDC, place, picture.strip, POINT{0, picture.index * size});
     DrawBitmapPair(item.hDC, place, picture.overlay);
-    FadeIfDisabled(item, {item.rcItem.left, top, place.right, place.bottom});
+    GreyIfDisabled(item, {item.rcItem.left, top, place.right, place.bottom});
     DrawItemText(item, place.right + gap, text);
 }
 

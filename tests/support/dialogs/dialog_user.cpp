@@ -230,6 +230,21 @@ void PumpMessages() {
     }
 }
 
+bool IsTipShown() {
+    bool shown = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) WINAPI {
+            wchar_t name[32]{};
+            GetClassNameW(window, name, 32);
+            if (std::wstring_view(name) == TOOLTIPS_CLASSW && IsWindowVisible(window))
+                *reinterpret_cast<bool*>(found) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
 INT_PTR InPopup(const std::function<INT_PTR()>& open, const std::function<void(DialogUser)>& script) {
     ModalScript modal{script};
     const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, AwaitDialog, nullptr, GetCurrentThreadId());

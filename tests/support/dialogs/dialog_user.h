@@ -78,6 +78,9 @@ private:
 
 void PumpMessages();
 
+/// Whether a tooltip window of the thread is showing.
+bool IsTipShown();
+
 /// Calls `open`, and runs `script` in the modal dialog that it shows. A dialog that the script leaves open is
 /// cancelled. Answers what `open` does.
 INT_PTR InPopup(const std::function<INT_PTR()>& open, const std::function<void(DialogUser)>& script);

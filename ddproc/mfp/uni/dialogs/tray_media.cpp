@@ -35,6 +35,7 @@ constexpr int kPageHintPage = IDD_DEVICE_OPTIONS;
 constexpr int kHelpTopic = 7300;
 constexpr int kItemHeight = 16, kMaxMeasuredHeight = 20;
 constexpr size_t kMaxCustomNameInList = 48;
+constexpr int kComboRowPitch = 24;  // dialog units from one row of labelled combos to the next
 
 enum class Field { Size, Orientation, Type, Weight, Colour, Hole };
 
@@ -236,6 +237,25 @@ LRESULT CALLBACK WholeLines(HWND list, UINT message, WPARAM wParam, LPARAM lPara
     return DefSubclassProc(list, message, wParam, lParam);
 }
 
+// Whether the model shows a combo of the template's last row: colour and hole of the full list, the hole of the
+// second; the third list has no such row.
+bool IsLastRowShown(const TrayVariant& variant, const ModelCapabilities& capabilities) {
+    switch (variant.mode) {
+        case 1: return IsMediaColorColumnOn(capabilities) || IsMediaHoleColumnOn(capabilities);
+        case 2: return IsMediaHoleColumnOn(capabilities);
+        default: return true;
+    }
+}
+
+// A last row with nothing to show goes with its controls, and what stood below it moves up: before the hint area
+// and the stop icons take their places.
+void FoldUnshownLastRow(HWND dialog, const TrayVariant& variant) {
+    if (IsLastRowShown(variant, *CurrentModel().pCapabilities)) return;
+    RECT pitch{.bottom = kComboRowPitch};
+    MapDialogRect(dialog, &pitch);
+    FoldDialogStrip(dialog, GetDlgItemClientRect(dialog, IDC_TM_HOLE_LABEL).top, pitch.bottom);
+}
+
 INT_PTR Open(HWND dialog, LPARAM parameter) {
     SetWindowLongPtrW(dialog, DWLP_USER, parameter);
     const auto* context = reinterpret_cast<const PageContext*>(parameter);
@@ -252,6 +272,7 @@ INT_PTR Open(HWND dialog, LPARAM parameter) {
         {IDC_TM_TYPE_LABEL, "TypeLabel"}, {IDC_TM_WEIGHT_LABEL, "WeightLabel"}, {IDC_TM_COLOR_LABEL, "ColorLabel"},
         {IDC_TM_HOLE_LABEL, "HoleLabel"}};
     SetDialogTexts(dialog, "Dlg_PaperSourceTraySetting", texts);
+    FoldUnshownLastRow(dialog, *popup.variant);
     if (BindUiServices()) {
         StoreStopIconRects(dialog, GetPagePrinterHandle(context));
         IsRefusedByConstraints(dialog, nullptr, 0);

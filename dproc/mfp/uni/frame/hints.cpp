@@ -161,6 +161,9 @@ void FitHintBand(HWND dialog, bool shown) {
         return;
     }
     if (band.height == 0 || band.removed == !shown) return;
+    // Marked first: moving the popup may bring it to the front, and a popup that shows its hints there comes back
+    // here before the move ends.
+    band.removed = !shown;
     if (shown) {
         InsertDialogStrip(dialog, band.top, band.height);
         // The area's own controls stay where the template has them.
@@ -169,7 +172,6 @@ void FitHintBand(HWND dialog, bool shown) {
     } else {
         RemoveDialogStrip(dialog, band.top, band.height);
     }
-    band.removed = !shown;
 }
 
 }  // namespace

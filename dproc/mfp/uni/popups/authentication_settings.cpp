@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/popups/authentication_settings.h"
 
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/printer_option_rules.h"
@@ -24,6 +25,11 @@ Condition MayAskUnless(std::string_view fixedName) {
 
 bool FixesCredentials(Dialog& dialog) {
     return dialog.Capabilities().bFixUserNamePassword;
+}
+
+// Without the fixed user name and password their group goes, so that no empty room stays over the hint and buttons.
+void FoldFixedCredentials(Dialog& dialog) {
+    if (!FixesCredentials(dialog)) RemoveDialogBand(dialog.Window(), IDC_FIXED_USER_LABEL, IDC_HINT_ICON);
 }
 
 }  // namespace
@@ -63,6 +69,7 @@ const DialogDescriptor& AuthenticSettingPopup() {
                     .DefaultsIf([](Dialog& dialog) { return !IsFixedSetting(dialog, kFixPassword); }),
             },
         .extendedCombos = false,
+        .onOpen = FoldFixedCredentials,
         .onAccept =
             [](Dialog& dialog) {
                 StoreAsChecked(dialog, {&DevOption::VerifyAuthentic, &DevOption::PopupAuthenticDlg,

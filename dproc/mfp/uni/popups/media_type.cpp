@@ -261,6 +261,11 @@ std::vector<ListItem> TrayItems(Dialog& dialog) {
     return items;
 }
 
+// Where a cell's text starts: the tray's name behind the room of the warning sign, the others a little way in.
+int TrayCellIndent(Dialog&, HWND, int, int column) {
+    return column == 0 ? kIconInset + kTrayTextInset : kCellInset;
+}
+
 void PaintTrayRow(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     const HWND list = item.hwndItem;
     const bool disabled = (item.itemState & ODS_DISABLED) || !IsWindowEnabled(list);
@@ -290,7 +295,7 @@ void PaintTrayRow(Dialog& dialog, const DRAWITEMSTRUCT& item) {
         RECT cell{};
         ListView_GetSubItemRect(list, item.itemID, column, LVIR_BOUNDS, &cell);
         if (column == 0) cell.right = cell.left + ListView_GetColumnWidth(list, 0);
-        cell.left += column == 0 ? kIconInset + kTrayTextInset : kCellInset;
+        cell.left += TrayCellIndent(dialog, list, static_cast<int>(item.itemID), column);
         cell.top += 1;
         const std::wstring text = ListViewText(list, static_cast<int>(item.itemID), column);
         DrawTextW(item.hDC, text.c_str(), -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -467,6 +472,7 @@ const DialogDescriptor& TrayMediaTypePopup() {
                     .FlatHeader()
                     .PaintedRows(kRowHeight, PaintTrayRow)
                     .ColumnWidths(TrayColumnWidths)
+                    .TipsCutCells(TrayCellIndent)
                     .NeverLocked()
                     .Commits(Commit::Unchecked)
                     .OnStored(TakePickedTray)

@@ -391,6 +391,22 @@ COLORREF SystemColour(int index) {
     return GetSysColor(index);
 }
 
+// Where the texts of a row's cells start: in the first column behind the entry's warning sign and icon, or behind the
+// document row's icon; in the others a little way in.
+constexpr int kDocumentTextIndent = 20, kEntryTextIndent = 39, kCellTextIndent = 3;
+
+int FirstTextIndent(bool documentRow) {
+    return documentRow ? kDocumentTextIndent : kEntryTextIndent;
+}
+
+int CellTextIndent(Dialog&, HWND list, int item, int column) {
+    if (column != 0) return kCellTextIndent;
+    RECT icon{LVIR_ICON}, row{LVIR_BOUNDS};
+    ListView_GetItemRect(list, item, &icon, LVIR_ICON);
+    ListView_GetItemRect(list, item, &row, LVIR_BOUNDS);
+    return icon.left - row.left + FirstTextIndent(ListViewKey(list, item) < 0);
+}
+
 // Each row over the full width; an entry with a conflict has the warning sign before its icon, and the document's own
 // rows are in italics.
 void PaintEntryRow(Dialog& dialog, const DRAWITEMSTRUCT& item) {
@@ -420,14 +436,13 @@ void PaintEntryRow(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     ListView_GetItemRect(list, item.itemID, &icon, LVIR_ICON);
     const HIMAGELIST images = ListView_GetImageList(list, LVSIL_SMALL);
     const int iconTop = icon.top + (Height(icon) - 16) / 2;
-    int textLeft = icon.left + 20;
+    const int textLeft = icon.left + FirstTextIndent(body);
     if (!body) {
         const std::vector<ISPerPage>& entries = Entries(dialog);
         if (static_cast<size_t>(key) < entries.size() && entries[key].fgConflict) {
             DrawIconEx(dc, icon.left + 3, iconTop, LoadIconW(nullptr, IDI_WARNING), 16, 16, 0, nullptr, DI_NORMAL);
         }
         if (shown.iImage >= 0) ImageList_Draw(images, shown.iImage, dc, icon.left + 19, iconTop, ILD_TRANSPARENT);
-        textLeft = icon.left + 39;
     } else if (shown.iImage >= 0) {
         ImageList_Draw(images, shown.iImage, dc, icon.left + 3, iconTop, ILD_TRANSPARENT);
     }
@@ -440,7 +455,7 @@ void PaintEntryRow(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     int left = row.left;
     for (int column = 0; column < columns; ++column) {
         const int width = ListView_GetColumnWidth(list, column);
-        RECT cell{column == 0 ? textLeft : left + 3, row.top + 2, left + width, row.bottom};
+        RECT cell{column == 0 ? textLeft : left + kCellTextIndent, row.top + 2, left + width, row.bottom};
         const std::wstring text = ListViewText(list, item.itemID, column);
         DrawTextW(dc, text.c_str(), -1, &cell, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         left += width;
@@ -734,6 +749,7 @@ const DialogDescriptor& PerPageSettingsPopup() {
                     .FlatHeader()
                     .PaintedRows(kRowHeight, PaintEntryRow)
                     .FitsColumns(1, 40, 60)
+                    .TipsCutCells(CellTextIndent)
                     .OnEdit(ChangeRow)
                     .NeverLocked()
                     .Help(3210),

@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/popups/secure_print_settings.h"
 
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -20,6 +21,15 @@ Condition Unless(std::string_view fixedName) {
 // A job that a 32-bit program prints on a 64-bit system spools metafiles, and cannot ask the user.
 bool MayAskUser(Dialog& dialog) {
     return !(SpoolsMetafiles(dialog) && GetHostEnvironment(dialog.Context()).splwow);
+}
+
+bool OffersModeChoice(Dialog& dialog) {
+    return dialog.Capabilities().bSecurePrintModeChoice;
+}
+
+// Without the choice of the mode its band goes, so that no empty room stays over the buttons.
+void FoldModeChoice(Dialog& dialog) {
+    if (!OffersModeChoice(dialog)) RemoveDialogBand(dialog.Window(), IDC_SECURE_PRINT_MODE_LABEL, IDC_HINT_ICON);
 }
 
 }  // namespace
@@ -49,11 +59,12 @@ const DialogDescriptor& SecurePrintSettingPopup() {
                     .Label(IDC_SECURE_PRINT_MODE_LABEL)
                     .Help(8211)
                     .Commits(Commit::AtEnd)
-                    .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bSecurePrintModeChoice; })
+                    .ShownIf(OffersModeChoice)
                     .EnabledIf(Unless(kModeChoice))
                     .DefaultsIf(Unless(kModeChoice)),
             },
         .extendedCombos = false,
+        .onOpen = FoldModeChoice,
         .onAccept =
             [](Dialog& dialog) {
                 StoreAsChecked(dialog, {&DevOption::FixSecurePrint, &DevOption::PopupUserSettingDlg});

@@ -414,11 +414,6 @@ void FoldBoxSection(Dialog& dialog) {
     LiftJobTimeLimits(dialog);
     if (HasBoxSave(dialog)) return;
     RemoveDialogBand(dialog.Window(), IDC_USER_BOX_GROUP, IDC_HINT_ICON);
-    // Hidden at once, so that the hint area finds its band free of them when it lays itself out.
-    for (const int id : {IDC_USER_BOX_GROUP, IDC_USER_BOX_FILE_LABEL, IDC_USER_BOX_FILE, IDC_USER_BOX_FILE_NOTE,
-                         IDC_USER_BOX_NUMBER_LABEL, IDC_USER_BOX_NUMBER, IDC_USER_BOX_NUMBER_NOTE}) {
-        ShowDlgItem(dialog.Window(), id, false);
-    }
 }
 
 // When a job starts, Defaults gives back what the caller passed.

@@ -7,7 +7,9 @@
 #include <map>
 
 #include "common/dialogs/controls.h"
+#include "common/dialogs/locals.h"
 #include "common/model/resource_libraries.h"
+#include "dproc/mfp/uni/frame/tooltips.h"
 #include "resources/list_bitmap_ids.h"
 
 namespace orbelis::ui {
@@ -45,6 +47,28 @@ HIMAGELIST LoadSortIcons() {
         if (picture) DestroyIcon(picture);
     }
     return images;
+}
+
+// The tip of the list's cut cell under the mouse.
+struct CellTip {
+    TrackingTip tip;
+};
+
+LRESULT CALLBACK WatchCells(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data) {
+    switch (message) {
+        case WM_MOUSEMOVE:
+            if (Dialog* dialog = Dialog::Of(GetParent(list))) {
+                TRACKMOUSEEVENT leaving{.cbSize = sizeof leaving, .dwFlags = TME_LEAVE, .hwndTrack = list};
+                TrackMouseEvent(&leaving);
+                reinterpret_cast<const ListView*>(data)->TrackCell(*dialog,
+                                                                   {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            }
+            break;
+        case WM_MOUSELEAVE: WindowLocal<CellTip>(list).tip.Hide(); break;
+        case WM_NCDESTROY: RemoveWindowSubclass(list, WatchCells, id); break;
+        default: break;
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
 }
 
 // A header does not own its image list: this one goes with the header.
@@ -285,6 +309,7 @@ void ListView::ShowSorting(Dialog& dialog) const {
 
 void ListView::Open(Dialog& dialog) const {
     const HWND list = dialog.Control(id);
+    if (cellIndent_) SetWindowSubclass(list, WatchCells, 0, reinterpret_cast<DWORD_PTR>(this));
     if (!labelColumn_) ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     const HWND header = ListView_GetHeader(list);
     if (flatHeader_) SetWindowLongW(header, GWL_STYLE, GetWindowLongW(header, GWL_STYLE) & ~HDS_BUTTONS);
@@ -313,6 +338,23 @@ void ListView::Open(Dialog& dialog) const {
         }
         ListView_SetImageList(list, images, LVSIL_SMALL);
     }
+}
+
+void ListView::TrackCell(Dialog& dialog, POINT point) const {
+    const HWND list = dialog.Control(id);
+    TrackingTip& tip = WindowLocal<CellTip>(list).tip;
+    LVHITTESTINFO hit{.pt = point};
+    if (ListView_SubItemHitTest(list, &hit) < 0 || hit.iItem < 0 || hit.iSubItem < 0) return tip.Hide();
+    RECT cell{};
+    ListView_GetSubItemRect(list, hit.iItem, hit.iSubItem, LVIR_BOUNDS, &cell);
+    // The bounds of the first column are those of the whole row.
+    if (hit.iSubItem == 0) cell.right = cell.left + ListView_GetColumnWidth(list, 0);
+    const std::wstring text = ListViewText(list, hit.iItem, hit.iSubItem);
+    const int indent = cellIndent_(dialog, list, hit.iItem, hit.iSubItem);
+    if (text.empty() || ListView_GetStringWidth(list, text.c_str()) <= Width(cell) - indent) return tip.Hide();
+    POINT corner{cell.left + indent, cell.top};
+    ClientToScreen(list, &corner);
+    tip.Show(dialog.Window(), corner, text);
 }
 
 std::string ListView::Appearance(Dialog& dialog) const {

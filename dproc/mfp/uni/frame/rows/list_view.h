@@ -78,6 +78,11 @@ public:
     using ColumnWidthRule = std::function<std::vector<int>(Dialog&, HWND list)>;
     ListView&& ColumnWidths(ColumnWidthRule widths) && { return Set(widths_, std::move(widths)); }
 
+    // A cell whose column cuts its text shows the text whole in a tip over the cell while the mouse is on it, for
+    // columns whose widths are given. The indent is where a painted cell's text starts, from the cell's left edge.
+    using CellIndent = std::function<int(Dialog&, HWND list, int item, int column)>;
+    ListView&& TipsCutCells(CellIndent indent) && { return Set(cellIndent_, std::move(indent)); }
+
     // While it holds, the selection stays as it is.
     ListView&& KeepSelectionIf(Condition condition) && { return Set(keepSelection_, std::move(condition)); }
 
@@ -103,6 +108,9 @@ public:
     // The items in the order in which they are shown.
     std::vector<ListItem> ShownItems(Dialog& dialog) const;
 
+    // Shows or hides the tip of a cut cell for the mouse at `point` of the list's client area.
+    void TrackCell(Dialog& dialog, POINT point) const;
+
 private:
     void ClickColumn(Dialog& dialog, int column) const;
     void ShowSorting(Dialog& dialog) const;
@@ -117,6 +125,7 @@ private:
     bool labelColumn_ = false;
     bool sortable_ = false;
     ColumnWidthRule widths_;
+    CellIndent cellIndent_;
     struct {
         int count = 0, firstExtra = 0, minimum = 0;
     } fitted_;

@@ -1,6 +1,7 @@
 #include <commctrl.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/owner.h"
@@ -223,8 +224,8 @@ TEST(ItemPainting, AMarkedEntryShowsItsIconBeforeItsText) {
     EXPECT_GT(iconPixels(), 3);
 }
 
-// A disabled list greys its texts, and its pictures fade into the background with them.
-TEST(ItemPainting, ADisabledEntryFadesItsIcon) {
+// A disabled list greys its texts, and its pictures turn grey and fade into the background with them.
+TEST(ItemPainting, ADisabledEntryGreysItsIcon) {
     const UniqueDC dc(CreateCompatibleDC(nullptr));
     const UniqueBitmap picture(CreateBitmap(120, 16, 1, 32, nullptr));
     const auto selected = SelectInto(dc.Get(), picture.Get());
@@ -252,9 +253,24 @@ TEST(ItemPainting, ADisabledEntryFadesItsIcon) {
         }
         return contrast;
     };
+    // How far the most coloured pixel of the icon is from a grey, beyond the background's own tint.
+    const auto iconColour = [&] {
+        const auto spread = [](COLORREF pixel) {
+            const auto [low, high] = std::minmax({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)});
+            return high - low;
+        };
+        const int tint = spread(GetPixel(dc.Get(), 119, 0));
+        int colour = 0;
+        for (int x = 0; x < 16; ++x) {
+            for (int y = 0; y < 16; ++y) colour = std::max(colour, spread(GetPixel(dc.Get(), x, y)) - tint);
+        }
+        return colour;
+    };
     const int enabled = iconContrast(0);
     ASSERT_GT(enabled, 0);
+    ASSERT_GT(iconColour(), 16) << "the warning icon is yellow";
     EXPECT_LT(iconContrast(ODS_DISABLED), enabled / 2);
+    EXPECT_LE(iconColour(), 1) << "a disabled entry's icon has no colour";
 }
 
 TEST(WaitCursor, ComesAndGoesWithTheCount) {

@@ -135,6 +135,29 @@ TEST_F(TrayMediaType, OpensOnItsTrayBeforeItAsksTheRulesAndSharesTheWidthOutAmon
     });
 }
 
+// The tray column has a given share of the width: a tray name that it cuts shows whole in a tip over its cell.
+TEST_F(TrayMediaType, ATrayNameThatItsColumnCutsShowsInATip) {
+    ASSERT_GE(Trays().size(), 2u);
+    std::vector<NamedOption>& trays = model_->pCapabilities->pInTrayList;
+    std::ranges::find(trays, Trays()[1]->nValue, &NamedOption::nValue)->szText = std::wstring(60, L'W');
+    Run([&](DialogUser user) {
+        const HWND list = GetDlgItem(user.Window(), IDC_MEDIA_TRAYS);
+        const auto hover = [&](int item, int column) {
+            RECT cell{};
+            ListView_GetSubItemRect(list, item, column, LVIR_BOUNDS, &cell);
+            SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(cell.left + 30, (cell.top + cell.bottom) / 2));
+            return IsTipShown();
+        };
+        EXPECT_FALSE(hover(0, 0)) << "a name that fits";
+        EXPECT_TRUE(hover(1, 0));
+        EXPECT_FALSE(hover(1, 1)) << "the paper type beside it fits";
+        EXPECT_TRUE(hover(1, 0));
+        SendMessageW(list, WM_MOUSELEAVE, 0, 0);
+        EXPECT_FALSE(IsTipShown()) << "off the list";
+        user.Click(IDCANCEL);
+    });
+}
+
 // What the device does not know stays as it was.
 TEST_F(TrayMediaType, TakingTheDevicesPaperLeavesWhatItDoesNotKnow) {
     const auto trays = Trays();

@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 
+#include <commctrl.h>
+
 #include "base/text.h"
 #include "common/dialogs/locals.h"
 #include "common/model/capabilities/device_options.h"
@@ -126,6 +128,24 @@ TEST_F(PerPageSettings, AListWithoutTabsOpensAndPaints) {
         RedrawWindow(user.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         Photograph(user, L"per-page-without-tabs");
         EXPECT_THAT(user.ItemTexts(IDC_PP_ENTRIES, 8), ElementsAre(L"", L"", L"", L""));
+    });
+}
+
+// The columns are as wide as their titles: a print type that its column cuts shows whole in a tip over its cell.
+TEST_F(PerPageSettings, ACutCellShowsWholeInATip) {
+    for (OptionRecord& duplex : model_->pCapabilities->pDoubleSidesList) duplex.szText = std::wstring(40, L'W');
+    Run([](DialogUser user) {
+        const HWND list = GetDlgItem(user.Window(), IDC_PP_ENTRIES);
+        const auto hover = [&](int column) {
+            RECT cell{};
+            ListView_GetSubItemRect(list, 0, column, LVIR_BOUNDS, &cell);
+            SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(cell.left + 10, (cell.top + cell.bottom) / 2));
+            return IsTipShown();
+        };
+        EXPECT_FALSE(hover(0)) << "the pages' column fits its texts";
+        EXPECT_TRUE(hover(1));
+        SendMessageW(list, WM_MOUSELEAVE, 0, 0);
+        EXPECT_FALSE(IsTipShown());
     });
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/fix_setting_record.h"
@@ -74,6 +75,17 @@ protected:
 
 using SecurePrintSetting = PrinterPopupTest<ui::OpenSecurePrintSettingDlg>;
 using AuthenticSetting = PrinterPopupTest<ui::OpenAuthenticSettingDlg>;
+
+// Without a part that the model does not offer, the hint or, with nothing to say, the line over the buttons follows
+// the last check.
+void ExpectLineFollows(DialogUser user, int lastShownId) {
+    const int below = user.Text(IDC_HINT_TEXT).empty() ? IDC_SEPARATOR : IDC_HINT_ICON;
+    RECT gap{.bottom = 16};
+    MapDialogRect(user.Window(), &gap);
+    EXPECT_LT(ui::GetDlgItemClientRect(user.Window(), below).top -
+                  ui::GetDlgItemClientRect(user.Window(), lastShownId).bottom,
+              gap.bottom);
+}
 
 class WakeOnLanSetting : public PrinterPopupTest<ui::OpenWakeOnLanSettingDlg> {
 protected:
@@ -192,6 +204,16 @@ TEST_F(AuthenticSetting, HiddenFixedUserKeepsItsWordsAsChecks) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(std::tuple(options_.VerifyAuthentic, options_.ChkFixUserName, options_.ChkFixPassword),
               std::tuple(1, 1, 0));
+}
+
+TEST_F(AuthenticSetting, WithoutTheFixedUserItsBandGoes) {
+    model_->pCapabilities->bFixUserNamePassword = false;
+    Run([](DialogUser user) { ExpectLineFollows(user, IDC_ASK_AUTHENTICATION); });
+}
+
+TEST_F(SecurePrintSetting, WithoutTheChoiceOfModeItsBandGoes) {
+    model_->pCapabilities->bSecurePrintModeChoice = false;
+    Run([](DialogUser user) { ExpectLineFollows(user, IDC_ASK_USER_SETTINGS); });
 }
 
 TEST_F(AuthenticSetting, FixedPasswordStaysAndDefaultsTakeTheRest) {

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
@@ -14,6 +15,7 @@
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_options.h"
+#include "resources/dialogs/tray_media.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
@@ -202,6 +204,35 @@ TEST_F(DeviceOptions, TheListsShowWholeLinesAndEveryTray) {
     EXPECT_GE(ListView_GetCountPerPage(trays), ListView_GetItemCount(trays));
 }
 
+// The tab's tray popup folds away its empty row and its empty hint band, the band once, though the popup comes to the
+// front while it folds: its buttons stay inside it.
+TEST_F(DeviceOptions, TheTrayPopupShowsItsButtonsWhole) {
+    model_->pCapabilities->bPaperSourceTraySetting = true;
+    DialogUser page = Open();
+    InPopup(
+        [&] {
+            page.Click(IDC_TRAY_MEDIA_SETTINGS);
+            return INT_PTR{0};
+        },
+        [&](DialogUser popup) {
+            ASSERT_EQ(popup.Text(IDC_HINT_TEXT), L"");
+            ASSERT_FALSE(popup.IsShown(IDC_TM_HOLE) || popup.IsShown(IDC_TM_COLOR)) << "the last row is empty";
+            RECT gap{.bottom = 12};
+            MapDialogRect(popup.Window(), &gap);
+            EXPECT_LT(ui::GetDlgItemClientRect(popup.Window(), IDC_SEPARATOR).top -
+                          ui::GetDlgItemClientRect(popup.Window(), IDC_TM_TYPE).bottom,
+                      gap.bottom)
+                << "the line follows the last combo";
+            const RECT client = ui::ClientRectOf(popup.Window());
+            for (const int id : {IDOK, IDCANCEL, IDHELP}) {
+                const RECT button = ui::GetDlgItemClientRect(popup.Window(), id);
+                RECT inside{};
+                IntersectRect(&inside, &button, &client);
+                EXPECT_TRUE(EqualRect(&inside, &button)) << id << " stands outside the popup";
+            }
+        });
+}
+
 TEST_F(DeviceOptions, AChosenValueShowsInTheListAndApplyStoresIt) {
     Set("DevUserAuthentication", "DevUserAuthentic_Dis");
     DialogUser page = Open();
@@ -248,21 +279,6 @@ TEST_F(DeviceOptions, EnablingATrayShowsTheTraysBelowItEnabled) {
     EXPECT_EQ(lines[LineOf(page, "OpInTray2")], L"Tray 2\tOn");
     EXPECT_EQ(lines[LineOf(page, "OpInTray3")], L"Tray 3\tOn");
     EXPECT_TRUE(sheet_.IsApplyEnabled());
-}
-
-bool IsTipShown() {
-    bool shown = false;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) WINAPI {
-            wchar_t name[32]{};
-            GetClassNameW(window, name, 32);
-            if (std::wstring_view(name) == TOOLTIPS_CLASSW && IsWindowVisible(window))
-                *reinterpret_cast<bool*>(found) = true;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&shown));
-    return shown;
 }
 
 // The way of authentication may be too long for its column; its tip shows over the value and goes off the list.
