@@ -32,6 +32,8 @@ void CTabFilter::OnFixedPage(IFixedPage& page) {
     if (!ticket.GetPaperOrientation()) return Send(page);
 
     bool isSent = false;
+    // Also before a sheet that goes behind it, a page that cannot be sent fails the job: the job would otherwise be
+    // printed without the page, and with its tab sheet in its place.
     const auto sendPageOnce = [&] {
         if (!std::exchange(isSent, true)) Send(page);
     };

@@ -137,6 +137,16 @@ TEST_F(TabSheets, GoInFrontOfThePageBehindItOrAreThePage) {
 }
 
 // Lines typed with CR LF ends come out without the CR, and the empty line between them counts for none.
+// The page goes out before the tab sheet behind it: had it gone missing, the sheet would be printed in its place.
+TEST_F(TabSheets, FailTheJobWhenThePageBeforeASheetCannotBeSent) {
+    host::JobRequest request = workplace_.Request(Settings({{L"1", kPageBlank, L"Behind"}}));
+    ASSERT_EQ(PrintRun(NumberedJob(2), L"H", request).Output().PageCount(), 3);
+    request.observer = [](PipelineCall call, std::string_view part) {
+        return call == PipelineCall::SendPart && part == "/D/Pages/1.fpage" ? STG_E_MEDIUMFULL : S_OK;
+    };
+    EXPECT_EQ(PrintRun(NumberedJob(2), L"H", request).Outcome(), JobOutcome::Failed);
+}
+
 TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLinesEndedByCrLfOrLf) {
     const PrintRun run = Print(NumberedJob(5), {
                                                    {L"1", kPageBlank, L"First\r\n\r\nSecond\r\nThird\r\nFourth"},
