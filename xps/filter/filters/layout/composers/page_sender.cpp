@@ -5,6 +5,7 @@ namespace orbelis::xps {
 void PageSender::Send(IFixedPage& page, const std::optional<CFilterTicket>& source, const TicketChanges& changes) {
     if (source || changes.flags != 0)
         ThrowIfFailed(page.SetPrintTicket(TicketPart(source ? *source : emptyTicket_, changes)));
+    // A sheet that the next filter refuses fails the job, rather than leaving the job printed without it.
     send_(page);
 }
 
