@@ -91,6 +91,8 @@ void DrawTabSheet(IFixedPage& page, const TabEntry& entry, const TabLayout& layo
         if (hasContent) out.EndElement();
         out.Write(tab);
     };
+    // Inside the clip, the page's resources become the clip's own: left as the page's, they would stand where no page
+    // markup may hold them, and the sheet could not be printed.
     RewritePage(page,
                 {.element = resize, .rootStart = openClip, .contentEnd = addTab, .resourcesToCanvas = hasContent});
 }
