@@ -136,7 +136,6 @@ TEST_F(TabSheets, GoInFrontOfThePageBehindItOrAreThePage) {
     EXPECT_LT(run.Render(3).Ink(Box{0, 0, kStripLeft, kA4Height}).value().right, kStripLeft);
 }
 
-// Lines typed with CR LF ends come out without the CR, and the empty line between them counts for none.
 // The page goes out before the tab sheet behind it: had it gone missing, the sheet would be printed in its place.
 TEST_F(TabSheets, FailTheJobWhenThePageBeforeASheetCannotBeSent) {
     host::JobRequest request = workplace_.Request(Settings({{L"1", kPageBlank, L"Behind"}}));
@@ -147,6 +146,7 @@ TEST_F(TabSheets, FailTheJobWhenThePageBeforeASheetCannotBeSent) {
     EXPECT_EQ(PrintRun(NumberedJob(2), L"H", request).Outcome(), JobOutcome::Failed);
 }
 
+// Lines typed with CR LF ends come out without the CR, and the empty line between them counts for none.
 TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLinesEndedByCrLfOrLf) {
     const PrintRun run = Print(NumberedJob(5), {
                                                    {L"1", kPageBlank, L"First\r\n\r\nSecond\r\nThird\r\nFourth"},
