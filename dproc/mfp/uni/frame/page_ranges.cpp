@@ -97,10 +97,13 @@ NormalizedPages NormalizePageRangeTexts(std::span<ISPerPage> entries, PageRangeL
     bool severalForTab = false;
     for (const ISPerPage& entry : entries) {
         KindedPageRanges& ranges = lists.emplace_back();
+        // A comma that ends an entry's pages names nothing more: "1,5-6," is "1,5-6". A comma alone names no page.
+        std::wstring_view pages = TextOf(entry.szPageNumber);
+        if (pages.size() > 1 && pages.ends_with(L',')) pages.remove_suffix(1);
         const auto parse = [&](bool singlePage) {
             ranges.clear();
-            return ParsePageRangeList(TextOf(entry.szPageNumber), {entry.nPrintType, entry.nPaperSource}, singlePage,
-                                      limits.maxPage, ranges);
+            return ParsePageRangeList(pages, {entry.nPrintType, entry.nPaperSource}, singlePage, limits.maxPage,
+                                      ranges);
         };
         PageRangeResult result = parse(entry.fgUseTabPaper != 0);
         if (result == PageRangeResult::NotSinglePage && (result = parse(false)) == PageRangeResult::Good)

@@ -71,9 +71,10 @@ struct NormalizedPages {
 // One list. An empty text is good.
 NormalizedPages NormalizePageRangeText(std::wstring_view text, PageRangeLimits limits);
 
-// The lists of the entries of a per-page list, together. When they are good each entry's list is rewritten sorted and
-// merged; otherwise nothing changes, and the text names the pages of an overlap. A tab entry that names several pages
-// gives NotSinglePage and is rewritten too: that is the entry's fault, not the list's.
+// The lists of the entries of a per-page list, together; a comma that ends an entry's list is passed over. When they
+// are good each entry's list is rewritten sorted and merged; otherwise nothing changes, and the text names the pages of
+// an overlap. A tab entry that names several pages gives NotSinglePage and is rewritten too: that is the entry's fault,
+// not the list's.
 NormalizedPages NormalizePageRangeTexts(std::span<ISPerPage> entries, PageRangeLimits limits, OverlapRule rule);
 
 }  // namespace orbelis::ui

@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
+#include "dproc/mfp/uni/popups/report_rows.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/custom_media_type.h"
@@ -197,7 +198,7 @@ const DialogDescriptor& CustomMediaTypePopup() {
                          {TitledColumn("CustomMediaList_ID"), TitledColumn("CustomMediaList_Name"),
                           TitledColumn("CustomMediaList_Type")})
                     .FlatHeader()
-                    .PaintedRows(kIconItemHeight, PaintRow)
+                    .PaintedRows(ReportRowHeight, PaintRow)
                     .ColumnWidths(ColumnWidths)
                     .KeepSelectionIf(KeepsEmptyRow)
                     .Label(IDC_CUSTOM_MEDIA_LIST_LABEL)

@@ -18,6 +18,8 @@ struct DateTimeFields {
 DialogDescriptor Describe(const DateTimeFields& fields) {
     return {
         .id = IDD_DATE_TIME_FORMAT,
+        // The device library has always been handed this popup under the number of the custom size popup.
+        .hookId = IDD_CUSTOM_SIZE,
         .texts = "Dlg_DateTimeFormat",
         .helpTopic = 5900,
         .rows =

@@ -39,7 +39,12 @@ DialogDescriptor Describe(const StartNumberFields& fields) {
                     .Help(5950),
                 Radios("DNE_Digits", fields.digits,
                        {{IDC_EIGHT_DIGITS, kEightDigits, "DNE_EightDigits", 5960},
-                        {IDC_PLAIN_NUMBER, kPlainNumber, "DNE_PlainNumber", 5970}})
+                        // Any flag but that of the leading zeros prints the number alone.
+                        {.id = IDC_PLAIN_NUMBER,
+                         .value = kPlainNumber,
+                         .option = "DNE_PlainNumber",
+                         .helpTopic = 5970,
+                         .showsOthers = true}})
                     .Commits(Commit::Unchecked),
                 Readout(IDC_START_NUMBER_SAMPLE,
                         [number = fields.number, digits = fields.digits](Dialog& dialog) {

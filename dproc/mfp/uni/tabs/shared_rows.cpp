@@ -99,6 +99,12 @@ void OnResolutionChosen(Dialog& page) {
     settings.nFormListPos2p = kNoForm;
 }
 
+// A colour setting that the rules forbid has the warning sign before its text.
+void PaintColorSettingLine(Dialog& page, const DRAWITEMSTRUCT& item, const ListLine& line) {
+    const OptionRecord* option = FindOptionByValue(page.Model().options["ColorSetting"], line.key);
+    DrawSystemIconTextFixed(item, option ? MarkIconOf(*option) : kNoIcon, line.text);
+}
+
 std::vector<ListLine> ColorSettingLines(Dialog& page) {
     std::vector<ListLine> lines;
     for (const OptionRecord& option : page.Model().options["ColorSetting"]) {
@@ -379,6 +385,7 @@ Rows MonochromeBlackRows() {
 
 ListBox ColorSettingRow() {
     return ListBox(IDC_COLOR_SETTING, "ColorSetting", DOC_FIELD(nColorMatch), ColorSettingLines)
+        .PaintedLines([](UINT proposed) { return proposed; }, PaintColorSettingLine)
         .WholeLines()
         .KeepsUnlisted()
         .Label(IDC_COLOR_SETTING_LABEL)

@@ -38,8 +38,11 @@ Radios::Radios(std::string_view featureName, Setting setting, std::vector<Radio>
 }
 
 void Radios::Show(Dialog& dialog) const {
+    const int value = Value(dialog);
+    const auto standsFor = [value](const Radio& button) { return button.value == value || button.alsoShows == value; };
+    const bool unknown = std::ranges::none_of(buttons_, standsFor);
     for (const Radio& button : buttons_) {
-        const bool current = button.value == Value(dialog) || button.alsoShows == Value(dialog);
+        const bool current = standsFor(button) || (unknown && button.showsOthers);
         CheckDlgButton(dialog.Window(), button.id, current ? BST_CHECKED : BST_UNCHECKED);
     }
 }

@@ -32,9 +32,10 @@ struct Radio {
     std::string_view textKey = {};      // where that is not the keyword
     Condition enabledIf = {};           // of this button alone, beside the row's own
     std::optional<int> alsoShows = {};  // a stored value that checks this button too, and that OK keeps
+    bool showsOthers = false;  // every stored value that no button stands for checks this one; OK stores its own
 };
 
-// With a stored value that no button stands for, none is checked and the value is kept.
+// With a stored value that no button stands for, none is checked and the value is kept, unless a button showsOthers.
 class Radios : public RowOf<Radios> {
 public:
     Radios(std::string_view featureName, Setting setting, std::vector<Radio> buttons);

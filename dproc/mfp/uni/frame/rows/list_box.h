@@ -61,6 +61,8 @@ public:
     bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
     bool OnDraw(Dialog& dialog, const DRAWITEMSTRUCT& item) const override;
     bool OnMeasure(MEASUREITEMSTRUCT& item) const override;
+    // Painted lines are painted again at every update, as what they show of an entry, such as its mark, may change.
+    bool IsOwnerDrawn() const override { return painter_ != nullptr; }
 
     // The mouse is at `point` of the list: shows or hides the value's tip.
     void TrackValue(Dialog& dialog, POINT point) const;

@@ -105,5 +105,18 @@ TEST(PageRanges, GoodListsAreRewrittenEachInItsOwnEntry) {
     EXPECT_STREQ(bad[1].szPageNumber, L"3,2");
 }
 
+// An entry's pages may end with a comma, which names nothing; a comma anywhere else must stand between two pages.
+TEST(PageRanges, AnEntrysPagesMayEndWithAComma) {
+    const std::tuple<const wchar_t*, PageRangeResult, const wchar_t*> cases[] = {
+        {L"1,", Good, L"1"},     {L"5-6,1,", Good, L"1,5-6"}, {L"2,,", EmptyItem, L"2,,"},
+        {L",", EmptyItem, L","}, {L",2", EmptyItem, L",2"},
+    };
+    for (const auto& [typed, result, stored] : cases) {
+        std::vector<ISPerPage> entries = {Entry(typed)};
+        EXPECT_EQ(NormalizePageRangeTexts(entries, {9999, 9999}, OverlapRule::SameClassOnly).result, result) << typed;
+        EXPECT_STREQ(entries[0].szPageNumber, stored) << typed;
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test

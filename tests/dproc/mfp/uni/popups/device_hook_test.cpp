@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/fonts.h"
 #include "resources/dialog_ids.h"
@@ -71,6 +72,14 @@ TEST_F(DeviceHookOfAPopup, NeverSeesTheFavouritesEditor) {
     Run([](DialogUser user) { user.Click(IDCANCEL); });
     EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_EDIT_EASY_SET}), 0);
     EXPECT_GT(std::ranges::count(record.dialogs, DWORD{IDD_FONTS}), 0) << "as the popups that it is offered";
+}
+
+// The date and time format popup reaches the device library under the number of the custom size popup.
+TEST_F(DeviceHookOfAPopup, KnowsTheDateTimeFormatByTheCustomSizeNumber) {
+    InPopup([&] { return ui::OpenDateTimeFormatDlg(nullptr, sheet_.Context(), ui::DateTimeTarget::DateStamp); },
+            [](DialogUser user) { user.Click(IDCANCEL); });
+    EXPECT_GT(std::ranges::count(record.dialogs, DWORD{IDD_CUSTOM_SIZE}), 0);
+    EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_DATE_TIME_FORMAT}), 0);
 }
 
 }  // namespace

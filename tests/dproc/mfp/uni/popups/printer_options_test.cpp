@@ -1,4 +1,6 @@
 // The popups of the printer's options, on a printer sheet.
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -413,6 +415,18 @@ TEST_F(CustomMediaType, OkNamesTheTypesInTheModelsListAndCarriesTheLastRecord) {
     EXPECT_EQ(std::wstring_view(options_.CustomMediaList[19].name), L"Kept");
     EXPECT_EQ(ListedName(kMediaTypeFirstCustomTwin + 2), L"Glossy");
     EXPECT_EQ(ListedName(kMediaTypeFirstCustom + 2), L"Glossy" + model_->texts.szSide2Suffix);
+}
+
+// The rows of a small font are as tall as an icon; those of a large one lose some of their padding.
+TEST_F(CustomMediaType, MeasuresItsRowsByTheFont) {
+    Run([](DialogUser user) {
+        for (const auto& [proposed, height] : {std::pair{13u, 16u}, {22u, 16u}, {23u, 17u}, {30u, 24u}}) {
+            MEASUREITEMSTRUCT measure{.CtlType = ODT_LISTVIEW, .CtlID = IDC_CUSTOM_MEDIA_LIST, .itemHeight = proposed};
+            SendMessageW(user.Window(), WM_MEASUREITEM, IDC_CUSTOM_MEDIA_LIST, reinterpret_cast<LPARAM>(&measure));
+            EXPECT_EQ(measure.itemHeight, height) << proposed;
+        }
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(CustomMediaType, ARowWithoutANameCannotBeLeftAndCancelKeepsEveryRecord) {

@@ -1,10 +1,13 @@
 // The Quality page that a model's variant chooses, and the image adjustment that the monochrome one opens.
+#include <windowsx.h>
+
 #include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/mono_image_adjust.h"
 #include "resources/dialogs/quality.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/window_picture.h"
 #include "tests/support/variants/variant_switch.h"
 
 extern "C" INT_PTR CALLBACK Prc_DocQualityProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -58,6 +61,33 @@ TEST_F(QualityVariants, TheMonochromePrinterPageKeepsItsColourSettingAndHidesDet
     page.Click(IDC_DEFAULTS);
     EXPECT_EQ(std::tuple(settings_.nColorMatch, settings_.ColorImage.nColorChg),
               std::tuple(defaults.nColorMatch, defaults.ColorImage.nColorChg));
+}
+
+// A colour setting that the rules forbid has the warning sign before its text; the others have nothing there.
+TEST_F(QualityVariants, TheMonochromePrinterPageMarksAForbiddenColourSetting) {
+    const VariantSwitch printer({{"_PRP_QUALTY_PRN_M", true}});
+    OptionTable& colorSettings = model_->options["ColorSetting"];
+    ASSERT_GE(colorSettings.size(), 2u);
+    settings_.nColorMatch = static_cast<uint8_t>(colorSettings[0].nValue);
+    const DialogUser page(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc));
+    const HWND list = GetDlgItem(page.Window(), IDC_COLOR_SETTING);
+    // The pixels in front of the second line's text that are not its background.
+    const auto signPixels = [&] {
+        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT line{};
+        ListBox_GetItemRect(list, 1, &line);
+        const UniqueBitmap picture = CaptureClientArea(list);
+        const COLORREF background = PixelOf(picture.Get(), line.right - 2, line.top + 1);
+        int count = 0;
+        for (int y = line.top; y < line.bottom; ++y) {
+            for (int x = line.left; x < line.left + 16; ++x) count += PixelOf(picture.Get(), x, y) != background;
+        }
+        return count;
+    };
+    EXPECT_EQ(signPixels(), 0);
+    colorSettings[1].bMarked = true;
+    EXPECT_GT(signPixels(), 0);
+    colorSettings[1].bMarked = false;
 }
 
 // With a colour setting that has details, the button is there and opens them for the device's setting, and for the

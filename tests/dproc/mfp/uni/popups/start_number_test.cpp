@@ -99,6 +99,20 @@ TEST_F(StartNumber, CancelAndDefaults) {
     EXPECT_EQ(std::tuple(settings_.dwStartNumber, settings_.bDigit), std::tuple(1, 0));
 }
 
+// A flag that is neither of the two is shown as the plain number, as which it is printed, and OK stores that.
+TEST_F(StartNumber, AnyFlagButTheLeadingZerosIsThePlainNumber) {
+    settings_.dwStartNumber = 7;
+    settings_.bDigit = 2;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsChecked(IDC_PLAIN_NUMBER));
+        EXPECT_FALSE(user.IsChecked(IDC_EIGHT_DIGITS));
+        EXPECT_EQ(user.Text(IDC_START_NUMBER_SAMPLE), L"7");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.bDigit, 1);
+}
+
 TEST_F(StartNumber, IsPhotographed) {
     settings_.dwStartNumber = 42;
     Run([](DialogUser user) { Photograph(user, L"start-number"); });
