@@ -1,5 +1,5 @@
 // The settings and public DEVMODE with which the device library starts a printer's new documents.
-#include "common/devmode/default_devmodes.h"
+#include "ddproc/mfp/uni/default_devmodes.h"
 
 #include <gtest/gtest.h>
 
