@@ -660,8 +660,8 @@ void Verify(Dialog& dialog) {
     }
     if (!run.page) *run.interim = before;
     SecureZeroMemory(&settings, sizeof settings);
-    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(), GetAuthErrorText(8).c_str(),
-                MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(),
+                GetAuthErrorText(kMessageJobCaption).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 // Gives each item its ids and its controls, and lays the popup out around them. Dialog units.

@@ -45,7 +45,6 @@ namespace {
 constexpr size_t kMaxUserNameLength = 80;
 constexpr size_t kMaxDepartmentLength = 12;
 constexpr size_t kMaxPasswordLength = 64;
-constexpr int kVerifyCaption = 8;  // of the verification's texts
 
 // How the device authenticates its users, as the popup tells the cases apart.
 enum class AuthKind { Off, Device, GeneralServer, MiddleServer, DeviceAndGeneralServer, DeviceAndMiddleServer };
@@ -211,8 +210,8 @@ void Verify(Dialog& dialog) {
                                    .errorTextSize = sizeof errorText,
                                    .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog),
                                    .view = &view});
-    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(), GetAuthErrorText(kVerifyCaption).c_str(),
-                MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(),
+                GetAuthErrorText(kMessageJobCaption).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 // Without the choice of the public user the name and password take the radio buttons' row.
