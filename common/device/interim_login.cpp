@@ -6,6 +6,7 @@
 
 #include "base/encoding.h"
 #include "common/cipher/text_cipher.h"
+#include "common/device/control_info.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/model_context.h"
 
@@ -42,27 +43,28 @@ std::string WindowsUserName() {
 
 // The entry's value as its text, or nothing for the kinds that carry none.
 std::optional<std::string> ValueOf(const TextCipher& cipher, const InterimUIEntry& entry) {
-    switch (entry.kind) {
-        case 1:
-        case 5:
-        case 9:
-        case 10: return Open(cipher, entry.value, sizeof entry.value, entry.length);
-        case 2:
-        case 3: {
+    const auto kind = static_cast<ItemKind>(entry.kind);
+    switch (kind) {
+        case ItemKind::Text:
+        case ItemKind::FixedText:
+        case ItemKind::Text9:
+        case ItemKind::Text10: return Open(cipher, entry.value, sizeof entry.value, entry.length);
+        case ItemKind::Number:
+        case ItemKind::YesNo: {
             InterimNumberValue number;
             std::memcpy(&number, entry.value, sizeof number);
             const std::string text = Open(cipher, number.text, 17, number.length);
-            if (entry.kind == 2) return std::to_string(Number(text));
+            if (kind == ItemKind::Number) return std::to_string(Number(text));
             return Number(text) != 0 ? "true" : "false";
         }
-        case 4: {
+        case ItemKind::DateTime: {
             InterimDateTimeValue date;
             std::memcpy(&date, entry.value, sizeof date);
             std::string parts[7] = {Open(cipher, date.year, sizeof date.year, date.yearLength)};
             for (size_t i = 0; i < 6; ++i) parts[i + 1] = Open(cipher, date.parts[i].text, 17, date.parts[i].length);
             return FormatInterimDateTime(date.dateKind, parts);
         }
-        case 6: {
+        case ItemKind::List: {
             InterimSelectionValue selection;
             std::memcpy(&selection, entry.value, sizeof selection);
             return Open(cipher, selection.key, 33, selection.length);

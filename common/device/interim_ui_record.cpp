@@ -59,26 +59,35 @@ void FillSelection(const TextCipher& cipher, const MiddleServerItem& item, Inter
     std::memcpy(entry.value, &selection, sizeof selection);
 }
 
+void FillText(const TextCipher& cipher, const MiddleServerItem& item, InterimUIEntry& entry) {
+    entry.length = Seal(cipher, entry.value, item.text);
+}
+
+void FillNumber(const TextCipher& cipher, const MiddleServerItem& item, InterimUIEntry& entry) {
+    InterimNumberValue number{};
+    number.length = Seal(cipher, number.text, std::to_string(item.number), 17);
+    std::memcpy(entry.value, &number, sizeof number);
+}
+
+// How each kind of item keeps its default in the entry's value. A kind without a row (the lines) keeps only the
+// entry's head.
+struct KindValue {
+    ItemKind kind;
+    void (*fill)(const TextCipher&, const MiddleServerItem&, InterimUIEntry&);
+};
+
+constexpr KindValue kKindValues[] = {
+    {ItemKind::Text, FillText},         {ItemKind::Number, FillNumber},  {ItemKind::YesNo, FillNumber},
+    {ItemKind::DateTime, FillDateTime}, {ItemKind::FixedText, FillText}, {ItemKind::List, FillSelection},
+    {ItemKind::Text9, FillText},        {ItemKind::Text10, FillText},
+};
+
 void FillEntry(const TextCipher& cipher, const MiddleServerItem& item, InterimUIEntry& entry) {
     std::memcpy(entry.szKey, item.key.data(), std::min(item.key.size(), sizeof entry.szKey));
     entry.kind = item.kind;
     entry.role = item.role;
-    switch (static_cast<ItemKind>(item.kind)) {
-        case ItemKind::Text:
-        case ItemKind::Text9:
-        case ItemKind::Text10:
-        case ItemKind::FixedText: entry.length = Seal(cipher, entry.value, item.text); break;
-        case ItemKind::Number:
-        case ItemKind::YesNo: {
-            InterimNumberValue number{};
-            number.length = Seal(cipher, number.text, std::to_string(item.number), 17);
-            std::memcpy(entry.value, &number, sizeof number);
-            break;
-        }
-        case ItemKind::DateTime: FillDateTime(cipher, item, entry); break;
-        case ItemKind::List: FillSelection(cipher, item, entry); break;
-        default: break;  // nothing beyond the head
-    }
+    const auto row = std::ranges::find(kKindValues, static_cast<ItemKind>(item.kind), &KindValue::kind);
+    if (row != std::end(kKindValues)) row->fill(cipher, item, entry);
 }
 
 }  // namespace

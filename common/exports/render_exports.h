@@ -1,5 +1,5 @@
-// What the plug-in calls in VELDRW_G; bind it through common/exports/sibling.h. The caller holds the ticket mutex
-// (ticket_mutex.h).
+// What the plug-in calls in VELDRW_G; bind it through common/exports/sibling.h. The caller holds the plug-in's ticket
+// mutex, which every process of the session takes around these calls: their working state has no lock of its own.
 #pragma once
 
 #include <windows.h>

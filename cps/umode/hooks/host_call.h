@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/model/model_context.h"
+#include "cps/umode/hooks/graphics_ddi.h"
 #include "cps/umode/hooks/render_job_state.h"
-#include "platform/graphics_ddi.h"
 
 namespace orbelis::render {
 

@@ -2,8 +2,8 @@
 
 #include "base/encoding.h"
 #include "cpsui/normal/plugin/job_identifier.h"
+#include "cpsui/normal/ticket/file_version.h"
 #include "cpsui/normal/ticket/filter_features.h"
-#include "platform/file_version.h"
 #include "platform/host_process.h"
 #include "platform/module.h"
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/guard.h"
-#include "common/devmode/default_devmodes.h"
 #include "common/devmode/merge_fields.h"
 #include "common/devmode/public_devmode.h"
 #include "common/exports/device_exports.h"
@@ -15,6 +14,7 @@
 #include "common/paper/page_order.h"
 #include "common/paper/paper_geometry.h"
 #include "common/stores/user_switches.h"
+#include "ddproc/mfp/uni/default_devmodes.h"
 #include "platform/spooler.h"
 
 namespace orbelis::device {

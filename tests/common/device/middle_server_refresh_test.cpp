@@ -4,7 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "common/device/interim_login.h"
 #include "common/device/interim_ui_record.h"
@@ -178,6 +183,86 @@ TEST_F(MiddleServerRefreshTest, AValueIsCutToWhatItsAreasCipherHolds) {
         EXPECT_LE(static_cast<size_t>(length), c.area);
         EXPECT_EQ(area[c.area], 0xEE) << "nothing beyond the area";
         EXPECT_EQ(Open(area, length), c.kept);
+    }
+}
+
+// Where an entry of the interim record keeps its item's default.
+enum class Layout { Text, Number, Selection, DateTime, HeadOnly };
+
+TEST_F(MiddleServerRefreshTest, EachKindKeepsItsDefaultInTheLayoutOfItsKind) {
+    const auto item = [](ItemKind kind, MiddleServerItem values) {
+        values.key = "key";
+        values.role = kInterimRolePassword;
+        values.kind = static_cast<uint8_t>(kind);
+        return values;
+    };
+    const std::array<std::string, 6> date = {"12", "1", "0", "59", "+5", "20"};
+    const struct {
+        MiddleServerItem item;
+        Layout layout;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {item(ItemKind::Text, {.text = "typed"}), Layout::Text, {"typed"}},
+        {item(ItemKind::Text9, {.text = "nine"}), Layout::Text, {"nine"}},
+        {item(ItemKind::Text10, {.text = "ten"}), Layout::Text, {"ten"}},
+        {item(ItemKind::FixedText, {.text = "Read me"}), Layout::Text, {"Read me"}},
+        {item(ItemKind::Number, {.number = -42}), Layout::Number, {"-42"}},
+        {item(ItemKind::YesNo, {.number = 1}), Layout::Number, {"1"}},
+        {item(ItemKind::DateTime, {.number = 2027, .dateTexts = date, .dateKind = 4}),
+         Layout::DateTime,
+         {"4", "2027", "12", "1", "0", "59", "5", "30"}},
+        {item(ItemKind::DateTime, {.number = 2027, .dateTexts = date, .dateKind = 2, .dateFlag = 1}),
+         Layout::DateTime,
+         {"2", "", "", "", "", "", "", ""}},
+        {item(ItemKind::List, {.text = "F2", .entries = {{"F1", "First"}, {"F2", "Second"}}}),
+         Layout::Selection,
+         {"F2", "found"}},
+        {item(ItemKind::Lines, {.text = "unused", .lines = {"a"}}), Layout::HeadOnly, {}},
+        {item(static_cast<ItemKind>(8), {.text = "unused"}), Layout::HeadOnly, {}},
+    };
+    for (const auto& c : cases) {
+        const InterimUIFields record = BuildInterimUIRecord(TextCipher(Printer()), {.items = {c.item}});
+        const InterimUIEntry& entry = record.entries[0];
+        EXPECT_STREQ(entry.szKey, "key");
+        EXPECT_EQ(entry.kind, c.item.kind);
+        EXPECT_EQ(entry.role, kInterimRolePassword);
+        std::vector<std::string> kept;
+        size_t used = 0;
+        switch (c.layout) {
+            case Layout::Text:
+                kept = {Open(entry.value, entry.length)};
+                used = entry.length;
+                break;
+            case Layout::Number: {
+                InterimNumberValue number;
+                std::memcpy(&number, entry.value, sizeof number);
+                kept = {Open(number.text, number.length)};
+                used = sizeof number;
+                break;
+            }
+            case Layout::Selection: {
+                InterimSelectionValue selection;
+                std::memcpy(&selection, entry.value, sizeof selection);
+                kept = {Open(selection.key, selection.length), selection.found ? "found" : "absent"};
+                used = sizeof selection;
+                break;
+            }
+            case Layout::DateTime: {
+                InterimDateTimeValue value;
+                std::memcpy(&value, entry.value, sizeof value);
+                kept = {std::to_string(value.dateKind), Open(value.year, value.yearLength)};
+                for (const InterimNumberValue& part : value.parts) kept.push_back(Open(part.text, part.length));
+                used = sizeof value;
+                break;
+            }
+            case Layout::HeadOnly: break;
+        }
+        EXPECT_EQ(kept, c.kept) << int(c.item.kind);
+        EXPECT_TRUE(std::ranges::all_of(std::span(entry.value).subspan(used), [](uint8_t b) { return b == 0; }))
+            << int(c.item.kind) << ": nothing beyond its layout";
+        if (c.layout != Layout::Text) {
+            EXPECT_EQ(entry.length, 0) << int(c.item.kind) << ": no text's length";
+        }
     }
 }
 

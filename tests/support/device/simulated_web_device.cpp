@@ -7,7 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "common/device/user_box_fetch.h"
+#include "dproc/mfp/uni/device/user_box_fetch.h"
 #include "host/open_api/web_device_socket.h"
 #include "tests/support/device/simulated_device.h"
 

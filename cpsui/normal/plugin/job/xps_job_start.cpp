@@ -6,11 +6,11 @@
 #include <span>
 
 #include "common/exports/render_exports.h"
-#include "common/exports/ticket_mutex.h"
 #include "common/model/ui_variants.h"
 #include "cpsui/normal/plugin/job/job_start.h"
 #include "cpsui/normal/plugin/job/job_ticket.h"
 #include "cpsui/normal/plugin/job/job_user.h"
+#include "cpsui/normal/ticket/ticket_mutex.h"
 #include "cpsui/normal/ticket/vocabulary/vocabulary.h"
 
 namespace orbelis::plugin {

@@ -2,8 +2,8 @@
 #include "base/guard.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "common/model/model_registry.h"
-#include "common/sheet/page_model.h"
 #include "dproc/mfp/uni/frame/hints.h"
+#include "dproc/mfp/uni/frame/page_model.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "common/exports/ui_exports.h"
-#include "common/sheet/popup_param.h"
+#include "dproc/mfp/uni/frame/popup_param.h"
 
 namespace orbelis::ui {
 

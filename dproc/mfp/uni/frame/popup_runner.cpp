@@ -10,7 +10,7 @@
 #include "common/dialogs/help.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "common/model/resource_libraries.h"
-#include "common/sheet/page_model.h"
+#include "dproc/mfp/uni/frame/page_model.h"
 #include "platform/own_manifest.h"
 #include "resources/dialog_ids.h"
 

@@ -13,7 +13,6 @@
 #include "common/cipher/text_cipher.h"
 #include "common/device/control_info.h"
 #include "common/device/interim_ui_record.h"
-#include "common/device/login_check.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/model/capabilities/authentication.h"
@@ -24,6 +23,7 @@
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_switches.h"
 #include "dproc/mfp/uni/device/device_check_window.h"
+#include "dproc/mfp/uni/device/login_check.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -660,8 +660,8 @@ void Verify(Dialog& dialog) {
     }
     if (!run.page) *run.interim = before;
     SecureZeroMemory(&settings, sizeof settings);
-    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(), GetAuthErrorText(8).c_str(),
-                MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(),
+                GetAuthErrorText(kMessageJobCaption).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 // Gives each item its ids and its controls, and lays the popup out around them. Dialog units.

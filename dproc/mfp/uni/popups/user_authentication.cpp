@@ -9,7 +9,6 @@
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
-#include "common/device/login_check.h"
 #include "common/device/single_sign_on.h"
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
@@ -23,6 +22,7 @@
 #include "common/model/ui_variants.h"
 #include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/device/device_check_window.h"
+#include "dproc/mfp/uni/device/login_check.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
 #include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/messages.h"
@@ -45,7 +45,6 @@ namespace {
 constexpr size_t kMaxUserNameLength = 80;
 constexpr size_t kMaxDepartmentLength = 12;
 constexpr size_t kMaxPasswordLength = 64;
-constexpr int kVerifyCaption = 8;  // of the verification's texts
 
 // How the device authenticates its users, as the popup tells the cases apart.
 enum class AuthKind { Off, Device, GeneralServer, MiddleServer, DeviceAndGeneralServer, DeviceAndMiddleServer };
@@ -211,8 +210,8 @@ void Verify(Dialog& dialog) {
                                    .errorTextSize = sizeof errorText,
                                    .useEngine = IsUiVariantKey("OTHERTAB_ENABLE") && UsesEngine(dialog),
                                    .view = &view});
-    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(), GetAuthErrorText(kVerifyCaption).c_str(),
-                MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(dialog.Window(), FindAuthErrorText(result, errorText).c_str(),
+                GetAuthErrorText(kMessageJobCaption).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 // Without the choice of the public user the name and password take the radio buttons' row.

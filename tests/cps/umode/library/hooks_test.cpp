@@ -4,8 +4,8 @@
 #include "base/text.h"
 #include "common/records/option_values.h"
 #include "cps/umode/hooks/escapes.h"
+#include "cps/umode/hooks/graphics_ddi.h"
 #include "cps/umode/hooks/render_job_state.h"
-#include "platform/graphics_ddi.h"
 #include "tests/cps/umode/library/render_library.h"
 
 namespace orbelis::test {

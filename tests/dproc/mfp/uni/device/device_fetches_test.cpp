@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "common/device/login_check.h"
+#include "dproc/mfp/uni/device/login_check.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "host/open_api/web_device_wire.h"
 #include "tests/support/device/simulated_web_device.h"

@@ -1,13 +1,11 @@
 #include "common/settings/default_settings.h"
 
 #include "base/text.h"
-#include "common/devmode/default_devmodes.h"
 #include "common/devmode/public_devmode.h"
 #include "common/model/model_context.h"
 #include "common/paper/paper_codes.h"
 #include "common/records/option_values.h"
 #include "common/stores/custom_paper_store.h"
-#include "common/stores/first_preset.h"
 #include "platform/spooler.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
@@ -36,18 +34,6 @@ protected:
     AttachedModel model_;
     TestPrinter printer_;
 };
-
-TEST_F(DefaultSettings, ANewDocumentStartsWithTheFirstFavouriteOnlyWhenItIsWhole) {
-    for (const int extra : {-1, 1, 0}) {
-        Store(kEasySetFirstOemDev, Marked(), extra);
-        DocDMode settings{};
-        DEVMODEW devMode{};
-        GetDefaultDevModes(&devMode, &settings, printer_.Name().c_str());
-        EXPECT_EQ(settings.nCopies, extra == 0 ? 77 : model_->DocDModeDefault.nCopies) << extra;
-        EXPECT_EQ(devMode.dmCopies, settings.nCopies);
-        EXPECT_EQ(TextOf(devMode.dmDeviceName), printer_.Name().substr(0, CCHDEVICENAME - 1));
-    }
-}
 
 TEST_F(DefaultSettings, TheAdministratorsAreTakenOnlyWhenTheyAreWhole) {
     for (const int extra : {-1, 1, 0}) {

@@ -1,4 +1,4 @@
-#include "common/device/user_box_fetch.h"
+#include "dproc/mfp/uni/device/user_box_fetch.h"
 
 #include <algorithm>
 #include <cmath>

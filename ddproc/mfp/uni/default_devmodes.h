@@ -1,5 +1,5 @@
 // The settings with which a printer's new documents start, for the thread's current model, and the public DEVMODE
-// that goes with them. The user interface and the device library both hand them out.
+// that goes with them, as the device library's Prc_ResetDocDMode hands them out.
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "common/devmode/default_devmodes.h"
+#include "ddproc/mfp/uni/default_devmodes.h"
 
 #include "base/text.h"
 #include "common/devmode/mono_driver.h"

@@ -1,4 +1,4 @@
-#include "common/sheet/popup_param.h"
+#include "dproc/mfp/uni/frame/popup_param.h"
 
 #include <gtest/gtest.h>
 #include <prsht.h>

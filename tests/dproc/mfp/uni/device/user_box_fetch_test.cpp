@@ -1,5 +1,5 @@
 // The user's boxes, fetched page by page from a simulated device.
-#include "common/device/user_box_fetch.h"
+#include "dproc/mfp/uni/device/user_box_fetch.h"
 
 #include <gmock/gmock.h>
 

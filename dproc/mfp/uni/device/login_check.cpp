@@ -1,4 +1,4 @@
-#include "common/device/login_check.h"
+#include "dproc/mfp/uni/device/login_check.h"
 
 #include <cstring>
 #include <string>

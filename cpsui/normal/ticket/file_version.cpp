@@ -1,4 +1,4 @@
-#include "platform/file_version.h"
+#include "cpsui/normal/ticket/file_version.h"
 
 #include <windows.h>
 
