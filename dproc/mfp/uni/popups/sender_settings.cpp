@@ -70,6 +70,9 @@ const DialogDescriptor& UserAuthSettingPopup() {
                 SenderPassword(IDC_SENDER_USER_PASSWORD, DOC_FIELD(UserPassword), 13130).EnabledIf(IsNamedUser),
             },
         .extendedCombos = false,
+        // The labels of the name and the password are not locked.
+        .locked = {{IDC_SENDER_PUBLIC_USER, IDC_SENDER_NAMED_USER, IDC_SENDER_USER_NAME, IDC_SENDER_USER_PASSWORD,
+                    IDC_DEFAULTS}},
     };
     return popup;
 }

@@ -98,7 +98,10 @@ TEST_F(UserAuthentication, WithoutPermissionNothingCanBeTypedEvenForANamedUser) 
     sheet_.DenyPermission();
     Run([](DialogUser user) {
         EXPECT_FALSE(user.IsEnabled(IDC_SENDER_USER_NAME) || user.IsEnabled(IDC_SENDER_USER_PASSWORD) ||
-                     user.IsEnabled(IDC_SENDER_NAMED_USER));
+                     user.IsEnabled(IDC_SENDER_NAMED_USER) || user.IsEnabled(IDC_SENDER_PUBLIC_USER) ||
+                     user.IsEnabled(IDC_DEFAULTS));
+        EXPECT_TRUE(user.IsEnabled(IDC_SENDER_USER_NAME_LABEL) && user.IsEnabled(IDC_SENDER_PASSWORD_LABEL))
+            << "the labels are not locked";
     });
 }
 
