@@ -283,20 +283,26 @@ void Dialog::UpdateState(RowState& state) {
     const Row& row = *state.row;
     const bool shown = Holds(row.shownIf, *this);
     const bool enabled = shown && Holds(row.enabledIf, *this);
-    const auto isFree = [&](const RowControl& input) {
+    const auto isOffered = [&](const RowControl& input) {
         return input.role == RowControl::Role::Input && !unavailable_.contains(input.id) &&
-               !GetConstraintChecker(model_).IsRestricted(descriptor_.id, input.id) &&
-               !Locks(*state.home, &row, input.id);
+               !GetConstraintChecker(model_).IsRestricted(descriptor_.id, input.id);
+    };
+    const auto isFree = [&](const RowControl& input) {
+        return isOffered(input) && !Locks(*state.home, &row, input.id);
     };
     state.usable = enabled && std::ranges::any_of(row.controls, isFree);
+    // A dialog with a list of its own locks exactly that list: a label or range that it leaves out stays as it
+    // would be for a user with permission, even while the input beside it is locked.
+    const bool labelsUsable =
+        state.home->locked ? enabled && std::ranges::any_of(row.controls, isOffered) : state.usable;
 
     for (const RowControl& control : row.controls) {
         const bool visible = shown && !unavailable_.contains(control.id);
         if (control.role != RowControl::Role::StopIcon) {
-            const bool free = control.role != RowControl::Role::Input
-                                  ? !Locks(*state.home, &row, control.id)
-                                  : isFree(control) && Holds(control.enabledIf, *this);
-            SetControlState(Control(control.id), visible, state.usable && free);
+            const bool enable = control.role != RowControl::Role::Input
+                                    ? labelsUsable && !Locks(*state.home, &row, control.id)
+                                    : state.usable && isFree(control) && Holds(control.enabledIf, *this);
+            SetControlState(Control(control.id), visible, enable);
         } else if (StopIconEntry* icon = FindStopIcon(window_, control.id)) {
             icon->offered = visible;
         }

@@ -162,6 +162,13 @@ public:
     // row is disabled whatever EnabledIf says.
     Self&& ShownIf(Condition condition) && { return Set(this->shownIf, std::move(condition)); }
     Self&& EnabledIf(Condition condition) && { return Set(this->enabledIf, std::move(condition)); }
+    // Enables the input alone on a condition: its label stays as the row is, and the row is still read at the end.
+    Self&& InputEnabledIf(Condition condition) && {
+        for (RowControl& control : this->controls) {
+            if (control.id == this->id) control.enabledIf = condition;
+        }
+        return Moved();
+    }
 
     // Stays usable without permission, because it changes no setting. A dialog with a list of locked controls of
     // its own (DialogDescriptor::locked) follows that list instead.

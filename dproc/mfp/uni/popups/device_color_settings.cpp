@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "base/guard.h"
 #include "common/dialogs/colour_variants.h"
 #include "common/dialogs/controls.h"
 #include "common/model/model_registry.h"
 #include "dproc/mfp/uni/constraints/download_manager.h"
+#include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -77,23 +79,23 @@ const std::map<int, Templates> kTemplates = {
 };
 constexpr Templates kOtherTypes = {IDD_COLOR_SETTINGS_OWN, IDD_COLOR_SETTINGS};
 
-void StartDownloadManager(Dialog& popup) {
+void StartDownloadManager(HWND popup) {
     if (!StartDLManager())
-        ShowMessageBoxById(popup.Window(), kMessageJobCaption, kMessageDownloadManagerNotStarted, 0, MB_ICONWARNING);
+        ShowMessageBoxById(popup, kMessageJobCaption, kMessageDownloadManagerNotStarted, 0, MB_ICONWARNING);
 }
 
-void ManageProfiles(Dialog& popup) {
-    if (OpenColorProfileDlg(popup.Window(), popup.Context()) == IDOK)
-        SendMessageW(popup.Window(), kProfilesChanged, 0, 0);
+void ManageProfiles(HWND popup, const PageContext* context) {
+    if (OpenColorProfileDlg(popup, context) == IDOK) SendMessageW(popup, kProfilesChanged, 0, 0);
 }
 
-// What the device library leaves to the popup: Help without the library, and the two buttons of the profiles.
-std::optional<INT_PTR> OnMessage(Dialog& popup, UINT message, WPARAM wParam, LPARAM) {
-    if (message != WM_COMMAND || !GetWindowLongPtrW(popup.Window(), DWLP_USER)) return std::nullopt;
-    switch (LOWORD(wParam)) {
-        case IDC_CS_DOWNLOAD: StartDownloadManager(popup); return TRUE;
-        case IDC_CS_PROFILE_MANAGER: ManageProfiles(popup); return TRUE;
-        default: return std::nullopt;
+// What the device library leaves to the popup: the two buttons of the profiles.
+bool AnswerProfileButtons(HWND window, int command) {
+    const auto* context = reinterpret_cast<const PageContext*>(GetWindowLongPtrW(window, DWLP_USER));
+    if (!context) return false;
+    switch (command) {
+        case IDC_CS_DOWNLOAD: StartDownloadManager(window); return true;
+        case IDC_CS_PROFILE_MANAGER: ManageProfiles(window, context); return true;
+        default: return false;
     }
 }
 
@@ -102,7 +104,8 @@ DialogDescriptor PopupOf(int templateId, bool ownPage) {
             .texts = "Dlg_ColorSetting",
             .helpTopic = ownPage ? kColourOwnPageHelp : kColourSheetHelp,
             .rows = ColourRows(templateId),
-            .onMessage = OnMessage};
+            // The procedure gives the lists their keyboard interface before the device library sees a message.
+            .extendedCombos = false};
 }
 
 const std::map<int, DialogDescriptor>& Popups() {
@@ -126,8 +129,16 @@ const DialogDescriptor& OpenedPopup() {
     return Popups().at(openedTemplate);
 }
 
+// The device library opens, fills, checks and ends the popup, so the frame makes no dialog of it where the library
+// is there: the lists' keyboard interface, before the library sees a message, and the profile buttons, which the
+// library leaves alone, are answered here whichever of the two runs it.
 INT_PTR CALLBACK DeviceColorSettingDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return RunDialogMessage(OpenedPopup, window, message, wParam, lParam);
+    return Guard(INT_PTR{FALSE}, [&] {
+        ComboExtendedUiHook(window, message, wParam, lParam);
+        const INT_PTR result = RunDialogMessage(OpenedPopup, window, message, wParam, lParam);
+        if (message == WM_COMMAND && AnswerProfileButtons(window, LOWORD(wParam))) return INT_PTR{TRUE};
+        return result;
+    });
 }
 
 }  // namespace

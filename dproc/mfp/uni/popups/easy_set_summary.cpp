@@ -185,14 +185,21 @@ void AddImageShiftRows(SummaryRows& rows, const SummaryLabels& labels, const Doc
     rows.Check("ES_ImgShiftMFP_Auto", settings.bImgShiftBackAuto, 1);
 }
 
-// The list of binding positions that the settings choose from; none when the sheet's way has none.
-OptionList BindingPositionsOf(const DocDMode& settings) {
+// The list that names the settings' binding position; none when the model or the sheet's way has no positions.
+std::optional<OptionList> BindingPositionsOf(const DocDMode& settings) {
     ModelContext& model = CurrentModel();
-    if (!model.pCapabilities->bBindingEdge) return model.pCapabilities->pBindingEdge_MFPList;
+    const auto table = [&](TableName name) -> std::optional<OptionList> {
+        OptionTable& options = model.options[name];
+        return options.empty() ? std::nullopt : std::optional(OptionList(options));
+    };
+    if (!model.pCapabilities->bBindingEdge) {
+        if (!table("BindingPositionOptions")) return std::nullopt;
+        return OptionList(model.pCapabilities->pBindingEdge_MFPList);
+    }
     switch (GetSheetOrientationClassCore(settings)) {
-        case SheetOrientation::Portrait: return model.options["BindingEdgePortraitOptions"];
-        case SheetOrientation::Landscape: return model.options["BindingEdgeLandscapeOptions"];
-        default: return {};
+        case SheetOrientation::Portrait: return table("BindingEdgePortraitOptions");
+        case SheetOrientation::Landscape: return table("BindingEdgeLandscapeOptions");
+        default: return std::nullopt;
     }
 }
 
@@ -470,8 +477,8 @@ void ShowLayoutTabSummary(const PageContext* context, HWND list, const SummaryLa
         rows.Row("ES_BookletBinding", 1).Value(OptionText(orders, settings.nBookletOrder));
         rows.Check("ES_BookletBorder", settings.bBookletBorder, 1);
     }
-    if (const OptionList positions = BindingPositionsOf(settings); positions.begin() != positions.end())
-        rows.Row("ES_BindingEdge").Value(OptionText(positions, settings.nBinding));
+    if (const std::optional<OptionList> positions = BindingPositionsOf(settings))
+        rows.Row("ES_BindingEdge").Value(OptionText(*positions, settings.nBinding));
     if (capabilities.bBindingShift) {
         const bool inch = settings.byBindingUnit != 0;
         rows.Check("ES_BindingShift", settings.bBinding);

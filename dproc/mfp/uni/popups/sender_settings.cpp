@@ -63,13 +63,17 @@ const DialogDescriptor& UserAuthSettingPopup() {
                 Radios("UserAuthentication_RB", DOC_FIELD(nUserType),
                        {{IDC_SENDER_PUBLIC_USER, kUserPublic, "PublicUser", 13100},
                         {IDC_SENDER_NAMED_USER, kUserRegistered, "NamedUser", 13110}}),
+                // The choice of user enables the edits only; their labels and contents stay.
                 TextEdit(IDC_SENDER_USER_NAME, "UserName", DOC_FIELD(szUserName))
                     .Label(IDC_SENDER_USER_NAME_LABEL)
-                    .EnabledIf(IsNamedUser)
+                    .InputEnabledIf(IsNamedUser)
                     .Help(13120),
-                SenderPassword(IDC_SENDER_USER_PASSWORD, DOC_FIELD(UserPassword), 13130).EnabledIf(IsNamedUser),
+                SenderPassword(IDC_SENDER_USER_PASSWORD, DOC_FIELD(UserPassword), 13130).InputEnabledIf(IsNamedUser),
             },
         .extendedCombos = false,
+        // The labels of the name and the password are not locked.
+        .locked = {{IDC_SENDER_PUBLIC_USER, IDC_SENDER_NAMED_USER, IDC_SENDER_USER_NAME, IDC_SENDER_USER_PASSWORD,
+                    IDC_DEFAULTS}},
     };
     return popup;
 }

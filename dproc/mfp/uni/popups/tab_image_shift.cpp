@@ -18,6 +18,8 @@ const DialogDescriptor& TabImageShiftPopup() {
         .rows = {TenthMmWidth(IDC_TAB_SHIFT, "TABImageShift_MM", DOC_FIELD(nTABWidth_mm),
                               ModelRange<&ModelRanges::TABImageShift>, kMessageTabShiftRange)
                      .Help(12440)},
+        // The label and the range stay readable: only what changes the shift is locked.
+        .locked = {{IDC_TAB_SHIFT, IDC_DEFAULTS}},
     };
     return popup;
 }

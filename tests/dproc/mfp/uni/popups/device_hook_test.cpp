@@ -1,12 +1,17 @@
 // A popup offers every message to the device library before it does anything itself, and only once.
+#include <windowsx.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
+#include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/fonts.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/colour_settings.h"
 #include "resources/dialogs/fonts.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/printer/test_printer.h"
@@ -80,6 +85,38 @@ TEST_F(DeviceHookOfAPopup, KnowsTheDateTimeFormatByTheCustomSizeNumber) {
             [](DialogUser user) { user.Click(IDCANCEL); });
     EXPECT_GT(std::ranges::count(record.dialogs, DWORD{IDD_CUSTOM_SIZE}), 0);
     EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_DATE_TIME_FORMAT}), 0);
+}
+
+// As the device library runs the colour settings: it opens the popup itself with the page's context, ends it, and
+// leaves the profile buttons to the popup.
+INT_PTR WINAPI ColourLibrary(DWORD, HWND window, UINT message, WPARAM wParam, LPARAM lParam, BOOL* handled) {
+    const int command = message == WM_COMMAND ? LOWORD(wParam) : 0;
+    if (message == WM_INITDIALOG) SetWindowLongPtrW(window, DWLP_USER, lParam);
+    *handled = message == WM_INITDIALOG || command == IDOK || command == IDCANCEL;
+    if (command == IDOK || command == IDCANCEL) EndDialog(window, command);
+    return 0;
+}
+
+class DeviceRunsTheColourSettings : public PopupTest<ui::OpenDeviceColorSettingDlg> {
+protected:
+    DeviceRunsTheColourSettings() { SiblingDoubles()["DDProc_DlgProc"] = reinterpret_cast<void*>(&ColourLibrary); }
+    ~DeviceRunsTheColourSettings() override { SiblingDoubles().clear(); }
+};
+
+TEST_F(DeviceRunsTheColourSettings, TheListsTakeTheExtendedInterfaceAndTheDownloadButtonAnswers) {
+    Run([&](DialogUser user) {
+        int lists = 0;
+        for (HWND control = GetWindow(user.Window(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            if (!ui::IsComboBox(control)) continue;
+            ++lists;
+            EXPECT_TRUE(ComboBox_GetExtendedUI(control)) << GetDlgCtrlID(control);
+        }
+        EXPECT_GT(lists, 0);
+        ASSERT_TRUE(user.IsShown(IDC_CS_DOWNLOAD));
+        user.Click(IDC_CS_DOWNLOAD);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "the download manager is not installed here";
+        user.Click(IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -192,6 +192,22 @@ TEST_F(Summary, TheLayoutTabSplitsALongChapterTextAndShowsPostersTheirOwnRow) {
     }
 }
 
+// Without the four binding edges, the row stands for the model's binding positions, named by its list of them.
+TEST_F(Summary, TheBindingRowGoesWithThePositionsAndNotWithTheirNames) {
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    if (capabilities.bBindingEdge) GTEST_SKIP() << "the sample model binds on four edges";
+    const SummaryLabels labels = SummaryLabels::Load();
+    const std::wstring row = L"0|0|" + std::wstring(labels.Of("ES_BindingEdge")) + L"|";
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    const TestSheet sheet;
+    ShowLayoutTabSummary(sheet.Context(), list_.Window(), labels, summary);
+    EXPECT_THAT(list_.Rows(), testing::Contains(testing::StartsWith(row)));
+    capabilities.pBindingEdge_MFPList.clear();
+    ShowLayoutTabSummary(sheet.Context(), list_.Window(), labels, summary);
+    EXPECT_THAT(list_.Rows(), testing::Contains(row + L"|"));
+}
+
 TEST_F(Summary, TheCoverTabNamesThePerPageListsAndLeavesAnUnknownCopyOrderEmpty) {
     SettingsBundle summary;
     summary.settings = CurrentModel().DocDModeDefault;

@@ -27,6 +27,8 @@ TEST_F(UserAuthentication, KeepsTheNameAndPasswordOfANamedUser) {
                   user.Type(IDC_SENDER_USER_PASSWORD, L"s3cret");
                   user.Click(IDC_SENDER_PUBLIC_USER);
                   EXPECT_FALSE(user.IsEnabled(IDC_SENDER_USER_NAME) || user.IsEnabled(IDC_SENDER_USER_PASSWORD));
+                  EXPECT_TRUE(user.IsEnabled(IDC_SENDER_USER_NAME_LABEL) && user.IsEnabled(IDC_SENDER_PASSWORD_LABEL))
+                      << "only the edits follow the choice of user";
                   EXPECT_EQ(user.Text(IDC_SENDER_USER_NAME), L"Ada");
                   user.Click(IDC_SENDER_NAMED_USER);
                   user.Click(IDOK);
@@ -98,7 +100,10 @@ TEST_F(UserAuthentication, WithoutPermissionNothingCanBeTypedEvenForANamedUser) 
     sheet_.DenyPermission();
     Run([](DialogUser user) {
         EXPECT_FALSE(user.IsEnabled(IDC_SENDER_USER_NAME) || user.IsEnabled(IDC_SENDER_USER_PASSWORD) ||
-                     user.IsEnabled(IDC_SENDER_NAMED_USER));
+                     user.IsEnabled(IDC_SENDER_NAMED_USER) || user.IsEnabled(IDC_SENDER_PUBLIC_USER) ||
+                     user.IsEnabled(IDC_DEFAULTS));
+        EXPECT_TRUE(user.IsEnabled(IDC_SENDER_USER_NAME_LABEL) && user.IsEnabled(IDC_SENDER_PASSWORD_LABEL))
+            << "the labels are not locked";
     });
 }
 

@@ -26,11 +26,12 @@ TEST_F(TabImageShift, StoresTenthsAndRefusesAShiftOutOfRange) {
     EXPECT_EQ(settings_.nTABWidth_mm, 125);
 }
 
-TEST_F(TabImageShift, IsLockedWithoutPermission) {
+TEST_F(TabImageShift, LocksTheShiftAndDefaultsAndNotItsLabelsWithoutPermission) {
     sheet_.DenyPermission();
     Run([](DialogUser user) {
         EXPECT_FALSE(user.IsEnabled(IDC_TAB_SHIFT) || user.IsEnabled(IDC_TAB_SHIFT_SPINNER) ||
                      user.IsEnabled(IDC_DEFAULTS));
+        EXPECT_TRUE(user.IsEnabled(IDC_TAB_SHIFT_LABEL) && user.IsEnabled(IDC_TAB_SHIFT_RANGE));
         user.Click(IDOK);
     });
 }
