@@ -255,9 +255,17 @@ bool OffersShiftSource(Dialog& dialog) {
     return ModelHas(&FeatureSettings::bImageShift_SwitchSetup)(dialog);
 }
 
-// Without the choice of who shifts, its band goes, so that no empty room stays over the buttons.
-void FoldShiftSource(Dialog& dialog) {
+// Without the choice of who shifts, its band goes, so that no empty room stays over the buttons; the gaps and offsets
+// that the model lacks leave none in their sides.
+void FoldMissingChoices(Dialog& dialog) {
     if (!OffersShiftSource(dialog)) RemoveDialogBand(dialog.Window(), IDC_SHIFT_SOURCE_GROUP, IDC_SEPARATOR);
+    std::vector<int> missing;
+    for (const auto& [edit, feature] : {std::pair{IDC_FRONT_OFFSET, &FeatureSettings::bImgShiftMFP_FrontO},
+                                        std::pair{IDC_BACK_INTERVAL, &FeatureSettings::bImgShiftMFP_BackI},
+                                        std::pair{IDC_BACK_OFFSET, &FeatureSettings::bImgShiftMFP_BackO}}) {
+        if (!ModelHas(feature)(dialog)) missing.push_back(edit);
+    }
+    FoldDialogRows(dialog.Window(), missing);
 }
 
 DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
@@ -283,7 +291,7 @@ DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
         .rows = choices + sides,
         .opening = {.hint = false},
         .extendedCombos = false,
-        .onOpen = FoldShiftSource,
+        .onOpen = FoldMissingChoices,
         .onDefaults =
             [](Dialog& dialog) {
                 DeriveInches(dialog, ConvertMetricToInch);
