@@ -1,8 +1,8 @@
 // The driver's own header and footer popups, of the builds that have them in place of the device's settings: the
 // running number, and in the first type also a date stamp and a page stamp.
-#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
@@ -108,7 +108,7 @@ void FoldMissingLists(Dialog& dialog) {
     std::vector<int> missing;
     if (!OffersType(dialog)) missing.push_back(IDC_NUMBERING_TYPE);
     if (!OffersColour(dialog)) missing.push_back(IDC_NUMBERING_COLOR);
-    FoldDialogRows(dialog.Window(), missing);
+    FoldRowsWithStopIcons(dialog.Window(), missing);
 }
 
 INT_PTR CALLBACK HeaderFooterType1DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,6 +7,7 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
@@ -265,7 +266,7 @@ void FoldMissingChoices(Dialog& dialog) {
                                         std::pair{IDC_BACK_OFFSET, &FeatureSettings::bImgShiftMFP_BackO}}) {
         if (!ModelHas(feature)(dialog)) missing.push_back(edit);
     }
-    FoldDialogRows(dialog.Window(), missing);
+    FoldRowsWithStopIcons(dialog.Window(), missing);
 }
 
 DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {

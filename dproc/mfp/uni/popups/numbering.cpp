@@ -1,9 +1,9 @@
 #include "dproc/mfp/uni/popups/numbering.h"
 
-#include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
@@ -47,7 +47,7 @@ void FoldMissingLists(Dialog& dialog) {
     if (!OffersType(dialog)) missing.push_back(IDC_NUMBERING_TYPE);
     if (!OffersColour(dialog)) missing.push_back(IDC_NUMBERING_COLOR);
     if (!OffersDensity(dialog)) missing.push_back(IDC_NUMBERING_DENSITY);
-    FoldDialogRows(dialog.Window(), missing);
+    FoldRowsWithStopIcons(dialog.Window(), missing);
 }
 
 }  // namespace

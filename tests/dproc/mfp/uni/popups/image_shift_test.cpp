@@ -3,6 +3,7 @@
 
 #include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/image_shift.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -117,11 +118,14 @@ TEST_F(ImageShiftType2, FoldsTheShiftSourceThatTheModelLacks) {
 TEST_F(ImageShiftType2, ClosesUpTheGapsAndOffsetsThatTheModelLacks) {
     ModelCapabilities& capabilities = *model_->pCapabilities;
     struct Layout {
-        int front, back, backTop, height;
+        int front, back, backTop, height, iconOverRow;
     };
+    // The stop icon of the back side keeps its place beside the first row of the side.
     const auto layout = [](HWND window) {
-        return Layout{ClientHeight(window, IDC_FRONT_GROUP), ClientHeight(window, IDC_BACK_GROUP),
-                      ui::GetDlgItemClientRect(window, IDC_BACK_GROUP).top, ClientHeight(window)};
+        return Layout{
+            ClientHeight(window, IDC_FRONT_GROUP), ClientHeight(window, IDC_BACK_GROUP),
+            ui::GetDlgItemClientRect(window, IDC_BACK_GROUP).top, ClientHeight(window),
+            ui::FindStopIcon(window, IDC_BACK_STOP)->place.top - ui::GetDlgItemClientRect(window, IDC_BACK_X).top};
     };
     Layout full{};
     int pitch = 0;
@@ -141,6 +145,7 @@ TEST_F(ImageShiftType2, ClosesUpTheGapsAndOffsetsThatTheModelLacks) {
         EXPECT_NEAR(folded.backTop, full.backTop - pitch, 1);
         EXPECT_NEAR(folded.back, full.back - 2 * pitch, 1);
         EXPECT_NEAR(folded.height, full.height - 3 * pitch, 1);
+        EXPECT_EQ(folded.iconOverRow, full.iconOverRow);
         user.Click(IDCANCEL);
     });
 }
