@@ -4,6 +4,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -143,6 +145,90 @@ void RemoveDialogStrip(HWND dialog, int top, int height) {
 
 void InsertDialogStrip(HWND dialog, int top, int height) {
     if (height > 0) ShiftDialogFoot(dialog, top, height);
+}
+
+namespace {
+
+bool IsGroupBox(HWND control) {
+    return IsWindowOfClass(control, WC_BUTTONW) && (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+struct PlacedControl {
+    HWND window;
+    RECT place;
+};
+
+std::vector<PlacedControl> PlacedControls(HWND dialog) {
+    std::vector<PlacedControl> controls;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        controls.push_back({child, GetControlClientRect(dialog, child)});
+    }
+    return controls;
+}
+
+bool SurroundsVertically(const RECT& outer, const RECT& inner) {
+    return outer.top < inner.top && outer.bottom > inner.bottom;
+}
+
+void FoldDialogRow(HWND dialog, const RECT& row) {
+    const std::vector<PlacedControl> controls = PlacedControls(dialog);
+    const RECT client = ClientRectOf(dialog);
+    RECT column = client;
+    for (const auto& [window, place] : controls) {
+        if (IsGroupBox(window) && SurroundsVertically(place, row) && place.left <= row.left &&
+            place.right >= row.right && Width(place) < Width(column))
+            column = place;
+    }
+    // By the middle, as dialog units are rounded to pixels edge by edge.
+    const auto underColumn = [&column](const RECT& place) {
+        const int middle = (place.left + place.right) / 2;
+        return middle >= column.left && middle < column.right;
+    };
+    const auto inColumn = [&](const RECT& place) {
+        return underColumn(place) && place.top >= column.top && place.bottom <= column.bottom;
+    };
+    int above = -1;
+    int below = -1;
+    for (const auto& [window, place] : controls) {
+        if (!inColumn(place) || (IsGroupBox(window) && SurroundsVertically(place, row))) continue;
+        if (place.bottom <= row.top) above = std::max(above, static_cast<int>(place.bottom));
+        if (place.top >= row.bottom && (below < 0 || place.top < below)) below = place.top;
+    }
+    // Up to the next row, the rows below take the place of this one; the last one goes with the room above it.
+    const int top = below >= 0 ? row.top : above;
+    const int foot = below >= 0 ? below : row.bottom;
+    const int height = foot - top;
+    if (top < 0 || height <= 0 || height >= Height(client)) return;
+    const bool wholeWidth = std::ranges::all_of(
+        controls, [&](const PlacedControl& control) { return control.place.top < foot || underColumn(control.place); });
+    for (const auto& [window, place] : controls) {
+        if (!underColumn(place)) continue;
+        if (place.top >= top && place.top < foot) {
+            SetControlState(window, false, false);
+        } else if (place.top >= foot && (wholeWidth || inColumn(place))) {
+            SetWindowPos(window, nullptr, place.left, place.top - height, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (IsGroupBox(window) && place.top < top && place.bottom >= foot) {
+            SetWindowPos(window, nullptr, 0, 0, Width(place), Height(place) - height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    if (!wholeWidth) return;
+    const RECT frame = WindowRectOf(dialog);
+    SetWindowPos(dialog, nullptr, 0, 0, Width(frame), Height(frame) - height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void FoldDialogRows(HWND dialog, std::span<const int> rowControlIds) {
+    std::vector<RECT> rows;
+    for (const int id : rowControlIds) {
+        if (const HWND control = GetDlgItem(dialog, id)) rows.push_back(GetControlClientRect(dialog, control));
+    }
+    // From the lowest up, so that each line is still where it was measured.
+    std::ranges::sort(rows, std::greater{}, &RECT::top);
+    for (const RECT& row : rows) FoldDialogRow(dialog, row);
 }
 
 void FitListBoxToWholeLines(HWND list) {

@@ -60,6 +60,12 @@ void FoldDialogStrip(HWND dialog, int top, int height);
 void RemoveDialogStrip(HWND dialog, int top, int height);
 // Puts such a strip back: what stands at or below its top moves down by its height, and the dialog grows.
 void InsertDialogStrip(HWND dialog, int top, int height);
+// Takes out the line of each of these controls, with all that starts in it, in its column (the innermost group box
+// around it, else the dialog): from its top down to the next control in the column, or for the last, from the foot of
+// what stands above it down to its own. What stands lower in the column moves up, the group boxes around the line
+// shrink, and so does the dialog, with all that stands lower, when nothing beside the column stands lower. So the rows
+// that a model lacks leave no gap between those that it has.
+void FoldDialogRows(HWND dialog, std::span<const int> rowControlIds);
 
 // Makes a list box lose the part of a line that its height leaves below its whole lines.
 void FitListBoxToWholeLines(HWND list);

@@ -86,8 +86,9 @@ void AddDevicePictures(PictureSet& set) {
                  [rect](Canvas& canvas) { canvas.Box(rect, Ink::Lit, Ink::LitOutline); });
     }
 
-    // The hard disk's badge, off and on.
-    set.Bitmap(601, 39, 17, [](Canvas& canvas) { canvas.Frame({0, 0, 39, 17}, Ink::Case); });
+    // The hard disk's badge, off and on. Without a disk it is blank: an empty frame would stand in the view with
+    // nothing to say.
+    set.Bitmap(601, 39, 17, [](Canvas&) {});
     set.Bitmap(602, 39, 17, [](Canvas& canvas) {
         canvas.Box({0, 0, 39, 17}, Ink::Case, Ink::Outline);
         canvas.Box({4, 6, 21, 5}, Ink::Dark, Ink::Outline);

@@ -91,6 +91,14 @@ void StoreStopIconRects(HWND dialog) {
     }
 }
 
+void FoldRowsWithStopIcons(HWND dialog, std::span<const int> rowControlIds) {
+    StoreStopIconRects(dialog);
+    FoldDialogRows(dialog, rowControlIds);
+    for (StopIconEntry& icon : WindowLocal<DialogStopIcons>(dialog).entries) {
+        if (const HWND control = ControlOf(dialog, icon)) icon.place = GetControlClientRect(dialog, control);
+    }
+}
+
 std::span<StopIconEntry> GetStopIcons(HWND dialog) {
     StoreStopIconRects(dialog);
     return WindowLocal<DialogStopIcons>(dialog).entries;

@@ -37,6 +37,10 @@ BitmapPair StopIconPicture(int controlId);
 // Finds the dialog's icons and notes their places. Only the first call for a window does anything.
 void StoreStopIconRects(HWND dialog);
 
+// Takes out the rows of these controls, as FoldDialogRows does, and notes the new places of the icons that move with
+// the rows below. For a dialog that is opening, before its icons are first shown.
+void FoldRowsWithStopIcons(HWND dialog, std::span<const int> rowControlIds);
+
 std::span<StopIconEntry> GetStopIcons(HWND dialog);
 StopIconEntry* FindStopIcon(HWND dialog, int controlId);
 bool IsStopIconOff(HWND dialog, int controlId);

@@ -250,7 +250,7 @@ const DialogDescriptor& DateTimePagePopup() {
         .texts = "Dlg_DateTimePageEdit",
         .helpTopic = 4400,
         .rows = DateRows() + PageRows("DPEPageNumSkipOptions") +
-                Rows{Caption(IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkip").Help(4530)},
+                Rows{Caption(IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkip").EnabledIf(kPageOn).Help(4530)},
         .checkAfterDefaults = false,
         .locked = LockedStamps(),
     };

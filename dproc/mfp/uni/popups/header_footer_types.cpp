@@ -2,6 +2,7 @@
 // running number, and in the first type also a date stamp and a page stamp.
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
@@ -38,6 +39,14 @@ Number StampNumber(int editId, int spinnerId, int labelId, int rangeId, std::str
         .Help(topic);
 }
 
+bool OffersType(Dialog& dialog) {
+    return dialog.Capabilities().bNumberDlg_Type;
+}
+
+bool OffersColour(Dialog& dialog) {
+    return dialog.Capabilities().bNumberDlg_Color;
+}
+
 Rows NumberingRows(bool firstType) {
     const Condition numbering = IsOn(DOC_FIELD(bNumbering));
     return {
@@ -47,14 +56,14 @@ Rows NumberingRows(bool firstType) {
             .Label(IDC_NUMBERING_TYPE_LABEL)
             .IconItems()
             .Commits(Commit::Unchecked)
-            .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bNumberDlg_Type; })
+            .ShownIf(OffersType)
             .EnabledIf(numbering)
             .Help(5440),
         Combo(IDC_NUMBERING_COLOR, "HF_Color", DOC_FIELD(nNumberingColor), ModelOptions("HF_Color"))
             .Label(IDC_NUMBERING_COLOR_LABEL)
             .IconItems()
             .Commits(Commit::Unchecked)
-            .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bNumberDlg_Color; })
+            .ShownIf(OffersColour)
             .EnabledIf(numbering)
             .Help(5450),
         Combo(IDC_NUMBERING_PAGES, "HF_PagetoPrint", DOC_FIELD(nNumberingMode), ModelOptions("HF_PagetoPrint"))
@@ -94,6 +103,14 @@ bool HiddenListsHold(Dialog& dialog) {
         dialog, {IDC_NUMBERING_TYPE, IDC_NUMBERING_COLOR, IDC_NUMBERING_PAGES, IDC_HF_DATE_PAGES, IDC_HF_PAGE_PAGES});
 }
 
+// The numbering's type and colour, when the model lacks them, leave no gap between the rows that it has.
+void FoldMissingLists(Dialog& dialog) {
+    std::vector<int> missing;
+    if (!OffersType(dialog)) missing.push_back(IDC_NUMBERING_TYPE);
+    if (!OffersColour(dialog)) missing.push_back(IDC_NUMBERING_COLOR);
+    FoldRowsWithStopIcons(dialog.Window(), missing);
+}
+
 INT_PTR CALLBACK HeaderFooterType1DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return RunDialogMessage(HeaderFooterPopupType1, window, message, wParam, lParam);
 }
@@ -111,6 +128,7 @@ const DialogDescriptor& HeaderFooterPopupType1() {
         .caption = "HF_Caption",
         .helpTopic = 5400,
         .rows = NumberingRows(true) + StampRows(),
+        .onOpen = FoldMissingLists,
         .onAccept = HiddenListsHold,
     };
     return popup;
@@ -123,6 +141,7 @@ const DialogDescriptor& HeaderFooterPopupType2() {
         .caption = "HF_Caption",
         .helpTopic = 5401,
         .rows = NumberingRows(false),
+        .onOpen = FoldMissingLists,
         .onAccept = HiddenListsHold,
     };
     return popup;

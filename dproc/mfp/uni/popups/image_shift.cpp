@@ -7,6 +7,7 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
@@ -255,9 +256,17 @@ bool OffersShiftSource(Dialog& dialog) {
     return ModelHas(&FeatureSettings::bImageShift_SwitchSetup)(dialog);
 }
 
-// Without the choice of who shifts, its band goes, so that no empty room stays over the buttons.
-void FoldShiftSource(Dialog& dialog) {
+// Without the choice of who shifts, its band goes, so that no empty room stays over the buttons; the gaps and offsets
+// that the model lacks leave none in their sides.
+void FoldMissingChoices(Dialog& dialog) {
     if (!OffersShiftSource(dialog)) RemoveDialogBand(dialog.Window(), IDC_SHIFT_SOURCE_GROUP, IDC_SEPARATOR);
+    std::vector<int> missing;
+    for (const auto& [edit, feature] : {std::pair{IDC_FRONT_OFFSET, &FeatureSettings::bImgShiftMFP_FrontO},
+                                        std::pair{IDC_BACK_INTERVAL, &FeatureSettings::bImgShiftMFP_BackI},
+                                        std::pair{IDC_BACK_OFFSET, &FeatureSettings::bImgShiftMFP_BackO}}) {
+        if (!ModelHas(feature)(dialog)) missing.push_back(edit);
+    }
+    FoldRowsWithStopIcons(dialog.Window(), missing);
 }
 
 DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
@@ -283,7 +292,7 @@ DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
         .rows = choices + sides,
         .opening = {.hint = false},
         .extendedCombos = false,
-        .onOpen = FoldShiftSource,
+        .onOpen = FoldMissingChoices,
         .onDefaults =
             [](Dialog& dialog) {
                 DeriveInches(dialog, ConvertMetricToInch);
@@ -294,10 +303,22 @@ DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
 
 }  // namespace
 
-std::wstring RangeText(const NumberScale& scale) {
+namespace {
+
+std::wstring RangeTextAfter(const NumberScale& scale, std::wstring_view gap) {
     if (scale.range == ValueRange{}) return {};
-    return UnitName(scale) + L"[" + FormatValue(scale.range.min, scale.unit) + L"..." +
+    return UnitName(scale) + std::wstring(gap) + L"[" + FormatValue(scale.range.min, scale.unit) + L"..." +
            FormatValue(scale.range.max, scale.unit) + L"]";
+}
+
+}  // namespace
+
+std::wstring RangeText(const NumberScale& scale) {
+    return RangeTextAfter(scale, L"");
+}
+
+std::wstring SpacedRangeText(const NumberScale& scale) {
+    return RangeTextAfter(scale, L" ");
 }
 
 const DialogDescriptor& ImageShiftPrnPopup() {

@@ -3,6 +3,7 @@
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
@@ -38,6 +39,15 @@ ValueRange StartNumberRange() {
 bool HiddenListsHold(Dialog& dialog) {
     return HiddenChoicesHold(dialog,
                              {IDC_NUMBERING_TYPE, PrintsInDensity() ? IDC_NUMBERING_DENSITY : IDC_NUMBERING_COLOR});
+}
+
+// The lists that the model lacks leave no gap between those that it has.
+void FoldMissingLists(Dialog& dialog) {
+    std::vector<int> missing;
+    if (!OffersType(dialog)) missing.push_back(IDC_NUMBERING_TYPE);
+    if (!OffersColour(dialog)) missing.push_back(IDC_NUMBERING_COLOR);
+    if (!OffersDensity(dialog)) missing.push_back(IDC_NUMBERING_DENSITY);
+    FoldRowsWithStopIcons(dialog.Window(), missing);
 }
 
 }  // namespace
@@ -85,6 +95,7 @@ const DialogDescriptor& NumberingPopup() {
                     .RangeMessage(kMessageNumberRange)
                     .Help(5430),
             },
+        .onOpen = FoldMissingLists,
         .onAccept = HiddenListsHold,
     };
     return popup;

@@ -351,7 +351,7 @@ constexpr POINT kTray3Handle{115, 158}, kTray4Handle{115, 173}, kTray3Bottom{95,
 constexpr POINT kLargeTray{165, 160}, kLongLargeTray{190, 160};
 constexpr POINT kFinisher{60, 100}, kFinisherFoot{60, 170}, kInserter{73, 65}, kInnerBin{100, 83};
 constexpr POINT kUpperBin{25, 101}, kMainBin{20, 125}, kBookletBin{25, 171}, kLowerInserter{50, 71};
-constexpr POINT kDiskLight{186, 16};
+constexpr POINT kDiskLight{186, 16}, kDiskBadgeTop{173, 8};
 
 struct Layers {
     const char* name;
@@ -376,7 +376,12 @@ TEST_F(DeviceLibrary, StacksTheLayersOfWhatIsInstalledAndLightsWhatIsChosen) {
         {"compact machine, tray 1",
          {compact},
          Chosen("InTray1"),
-         {{kTray1, kLit}, {kTray3Handle, kCase}, {kTray3Bottom, kCase}, {kFinisher, kWhite}, {kDiskLight, kWhite}}},
+         {{kTray1, kLit},
+          {kTray3Handle, kCase},
+          {kTray3Bottom, kCase},
+          {kFinisher, kWhite},
+          {kDiskLight, kWhite},
+          {kDiskBadgeTop, kWhite}}},
         {"one feed tray",
          {compact, {"OpInTrayDBUnit", "OpInTrayDBUnit4"}},
          Chosen("InTray2"),

@@ -3,10 +3,12 @@
 
 #include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/image_shift.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/help_topics.h"
+#include "tests/support/dialogs/row_layout.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -110,6 +112,42 @@ TEST_F(ImageShiftType2, FoldsTheShiftSourceThatTheModelLacks) {
             user.Click(IDCANCEL);
         });
     }
+}
+
+// The gaps and offsets that the model lacks leave no room in their sides, and the popup is that much shorter.
+TEST_F(ImageShiftType2, ClosesUpTheGapsAndOffsetsThatTheModelLacks) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    struct Layout {
+        int front, back, backTop, height, iconOverRow;
+    };
+    // The stop icon of the back side keeps its place beside the first row of the side.
+    const auto layout = [](HWND window) {
+        return Layout{
+            ClientHeight(window, IDC_FRONT_GROUP), ClientHeight(window, IDC_BACK_GROUP),
+            ui::GetDlgItemClientRect(window, IDC_BACK_GROUP).top, ClientHeight(window),
+            ui::FindStopIcon(window, IDC_BACK_STOP)->place.top - ui::GetDlgItemClientRect(window, IDC_BACK_X).top};
+    };
+    Layout full{};
+    int pitch = 0;
+    capabilities.bImgShiftMFP_FrontO = capabilities.bImgShiftMFP_BackI = capabilities.bImgShiftMFP_BackO = true;
+    Run([&](DialogUser user) {
+        ExpectEvenRows(user.Window(), {IDC_FRONT_X, IDC_FRONT_Y, IDC_FRONT_INTERVAL, IDC_FRONT_OFFSET});
+        ExpectEvenRows(user.Window(), {IDC_BACK_X, IDC_BACK_Y, IDC_BACK_INTERVAL, IDC_BACK_OFFSET});
+        pitch = ui::GetDlgItemClientRect(user.Window(), IDC_FRONT_Y).top -
+                ui::GetDlgItemClientRect(user.Window(), IDC_FRONT_X).top;
+        full = layout(user.Window());
+        user.Click(IDCANCEL);
+    });
+    capabilities.bImgShiftMFP_FrontO = capabilities.bImgShiftMFP_BackI = capabilities.bImgShiftMFP_BackO = false;
+    Run([&](DialogUser user) {
+        const Layout folded = layout(user.Window());
+        EXPECT_NEAR(folded.front, full.front - pitch, 1);
+        EXPECT_NEAR(folded.backTop, full.backTop - pitch, 1);
+        EXPECT_NEAR(folded.back, full.back - 2 * pitch, 1);
+        EXPECT_NEAR(folded.height, full.height - 3 * pitch, 1);
+        EXPECT_EQ(folded.iconOverRow, full.iconOverRow);
+        user.Click(IDCANCEL);
+    });
 }
 
 }  // namespace

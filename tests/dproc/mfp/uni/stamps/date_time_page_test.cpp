@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/popups/date_time_page.h"
 
+#include "common/dialogs/controls.h"
 #include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/date_time_page.h"
@@ -121,6 +122,22 @@ TEST_F(DateTimePage, ModelsWithoutTheFullLayoutSkipPagesInstead) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(stamps_.nPN_PrintCover, 0);
+}
+
+// The label of the pages to skip stands with the other labels of its group, and greys with its list.
+TEST_F(DateTimePage, TheSkipLabelStandsAndGreysWithItsList) {
+    capabilities_.nDateTimePage_DlgType = 0;
+    stamps_.bPageNo = 0;
+    Run([](DialogUser user) {
+        const HWND window = user.Window();
+        EXPECT_EQ(ui::GetDlgItemClientRect(window, IDC_PAGE_SKIP_LABEL).left,
+                  ui::GetDlgItemClientRect(window, IDC_FIRST_NUMBER_LABEL).left);
+        EXPECT_FALSE(user.IsEnabled(IDC_PAGE_COVERS));
+        EXPECT_FALSE(user.IsEnabled(IDC_PAGE_SKIP_LABEL));
+        user.Click(IDC_PAGE_STAMP);
+        EXPECT_TRUE(user.IsEnabled(IDC_PAGE_SKIP_LABEL));
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(DateTimePage, ThePageNumberFormatHasItsOwnChapterMessageAndItsOwnCancel) {

@@ -2,6 +2,7 @@
 #include "resources/dialogs/header_footer.h"
 #include "resources/dialogs/numbering.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/row_layout.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -69,6 +70,39 @@ TEST_F(HeaderFooterType2, HasTheNumberAlone) {
               }),
               IDOK);
     EXPECT_EQ(std::tuple(settings_.nNumberingMode, settings_.nNumberingStartNum), std::tuple(uint8_t{1}, int16_t{12}));
+}
+
+// The numbering's type and colour that the model lacks leave no gap in its group; beside the stamps' taller column the
+// popup keeps its height, alone it becomes shorter.
+void ExpectClosedUpNumbering(const std::function<INT_PTR(const std::function<void(DialogUser)>&)>& run,
+                             ModelCapabilities& capabilities, bool shortens) {
+    capabilities.bNumberDlg_Type = capabilities.bNumberDlg_Color = true;
+    int pitch = 0, typeTop = 0, group = 0, height = 0;
+    run([&](DialogUser user) {
+        ExpectEvenRows(user.Window(),
+                       {IDC_NUMBERING_TYPE, IDC_NUMBERING_PAGES, IDC_NUMBERING_COLOR, IDC_NUMBERING_START});
+        typeTop = ui::GetDlgItemClientRect(user.Window(), IDC_NUMBERING_TYPE).top;
+        pitch = ui::GetDlgItemClientRect(user.Window(), IDC_NUMBERING_PAGES).top - typeTop;
+        group = ClientHeight(user.Window(), IDC_HF_NUMBERING_GROUP);
+        height = ClientHeight(user.Window());
+        user.Click(IDCANCEL);
+    });
+    capabilities.bNumberDlg_Type = capabilities.bNumberDlg_Color = false;
+    run([&](DialogUser user) {
+        EXPECT_EQ(ui::GetDlgItemClientRect(user.Window(), IDC_NUMBERING_PAGES).top, typeTop);
+        EXPECT_EQ(ui::GetDlgItemClientRect(user.Window(), IDC_NUMBERING_START).top, typeTop + pitch);
+        EXPECT_NEAR(ClientHeight(user.Window(), IDC_HF_NUMBERING_GROUP), group - 2 * pitch, 1);
+        EXPECT_NEAR(ClientHeight(user.Window()), shortens ? height - 2 * pitch : height, 1);
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(HeaderFooterType1, ClosesUpTheNumberingThatTheModelLacks) {
+    ExpectClosedUpNumbering([this](const auto& script) { return Run(script); }, *model_->pCapabilities, false);
+}
+
+TEST_F(HeaderFooterType2, ClosesUpTheNumberingThatTheModelLacks) {
+    ExpectClosedUpNumbering([this](const auto& script) { return Run(script); }, *model_->pCapabilities, true);
 }
 
 TEST_F(HeaderFooterType1, IsPhotographed) {

@@ -2,6 +2,7 @@
 
 #include "resources/dialogs/numbering.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/row_layout.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -77,6 +78,27 @@ TEST_F(Numbering, ShowsColourOrDensityAndReadsTheHiddenList) {
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
+}
+
+// The lists that the model lacks leave no gap: the rows close up and the popup is that much shorter.
+TEST_F(Numbering, ClosesUpTheListsThatTheModelLacks) {
+    int pitch = 0, typeTop = 0, height = 0;
+    Run([&](DialogUser user) {
+        ExpectEvenRows(user.Window(),
+                       {IDC_NUMBERING_TYPE, IDC_NUMBERING_PAGES, IDC_NUMBERING_COLOR, IDC_NUMBERING_START});
+        typeTop = ui::GetDlgItemClientRect(user.Window(), IDC_NUMBERING_TYPE).top;
+        pitch = ui::GetDlgItemClientRect(user.Window(), IDC_NUMBERING_PAGES).top - typeTop;
+        height = ClientHeight(user.Window());
+        user.Click(IDCANCEL);
+    });
+    capabilities_.bNumberDlg_Type = false;
+    capabilities_.bNumberDlg_Color = false;
+    Run([&](DialogUser user) {
+        EXPECT_EQ(ui::GetDlgItemClientRect(user.Window(), IDC_NUMBERING_PAGES).top, typeTop);
+        EXPECT_EQ(ui::GetDlgItemClientRect(user.Window(), IDC_NUMBERING_START).top, typeTop + pitch);
+        EXPECT_NEAR(ClientHeight(user.Window()), height - 2 * pitch, 1);
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(Numbering, IsPhotographed) {

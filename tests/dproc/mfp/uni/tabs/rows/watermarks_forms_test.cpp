@@ -1,5 +1,6 @@
 // The reduced form of the Watermarks/Forms page, which this build does not show, and what both forms refuse to the old
 // print host.
+#include "common/dialogs/controls.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
@@ -45,6 +46,9 @@ TEST_F(WatermarksForms, TheReducedFormProtectsCopiesOnlyByTheDriver) {
         page.Click(IDC_COPY_PROTECT);
         EXPECT_EQ(sheet.settings.bCopyProtect, 1);
         EXPECT_TRUE(page.IsEnabled(IDC_COPY_PROTECT_DETAIL));
+        // As in the full form, the button stands at the right of its column.
+        EXPECT_EQ(ui::GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT_DETAIL).right,
+                  ui::GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT).right);
         SavePicture(CaptureClientArea(GetParent(page.Window())).Get(), L"watermarks_forms_reduced");
     }
 }
