@@ -74,6 +74,10 @@ public:
     }
 
     /// The block once for each number from 0, which stands in for the placeholder "UI" of its first template.
+    ///
+    /// The number goes where that placeholder stands, and the template's other placeholders, on either side of it,
+    /// are filled as in every other template: a namespace macro behind the number, left as it stands, would reach
+    /// each numbered copy unfilled, and the names in them would belong to no namespace.
     std::string ExpandNumbered(Entries block, int highestNumber) {
         const std::string first = UnquoteCommandText(block.front().text).command;
         const std::size_t opening = first.find(kNumberPlaceholder);
