@@ -10,7 +10,6 @@
 #include "base/format.h"
 #include "platform/module.h"
 #include "platform/xml_reader.h"
-#include "tests/bench/benchmark.h"
 #include "tests/support/outside_tool.h"
 #include "tests/support/xps/print_run.h"
 
@@ -34,6 +33,17 @@ double AddedByFilters(const std::wstring& input, const FilterLetters& filters, i
         without = std::min(without, PrintMilliseconds(input, L"none", 1));
     }
     return with - without;
+}
+
+Row PrintsInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
+    constexpr int kRounds = 5;
+    const Row measured = InRounds([&] { PrintMilliseconds(input, filters, 1); },
+                                  [&] { PrintMilliseconds(reference, filters, 1); }, kRounds);
+    row.ours = measured.ours;
+    row.theirs = measured.theirs;
+    row.ratioRange = measured.ratioRange;
+    row.reference += Format(", medians of %d runs in turns", kRounds);
+    return row;
 }
 
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters) {
