@@ -1,7 +1,8 @@
 // The layout filter against a PDF imposer, and on a job ten times as long. A filter's figure is what it adds to the
-// same job printed with no filter, the two in turns. The job ten times as long and its reference are printed in turns
-// too, five times each: the row gives the ratio of the medians and the range of one round's ratio, as a single timing
-// of a whole job is at the mercy of whatever else the machine does.
+// same job printed with no filter, the two in turns. A row that sets one job against another, the pages with tickets
+// against those without or the job ten times as long against its reference, measures the two in turns too, five times
+// each: it gives the ratio of the medians and the range of one round's ratio, as a single timing of a whole job is at
+// the mercy of whatever else the machine does.
 #include "tests/bench/benchmark.h"
 #include "tests/bench/print_cost.h"
 #include "tests/support/outside_tool.h"
@@ -41,7 +42,8 @@ Rows MeasureLayout() {
         {"4-up, 1,000 pages", ours, "pdftopdf", peer, 1.5},
         {"4-up, 1,000 pages", ours, "a bare SAX pass", saxPass},
         {"One page on each sheet", AddedByFilters(JobFile(plain).path, L"A"), "a bare SAX pass", saxPass},
-        {"4-up, 1,000 pages with tickets", AddedByFilters(ticketed.path, L"A"), "without", ours, 1.3},
+        AddedInRounds({.work = "4-up, 1,000 pages with tickets", .reference = "without", .limit = 1.3}, ticketed.path,
+                      fourUp.path, L"A"),
     };
 }
 

@@ -35,15 +35,31 @@ double AddedByFilters(const std::wstring& input, const FilterLetters& filters, i
     return with - without;
 }
 
-Row PrintsInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
-    constexpr int kRounds = 5;
-    const Row measured = InRounds([&] { PrintMilliseconds(input, filters, 1); },
-                                  [&] { PrintMilliseconds(reference, filters, 1); }, kRounds);
+namespace {
+
+constexpr int kRounds = 5;
+
+Row Measured(Row row, const Row& measured) {
     row.ours = measured.ours;
     row.theirs = measured.theirs;
     row.ratioRange = measured.ratioRange;
     row.reference += Format(", medians of %d runs in turns", kRounds);
     return row;
+}
+
+}  // namespace
+
+Row PrintsInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
+    return Measured(std::move(row), InRounds([&] { PrintMilliseconds(input, filters, 1); },
+                                             [&] { PrintMilliseconds(reference, filters, 1); }, kRounds));
+}
+
+Row AddedInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
+    const auto added = [&](const std::wstring& job) {
+        return PrintMilliseconds(job, filters, 1) - PrintMilliseconds(job, L"none", 1);
+    };
+    return Measured(std::move(row),
+                    FiguresInRounds([&] { return added(input); }, [&] { return added(reference); }, kRounds));
 }
 
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters) {

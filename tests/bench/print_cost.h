@@ -39,6 +39,10 @@ double AddedByFilters(const std::wstring& input, const FilterLetters& filters, i
 /// one round's ratio. Its reference says how it was measured.
 Row PrintsInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters);
 
+/// What the filters add to two jobs, each printed with them and with none in turns, the same number of times each:
+/// `row` as PrintsInRounds fills it, of what they add.
+Row AddedInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters);
+
 /// The peak working set of the host program, run as a process of its own.
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters);
 
