@@ -76,20 +76,25 @@ double Milliseconds(const std::function<void()>& work, int runs) {
     return best;
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 Row InRounds(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds) {
-    std::vector<double> oursTimes, theirsTimes, ratios;
+    return FiguresInRounds([&] { return Milliseconds(ours, 1); }, [&] { return Milliseconds(theirs, 1); }, rounds);
+}
+
+Row FiguresInRounds(const std::function<double()>& ours, const std::function<double()>& theirs, int rounds) {
+    std::vector<double> oursFigures, theirsFigures, ratios;
     for (int round = 0; round < rounds; ++round) {
-        oursTimes.push_back(Milliseconds(ours, 1));
-        theirsTimes.push_back(Milliseconds(theirs, 1));
-        ratios.push_back(oursTimes.back() / theirsTimes.back());
+        oursFigures.push_back(ours());
+        theirsFigures.push_back(theirs());
+        ratios.push_back(oursFigures.back() / theirsFigures.back());
     }
-    const auto median = [](std::vector<double> values) {
-        std::ranges::sort(values);
-        const std::size_t middle = values.size() / 2;
-        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    };
     const auto [lowest, highest] = std::ranges::minmax(ratios);
-    return {.ours = median(oursTimes), .theirs = median(theirsTimes), .ratioRange = std::pair(lowest, highest)};
+    return {.ours = Median(oursFigures), .theirs = Median(theirsFigures), .ratioRange = std::pair(lowest, highest)};
 }
 
 }  // namespace orbelis::bench

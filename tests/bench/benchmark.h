@@ -33,8 +33,14 @@ struct Benchmark {
 /// The best of several runs, as the others only add what else the machine was doing.
 double Milliseconds(const std::function<void()>& work, int runs = 5);
 
+/// Of several figures: the middle one, or the mean of the two in the middle.
+double Median(std::vector<double> values);
+
 /// Two works timed in turns, `rounds` times each, so that what else the machine does falls on both alike: the
 /// medians of each, and the range of the ratios of one round.
 Row InRounds(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds = 10);
+
+/// The same for two figures that each round measures as it will, such as what a filter adds to a job.
+Row FiguresInRounds(const std::function<double()>& ours, const std::function<double()>& theirs, int rounds);
 
 }  // namespace orbelis::bench

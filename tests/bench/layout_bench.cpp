@@ -1,4 +1,8 @@
-// The layout filter against a PDF imposer, and on a job ten times as long.
+// The layout filter against a PDF imposer, and on a job ten times as long. A filter's figure is what it adds to the
+// same job printed with no filter, the two in turns. A row that sets one job against another, the pages with tickets
+// against those without or the job ten times as long against its reference, measures the two in turns too, five times
+// each: it gives the ratio of the medians and the range of one round's ratio, as a single timing of a whole job is at
+// the mercy of whatever else the machine does.
 #include "tests/bench/benchmark.h"
 #include "tests/bench/print_cost.h"
 #include "tests/support/outside_tool.h"
@@ -26,23 +30,20 @@ TestJob WithPageTickets(TestJob job) {
     return job;
 }
 
-double AddedMilliseconds(const JobFile& job) {
-    return PrintMilliseconds(job.path, L"A") - PrintMilliseconds(job.path, L"none");
-}
-
 Rows MeasureLayout() {
     const TestJob plain = TextJob(kPages, kPlain);
     const JobFile fourUp(TextJob(kPages, kFourUp));
     const JobFile ticketed(WithPageTickets(TextJob(kPages, kFourUp)));
     const double saxPass = SaxPassMilliseconds(plain);
-    const double ours = AddedMilliseconds(fourUp);
+    const double ours = AddedByFilters(fourUp.path, L"A");
     const double peer = PeerMilliseconds(
         {"/usr/lib/cups/filter/pdftopdf", "1", "user", "title", "1", "number-up=4", UnixPath(JobAsPdf(fourUp))});
     return {
         {"4-up, 1,000 pages", ours, "pdftopdf", peer, 1.5},
         {"4-up, 1,000 pages", ours, "a bare SAX pass", saxPass},
-        {"One page on each sheet", AddedMilliseconds(JobFile(plain)), "a bare SAX pass", saxPass},
-        {"4-up, 1,000 pages with tickets", AddedMilliseconds(ticketed), "without", ours, 1.3},
+        {"One page on each sheet", AddedByFilters(JobFile(plain).path, L"A"), "a bare SAX pass", saxPass},
+        AddedInRounds({.work = "4-up, 1,000 pages with tickets", .reference = "without", .limit = 1.3}, ticketed.path,
+                      fourUp.path, L"A"),
     };
 }
 
@@ -50,8 +51,8 @@ Rows MeasureGrowth(const std::string& name, const TicketSetting& layout) {
     const JobFile shorter(TextJob(kPages, layout));
     const JobFile longer(TextJob(10 * kPages, layout));
     return {
-        {name + ", 10,000 pages", PrintMilliseconds(longer.path, L"A"), "1,000 pages",
-         PrintMilliseconds(shorter.path, L"A"), 12},
+        PrintsInRounds({.work = name + ", 10,000 pages", .reference = "1,000 pages", .limit = 12}, longer.path,
+                       shorter.path, L"A"),
         {name + ", peak memory at 10,000 pages", PrintPeakMegabytes(longer.path, L"A"), "1,000 pages",
          PrintPeakMegabytes(shorter.path, L"A"), 2, "MB"},
     };

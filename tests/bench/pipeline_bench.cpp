@@ -1,4 +1,6 @@
-// The price of the filters when none has anything to do.
+// The price of the filters when none has anything to do. The rows that set one whole job against another print the two
+// in turns, five times each, and give the ratio of the medians and the range of one round's ratio, as a single timing
+// of a whole job is at the mercy of whatever else the machine does.
 #include <algorithm>
 
 #include "base/format.h"
@@ -22,14 +24,14 @@ TestJob TextJob(int pages) {
 }
 
 // Every page has a ticket of its own, which no filter can have seen before.
-double MillisecondsWithPageTickets(int settingsInTicket) {
+TestJob JobWithPageTickets(int settingsInTicket) {
     TicketBuilder ticket = TicketBuilder::A4Job();
     for (int i = 0; i < settingsInTicket; ++i) ticket.Set(Feature(Format("PageQVdmSetting%d", i), "ON").Ref(i));
     TestJob job = JobOf(std::vector(20, Page("")), ticket.Xml());
     for (int number = 0; TestPage & page : job.documents[0].pages) {
         page.ticket = ticket.Set(Parameter("PageQVdmSetting0", ++number)).Xml();
     }
-    return PrintMilliseconds(JobFile(job).path, kAllFilters);
+    return job;
 }
 
 Rows MeasureIdleFilters() {
@@ -53,13 +55,14 @@ Rows MeasureIdleFilters() {
 Rows MeasureGrowth() {
     const JobFile shorter(TextJob(kPages));
     const JobFile longer(TextJob(10 * kPages));
+    const JobFile manySettings(JobWithPageTickets(1000)), fewSettings(JobWithPageTickets(100));
     return {
-        {"10,000 pages, all filters off", PrintMilliseconds(longer.path, kAllFilters), "1,000 pages",
-         PrintMilliseconds(shorter.path, kAllFilters), 12},
+        PrintsInRounds({.work = "10,000 pages, all filters off", .reference = "1,000 pages", .limit = 12}, longer.path,
+                       shorter.path, kAllFilters),
         {"Peak memory, 10,000 pages", PrintPeakMegabytes(longer.path, kAllFilters), "1,000 pages",
          PrintPeakMegabytes(shorter.path, kAllFilters), 2, "MB"},
-        {"Page tickets of 1,000 settings", MillisecondsWithPageTickets(1000), "of 100",
-         MillisecondsWithPageTickets(100), 12},
+        PrintsInRounds({.work = "Page tickets of 1,000 settings", .reference = "of 100", .limit = 12},
+                       manySettings.path, fewSettings.path, kAllFilters),
     };
 }
 

@@ -6,20 +6,24 @@
 // what the sheet keeps of the device; then the openings take turns with the reference's, ten rounds. Every timed
 // opening must have reached its device's web interface, or the bench fails: a row that asked nothing measures nothing.
 //
+// The devices report that they authenticate their users themselves, and a sheet that finds no user name then warns in
+// a message box as its first page opens, which under Wine costs some 30 ms. So each printer has its user stored, as a
+// printer in use on such a device has, and an opening of the printer whose device answers must show no message, or
+// the bench fails: the row would time the box, which a user has to answer, and not the opening.
+//
 // The answering row gives the ratio of the medians to the opening without a device and the range of one round's
-// ratio. Its extra work is what the row names, and it is not small beside an opening of some 300 ms: sixteen more
-// library calls and the web interface's configuration check, access, capability and end of access, about 20 ms; then
-// the pages are built for the options and the authentication that the device reported, some 35 ms more. That is about
-// 1.17 times the opening without a device, so its bound is 1.3, not the 1.2 of two openings that do the same work.
-// The silent device never replies, so its opening waits out the web client's bound on the one request it is sent,
-// the configuration check: the row sets it against the opening without a device plus that bound for each request
-// that the device saw. The bound is set to 500 ms here, not the client's default of seconds, so that the ten rounds
-// stay short.
+// ratio. Its extra work is what the row names: sixteen more library calls and the web interface's configuration
+// check, access, capability and end of access, about 20 ms, and the pages built for the options that the device
+// reported, of an opening of some 300 ms. The silent device never replies, so its opening waits out the web client's
+// bound on the one request it is sent, the configuration check: the row sets it against the opening without a device
+// plus that bound for each request that the device saw. The bound is set to 500 ms here, not the client's default of
+// seconds, so that the ten rounds stay short.
 #include <windows.h>
 #include <prsht.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,6 +32,7 @@
 #include "base/format.h"
 #include "common/records/dev_option.h"
 #include "common/stores/dev_option_store.h"
+#include "common/stores/user_auth_store.h"
 #include "host/core/driver_core.h"
 #include "host/core/plugin_sheet.h"
 #include "host/core/printer_setup.h"
@@ -37,6 +42,7 @@
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::bench {
@@ -56,8 +62,8 @@ void OpenAndClose(host::DriverCore& core) {
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
 }
 
-/// A printer of its own whose stored device options name `address`, opened once, so that the sheet has filled what
-/// it keeps of the device before the openings that are timed.
+/// A printer of its own whose stored device options name `address`, and which has its user, opened once, so that the
+/// sheet has filled what it keeps of the device before the openings that are timed.
 class PrinterAt {
 public:
     explicit PrinterAt(std::string_view address) {
@@ -67,6 +73,7 @@ public:
         std::ranges::fill(options.IPAddress, L'\0');
         std::ranges::copy(address, options.IPAddress);
         WriteDevOptionRecord(printer_.Handle(), options);
+        StoreUser();
         core_ = std::make_unique<host::DriverCore>(printer_.Name());
         Open();
     }
@@ -74,6 +81,14 @@ public:
     void Open() { OpenAndClose(*core_); }
 
 private:
+    void StoreUser() const {
+        const test::AttachedModel model(test::kDeviceModel);
+        DocDMode user = model->DocDModeDefault;
+        user.nUserType = kUserRegistered;
+        wcscpy_s(user.szUserName, L"ada");
+        SaveUserSettingInfo(printer_.Handle(), user);
+    }
+
     test::TestPrinter printer_{host::kTarvosC650};
     std::unique_ptr<host::DriverCore> core_;
 };
@@ -118,21 +133,29 @@ const Benchmark kPreferences("preferences", [] {
         library.AnswerAsMachine(machine->Address(), kWebMachineArc, answering.configuration.port, 0,
                                 kDeviceAuthentication);
     // Nobody is there to answer a message about a device that does not answer.
-    const test::MessageBoxes boxes;
+    test::MessageBoxes boxes;
 
     AskedPrinter answered(device, "whose device answers"), unanswered(quiet, "whose device is silent");
     PrinterAt nobody(test::LoopbackAddress(246));
-    const auto inRounds = [&](AskedPrinter& printer, std::string work) {
-        Row row = InRounds([&] { printer.Open(); }, [&] { nobody.Open(); });
+    const auto inRounds = [&](const std::function<void()>& open, std::string work) {
+        Row row = InRounds(open, [&] { nobody.Open(); });
         row.work = std::move(work);
         return row;
     };
-    Row answeredRow = inRounds(answered, "Opening the preferences of a printer whose device answers, median of ten");
+    const auto openWithoutMessage = [&] {
+        boxes.Take();
+        answered.Open();
+        if (!boxes.Take().empty())
+            throw std::runtime_error("an opening of the printer whose device answers showed a message");
+    };
+    Row answeredRow =
+        inRounds(openWithoutMessage, "Opening the preferences of a printer whose device answers, median of ten");
     answeredRow.reference = "of a printer whose address names no device";
-    answeredRow.limit = 1.3;
+    answeredRow.limit = 1.2;
 
     // One round's ratio is to the opening without a device alone, so only the medians' ratio is given.
-    Row silentRow = inRounds(unanswered, "Opening the preferences of a printer whose device is silent, median of ten");
+    Row silentRow = inRounds([&] { unanswered.Open(); },
+                             "Opening the preferences of a printer whose device is silent, median of ten");
     const std::size_t waits = unanswered.Requests();
     silentRow.reference =
         Format("of a printer whose address names no device, plus %u x the client's wait of %u ms", waits, kWebWait);

@@ -10,7 +10,6 @@
 #include "base/format.h"
 #include "platform/module.h"
 #include "platform/xml_reader.h"
-#include "tests/bench/benchmark.h"
 #include "tests/support/outside_tool.h"
 #include "tests/support/xps/print_run.h"
 
@@ -34,6 +33,33 @@ double AddedByFilters(const std::wstring& input, const FilterLetters& filters, i
         without = std::min(without, PrintMilliseconds(input, L"none", 1));
     }
     return with - without;
+}
+
+namespace {
+
+constexpr int kRounds = 5;
+
+Row Measured(Row row, const Row& measured) {
+    row.ours = measured.ours;
+    row.theirs = measured.theirs;
+    row.ratioRange = measured.ratioRange;
+    row.reference += Format(", medians of %d runs in turns", kRounds);
+    return row;
+}
+
+}  // namespace
+
+Row PrintsInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
+    return Measured(std::move(row), InRounds([&] { PrintMilliseconds(input, filters, 1); },
+                                             [&] { PrintMilliseconds(reference, filters, 1); }, kRounds));
+}
+
+Row AddedInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
+    const auto added = [&](const std::wstring& job) {
+        return PrintMilliseconds(job, filters, 1) - PrintMilliseconds(job, L"none", 1);
+    };
+    return Measured(std::move(row),
+                    FiguresInRounds([&] { return added(input); }, [&] { return added(reference); }, kRounds));
 }
 
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters) {

@@ -130,16 +130,16 @@ bool IsSoundXmlReference(std::string_view name) {
 }
 
 bool IsSoundXmlValue(std::string_view value) {
-    for (size_t at = 0; at < value.size();) {
+    return IsSoundXmlText(value) && IsSoundXmlValueOfSoundText(value);
+}
+
+bool IsSoundXmlValueOfSoundText(std::string_view value) {
+    for (size_t at = 0; at < value.size(); ++at) {
         if (value[at] == '<') return false;
         if (value[at] == '&') {
             const size_t end = value.find(';', at);
             if (end == value.npos || !IsSoundXmlReference(value.substr(at + 1, end - at - 1))) return false;
-            at = end + 1;
-        } else if (IsPrintableAscii(value[at])) {
-            ++at;
-        } else if (!SkipXmlChar(value, at)) {
-            return false;
+            at = end;
         }
     }
     return true;

@@ -38,6 +38,9 @@ bool IsSoundXmlReference(std::string_view name);
 /// An attribute value between its quotes: sound text, no "<", and only references that `IsSoundXmlReference` takes.
 bool IsSoundXmlValue(std::string_view value);
 
+/// The same for a value within text that `IsSoundXmlText` has taken: only its "<" and its references are left to check.
+bool IsSoundXmlValueOfSoundText(std::string_view value);
+
 /// Where the markup after a byte order mark and the XML declaration starts, if either is there. Nothing when the
 /// declaration is not version 1.0 followed by an optional encoding, which must be UTF-8, and an optional standalone,
 /// in that order.

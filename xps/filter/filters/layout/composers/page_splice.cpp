@@ -139,7 +139,7 @@ private:
         if (end == kNone) return false;
         const Attribute attribute{name, page_.substr(at_ + 1, end - at_ - 1), at_ + 1};
         at_ = end + 1;
-        if (!IsSoundXmlValue(attribute.value) ||
+        if (!IsSoundXmlValueOfSoundText(attribute.value) ||
             std::ranges::find(attributes_, name, &Attribute::name) != attributes_.end())
             return false;
         attributes_.push_back(attribute);
@@ -179,11 +179,13 @@ private:
                              (attribute.name == "Source" && element == "ResourceDictionary"))) {
             return true;
         }
-        // The parser would hand these over changed; so would the writer.
-        if (attribute.value.find_first_of("&\t\r\n") != kNone) return false;
         const Reference reference{attribute.name, attribute.value};
         auto found = resolved_.find(reference);
-        if (found == resolved_.end()) found = resolved_.emplace(reference, Resolved(element, attribute)).first;
+        if (found == resolved_.end()) {
+            // The parser would hand these over changed; so would the writer.
+            if (attribute.value.find_first_of("&\t\r\n") != kNone) return false;
+            found = resolved_.emplace(reference, Resolved(element, attribute)).first;
+        }
         if (found->second != attribute.value) Replace(attribute.valueStart, attribute.value.size(), found->second);
         return true;
     }
