@@ -43,14 +43,16 @@ void AddSigns(PictureSet& set) {
         canvas.Disc(12, 4, 3.6, Ink::Stop);
         canvas.Text(11, 2, "*", Ink::White);
     });
-    // A plain row has a bullet; a check row a box, empty or ticked.
-    const auto box = [](bool ticked) {
-        return [ticked](Canvas& canvas) {
-            canvas.Box({1, 1, 13, 13}, Ink::White, Ink::Outline);
-            if (ticked) canvas.Polygon({{3.5, 7}, {6, 9.5}, {11.5, 3.5}, {12, 5.5}, {6, 11.5}, {3, 8.5}}, Ink::Black);
-        };
-    };
-    set.Strip(kTriState, 15, 15, {[](Canvas& canvas) { canvas.Disc(7.5, 7.5, 2.5, Ink::Dark); }, box(false), box(true)},
+    // A plain row has a bullet; a switch a dash while it is off and a tick while it is on. The rows only tell, so
+    // neither has the box of a check box that could be clicked.
+    set.Strip(kTriState, 15, 15,
+              {[](Canvas& canvas) { canvas.Disc(7.5, 7.5, 2.5, Ink::Dark); },
+               [](Canvas& canvas) {
+                   canvas.Fill({4, 7, 7, 2}, Ink::Dark);
+               },
+               [](Canvas& canvas) {
+                   canvas.Polygon({{3.5, 7}, {6, 9.5}, {11.5, 3.5}, {12, 5.5}, {6, 11.5}, {3, 8.5}}, Ink::Black);
+               }},
               Stack::Down);
 }
 
