@@ -30,11 +30,12 @@ void AddSigns(PictureSet& set) {
         for (int row = 0; row < 5; ++row) canvas.Fill({2, 2 + 2 * row, 8, 1}, Ink::TextLine);
         StopBadge(canvas, 11.5, 11.5, 4);
     });
+    // The text of its row follows: the last two columns stay clear.
     set.Pair(kDeviceMark, kSign, kSign, [](Canvas& canvas) {
-        canvas.Box({3, 1, 10, 5}, Ink::Paper, Ink::PaperEdge);
-        canvas.Box({0, 5, 16, 7}, Ink::Case, Ink::Outline);
-        canvas.Box({3, 11, 10, 4}, Ink::Paper, Ink::PaperEdge);
-        canvas.Fill({12, 7, 2, 1}, Ink::Lit);
+        canvas.Box({2, 1, 10, 5}, Ink::Paper, Ink::PaperEdge);
+        canvas.Box({0, 5, 14, 7}, Ink::Case, Ink::Outline);
+        canvas.Box({2, 11, 10, 4}, Ink::Paper, Ink::PaperEdge);
+        canvas.Fill({10, 7, 2, 1}, Ink::Lit);
     });
     set.Pair(kInputMissing, kSign, kSign, [](Canvas& canvas) {
         canvas.Box({0, 5, 13, 9}, Ink::White, Ink::Outline);
