@@ -24,7 +24,7 @@ inline constexpr BitmapPair kInformation{200, 201};
 // 16 x 16: marks a colour profile that the device holds.
 inline constexpr BitmapPair kDeviceMark{188, 189};
 
-// Three 15 x 15 check boxes side by side.
+// Three 15 x 15 states of a summary row, one above the other: a bullet, a switch off and a switch on.
 inline constexpr BitmapPair kTriState{10034, 10035};
 
 // 96 x 64, by nPrintPosition; the arrow under it is 32 x 16.

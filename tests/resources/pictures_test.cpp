@@ -151,6 +151,15 @@ TEST(Pictures, EveryPairHasItsSizeAndAMaskThatAgrees) {
     for (const auto& [pair, width, height] : pairs) ExpectPair(pair, width, height);
 }
 
+// The device mark stands before the text of its row: its last columns stay clear, so that the two do not touch.
+TEST(Pictures, TheDeviceMarkLeavesRoomBeforeTheText) {
+    const Pixels mask = ReadBitmap(kDeviceMark.mask);
+    ASSERT_EQ(mask.width, 16);
+    for (int y = 0; y < mask.height; ++y) {
+        for (const int x : {14, 15}) EXPECT_TRUE(mask.At(x, y) == kWhite) << x << "," << y;
+    }
+}
+
 void ExpectBitmap(int id, int width, int height) {
     ExpectPair({id, 0}, width, height);
 }

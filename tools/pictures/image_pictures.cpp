@@ -30,11 +30,12 @@ void AddSigns(PictureSet& set) {
         for (int row = 0; row < 5; ++row) canvas.Fill({2, 2 + 2 * row, 8, 1}, Ink::TextLine);
         StopBadge(canvas, 11.5, 11.5, 4);
     });
+    // The text of its row follows: the last two columns stay clear.
     set.Pair(kDeviceMark, kSign, kSign, [](Canvas& canvas) {
-        canvas.Box({3, 1, 10, 5}, Ink::Paper, Ink::PaperEdge);
-        canvas.Box({0, 5, 16, 7}, Ink::Case, Ink::Outline);
-        canvas.Box({3, 11, 10, 4}, Ink::Paper, Ink::PaperEdge);
-        canvas.Fill({12, 7, 2, 1}, Ink::Lit);
+        canvas.Box({2, 1, 10, 5}, Ink::Paper, Ink::PaperEdge);
+        canvas.Box({0, 5, 14, 7}, Ink::Case, Ink::Outline);
+        canvas.Box({2, 11, 10, 4}, Ink::Paper, Ink::PaperEdge);
+        canvas.Fill({10, 7, 2, 1}, Ink::Lit);
     });
     set.Pair(kInputMissing, kSign, kSign, [](Canvas& canvas) {
         canvas.Box({0, 5, 13, 9}, Ink::White, Ink::Outline);
@@ -43,14 +44,16 @@ void AddSigns(PictureSet& set) {
         canvas.Disc(12, 4, 3.6, Ink::Stop);
         canvas.Text(11, 2, "*", Ink::White);
     });
-    // A plain row has a bullet; a check row a box, empty or ticked.
-    const auto box = [](bool ticked) {
-        return [ticked](Canvas& canvas) {
-            canvas.Box({1, 1, 13, 13}, Ink::White, Ink::Outline);
-            if (ticked) canvas.Polygon({{3.5, 7}, {6, 9.5}, {11.5, 3.5}, {12, 5.5}, {6, 11.5}, {3, 8.5}}, Ink::Black);
-        };
-    };
-    set.Strip(kTriState, 15, 15, {[](Canvas& canvas) { canvas.Disc(7.5, 7.5, 2.5, Ink::Dark); }, box(false), box(true)},
+    // A plain row has a bullet; a switch a dash while it is off and a tick while it is on. The rows only tell, so
+    // neither has the box of a check box that could be clicked.
+    set.Strip(kTriState, 15, 15,
+              {[](Canvas& canvas) { canvas.Disc(7.5, 7.5, 2.5, Ink::Dark); },
+               [](Canvas& canvas) {
+                   canvas.Fill({4, 7, 7, 2}, Ink::Dark);
+               },
+               [](Canvas& canvas) {
+                   canvas.Polygon({{3.5, 7}, {6, 9.5}, {11.5, 3.5}, {12, 5.5}, {6, 11.5}, {3, 8.5}}, Ink::Black);
+               }},
               Stack::Down);
 }
 

@@ -9,6 +9,7 @@
 namespace orbelis::ui {
 namespace {
 
+constexpr DWORD kDisableTexture = 1;    // ETDT_DISABLE
 constexpr DWORD kEnableTabTexture = 6;  // ETDT_ENABLETAB
 
 using EnableThemeDialogTextureFunction = HRESULT(WINAPI*)(HWND, DWORD);
@@ -34,6 +35,10 @@ HWND CreateChildPageDialog(HWND owner, int templateId, DLGPROC procedure, const 
 
 void UseTabTexture(HWND page) {
     if (const auto enable = ThemeTexture()) enable(page, kEnableTabTexture);
+}
+
+void UseDialogFace(HWND page) {
+    if (const auto enable = ThemeTexture()) enable(page, kDisableTexture);
 }
 
 HWND ContainerTabs(HWND page) {

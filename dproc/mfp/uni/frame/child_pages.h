@@ -20,6 +20,8 @@ HWND CreateChildPageDialog(HWND owner, int templateId, DLGPROC procedure, const 
 
 // Gives the page the texture of the tab behind it, where the themes library is there.
 void UseTabTexture(HWND page);
+// Takes it back, for a page that stands in a plain frame instead of a tab.
+void UseDialogFace(HWND page);
 
 // The tab control of the popup that holds the page, or null; and its selected tab, or -1.
 HWND ContainerTabs(HWND page);

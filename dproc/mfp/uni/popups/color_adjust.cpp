@@ -192,6 +192,8 @@ void CreateSinglePage(Dialog& popup) {
     if (FactsOf(popup).icc) return;
     const HWND page = CreateChildPageDialog(popup.Window(), IDD_COLOR_FIGURE_PAGE, ColAdjEachPageProc, popup.Context());
     if (!page) return;
+    // The page is made for a tab as well; in the frame it is of the frame's grey.
+    UseDialogFace(page);
     const RECT place = GetDlgItemClientRect(popup.Window(), IDC_ADJUST_PAGE_PLACE);
     SetWindowPos(page, HWND_TOP, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     Refresh(page);

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/encoding.h"
+#include "common/dialogs/controls.h"
 #include "common/exports/device_queries.h"
 #include "common/exports/sibling.h"
 #include "common/stores/printer_secrets.h"
@@ -40,9 +42,12 @@ constexpr wchar_t kSubItemIndent[] = L"    ";
 // Where no address is given for the supplies web page.
 constexpr wchar_t kDefaultShopAddress[] = L"https://www.orbelis.com/supplies";
 
-// Until the device has answered, the rows show their names and empty bars.
+// Until the device has answered, the rows show their names and empty bars. The tops of the rows are those of the
+// template, in client pixels.
 struct Supplies {
     std::optional<std::array<MibSupplyStatus, kSupplyCount>> entries;
+    std::array<LONG, kSupplyCount> rowTops{};
+    LONG footShift = 0;  // how far the foot stands above its place in the template
 };
 
 Supplies& SuppliesOf(Dialog& dialog) {
@@ -139,8 +144,49 @@ void Refresh(Dialog& dialog) {
     dialog.Update();
 }
 
+constexpr std::array<int, 4> RowControls(int n) {
+    return {IDC_SUPPLY_NAME(n), IDC_SUPPLY_STATE(n), IDC_SUPPLY_BAR(n), IDC_SUPPLY_PERCENT(n)};
+}
+
+void KeepRowTops(Dialog& dialog) {
+    for (int n = 1; n <= kSupplyCount; ++n) {
+        SuppliesOf(dialog).rowTops[n - 1] = GetDlgItemClientRect(dialog.Window(), IDC_SUPPLY_NAME(n)).top;
+    }
+}
+
+void MoveDown(HWND window, int id, LONG shift) {
+    RECT at = GetDlgItemClientRect(window, id);
+    OffsetRect(&at, 0, shift);
+    MoveDlgItem(window, id, at);
+}
+
+// A supply that the device does not have leaves no gap: the rows under it move up into its place, and the foot of
+// the popup comes up under the last row.
+void StackRows(Dialog& dialog) {
+    const HWND window = dialog.Window();
+    Supplies& supplies = SuppliesOf(dialog);
+    const auto& tops = supplies.rowTops;
+    int place = 0;
+    for (int n = 1; n <= kSupplyCount; ++n) {
+        if (KindOf(dialog, n) == kNotPresent) continue;
+        const LONG shift = tops[place++] - GetDlgItemClientRect(window, IDC_SUPPLY_NAME(n)).top;
+        if (shift == 0) continue;
+        for (const int id : RowControls(n)) MoveDown(window, id, shift);
+    }
+    const LONG footShift = tops[std::max(place, 1) - 1] - tops[kSupplyCount - 1];
+    const LONG shift = footShift - std::exchange(supplies.footShift, footShift);
+    if (shift == 0) return;
+    for (const int id :
+         {IDC_HINT_ICON, IDC_HINT_TEXT, IDC_SEPARATOR, IDC_REFRESH_SUPPLIES, IDC_SUPPLIES_SHOP, IDCANCEL}) {
+        MoveDown(window, id, shift);
+    }
+    const RECT frame = WindowRectOf(window);
+    SetWindowPos(window, nullptr, 0, 0, Width(frame), Height(frame) + shift, SWP_NOMOVE | SWP_NOZORDER);
+}
+
 // The bars follow the levels that the device gave.
 void ShowLevels(Dialog& dialog) {
+    StackRows(dialog);
     for (int n = 1; n <= kSupplyCount; ++n) {
         if (KindOf(dialog, n) != kLevel) continue;
         const MibSupplyStatus& entry = EntryOf(dialog, n);
@@ -191,6 +237,7 @@ const DialogDescriptor& ConsumablesPopup() {
         .extendedCombos = false,
         .onOpen =
             [](Dialog& dialog) {
+                KeepRowTops(dialog);
                 IndentSubItems(dialog);
                 Refresh(dialog);
             },

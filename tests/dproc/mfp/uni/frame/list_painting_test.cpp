@@ -196,6 +196,10 @@ TEST(ItemPainting, TheTriStateListHasThreeDifferentImages) {
             for (int x = 0; x < 15; ++x) pixels.push_back(GetPixel(dc.Get(), x, y));
         }
         EXPECT_NE(std::ranges::count(pixels, RGB(255, 255, 255)), 225) << "image " << index << " is blank";
+        // A summary row only tells: no state has the frame of a check box, which would ask to be clicked.
+        for (const int edge : {1, 13}) {
+            EXPECT_EQ(pixels[7 * 15 + edge], RGB(255, 255, 255)) << "image " << index << " at its edge " << edge;
+        }
     }
     EXPECT_NE(images[0], images[1]);
     EXPECT_NE(images[1], images[2]);

@@ -284,6 +284,22 @@ TEST_F(ColorAdjust, IsPhotographedWithEachPage) {
     Run([](DialogUser user) { Photograph(user, L"color-adjustment-figures"); });
 }
 
+// Alone in the grey frame, the page of figures is grey as the frame is; in a tab, a page takes the tab's face.
+TEST_F(ColorAdjust, ThePageOfFiguresAloneIsOfTheFramesColour) {
+    SetModel(false, 1);
+    AdjustEach(kObjectFigure);
+    Run([](DialogUser user) {
+        const HWND page = user.ShownPage().Window();
+        ASSERT_TRUE(IsWindowVisible(page));
+        ASSERT_FALSE(IsWindowVisible(GetDlgItem(user.Window(), IDC_ADJUST_TABS)));
+        RECT area{};
+        GetClientRect(page, &area);
+        const UniqueBitmap picture = CaptureClientArea(page);
+        EXPECT_EQ(PixelOf(picture.Get(), area.right - 4, area.bottom - 4), GetSysColor(COLOR_BTNFACE));
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(ColorAdjust, LeaksNoHandles) {
     SetModel(true, 1);
     ExpectNoLeaks(50, [](DialogUser user) {

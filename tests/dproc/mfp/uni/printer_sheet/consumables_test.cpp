@@ -98,10 +98,10 @@ TEST_F(Consumables, RefreshShowsTheNewLevelsAndKeepsTheOldOnesWhenTheDeviceHasGo
     });
 }
 
-// Each answer sets all of a row: one that a refresh left without a level, or took away, shows again as the device
-// reports it.
-TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
-    static std::array<int32_t, 12> kinds;
+// The device answers each row with the kind in `kinds`, and every level with 5.
+std::array<int32_t, 12> kinds;
+
+void AnswerWithKinds() {
     doubles["MIB_IsModelOK"] = reinterpret_cast<void*>(+[](const char*, const char*) WINAPI -> BOOL { return TRUE; });
     doubles["MIB_MrkSupRequest"] =
         reinterpret_cast<void*>(+[](const char*, DWORD count, MibSupplyStatus* entries, const char*) WINAPI -> BOOL {
@@ -111,6 +111,12 @@ TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
             }
             return TRUE;
         });
+}
+
+// Each answer sets all of a row: one that a refresh left without a level, or took away, shows again as the device
+// reports it.
+TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
+    AnswerWithKinds();
     AskAt(LoopbackAddress(153));
     kinds = {0, 3, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0};
     Run([](DialogUser user) {
@@ -124,6 +130,31 @@ TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
         EXPECT_EQ(Shown(user, 3), kState);
         EXPECT_EQ(Shown(user, 4), kNothing);
         EXPECT_EQ(Shown(user, 5), kNameOnly);
+    });
+    doubles.clear();
+}
+
+// The rows under a supply that the device does not have move up into its place, and back once it is there.
+TEST_F(Consumables, ASupplyThatIsNotThereLeavesNoGap) {
+    AnswerWithKinds();
+    AskAt(LoopbackAddress(154));
+    kinds = {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    Run([](DialogUser user) {
+        const auto top = [&](int id) { return ui::GetDlgItemClientRect(user.Window(), id).top; };
+        std::array<LONG, 12> tops{};
+        for (int n = 1; n <= 12; ++n) tops[n - 1] = top(IDC_SUPPLY_NAME(n));
+        const LONG closeTop = top(IDCANCEL);
+        kinds = {0, 1, 1, 1, 1, 3, 3, 3, 3, 3, 2, 0};
+        user.Click(IDC_REFRESH_SUPPLIES);
+        EXPECT_EQ(top(IDC_SUPPLY_NAME(5)), tops[4]);
+        EXPECT_EQ(top(IDC_SUPPLY_NAME(11)), tops[5]);
+        EXPECT_EQ(top(IDC_SUPPLY_STATE(11)), tops[5]) << "the state stands beside its name";
+        EXPECT_EQ(top(IDC_SUPPLY_NAME(12)), tops[6]);
+        EXPECT_EQ(top(IDCANCEL), closeTop - (tops[11] - tops[6])) << "the foot comes up under the last row";
+        kinds = {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 2, 0};
+        user.Click(IDC_REFRESH_SUPPLIES);
+        for (int n = 1; n <= 12; ++n) EXPECT_EQ(top(IDC_SUPPLY_NAME(n)), tops[n - 1]) << n;
+        EXPECT_EQ(top(IDCANCEL), closeTop);
     });
     doubles.clear();
 }
