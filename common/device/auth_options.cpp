@@ -175,18 +175,24 @@ bool NamesServer(const SettingsLogin& login) {
             method == "DevUserAuthentic_EngineandGSV" || method == "DevUserAuthentic_EngineandISV");
 }
 
-/// A middle server's user logs in with the values entered for it, which are kept apart; without them no login is
-/// made.
-std::optional<int> LoginAsMiddleServerUser(OAPISession& session, const SettingsLogin& login, uint16_t selector,
-                                           void* flag, const void* singleSignOn) {
-    const std::optional<InterimUIRecord> stored = kInterimUITmp.Read(login.printer);
-    if (!stored) return std::nullopt;
-    InterimUIFields fields;
-    std::memcpy(&fields, stored->data(), sizeof fields);
-    const std::optional<InterimLoginParams> parameters = BuildInterimLoginParams(login.printer, fields, *login.current);
-    SecureZeroMemory(&fields, sizeof fields);
-    if (!parameters || !OAPISessionAccessInit(&session)) return std::nullopt;
-    SessionLogin(session, false, 1, {}, selector, stored->data(), parameters->Get(), flag, singleSignOn);
+/// Logs in as `userType` with the texts and server of `fields`. A middle server's user also sends the values entered
+/// for it, which are kept apart, and the parameters made of them; without them no login is made.
+std::optional<int> LoginWith(OAPISession& session, const SettingsLogin& login, uint8_t userType,
+                             const LoginFields& fields, bool middleServerUser, void* flag, const void* singleSignOn) {
+    std::optional<InterimUIRecord> stored;
+    std::optional<InterimLoginParams> parameters;
+    if (middleServerUser) {
+        stored = kInterimUITmp.Read(login.printer);
+        if (!stored) return std::nullopt;
+        InterimUIFields interim;
+        std::memcpy(&interim, stored->data(), sizeof interim);
+        parameters = BuildInterimLoginParams(login.printer, interim, *login.current);
+        SecureZeroMemory(&interim, sizeof interim);
+        if (!parameters) return std::nullopt;
+    }
+    if (!OAPISessionAccessInit(&session)) return std::nullopt;
+    SessionLogin(session, userType != 1, userType, fields.Texts(), fields.selector, stored ? stored->data() : nullptr,
+                 parameters ? parameters->Get() : nullptr, flag, singleSignOn);
     return session.lastResult;
 }
 
@@ -216,7 +222,6 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
     uint32_t* const simpleLoginSent = login.simpleLogin ? &simpleLogin : nullptr;
     // A middle server's user logs in with the values entered for it, wherever a registered user would.
     const bool middleServerUser = login.interim && settings.nMiddleServerUserType == 1;
-    const uint16_t middleServerSelector = fields.selector;
 
     const bool userAuth = IsUserAuthOn(capabilities, current, options, login.useEngine);
     const bool account = IsAccountTrackOn(capabilities, current, options);
@@ -226,13 +231,8 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
         if (!account) fields.department.clear(), fields.departmentPassword.clear();
         if (!external) fields.selector = 0;
     };
-    const auto login_ = [&](uint8_t userType) -> std::optional<int> {
-        if (middleServerUser)
-            return LoginAsMiddleServerUser(session, login, middleServerSelector, simpleLoginSent, nullptr);
-        if (!OAPISessionAccessInit(&session)) return std::nullopt;
-        SessionLogin(session, userType != 1, userType, fields.Texts(), fields.selector, nullptr, nullptr,
-                     simpleLoginSent, nullptr);
-        return session.lastResult;
+    const auto login_ = [&](uint8_t userType) {
+        return LoginWith(session, login, userType, fields, middleServerUser, simpleLoginSent, nullptr);
     };
 
     uint8_t userType = login.interim ? settings.nMiddleServerUserType : settings.nUserType;
@@ -267,11 +267,8 @@ std::optional<int> OAPISessionLoginForUserSetting(OAPISession& session, const Se
     if (!account) fields.department.clear();
     if (!NamesServer(login)) fields.selector = 0;
 
-    const auto loginAs = [&](uint8_t userType) -> std::optional<int> {
-        if (!OAPISessionAccessInit(&session)) return std::nullopt;
-        SessionLogin(session, userType != 1, userType, fields.Texts(), fields.selector, nullptr, nullptr, simpleLogin,
-                     singleSignOn);
-        return session.lastResult;
+    const auto loginAs = [&](uint8_t userType, bool middleServerUser = false) {
+        return LoginWith(session, login, userType, fields, middleServerUser, simpleLogin, singleSignOn);
     };
     const auto loginPublic = [&]() -> std::optional<int> {
         if (!OAPISessionAccessInit(&session)) return std::nullopt;
@@ -288,8 +285,7 @@ std::optional<int> OAPISessionLoginForUserSetting(OAPISession& session, const Se
         return loginAs(1);
     }
     if ((!login.interim && settings.nUserType == 1) || singleSignOn) return loginAs(settings.nUserType);
-    if (login.interim && settings.nMiddleServerUserType == 1)
-        return LoginAsMiddleServerUser(session, login, fields.selector, simpleLogin, singleSignOn);
+    if (login.interim && settings.nMiddleServerUserType == 1) return loginAs(settings.nMiddleServerUserType, true);
     fields.user.clear(), fields.password.clear();
     return loginPublic();
 }
