@@ -82,11 +82,13 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-Row InRounds(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds) {
-    return FiguresInRounds([&] { return Milliseconds(ours, 1); }, [&] { return Milliseconds(theirs, 1); }, rounds);
+Row InRounds(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds, OfRounds taken) {
+    return FiguresInRounds([&] { return Milliseconds(ours, 1); }, [&] { return Milliseconds(theirs, 1); }, rounds,
+                           taken);
 }
 
-Row FiguresInRounds(const std::function<double()>& ours, const std::function<double()>& theirs, int rounds) {
+Row FiguresInRounds(const std::function<double()>& ours, const std::function<double()>& theirs, int rounds,
+                    OfRounds taken) {
     std::vector<double> oursFigures, theirsFigures, ratios;
     for (int round = 0; round < rounds; ++round) {
         oursFigures.push_back(ours());
@@ -94,7 +96,10 @@ Row FiguresInRounds(const std::function<double()>& ours, const std::function<dou
         ratios.push_back(oursFigures.back() / theirsFigures.back());
     }
     const auto [lowest, highest] = std::ranges::minmax(ratios);
-    return {.ours = Median(oursFigures), .theirs = Median(theirsFigures), .ratioRange = std::pair(lowest, highest)};
+    const auto figure = [taken](const std::vector<double>& figures) {
+        return taken == OfRounds::Median ? Median(figures) : std::ranges::min(figures);
+    };
+    return {.ours = figure(oursFigures), .theirs = figure(theirsFigures), .ratioRange = std::pair(lowest, highest)};
 }
 
 }  // namespace orbelis::bench

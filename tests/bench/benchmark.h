@@ -36,11 +36,17 @@ double Milliseconds(const std::function<void()>& work, int runs = 5);
 /// Of several figures: the middle one, or the mean of the two in the middle.
 double Median(std::vector<double> values);
 
+/// Which figure of several rounds a row gives: the median, where the spread is part of what is measured, or the least,
+/// where what else the machine was doing only adds to the work.
+enum class OfRounds { Median, Least };
+
 /// Two works timed in turns, `rounds` times each, so that what else the machine does falls on both alike: the
-/// medians of each, and the range of the ratios of one round.
-Row InRounds(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds = 10);
+/// medians (or the least) of each, and the range of the ratios of one round.
+Row InRounds(const std::function<void()>& ours, const std::function<void()>& theirs, int rounds = 10,
+             OfRounds taken = OfRounds::Median);
 
 /// The same for two figures that each round measures as it will, such as what a filter adds to a job.
-Row FiguresInRounds(const std::function<double()>& ours, const std::function<double()>& theirs, int rounds);
+Row FiguresInRounds(const std::function<double()>& ours, const std::function<double()>& theirs, int rounds,
+                    OfRounds taken = OfRounds::Median);
 
 }  // namespace orbelis::bench

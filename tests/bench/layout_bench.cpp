@@ -1,8 +1,8 @@
 // The layout filter against a PDF imposer, and on a job ten times as long. A filter's figure is what it adds to the
 // same job printed with no filter, the two in turns. A row that sets one job against another, the pages with tickets
 // against those without or the job ten times as long against its reference, measures the two in turns too, five times
-// each: it gives the ratio of the medians and the range of one round's ratio, as a single timing of a whole job is at
-// the mercy of whatever else the machine does.
+// each: it gives the ratio of the least figures and the range of one round's ratio, as a single timing of a whole job
+// is at the mercy of whatever else the machine does, which only ever adds to it.
 #include "tests/bench/benchmark.h"
 #include "tests/bench/print_cost.h"
 #include "tests/support/outside_tool.h"

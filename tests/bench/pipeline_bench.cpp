@@ -1,6 +1,6 @@
 // The price of the filters when none has anything to do. The rows that set one whole job against another print the two
-// in turns, five times each, and give the ratio of the medians and the range of one round's ratio, as a single timing
-// of a whole job is at the mercy of whatever else the machine does.
+// in turns, five times each, and give the ratio of the least times and the range of one round's ratio, as a single
+// timing of a whole job is at the mercy of whatever else the machine does, which only ever adds to it.
 #include <algorithm>
 
 #include "base/format.h"

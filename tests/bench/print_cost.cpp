@@ -43,23 +43,23 @@ Row Measured(Row row, const Row& measured) {
     row.ours = measured.ours;
     row.theirs = measured.theirs;
     row.ratioRange = measured.ratioRange;
-    row.reference += Format(", medians of %d runs in turns", kRounds);
+    row.reference += Format(", least of %d runs in turns", kRounds);
     return row;
 }
 
 }  // namespace
 
 Row PrintsInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
-    return Measured(std::move(row), InRounds([&] { PrintMilliseconds(input, filters, 1); },
-                                             [&] { PrintMilliseconds(reference, filters, 1); }, kRounds));
+    return Measured(std::move(row),
+                    InRounds([&] { PrintMilliseconds(input, filters, 1); },
+                             [&] { PrintMilliseconds(reference, filters, 1); }, kRounds, OfRounds::Least));
 }
 
 Row AddedInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
-    const auto added = [&](const std::wstring& job) {
-        return PrintMilliseconds(job, filters, 1) - PrintMilliseconds(job, L"none", 1);
-    };
-    return Measured(std::move(row),
-                    FiguresInRounds([&] { return added(input); }, [&] { return added(reference); }, kRounds));
+    // A difference of two single timings would carry the noise of both: each round takes the least of a few.
+    const auto added = [&](const std::wstring& job) { return AddedByFilters(job, filters); };
+    return Measured(std::move(row), FiguresInRounds([&] { return added(input); }, [&] { return added(reference); },
+                                                    kRounds, OfRounds::Least));
 }
 
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters) {

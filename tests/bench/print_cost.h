@@ -35,12 +35,12 @@ double PrintMilliseconds(const std::wstring& input, const FilterLetters& filters
 double AddedByFilters(const std::wstring& input, const FilterLetters& filters, int runs = 3);
 
 /// Two whole jobs printed in turns, the same number of times each, so that what else the machine does falls on both
-/// alike: `row`, which names the work and what it is set against, with the medians of their times and the range of
-/// one round's ratio. Its reference says how it was measured.
+/// alike: `row`, which names the work and what it is set against, with the least of their times and the range of one
+/// round's ratio. Its reference says how it was measured.
 Row PrintsInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters);
 
-/// What the filters add to two jobs, each printed with them and with none in turns, the same number of times each:
-/// `row` as PrintsInRounds fills it, of what they add.
+/// What the filters add to two jobs, in turns, the same number of times each, each time as AddedByFilters measures
+/// it: `row` as PrintsInRounds fills it, of what they add.
 Row AddedInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters);
 
 /// The peak working set of the host program, run as a process of its own.
