@@ -10,6 +10,7 @@
 #include "common/model/resource_libraries.h"
 #include "common/model/ui_variants.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
+#include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
@@ -246,6 +247,8 @@ HWND CreateMyTabChild(Dialog& page, MyTabSheet& state) {
     const HWND child = CreateDialogIndirectParamW(module, builder.Template(), page.Window(), Prc_DocMyTabChildProc,
                                                   reinterpret_cast<LPARAM>(page.Context()));
     if (!child) return nullptr;
+    // The child lies on the page, so that it and the copies take the page's face, not a panel of their own.
+    UseTabTexture(child);
     // The child is as wide as the area and as high as its content; the page scrolls it.
     MapDialogRect(page.Window(), &units);
     state.notice = {};

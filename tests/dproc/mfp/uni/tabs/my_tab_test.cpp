@@ -11,6 +11,7 @@
 #include "resources/dialogs/shared_controls.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
+#include "tests/support/dialogs/window_picture.h"
 
 namespace orbelis::test {
 namespace {
@@ -86,6 +87,20 @@ TEST_F(MyTab, MyTabComesFirstWithTheLayoutOfTheDataFile) {
     GetWindowRect(GetDlgItem(copies.Window(), IDC_COPIES), &count);
     EXPECT_LT(paper.right, count.left);
     EXPECT_THAT(boxes_.Take(), testing::SizeIs(0));
+}
+
+// The copies stand on the page itself: no panel of another colour shows around them.
+TEST_F(MyTab, TheCopiesShareThePagesFace) {
+    const DialogUser page = Open(kMyTab);
+    const DialogUser copies = Copies(page);
+    ASSERT_TRUE(copies.Window());
+    RECT child{};
+    GetWindowRect(copies.Window(), &child);
+    MapWindowPoints(nullptr, page.Window(), reinterpret_cast<POINT*>(&child), 2);
+    const UniqueBitmap picture = CaptureClientArea(page.Window());
+    // Just outside the child's lower right corner, and just inside it, where no copy stands.
+    EXPECT_EQ(PixelOf(picture.Get(), child.right - 2, child.bottom - 2),
+              PixelOf(picture.Get(), child.right + 2, child.bottom + 2));
 }
 
 TEST_F(MyTab, ACopyChangesTheSettingOfItsOriginalAndMarksTheSheet) {
