@@ -154,7 +154,8 @@ void KeepRowTops(Dialog& dialog) {
     }
 }
 
-void MoveDown(HWND window, int id, LONG shift) {
+// Down by `shift` pixels, or up where it is negative.
+void MoveVertically(HWND window, int id, LONG shift) {
     RECT at = GetDlgItemClientRect(window, id);
     OffsetRect(&at, 0, shift);
     MoveDlgItem(window, id, at);
@@ -171,14 +172,14 @@ void StackRows(Dialog& dialog) {
         if (KindOf(dialog, n) == kNotPresent) continue;
         const LONG shift = tops[place++] - GetDlgItemClientRect(window, IDC_SUPPLY_NAME(n)).top;
         if (shift == 0) continue;
-        for (const int id : RowControls(n)) MoveDown(window, id, shift);
+        for (const int id : RowControls(n)) MoveVertically(window, id, shift);
     }
     const LONG footShift = tops[std::max(place, 1) - 1] - tops[kSupplyCount - 1];
     const LONG shift = footShift - std::exchange(supplies.footShift, footShift);
     if (shift == 0) return;
     for (const int id :
          {IDC_HINT_ICON, IDC_HINT_TEXT, IDC_SEPARATOR, IDC_REFRESH_SUPPLIES, IDC_SUPPLIES_SHOP, IDCANCEL}) {
-        MoveDown(window, id, shift);
+        MoveVertically(window, id, shift);
     }
     const RECT frame = WindowRectOf(window);
     SetWindowPos(window, nullptr, 0, 0, Width(frame), Height(frame) + shift, SWP_NOMOVE | SWP_NOZORDER);

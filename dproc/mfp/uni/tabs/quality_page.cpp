@@ -144,8 +144,8 @@ Rows SwitchRows() {
     };
 }
 
-// Moves a control by `offset` pixels down; a stop icon is shown where it now belongs.
-void MoveDown(Dialog& page, int controlId, LONG offset) {
+// Moves a control by `offset` pixels, down or, where it is negative, up; a stop icon is shown where it now belongs.
+void MoveVertically(Dialog& page, int controlId, LONG offset) {
     RECT place = GetDlgItemClientRect(page.Window(), controlId);
     OffsetRect(&place, 0, offset);
     MoveDlgItem(page.Window(), controlId, place);
@@ -162,11 +162,13 @@ void CompactLayout(Dialog& page) {
         GetDlgItemClientRect(page.Window(), underLists ? IDC_TWO_COLORS : IDC_COLOR_MODE_GROUP).bottom + gap.bottom;
     if (page.Capabilities().bPrintWithBlack) {
         const LONG offset = next - GetDlgItemClientRect(page.Window(), IDC_PRINT_BLACK).top;
-        for (const int id : {IDC_PRINT_BLACK, IDC_PRINT_BLACK_STOP, IDC_PRINT_BLACK_MODE}) MoveDown(page, id, offset);
+        for (const int id : {IDC_PRINT_BLACK, IDC_PRINT_BLACK_STOP, IDC_PRINT_BLACK_MODE}) {
+            MoveVertically(page, id, offset);
+        }
         next = GetDlgItemClientRect(page.Window(), IDC_PRINT_BLACK_MODE).bottom + gap.bottom;
     }
     if (page.Capabilities().bColorAdjust) {
-        MoveDown(page, IDC_COLOR_ADJUST, next - GetDlgItemClientRect(page.Window(), IDC_COLOR_ADJUST).top);
+        MoveVertically(page, IDC_COLOR_ADJUST, next - GetDlgItemClientRect(page.Window(), IDC_COLOR_ADJUST).top);
     }
     // The colour setting's list reaches down into the place of the detail button, which this page never shows, so
     // that the model's settings stand in it whole; cut to whole lines, it moves down with its label to end there.
@@ -177,7 +179,7 @@ void CompactLayout(Dialog& page) {
     FitListBoxToWholeLines(page.Control(IDC_COLOR_SETTING));
     const LONG offset = foot - GetDlgItemClientRect(page.Window(), IDC_COLOR_SETTING).bottom;
     for (const int id : {IDC_COLOR_SETTING_STOP, IDC_COLOR_SETTING_LABEL, IDC_COLOR_SETTING})
-        MoveDown(page, id, offset);
+        MoveVertically(page, id, offset);
 }
 
 void OnOpen(Dialog& page) {
