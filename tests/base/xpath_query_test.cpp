@@ -20,6 +20,8 @@ TEST(XPathQuery, StepsAccumulate) {
     EXPECT_EQ(
         Query().AddFeature(L"d:", L"A").AddOptionValue(L"d:").GetQuery(),
         LR"(//f:Feature[@name = "d:A"]/f:Option | //f:Feature[@name = "d:A"]/f:ScoredProperty[@name = "d:OptionName"]/f:Value)");
+    EXPECT_EQ(CXPathQuery(L"psf:").AddOptionValue(L"").GetQuery(),
+              LR"(/psf:Option | /psf:ScoredProperty[@name = "OptionName"]/psf:Value)");
 }
 
 TEST(XPathQuery, RefusedStepsLeaveTheQueryAlone) {

@@ -56,9 +56,9 @@ const TextItem& CTextItemMap::AddLineItem(std::wstring_view name, const TextItem
 }
 
 const TextItem& CTextItemMap::Add(std::wstring_view name, TextItem item, bool searchFont) {
-    const bool hasSize = item.pointSize >= 1 && item.pointSize <= kMostPointSize;
-    if (name.empty() || item.text.empty() || item.face.empty() || !hasSize) throw CXDException(E_INVALIDARG);
+    if (name.empty() || item.text.empty() || item.face.empty()) throw CXDException(E_INVALIDARG);
     if (Contains(name)) return Require(name);
+    if (item.pointSize < 1 || item.pointSize > kMostPointSize) throw CXDException(E_INVALIDARG);
     fonts_.AddTextItem(item, searchFont);
     return items_.emplace(name, std::move(item)).first->second;
 }

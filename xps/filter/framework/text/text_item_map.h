@@ -43,7 +43,7 @@ inline constexpr int kMostPointSize = 10'000;
 
 class CTextItemMap {
 public:
-    /// A name that is taken keeps its first item, here and in AddLineItem.
+    /// A name that is taken keeps its first item, whatever else is asked, here and in AddLineItem.
     const TextItem& AddItem(std::wstring_view name, std::wstring_view text, std::wstring_view face, int pointSize,
                             FontStyle style, bool sideways = false);
 

@@ -36,9 +36,10 @@ std::string AsCollection(std::string font) {
 
 }  // namespace
 
-PrivateFont::PrivateFont(const std::string& word, int embeddingFlags, bool asCollection)
+PrivateFont::PrivateFont(const std::string& word, int embeddingFlags, bool asCollection, const std::string& style)
     : face(FromUtf8(word + " Serif")),
-      bytes(ReadFileText(LR"(\\?\unix\usr\share\fonts\truetype\liberation\LiberationSerif-Regular.ttf)")) {
+      bytes(ReadFileText(LR"(\\?\unix\usr\share\fonts\truetype\liberation\LiberationSerif-)" + FromUtf8(style) +
+                         L".ttf")) {
     ReplaceAll(bytes, "Liberation", word);
     ReplaceAll(bytes, AsBigEndianUtf16("Liberation"), AsBigEndianUtf16(word));
     SetNumberAt(bytes, FontTable(bytes, "OS/2").data() - bytes.data() + 8, embeddingFlags, 2);

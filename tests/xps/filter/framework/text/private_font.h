@@ -1,4 +1,4 @@
-// Installs, for this process, a copy of Liberation Serif's regular face as a family of its own.
+// Installs, for this process, a copy of one face of Liberation Serif as a family of its own.
 #pragma once
 
 #include <string>
@@ -12,8 +12,10 @@ inline constexpr int kNoSubsetting = 0x0100;
 
 class PrivateFont {
 public:
-    /// `word` takes the place of "Liberation" and must be as long.
-    explicit PrivateFont(const std::string& word, int embeddingFlags = 0, bool asCollection = false);
+    /// `word` takes the place of "Liberation" and must be as long. `style` names the face that is copied, as its file
+    /// does: "Regular", "Bold", "Italic" or "BoldItalic".
+    explicit PrivateFont(const std::string& word, int embeddingFlags = 0, bool asCollection = false,
+                         const std::string& style = "Regular");
     ~PrivateFont();
 
     std::wstring face;

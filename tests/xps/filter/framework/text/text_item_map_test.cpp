@@ -29,6 +29,7 @@ protected:
     const PrivateFont restricted{"Restricted", kRestrictedLicence};
     const PrivateFont undivided{"Monolithic", kNoSubsetting};
     const PrivateFont member{"Collection", 0, true};
+    const PrivateFont boldOnly{"BoldFamily", 0, false, "Bold"};
 };
 
 using TextItems = WithFonts;
@@ -47,6 +48,7 @@ TEST_F(TextItems, FindAFontThatCanBeEmbeddedAndHasTheCharacters) {
         {L"Arial", Bold, L"Tab", AnyOf(L"Arial", L"Liberation Sans"), Bold},
         {L"No Such Face", Regular, L"Tab", Ne(L"No Such Face"), Regular},
         {regularOnly.face, Bold, L"Tab", regularOnly.face, Regular},
+        {boldOnly.face, Italic, L"Tab", boldOnly.face, Bold},  // neither the style asked for nor a regular one
         {restricted.face, Regular, L"Tab", Ne(restricted.face), Regular},
         {kSerif, Regular, L"Tab \u2603", Ne(kSerif), Regular},
         {kSerif, Regular, L"Tab \u0378", Eq(kSerif), Regular},  // no font has an unassigned character
@@ -57,7 +59,7 @@ TEST_F(TextItems, FindAFontThatCanBeEmbeddedAndHasTheCharacters) {
         const TextItem& item = texts.AddItem(L"A", text, face, 12, style);
         EXPECT_THAT(item.face, foundFace);
         EXPECT_EQ(item.style, foundStyle);
-        EXPECT_EQ(item.simulate, style != foundStyle);
+        EXPECT_EQ(item.simulate, foundStyle == Regular && style != Regular);
         EXPECT_EQ(std::ranges::count(item.shaped.glyphs, 0), std::ranges::count(text, L'\u0378'));
     }
 }
@@ -66,6 +68,7 @@ TEST_F(TextItems, KeepTheFirstOfANameAndRefuseWhatCannotBeDrawn) {
     CTextItemMap texts;
     texts.AddItem(L"A", L"first", kSerif, 12, Regular);
     EXPECT_EQ(texts.AddItem(L"A", L"second", kSerif, 12, Bold).text, L"first");
+    EXPECT_EQ(texts.AddItem(L"A", L"second", kSerif, 0, Bold).text, L"first");
     EXPECT_EQ(THROWN(texts.AddItem(L"B", L"", kSerif, 12, Regular)), E_INVALIDARG);
     EXPECT_EQ(THROWN(texts.AddItem(L"B", L"b", L"", 12, Regular)), E_INVALIDARG);
     for (const int size : {0, -12, kMostPointSize + 1, INT_MAX}) {

@@ -123,6 +123,15 @@ TEST(FilterTicket, TellsAMissingFeatureFromAnUnknownOption) {
     EXPECT_EQ(orientation("F(d:PageQVdmPaperOrientation O(d:Landscape))"), Orientation::Landscape);
     EXPECT_EQ(orientation("F(d:PageQVdmPaperOrientation O(d:landscape))"), Orientation::Portrait);
     EXPECT_EQ(orientation(""), nullopt);
+
+    const auto resolution = [](const char* option) {
+        return Ticket(Format("F(d:JobQVdmPrintQualityResolutionForFilter O(d:%s))", option))
+            .GetPrintQualityResolution(Resolution::Dpi1200);
+    };
+    EXPECT_EQ(resolution("600dpi"), Resolution::Dpi600);
+    EXPECT_EQ(resolution("1200dpi"), Resolution::Dpi1200);
+    EXPECT_EQ(resolution("2400dpi"), Resolution::Dpi1200);
+    EXPECT_EQ(Ticket("").GetPrintQualityResolution(), nullopt);
 }
 
 TEST(FilterTicket, ReadsTheBookletSettingsOfABookletOnly) {
