@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/encoding.h"
 #include "common/model/capabilities/authentication.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/job_values.h"
@@ -44,12 +45,14 @@ int LastSelectableServer(const Job& job) {
     return AuthenticatesBy(job, kByServer) || ChoosesBetween(job, kByDeviceOrServer, 0) ? kAuthServerLast : 0;
 }
 
-std::optional<std::wstring> LogonNameIfKnown() {
-    std::wstring name = LogonUserName();
-    return name.empty() ? std::nullopt : std::optional(std::move(name));
-}
-
 }  // namespace
+
+std::optional<std::wstring> LogonNameForDevice() {
+    constexpr std::size_t kMaxUtf8Size = 260;
+    std::wstring name = LogonUserName();
+    if (name.empty() || ToUtf8(name).size() > kMaxUtf8Size) return std::nullopt;
+    return name;
+}
 
 bool AuthenticatesBy(const Job& job, std::string_view method) {
     return job.OptionIs("DevUserAuthentication", method);
@@ -103,10 +106,10 @@ int ControlCount(const Job& job) {
 std::optional<std::wstring> DefaultLoginValue(const Job& job) {
     const InterimUIEntry& control = job.CurrentControl();
     if (job.capabilities.bSimpleAuthentication && UsesSimpleAuth(job)) {
-        if (control.IsText() && control.role == kInterimRoleUserName) return LogonNameIfKnown();
+        if (control.IsText() && control.role == kInterimRoleUserName) return LogonNameForDevice();
         if (control.IsText() && control.role == kInterimRolePassword) return L"";
     } else if (IsLoginWithoutPassword(job)) {
-        if (TextOf(control.szKey) == job.capabilities.szUseDefaultLoginControlID) return LogonNameIfKnown();
+        if (TextOf(control.szKey) == job.capabilities.szUseDefaultLoginControlID) return LogonNameForDevice();
         if (TextOf(control.szKey) == job.capabilities.szUseDefaultPassWordControlID) return L"";
     }
     return std::nullopt;

@@ -53,6 +53,9 @@ int AuthServerNumber(const Job& job);
 /// How many controls the middle server's form has.
 int ControlCount(const Job& job);
 
+/// The calling thread's logon name, when the device can take it: 260 bytes of UTF-8 at most.
+std::optional<std::wstring> LogonNameForDevice();
+
 /// Where no password is asked, what the current control gets in place of what the user entered.
 std::optional<std::wstring> DefaultLoginValue(const Job& job);
 

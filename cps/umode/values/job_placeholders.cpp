@@ -57,8 +57,8 @@ std::string SecurePrintPassword(const Job& job) {
 }
 
 std::string RecipientUserName(const Job& job) {
-    const std::wstring logonName = UsesSimpleAuth(job) ? LogonUserName() : L"";
-    return ToUtf8(logonName.empty() ? TextOf(job.user.szUserName) : logonName);
+    const auto logonName = UsesSimpleAuth(job) ? LogonNameForDevice() : std::nullopt;
+    return ToUtf8(logonName ? *logonName : TextOf(job.user.szUserName));
 }
 
 std::string RecipientPassword(const Job& job) {

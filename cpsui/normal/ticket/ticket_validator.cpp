@@ -36,10 +36,10 @@ bool IsNamed(const JobCommandGroup& group, std::string_view name) {
     return group.name.size() == name.size() + kGroupSuffixLength && group.name.starts_with(name);
 }
 
+/// An entry without a text pairs nothing, so that an option without a name is none of them.
 std::string_view FindEntryNameByText(const JobCommandGroup& group, std::string_view text) {
     for (const JobCommandEntry& entry : group.entries) {
-        if (entry.text.empty()) break;
-        if (entry.text == text) return entry.name;
+        if (!entry.text.empty() && entry.text == text) return entry.name;
     }
     return {};
 }
