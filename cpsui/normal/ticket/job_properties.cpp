@@ -8,11 +8,22 @@
 #include "platform/module.h"
 
 namespace orbelis::plugin {
+namespace {
+
+// The program is named by its file name and extension; a program whose file lacks either is not named at all.
+std::wstring_view HostProgramName() {
+    const std::wstring& name = GetProcessImageName();
+    const std::size_t dot = name.rfind(L'.');
+    return dot == name.npos || dot == 0 ? std::wstring_view() : std::wstring_view(name);
+}
+
+}  // namespace
 
 void WriteJobProperties(const CDeviceDataModel& device, std::wstring_view printerName, const DocDMode& settings,
                         ElementWriter& ticket) {
-    const std::wstring_view program = TextOf(settings.szProcessName);
-    ticket.WriteDevmodeProperty("QVdmParentProcessName", program.empty() ? GetProcessImageName() : program);
+    const std::wstring_view recorded = TextOf(settings.szProcessName);
+    const std::wstring_view program = recorded.empty() ? HostProgramName() : recorded;
+    if (!program.empty()) ticket.WriteDevmodeProperty("QVdmParentProcessName", program);
 
     static const std::optional<std::wstring> hostVersion = GetProductVersion(ModulePath(nullptr));
     if (hostVersion) ticket.WriteDevmodeProperty("QVdmParentProcessVersion", *hostVersion);

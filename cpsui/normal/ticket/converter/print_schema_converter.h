@@ -43,8 +43,9 @@ public:
     /// A value that makes no sense for the field is not stored. `isUserPaper` says that the ticket selects the custom
     /// size, whose measures then become those of the public settings too.
     void SetNumber(const FeatureInfo& feature, int value, bool isUserPaper = false);
-    /// The text is cut to fit.
-    void SetText(const FeatureInfo& feature, std::wstring_view text) { feature.field.SetText(settings_, text); }
+    /// A text that does not fit the field with its terminator is not stored: cut, it would be another text, such as
+    /// the number of another box.
+    void SetText(const FeatureInfo& feature, std::wstring_view text);
 
 private:
     std::optional<int> ComputeNumber(const FeatureInfo& feature) const;

@@ -76,4 +76,8 @@ void CPrintSchemaConverter::SetNumber(const FeatureInfo& feature, int value, boo
     }
 }
 
+void CPrintSchemaConverter::SetText(const FeatureInfo& feature, std::wstring_view text) {
+    if (text.size() < feature.field.size / sizeof(wchar_t)) feature.field.SetText(settings_, text);
+}
+
 }  // namespace orbelis::plugin

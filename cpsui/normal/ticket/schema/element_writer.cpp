@@ -40,6 +40,8 @@ SchemaElement ElementWriter::WriteCapabilitiesOptions(std::string_view feature, 
     SchemaElement element = Create(ElementKind::Feature, feature);
     element.Add(CreateProperty(L"SelectionType", CreateQNameValue(document_.KeywordName("PickOne"))));
     for (const OptionEntry& option : options) {
+        // A ticket could not select it.
+        if (option.name.empty()) continue;
         SchemaElement& written = element.Add(CreateOption(feature, option));
         if (!option.displayText.empty()) {
             written.children.push_front(
@@ -79,7 +81,8 @@ SchemaElement ElementWriter::CreateProperty(std::wstring_view name, SchemaElemen
 }
 
 SchemaElement ElementWriter::CreateOption(std::string_view feature, const OptionEntry& option) const {
-    SchemaElement element = Create(ElementKind::Option, option.name);
+    SchemaElement element =
+        option.name.empty() ? SchemaElement{ElementKind::Option} : Create(ElementKind::Option, option.name);
     if (!option.schemaName.empty()) {
         element.Add(Create(ElementKind::ScoredProperty, "QVDevicePrintTicketName"))
             .Add(CreateQNameValue(ReplaceNamespaceMacros(FromAnsi(option.schemaName), document_.Prefixes())));
@@ -115,10 +118,14 @@ void ElementWriter::AppendParameterDef(std::string_view parameter, FeatureKind k
     const bool isText = kind == FeatureKind::Text;
     const std::wstring type = document_.Prefixes().schema + (isText ? L"string" : L"integer");
     definition.Add(CreateProperty(L"DataType", CreateQNameValue(type)));
-    add(L"DefaultValue", isText ? SchemaValue(FromAnsi(limits.defaultText)) : SchemaValue(limits.range.defaultValue));
+    // An empty text states nothing.
+    if (!isText || !limits.defaultText.empty()) {
+        add(L"DefaultValue",
+            isText ? SchemaValue(FromAnsi(limits.defaultText)) : SchemaValue(limits.range.defaultValue));
+    }
     add(isText ? L"MaxLength" : L"MaxValue", limits.range.maximum);
     add(isText ? L"MinLength" : L"MinValue", limits.range.minimum);
-    add(L"UnitType", FromAnsi(limits.unit));
+    if (!limits.unit.empty()) add(L"UnitType", FromAnsi(limits.unit));
     if (!isText) add(L"Multiple", 1);
     definition.Add(CreateProperty(L"Mandatory", CreateQNameValue(document_.KeywordName("Unconditional"))));
 

@@ -282,9 +282,13 @@ TEST_F(ReadTicket, NonsenseChangesNothing) {
         const DocDMode read = Read(TicketOf(ticket));
         EXPECT_EQ(std::memcmp(&read, &before, sizeof read), 0) << ticket;
     }
-    const DocDMode read = Read(TicketOf(PrivateParameter("JobQVdmBoxNum", std::string(5000, '7'), "string")));
-    EXPECT_EQ(read.BoxNum, std::wstring(16, L'7'));
-    EXPECT_EQ(read.bPaperOption1, before.bPaperOption1);
+    // A text is stored only where it fits with its terminator: cut, it would name another box.
+    for (const size_t length : {5000, 17, 16}) {
+        const DocDMode read = Read(TicketOf(PrivateParameter("JobQVdmBoxNum", std::string(length, '7'), "string")));
+        const std::wstring expected = length == 16 ? std::wstring(16, L'7') : std::wstring(TextOf(before.BoxNum));
+        EXPECT_EQ(TextOf(read.BoxNum), expected) << length;
+        EXPECT_EQ(read.bPaperOption1, before.bPaperOption1);
+    }
 }
 
 // The ticket from such a DEVMODE is refused: it would pass for one of the settings.
