@@ -1,7 +1,10 @@
 // The plug-in's DLL as a COM server.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <span>
 
 #include "base/com.h"
+#include "host/core/plugin_sheet.h"
 #include "host/core/spooled_job.h"
 #include "platform/module.h"
 #include "tests/support/printer/test_printer.h"
@@ -44,6 +47,48 @@ TEST_F(Server, CanUnloadOnlyWithoutObjectsAndLocks) {
     EXPECT_FALSE(CanUnload());
     factory.Reset();
     EXPECT_TRUE(CanUnload());
+}
+
+TEST_F(Server, EachClassGivesAFactoryThatOnlyTheCallerHolds) {
+    for (const CLSID& classId : {CLSID_OEMUI, CLSID_OEMPTPROVIDER, CLSID_OEMUIMXDC}) {
+        for (const IID& interfaceId : {__uuidof(IClassFactory), __uuidof(IUnknown)}) {
+            IUnknown* factory = nullptr;
+            ASSERT_EQ(GetClassObject(classId, interfaceId, reinterpret_cast<void**>(&factory)), S_OK);
+            EXPECT_EQ(factory->AddRef(), 2u);
+            factory->Release();
+            EXPECT_EQ(factory->Release(), 0u);
+        }
+    }
+    EXPECT_TRUE(CanUnload());
+}
+
+// The first of the plug-in, the ticket provider and the adjuster that has the interface is made.
+TEST_F(Server, TheFactoryMakesTheFirstObjectThatHasTheInterface) {
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(GetClassObject(CLSID_OEMUI, IID_PPV_ARGS(&factory)), S_OK);
+    const auto make = [&](REFIID interfaceId) {
+        ComPtr<IUnknown> object;
+        EXPECT_EQ(factory->CreateInstance(nullptr, interfaceId, &object), S_OK);
+        return std::tuple(static_cast<bool>(TryQuery<IPrintOemUI2>(object.Get())),
+                          static_cast<bool>(TryQuery<IPrintOemPrintTicketProvider>(object.Get())),
+                          static_cast<bool>(TryQuery<IPrintOemUIMXDC>(object.Get())));
+    };
+    EXPECT_EQ(make(__uuidof(IUnknown)), std::tuple(true, false, false));
+    EXPECT_EQ(make(__uuidof(IPrintOemUI)), std::tuple(true, false, false));
+    EXPECT_EQ(make(__uuidof(IPrintOemPrintTicketProvider)), std::tuple(false, true, false));
+    EXPECT_EQ(make(__uuidof(IPrintOemUIMXDC)), std::tuple(false, false, true));
+}
+
+TEST_F(Server, TheDocumentSheetOffersPassThroughInTheLibrarysWords) {
+    host::DriverCore core(printer_.Name());
+    host::PluginSheet sheet(core, core.DocumentDevMode());
+    const OPTITEM& item = sheet.PluginItems().at(0);
+    std::vector<std::wstring> choices;
+    for (const OPTPARAM& choice : std::span(item.pOptType->pOptParam, item.pOptType->Count)) {
+        choices.emplace_back(static_cast<const wchar_t*>(choice.pData));
+    }
+    EXPECT_STREQ(item.pName, L"PostScript Pass-Through");
+    EXPECT_THAT(choices, testing::ElementsAre(L"Disabled", L"Enabled"));
 }
 
 /// Handles are given out lowest first, so the next free ones tell whether any was left open.

@@ -1,5 +1,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/sheet/page_context.h"
+#include "cpsui/normal/plugin/ui_plugin.h"
+#include "host/core/driver_ui.h"
 #include "host/core/plugin_sheet.h"
 #include "tests/cpsui/normal/plugin/plugin_fixture.h"
 #include "tests/support/variants/variant_switch.h"
@@ -63,6 +65,61 @@ TEST_F(PropertySheets, TheDocumentSheetReadsTheCoresPostScriptOptions) {
     const DocumentBlock& block = *GetDocumentBlock(page);
     EXPECT_EQ(std::tuple(block.psCompatible, block.imageMode), std::tuple(1u, 0u));
     EXPECT_STREQ(block.settingsGroupName, L"Settings");
+}
+
+TEST_F(PropertySheets, TheDocumentSheetsItemFollowsPassThroughAndTheHelperFirstGivenIsKept) {
+    const auto other = MakeObject<host::DriverUi>();
+    EXPECT_EQ(core.Plugin().PublishDriverInterface(other.Get()), S_OK);
+    const auto itemOf = [&](host::PluginSheet& sheet) {
+        const OPTITEM& item = sheet.PluginItems().at(0);
+        return std::tuple(item.Level, item.Flags, item.pOptType->Type, item.pOptType->Count, item.Sel);
+    };
+    host::PluginSheet sheet(core, Settings());
+    EXPECT_EQ(itemOf(sheet), std::tuple(1, OPTIF_HIDE | OPTIF_CALLBACK, TVOT_COMBOBOX, 2, 1));
+    host::PluginSheet off(core, Settings([](DocDMode& settings) { settings.bPassthruOff = TRUE; }));
+    EXPECT_EQ(std::get<4>(itemOf(off)), 0);
+
+    sheet.Open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(GetDocumentBlock(page)->driverUi, static_cast<IPrintOemDriverUI*>(&core.Helper()));
+
+    ComPtr<IStream> noHelper;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &noHelper), S_OK);
+    EXPECT_EQ(MakeObject<plugin::CPsUIPlugin>()->PublishDriverInterface(noHelper.Get()), E_FAIL);
+}
+
+TEST_F(PropertySheets, ThePrinterSheetsItemAnswersTheSheetsCalls) {
+    OEMCUIPPARAM unknownSheet{.cbSize = sizeof unknownSheet, .hPrinter = core.Printer()};
+    SetLastError(0);
+    EXPECT_EQ(core.Plugin().CommonUIProp(OEMCUIP_PRNPROP + 1, &unknownSheet), E_FAIL);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+
+    host::PluginSheet sheet(core);
+    OPTITEM& item = sheet.PluginItems().at(0);
+    EXPECT_EQ(std::pair(item.Level, item.Flags), std::pair(BYTE{1}, DWORD{OPTIF_HIDE | OPTIF_CALLBACK}));
+    constexpr OsVersion kNt4{4, 0, VER_PLATFORM_WIN32_NT};
+    constexpr OsVersion kWindows7{6, 1, VER_PLATFORM_WIN32_NT};
+    constexpr BYTE kLinkedItem = DMPUB_USER + 2;
+    const struct {
+        WORD reason;
+        BYTE itemId;
+        OsVersion system;
+        LONG answer;
+    } kCases[] = {
+        {CPSUICB_REASON_SETACTIVE, 0, kWindows7, CPSUICB_ACTION_OPTIF_CHANGED},
+        {CPSUICB_REASON_OPTITEM_SETFOCUS, 0, kWindows7, CPSUICB_ACTION_NONE},
+        {CPSUICB_REASON_OPTITEM_SETFOCUS, 0, kNt4, CPSUICB_ACTION_OPTIF_CHANGED},
+        {CPSUICB_REASON_SEL_CHANGED, kLinkedItem, kWindows7, CPSUICB_ACTION_REINIT_ITEMS},
+        {CPSUICB_REASON_PUSHBUTTON, kLinkedItem, kWindows7, CPSUICB_ACTION_REINIT_ITEMS},
+        {CPSUICB_REASON_SEL_CHANGED, kLinkedItem - 1, kWindows7, CPSUICB_ACTION_NONE},
+        {CPSUICB_REASON_ECB_CHANGED, kLinkedItem, kWindows7, CPSUICB_ACTION_NONE},
+        {CPSUICB_REASON_KILLACTIVE, 0, kNt4, CPSUICB_ACTION_NONE},
+    };
+    for (const auto& row : kCases) {
+        doubles.system = row.system;
+        item.DMPubID = row.itemId;
+        EXPECT_EQ(sheet.CallItemCallback(row.reason), row.answer) << &row - kCases;
+    }
 }
 
 TEST_F(PropertySheets, OnlyASheetThatMayChangeSettingsStartsAtOurPages) {
