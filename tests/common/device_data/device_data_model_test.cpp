@@ -87,16 +87,26 @@ TEST(DeviceData, RangesComeInTheUnitsOfTheTicket) {
     builder.Settings("FeatureSetting", {{"WatermarkColor", "TypeMono"}})
         .Range("UserPaper_Width", 900, 3111, 2100)
         .Range("ImgShiftMFP_FrontH", 5, 254)
-        .Range("BindShift_Front", 0, 50, 20);
+        .Range("BindShift_Front", 0, 50, 20)
+        .Range("ImgShiftPrn_BackV", -254, 254, 127)
+        .Range("UserPaper_Unit", 0, 2, 1)
+        .Range("BindShift_Mode", 0, 3, 1);
     const Device device(builder);
     const struct {
         std::string_view section;
         bool inInches;
         std::array<int, 3> range;
     } cases[] = {
-        {"UserPaper_Width", false, {900, 3111, 2100}},     {"UserPaper_Width", true, {3543, 12248, 8268}},
-        {"ImgShiftMFP_FrontH", false, {-10000, 10000, 0}}, {"BindShift_Front", false, {0, 1968, 787}},
+        {"UserPaper_Width", false, {900, 3111, 2100}},
+        {"UserPaper_Width", true, {3543, 12248, 8268}},
+        {"ImgShiftMFP_FrontH", false, {-10000, 10000, 0}},
+        {"BindShift_Front", false, {0, 1968, 787}},
         {"WM_ColorSetting", false, {0, 255, 127}},
+        // Only the shifts of the multifunction devices' sides are a distance without a direction.
+        {"ImgShiftPrn_BackV", false, {-10000, 10000, 5000}},
+        // What is neither a length nor a shift stays as the file gives it.
+        {"UserPaper_Unit", true, {0, 2, 1}},
+        {"BindShift_Mode", false, {0, 3, 1}},
     };
     for (const auto& [section, inInches, expected] : cases) {
         const DataRange range = device.data.GetParameterRange(section, inInches).value();
@@ -112,7 +122,10 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
                       .half = {.key = "A5", .value = 11, .width = 1480, .length = 2100}};
     a4.head.pointMargins = {12, 24, 12, 24};
     a4.head.hasPointMargins = true;
-    builder.Items<qpd::PaperItem>("PaperSize", {a4});
+    // Another paper that folds into the same sheet has that sheet's code as its own fold.
+    qpd::PaperItem a4Long{.head = {.key = builder.Text("A4R"), .value = 10, .width = 2970, .length = 2100},
+                          .half = {.key = "A5", .value = 11, .width = 1480, .length = 2100}};
+    builder.Items<qpd::PaperItem>("PaperSize", {a4, a4Long});
     builder.Items<qpd::OutPaperItem>("OutPaperSize", {{{.key = builder.Text("OutA4"), .value = 9}},
                                                       {{.key = builder.Text("OutLetter"), .value = 1}}});
     const Device device(builder);
@@ -126,6 +139,7 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     EXPECT_FALSE(papers.FindMetrics(PaperList::Output, "OutLetter", kStandardDpi));
     EXPECT_FALSE(papers.FindMetrics(PaperList::Input, "A4", kHighDpi));
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 9), 11);
+    EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 10), 11);
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Quarter, 9), std::nullopt);
 }
 
