@@ -36,7 +36,10 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
         {{{"FCoverPrint", "Printer"}}, "BackCover", "Blank_BCover_PJL Blank_BCover_PJL"},
         // To remove an option is to remove its first item.
         {{{"FCoverPrint", "Driver"}}, "BackCover", "Blank_BCover Blank_BCover_PJL"},
-        {{{"CopyProtect", "TYPE2"}}, "CPE_String", "CPE_COPY CPE_MachineSetting3=103"},
+        // Each section renames the options of its own group, an option once.
+        {{{"CopyProtect", "TYPE2"}}, "CPE_String", "CPE_COPY CPE_MachineSetting3=103 CSE_COPY CSE_Custom"},
+        {{{"CopyProtect", "TYPE3"}}, "CPE_TextSize", "CPE_TextSize_Large CSE_CP_Black"},
+        {{{"CopyProtect", "TYPE1"}}, "CPE_String", "CPE_Custom"},
         {{}, "FCoverTray", "FCover_Auto=32767 FCover_Tray2=258"},
         {{}, "Thinning_op", "Level3=3"},
         {{}, "Rotate180", "OnThePage"},
@@ -49,7 +52,9 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
             .Options("BindingEdge_PRN_Portrait", {{"LongEdgeLeft"}})
             .Options("BindingEdge_PRN_Landscape", {{"LongEdgeTop"}})
             .Options("BackCover", {{"Blank_BCover"}, {"Blank_BCover_PJL"}, {"Blank_BCover_PJL"}})
-            .Options("CSE_String", {{"CSE_COPY"}, {"CSE_MachineSetting3"}})
+            .Options("CSE_String", {{"CSE_COPY"}, {"CSE_MachineSetting3"}, {"CSE_COPY"}, {"CSE_Custom"}})
+            .Options("CSE_TextSize", {{"CSE_TextSize_Large"}, {"CSE_CP_Black"}})
+            .Options("CPE_String", {{"CPE_Custom"}})
             .Options("FCoverTray", {{"FCover_Auto"}, {"FCover_Tray2"}})
             .Options("Thinning_op", {{"Level3"}})
             .Options("Property_2", {{"OnThePage"}});
