@@ -62,6 +62,17 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
     }
 }
 
+TEST(DeviceData, ASettingIsMatchedExactlyAndTheFirstOfAKeyCounts) {
+    DataFileBuilder builder;
+    builder.Settings("FeatureSetting",
+                     {{"Watermark", "disable"}, {"Empty", ""}, {"Twice", "First"}, {"Twice", "Last"}});
+    const Device device(builder);
+    EXPECT_TRUE(device.data.IsEnabled("Watermark"));
+    EXPECT_EQ(device.data.GetValue("Twice"), "First");
+    EXPECT_TRUE(device.data.IsValue("Twice", "First"));
+    EXPECT_FALSE(device.data.IsValue("Empty", "")) << "an empty text names no value, not even an empty one";
+}
+
 TEST(DeviceData, TheFigureAndTheDeviceInformationAreNamedExactly) {
     const struct {
         std::vector<Setting> figure, device;
