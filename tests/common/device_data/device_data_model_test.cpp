@@ -159,5 +159,36 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Quarter, 9), std::nullopt);
 }
 
+TEST(DeviceData, PapersAreMeasuredAtBothResolutions) {
+    DataFileBuilder builder;
+    builder.Items<qpd::ResolutionItem>("Resolution", {{.horizontal = 1200, .vertical = 1200}});
+    qpd::PaperItem a4{.head = {.key = builder.Text("A4"), .value = 9, .width = 2100, .length = 2970}};
+    a4.head.dotMargins[1].resolution = 1200;
+    qpd::PaperItem user{.head = {.key = builder.Text("UserPaper"), .value = 256, .width = 2100, .length = 2970}};
+    builder.Items<qpd::PaperItem>("PaperSize", {a4, user});
+    builder.Items<qpd::OutPaperItem>("OutPaperSize", {{{.key = builder.Text("UsePaperSize"), .value = 0}}});
+    const qpd::TextItem text{.key = builder.Text("Orientation"), .label = builder.Text("&Landscape")};
+    builder.Section("Property_1", {.count = 1}, {}, builder.Store(BytesOfRecord(text)));
+    const Device device(builder);
+    const DevicePapers& papers = device.data.Papers();
+
+    const auto* a4Standard = papers.FindMetrics(PaperList::Input, "A4", kStandardDpi);
+    const auto* a4High = papers.FindMetrics(PaperList::Input, "A4", kHighDpi);
+    ASSERT_TRUE(a4Standard && a4High);
+    EXPECT_EQ(std::tuple(a4Standard->width, a4Standard->height, a4Standard->widthDot, a4Standard->heightDot),
+              std::tuple(21000, 29700, 4960, 7015));
+    EXPECT_EQ(std::tuple(a4High->widthDot, a4High->heightDot), std::tuple(9921, 14031));
+    const auto* half = papers.FindMetrics(PaperList::Half, "UserPaper", kStandardDpi);
+    const auto* quarter = papers.FindMetrics(PaperList::Quarter, "UserPaper", kStandardDpi);
+    ASSERT_TRUE(half && quarter);
+    EXPECT_EQ(std::tuple(half->width, half->height), std::tuple(14850, 21000));
+    EXPECT_EQ(std::tuple(quarter->width, quarter->height), std::tuple(14850, 10500));
+    const auto* usePaper = papers.FindMetrics(PaperList::Output, "UsePaperSize", kHighDpi);
+    ASSERT_TRUE(usePaper);
+    EXPECT_EQ(usePaper->marginDots.left, 200);
+    // A feature without a section of its own has the texts of its page, without their accelerators.
+    EXPECT_EQ(device.data.GetFeatureOptions("Orientation").at(0).label, "Landscape");
+}
+
 }  // namespace
 }  // namespace orbelis::test
