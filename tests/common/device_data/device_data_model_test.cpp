@@ -142,8 +142,13 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     qpd::PaperItem a4Long{.head = {.key = builder.Text("A4R"), .value = 10, .width = 2970, .length = 2100},
                           .half = {.key = "A5", .value = 11, .width = 1480, .length = 2100}};
     builder.Items<qpd::PaperItem>("PaperSize", {a4, a4Long});
-    builder.Items<qpd::OutPaperItem>("OutPaperSize", {{{.key = builder.Text("OutA4"), .value = 9}},
-                                                      {{.key = builder.Text("OutLetter"), .value = 1}}});
+    // Dot margins of which one is negative would print beside the sheet: the paper has the default margins.
+    qpd::OutPaperItem card{.head = {.key = builder.Text("Card"), .value = 40, .width = 1000, .length = 1480}};
+    card.head.dotMargins[0].margins = {50, 50, -10, 50};
+    card.head.hasDotMargins = true;
+    builder.Items<qpd::OutPaperItem>(
+        "OutPaperSize",
+        {{{.key = builder.Text("OutA4"), .value = 9}}, {{.key = builder.Text("OutLetter"), .value = 1}}, card});
     const Device device(builder);
     const DevicePapers& papers = device.data.Papers();
 
@@ -153,6 +158,10 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     EXPECT_EQ(output->printableHeightDot, 7015 - 400);
     EXPECT_EQ(papers.GetFullBleedName(PaperList::Output, 9), "Bleeding");
     EXPECT_FALSE(papers.FindMetrics(PaperList::Output, "OutLetter", kStandardDpi));
+    const PaperMetrics* cardMetrics = papers.FindMetrics(PaperList::Output, "Card", kStandardDpi);
+    ASSERT_TRUE(cardMetrics);
+    EXPECT_EQ(cardMetrics->marginDots.right, kDefaultMarginDots.right);
+    EXPECT_EQ(cardMetrics->printableWidthDot, cardMetrics->widthDot - 200);
     EXPECT_FALSE(papers.FindMetrics(PaperList::Input, "A4", kHighDpi));
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 9), 11);
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 10), 11);
