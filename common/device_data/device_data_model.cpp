@@ -9,6 +9,21 @@ namespace {
 constexpr int kMaxColorLevel = 255;
 constexpr std::string_view kDensitySection = "WM_TextDensity";
 
+using Sections = std::initializer_list<std::string_view>;
+
+// The sections whose limits the file gives in 0.1 mm while the ticket counts the length otherwise.
+const Sections kUserPaperSections = {"UserPaper_Width", "UserPaper_Length"};
+// The file gives the distance alone; in a ticket the sign is the direction.
+const Sections kDirectedShiftSections = {"ImgShiftMFP_FrontH", "ImgShiftMFP_FrontV", "ImgShiftMFP_BackH",
+                                         "ImgShiftMFP_BackV"};
+const Sections kShiftSections = {"ImgShiftMFP_FrontI", "ImgShiftMFP_FrontO", "ImgShiftMFP_BackI", "ImgShiftMFP_BackO",
+                                 "ImgShiftPrn_FrontH", "ImgShiftPrn_FrontV", "ImgShiftPrn_BackH", "ImgShiftPrn_BackV",
+                                 "BindShift_Front",    "BindShift_Back"};
+
+bool IsOneOf(Sections sections, std::string_view section) {
+    return std::ranges::count(sections, section) != 0;
+}
+
 int MillimetresToMils(int millimetres) {
     return static_cast<int>(millimetres * int64_t{10000} / 254);
 }
@@ -97,13 +112,11 @@ std::optional<DataRange> CDeviceDataModel::GetParameterRange(std::string_view se
     if (section == kDensitySection) return GreyLevelRange(range);
     if (!range || range->minimum == qpd::kNoBound || range->maximum == qpd::kNoBound) return std::nullopt;
 
-    if (section.starts_with("UserPaper_")) return inInches ? Convert(*range, ConvertMetricToInch) : range;
-    if (!section.starts_with("ImgShift") && !section.starts_with("BindShift_")) return range;
+    if (IsOneOf(kUserPaperSections, section)) return inInches ? Convert(*range, ConvertMetricToInch) : range;
+    const bool isDirected = IsOneOf(kDirectedShiftSections, section);
+    if (!isDirected && !IsOneOf(kShiftSections, section)) return range;
     DataRange shift = Convert(*range, MillimetresToMils);
-    // The file gives the distance alone; in a ticket the sign is the direction.
-    if (section.starts_with("ImgShiftMFP_") && (section.ends_with('H') || section.ends_with('V'))) {
-        shift.minimum = -shift.maximum;
-    }
+    if (isDirected) shift.minimum = -shift.maximum;
     return shift;
 }
 

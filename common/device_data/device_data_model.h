@@ -29,7 +29,10 @@ public:
 
     bool HasSettings() const { return !featureSettings_.empty(); }
     std::optional<std::string_view> GetValue(std::string_view key) const;
-    bool IsValue(std::string_view key, std::string_view text) const { return GetValue(key) == text; }
+    /// An empty key or text is no value that a setting can have.
+    bool IsValue(std::string_view key, std::string_view text) const {
+        return !key.empty() && !text.empty() && GetValue(key) == text;
+    }
     /// A key that is absent counts as enabled.
     bool IsEnabled(std::string_view key) const { return !IsValue(key, "Disable"); }
     /// The later generation of copy protection, whose sections have other names.

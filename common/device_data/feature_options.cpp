@@ -143,12 +143,42 @@ void NumberByKeyword(OptionItems& items) {
     }
 }
 
-void RenameCopyProtectItems(OptionItems& items) {
-    for (CTicketOptionItem& item : items) {
-        if (item.keyword.starts_with(kSecurityPrefix))
-            item.keyword.replace(0, kSecurityPrefix.size(), kProtectionPrefix);
-        if (item.keyword.starts_with(kMachineStampPrefix)) {
-            item.value = kFirstMachineStamp - 1 + LeadingInt(item.keyword.substr(kMachineStampPrefix.size()));
+// The options that a copy-security section names with "CSE_" where the ticket has "CPE_", by the ticket's keyword.
+struct CopyProtectItemGroup {
+    std::string_view section;
+    Names keywords;
+};
+
+// clang-format off
+const CopyProtectItemGroup kCopyProtectItemGroups[] = {
+    {"CSE_String",
+     {"CPE_InvalidCopy", "CPE_COPY", "CPE_Invalid", "CPE_InternalUse", "CPE_Confidential", "CPE_DRAFT",
+      "CPE_TopSecret", "CPE_IllegalCopy", "CPE_MachineSetting1", "CPE_MachineSetting2", "CPE_MachineSetting3",
+      "CPE_MachineSetting4", "CPE_MachineSetting5", "CPE_MachineSetting6", "CPE_MachineSetting7",
+      "CPE_MachineSetting8"}},
+    {"CSE_TextSize", {"CPE_TextSize_Small", "CPE_TextSize_Normal", "CPE_TextSize_Large"}},
+    {"CSE_TextAngle", {"CPE_TextAngle_P45", "CPE_TextAngle_0", "CPE_TextAngle_M45"}},
+    {"CSE_CP_Color", {"CPE_CP_Black", "CPE_CP_Magenta", "CPE_CP_Cyan"}},
+    {"CSE_CP_Placement", {"CPE_CP_Front", "CPE_CP_Back"}},
+    {"CSE_CP_Pattern",
+     {"CPE_CP_Pattern1", "CPE_CP_Pattern2", "CPE_CP_Pattern3", "CPE_CP_Pattern4", "CPE_CP_Pattern5", "CPE_CP_Pattern6",
+      "CPE_CP_Pattern7", "CPE_CP_Pattern8"}},
+    {"CSE_CP_Effect", {"CPE_CP_EmbossText", "CPE_CP_EmbossBackground"}},
+};
+// clang-format on
+
+// Only the options of the section's own group are renamed, each the first item of its keyword; the device's registered
+// stamps take the numbers that the settings hold for them.
+void RenameCopyProtectItems(std::string_view section, OptionItems& items) {
+    const CopyProtectItemGroup* group = FindBy(kCopyProtectItemGroups, &CopyProtectItemGroup::section, section);
+    if (!group) return;
+    for (const std::string_view keyword : group->keywords) {
+        const std::string device = std::string(kSecurityPrefix).append(keyword.substr(kProtectionPrefix.size()));
+        CTicketOptionItem* item = FindBy(items, &CTicketOptionItem::keyword, device);
+        if (!item) continue;
+        item->keyword = keyword;
+        if (keyword.starts_with(kMachineStampPrefix)) {
+            item->value = kFirstMachineStamp - 1 + LeadingInt(keyword.substr(kMachineStampPrefix.size()));
         }
     }
 }
@@ -230,7 +260,7 @@ void CDeviceDataModel::FilterOptions(std::string_view section, OptionItems& item
         }
     }
     if (section == "Smoothing_op" || section == "Thinning_op") NumberByKeyword(items);
-    if (section.starts_with(kSecurityPrefix) && HasCopySecurity()) RenameCopyProtectItems(items);
+    if (HasCopySecurity()) RenameCopyProtectItems(section, items);
     if (section == "WM_Color" && IsValue("WatermarkColor", "TypeMono")) KeepDensityOnly(items);
 }
 

@@ -118,7 +118,8 @@ bool LoadCommonData(const DataFileReader& file, ModelContext& model, const Model
     LoadDefaultDocSettings(model, file, paper);
     ReadDevOptionDefaults(file, capabilities, paper, model.DevOptionDefault);
     model.cipher = LoadCipherSettings(file);
-    if (const auto vendor = ReadLongSetting(file, "RegistryKeySetting", "VendorName")) {
+    // An empty name is none: the per-user keys always lie under a vendor's key.
+    if (const auto vendor = ReadLongSetting(file, "RegistryKeySetting", "VendorName"); vendor && !vendor->empty()) {
         model.szMakerName = FromAnsi(*vendor);
     }
 

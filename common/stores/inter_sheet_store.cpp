@@ -44,16 +44,17 @@ std::wstring PageName(size_t index) {
     return Format(L"ISPageListData%u", index + 1);
 }
 
-RegistryKey OpenInterSheetListKey(HANDLE printer, int number, const Account* account) {
+// Reading a list that was never stored finds no key, and leaves none behind.
+RegistryKey OpenInterSheetListKey(HANDLE printer, int number, const Account* account, KeyMode mode) {
     const UserKeyPath path(printer);
     const std::wstring subkey = Format(L"InterSheetList%d", number);
-    return account ? path.OpenFor(*account, KeyMode::Create, subkey) : path.Open(KeyMode::Create, subkey);
+    return account ? path.OpenFor(*account, mode, subkey) : path.Open(mode, subkey);
 }
 
 }  // namespace
 
 InterSheetList LoadInterSheetList(HANDLE printer, int number, const Account* account) {
-    const RegistryKey key = OpenInterSheetListKey(printer, number, account);
+    const RegistryKey key = OpenInterSheetListKey(printer, number, account, KeyMode::Read);
     InterSheetList list;
     if (!CopyText(list.InterSheetListName, key.Read(kName).AsText().value_or(L"")))
         CopyText(list.InterSheetListName, L"");
@@ -69,7 +70,7 @@ InterSheetList LoadInterSheetList(HANDLE printer, int number, const Account* acc
 }
 
 InterSheetList ReadStoredInterSheetList(HANDLE printer, int number) {
-    const RegistryKey key = OpenInterSheetListKey(printer, number, nullptr);
+    const RegistryKey key = OpenInterSheetListKey(printer, number, nullptr, KeyMode::Read);
     InterSheetList list;
     const size_t count = std::min<size_t>(key.Read(kCount).AsDword().value_or(0), kMaxPageEntries);
     ISPerPage zeroed;
@@ -83,7 +84,7 @@ InterSheetList ReadStoredInterSheetList(HANDLE printer, int number) {
 }
 
 bool SaveInterSheetList(HANDLE printer, int number, const InterSheetList& list, const Account* account) {
-    const RegistryKey key = OpenInterSheetListKey(printer, number, account);
+    const RegistryKey key = OpenInterSheetListKey(printer, number, account, KeyMode::Create);
     bool written = key.Write(kName, StoredValue::Text(TextOf(list.InterSheetListName)));
     for (size_t i = 0; written && i < list.pages.size(); ++i) {
         written = key.Write(PageName(i), StoredValue::Binary(BytesOfRecord(list.pages[i])));

@@ -36,7 +36,10 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
         {{{"FCoverPrint", "Printer"}}, "BackCover", "Blank_BCover_PJL Blank_BCover_PJL"},
         // To remove an option is to remove its first item.
         {{{"FCoverPrint", "Driver"}}, "BackCover", "Blank_BCover Blank_BCover_PJL"},
-        {{{"CopyProtect", "TYPE2"}}, "CPE_String", "CPE_COPY CPE_MachineSetting3=103"},
+        // Each section renames the options of its own group, an option once.
+        {{{"CopyProtect", "TYPE2"}}, "CPE_String", "CPE_COPY CPE_MachineSetting3=103 CSE_COPY CSE_Custom"},
+        {{{"CopyProtect", "TYPE3"}}, "CPE_TextSize", "CPE_TextSize_Large CSE_CP_Black"},
+        {{{"CopyProtect", "TYPE1"}}, "CPE_String", "CPE_Custom"},
         {{}, "FCoverTray", "FCover_Auto=32767 FCover_Tray2=258"},
         {{}, "Thinning_op", "Level3=3"},
         {{}, "Rotate180", "OnThePage"},
@@ -49,12 +52,25 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
             .Options("BindingEdge_PRN_Portrait", {{"LongEdgeLeft"}})
             .Options("BindingEdge_PRN_Landscape", {{"LongEdgeTop"}})
             .Options("BackCover", {{"Blank_BCover"}, {"Blank_BCover_PJL"}, {"Blank_BCover_PJL"}})
-            .Options("CSE_String", {{"CSE_COPY"}, {"CSE_MachineSetting3"}})
+            .Options("CSE_String", {{"CSE_COPY"}, {"CSE_MachineSetting3"}, {"CSE_COPY"}, {"CSE_Custom"}})
+            .Options("CSE_TextSize", {{"CSE_TextSize_Large"}, {"CSE_CP_Black"}})
+            .Options("CPE_String", {{"CPE_Custom"}})
             .Options("FCoverTray", {{"FCover_Auto"}, {"FCover_Tray2"}})
             .Options("Thinning_op", {{"Level3"}})
             .Options("Property_2", {{"OnThePage"}});
         EXPECT_EQ(Describe(Device(builder).data.GetFeatureOptions(feature)), options) << feature;
     }
+}
+
+TEST(DeviceData, ASettingIsMatchedExactlyAndTheFirstOfAKeyCounts) {
+    DataFileBuilder builder;
+    builder.Settings("FeatureSetting",
+                     {{"Watermark", "disable"}, {"Empty", ""}, {"Twice", "First"}, {"Twice", "Last"}});
+    const Device device(builder);
+    EXPECT_TRUE(device.data.IsEnabled("Watermark"));
+    EXPECT_EQ(device.data.GetValue("Twice"), "First");
+    EXPECT_TRUE(device.data.IsValue("Twice", "First"));
+    EXPECT_FALSE(device.data.IsValue("Empty", "")) << "an empty text names no value, not even an empty one";
 }
 
 TEST(DeviceData, TheFigureAndTheDeviceInformationAreNamedExactly) {
@@ -87,16 +103,26 @@ TEST(DeviceData, RangesComeInTheUnitsOfTheTicket) {
     builder.Settings("FeatureSetting", {{"WatermarkColor", "TypeMono"}})
         .Range("UserPaper_Width", 900, 3111, 2100)
         .Range("ImgShiftMFP_FrontH", 5, 254)
-        .Range("BindShift_Front", 0, 50, 20);
+        .Range("BindShift_Front", 0, 50, 20)
+        .Range("ImgShiftPrn_BackV", -254, 254, 127)
+        .Range("UserPaper_Unit", 0, 2, 1)
+        .Range("BindShift_Mode", 0, 3, 1);
     const Device device(builder);
     const struct {
         std::string_view section;
         bool inInches;
         std::array<int, 3> range;
     } cases[] = {
-        {"UserPaper_Width", false, {900, 3111, 2100}},     {"UserPaper_Width", true, {3543, 12248, 8268}},
-        {"ImgShiftMFP_FrontH", false, {-10000, 10000, 0}}, {"BindShift_Front", false, {0, 1968, 787}},
+        {"UserPaper_Width", false, {900, 3111, 2100}},
+        {"UserPaper_Width", true, {3543, 12248, 8268}},
+        {"ImgShiftMFP_FrontH", false, {-10000, 10000, 0}},
+        {"BindShift_Front", false, {0, 1968, 787}},
         {"WM_ColorSetting", false, {0, 255, 127}},
+        // Only the shifts of the multifunction devices' sides are a distance without a direction.
+        {"ImgShiftPrn_BackV", false, {-10000, 10000, 5000}},
+        // What is neither a length nor a shift stays as the file gives it.
+        {"UserPaper_Unit", true, {0, 2, 1}},
+        {"BindShift_Mode", false, {0, 3, 1}},
     };
     for (const auto& [section, inInches, expected] : cases) {
         const DataRange range = device.data.GetParameterRange(section, inInches).value();
@@ -112,9 +138,17 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
                       .half = {.key = "A5", .value = 11, .width = 1480, .length = 2100}};
     a4.head.pointMargins = {12, 24, 12, 24};
     a4.head.hasPointMargins = true;
-    builder.Items<qpd::PaperItem>("PaperSize", {a4});
-    builder.Items<qpd::OutPaperItem>("OutPaperSize", {{{.key = builder.Text("OutA4"), .value = 9}},
-                                                      {{.key = builder.Text("OutLetter"), .value = 1}}});
+    // Another paper that folds into the same sheet has that sheet's code as its own fold.
+    qpd::PaperItem a4Long{.head = {.key = builder.Text("A4R"), .value = 10, .width = 2970, .length = 2100},
+                          .half = {.key = "A5", .value = 11, .width = 1480, .length = 2100}};
+    builder.Items<qpd::PaperItem>("PaperSize", {a4, a4Long});
+    // Dot margins of which one is negative would print beside the sheet: the paper has the default margins.
+    qpd::OutPaperItem card{.head = {.key = builder.Text("Card"), .value = 40, .width = 1000, .length = 1480}};
+    card.head.dotMargins[0].margins = {50, 50, -10, 50};
+    card.head.hasDotMargins = true;
+    builder.Items<qpd::OutPaperItem>(
+        "OutPaperSize",
+        {{{.key = builder.Text("OutA4"), .value = 9}}, {{.key = builder.Text("OutLetter"), .value = 1}}, card});
     const Device device(builder);
     const DevicePapers& papers = device.data.Papers();
 
@@ -124,9 +158,45 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     EXPECT_EQ(output->printableHeightDot, 7015 - 400);
     EXPECT_EQ(papers.GetFullBleedName(PaperList::Output, 9), "Bleeding");
     EXPECT_FALSE(papers.FindMetrics(PaperList::Output, "OutLetter", kStandardDpi));
+    const PaperMetrics* cardMetrics = papers.FindMetrics(PaperList::Output, "Card", kStandardDpi);
+    ASSERT_TRUE(cardMetrics);
+    EXPECT_EQ(cardMetrics->marginDots.right, kDefaultMarginDots.right);
+    EXPECT_EQ(cardMetrics->printableWidthDot, cardMetrics->widthDot - 200);
     EXPECT_FALSE(papers.FindMetrics(PaperList::Input, "A4", kHighDpi));
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 9), 11);
+    EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 10), 11);
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Quarter, 9), std::nullopt);
+}
+
+TEST(DeviceData, PapersAreMeasuredAtBothResolutions) {
+    DataFileBuilder builder;
+    builder.Items<qpd::ResolutionItem>("Resolution", {{.horizontal = 1200, .vertical = 1200}});
+    qpd::PaperItem a4{.head = {.key = builder.Text("A4"), .value = 9, .width = 2100, .length = 2970}};
+    a4.head.dotMargins[1].resolution = 1200;
+    qpd::PaperItem user{.head = {.key = builder.Text("UserPaper"), .value = 256, .width = 2100, .length = 2970}};
+    builder.Items<qpd::PaperItem>("PaperSize", {a4, user});
+    builder.Items<qpd::OutPaperItem>("OutPaperSize", {{{.key = builder.Text("UsePaperSize"), .value = 0}}});
+    const qpd::TextItem text{.key = builder.Text("Orientation"), .label = builder.Text("&Landscape")};
+    builder.Section("Property_1", {.count = 1}, {}, builder.Store(BytesOfRecord(text)));
+    const Device device(builder);
+    const DevicePapers& papers = device.data.Papers();
+
+    const auto* a4Standard = papers.FindMetrics(PaperList::Input, "A4", kStandardDpi);
+    const auto* a4High = papers.FindMetrics(PaperList::Input, "A4", kHighDpi);
+    ASSERT_TRUE(a4Standard && a4High);
+    EXPECT_EQ(std::tuple(a4Standard->width, a4Standard->height, a4Standard->widthDot, a4Standard->heightDot),
+              std::tuple(21000, 29700, 4960, 7015));
+    EXPECT_EQ(std::tuple(a4High->widthDot, a4High->heightDot), std::tuple(9921, 14031));
+    const auto* half = papers.FindMetrics(PaperList::Half, "UserPaper", kStandardDpi);
+    const auto* quarter = papers.FindMetrics(PaperList::Quarter, "UserPaper", kStandardDpi);
+    ASSERT_TRUE(half && quarter);
+    EXPECT_EQ(std::tuple(half->width, half->height), std::tuple(14850, 21000));
+    EXPECT_EQ(std::tuple(quarter->width, quarter->height), std::tuple(14850, 10500));
+    const auto* usePaper = papers.FindMetrics(PaperList::Output, "UsePaperSize", kHighDpi);
+    ASSERT_TRUE(usePaper);
+    EXPECT_EQ(usePaper->marginDots.left, 200);
+    // A feature without a section of its own has the texts of its page, without their accelerators.
+    EXPECT_EQ(device.data.GetFeatureOptions("Orientation").at(0).label, "Landscape");
 }
 
 }  // namespace

@@ -183,6 +183,10 @@ TEST(ModelLoader, ReadsVendorAndWebLinks) {
     EXPECT_EQ(model->szConsumablesUrl, "second");
     EXPECT_EQ(model->szMakerName, L"Maker");
     EXPECT_FALSE(model->bSuppliesShopLink);
+
+    const auto unnamed =
+        Load(DataFileBuilder().Settings("RegistryKeySetting", {{"VendorName", ""}}, SettingLayout::Long));
+    EXPECT_EQ(unnamed->szMakerName, L"Orbelis") << "an empty vendor name is none";
 }
 
 TEST(ModelLoader, StaplePositionsLearnWhichBindingTheyNeed) {

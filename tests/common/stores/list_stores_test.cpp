@@ -52,6 +52,9 @@ TEST_F(ListStores, PerPageListEndsAtAGapAndGetsEveryRowOnce) {
     InterSheetList missing = LoadInterSheetList(printer, 4);
     EXPECT_TRUE(InitInterSheetListRecord(missing, 4));
     EXPECT_EQ(missing.TabPaper.nNumberOfTab, 5);
+    EXPECT_TRUE(ReadStoredInterSheetList(printer, 4).pages.empty());
+    EXPECT_THAT(Key().SubkeyNames(), testing::Not(testing::Contains(L"InterSheetList4")))
+        << "reading a list that was never stored leaves no key behind";
 }
 
 TEST_F(ListStores, DefaultWatermarksReplaceOnlyAShorterListAndABadRecordSpoilsAll) {
