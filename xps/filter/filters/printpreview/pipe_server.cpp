@@ -58,6 +58,11 @@ PipeServer::PipeServer(const PipeAddress& address, HANDLE userToken, std::functi
     });
 }
 
+// The application then reads that the server has ended the stream, not that it broke off.
+PipeServer::~PipeServer() {
+    if (pipe_) DisconnectNamedPipe(pipe_.Get());
+}
+
 // The application writes the pipe's name into the user's hive, and the value is taken away once it is read.
 std::wstring PipeServer::TakeRendezvousName(const PipeAddress& address) const {
     const auto await = [this](auto ask) {

@@ -33,6 +33,10 @@ public:
     /// Returns when the application has connected. `isJobAlive` is asked after each slice of a wait.
     PipeServer(const PipeAddress& address, HANDLE userToken, std::function<bool()> isJobAlive,
                const PipeWaits& waits = {});
+    /// Disconnects the application, which loses what it has not read: Drain first.
+    ~PipeServer();
+    PipeServer(const PipeServer&) = delete;
+    PipeServer& operator=(const PipeServer&) = delete;
 
     void Write(std::string_view bytes);
 

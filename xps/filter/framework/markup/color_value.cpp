@@ -63,7 +63,8 @@ std::optional<CColorValue> CreateColorFromString(std::wstring_view text) {
 
 bool CColorValue::IsWhite() const {
     const double paper = syntax == ColorSyntax::Srgb ? kFullByte : syntax == ColorSyntax::ScRgb ? 1 : 0;
-    return syntax != ColorSyntax::NChannel && std::ranges::all_of(channels, [&](double c) { return c == paper; });
+    if (syntax == ColorSyntax::NChannel && channels.size() <= kRgbChannels) return false;
+    return std::ranges::all_of(channels, [&](double c) { return c == paper; });
 }
 
 bool CColorValue::SetBlack() {

@@ -16,7 +16,8 @@ struct CColorValue {
     std::vector<double> channels;
     std::wstring profile;  ///< "ContextColor" and the profile's name, as they were written
 
-    /// Never for an n-channel colour: only its profile knows what the channels mean.
+    /// For an n-channel colour only with five to eight inks, none of them laid down: three channels are as often red,
+    /// green and blue, of which nought is black, and only the profile would tell.
     bool IsWhite() const;
     bool IsTransparent() const { return alpha == 0; }
 

@@ -45,9 +45,12 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
                       R"(<Path Fill="#000000" Data="{StaticResource g}"/>)"),
          true},
         {R"(<Path Stroke="#FFFFFF" Fill="#000000" Data="M0,0 L9,9 L0,9 Z"/>)", true},
-        // Only the profile knows whether three inks of nought are white.
+        // Only the profile knows whether three channels of nought are white; five to eight are inks, and none is paper.
         {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 1,0,0,0"), true},
         {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 0,0,0,0"), false},
+        {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 1,0,0,0,0,0"), false},
+        {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 1,0,0,0,0,0,0,0,0"), false},
+        {Rectangle(0, 0, 9, 9, "ContextColor /p.icc 1,0,0,0,0,0.3"), true},
         {Text("\u200B", 9, 9), true},
         // Glyphs may be drawn from their indices alone, with an empty text.
         {indexed("#000000"), true},

@@ -140,6 +140,7 @@ PreviewApplication::PreviewApplication(std::wstring pipeName, std::function<bool
                 break;
             }
         }
+        endError_ = GetLastError();
         return stream;
     });
 }

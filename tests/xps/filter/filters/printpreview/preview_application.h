@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -77,8 +78,11 @@ public:
 
     /// Waits until the server ends the stream, or the application has hung up.
     std::string Received() { return reading_.get(); }
+    /// Why the last read failed, once Received has returned.
+    DWORD EndError() const { return endError_; }
 
 private:
+    std::atomic<DWORD> endError_ = ERROR_SUCCESS;
     std::promise<void> hangUp_;
     std::shared_future<void> hungUp_ = hangUp_.get_future().share();
     std::future<std::string> reading_;

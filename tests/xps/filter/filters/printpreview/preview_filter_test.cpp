@@ -61,6 +61,8 @@ TEST(PreviewFilter, TheApplicationGetsEveryPartOnceAndThePrinterNothing) {
 
     const PreviewStream stream = PreviewStream::Parse(application.Received());
     EXPECT_EQ(stream.lastCode, kJobComplete);
+    // Once it has read the whole stream, the server disconnects it rather than breaking off.
+    EXPECT_EQ(application.EndError(), DWORD{ERROR_PIPE_NOT_CONNECTED});
     std::vector<uint32_t> codes;
     for (const PreviewRecord& record : stream.records) codes.push_back(record.code);
     EXPECT_THAT(codes, ElementsAre(kXpsDocument, kSequence, kDocument, kPage, kPage));
