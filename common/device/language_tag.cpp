@@ -25,13 +25,15 @@ constexpr std::pair<int, std::wstring_view> kLanguageCodes[] = {
 
 }  // namespace
 
-std::wstring GetLanguageCodeText(int languageId) {
+std::optional<std::wstring_view> GetLanguageCodeText(int languageId) {
     const auto found = std::ranges::find(kLanguageCodes, languageId, [](const auto& row) { return row.first; });
-    return found != std::end(kLanguageCodes) ? std::wstring(found->second) : Format(L"%04X", languageId);
+    return found != std::end(kLanguageCodes) ? std::optional(found->second) : std::nullopt;
 }
 
 std::wstring GetModelLanguageTag() {
-    return GetLanguageCodeText(CurrentModel().pCapabilities->nCountry);
+    const int languageId = CurrentModel().pCapabilities->nCountry;
+    const auto code = GetLanguageCodeText(languageId);
+    return code ? std::wstring(*code) : Format(L"%04X", languageId);
 }
 
 }  // namespace orbelis

@@ -57,6 +57,7 @@ void SectionMapper::ReadField(std::wstring_view key, FieldRef<uint8_t> field, ui
     } else if (const std::string narrow = ToAnsi(*text); narrow.size() < field.size) {
         field.SetText(start, narrow);
     } else {
+        field.SetText(start, field.AnsiText(start));  // the old text stays, and ends within the field
         Fail(ERROR_INSUFFICIENT_BUFFER);
     }
 }

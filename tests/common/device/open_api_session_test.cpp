@@ -3,6 +3,7 @@
 #include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
 #include "common/device/device_records.h"
+#include "common/device/language_tag.h"
 #include "common/device/oapi_com.h"
 #include "common/device/open_api_library.h"
 #include "common/device/session_operations.h"
@@ -430,6 +431,14 @@ TEST(AuthCapabilityOptions, MirrorWhatTheDeviceSaysWhereTheModelHasTheValue) {
         EXPECT_EQ(changed, test.authentication + test.account + test.publicUser != 0) << test.method;
         EXPECT_EQ(GetEffectiveDevUserAuthMode(capabilities, current, options), test.effective) << test.method;
     }
+}
+
+TEST(LanguageCodes, NameOnlyTheLanguagesOfTheTable) {
+    const std::pair<int, std::optional<std::wstring_view>> kCases[] = {
+        {0x01, L"AR"},        {0x11, L"JA"},         {0x50, L"MN"},          {0x409, L"EN-US"}, {0x42D, L"EU-ES"},
+        {0x04, std::nullopt}, {0x411, std::nullopt}, {0x1009, std::nullopt}, {0, std::nullopt},
+    };
+    for (const auto& [id, code] : kCases) EXPECT_EQ(GetLanguageCodeText(id), code) << id;
 }
 
 TEST(OpenApiLanguageCode, MapsTheUiLanguageToTheDevicesCode) {

@@ -72,10 +72,12 @@ TEST(OemDevSection, DependentFieldsFollow) {
 
 TEST(OemDevSection, AnsiTextThatDoesNotFitFailsAlone) {
     DocDMode settings{};
+    std::ranges::fill(settings.szQVSectionName, 'x');
     EXPECT_FALSE(
         ReadOemDevOnly(SettingsTextStore::ParseSettingsText(L"[OEMDEV]\r\nszQVSectionName=123456789\r\nbNup=1").value(),
                        settings, {}));
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_STREQ(settings.szQVSectionName, "xxxxxxxx");
     EXPECT_EQ(settings.bNup, 1);
 }
 

@@ -12,6 +12,7 @@ constexpr wchar_t kChunkCount[] = L"EasySetDataCnt";
 constexpr wchar_t kOrderCount[] = L"EasySetOrderCnt";
 constexpr size_t kChunkSize = 16384;
 constexpr size_t kMaxOrderEntries = 50;
+constexpr size_t kMaxOrderEntryBytes = 192;  // "1," and a name, with room to spare
 
 std::wstring ChunkName(size_t index) {
     return Format(L"EasySetData%04d", index + 1);
@@ -36,9 +37,9 @@ struct PrinterData {
 Bytes ReadBlob(const auto& place) {
     Bytes blob;
     for (size_t i = 0, count = place.Read(kChunkCount).AsDword().value_or(0); i < count; ++i) {
-        const Bytes chunk = place.Read(ChunkName(i)).bytes;
-        if (chunk.empty() || chunk.size() > kChunkSize) break;
-        blob.insert(blob.end(), chunk.begin(), chunk.end());
+        const StoredValue chunk = place.Read(ChunkName(i));
+        if (!chunk || chunk.bytes.size() > kChunkSize) break;
+        blob.insert(blob.end(), chunk.bytes.begin(), chunk.bytes.end());
     }
     return blob;
 }
@@ -131,10 +132,13 @@ void EasySetList::ApplyEasySetOrder(HANDLE printer) {
     std::list<EasySetPreset> ordered;
     for (size_t i = 0, count = key.Read(kOrderCount).AsDword().value_or(0); i < std::min(count, kMaxOrderEntries);
          ++i) {
-        const std::wstring entry = key.Read(OrderName(i)).AsText().value_or(L"");
+        const StoredValue value = key.Read(OrderName(i));
+        const std::wstring entry = value.bytes.size() <= kMaxOrderEntryBytes ? value.AsText().value_or(L"") : L"";
         const size_t comma = entry.find(L',');
         if (comma == entry.npos) continue;
-        const auto found = FindIn(presets, entry.substr(comma + 1), LeadingInt(entry) != 0);
+        wchar_t name[std::size(SettingsFileHeader{}.name)];
+        CopyText(name, std::wstring_view(entry).substr(comma + 1));
+        const auto found = FindIn(presets, TextOf(name), LeadingInt(entry) != 0);
         if (found != presets.end()) ordered.splice(ordered.end(), presets, found);
     }
     presets.splice(presets.begin(), ordered);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "common/dialogs/locals.h"
 #include "dproc/mfp/uni/settings/easy_set_selection.h"
@@ -110,6 +111,13 @@ TEST_F(EasySets, AreStoredInChunksAndStaleChunksGo) {
     EXPECT_EQ(Key().Read(L"EasySetData0002").bytes.size(), 2u);
     EXPECT_EQ(saveBlobOf(16384), 1u);
     EXPECT_FALSE(Key().Read(L"EasySetData0002"));
+
+    // An empty chunk is read like any other: it adds nothing and the reading goes on.
+    const StoredValue whole = Key().Read(L"EasySetData0001");
+    Key().Write(L"EasySetData0001", StoredValue::Binary({}));
+    Key().Write(L"EasySetData0002", whole);
+    Key().Write(L"EasySetDataCnt", StoredValue::Dword(2));
+    EXPECT_THAT(StoredNames(), ElementsAre(L"default", L"Big/user"));
 }
 
 TEST_F(EasySets, AreStoredAsNoDefaultPresetEvenWhenCopiedFromIt) {
@@ -138,6 +146,23 @@ TEST_F(EasySets, KeepTheUsersOrderAndSurviveADamagedNeighbour) {
 
     Key().Write(L"EasySetDataCnt", StoredValue::Dword(Key().Read(L"EasySetDataCnt").AsDword().value() - 1));
     EXPECT_THAT(StoredNames(), ElementsAre(L"Same/user", L"Same", L"default"));
+}
+
+TEST_F(EasySets, OrderEntriesNameAtMostAWholePresetName) {
+    const std::wstring longest(31, L'n');
+    EasySetList list;
+    list.AppendEasySet(Preset(L"Shared", settings), false);
+    for (const std::wstring& name : {std::wstring(L"Mine"), longest}) list.AppendEasySet(Preset(name, settings), true);
+    ASSERT_TRUE(list.SavePrinterEasySets(printer) && list.SaveUserEasySets(printer));
+
+    const std::wstring kEntries[] = {
+        L"1," + longest + std::wstring(90, L'x'),               // longer than an entry may be: not read
+        L"0,Shared", L"1," + longest + std::wstring(40, L'x'),  // the name is its first 31 characters
+    };
+    for (size_t i = 0; i < std::size(kEntries); ++i)
+        Key().Write(Format(L"EasySetOrder%02d", i + 1), StoredValue::Text(kEntries[i]));
+    Key().Write(L"EasySetOrderCnt", StoredValue::Dword(std::size(kEntries)));
+    EXPECT_THAT(StoredNames(), ElementsAre(L"Shared", longest + L"/user", L"default", L"Mine/user"));
 }
 
 TEST_F(EasySets, ApplyOnlyTheGroupsThatTheirSwitchesName) {
