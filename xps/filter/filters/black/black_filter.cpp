@@ -36,6 +36,8 @@ void CBlackFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
 void CBlackFilter::OnFixedPage(IFixedPage& page) {
     // "All" takes in the images, and so is left to the device.
     if (target_ && target_ != PrintWithBlackTarget::All) {
+        // A page that is rewritten takes its ticket over the document's: one that cannot be read fails the job here.
+        Tickets().SetPageTicket(page);
         RewritePageAndDictionaries(page, Resources(), [this](MarkupElement& element, std::wstring_view) {
             if (target_ == PrintWithBlackTarget::TextAndGraphics || element.Name() == L"Glyphs") Recolor(element);
         });

@@ -71,6 +71,22 @@ TEST(BlackFilter, LeavesPagesAsTheyAreUnlessTheDriverIsToBlacken) {
     }
 }
 
+// Only a page that is to be rewritten has its own ticket read.
+TEST(BlackFilter, FailsOnAPageTicketThatCannotBeReadOnlyWhenItRewritesThePage) {
+    TestPage page = Page(Rectangle(0, 0, 9, 9, "#FF0000"));
+    page.ticket = "<page/>";  // no PrintTicket
+    const std::pair<std::string, JobOutcome> cases[] = {
+        {Ticket("TextAndGraphics"), JobOutcome::Failed},
+        {Ticket("Text"), JobOutcome::Failed},
+        {Ticket("All"), JobOutcome::Printed},
+        {Ticket("TextAndGraphics", "Printer"), JobOutcome::Printed},
+    };
+    for (const auto& [ticket, outcome] : cases) {
+        const PrintRun run(JobOf({page}, ticket), L"M");
+        EXPECT_EQ(run.Outcome(), outcome) << run.Result().message;
+    }
+}
+
 TEST(BlackFilter, ReachesSharedDictionariesOnlyWhenAskedForGraphics) {
     TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
                          Rectangle(0, 0, 99, 99, "{StaticResource red}"));
