@@ -5,6 +5,7 @@
 #include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/hints.h"
+#include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -140,6 +141,40 @@ TEST_F(PerPageChoices, AFaceThatTheScreenLacksIsKeptUnchosen) {
         text.Click(IDOK);
     });
     EXPECT_EQ(TextOf(lists_[0].pages[0].TabText.szFontName), picked);
+}
+
+// Defaults gives the model's whole stock, measures and all, and the look of the text with where it stands on its
+// tab; the words and the chosen tab stay.
+TEST_F(PerPageChoices, DefaultsGiveTheModelsWholeStockAndTextLook) {
+    const TabPaperSettings& stock = model_->tabPaperDefaults;
+    const auto& sizes = model_->pCapabilities->pTabPaperPaperSizeList;
+    const auto other = std::ranges::find_if(sizes, [&](const auto& size) { return size.nValue != stock.nPaperSize; });
+    ASSERT_NE(other, sizes.end());
+    lists_[0].TabPaper = {.nPaperSize = other->nValue,
+                          .sizPaper = {other->sizes[0], other->sizes[1]},
+                          .ofsHorzTab = other->sizes[2],
+                          .nNumberOfTab = stock.nNumberOfTab,
+                          .nSpaceAbove = 7};
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        tabPaper.Click(IDC_DEFAULTS);
+        // The preview draws the stock that the popup holds now.
+        EXPECT_TRUE(std::ranges::equal(BytesOfRecord(ui::PerPageSessionOf(sheet_.Context()).List().TabPaper),
+                                       BytesOfRecord(stock)));
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(stock)));
+
+    const TabTextSettings& look = model_->DefaultTabText.TabText;
+    TabTextSettings& text = lists_[0].pages[0].TabText;
+    text.nRealTabPos = look.nRealTabPos + 2;
+    text.nStyle = look.nStyle + 1;
+    text.nTabPos = 2;
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [](DialogUser details) {
+        details.Click(IDC_DEFAULTS);
+        details.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(text.nRealTabPos, text.nStyle, text.nTabPos), std::tuple(look.nRealTabPos, look.nStyle, 2));
+    EXPECT_STREQ(text.szText, L"Annex");
 }
 
 // Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
