@@ -222,6 +222,34 @@ TEST_F(PerPageChoices, TheJobsStapleAndHolePunchAreChosenForTheEntriesThatFinish
     EXPECT_EQ(settings_.nPunchNum, punch);
 }
 
+// A default that the model's list lacks: the hole punch takes the first one there, the staple keeps the default
+// without a choice.
+TEST_F(PerPageChoices, AnUnlistedDefaultGivesTheFirstHolePunchAndNoStaple) {
+    constexpr uint8_t kUnlisted = 0xEE;
+    struct Case {
+        INT_PTR (*open)(HWND, const PageContext*);
+        int combo;
+        uint8_t DocDMode::*field;
+        int chosen;  // the value, or -1 for none
+    };
+    const auto& punches = model_->pCapabilities->pHolePunchList;
+    ASSERT_GE(punches.size(), 2u);
+    settings_.nPunchNum = static_cast<uint8_t>(punches[1].nValue);
+    for (const Case& c :
+         {Case{ui::OpenPerPagePunchDlg, IDC_PP_PUNCH_MODE, &DocDMode::nPunchNum, punches.front().nValue},
+          Case{ui::OpenPerPageStapleDlg, IDC_PP_STAPLE_MODE, &DocDMode::nStapleMode, -1}}) {
+        model_->DocDModeDefault.*c.field = kUnlisted;
+        InPopup([&] { return c.open(nullptr, sheet_.Context()); },
+                [&](DialogUser popup) {
+                    popup.Click(IDC_DEFAULTS);
+                    EXPECT_EQ(popup.Chosen(c.combo), c.chosen) << c.combo;
+                    popup.Click(IDOK);
+                });
+    }
+    EXPECT_EQ(settings_.nPunchNum, punches.front().nValue);
+    EXPECT_EQ(settings_.nStapleMode, kUnlisted);
+}
+
 // With nothing to say, the hint area gives up its band and the buttons stand under the choice; a hint takes it back.
 TEST_F(PerPageChoices, TheHintBandIsThereOnlyWithAHint) {
     model_->texts.HintStr.Set(900, L"Why");
