@@ -177,6 +177,40 @@ TEST_F(PerPageChoices, DefaultsGiveTheModelsWholeStockAndTextLook) {
     EXPECT_STREQ(text.szText, L"Annex");
 }
 
+// The widest gap follows the stock's size and count: a gap that no longer fits is cut, and Cancel gives back the
+// stock as it was.
+TEST_F(PerPageChoices, TheGapFollowsTheStockAndCancelGivesItBackWhole) {
+    constexpr int kLetterTab = 1;
+    const auto& sizes = model_->pCapabilities->pTabPaperPaperSizeList;
+    const auto letter = std::ranges::find(sizes, kLetterTab, &TabPaperSizeEntry::nValue);
+    const auto other = std::ranges::find_if(sizes, [](const auto& size) { return size.nValue != kLetterTab; });
+    ASSERT_NE(letter, sizes.end());
+    ASSERT_NE(other, sizes.end());
+    lists_[0].TabPaper = {.nPaperSize = kLetterTab,
+                          .sizPaper = {letter->sizes[0], letter->sizes[1]},
+                          .ofsHorzTab = letter->sizes[2],
+                          .nNumberOfTab = 13,
+                          .nSpaceAbove = 15,
+                          .nSpaceBelow = 15,
+                          .nGap = 18};
+    const TabPaperSettings before = lists_[0].TabPaper;
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        EXPECT_EQ(tabPaper.Text(IDC_TP_GAP), L"16");
+        EXPECT_EQ(tabPaper.Text(IDC_TP_GAP_RANGE), L"mm [0...16]");
+        tabPaper.Choose(IDC_TP_COUNT, 12);
+        EXPECT_EQ(tabPaper.Text(IDC_TP_GAP_RANGE), L"mm [0...17]");
+        tabPaper.Choose(IDC_TP_SIZE, other->nValue);
+        EXPECT_EQ(tabPaper.Text(IDC_TP_GAP_RANGE), L"mm [0...18]");
+        tabPaper.Type(IDC_TP_TEXT, L"-4");
+        EXPECT_EQ(ui::PerPageSessionOf(sheet_.Context()).List().TabPaper.nTextPosition, -4);
+        tabPaper.Type(IDC_TP_ABOVE, L"-");
+        EXPECT_EQ(tabPaper.Text(IDC_TP_ABOVE), L"") << "only the text position takes a sign";
+        EXPECT_EQ(ui::PerPageSessionOf(sheet_.Context()).List().TabPaper.nSpaceAbove, 15);
+        tabPaper.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(before)));
+}
+
 // Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
 TEST_F(PerPageChoices, WithoutPermissionTheEntriesAndTheirTabTextCanBeLookedThrough) {
     sheet_.DenyPermission();
