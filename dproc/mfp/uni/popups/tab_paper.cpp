@@ -213,6 +213,10 @@ const DialogDescriptor& TabPaperSettingsPopup() {
                                    const OptionRecord& size) { return size.nValue == Stock(dialog).nPaperSize; },
                                 StoreSize)
                         .IfAbsent(FitUnknownSize)
+                        // The stock's measures go with its size: Defaults gives them back with it.
+                        .Also(RECORD_FIELD(TabPaperSettings, sizPaper.cx))
+                        .Also(RECORD_FIELD(TabPaperSettings, sizPaper.cy))
+                        .Also(RECORD_FIELD(TabPaperSettings, ofsHorzTab))
                         .IconItems()
                         .Label(IDC_TP_SIZE_LABEL)
                         .OnStored(FitGap)
@@ -314,6 +318,8 @@ const DialogDescriptor& TabTextDetailsPopup() {
                     .Commits(Commit::Unchecked)
                     .Help(3680),
                 Picture(IDC_TT_PREVIEW, DrawTabTextPreview),
+                // Where the text really stands on its tab: Defaults gives it back with the rest of the look.
+                Unshown(RECORD_FIELD(TabTextSettings, nRealTabPos)),
             },
         .records = {Working(LocateText, DefaultText)},
         .opening = {.check = false,

@@ -5,6 +5,7 @@
 #include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/hints.h"
+#include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -142,6 +143,74 @@ TEST_F(PerPageChoices, AFaceThatTheScreenLacksIsKeptUnchosen) {
     EXPECT_EQ(TextOf(lists_[0].pages[0].TabText.szFontName), picked);
 }
 
+// Defaults gives the model's whole stock, measures and all, and the look of the text with where it stands on its
+// tab; the words and the chosen tab stay.
+TEST_F(PerPageChoices, DefaultsGiveTheModelsWholeStockAndTextLook) {
+    const TabPaperSettings& stock = model_->tabPaperDefaults;
+    const auto& sizes = model_->pCapabilities->pTabPaperPaperSizeList;
+    const auto other = std::ranges::find_if(sizes, [&](const auto& size) { return size.nValue != stock.nPaperSize; });
+    ASSERT_NE(other, sizes.end());
+    lists_[0].TabPaper = {.nPaperSize = other->nValue,
+                          .sizPaper = {other->sizes[0], other->sizes[1]},
+                          .ofsHorzTab = other->sizes[2],
+                          .nNumberOfTab = stock.nNumberOfTab,
+                          .nSpaceAbove = 7};
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        tabPaper.Click(IDC_DEFAULTS);
+        // The preview draws the stock that the popup holds now.
+        EXPECT_TRUE(std::ranges::equal(BytesOfRecord(ui::PerPageSessionOf(sheet_.Context()).List().TabPaper),
+                                       BytesOfRecord(stock)));
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(stock)));
+
+    const TabTextSettings& look = model_->DefaultTabText.TabText;
+    TabTextSettings& text = lists_[0].pages[0].TabText;
+    text.nRealTabPos = look.nRealTabPos + 2;
+    text.nStyle = look.nStyle + 1;
+    text.nTabPos = 2;
+    InSubPopup(IDC_PP_CAPTION_DETAILS, [](DialogUser details) {
+        details.Click(IDC_DEFAULTS);
+        details.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(text.nRealTabPos, text.nStyle, text.nTabPos), std::tuple(look.nRealTabPos, look.nStyle, 2));
+    EXPECT_STREQ(text.szText, L"Annex");
+}
+
+// The widest gap follows the stock's size and count: a gap that no longer fits is cut, and Cancel gives back the
+// stock as it was.
+TEST_F(PerPageChoices, TheGapFollowsTheStockAndCancelGivesItBackWhole) {
+    constexpr int kLetterTab = 1;
+    const auto& sizes = model_->pCapabilities->pTabPaperPaperSizeList;
+    const auto letter = std::ranges::find(sizes, kLetterTab, &TabPaperSizeEntry::nValue);
+    const auto other = std::ranges::find_if(sizes, [](const auto& size) { return size.nValue != kLetterTab; });
+    ASSERT_NE(letter, sizes.end());
+    ASSERT_NE(other, sizes.end());
+    lists_[0].TabPaper = {.nPaperSize = kLetterTab,
+                          .sizPaper = {letter->sizes[0], letter->sizes[1]},
+                          .ofsHorzTab = letter->sizes[2],
+                          .nNumberOfTab = 13,
+                          .nSpaceAbove = 15,
+                          .nSpaceBelow = 15,
+                          .nGap = 18};
+    const TabPaperSettings before = lists_[0].TabPaper;
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        EXPECT_EQ(tabPaper.Text(IDC_TP_GAP), L"16");
+        EXPECT_EQ(tabPaper.Text(IDC_TP_GAP_RANGE), L"mm [0...16]");
+        tabPaper.Choose(IDC_TP_COUNT, 12);
+        EXPECT_EQ(tabPaper.Text(IDC_TP_GAP_RANGE), L"mm [0...17]");
+        tabPaper.Choose(IDC_TP_SIZE, other->nValue);
+        EXPECT_EQ(tabPaper.Text(IDC_TP_GAP_RANGE), L"mm [0...18]");
+        tabPaper.Type(IDC_TP_TEXT, L"-4");
+        EXPECT_EQ(ui::PerPageSessionOf(sheet_.Context()).List().TabPaper.nTextPosition, -4);
+        tabPaper.Type(IDC_TP_ABOVE, L"-");
+        EXPECT_EQ(tabPaper.Text(IDC_TP_ABOVE), L"") << "only the text position takes a sign";
+        EXPECT_EQ(ui::PerPageSessionOf(sheet_.Context()).List().TabPaper.nSpaceAbove, 15);
+        tabPaper.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(before)));
+}
+
 // Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
 TEST_F(PerPageChoices, WithoutPermissionTheEntriesAndTheirTabTextCanBeLookedThrough) {
     sheet_.DenyPermission();
@@ -185,6 +254,34 @@ TEST_F(PerPageChoices, TheJobsStapleAndHolePunchAreChosenForTheEntriesThatFinish
         holes.Click(IDCANCEL);
     });
     EXPECT_EQ(settings_.nPunchNum, punch);
+}
+
+// A default that the model's list lacks: the hole punch takes the first one there, the staple keeps the default
+// without a choice.
+TEST_F(PerPageChoices, AnUnlistedDefaultGivesTheFirstHolePunchAndNoStaple) {
+    constexpr uint8_t kUnlisted = 0xEE;
+    struct Case {
+        INT_PTR (*open)(HWND, const PageContext*);
+        int combo;
+        uint8_t DocDMode::*field;
+        int chosen;  // the value, or -1 for none
+    };
+    const auto& punches = model_->pCapabilities->pHolePunchList;
+    ASSERT_GE(punches.size(), 2u);
+    settings_.nPunchNum = static_cast<uint8_t>(punches[1].nValue);
+    for (const Case& c :
+         {Case{ui::OpenPerPagePunchDlg, IDC_PP_PUNCH_MODE, &DocDMode::nPunchNum, punches.front().nValue},
+          Case{ui::OpenPerPageStapleDlg, IDC_PP_STAPLE_MODE, &DocDMode::nStapleMode, -1}}) {
+        model_->DocDModeDefault.*c.field = kUnlisted;
+        InPopup([&] { return c.open(nullptr, sheet_.Context()); },
+                [&](DialogUser popup) {
+                    popup.Click(IDC_DEFAULTS);
+                    EXPECT_EQ(popup.Chosen(c.combo), c.chosen) << c.combo;
+                    popup.Click(IDOK);
+                });
+    }
+    EXPECT_EQ(settings_.nPunchNum, punches.front().nValue);
+    EXPECT_EQ(settings_.nStapleMode, kUnlisted);
 }
 
 // With nothing to say, the hint area gives up its band and the buttons stand under the choice; a hint takes it back.
