@@ -100,13 +100,15 @@ void FillOutPaper(const DataFileReader& file, const qpd::PaperHead& head, const 
     entry.bPrintPosition = feed.printPosition;
 }
 
+// Its second name is a keyword; its text fills a field of 128 with its terminator.
 HalfPaperSize HalfPaperOf(const qpd::HalfPaper& half) {
+    constexpr std::size_t kMaxHalfTextLength = sizeof half.names - 1;
     HalfPaperSize paper{.complete = half.key[0] != '\0' && half.value != 0 && half.names[0] != '\0',
                         .szKeyword = std::string(TextOf(half.key).substr(0, kMaxKeywordLength)),
                         .nValue = half.value,
                         .nWidth = half.width,
                         .nLength = half.length,
-                        .szName = std::string(TextOf(half.names)),
+                        .szName = std::string(TextOf(half.names).substr(0, kMaxHalfTextLength)),
                         .hasDotSizes = half.hasDotSizes};
     if (half.hasDotSizes) paper.dotSizes = std::to_array(half.dotSizes);
     return paper;

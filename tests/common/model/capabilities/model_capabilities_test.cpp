@@ -209,6 +209,8 @@ TEST(ModelCapabilities, APaperKeepsEachFlagAndOnlyTheGroupsThatItsFlagsGive) {
     papers[0].feed.printPosition = 2;
     papers[0].half = {.key = "A5", .value = 11, .names = "psk:ISOA5", .hasDotSizes = 1};
     papers[0].half.dotSizes[1] = {1200, 3, 4};
+    std::ranges::fill(papers[0].half.key, 'k');
+    std::ranges::fill(papers[0].half.names, 'n');
     papers[1].head = {.key = builder.Text("USERPAPER"), .value = 256, .length = 1400, .hasMargins = 1};
     papers[1].head.margins = {1, 2, 3, 4};
     papers[1].head.pointMargins = {5, 6, 7, 8};
@@ -223,6 +225,8 @@ TEST(ModelCapabilities, APaperKeepsEachFlagAndOnlyTheGroupsThatItsFlagsGive) {
     EXPECT_EQ(std::tuple(a4.hasDotSizes, a4.hasAltSize, a4.altSize[1], a4.bPrintPosition), std::tuple(0, 3, 12, 2));
     EXPECT_EQ(a4.dotSizes[0].resolution, 0);
     EXPECT_EQ(std::tuple(a4.half.hasDotSizes, a4.half.dotSizes[1].width), std::tuple(1, 3));
+    EXPECT_EQ(std::tuple(a4.half.szKeyword.size(), a4.half.szName.size()), std::tuple(31u, 127u))
+        << "the folded sheet's keyword and text end within their fields";
     EXPECT_EQ(caps.pPaperSizeList[1].pointMargins.left, 0);
 
     // The user paper after the end still gives its limits, and only the margins that it has.
