@@ -76,6 +76,13 @@ std::string DigitsOf(std::string keyword) {
     return keyword;
 }
 
+// All the digits of the keyword as one decimal number, kept to its low 16 bits however long it is.
+std::int16_t IconNumberOf(const std::string& keyword) {
+    std::uint16_t number = 0;
+    for (const char digit : DigitsOf(keyword)) number = static_cast<std::uint16_t>(number * 10 + (digit - '0'));
+    return static_cast<std::int16_t>(number);
+}
+
 int LastDigitOf(const std::string& keyword) {
     const std::string digits = DigitsOf(keyword);
     return digits.empty() ? 0 : digits.back() - '0';
@@ -269,7 +276,7 @@ void ReadEasySetIconList(const DataFileReader& file, Caps& caps) {
     caps.pEasySet_Icon_CBList = ReadOptionList<EasySetIconEntry>(file, kSection);
     for (EasySetIconEntry& icon : caps.pEasySet_Icon_CBList) {
         icon.nItemNumber = static_cast<std::int16_t>(icon.nValue);
-        icon.nValue = static_cast<std::int16_t>(ParseDecimal(DigitsOf(icon.szKeyword)));
+        icon.nValue = IconNumberOf(icon.szKeyword);
     }
     const std::string defaultKey = ReadSectionString(file, kSection).value_or("");
     if (const auto* icon = FindOption(caps.pEasySet_Icon_CBList, defaultKey)) {

@@ -91,7 +91,8 @@ TEST(ModelCapabilities, ValuesThatComeFromKeywordOrPosition) {
     DataFileBuilder builder;
     builder.Options("Smoothing_op", {{"Level2"}, {"Level10"}, {"Plain"}})
         .Options("NME_Density", {{"nme_density_dark"}, {"NME_Density_Light"}, {"Other"}})
-        .Options("EasySet_Icon_CB", {{"Icon01", L"", 70}, {"Icon1_2", L"", 80}}, 1)
+        .Options("EasySet_Icon_CB", {{"Icon01", L"", 70}, {"Icon1_2", L"", 80}, {"Icon99999"}, {"Icon1234_5678_9012"}},
+                 1)
         .Options("BindingEdge_MFP", {{"LeftBinding", L"", 9}})
         .Items<qpd::ResolutionItem>("Resolution",
                                     {{.head = builder.Head({"600", L"", 9}), .colorDepth = 8, .planes = 1},
@@ -99,7 +100,8 @@ TEST(ModelCapabilities, ValuesThatComeFromKeywordOrPosition) {
     const ModelCapabilities caps = Build(builder);
     EXPECT_EQ(Listed(caps.pSmoothing_opList), "Level2=2 Level10=0 Plain=0");
     EXPECT_EQ(Listed(caps.pNME_DensityList), "nme_density_dark=3 NME_Density_Light=1 Other=2");
-    EXPECT_EQ(Listed(caps.pEasySet_Icon_CBList), "Icon01=1 Icon1_2=12");
+    EXPECT_EQ(Listed(caps.pEasySet_Icon_CBList), "Icon01=1 Icon1_2=12 Icon99999=-31073 Icon1234_5678_9012=6676")
+        << "the number of all the digits, in 16 bits";
     EXPECT_EQ(caps.nEasySet_Icon_CBDefault, 80);
     EXPECT_EQ(Listed(caps.pResolutionList), "600=0 1200=1");
     EXPECT_EQ(caps.pResolutionList.at(0).nColorDepth, 24);
