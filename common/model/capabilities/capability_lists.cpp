@@ -76,6 +76,13 @@ std::string DigitsOf(std::string keyword) {
     return keyword;
 }
 
+// All the digits of the keyword as one decimal number, kept to its low 16 bits however long it is.
+std::int16_t IconNumberOf(const std::string& keyword) {
+    std::uint16_t number = 0;
+    for (const char digit : DigitsOf(keyword)) number = static_cast<std::uint16_t>(number * 10 + (digit - '0'));
+    return static_cast<std::int16_t>(number);
+}
+
 int LastDigitOf(const std::string& keyword) {
     const std::string digits = DigitsOf(keyword);
     return digits.empty() ? 0 : digits.back() - '0';
@@ -100,13 +107,15 @@ void FillOutPaper(const DataFileReader& file, const qpd::PaperHead& head, const 
     entry.bPrintPosition = feed.printPosition;
 }
 
+// Its second name is a keyword; its text fills a field of 128 with its terminator.
 HalfPaperSize HalfPaperOf(const qpd::HalfPaper& half) {
+    constexpr std::size_t kMaxHalfTextLength = sizeof half.names - 1;
     HalfPaperSize paper{.complete = half.key[0] != '\0' && half.value != 0 && half.names[0] != '\0',
                         .szKeyword = std::string(TextOf(half.key).substr(0, kMaxKeywordLength)),
                         .nValue = half.value,
                         .nWidth = half.width,
                         .nLength = half.length,
-                        .szName = std::string(TextOf(half.names)),
+                        .szName = std::string(TextOf(half.names).substr(0, kMaxHalfTextLength)),
                         .hasDotSizes = half.hasDotSizes};
     if (half.hasDotSizes) paper.dotSizes = std::to_array(half.dotSizes);
     return paper;
@@ -267,7 +276,7 @@ void ReadEasySetIconList(const DataFileReader& file, Caps& caps) {
     caps.pEasySet_Icon_CBList = ReadOptionList<EasySetIconEntry>(file, kSection);
     for (EasySetIconEntry& icon : caps.pEasySet_Icon_CBList) {
         icon.nItemNumber = static_cast<std::int16_t>(icon.nValue);
-        icon.nValue = static_cast<std::int16_t>(ParseDecimal(DigitsOf(icon.szKeyword)));
+        icon.nValue = IconNumberOf(icon.szKeyword);
     }
     const std::string defaultKey = ReadSectionString(file, kSection).value_or("");
     if (const auto* icon = FindOption(caps.pEasySet_Icon_CBList, defaultKey)) {

@@ -91,7 +91,8 @@ TEST(ModelCapabilities, ValuesThatComeFromKeywordOrPosition) {
     DataFileBuilder builder;
     builder.Options("Smoothing_op", {{"Level2"}, {"Level10"}, {"Plain"}})
         .Options("NME_Density", {{"nme_density_dark"}, {"NME_Density_Light"}, {"Other"}})
-        .Options("EasySet_Icon_CB", {{"Icon01", L"", 70}, {"Icon1_2", L"", 80}}, 1)
+        .Options("EasySet_Icon_CB", {{"Icon01", L"", 70}, {"Icon1_2", L"", 80}, {"Icon99999"}, {"Icon1234_5678_9012"}},
+                 1)
         .Options("BindingEdge_MFP", {{"LeftBinding", L"", 9}})
         .Items<qpd::ResolutionItem>("Resolution",
                                     {{.head = builder.Head({"600", L"", 9}), .colorDepth = 8, .planes = 1},
@@ -99,7 +100,8 @@ TEST(ModelCapabilities, ValuesThatComeFromKeywordOrPosition) {
     const ModelCapabilities caps = Build(builder);
     EXPECT_EQ(Listed(caps.pSmoothing_opList), "Level2=2 Level10=0 Plain=0");
     EXPECT_EQ(Listed(caps.pNME_DensityList), "nme_density_dark=3 NME_Density_Light=1 Other=2");
-    EXPECT_EQ(Listed(caps.pEasySet_Icon_CBList), "Icon01=1 Icon1_2=12");
+    EXPECT_EQ(Listed(caps.pEasySet_Icon_CBList), "Icon01=1 Icon1_2=12 Icon99999=-31073 Icon1234_5678_9012=6676")
+        << "the number of all the digits, in 16 bits";
     EXPECT_EQ(caps.nEasySet_Icon_CBDefault, 80);
     EXPECT_EQ(Listed(caps.pResolutionList), "600=0 1200=1");
     EXPECT_EQ(caps.pResolutionList.at(0).nColorDepth, 24);
@@ -209,6 +211,8 @@ TEST(ModelCapabilities, APaperKeepsEachFlagAndOnlyTheGroupsThatItsFlagsGive) {
     papers[0].feed.printPosition = 2;
     papers[0].half = {.key = "A5", .value = 11, .names = "psk:ISOA5", .hasDotSizes = 1};
     papers[0].half.dotSizes[1] = {1200, 3, 4};
+    std::ranges::fill(papers[0].half.key, 'k');
+    std::ranges::fill(papers[0].half.names, 'n');
     papers[1].head = {.key = builder.Text("USERPAPER"), .value = 256, .length = 1400, .hasMargins = 1};
     papers[1].head.margins = {1, 2, 3, 4};
     papers[1].head.pointMargins = {5, 6, 7, 8};
@@ -223,6 +227,8 @@ TEST(ModelCapabilities, APaperKeepsEachFlagAndOnlyTheGroupsThatItsFlagsGive) {
     EXPECT_EQ(std::tuple(a4.hasDotSizes, a4.hasAltSize, a4.altSize[1], a4.bPrintPosition), std::tuple(0, 3, 12, 2));
     EXPECT_EQ(a4.dotSizes[0].resolution, 0);
     EXPECT_EQ(std::tuple(a4.half.hasDotSizes, a4.half.dotSizes[1].width), std::tuple(1, 3));
+    EXPECT_EQ(std::tuple(a4.half.szKeyword.size(), a4.half.szName.size()), std::tuple(31u, 127u))
+        << "the folded sheet's keyword and text end within their fields";
     EXPECT_EQ(caps.pPaperSizeList[1].pointMargins.left, 0);
 
     // The user paper after the end still gives its limits, and only the margins that it has.
