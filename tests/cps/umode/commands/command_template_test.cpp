@@ -30,6 +30,14 @@ protected:
     std::string Value(Job& job, const std::string& name) { return Fill(job, "%s{UI(" + name + "),200,UTF8,}"); }
 };
 
+// Every one of the last ten characters holds a place; its low four bits count unless they exceed 9.
+TEST(DecimalDigits, CountTheLastTenCharactersByTheirLowBits) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"3", 3}, {"12", 12}, {"", 0}, {"x", 8}, {"1-2", 102}, {"71234567890", 1234567890},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(ParseDecimalDigits(text), number) << text;
+}
+
 TEST_F(CommandTemplateTest, FollowsTheGrammar) {
     Job& job = StartJob({{F(nCopies), 123}});
     CopyText(settings.szEmailAddress, L"a\"<&\x01z");

@@ -24,6 +24,8 @@ TEST_F(GroupRulesTest, PickTheEntriesForTheSettings) {
         {"NonUI2", {}, "OsType32bit DrvVersion DrvLanguageUSA EnterLang"},
         {"JobRetention", {{F(nOutputMethod), 5}}, "SaveBox"},
         {"OutputMethod", {{F(nOutputMethod), 5}}, ""},
+        {"JobRetention", {{F(nOutputMethod), 7}}, ""},
+        {"OutputMethod", {{F(nOutputMethod), 7}}, "SaveBox"},
         {"OutputMethod", {{F(nOutputMethod), 3}}, "SecurePrint SecurePrintId SecPassword"},
         {"BoxHold", {{F(nOutputMethod), 7}}, "BoxFileName"},
         {"UserAuthentication", {}, "UserAuthenticationOFF"},
@@ -40,6 +42,7 @@ TEST_F(GroupRulesTest, PickTheEntriesForTheSettings) {
         {"FrontCover", {{F(bFrontCover), 1}, {F(nFrontCoverMode), 5}}, "Print_Fcover_PJL"},
         {"PIBackCover", {{F(CoverMFP.bPIBCover), 1}, {F(CoverMFP.nPIBCoverTray), 1002}}, "PIBTray2"},
         {"LowDensity", {{F(nMonoDensity), -4}}, "LowDensityLevel2"},
+        {"ColorSetting", {{F(nColorMatch), kColorMatchCustom}}, "Color_Custom"},
         {"Text_RGBColorMatch", {{F(nColorMatch), kColorMatchCad}}, "Text_Match"},
         {"Text_RGBColorMatch", {{F(nColorMatch), kColorMatchCustom}, {F(ColorChar.nColorChg), 2}}, "Text_Proof"},
         {"Text_Edge", {{F(nColorMatch), kColorMatchIcm}, {F(bTonerSave), 1}}, "Text_EdgeON"},
@@ -124,7 +127,7 @@ TEST_F(GroupRulesTest, ThePerPageListIsWrittenWithoutItsConflicts) {
     const JobCommandGroup group{"Embeded_1",
                                 {{"PerPageSet", "A"}, {"A", "%s{UI(PPSIndex3),3,,}=%s{UI(PPSParam2),99,,};"}}};
     Job& job = StartJob({{F(CoverMFP.bUsePerPageSet), 1}, {F(CoverMFP.nPerPageList), 2}});
-    EXPECT_EQ(WriteStartCommands(job, {group, {"Embeded_3", group.entries}}, prefixes),
+    EXPECT_EQ(WriteStartCommands(job, {group, {"Embeded_3", group.entries}, {"Embeded_12", group.entries}}, prefixes),
               "3=PRINT,LEFT,ON,Tray2,PAPER,NORMAL,NONE,OFF,NONE,RIGHT1POINT,OFF,CONT,2-3;"
               "4=BLANK,LEFT,OFF,AutoSelect,TAB,NORMAL,NONE,OFF,TAB3,OFF,OFF,END,7;");
 }
