@@ -35,11 +35,13 @@ bool IsSoundXmlText(std::string_view bytes);
 /// Whether `name`, the text between "&" and ";", is a predefined entity or a character reference to an XML character.
 bool IsSoundXmlReference(std::string_view name);
 
-/// An attribute value between its quotes: sound text, no "<", and only references that `IsSoundXmlReference` takes.
-bool IsSoundXmlValue(std::string_view value);
-
 /// The same for a value within text that `IsSoundXmlText` has taken: only its "<" and its references are left to check.
 bool IsSoundXmlValueOfSoundText(std::string_view value);
+
+/// Where the attribute value that starts at `at` ends: at its closing `quote`, one of '"' and "'". Nothing when there
+/// is none, or when a "<" or a reference that `IsSoundXmlReference` refuses comes first. Its characters are the
+/// caller's to check, unless `IsSoundXmlText` took them already.
+std::optional<size_t> FindXmlValueEnd(std::string_view text, size_t at, char quote);
 
 /// Where the markup after a byte order mark and the XML declaration starts, if either is there. Nothing when the
 /// declaration is not version 1.0 followed by an optional encoding, which must be UTF-8, and an optional standalone,

@@ -44,11 +44,11 @@ public:
         const auto root = RootStart(page_);
         if (!root || !IsSoundXmlText(page_)) return std::nullopt;
         at_ = *root;
+        result_.content.reserve(page_.size());
         while (at_ < page_.size()) {
-            const size_t tag = page_.find('<', at_);
-            if (tag == kNone || page_.substr(at_, tag - at_).find_first_not_of(kXmlBlanks) != kNone)
-                return std::nullopt;
-            at_ = tag + 1;
+            SkipBlanks();  // nothing but blanks may lie between tags
+            if (at_ == page_.size() || page_[at_] != '<') return std::nullopt;
+            ++at_;
             if (!(page_.substr(at_).starts_with('/') ? EndTag() : StartTag())) return std::nullopt;
             if (open_.empty()) return IsBlankFrom(at_) ? std::optional(std::move(result_)) : std::nullopt;
         }
@@ -123,8 +123,8 @@ private:
 
     // Prefixes declared below the root are left to the parser, which knows where they hold.
     bool IsBound(std::string_view name) const {
-        const size_t colon = name.find(':');
-        return colon == kNone || name.substr(0, colon) == "xml" ||
+        const size_t colon = std::ranges::find(name, ':') - name.begin();  // names are short: no call for it
+        return colon == name.size() || name.substr(0, colon) == "xml" ||
                std::ranges::find(prefixes_, name.substr(0, colon)) != prefixes_.end();
     }
 
@@ -135,13 +135,12 @@ private:
         ++at_;
         SkipBlanks();
         if (at_ >= page_.size() || (page_[at_] != '"' && page_[at_] != '\'')) return false;
-        const size_t end = page_.find(page_[at_], at_ + 1);
-        if (end == kNone) return false;
-        const Attribute attribute{name, page_.substr(at_ + 1, end - at_ - 1), at_ + 1};
-        at_ = end + 1;
-        if (!IsSoundXmlValueOfSoundText(attribute.value) ||
-            std::ranges::find(attributes_, name, &Attribute::name) != attributes_.end())
-            return false;
+        // The whole page is sound text: the value needs checking only for "<" and references.
+        const auto end = FindXmlValueEnd(page_, at_ + 1, page_[at_]);
+        if (!end) return false;
+        const Attribute attribute{name, page_.substr(at_ + 1, *end - at_ - 1), at_ + 1};
+        at_ = *end + 1;
+        if (std::ranges::find(attributes_, name, &Attribute::name) != attributes_.end()) return false;
         attributes_.push_back(attribute);
         return true;
     }
