@@ -28,8 +28,10 @@ public:
     explicit PageScanner(std::string_view page) : page_(page) {}
 
     std::optional<PageOutline> Scan() {
+        // Outside its values, a page that the scan takes is ASCII: checking all of it at once is quicker than each
+        // value.
         const auto markup = SkipXmlDeclaration(page_);
-        if (!markup) return std::nullopt;
+        if (!markup || !IsSoundXmlText(page_)) return std::nullopt;
         at_ = *markup;
         SkipBlanks();
         if (!ReadElements()) return std::nullopt;
@@ -145,7 +147,7 @@ private:
     bool ReadAttribute(size_t depth) {
         QName name;
         std::string_view value;
-        if (!ReadQName(name) || !ReadValue(value) || !IsSoundXmlText(value) || !IsNewAttribute(name)) return false;
+        if (!ReadQName(name) || !ReadValue(value) || !IsNewAttribute(name)) return false;
         attributes_.push_back(name);
         if (name.whole == "xmlns") return IsSoundNamespace(value);
         if (name.prefix != "xmlns") return true;

@@ -3,6 +3,7 @@
 // scanner leaves anything else to the parser.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -15,13 +16,25 @@ inline bool IsXmlBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+/// What each byte may be in a name, looked up: names are most of what a scanner reads.
+enum XmlNameByte : unsigned char { kNotInName = 0, kInName = 1, kStartsName = 3 };
+
+inline constexpr auto kXmlNameBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        bytes[c] = start ? kStartsName : (c >= '0' && c <= '9') || c == '.' || c == '-' ? kInName : kNotInName;
+    }
+    return bytes;
+}();
+
 /// Letters and "_"; a colon is the caller's to allow, where it reads qualified names whole.
 inline bool IsXmlNameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return kXmlNameBytes[static_cast<unsigned char>(c)] == kStartsName;
 }
 
 inline bool IsXmlNameChar(char c) {
-    return IsXmlNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return kXmlNameBytes[static_cast<unsigned char>(c)] != kNotInName;
 }
 
 inline bool IsXmlChar(char32_t c) {
