@@ -35,6 +35,10 @@ std::optional<size_t> RootStart(std::string_view page) {
     return root != kNone && page[root] == '<' ? std::optional(root) : std::nullopt;
 }
 
+// The attributes that refer to other parts, which must follow a page that moves; a Source only of a ResourceDictionary.
+constexpr std::array<std::string_view, 6> kReferring{"FontUri", "ImageSource", "Fill", "Stroke", "Color", "Source"};
+constexpr size_t kSource = 5;
+
 // Goes through the tags once, checking them as a parser would, and writes the content as it goes.
 class Splicer {
 public:
@@ -172,20 +176,24 @@ private:
     }
 
     bool ResolveReferences(std::string_view element, const Attribute& attribute) {
-        static constexpr std::array<std::string_view, 5> kReferring{"FontUri", "ImageSource", "Fill", "Stroke",
-                                                                    "Color"};
-        if (!movedFrom_ || !(std::ranges::find(kReferring, attribute.name) != kReferring.end() ||
-                             (attribute.name == "Source" && element == "ResourceDictionary"))) {
+        const size_t kind = std::ranges::find(kReferring, attribute.name) - kReferring.begin();
+        if (!movedFrom_ || kind == kReferring.size() || (kind == kSource && element != "ResourceDictionary")) {
             return true;
         }
-        const Reference reference{attribute.name, attribute.value};
-        auto found = resolved_.find(reference);
-        if (found == resolved_.end()) {
-            // The parser would hand these over changed; so would the writer.
-            if (attribute.value.find_first_of("&\t\r\n") != kNone) return false;
-            found = resolved_.emplace(reference, Resolved(element, attribute)).first;
+        // Element after element names the same font and the same fill: the last value of each is not looked up again.
+        auto& [lastValue, lastResolved] = lastResolved_[kind];
+        if (!lastResolved || lastValue != attribute.value) {
+            const Reference reference{attribute.name, attribute.value};
+            auto found = resolved_.find(reference);
+            if (found == resolved_.end()) {
+                // The parser would hand these over changed; so would the writer.
+                if (attribute.value.find_first_of("&\t\r\n") != kNone) return false;
+                found = resolved_.emplace(reference, Resolved(element, attribute)).first;
+            }
+            lastValue = attribute.value;
+            lastResolved = &found->second;
         }
-        if (found->second != attribute.value) Replace(attribute.valueStart, attribute.value.size(), found->second);
+        if (*lastResolved != attribute.value) Replace(attribute.valueStart, attribute.value.size(), *lastResolved);
         return true;
     }
 
@@ -213,7 +221,8 @@ private:
     std::vector<std::string_view> open_;
     std::vector<Attribute> attributes_;  // of the tag being read
     std::vector<std::string_view> prefixes_;
-    std::unordered_map<Reference, std::string, ReferenceHash> resolved_;
+    std::unordered_map<Reference, std::string, ReferenceHash> resolved_;  // its values stay where they are
+    std::array<std::pair<std::string_view, const std::string*>, kReferring.size()> lastResolved_{};  // by kReferring
     SplicedPage result_;
 };
 
