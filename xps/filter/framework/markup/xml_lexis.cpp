@@ -182,14 +182,6 @@ bool IsSoundXmlReference(std::string_view name) {
     return IsXmlChar(code);
 }
 
-bool IsSoundXmlValueOfSoundText(std::string_view value) {
-    // Nothing ends the value early: "<" stands in for its quote.
-    for (size_t at = FindMarkupByte(value, 0, '<'); at < value.size(); at = FindMarkupByte(value, at, '<')) {
-        if (value[at] == '<' || !SkipReference(value, at)) return false;
-    }
-    return true;
-}
-
 std::optional<size_t> FindXmlValueEnd(std::string_view text, size_t at, char quote) {
     for (at = FindMarkupByte(text, at, quote); at < text.size(); at = FindMarkupByte(text, at, quote)) {
         if (text[at] == quote) return at;

@@ -48,9 +48,6 @@ bool IsSoundXmlText(std::string_view bytes);
 /// Whether `name`, the text between "&" and ";", is a predefined entity or a character reference to an XML character.
 bool IsSoundXmlReference(std::string_view name);
 
-/// The same for a value within text that `IsSoundXmlText` has taken: only its "<" and its references are left to check.
-bool IsSoundXmlValueOfSoundText(std::string_view value);
-
 /// Where the attribute value that starts at `at` ends: at its closing `quote`, one of '"' and "'". Nothing when there
 /// is none, or when a "<" or a reference that `IsSoundXmlReference` refuses comes first. Its characters are the
 /// caller's to check, unless `IsSoundXmlText` took them already.

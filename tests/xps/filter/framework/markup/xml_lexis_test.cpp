@@ -12,7 +12,7 @@ namespace {
 struct Case {
     std::string text;
     bool soundText;
-    bool soundValue;  // within sound text
+    bool soundValue;  // as a value: no "<", and only references that need no document type
 };
 
 const Case kCases[] = {
@@ -48,9 +48,6 @@ TEST(XmlLexis, ChecksTextAndValuesWhereverTheyFallInTheBytes) {
             for (const size_t after : {size_t{0}, size_t{1}, size_t{17}}) {
                 const std::string bytes = plain.substr(0, at) + test.text + plain.substr(0, after);
                 EXPECT_EQ(IsSoundXmlText(bytes), test.soundText) << at << " " << after << " " << test.text;
-                if (test.soundText) {
-                    EXPECT_EQ(IsSoundXmlValueOfSoundText(bytes), test.soundValue) << at << " " << test.text;
-                }
                 const std::string attribute = "a=\"" + bytes + "\" b=\"&amp;\"";
                 EXPECT_EQ(FindXmlValueEnd(attribute, 3, '"'),
                           test.soundValue ? std::optional(3 + bytes.size()) : std::nullopt)
