@@ -90,7 +90,8 @@ std::string PackageReader::Require(std::string_view name) const {
 
 std::string PackageReader::Content(std::string_view name) const {
     std::string bytes = Read(name);
-    return IsTranslated(name) ? ToXpsMarkup(bytes) : bytes;
+    if (IsTranslated(name)) return ToXpsMarkup(bytes);
+    return bytes;
 }
 
 PackedBytes PackageReader::PackedContent(std::string_view name) const {

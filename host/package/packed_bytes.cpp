@@ -10,6 +10,7 @@ namespace {
 constexpr int kRawDeflate = -MAX_WBITS;
 constexpr int kMemoryLevel = 8;
 constexpr std::uint32_t kBestDeflateRatio = 1032;
+constexpr std::size_t kKeptOutput = 1 << 20;
 
 void SetBuffers(z_stream& stream, std::string_view input, std::string& output) {
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
@@ -58,13 +59,17 @@ Packer::~Packer() {
 }
 
 PackedBytes Packer::Pack(std::string_view bytes) {
-    std::string data(bytes.size(), '\0');
+    // A page fits the buffer that is kept; a larger part, which is rare, gets one of its own, so that the address space
+    // is not held for the rest of the job.
+    std::string large;
+    std::string& output = bytes.size() <= kKeptOutput ? output_ : large;
+    if (output.size() < bytes.size()) output.resize(bytes.size());
     deflateReset(stream_.get());
-    SetBuffers(*stream_, bytes, data);
+    SetBuffers(*stream_, bytes, output);
+    stream_->avail_out = bytes.size();  // the packed form may take no more room than the bytes, or they are stored
     const bool smaller = deflate(stream_.get(), Z_FINISH) == Z_STREAM_END;
     if (!smaller) return StoreUnpacked(bytes);
-    data.resize(stream_->total_out);
-    return {std::move(data), true, static_cast<std::uint32_t>(bytes.size()), ChecksumOf(bytes)};
+    return {output.substr(0, stream_->total_out), true, static_cast<std::uint32_t>(bytes.size()), ChecksumOf(bytes)};
 }
 
 }  // namespace orbelis::host

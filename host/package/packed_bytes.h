@@ -29,7 +29,7 @@ std::optional<std::string> Unpack(const PackedBytes& packed);
 
 PackedBytes StoreUnpacked(std::string_view bytes);
 
-/// Keeps its tables between calls: making them costs more than packing a page.
+/// Keeps its tables and its output buffer between calls: making them costs more than packing a page.
 class Packer {
 public:
     Packer();
@@ -39,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<z_stream_s> stream_;
+    std::string output_;
 };
 
 }  // namespace orbelis::host

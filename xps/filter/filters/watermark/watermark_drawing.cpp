@@ -1,5 +1,6 @@
 #include "xps/filter/filters/watermark/watermark_drawing.h"
 
+#include "base/encoding.h"
 #include "base/format.h"
 #include "base/xml_namespaces.h"
 #include "xps/filter/framework/text/glyphs_writer.h"
@@ -37,14 +38,18 @@ CWatermarkDrawing::CWatermarkDrawing(std::wstring name, const WatermarkSettings&
     plan_ = PlanWatermark(settings, resolution, {line.extent, ascent, line.offset});
 }
 
-std::wstring CWatermarkDrawing::PreparePage(IFixedPage& page, CResourceCache& resources) const {
+std::string CWatermarkDrawing::PreparePage(IFixedPage& page, CResourceCache& resources) const {
     const std::wstring fontUri = texts_.GetFontResource(name_).Embed(resources, page);
     // A later text in the same font makes a new font part, which the dictionary must then name.
     const std::wstring& dictionary = resources.GetOrCreateDictionary(
         page, name_ + fontUri, [&](CMarkupWriter& out) { out.Write(BuildDictionaryMarkup(fontUri)); },
         CResourceCache::Declaration::Omitted);
-    const auto [width, height] = plan_.page;
-    return Format(kPageCanvas, dictionary, height, width, height, width, kBrushKey);
+    if (dictionary != canvasDictionary_ || canvas_.empty()) {
+        const auto [width, height] = plan_.page;
+        canvas_ = ToUtf8(Format(kPageCanvas, dictionary, height, width, height, width, kBrushKey));
+        canvasDictionary_ = dictionary;
+    }
+    return canvas_;
 }
 
 std::wstring CWatermarkDrawing::BuildDictionaryMarkup(std::wstring_view fontUri) const {

@@ -15,8 +15,8 @@ public:
 
     const WatermarkSettings& Settings() const { return settings_; }
 
-    /// Attaches the font and the dictionary to the page, and answers the canvas for it.
-    std::wstring PreparePage(IFixedPage& page, CResourceCache& resources) const;
+    /// Attaches the font and the dictionary to the page, and answers the canvas for it, as UTF-8.
+    std::string PreparePage(IFixedPage& page, CResourceCache& resources) const;
 
 private:
     std::wstring BuildDictionaryMarkup(std::wstring_view fontUri) const;
@@ -27,6 +27,9 @@ private:
     WatermarkSettings settings_;
     CTextItemMap& texts_;
     WatermarkPlan plan_;
+    // The pages of a job mostly share one dictionary part, so its canvas is written once for all of them.
+    mutable std::wstring canvasDictionary_;
+    mutable std::string canvas_;
 };
 
 }  // namespace orbelis::xps

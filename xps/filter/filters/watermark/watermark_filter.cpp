@@ -1,6 +1,5 @@
 #include "xps/filter/filters/watermark/watermark_filter.h"
 
-#include "base/encoding.h"
 #include "base/format.h"
 #include "base/guard.h"
 #include "xps/filter/framework/markup/markup_copier.h"
@@ -15,12 +14,15 @@ bool IsSevere(HRESULT result) {
            result == E_OUTOFMEMORY;
 }
 
-void AppendToPage(IFixedPage& page, std::wstring_view canvas) {
+void AppendToPage(IFixedPage& page, std::string_view canvas) {
     const std::string markup = ReadAllBytes(*OpenPart(page).Get());
     const auto outline = FindPageOutline(markup);
-    if (!outline) return RewritePage(page, {.contentEnd = [&](CMarkupWriter& out) { out.Write(canvas); }});
-    std::string marked = markup;
-    marked.insert(markup.size() - outline->tail.size(), ToUtf8(canvas));
+    if (!outline) return RewritePage(page, {.contentEnd = [&](CMarkupWriter& out) { out.WriteUtf8(canvas); }});
+    const std::string_view markupView = markup;
+    const std::string_view tail = outline->tail;
+    std::string marked;
+    marked.reserve(markup.size() + canvas.size());
+    marked.append(markupView.substr(0, markup.size() - tail.size())).append(canvas).append(tail);
     ComPtr<IPrintWriteStream> stream;
     ThrowIfFailed(page.GetWriteStream(&stream));
     WriteAndClose(*stream.Get(), [&](IPrintWriteStream& out) { WriteBytes(out, marked); });
@@ -45,14 +47,14 @@ void CWatermarkFilter::OnFixedDocument(IFixedDocument& document) {
 }
 
 void CWatermarkFilter::OnFixedPage(IFixedPage& page) {
-    std::wstring canvas;
+    std::string canvas;
     const HRESULT prepared = GuardResult([&] { canvas = PrepareCanvas(page, std::exchange(isFirstPage_, false)); });
     if (IsSevere(prepared)) throw CXDException(prepared);
     if (!canvas.empty()) AppendToPage(page, canvas);
     Send(page);
 }
 
-std::wstring CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage) {
+std::string CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage) {
     const CFilterTicket ticket = Tickets().SetPageTicket(page);
     if (!Tickets().FindFeatureScope(kWatermarkFeature, TicketScope::Page)) return {};
     const auto* drawing = drawingOf_.Get(ticket, [this](const CFilterTicket& source) { return CreateDrawing(source); });

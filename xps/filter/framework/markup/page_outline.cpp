@@ -28,8 +28,10 @@ public:
     explicit PageScanner(std::string_view page) : page_(page) {}
 
     std::optional<PageOutline> Scan() {
+        // Outside its values, a page that the scan takes is ASCII: checking all of it at once is quicker than each
+        // value.
         const auto markup = SkipXmlDeclaration(page_);
-        if (!markup) return std::nullopt;
+        if (!markup || !IsSoundXmlText(page_)) return std::nullopt;
         at_ = *markup;
         SkipBlanks();
         if (!ReadElements()) return std::nullopt;
@@ -61,17 +63,17 @@ private:
         return at_ > start;
     }
 
-    // "=" and a quoted text, with blanks around the "=".
+    // "=" and a quoted text, with blanks around the "=", holding no "<" and only sound references.
     bool ReadValue(std::string_view& value) {
         SkipBlanks();
         if (!Take("=")) return false;
         SkipBlanks();
         const char quote = Peek();
         if (quote != '"' && quote != '\'') return false;
-        const size_t end = page_.find(quote, at_ + 1);
-        if (end == page_.npos) return false;
-        value = page_.substr(at_ + 1, end - at_ - 1);
-        at_ = end + 1;
+        const auto end = FindXmlValueEnd(page_, at_ + 1, quote);
+        if (!end) return false;
+        value = page_.substr(at_ + 1, *end - at_ - 1);
+        at_ = *end + 1;
         return true;
     }
 
@@ -145,7 +147,7 @@ private:
     bool ReadAttribute(size_t depth) {
         QName name;
         std::string_view value;
-        if (!ReadQName(name) || !ReadValue(value) || !IsSoundXmlValue(value) || !IsNewAttribute(name)) return false;
+        if (!ReadQName(name) || !ReadValue(value) || !IsNewAttribute(name)) return false;
         attributes_.push_back(name);
         if (name.whole == "xmlns") return IsSoundNamespace(value);
         if (name.prefix != "xmlns") return true;

@@ -1,5 +1,8 @@
 #include "xps/filter/framework/markup/xml_lexis.h"
 
+#include <emmintrin.h>
+
+#include <bit>
 #include <cstdint>
 
 #include "base/text.h"
@@ -12,6 +15,51 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A character of one byte that XML allows anywhere in text: the common case, which needs no decoding.
 bool IsPrintableAscii(char c) {
     return c >= 0x20 && c < 0x7F;
+}
+
+// Pages are read sixteen bytes at a time, and a block with nothing worth a closer look is passed whole.
+constexpr size_t kBlock = sizeof(__m128i);
+
+__m128i LoadBlock(std::string_view bytes, size_t at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
+}
+
+// A bit for each byte of the block that is printable ASCII, a tab or a line break: characters that need no decoding.
+unsigned PlainBytesOf(__m128i block) {
+    const __m128i printable =
+        _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(0x1F)), _mm_cmplt_epi8(block, _mm_set1_epi8(0x7F)));
+    const __m128i breaks = _mm_or_si128(
+        _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\t'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(printable, breaks)));
+}
+
+// A bit for each "<", "&" and `quote` of the block.
+unsigned MarkupBytesOf(__m128i block, char quote) {
+    const __m128i markup =
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('<')), _mm_cmpeq_epi8(block, _mm_set1_epi8('&')));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(markup, _mm_cmpeq_epi8(block, _mm_set1_epi8(quote)))));
+}
+
+bool IsMarkupByte(char c, char quote) {
+    return c == '<' || c == '&' || c == quote;
+}
+
+// The first "<", "&" or `quote` from `at`, or the end.
+size_t FindMarkupByte(std::string_view text, size_t at, char quote) {
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        if (const unsigned found = MarkupBytesOf(LoadBlock(text, at), quote)) return at + std::countr_zero(found);
+    }
+    while (at < text.size() && !IsMarkupByte(text[at], quote)) ++at;
+    return at;
+}
+
+// Passes the reference that starts with the "&" at `at`, if it is one that needs no document type.
+bool SkipReference(std::string_view text, size_t& at) {
+    const size_t end = text.find(';', at);
+    if (end == text.npos || !IsSoundXmlReference(text.substr(at + 1, end - at - 1))) return false;
+    at = end + 1;
+    return true;
 }
 
 // One character of one to four bytes at `at`, which it passes.
@@ -98,6 +146,11 @@ private:
 bool IsSoundXmlText(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
         // Page markup is mostly printable ASCII, which needs no decoding.
+        if (at + kBlock <= bytes.size()) {
+            const unsigned plain = PlainBytesOf(LoadBlock(bytes, at));
+            at += std::countr_one(plain);
+            if (plain == 0xFFFF) continue;
+        }
         if (IsPrintableAscii(bytes[at])) {
             ++at;
         } else if (!SkipXmlChar(bytes, at)) {
@@ -129,20 +182,12 @@ bool IsSoundXmlReference(std::string_view name) {
     return IsXmlChar(code);
 }
 
-bool IsSoundXmlValue(std::string_view value) {
-    return IsSoundXmlText(value) && IsSoundXmlValueOfSoundText(value);
-}
-
-bool IsSoundXmlValueOfSoundText(std::string_view value) {
-    for (size_t at = 0; at < value.size(); ++at) {
-        if (value[at] == '<') return false;
-        if (value[at] == '&') {
-            const size_t end = value.find(';', at);
-            if (end == value.npos || !IsSoundXmlReference(value.substr(at + 1, end - at - 1))) return false;
-            at = end;
-        }
+std::optional<size_t> FindXmlValueEnd(std::string_view text, size_t at, char quote) {
+    for (at = FindMarkupByte(text, at, quote); at < text.size(); at = FindMarkupByte(text, at, quote)) {
+        if (text[at] == quote) return at;
+        if (text[at] == '<' || !SkipReference(text, at)) return std::nullopt;
     }
-    return true;
+    return std::nullopt;
 }
 
 std::optional<size_t> SkipXmlDeclaration(std::string_view page) {

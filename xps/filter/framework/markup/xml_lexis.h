@@ -3,6 +3,7 @@
 // scanner leaves anything else to the parser.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -15,13 +16,25 @@ inline bool IsXmlBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+/// What each byte may be in a name, looked up: names are most of what a scanner reads.
+enum XmlNameByte : unsigned char { kNotInName = 0, kInName = 1, kStartsName = 3 };
+
+inline constexpr auto kXmlNameBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        bytes[c] = start ? kStartsName : (c >= '0' && c <= '9') || c == '.' || c == '-' ? kInName : kNotInName;
+    }
+    return bytes;
+}();
+
 /// Letters and "_"; a colon is the caller's to allow, where it reads qualified names whole.
 inline bool IsXmlNameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return kXmlNameBytes[static_cast<unsigned char>(c)] == kStartsName;
 }
 
 inline bool IsXmlNameChar(char c) {
-    return IsXmlNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return kXmlNameBytes[static_cast<unsigned char>(c)] != kNotInName;
 }
 
 inline bool IsXmlChar(char32_t c) {
@@ -35,11 +48,10 @@ bool IsSoundXmlText(std::string_view bytes);
 /// Whether `name`, the text between "&" and ";", is a predefined entity or a character reference to an XML character.
 bool IsSoundXmlReference(std::string_view name);
 
-/// An attribute value between its quotes: sound text, no "<", and only references that `IsSoundXmlReference` takes.
-bool IsSoundXmlValue(std::string_view value);
-
-/// The same for a value within text that `IsSoundXmlText` has taken: only its "<" and its references are left to check.
-bool IsSoundXmlValueOfSoundText(std::string_view value);
+/// Where the attribute value that starts at `at` ends: at its closing `quote`, one of '"' and "'". Nothing when there
+/// is none, or when a "<" or a reference that `IsSoundXmlReference` refuses comes first. Its characters are the
+/// caller's to check, unless `IsSoundXmlText` took them already.
+std::optional<size_t> FindXmlValueEnd(std::string_view text, size_t at, char quote);
 
 /// Where the markup after a byte order mark and the XML declaration starts, if either is there. Nothing when the
 /// declaration is not version 1.0 followed by an optional encoding, which must be UTF-8, and an optional standalone,

@@ -10,6 +10,9 @@
 namespace orbelis::xps {
 namespace {
 
+// Beyond this, a size that a stream claims is not trusted with memory.
+constexpr ULONGLONG kLargestSizedRead = 16 << 20;
+
 HRESULT ReadFrom(IPrintReadStream& stream, void* buffer, ULONG size, ULONG* read) {
     BOOL atEnd = FALSE;
     return stream.ReadBytes(buffer, size, read, &atEnd);
@@ -125,6 +128,27 @@ void ForEachBlock(IPrintReadStream& stream, const std::function<void(std::string
 
 std::string ReadAllBytes(IPrintReadStream& stream) {
     std::string bytes;
+    // A stream that tells its size, as a part of any ordinary length does, is read straight into place.
+    ULONGLONG position = 0;
+    ULONGLONG end = 0;
+    if (SUCCEEDED(stream.Seek(0, STREAM_SEEK_CUR, &position)) && SUCCEEDED(stream.Seek(0, STREAM_SEEK_END, &end)) &&
+        SUCCEEDED(stream.Seek(static_cast<LONGLONG>(position), STREAM_SEEK_SET, nullptr)) && end > position &&
+        end - position <= kLargestSizedRead) {
+        bytes.resize(end - position);
+        size_t filled = 0;
+        BOOL atEnd = FALSE;
+        while (filled < bytes.size() && !atEnd) {
+            ULONG read = 0;
+            ThrowIfFailed(stream.ReadBytes(bytes.data() + filled, bytes.size() - filled, &read, &atEnd));
+            if (read == 0) break;
+            filled += read;
+        }
+        if (filled < bytes.size()) {
+            bytes.resize(filled);
+            bytes.shrink_to_fit();
+        }
+        if (atEnd) return bytes;
+    }
     ForEachBlock(stream, [&bytes](std::string_view block) { bytes += block; });
     return bytes;
 }

@@ -49,6 +49,20 @@ TEST(PageSplice, MovesTheReferencesAndRenamesTheResources) {
     EXPECT_TRUE(inPlace->content.starts_with("<Canvas.Resources>"));
 }
 
+TEST(PageSplice, EachElementGetsItsOwnReferenceWhenTheyAlternate) {
+    std::string content, expected;
+    for (const char* font : {"a", "b", "a", "a", "/c", "b"}) {
+        const auto glyphs = [&](std::string_view folder) {
+            return "<Glyphs FontUri=\"" + std::string(folder) + font + ".ttf\" UnicodeString=\"x\"/>";
+        };
+        content += glyphs(font[0] == '/' ? "" : "../F/");
+        expected += glyphs(font[0] == '/' ? "" : "/Documents/1/F/");
+    }
+    const auto moved = SplicePage(PageOf(content), L"/Documents/1/Pages/1.fpage");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->content, expected);
+}
+
 // Whatever a parser would refuse, or would report otherwise than it stands, is left to the parser.
 TEST(PageSplice, LeavesEveryOtherPageToTheParser) {
     const std::string path = R"(<Path Data="M 0,0"/>)";

@@ -35,6 +35,10 @@ std::optional<size_t> RootStart(std::string_view page) {
     return root != kNone && page[root] == '<' ? std::optional(root) : std::nullopt;
 }
 
+// The attributes that refer to other parts, which must follow a page that moves; a Source only of a ResourceDictionary.
+constexpr std::array<std::string_view, 6> kReferring{"FontUri", "ImageSource", "Fill", "Stroke", "Color", "Source"};
+constexpr size_t kSource = 5;
+
 // Goes through the tags once, checking them as a parser would, and writes the content as it goes.
 class Splicer {
 public:
@@ -44,11 +48,11 @@ public:
         const auto root = RootStart(page_);
         if (!root || !IsSoundXmlText(page_)) return std::nullopt;
         at_ = *root;
+        result_.content.reserve(page_.size());
         while (at_ < page_.size()) {
-            const size_t tag = page_.find('<', at_);
-            if (tag == kNone || page_.substr(at_, tag - at_).find_first_not_of(kXmlBlanks) != kNone)
-                return std::nullopt;
-            at_ = tag + 1;
+            SkipBlanks();  // nothing but blanks may lie between tags
+            if (at_ == page_.size() || page_[at_] != '<') return std::nullopt;
+            ++at_;
             if (!(page_.substr(at_).starts_with('/') ? EndTag() : StartTag())) return std::nullopt;
             if (open_.empty()) return IsBlankFrom(at_) ? std::optional(std::move(result_)) : std::nullopt;
         }
@@ -123,8 +127,8 @@ private:
 
     // Prefixes declared below the root are left to the parser, which knows where they hold.
     bool IsBound(std::string_view name) const {
-        const size_t colon = name.find(':');
-        return colon == kNone || name.substr(0, colon) == "xml" ||
+        const size_t colon = std::ranges::find(name, ':') - name.begin();  // names are short: no call for it
+        return colon == name.size() || name.substr(0, colon) == "xml" ||
                std::ranges::find(prefixes_, name.substr(0, colon)) != prefixes_.end();
     }
 
@@ -135,13 +139,12 @@ private:
         ++at_;
         SkipBlanks();
         if (at_ >= page_.size() || (page_[at_] != '"' && page_[at_] != '\'')) return false;
-        const size_t end = page_.find(page_[at_], at_ + 1);
-        if (end == kNone) return false;
-        const Attribute attribute{name, page_.substr(at_ + 1, end - at_ - 1), at_ + 1};
-        at_ = end + 1;
-        if (!IsSoundXmlValueOfSoundText(attribute.value) ||
-            std::ranges::find(attributes_, name, &Attribute::name) != attributes_.end())
-            return false;
+        // The whole page is sound text: the value needs checking only for "<" and references.
+        const auto end = FindXmlValueEnd(page_, at_ + 1, page_[at_]);
+        if (!end) return false;
+        const Attribute attribute{name, page_.substr(at_ + 1, *end - at_ - 1), at_ + 1};
+        at_ = *end + 1;
+        if (std::ranges::find(attributes_, name, &Attribute::name) != attributes_.end()) return false;
         attributes_.push_back(attribute);
         return true;
     }
@@ -173,20 +176,24 @@ private:
     }
 
     bool ResolveReferences(std::string_view element, const Attribute& attribute) {
-        static constexpr std::array<std::string_view, 5> kReferring{"FontUri", "ImageSource", "Fill", "Stroke",
-                                                                    "Color"};
-        if (!movedFrom_ || !(std::ranges::find(kReferring, attribute.name) != kReferring.end() ||
-                             (attribute.name == "Source" && element == "ResourceDictionary"))) {
+        const size_t kind = std::ranges::find(kReferring, attribute.name) - kReferring.begin();
+        if (!movedFrom_ || kind == kReferring.size() || (kind == kSource && element != "ResourceDictionary")) {
             return true;
         }
-        const Reference reference{attribute.name, attribute.value};
-        auto found = resolved_.find(reference);
-        if (found == resolved_.end()) {
-            // The parser would hand these over changed; so would the writer.
-            if (attribute.value.find_first_of("&\t\r\n") != kNone) return false;
-            found = resolved_.emplace(reference, Resolved(element, attribute)).first;
+        // Element after element names the same font and the same fill: the last value of each is not looked up again.
+        auto& [lastValue, lastResolved] = lastResolved_[kind];
+        if (!lastResolved || lastValue != attribute.value) {
+            const Reference reference{attribute.name, attribute.value};
+            auto found = resolved_.find(reference);
+            if (found == resolved_.end()) {
+                // The parser would hand these over changed; so would the writer.
+                if (attribute.value.find_first_of("&\t\r\n") != kNone) return false;
+                found = resolved_.emplace(reference, Resolved(element, attribute)).first;
+            }
+            lastValue = attribute.value;
+            lastResolved = &found->second;
         }
-        if (found->second != attribute.value) Replace(attribute.valueStart, attribute.value.size(), found->second);
+        if (*lastResolved != attribute.value) Replace(attribute.valueStart, attribute.value.size(), *lastResolved);
         return true;
     }
 
@@ -214,7 +221,8 @@ private:
     std::vector<std::string_view> open_;
     std::vector<Attribute> attributes_;  // of the tag being read
     std::vector<std::string_view> prefixes_;
-    std::unordered_map<Reference, std::string, ReferenceHash> resolved_;
+    std::unordered_map<Reference, std::string, ReferenceHash> resolved_;  // its values stay where they are
+    std::array<std::pair<std::string_view, const std::string*>, kReferring.size()> lastResolved_{};  // by kReferring
     SplicedPage result_;
 };
 
