@@ -110,18 +110,23 @@ bool WriteWatermarkOrder(HANDLE printer, WatermarkOrder order) {
 std::vector<WatermarkOrderRecord> CompleteWatermarkOrder(WatermarkOrder order, Watermarks publicOnes,
                                                          Watermarks privateOnes) {
     std::vector<WatermarkOrderRecord> complete;
+    const auto isListed = [&](const WatermarkRecord& watermark, bool isPublic) {
+        return std::ranges::any_of(complete, [&](const WatermarkOrderRecord& entry) {
+            return (entry.bPublic != 0) == isPublic && IsSameItemName(entry, watermark);
+        });
+    };
+    // A watermark that the stored order names twice is shown once: a second line of it would push others out of a
+    // full list.
     for (const WatermarkOrderRecord& entry : order) {
-        const bool hasRoom = complete.size() < publicOnes.size() + privateOnes.size();
-        if (hasRoom && FindWatermark(entry, publicOnes, privateOnes)) complete.push_back(entry);
+        const WatermarkRecord* watermark = FindWatermark(entry, publicOnes, privateOnes);
+        if (watermark && !isListed(*watermark, entry.bPublic != 0)) complete.push_back(entry);
     }
     for (const bool isPublic : {true, false}) {
         for (const WatermarkRecord& watermark : isPublic ? publicOnes : privateOnes) {
-            const auto names = [&](const WatermarkOrderRecord& entry) {
-                return (entry.bPublic != 0) == isPublic && IsSameItemName(entry, watermark);
-            };
-            if (std::ranges::none_of(complete, names)) complete.push_back(InitNamedItem(watermark, isPublic));
+            if (!isListed(watermark, isPublic)) complete.push_back(InitNamedItem(watermark, isPublic));
         }
     }
+    complete.resize(std::min(complete.size(), kMaxWatermarkOrder));
     return complete;
 }
 

@@ -35,7 +35,8 @@ std::vector<WatermarkOrderRecord> ReadStoredWatermarkOrder(HANDLE printer);
 std::vector<WatermarkOrderRecord> ReadWatermarkOrder(HANDLE printer, Watermarks publicOnes, Watermarks privateOnes);
 bool WriteWatermarkOrder(HANDLE printer, WatermarkOrder order);
 
-/// The entries of `order` that name a watermark, then one for each public and each private one that none names.
+/// The entries of `order` that name a watermark, each watermark once, then one for each public and each private one
+/// that none names; at most kMaxWatermarkOrder.
 std::vector<WatermarkOrderRecord> CompleteWatermarkOrder(WatermarkOrder order, Watermarks publicOnes,
                                                          Watermarks privateOnes);
 

@@ -1,3 +1,4 @@
+#include "base/encoding.h"
 #include "base/text.h"
 #include "common/stores/custom_paper_store.h"
 #include "common/stores/inter_sheet_store.h"
@@ -87,6 +88,26 @@ TEST_F(ListStores, WatermarkOrderDropsTheDeletedAndAppendsTheNew) {
     EXPECT_TRUE(Key(L"WMOrder").Read(L"WMOrder00"));
     EXPECT_EQ(DescribeOrder(ReadWatermarkOrder(printer, publicOnes, ReadUserWatermarks(printer))),
               L"-Mine +Renamed +Draft -New");
+}
+
+TEST(WatermarkOrder, AWatermarkNamedTwiceIsListedOnceAndAFullListKeepsEveryWatermark) {
+    const std::vector publicOnes{SampleWatermark(L"Draft", "WM_1"), SampleWatermark(L"Copy", "WM_2")};
+    const std::vector privateOnes{SampleWatermark(L"Mine")};
+    const WatermarkOrderRecord mine = InitNamedItem(privateOnes[0], false);
+    EXPECT_EQ(DescribeOrder(CompleteWatermarkOrder(std::vector{mine, InitNamedItem(publicOnes[1], true), mine},
+                                                   publicOnes, privateOnes)),
+              L"-Mine +Copy +Draft");
+
+    // A full sheet: 30 public and 20 private watermarks, and an order that names the first one 50 times.
+    std::vector<WatermarkRecord> shared, own;
+    for (int i = 0; i < 30; ++i) shared.push_back(SampleWatermark(L"Shared" + std::to_wstring(i)));
+    for (int i = 0; i < 20; ++i) own.push_back(SampleWatermark(L"Own" + std::to_wstring(i)));
+    const auto order = CompleteWatermarkOrder(std::vector(50, InitNamedItem(shared[0], true)), shared, own);
+    ASSERT_EQ(order.size(), kMaxWatermarkOrder);
+    for (const WatermarkRecord& watermark : own) {
+        EXPECT_TRUE(std::ranges::any_of(order, [&](const auto& entry) { return IsSameItemName(entry, watermark); }))
+            << ToUtf8(TextOf(watermark.szWmkTitle));
+    }
 }
 
 TEST_F(ListStores, StoredCountsAreCutToTheCapacity) {

@@ -89,7 +89,6 @@ void PrinterLists::Replace(const CarriedLists& lists, const DevOption& options) 
     if (lists.privateWatermarks) privateWatermarks = take(*lists.privateWatermarks, kMaxPrivateWatermarks);
     watermarkOrder =
         CompleteWatermarkOrder(lists.watermarkOrder.value_or(watermarkOrder), publicWatermarks, privateWatermarks);
-    watermarkOrder.resize(std::min(watermarkOrder.size(), kMaxWatermarkOrder));
 }
 
 void PrinterLists::RefreshSharedForms(const DevOption& options) {

@@ -92,6 +92,20 @@ bool SavePublicWatermarks(const PageContext* page, const SheetLists& lists) {
            GetLastError() == ERROR_ACCESS_DENIED;
 }
 
+// Once for each sheet. A stored user name that its rule refuses is dropped when `checkUserName`.
+void LoadUserSettings(const PageContext* page, bool checkUserName) {
+    DocDMode* settings = GetSettingsRecord(page);
+    const DevOption* options = GetDevOptionRecord(page);
+    if (!settings || !options || std::exchange(SheetLocal<SheetLists>(page).userSettingsLoaded, true)) return;
+
+    const UserSettingsLoad load =
+        LoadUserSettingInfo(GetPagePrinterHandle(page), *settings, *options, UsesExternalServer(page));
+    if ((load.complete || load.userNameDefaulted) && checkUserName &&
+        !CheckTextLimitByName("RecipientUserName", TextOf(settings->szUserName), std::size(settings->szUserName) - 1)) {
+        CopyText(settings->szUserName, L"");
+    }
+}
+
 }  // namespace
 
 // A job that a connection spools to the server as a metafile cannot take the password along. The systems before Vista
@@ -124,7 +138,8 @@ SheetLists& LoadSheetLists(const PageContext* page) {
     LoadMiddleServerValues(printer, lists);
 
     if (lists.FormCount() == 0 && settings->bOverlay) SwitchOverlayOff(page, *settings);
-    LoadSheetUserSettingInfo(page);
+    // A sheet checks the name on the multifunction lines only; asked for on its own, the check runs on every line.
+    LoadUserSettings(page, IsMfpVariant());
     DropUnusablePasswordCopy(page, *settings);
     return lists;
 }
@@ -148,16 +163,7 @@ bool SaveSheetLists(const PageContext* page) {
 }
 
 void LoadSheetUserSettingInfo(const PageContext* page) {
-    DocDMode* settings = GetSettingsRecord(page);
-    const DevOption* options = GetDevOptionRecord(page);
-    if (!settings || !options || std::exchange(SheetLocal<SheetLists>(page).userSettingsLoaded, true)) return;
-
-    const UserSettingsLoad load =
-        LoadUserSettingInfo(GetPagePrinterHandle(page), *settings, *options, UsesExternalServer(page));
-    if ((load.complete || load.userNameDefaulted) && IsMfpVariant() &&
-        !CheckTextLimitByName("RecipientUserName", TextOf(settings->szUserName), std::size(settings->szUserName) - 1)) {
-        CopyText(settings->szUserName, L"");
-    }
+    LoadUserSettings(page, true);
 }
 
 void ReplaceSheetLists(const PageContext* page, const CarriedLists& carried) {

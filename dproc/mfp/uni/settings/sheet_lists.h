@@ -38,7 +38,8 @@ void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode* snapshot, uint
 /// Goes on after a failure; true when all was written. A sheet that never loaded its lists has none to save.
 bool SaveSheetLists(const PageContext* page);
 
-/// Puts the user's stored names and passwords into the sheet's settings, once for each sheet.
+/// Puts the user's stored names and passwords into the sheet's settings, once for each sheet. A stored user name that
+/// the model's "RecipientUserName" rule refuses is dropped.
 void LoadSheetUserSettingInfo(const PageContext* page);
 
 /// Takes the lists of a favourite setting.

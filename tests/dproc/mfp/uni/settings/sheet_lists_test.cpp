@@ -5,6 +5,11 @@
 #include "base/text.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/settings/list_sections.h"
+#include "dproc/mfp/uni/ui_library.h"
+#include "tests/support/dialogs/test_sheet.h"
+#include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -62,6 +67,21 @@ TEST(SheetLists, ADroppedPasswordCopyWithoutASnapshotTakesTheDefaultKind) {
                                      {.checkedPage = true, .connection = true, .vistaOrLater = true});
         EXPECT_EQ(std::tuple(settings.bCopyProtect, settings.nCSE_CopyProtectOp),
                   std::tuple(uint8_t{0}, uint8_t{kCopySecurityCopyGuard}));
+    }
+}
+
+TEST(SheetLists, AStoredUserNameThatItsRuleRefusesIsDroppedWhenAskedForOnItsOwn) {
+    const AttachedModel model{kDriverModel, ui::kUiLibrary};
+    const TestPrinter installed;
+    DocDMode stored = model->DocDModeDefault;
+    CopyText(stored.szUserName, std::wstring(70, L'u'));  // the rule takes 64 characters
+    ASSERT_TRUE(SaveUserSettingInfo(installed.Handle(), stored));
+    for (const bool multifunction : {true, false}) {
+        SCOPED_TRACE(multifunction ? "multifunction line" : "printer line");
+        const VariantSwitch line({{"_PRP_QUALTY_MFP_C", multifunction}, {"_PRP_QUALTY_MFP_M", false}});
+        TestSheet sheet(installed.Handle());
+        ui::LoadSheetUserSettingInfo(sheet.Context());
+        EXPECT_EQ(TextOf(sheet.settings.szUserName), L"");
     }
 }
 
