@@ -107,6 +107,11 @@ void PaintPatternColour(Dialog& dialog, const DRAWITEMSTRUCT& item, const Option
                        kIconItemHeight);
 }
 
+// A page that comes to the front is checked against what the other page may have changed, then shown anew.
+void CheckShownPage(Dialog& page) {
+    page.Check(0);
+}
+
 bool ComposesPattern(Dialog& dialog) {
     return dialog.Settings().bCompositeMethod != 0;
 }
@@ -175,7 +180,9 @@ DialogDescriptor MethodPage(int id, bool secondType) {
         .id = id,
         .texts = kTexts,
         .rows = MethodRows(secondType),
-        .opening = {.hint = false},
+        // It is made hidden behind the print items, and checked when its tab comes to the front.
+        .opening = {.check = false, .hint = false},
+        .pageAnswers = {.onTabChanged = CheckShownPage},
         .onOpen =
             [](Dialog& page) {
                 NameTab(page, "CPE_CompositeMethod");
@@ -263,7 +270,7 @@ const DialogDescriptor& CopyProtectItemsPage() {
                     RefreshNamesRow(kRefreshNames),
                 },
         .opening = {.hint = false, .fits = {PrintTheFirstStamp}},
-        .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems))},
+        .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems)), .onTabChanged = CheckShownPage},
         .onOpen = [](Dialog& page) { NameTab(page, "CPE_PrintItem"); },
         .onAccept = KeepsAPrintItem(ChecksOf(kPrintItems)),
         // Without permission the popups of the date format and the start number stay open to look at.

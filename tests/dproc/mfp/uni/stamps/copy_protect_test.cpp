@@ -125,6 +125,25 @@ TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
     EXPECT_EQ(std::tuple(settings_.nPattern, settings_.bCompositeMethod), std::tuple(uint8_t{1}, uint8_t{0}));
 }
 
+// A page is checked when its tab comes to the front, and shows what that check left; the composition, made hidden
+// behind the print items, is not checked before.
+TEST_F(CopyProtect, EachPageIsCheckedWhenItsTabComesToTheFront) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    settings_.nPattern = 0;
+    checker.duringPass = [&](HWND) {
+        if (checker.passes.size() == 2) settings_.nPattern = 1;
+    };
+    Run([&](DialogUser user) {
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0));
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0, 0));
+        EXPECT_EQ(user.ShownPage().Chosen(IDC_CP_EFFECT), 1);
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kItemsTab));
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0, 0, 0));
+        user.Click(IDCANCEL);
+    });
+}
+
 // A stored value that none of a list's entries has leaves the list without a selection; OK keeps it and closes, on
 // either page.
 TEST_F(CopyProtect, AStoredValueThatNoEntryHasIsKeptAtOK) {
