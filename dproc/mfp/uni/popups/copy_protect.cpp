@@ -155,7 +155,7 @@ Rows MethodRows(bool secondType) {
             Placement::TopCentre),
         Radios("CPE_CompositeMethod", DOC_FIELD(bCompositeMethod),
                {{IDC_CP_HIDDEN_PATTERN, 1, "CPE_CopyProtect", 4870}, {IDC_CP_VISIBLE_STAMP, 0, "CPE_Stamp", 4880}}),
-        Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").Help(4890),
+        Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").EnabledIf(ComposesPattern).Help(4890),
         EffectRow(kEffect, ComposesPattern, 4900),
         PlacementRow(kPlacement, ComposesPattern, 4910),
         PatternChoice(ComposesPattern, 4920),
@@ -163,7 +163,7 @@ Rows MethodRows(bool secondType) {
         PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg)
             .EnabledIf(ComposesPattern)
             .Help(4940),
-        Caption(IDC_CP_STAMP_GROUP, "CPE_StampSetting").Help(4950),
+        Caption(IDC_CP_STAMP_GROUP, "CPE_StampSetting").EnabledIf(stamp).Help(4950),
         PlacementRow(kStampPlacement, stamp, 4960),
         ColourRow(kStampColour, PaintMarkAndChip, stamp, 4970),
         PopupButton(IDC_CP_STAMP_COLOR_EDIT, "CPE_SS_ColorSetting", OpenStampColorDlg).EnabledIf(stamp).Help(4980),

@@ -144,6 +144,27 @@ TEST_F(CopyProtect, EachPageIsCheckedWhenItsTabComesToTheFront) {
     });
 }
 
+// The group of the composition that is not chosen is greyed whole: its frame, labels, lists and button.
+TEST_F(CopyProtect, TheCompositionNotChosenIsGreyedWhole) {
+    const std::vector<int> pattern{
+        IDC_CP_PATTERN_GROUP,      IDC_CP_EFFECT_LABEL, IDC_CP_EFFECT,      IDC_CP_PLACEMENT_LABEL, IDC_CP_PLACEMENT,
+        IDC_CP_BACK_PATTERN_LABEL, IDC_BACK_PATTERN,    IDC_CP_COLOR_LABEL, IDC_CP_COLOR,           IDC_CP_COLOR_EDIT};
+    const std::vector<int> stamp{IDC_CP_STAMP_GROUP,       IDC_CP_STAMP_PLACEMENT_LABEL, IDC_CP_STAMP_PLACEMENT,
+                                 IDC_CP_STAMP_COLOR_LABEL, IDC_CP_STAMP_COLOR,           IDC_CP_STAMP_COLOR_EDIT};
+    settings_.bCompositeMethod = 1;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        DialogUser method = user.ShownPage();
+        for (const int chosen : {IDC_CP_HIDDEN_PATTERN, IDC_CP_VISIBLE_STAMP}) {
+            method.Click(chosen);
+            const bool composes = chosen == IDC_CP_HIDDEN_PATTERN;
+            for (const int id : pattern) EXPECT_EQ(method.IsEnabled(id), composes) << chosen << " " << id;
+            for (const int id : stamp) EXPECT_EQ(method.IsEnabled(id), !composes) << chosen << " " << id;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
 // A stored value that none of a list's entries has leaves the list without a selection; OK keeps it and closes, on
 // either page.
 TEST_F(CopyProtect, AStoredValueThatNoEntryHasIsKeptAtOK) {
