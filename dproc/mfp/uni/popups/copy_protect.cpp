@@ -269,7 +269,8 @@ const DialogDescriptor& CopyProtectItemsPage() {
                     TextAngleRow(kTextAngle, 4840),
                     RefreshNamesRow(kRefreshNames),
                 },
-        .opening = {.hint = false, .fits = {PrintTheFirstStamp}},
+        // The first stamp is what the opening check sees of a record that printed nothing.
+        .opening = {.check = false, .hint = false, .fits = {PrintTheFirstStamp}, .checkAfterFits = true},
         .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems)), .onTabChanged = CheckShownPage},
         .onOpen = [](Dialog& page) { NameTab(page, "CPE_PrintItem"); },
         .onAccept = KeepsAPrintItem(ChecksOf(kPrintItems)),

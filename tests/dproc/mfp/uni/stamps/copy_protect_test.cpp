@@ -57,7 +57,12 @@ TEST_F(CopyProtect, OpeningWithNothingToPrintPrintsTheFirstStampUntilCancel) {
     settings_.bStamp = 0;
     settings_.nStampType = 1;
     settings_.nFixedStamp = 4;
-    Run([](DialogUser user) {
+    // The opening check is of the record with the stamp.
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    std::vector<uint8_t> checkedStamps;
+    checker.duringPass = [&](HWND) { checkedStamps.push_back(settings_.bStamp); };
+    Run([&](DialogUser user) {
+        EXPECT_THAT(checkedStamps, testing::ElementsAre(1));
         DialogUser items = user.ShownPage();
         EXPECT_TRUE(items.IsChecked(IDC_CP_STAMP));
         EXPECT_EQ(items.Chosen(IDC_STAMP), 1);
