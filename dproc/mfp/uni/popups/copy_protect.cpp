@@ -107,6 +107,11 @@ void PaintPatternColour(Dialog& dialog, const DRAWITEMSTRUCT& item, const Option
                        kIconItemHeight);
 }
 
+// A page that comes to the front is checked against what the other page may have changed, then shown anew.
+void CheckShownPage(Dialog& page) {
+    page.Check(0);
+}
+
 bool ComposesPattern(Dialog& dialog) {
     return dialog.Settings().bCompositeMethod != 0;
 }
@@ -150,7 +155,7 @@ Rows MethodRows(bool secondType) {
             Placement::TopCentre),
         Radios("CPE_CompositeMethod", DOC_FIELD(bCompositeMethod),
                {{IDC_CP_HIDDEN_PATTERN, 1, "CPE_CopyProtect", 4870}, {IDC_CP_VISIBLE_STAMP, 0, "CPE_Stamp", 4880}}),
-        Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").Help(4890),
+        Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").EnabledIf(ComposesPattern).Help(4890),
         EffectRow(kEffect, ComposesPattern, 4900),
         PlacementRow(kPlacement, ComposesPattern, 4910),
         PatternChoice(ComposesPattern, 4920),
@@ -158,7 +163,7 @@ Rows MethodRows(bool secondType) {
         PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg)
             .EnabledIf(ComposesPattern)
             .Help(4940),
-        Caption(IDC_CP_STAMP_GROUP, "CPE_StampSetting").Help(4950),
+        Caption(IDC_CP_STAMP_GROUP, "CPE_StampSetting").EnabledIf(stamp).Help(4950),
         PlacementRow(kStampPlacement, stamp, 4960),
         ColourRow(kStampColour, PaintMarkAndChip, stamp, 4970),
         PopupButton(IDC_CP_STAMP_COLOR_EDIT, "CPE_SS_ColorSetting", OpenStampColorDlg).EnabledIf(stamp).Help(4980),
@@ -175,7 +180,9 @@ DialogDescriptor MethodPage(int id, bool secondType) {
         .id = id,
         .texts = kTexts,
         .rows = MethodRows(secondType),
-        .opening = {.hint = false},
+        // It is made hidden behind the print items, and checked when its tab comes to the front.
+        .opening = {.check = false, .hint = false},
+        .pageAnswers = {.onTabChanged = CheckShownPage},
         .onOpen =
             [](Dialog& page) {
                 NameTab(page, "CPE_CompositeMethod");
@@ -262,8 +269,9 @@ const DialogDescriptor& CopyProtectItemsPage() {
                     TextAngleRow(kTextAngle, 4840),
                     RefreshNamesRow(kRefreshNames),
                 },
-        .opening = {.hint = false, .fits = {PrintTheFirstStamp}},
-        .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems))},
+        // The first stamp is what the opening check sees of a record that printed nothing.
+        .opening = {.check = false, .hint = false, .fits = {PrintTheFirstStamp}, .checkAfterFits = true},
+        .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems)), .onTabChanged = CheckShownPage},
         .onOpen = [](Dialog& page) { NameTab(page, "CPE_PrintItem"); },
         .onAccept = KeepsAPrintItem(ChecksOf(kPrintItems)),
         // Without permission the popups of the date format and the start number stay open to look at.

@@ -27,8 +27,14 @@ bool OffersNameRefresh(Dialog& dialog) {
     return GetDeviceOAPIVersion(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions) != 0;
 }
 
+// New names are shown as a page shows itself when its tab comes to the front.
 void RefreshStampNames(Dialog& dialog) {
-    if (ReadDeviceStampNames(dialog, true)) dialog.Update();
+    if (!ReadDeviceStampNames(dialog, true)) return;
+    if (dialog.Descriptor().kind == DialogKind::ChildPage) {
+        SendMessageW(dialog.Window(), kPageTabChanged, 0, 0);
+    } else {
+        dialog.Update();
+    }
 }
 
 // Falling, level and rising stand in the strip in that order; the values count from rising.

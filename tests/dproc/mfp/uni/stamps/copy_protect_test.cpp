@@ -57,7 +57,12 @@ TEST_F(CopyProtect, OpeningWithNothingToPrintPrintsTheFirstStampUntilCancel) {
     settings_.bStamp = 0;
     settings_.nStampType = 1;
     settings_.nFixedStamp = 4;
-    Run([](DialogUser user) {
+    // The opening check is of the record with the stamp.
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    std::vector<uint8_t> checkedStamps;
+    checker.duringPass = [&](HWND) { checkedStamps.push_back(settings_.bStamp); };
+    Run([&](DialogUser user) {
+        EXPECT_THAT(checkedStamps, testing::ElementsAre(1));
         DialogUser items = user.ShownPage();
         EXPECT_TRUE(items.IsChecked(IDC_CP_STAMP));
         EXPECT_EQ(items.Chosen(IDC_STAMP), 1);
@@ -123,6 +128,46 @@ TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
         user.Click(IDOK);
     });
     EXPECT_EQ(std::tuple(settings_.nPattern, settings_.bCompositeMethod), std::tuple(uint8_t{1}, uint8_t{0}));
+}
+
+// A page is checked when its tab comes to the front, and shows what that check left; the composition, made hidden
+// behind the print items, is not checked before.
+TEST_F(CopyProtect, EachPageIsCheckedWhenItsTabComesToTheFront) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    settings_.nPattern = 0;
+    checker.duringPass = [&](HWND) {
+        if (checker.passes.size() == 2) settings_.nPattern = 1;
+    };
+    Run([&](DialogUser user) {
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0));
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0, 0));
+        EXPECT_EQ(user.ShownPage().Chosen(IDC_CP_EFFECT), 1);
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kItemsTab));
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0, 0, 0));
+        user.Click(IDCANCEL);
+    });
+}
+
+// The group of the composition that is not chosen is greyed whole: its frame, labels, lists and button.
+TEST_F(CopyProtect, TheCompositionNotChosenIsGreyedWhole) {
+    const std::vector<int> pattern{
+        IDC_CP_PATTERN_GROUP,      IDC_CP_EFFECT_LABEL, IDC_CP_EFFECT,      IDC_CP_PLACEMENT_LABEL, IDC_CP_PLACEMENT,
+        IDC_CP_BACK_PATTERN_LABEL, IDC_BACK_PATTERN,    IDC_CP_COLOR_LABEL, IDC_CP_COLOR,           IDC_CP_COLOR_EDIT};
+    const std::vector<int> stamp{IDC_CP_STAMP_GROUP,       IDC_CP_STAMP_PLACEMENT_LABEL, IDC_CP_STAMP_PLACEMENT,
+                                 IDC_CP_STAMP_COLOR_LABEL, IDC_CP_STAMP_COLOR,           IDC_CP_STAMP_COLOR_EDIT};
+    settings_.bCompositeMethod = 1;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        DialogUser method = user.ShownPage();
+        for (const int chosen : {IDC_CP_HIDDEN_PATTERN, IDC_CP_VISIBLE_STAMP}) {
+            method.Click(chosen);
+            const bool composes = chosen == IDC_CP_HIDDEN_PATTERN;
+            for (const int id : pattern) EXPECT_EQ(method.IsEnabled(id), composes) << chosen << " " << id;
+            for (const int id : stamp) EXPECT_EQ(method.IsEnabled(id), !composes) << chosen << " " << id;
+        }
+        user.Click(IDCANCEL);
+    });
 }
 
 // A stored value that none of a list's entries has leaves the list without a selection; OK keeps it and closes, on
