@@ -185,6 +185,16 @@ int FindRegistered(const Popup& popup, const ColourControl& control, const Resid
     return CB_ERR;
 }
 
+// Whether the registered profile at the item's place is another than the stored one: the profile manager has moved
+// the stored one since, and it is found again by its download name.
+bool IsMovedProfile(const Popup& popup, const ColourControl& control, DocDMode& settings, LRESULT item) {
+    const auto& registered = RegisteredEntries(popup, control);
+    const int first = FirstRegisteredItem(control);
+    if (item < first || static_cast<size_t>(item - first) >= registered.size()) return false;
+    return !EqualsNoCase(TextOf(registered[item - first].szDownloadName),
+                         TextOf(RecordOf(settings, control).szDownloadName));
+}
+
 // --- Reading and showing ----------------------------------------------------------------------------------------
 
 void ReadProfile(DocDMode& settings, const Popup& popup, const ColourControl& control, LRESULT item,
@@ -291,7 +301,9 @@ void Show(HWND dialog, DocDMode& settings, const Popup& popup, const ColourContr
         case Kind::RgbProfile: SelectOrFirst(dialog, settings, popup, control, index); return;
         case Kind::Simulation:
             SelectOrFirst(dialog, settings, popup, control,
-                          index != CB_ERR ? index : FindRegistered(popup, control, RecordOf(settings, control)));
+                          index != CB_ERR && !IsMovedProfile(popup, control, settings, ItemData(combo, index))
+                              ? index
+                              : FindRegistered(popup, control, RecordOf(settings, control)));
             return;
         case Kind::Destination:
             SelectOrFirst(dialog, settings, popup, control,

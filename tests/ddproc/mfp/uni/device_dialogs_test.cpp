@@ -204,6 +204,21 @@ TEST_F(DeviceDialogs, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
     EXPECT_EQ(settings_.bImageEdgeEnhance, 1);
 }
 
+// The profile manager has put another profile where the stored one was: the popup shows the stored one where it is
+// now, and OK keeps it.
+TEST_F(DeviceDialogs, ARegisteredSimulationIsFoundByItsDownloadNameAfterItMoved) {
+    ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), ProfileKind::Simulation, kRegistered));
+    const int modelEntries = static_cast<int>(CurrentModel().options["SimulationProf"].size());
+    settings_.nSimProfileMode = 128;  // the first registered place, where Proof stood
+    settings_.SimProfile = kRegistered[1];
+    Run(IDD_COLOR_SETTINGS_T1, [&](DialogUser user) {
+        EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_CS_SIM)), modelEntries + 1);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nSimProfileMode, 129);
+    EXPECT_TRUE(SameBytes(settings_.SimProfile, kRegistered[1]));
+}
+
 TEST_F(DeviceDialogs, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
     sheet_.DenyPermission();
     Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {
