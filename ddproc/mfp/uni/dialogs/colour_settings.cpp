@@ -178,6 +178,7 @@ int FindItem(HWND combo, const std::function<bool(LRESULT)>& matches) {
 int FindRegistered(const Popup& popup, const ColourControl& control, const ResidentProfileRecord& stored) {
     const auto& registered = RegisteredEntries(popup, control);
     const std::wstring_view name = TextOf(stored.szDownloadName);
+    if (name.empty()) return CB_ERR;  // a list entry's record, which names no registered profile
     for (size_t index = 0; index < registered.size(); ++index) {
         if (EqualsNoCase(TextOf(registered[index].szDownloadName), name))
             return static_cast<int>(ModelEntries(popup, control).size() + index);
@@ -298,7 +299,7 @@ void Show(HWND dialog, DocDMode& settings, const Popup& popup, const ColourContr
                 ComboBox_SetCurSel(combo, index);
             }
             return;
-        case Kind::RgbProfile: SelectOrFirst(dialog, settings, popup, control, index); return;
+        case Kind::RgbProfile:
         case Kind::Simulation:
             SelectOrFirst(dialog, settings, popup, control,
                           index != CB_ERR && !IsMovedProfile(popup, control, settings, ItemData(combo, index))

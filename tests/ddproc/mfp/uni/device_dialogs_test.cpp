@@ -206,17 +206,33 @@ TEST_F(DeviceDialogs, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
 
 // The profile manager has put another profile where the stored one was: the popup shows the stored one where it is
 // now, and OK keeps it.
-TEST_F(DeviceDialogs, ARegisteredSimulationIsFoundByItsDownloadNameAfterItMoved) {
-    ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), ProfileKind::Simulation, kRegistered));
-    const int modelEntries = static_cast<int>(CurrentModel().options["SimulationProf"].size());
-    settings_.nSimProfileMode = 128;  // the first registered place, where Proof stood
-    settings_.SimProfile = kRegistered[1];
-    Run(IDD_COLOR_SETTINGS_T1, [&](DialogUser user) {
-        EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_CS_SIM)), modelEntries + 1);
-        user.Click(IDOK);
-    });
-    EXPECT_EQ(settings_.nSimProfileMode, 129);
-    EXPECT_TRUE(SameBytes(settings_.SimProfile, kRegistered[1]));
+TEST_F(DeviceDialogs, ARegisteredProfileIsFoundByItsDownloadNameAfterItMoved) {
+    struct Case {
+        int templateId, comboId;
+        ProfileKind kind;
+        TableName list;
+        int16_t DocDMode::*value;
+        ResidentProfileRecord DocDMode::*record;
+        int firstRegistered;
+    };
+    const Case cases[] = {
+        {IDD_COLOR_SETTINGS_T4, IDC_CS_IMAGE_RGB, ProfileKind::RgbSource, "Img_RGBProf", &DocDMode::nImageRGBColor,
+         &DocDMode::ImageRGBSc, 256},
+        {IDD_COLOR_SETTINGS_T1, IDC_CS_SIM, ProfileKind::Simulation, "SimulationProf", &DocDMode::nSimProfileMode,
+         &DocDMode::SimProfile, 128},
+    };
+    for (const Case& test : cases) {
+        ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), test.kind, kRegistered));
+        const int modelEntries = static_cast<int>(CurrentModel().options[test.list].size());
+        settings_.*test.value = static_cast<int16_t>(test.firstRegistered);  // the place where Proof stood
+        settings_.*test.record = kRegistered[1];
+        Run(test.templateId, [&](DialogUser user) {
+            EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), test.comboId)), modelEntries + 1) << test.comboId;
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(settings_.*test.value, test.firstRegistered + 1) << test.comboId;
+        EXPECT_TRUE(SameBytes(settings_.*test.record, kRegistered[1])) << test.comboId;
+    }
 }
 
 TEST_F(DeviceDialogs, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
