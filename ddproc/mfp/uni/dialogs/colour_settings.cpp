@@ -186,14 +186,15 @@ int FindRegistered(const Popup& popup, const ColourControl& control, const Resid
     return CB_ERR;
 }
 
-// Whether the registered profile at the item's place is another than the stored one: the profile manager has moved
-// the stored one since, and it is found again by its download name.
+// Whether the registered profile at the item's place is another than the stored one, which is the one that prints:
+// the profile manager has moved the stored one since, and it is found again by its download name. A record without a
+// download name leaves the place to say which profile is meant.
 bool IsMovedProfile(const Popup& popup, const ColourControl& control, DocDMode& settings, LRESULT item) {
     const auto& registered = RegisteredEntries(popup, control);
     const int first = FirstRegisteredItem(control);
-    if (item < first || static_cast<size_t>(item - first) >= registered.size()) return false;
-    return !EqualsNoCase(TextOf(registered[item - first].szDownloadName),
-                         TextOf(RecordOf(settings, control).szDownloadName));
+    const std::wstring_view stored = TextOf(RecordOf(settings, control).szDownloadName);
+    if (stored.empty() || item < first || static_cast<size_t>(item - first) >= registered.size()) return false;
+    return !EqualsNoCase(TextOf(registered[item - first].szDownloadName), stored);
 }
 
 // --- Reading and showing ----------------------------------------------------------------------------------------
