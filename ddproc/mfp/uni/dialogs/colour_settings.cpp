@@ -178,11 +178,23 @@ int FindItem(HWND combo, const std::function<bool(LRESULT)>& matches) {
 int FindRegistered(const Popup& popup, const ColourControl& control, const ResidentProfileRecord& stored) {
     const auto& registered = RegisteredEntries(popup, control);
     const std::wstring_view name = TextOf(stored.szDownloadName);
+    if (name.empty()) return CB_ERR;  // a list entry's record, which names no registered profile
     for (size_t index = 0; index < registered.size(); ++index) {
         if (EqualsNoCase(TextOf(registered[index].szDownloadName), name))
             return static_cast<int>(ModelEntries(popup, control).size() + index);
     }
     return CB_ERR;
+}
+
+// Whether the registered profile at the item's place is another than the stored one, which is the one that prints:
+// the profile manager has moved the stored one since, and it is found again by its download name. A record without a
+// download name leaves the place to say which profile is meant.
+bool IsMovedProfile(const Popup& popup, const ColourControl& control, DocDMode& settings, LRESULT item) {
+    const auto& registered = RegisteredEntries(popup, control);
+    const int first = FirstRegisteredItem(control);
+    const std::wstring_view stored = TextOf(RecordOf(settings, control).szDownloadName);
+    if (stored.empty() || item < first || static_cast<size_t>(item - first) >= registered.size()) return false;
+    return !EqualsNoCase(TextOf(registered[item - first].szDownloadName), stored);
 }
 
 // --- Reading and showing ----------------------------------------------------------------------------------------
@@ -288,10 +300,12 @@ void Show(HWND dialog, DocDMode& settings, const Popup& popup, const ColourContr
                 ComboBox_SetCurSel(combo, index);
             }
             return;
-        case Kind::RgbProfile: SelectOrFirst(dialog, settings, popup, control, index); return;
+        case Kind::RgbProfile:
         case Kind::Simulation:
             SelectOrFirst(dialog, settings, popup, control,
-                          index != CB_ERR ? index : FindRegistered(popup, control, RecordOf(settings, control)));
+                          index != CB_ERR && !IsMovedProfile(popup, control, settings, ItemData(combo, index))
+                              ? index
+                              : FindRegistered(popup, control, RecordOf(settings, control)));
             return;
         case Kind::Destination:
             SelectOrFirst(dialog, settings, popup, control,

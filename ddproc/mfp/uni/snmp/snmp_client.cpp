@@ -93,6 +93,22 @@ std::optional<Bytes> EncodeRequest(const ClientSession& session, BYTE type, cons
     return Element(tag::kSequence, message);
 }
 
+/// Frees what the value holds and leaves it NULL.
+void FreeValue(AsnAny& value) {
+    switch (value.asnType) {
+        case ASN_OCTETSTRING:
+        case ASN_NULL:
+        case ASN_SEQUENCE:
+        case ASN_IPADDRESS:
+        case ASN_OPAQUE:
+            if (value.asnValue.string.dynamic) SnmpClientMemFree(value.asnValue.string.stream);
+            break;
+        case ASN_OBJECTIDENTIFIER: SnmpClientMemFree(value.asnValue.object.ids); break;
+    }
+    value = {};
+    value.asnType = ASN_NULL;
+}
+
 /// Stores the value of a response into the binding, or says why it cannot.
 DWORD StoreValue(const BerView& value, SnmpVarBind& binding) {
     AsnAny stored{};
@@ -131,7 +147,8 @@ DWORD StoreValue(const BerView& value, SnmpVarBind& binding) {
         }
         default: return ERROR_BAD_FORMAT;
     }
-    SnmpClientVarBindFree(&binding);
+    // The name stays the caller's: the answer's is not read.
+    FreeValue(binding.value);
     binding.value = stored;
     return ERROR_SUCCESS;
 }
@@ -201,19 +218,7 @@ VOID WINAPI SnmpClientOidFree(AsnObjectIdentifier* oid) {
 VOID WINAPI SnmpClientVarBindFree(SnmpVarBind* binding) {
     if (!binding) return;
     SnmpClientOidFree(&binding->name);
-    AsnAny& value = binding->value;
-    switch (value.asnType) {
-        case ASN_OCTETSTRING:
-        case ASN_NULL:
-        case ASN_SEQUENCE:
-        case ASN_IPADDRESS:
-        case ASN_OPAQUE:
-            if (value.asnValue.string.dynamic) SnmpClientMemFree(value.asnValue.string.stream);
-            break;
-        case ASN_OBJECTIDENTIFIER: SnmpClientMemFree(value.asnValue.object.ids); break;
-    }
-    value = {};
-    value.asnType = ASN_NULL;
+    FreeValue(binding->value);
 }
 
 VOID WINAPI SnmpClientVarBindListFree(SnmpVarBindList* list) {

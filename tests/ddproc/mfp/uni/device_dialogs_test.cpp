@@ -204,6 +204,42 @@ TEST_F(DeviceDialogs, OkKeepsTheChangesAndTheSimulationOfTypeFourNeverShows) {
     EXPECT_EQ(settings_.bImageEdgeEnhance, 1);
 }
 
+// The profile manager has put another profile where the stored one was: the popup shows the stored one, which is
+// the one that prints, where it is now, and OK keeps it. A value without a record, as a ticket sets one, names the
+// profile by its place.
+TEST_F(DeviceDialogs, ARegisteredProfileIsFoundByItsDownloadNameAfterItMoved) {
+    struct Case {
+        int templateId, comboId;
+        ProfileKind kind;
+        TableName list;
+        int16_t DocDMode::*value;
+        ResidentProfileRecord DocDMode::*record;
+        int firstRegistered;
+    };
+    const Case cases[] = {
+        {IDD_COLOR_SETTINGS_T4, IDC_CS_IMAGE_RGB, ProfileKind::RgbSource, "Img_RGBProf", &DocDMode::nImageRGBColor,
+         &DocDMode::ImageRGBSc, 256},
+        {IDD_COLOR_SETTINGS_T1, IDC_CS_SIM, ProfileKind::Simulation, "SimulationProf", &DocDMode::nSimProfileMode,
+         &DocDMode::SimProfile, 128},
+    };
+    for (const Case& test : cases) {
+        ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), test.kind, kRegistered));
+        const int modelEntries = static_cast<int>(CurrentModel().options[test.list].size());
+        // Proof stood at the first place, or a ticket named its place alone.
+        for (const auto& [place, record] : {std::pair{0, kRegistered[1]}, std::pair{1, ResidentProfileRecord{}}}) {
+            settings_.*test.value = static_cast<int16_t>(test.firstRegistered + place);
+            settings_.*test.record = record;
+            Run(test.templateId, [&](DialogUser user) {
+                EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), test.comboId)), modelEntries + 1)
+                    << test.comboId << " " << place;
+                user.Click(IDOK);
+            });
+            EXPECT_EQ(settings_.*test.value, test.firstRegistered + 1) << test.comboId << " " << place;
+            EXPECT_TRUE(SameBytes(settings_.*test.record, kRegistered[1])) << test.comboId << " " << place;
+        }
+    }
+}
+
 TEST_F(DeviceDialogs, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
     sheet_.DenyPermission();
     Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {

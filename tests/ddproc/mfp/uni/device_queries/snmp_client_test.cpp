@@ -109,6 +109,7 @@ struct Answer {
     AsnInteger status = -1;
     BYTE type = 0;
     int32_t number = 0;
+    std::vector<UINT> name;  ///< of the binding once answered
 };
 
 /// `count` Gets of the OID, one after the other in one session.
@@ -129,6 +130,8 @@ std::vector<Answer> AskInOneSession(const std::string& address, const char* oid,
         answer.error = GetLastError();
         answer.type = list.list[0].value.asnType;
         answer.number = list.list[0].value.asnValue.number;
+        const AsnObjectIdentifier& name = list.list[0].name;
+        if (name.ids) answer.name.assign(name.ids, name.ids + name.idLength);
         SnmpClientVarBindListFree(&list);
     }
     SnmpClientClose(session);
@@ -146,6 +149,7 @@ TEST(SnmpClient, AsksTheRealAgent) {
     EXPECT_EQ(memory.status, 0);
     EXPECT_EQ(memory.type, ASN_INTEGER);
     EXPECT_EQ(memory.number, 512);
+    EXPECT_EQ(memory.name, Parsed(".1.3.6.1.2.1.25.2.3.1.5.1")) << "the caller's binding keeps its name";
 
     const Answer missing = Ask(agent.Address(), ".1.3.6.1.2.1.43.8.2.1.2.1.3");
     EXPECT_TRUE(missing.result);
