@@ -96,6 +96,17 @@ TEST(TicketDom, EditingACopyLeavesTheOriginal) {
     EXPECT_EQ(original.GetFeatureOption(L"A"), L"x");
 }
 
+// A ticket that makes the framework its default namespace and gives it a prefix as well is read through the prefix.
+TEST(TicketDom, AFrameworkThatIsAlsoTheDefaultIsReadThroughItsPrefix) {
+    const CFilterTicket ticket = Parse(Format(
+        "<f:PrintTicket xmlns='%s' xmlns:f='%s' xmlns:d='%s'><f:Feature name='d:A'><f:Option name='d:x'/></f:Feature>"
+        "</f:PrintTicket>",
+        xmlns::kFramework, xmlns::kFramework, xmlns::kDevmode));
+    EXPECT_EQ(ticket.GetNamespacePrefix(NamespaceKind::Framework), L"f:");
+    EXPECT_EQ(ticket.GetFeatureOption(L"A"), L"x");
+    EXPECT_EQ(Parse(ticket.Xml()).GetFeatureOption(L"A"), L"x");
+}
+
 TEST(TicketDom, RefusesWhatIsNoUsableTicket) {
     std::string tooDeep = Format("<f:PrintTicket xmlns:f='%s'>", xmlns::kFramework);
     for (int depth = 0; depth < 100000; ++depth) tooDeep += "<a>";

@@ -316,6 +316,27 @@ TEST_F(SettingsExports, PersonalInfoIsCheckedAndEnciphered) {
     EXPECT_FALSE(HoldsText(Export() + Stored() + DumpUserValues(L""), L"hunter2-"));
 }
 
+// The public user's words match exactly; the public user counts as signed in, whatever its password.
+TEST_F(SettingsExports, PersonalInfoKnowsThePublicUserByItsExactWords) {
+    const struct {
+        const char* file;
+        const wchar_t* name;
+        std::vector<int> state;  // nUserType, bUserAuthSet, nMiddleServerUserType
+    } cases[] = {
+        {"QVUserName=Public\r\nQVUserKey=\r\nInterimPublicUser=InterimPublicUserON\r\n", L"", {0, 1, 0}},
+        {"QVUserName=public\r\nQVUserKey=key-1\r\nInterimPublicUser=interimpublicuseron\r\n", L"public", {1, 1, 1}},
+        {"QVUserName=ada\r\nQVUserKey=key-2\r\nPublicUser=PublicUser\r\nInterimPublicUser=x\r\n", L"ada", {0, 1, 1}},
+        {"QVUserName=Public\r\nPublicUser=publicuser\r\n", L"ada", {1, 1, 1}},
+    };
+    for (const auto& [file, name, state] : cases) {
+        ASSERT_EQ(CallWith(UI_EXPORT(SPRINST_PersonalInfoImport), std::string("[PersonalInfo]\r\n") + file), 0);
+        const DocDMode settings = Settings();
+        EXPECT_STREQ(settings.szUserName, name) << file;
+        EXPECT_EQ(std::vector<int>({settings.nUserType, settings.bUserAuthSet, settings.nMiddleServerUserType}), state)
+            << file;
+    }
+}
+
 TEST_F(DesSettingsExports, NoPasswordIsLeftInAnExportTheUsersHiveOrOtherUsersDefaults) {
     FillStores(L"-device", 1);
     ASSERT_EQ(CallWith(UI_EXPORT(SPRINST_PersonalInfoImport), ToUtf8(kPersonalInfo)), 0);
