@@ -27,7 +27,7 @@ enum class ColorType : std::uint8_t { Color = 1, Monochrome, Selectable };
 using MachineInfoEntry = SettingGroup;
 
 struct ModelCapabilities : FeatureSettings {
-    // Ranges, as the file gives them: a minimum need not lie below its maximum.
+    // Ranges, as the file gives them. One whose maximum lies below its minimum is damage and keeps these values.
     std::int16_t nCopiesMin = 0;
     std::int16_t nCopiesMax = 0;
     std::int16_t nNME_StartNumberMin = 0;
