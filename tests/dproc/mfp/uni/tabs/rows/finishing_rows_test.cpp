@@ -185,6 +185,26 @@ TEST_F(FinishingPage, TheFirstTypeHasOnlyStaplesHolesAndTheOutput) {
     EXPECT_EQ(settings_.bPunch, 1);
 }
 
+bool IsSubclassed(HWND control) {
+    return static_cast<ULONG_PTR>(GetWindowLongPtrW(control, GWLP_WNDPROC)) != GetClassLongPtrW(control, GCLP_WNDPROC);
+}
+
+// With the print-on-demand finisher the full page shows a wide entry of its output lists whole beside the open list;
+// the first type never does.
+TEST_F(FinishingPage, OnlyTheFullPageWatchesTheEntriesOfItsOutputLists) {
+    const VariantSwitch pod({{"_PRP_FINISHER_POD", true}});
+    {
+        const DialogUser full = Open();
+        EXPECT_TRUE(IsSubclassed(GetDlgItem(full.Window(), IDC_OUTPUT_TRAY)));
+    }
+    const VariantSwitch variants({{"_PRP_FINISHER_TYPE1", true}, {"_PRP_FINISHER_TYPE2", false}});
+    const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_FINISHING_T1, Prc_DocFinishingProc_T1));
+    for (const int id : {IDC_OUTPUT_TRAY, IDC_OUTPUT_ORDER}) {
+        ASSERT_TRUE(page.IsShown(id)) << id;
+        EXPECT_FALSE(IsSubclassed(GetDlgItem(page.Window(), id))) << id;
+    }
+}
+
 // A model that prints on demand shows the page from a template of its own, which still works as the full page.
 using FinishingPagePod = PageTest<ui::FinishingPage, IDD_FINISHING_POD>;
 
