@@ -58,6 +58,7 @@ TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
     EXPECT_TRUE(page.IsEnabled(IDC_BACK_COVER_TRAY));
     page.Click(IDC_FRONT_COVER);
     EXPECT_FALSE(page.IsEnabled(IDC_BACK_COVER_TRAY));
+    EXPECT_TRUE(page.IsEnabled(IDC_BACK_COVER_TRAY_LABEL)) << "the label goes with the back cover";
     const int tray = capabilities_.pFCoverTrayList[1].nValue;
     page.Choose(IDC_FRONT_COVER_TRAY, tray);
     EXPECT_EQ(std::tuple(settings_.nFrontCoverTray, settings_.nBackCoverTray), std::tuple(tray, tray));
