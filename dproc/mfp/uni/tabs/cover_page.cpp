@@ -226,6 +226,8 @@ const DialogDescriptor& CoverPageType1() {
         DialogDescriptor type1 = CoverPageWithLists(
             IDD_COVER_T1, 3000,
             CoverSheetRows(TrayLabels::Stay) + SeparatorRows() + InterleaveRows(TrayLabels::Stay) + CarbonCopyRows());
+        // Its panes hear of a message in the order of the Basic page's.
+        type1.panes = BasicPanes();
         // Its separator pages are locked as its covers are.
         type1.locked->insert(type1.locked->end(), {IDC_SEPARATOR_PAGE, IDC_SEPARATOR_PAGE_MODE,
                                                    IDC_SEPARATOR_PAGE_TRAY_LABEL, IDC_SEPARATOR_PAGE_TRAY});
