@@ -1,6 +1,11 @@
 // The Watermarks/Forms page on a sheet of its own, for the kinds of copy protection that no sample model has.
+#include <cstring>
+
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/feature_settings.h"
+#include "common/stores/watermark_store.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/watermarks.h"
@@ -23,6 +28,27 @@ TEST_F(WatermarksPage, TheCopyProtectionButtonTakesThePlaceOfTheOperations) {
         const RECT button = ui::GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT_DETAIL);
         EXPECT_EQ(button.left == check.left && button.top == check.bottom + 5, moves) << kind;
     }
+}
+
+// The layout diagnostic checks every line of the watermark list, beside the room of the line's icon.
+TEST_F(WatermarksPage, TheLayoutDiagnosticChecksEveryWatermarkLine) {
+    ui::SheetLists& lists = ui::LoadSheetLists(sheet_.Context());
+    for (const char* key : {"Proof", "Draft"}) {
+        WatermarkRecord watermark = model_->DocDModeDefault.WmkInfo;
+        std::strcpy(watermark.szKey, key);
+        lists.publicWatermarks.push_back(watermark);
+        lists.watermarkOrder.push_back(InitNamedItem(watermark, true));
+    }
+    const DialogUser page = Open();
+    const std::wstring margins =
+        L"Mrgn: 23, MrgnAdd: " + std::to_wstring((LOWORD(GetDialogBaseUnits()) & ~1) + 16) + L"]#\n";
+    const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(page.Window()), 3);
+    EXPECT_EQ(std::ranges::count_if(report,
+                                    [&](const std::wstring& line) {
+                                        return line.find(L" Watermark List -- \"") != std::wstring::npos &&
+                                               line.ends_with(margins);
+                                    }),
+              std::ssize(lists.watermarkOrder));
 }
 
 // Where the host's forms and the device's overlays are chosen by a mode, the text that takes the list's place is
