@@ -161,6 +161,7 @@ Rows WatermarksStampRows() {
             .ShownIf(OffersHeaderFooter)
             .Help(5360),
         HeaderFooterSettingRow(IDC_HEADER_FOOTER_SETTING)
+            .Diagnosed(L"HeaderFooter")
             .ShownIf(OffersHeaderFooter)
             .EnabledIf(IsOn(DOC_FIELD(bHeadFooter)))
             .Help(5360),

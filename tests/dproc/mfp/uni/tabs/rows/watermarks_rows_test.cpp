@@ -30,8 +30,10 @@ TEST_F(WatermarksPage, TheCopyProtectionButtonTakesThePlaceOfTheOperations) {
     }
 }
 
-// The layout diagnostic checks every line of the watermark list, beside the room of the line's icon.
+// The layout diagnostic checks every line of the watermark list, beside the room of the line's icon, and every entry
+// of the device's header and footer settings.
 TEST_F(WatermarksPage, TheLayoutDiagnosticChecksEveryWatermarkLine) {
+    capabilities_.bHeaderFooterNumber_HF = true;
     ui::SheetLists& lists = ui::LoadSheetLists(sheet_.Context());
     for (const char* key : {"Proof", "Draft"}) {
         WatermarkRecord watermark = model_->DocDModeDefault.WmkInfo;
@@ -49,6 +51,14 @@ TEST_F(WatermarksPage, TheLayoutDiagnosticChecksEveryWatermarkLine) {
                                                line.ends_with(margins);
                                     }),
               std::ssize(lists.watermarkOrder));
+    const std::vector<std::wstring> settings = page.Entries(IDC_HEADER_FOOTER_SETTING);
+    ASSERT_FALSE(settings.empty());
+    EXPECT_EQ(std::ranges::count_if(report,
+                                    [](const std::wstring& line) {
+                                        return line.find(L" HeaderFooter Combo -- \"") != std::wstring::npos &&
+                                               line.ends_with(L"MrgnAdd: 20]#\n");
+                                    }),
+              std::ssize(settings));
 }
 
 // Where the host's forms and the device's overlays are chosen by a mode, the text that takes the list's place is
