@@ -1,6 +1,7 @@
 // The Finishing page on a sheet of its own, for the finishers that no sample model has.
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "resources/dialog_ids.h"
@@ -156,6 +157,22 @@ TEST_F(FinishingPage, StaplesTurnedToTheBindingUnchooseOnlyAFavouriteThatApplies
         EXPECT_TRUE(sheet_.IsApplyEnabled()) << int{paper};
         EXPECT_EQ(favourites.current != nullptr, paper == 0) << int{paper};
     }
+}
+
+// The layout diagnostic checks the entries of the favourites list too, beside the room of their icons.
+TEST_F(FinishingPage, TheLayoutDiagnosticChecksTheFavourites) {
+    const DialogUser page = Open();
+    const size_t favourites = page.Entries(IDC_EASYSET).size();
+    ASSERT_GT(favourites, 0u);
+    const std::wstring margins =
+        L"Mrgn: 23, MrgnAdd: " + std::to_wstring((LOWORD(GetDialogBaseUnits()) & ~1) + 34) + L"]#\n";
+    const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(page.Window()), 3);
+    EXPECT_EQ(std::ranges::count_if(report,
+                                    [&](const std::wstring& line) {
+                                        return line.find(L" EasySet Combo -- \"") != std::wstring::npos &&
+                                               line.ends_with(margins);
+                                    }),
+              static_cast<std::ptrdiff_t>(favourites));
 }
 
 TEST_F(FinishingPage, DefaultsChangeNothingWhenAllIsAtItsDefault) {
