@@ -11,6 +11,7 @@
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -59,6 +60,22 @@ TEST_F(WatermarksPage, TheLayoutDiagnosticChecksEveryWatermarkLine) {
                                                line.ends_with(L"MrgnAdd: 20]#\n");
                                     }),
               std::ssize(settings));
+}
+
+// While the rules keep the header and footer switch out of reach, its setting and its popup are too, even switched on.
+TEST_F(WatermarksPage, TheHeaderAndFooterGoWithTheirSwitchWhenTheRulesLockIt) {
+    capabilities_.bHeaderFooterNumber_HF = true;
+    settings_.bHeadFooter = 1;
+    for (const bool locked : {false, true}) {
+        RebuildConstraintEngine();
+        ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+        if (locked) checker.restricted.insert(IDC_HEADER_FOOTER);
+        const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_WATERMARKS, Procedure));
+        for (const int id : {IDC_HEADER_FOOTER, IDC_HEADER_FOOTER_SETTING, IDC_HEADER_FOOTER_DETAIL}) {
+            ASSERT_TRUE(page.IsShown(id)) << id;
+            EXPECT_EQ(page.IsEnabled(id), !locked) << id;
+        }
+    }
 }
 
 // Where the host's forms and the device's overlays are chosen by a mode, the text that takes the list's place is
