@@ -59,6 +59,13 @@ struct Pane {
 
     // The help of its controls that are no row's.
     HelpTable otherHelp = {};
+
+    // Its lists that are no row's, whose entries the layout diagnostic checks.
+    struct DiagnosedList {
+        int id = 0;
+        std::function<ListDiagnosis()> diagnosis;
+    };
+    std::vector<DiagnosedList> diagnosedLists = {};
 };
 
 // Where a dialog finds a working record of its own (see setting.h): in dialog.Local<T>(), in the sheet state, or in

@@ -92,6 +92,11 @@ std::vector<std::wstring> DiagnoseLayout(Dialog& dialog, int reportKind) {
             }
         }
     }
+    for (const Pane* pane : descriptor.panes) {
+        for (const Pane::DiagnosedList& list : pane->diagnosedLists) {
+            report.CheckList(dialog.Control(list.id), list.diagnosis());
+        }
+    }
     for (const int id : {IDOK, IDCANCEL, IDC_DEFAULTS, IDHELP}) report.CheckControl(dialog.Control(id));
     report.lines.push_back(Format(L"********** %s Finish ********************\n", descriptor.diagnosticName));
     return report.lines;

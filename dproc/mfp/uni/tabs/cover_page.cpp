@@ -42,6 +42,11 @@ std::wstring PerPageListText(Dialog& page, const OptionRecord& list) {
                : list.szText;
 }
 
+// Only the first type of the per-page popup is built; a build without it offers no popup behind the button.
+INT_PTR EditPerPageLists(HWND parent, const PageContext* context) {
+    return IsUiVariantKey("_DLG_PERPAGE_TYPE1") ? OpenPerPageSettingsDlg(parent, context) : 0;
+}
+
 // After OK the list of lists shows their new names.
 void ShowEditedLists(Dialog& page) {
     page.Show(IDC_PER_PAGE_LIST);
@@ -64,7 +69,7 @@ Rows PerPageRows() {
                           })
             .EnabledIf(UsesPerPageList)
             .Help(3100),
-        PopupButton(IDC_PER_PAGE_EDIT, "PerPageEdit", OpenPerPageSettingsDlg)
+        PopupButton(IDC_PER_PAGE_EDIT, "PerPageEdit", EditPerPageLists)
             .OnChanged(ShowEditedLists)
             .EnabledIf(UsesPerPageList)
             .Help(3110),
@@ -217,9 +222,17 @@ const DialogDescriptor& CoverPage() {
 }
 
 const DialogDescriptor& CoverPageType1() {
-    static const DialogDescriptor page = CoverPageWithLists(
-        IDD_COVER_T1, 3000,
-        CoverSheetRows(TrayLabels::Stay) + SeparatorRows() + InterleaveRows(TrayLabels::Stay) + CarbonCopyRows());
+    static const DialogDescriptor page = [] {
+        DialogDescriptor type1 = CoverPageWithLists(
+            IDD_COVER_T1, 3000,
+            CoverSheetRows(TrayLabels::Stay) + SeparatorRows() + InterleaveRows(TrayLabels::Stay) + CarbonCopyRows());
+        // Its panes hear of a message in the order of the Basic page's.
+        type1.panes = BasicPanes();
+        // Its separator pages are locked as its covers are.
+        type1.locked->insert(type1.locked->end(), {IDC_SEPARATOR_PAGE, IDC_SEPARATOR_PAGE_MODE,
+                                                   IDC_SEPARATOR_PAGE_TRAY_LABEL, IDC_SEPARATOR_PAGE_TRAY});
+        return type1;
+    }();
     return page;
 }
 

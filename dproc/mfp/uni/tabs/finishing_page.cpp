@@ -167,8 +167,8 @@ void FitDefaultsToBinding(Dialog& page) {
     if (page.TookDefault(IDC_PUNCH_MODE)) FitPunchNumToBinding(page.Settings());
 }
 
-// With the one-colour quality pages or the print-on-demand finisher the fold, tray and order lists name entries that
-// can be wider than the list; those show whole in a tip beside the open list.
+// With the one-colour quality pages or the print-on-demand finisher the fold, tray and order lists of the full page
+// name entries that can be wider than the list; those show whole in a tip beside the open list.
 void WatchWideEntries(Dialog& page) {
     if (!IsUiVariantKey("_PRP_QUALTY_MFP_M") && !IsUiVariantKey("_PRP_FINISHER_POD")) return;
     constexpr int kFoldPictureMargin = 32;  // beside the dialog's base width, the room of a fold mode's picture
@@ -242,7 +242,6 @@ const DialogDescriptor& FinishingPageType1() {
         .opening = FinishingOpening(),
         .page = {.leaveChecks = std::vector<int>{IDC_STAPLE_MODE, IDC_PUNCH_MODE, IDC_OUTPUT_TRAY, IDC_OUTPUT_ORDER}},
         .isAvailable = IsTabControlAvailable,
-        .onOpen = WatchWideEntries,
         .onChecked = MarkFinisherConflicts,
         .onDefaults = FitDefaultsToBinding,
         // Defaults stays usable here.

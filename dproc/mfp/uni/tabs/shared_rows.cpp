@@ -216,14 +216,15 @@ Rows CoverSheetRows(TrayLabels labels) {
                    .EnabledIf(HasBackCover)
                    .Help(3030),
            } +
-           TrayWithLabel(
-               Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray),
-                     CapabilityList(&Capabilities::pBCoverTrayList))
-                   .IconItems()
-                   .StopIcon(IDC_BACK_COVER_TRAY_STOP)
-                   .EnabledIf([](Dialog& page) { return HasBackCover(page) && !SharesBookletCoverTray(page); })
-                   .Help(3040),
-               IDC_BACK_COVER_TRAY_LABEL, labels);
+           TrayWithLabel(Combo(IDC_BACK_COVER_TRAY, "BCoverTray", DOC_FIELD(nBackCoverTray),
+                               CapabilityList(&Capabilities::pBCoverTrayList))
+                             .IconItems()
+                             .StopIcon(IDC_BACK_COVER_TRAY_STOP)
+                             .EnabledIf(HasBackCover)
+                             // The label still names the back cover's tray, which a booklet takes from the front cover.
+                             .InputEnabledIf(std::not_fn(SharesBookletCoverTray))
+                             .Help(3040),
+                         IDC_BACK_COVER_TRAY_LABEL, labels);
 }
 
 Rows InterleaveRows(TrayLabels labels) {

@@ -257,6 +257,7 @@ Rows OverlayRows() {
                 if (!UsesFormFiles()) TakeChosenFormEntry(page);
             })
             .KeepsUnlisted()
+            .Diagnosed(L"Overlay List")
             .StopIcon(IDC_OVERLAY_FORMS_STOP)
             .ShownIf([](Dialog& page) { return page.Capabilities().bOverlay && !ShowsText(page); })
             .EnabledIf(ListEnabled)

@@ -56,6 +56,12 @@ void PaintWatermarkLine(Dialog& page, const DRAWITEMSTRUCT& item, const ListLine
     DrawKindIconText(item, bitmaps::kPresetKinds, entry && entry->bPublic, line.text);
 }
 
+// A line's text begins half a dialog base unit after its icon, which begins half a unit from the left.
+int WatermarkLineMargin() {
+    constexpr int kIconWidth = 16;
+    return (LOWORD(GetDialogBaseUnits()) & ~1) + kIconWidth;
+}
+
 // The chosen line's definition goes into the settings whole; a line without one gives way to the first.
 void TakeChosenWatermark(Dialog& page) {
     DocDMode& settings = page.Settings();
@@ -161,6 +167,7 @@ Rows WatermarkAndFormRows() {
                ListBox(IDC_WATERMARK_LIST, "WatermarkList", DOC_FIELD(wWmkListPos), WatermarkLines)
                    .WholeLines()
                    .PaintedLines(kIconItemHeight, PaintWatermarkLine)
+                   .Diagnosed(L"Watermark List", WatermarkLineMargin)
                    .Also(DOC_FIELD(WmkInfo))
                    .StopIcon(IDC_WATERMARK_FIT_STOP)
                    .OnStored(TakeChosenWatermark)

@@ -10,6 +10,7 @@
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/device/page_device_calls.h"
+#include "dproc/mfp/uni/frame/constraint_checker.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/wait_cursor.h"
 #include "dproc/mfp/uni/popups/copy_protect.h"
@@ -19,6 +20,7 @@
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/numbering.h"
 #include "dproc/mfp/uni/tabs/shared_rows.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_security.h"
 #include "resources/dialogs/watermarks_stamps.h"
 
@@ -52,6 +54,13 @@ bool OffersHeaderFooter(Dialog& page) {
 
 bool OffersNumbering(Dialog& page) {
     return page.Capabilities().bHeaderFooterNumber_Num;
+}
+
+// The setting and the popup of the header and footer go with its switch, and are out of reach while the rules keep
+// the switch so.
+bool UsesHeaderFooter(Dialog& page) {
+    return page.Settings().bHeadFooter &&
+           !GetConstraintChecker(page.Model()).IsRestricted(IDD_WATERMARKS, IDC_HEADER_FOOTER);
 }
 
 // The operation with a password needs one of the length that its rule asks; a shorter one is asked for in the copy
@@ -161,12 +170,13 @@ Rows WatermarksStampRows() {
             .ShownIf(OffersHeaderFooter)
             .Help(5360),
         HeaderFooterSettingRow(IDC_HEADER_FOOTER_SETTING)
+            .Diagnosed(L"HeaderFooter")
             .ShownIf(OffersHeaderFooter)
-            .EnabledIf(IsOn(DOC_FIELD(bHeadFooter)))
+            .EnabledIf(UsesHeaderFooter)
             .Help(5360),
         PopupButton(IDC_HEADER_FOOTER_DETAIL, "HeaderFooterDetail", OpenHeaderFooterDlg)
             .ShownIf([](Dialog& page) { return OffersHeaderFooter(page) && !IsUiVariantKey("_DLG_HDRFTR_DISABLE"); })
-            .EnabledIf(IsOn(DOC_FIELD(bHeadFooter)))
+            .EnabledIf(UsesHeaderFooter)
             .Help(5362),
         Check(IDC_NUMBERING, "Numbering", DOC_FIELD(bNumbering))
             .StopIcon(IDC_NUMBERING_STOP)

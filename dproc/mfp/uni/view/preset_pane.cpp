@@ -356,6 +356,12 @@ const Pane& PresetPane() {
         .onChanged = MarkEasySetModified,
         // The list is the hook's, which fills it from the sheet's presets.
         .otherHelp = {{IDC_EASYSET, kPresetsHelp}},
+        // Beside its text, an entry has the room of its icon.
+        .diagnosedLists = {{IDC_EASYSET,
+                            [] {
+                                constexpr int kIconRoom = 34;
+                                return ListDiagnosis{L"EasySet Combo", (LOWORD(GetDialogBaseUnits()) & ~1) + kIconRoom};
+                            }}},
     };
     return pane;
 }

@@ -167,9 +167,10 @@ std::optional<ListDiagnosis> Combo::DiagnoseAsList() const {
     const std::string_view name =
         feature.substr(0, feature.size() - (feature.ends_with(kListSuffix) ? kListSuffix.size() : 0));
     const int pictureMargin = LOWORD(GetDialogBaseUnits()) + kPictureItemHeight;
-    return ListDiagnosis{FromAnsi(name) + L" Combo", itemHeight_ == kPictureItemHeight ? pictureMargin
-                                                     : painter_                        ? kIconItemMargin
-                                                                                       : 0};
+    return ListDiagnosis{(diagnosisName_.empty() ? FromAnsi(name) : diagnosisName_) + L" Combo",
+                         itemHeight_ == kPictureItemHeight ? pictureMargin
+                         : painter_                        ? kIconItemMargin
+                                                           : 0};
 }
 
 }  // namespace orbelis::ui

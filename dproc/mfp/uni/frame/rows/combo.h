@@ -67,6 +67,8 @@ public:
     bool OnDraw(Dialog& dialog, const DRAWITEMSTRUCT& item) const override;
     bool OnMeasure(MEASUREITEMSTRUCT& item) const override;
     bool IsOwnerDrawn() const override { return painter_ != nullptr; }
+    // The name under which the layout diagnostic checks the entries, where that is not the feature's.
+    Combo&& Diagnosed(std::wstring name) && { return Set(diagnosisName_, std::move(name)); }
     std::optional<ListDiagnosis> DiagnoseAsList() const override;
 
 private:
@@ -85,6 +87,7 @@ private:
     Action ifAbsent_;
     ItemPainter painter_;
     int itemHeight_ = 0;
+    std::wstring diagnosisName_;
 };
 
 }  // namespace orbelis::ui

@@ -65,6 +65,11 @@ ListBox::ListBox(int listId, std::string_view featureName, Setting selection, Li
     settings.push_back(selection);
 }
 
+std::optional<ListDiagnosis> ListBox::DiagnoseAsList() const {
+    if (diagnosisName_.empty()) return std::nullopt;
+    return ListDiagnosis{diagnosisName_, diagnosisMargin_ ? diagnosisMargin_() : 0};
+}
+
 ListBox&& ListBox::PaintedLines(int height, LinePainter painter) && {
     return std::move(*this).PaintedLines([height](UINT) { return static_cast<UINT>(height); }, std::move(painter));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,14 @@ public:
                          std::function<bool(Dialog&, int key)> greyedIf = {},
                          std::function<bool(Dialog&, int key)> widensIf = {}) &&;
 
+    // The layout diagnostic checks each line under `name`, with `addedMargin` pixels beside the list's own margin,
+    // such as the room of a line's icon.
+    ListBox&& Diagnosed(std::wstring name, std::function<int()> addedMargin = {}) && {
+        diagnosisName_ = std::move(name);
+        return Set(diagnosisMargin_, std::move(addedMargin));
+    }
+    std::optional<ListDiagnosis> DiagnoseAsList() const override;
+
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
     std::string Appearance(Dialog& dialog) const override;
@@ -77,6 +86,8 @@ private:
     std::function<bool(Dialog&, int key)> widensIf_;
     bool keepsUnlisted_ = false;
     bool wholeLines_ = false;
+    std::wstring diagnosisName_;  // empty: the diagnostic checks no lines
+    std::function<int()> diagnosisMargin_;
 };
 
 // Where the values of a two-column list start, in pixels from its left edge.

@@ -58,6 +58,7 @@ TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
     EXPECT_TRUE(page.IsEnabled(IDC_BACK_COVER_TRAY));
     page.Click(IDC_FRONT_COVER);
     EXPECT_FALSE(page.IsEnabled(IDC_BACK_COVER_TRAY));
+    EXPECT_TRUE(page.IsEnabled(IDC_BACK_COVER_TRAY_LABEL)) << "the label goes with the back cover";
     const int tray = capabilities_.pFCoverTrayList[1].nValue;
     page.Choose(IDC_FRONT_COVER_TRAY, tray);
     EXPECT_EQ(std::tuple(settings_.nFrontCoverTray, settings_.nBackCoverTray), std::tuple(tray, tray));
@@ -78,6 +79,18 @@ TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     })) << "the entry is painted with its name";
     page.Choose(IDC_PER_PAGE_LIST, 2);
     EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
+}
+
+// Only the first type of the per-page popup is built: without it the button opens nothing.
+TEST_F(CoverPage, ThePerPageButtonOpensOnlyTheFirstTypeOfItsPopup) {
+    const DialogUser page = Open();
+    page.Click(IDC_PER_PAGE);
+    const auto edit = [&] { return page.Click(IDC_PER_PAGE_EDIT), 0; };
+    InPopup(edit, [](DialogUser popup) { popup.Click(IDCANCEL); });
+    const VariantSwitch variants({{"_DLG_PERPAGE_TYPE1", false}});
+    // A popup that answers nothing would not even close, so the script ends it.
+    EXPECT_THROW(InPopup(edit, [](DialogUser popup) { EndDialog(popup.Window(), IDCANCEL); }), std::runtime_error);
+    EXPECT_TRUE(sheet_.LeavePage());
 }
 
 // The mode list of the interleaves follows the switch alone, whatever the copies: uncollated copies turn the switch off
@@ -200,6 +213,20 @@ TEST_F(CoverPageType1, TheOldPrintHostsOwnPageOffersNoSeparators) {
         host.splwow = true;
         const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_COVER_T1, Prc_DocCoverPageProc));
         EXPECT_EQ(RowEnables(page.Window(), IDC_SEPARATOR_PAGE), vista) << "a page of its own is locked besides";
+    }
+}
+
+// Without permission the separator pages are as locked as the covers; the carbon copies' popup can still be looked at.
+TEST_F(CoverPageType1, WithoutPermissionTheSeparatorPagesAreLockedToo) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE1", true}});
+    sheet_.DenyPermission();
+    settings_.CoverPrinter.bSeparator = 1;
+    settings_.bFrontCover = 1;
+    const DialogUser page = OpenByExport();
+    for (const int id : {IDC_FRONT_COVER, IDC_FRONT_COVER_MODE, IDC_SEPARATOR_PAGE, IDC_SEPARATOR_PAGE_MODE,
+                         IDC_SEPARATOR_PAGE_TRAY_LABEL, IDC_SEPARATOR_PAGE_TRAY}) {
+        ASSERT_TRUE(page.IsShown(id)) << id;
+        EXPECT_FALSE(page.IsEnabled(id)) << id;
     }
 }
 

@@ -1,6 +1,7 @@
 // The Finishing page on a sheet of its own, for the finishers that no sample model has.
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "resources/dialog_ids.h"
@@ -158,6 +159,22 @@ TEST_F(FinishingPage, StaplesTurnedToTheBindingUnchooseOnlyAFavouriteThatApplies
     }
 }
 
+// The layout diagnostic checks the entries of the favourites list too, beside the room of their icons.
+TEST_F(FinishingPage, TheLayoutDiagnosticChecksTheFavourites) {
+    const DialogUser page = Open();
+    const size_t favourites = page.Entries(IDC_EASYSET).size();
+    ASSERT_GT(favourites, 0u);
+    const std::wstring margins =
+        L"Mrgn: 23, MrgnAdd: " + std::to_wstring((LOWORD(GetDialogBaseUnits()) & ~1) + 34) + L"]#\n";
+    const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(page.Window()), 3);
+    EXPECT_EQ(std::ranges::count_if(report,
+                                    [&](const std::wstring& line) {
+                                        return line.find(L" EasySet Combo -- \"") != std::wstring::npos &&
+                                               line.ends_with(margins);
+                                    }),
+              static_cast<std::ptrdiff_t>(favourites));
+}
+
 TEST_F(FinishingPage, DefaultsChangeNothingWhenAllIsAtItsDefault) {
     settings_ = model_->DocDModeDefault;
     const DialogUser page = Open();
@@ -183,6 +200,26 @@ TEST_F(FinishingPage, TheFirstTypeHasOnlyStaplesHolesAndTheOutput) {
     EXPECT_TRUE(page.IsEnabled(IDC_PUNCH_MODE));
     EXPECT_TRUE(sheet_.LeavePage());
     EXPECT_EQ(settings_.bPunch, 1);
+}
+
+bool IsSubclassed(HWND control) {
+    return static_cast<ULONG_PTR>(GetWindowLongPtrW(control, GWLP_WNDPROC)) != GetClassLongPtrW(control, GCLP_WNDPROC);
+}
+
+// With the print-on-demand finisher the full page shows a wide entry of its output lists whole beside the open list;
+// the first type never does.
+TEST_F(FinishingPage, OnlyTheFullPageWatchesTheEntriesOfItsOutputLists) {
+    const VariantSwitch pod({{"_PRP_FINISHER_POD", true}});
+    {
+        const DialogUser full = Open();
+        EXPECT_TRUE(IsSubclassed(GetDlgItem(full.Window(), IDC_OUTPUT_TRAY)));
+    }
+    const VariantSwitch variants({{"_PRP_FINISHER_TYPE1", true}, {"_PRP_FINISHER_TYPE2", false}});
+    const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_FINISHING_T1, Prc_DocFinishingProc_T1));
+    for (const int id : {IDC_OUTPUT_TRAY, IDC_OUTPUT_ORDER}) {
+        ASSERT_TRUE(page.IsShown(id)) << id;
+        EXPECT_FALSE(IsSubclassed(GetDlgItem(page.Window(), id))) << id;
+    }
 }
 
 // A model that prints on demand shows the page from a template of its own, which still works as the full page.

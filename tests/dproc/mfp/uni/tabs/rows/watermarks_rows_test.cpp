@@ -1,11 +1,17 @@
 // The Watermarks/Forms page on a sheet of its own, for the kinds of copy protection that no sample model has.
+#include <cstring>
+
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/feature_settings.h"
+#include "common/stores/watermark_store.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
+#include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -22,6 +28,53 @@ TEST_F(WatermarksPage, TheCopyProtectionButtonTakesThePlaceOfTheOperations) {
         const RECT check = ui::GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT);
         const RECT button = ui::GetDlgItemClientRect(page.Window(), IDC_COPY_PROTECT_DETAIL);
         EXPECT_EQ(button.left == check.left && button.top == check.bottom + 5, moves) << kind;
+    }
+}
+
+// The layout diagnostic checks every line of the watermark list, beside the room of the line's icon, and every entry
+// of the device's header and footer settings.
+TEST_F(WatermarksPage, TheLayoutDiagnosticChecksEveryWatermarkLine) {
+    capabilities_.bHeaderFooterNumber_HF = true;
+    ui::SheetLists& lists = ui::LoadSheetLists(sheet_.Context());
+    for (const char* key : {"Proof", "Draft"}) {
+        WatermarkRecord watermark = model_->DocDModeDefault.WmkInfo;
+        std::strcpy(watermark.szKey, key);
+        lists.publicWatermarks.push_back(watermark);
+        lists.watermarkOrder.push_back(InitNamedItem(watermark, true));
+    }
+    const DialogUser page = Open();
+    const std::wstring margins =
+        L"Mrgn: 23, MrgnAdd: " + std::to_wstring((LOWORD(GetDialogBaseUnits()) & ~1) + 16) + L"]#\n";
+    const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(page.Window()), 3);
+    EXPECT_EQ(std::ranges::count_if(report,
+                                    [&](const std::wstring& line) {
+                                        return line.find(L" Watermark List -- \"") != std::wstring::npos &&
+                                               line.ends_with(margins);
+                                    }),
+              std::ssize(lists.watermarkOrder));
+    const std::vector<std::wstring> settings = page.Entries(IDC_HEADER_FOOTER_SETTING);
+    ASSERT_FALSE(settings.empty());
+    EXPECT_EQ(std::ranges::count_if(report,
+                                    [](const std::wstring& line) {
+                                        return line.find(L" HeaderFooter Combo -- \"") != std::wstring::npos &&
+                                               line.ends_with(L"MrgnAdd: 20]#\n");
+                                    }),
+              std::ssize(settings));
+}
+
+// While the rules keep the header and footer switch out of reach, its setting and its popup are too, even switched on.
+TEST_F(WatermarksPage, TheHeaderAndFooterGoWithTheirSwitchWhenTheRulesLockIt) {
+    capabilities_.bHeaderFooterNumber_HF = true;
+    settings_.bHeadFooter = 1;
+    for (const bool locked : {false, true}) {
+        RebuildConstraintEngine();
+        ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+        if (locked) checker.restricted.insert(IDC_HEADER_FOOTER);
+        const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_WATERMARKS, Procedure));
+        for (const int id : {IDC_HEADER_FOOTER, IDC_HEADER_FOOTER_SETTING, IDC_HEADER_FOOTER_DETAIL}) {
+            ASSERT_TRUE(page.IsShown(id)) << id;
+            EXPECT_EQ(page.IsEnabled(id), !locked) << id;
+        }
     }
 }
 
