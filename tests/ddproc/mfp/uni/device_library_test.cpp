@@ -227,8 +227,42 @@ TEST_F(DeviceLibrary, DrawsTheVersionPictureButNoLogoOfItsOwn) {
     SavePicture(picture.Get(), L"version_picture");
 }
 
+/// Calls an export whose arguments are not read with as many nulls as it takes.
+template <size_t... I>
+int CallWithNulls(FARPROC export_, std::index_sequence<I...>) {
+    using Export = int(WINAPI*)(decltype((void)I, static_cast<void*>(nullptr))...);
+    return reinterpret_cast<Export>(reinterpret_cast<void*>(export_))(((void)I, nullptr)...);
+}
+
+template <size_t Arguments>
+int CallUnread(FARPROC export_) {
+    return CallWithNulls(export_, std::make_index_sequence<Arguments>());
+}
+
 TEST_F(DeviceLibrary, FixedAnswersShareTheirEntries) {
-    EXPECT_EQ(DEVICE_EXPORT(DDProc_BdcGroupTableCnt)(), 6);
+    struct FixedAnswer {
+        const char* name;
+        int (*call)(FARPROC);
+        int answer;
+    };
+    for (const auto& [name, call, answer] : {FixedAnswer{"DDProc_BdcGroupTableCnt", CallUnread<0>, 6},
+                                             {"DDProc_CheckPPSSettingChangeCBTray", CallUnread<1>, 0},
+                                             {"DDProc_CheckStopEntryPaper", CallUnread<7>, 0},
+                                             {"DDProc_CheckStopPBCoverTray", CallUnread<13>, 0},
+                                             {"DDProc_Chk_AvailablePunch", CallUnread<6>, 1},
+                                             {"DDProc_Chk_AvailableStaple", CallUnread<4>, 1},
+                                             {"DDProc_Chk_ChangeMessage_Punch", CallUnread<4>, 1},
+                                             {"DDProc_Chk_ChangeMessage_Staple", CallUnread<5>, 1},
+                                             {"MIB_IsAccessOK", CallUnread<2>, 1},
+                                             {"DDProc_FeatureNameItemTable", CallUnread<1>, 0},
+                                             {"DDProc_FeatureNameValuePtr", CallUnread<4>, 0},
+                                             {"DDProc_InfinitePaperStatus", CallUnread<3>, 0},
+                                             {"DDProc_lGetMaxCheckValue", CallUnread<2>, 0},
+                                             {"SetChildInfo", CallUnread<0>, 0}}) {
+        const FARPROC export_ = GetProcAddress(library_, name);
+        ASSERT_TRUE(export_) << name;
+        EXPECT_EQ(call(export_), answer) << name;
+    }
     EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(library_, "DDProc_Chk_AvailableStaple")),
               reinterpret_cast<void*>(GetProcAddress(library_, "DDProc_Chk_ChangeMessage_Punch")));
     EXPECT_EQ(GetProcAddress(library_, MAKEINTRESOURCEA(9)), GetProcAddress(library_, MAKEINTRESOURCEA(8)));
