@@ -7,7 +7,9 @@
 #include "common/stores/custom_paper_store.h"
 #include "common/stores/user_key.h"
 #include "common/stores/user_switches.h"
+#include "platform/registry.h"
 #include "tests/support/dialogs/window_picture.h"
+#include "tests/support/files.h"
 #include "tests/support/printer/test_printer.h"
 
 #define DEVICE_EXPORT(name) reinterpret_cast<decltype(&name)>(reinterpret_cast<void*>(GetProcAddress(library_, #name)))
@@ -225,8 +227,42 @@ TEST_F(DeviceLibrary, DrawsTheVersionPictureButNoLogoOfItsOwn) {
     SavePicture(picture.Get(), L"version_picture");
 }
 
+/// Calls an export whose arguments are not read with as many nulls as it takes.
+template <size_t... I>
+int CallWithNulls(FARPROC export_, std::index_sequence<I...>) {
+    using Export = int(WINAPI*)(decltype((void)I, static_cast<void*>(nullptr))...);
+    return reinterpret_cast<Export>(reinterpret_cast<void*>(export_))(((void)I, nullptr)...);
+}
+
+template <size_t Arguments>
+int CallUnread(FARPROC export_) {
+    return CallWithNulls(export_, std::make_index_sequence<Arguments>());
+}
+
 TEST_F(DeviceLibrary, FixedAnswersShareTheirEntries) {
-    EXPECT_EQ(DEVICE_EXPORT(DDProc_BdcGroupTableCnt)(), 6);
+    struct FixedAnswer {
+        const char* name;
+        int (*call)(FARPROC);
+        int answer;
+    };
+    for (const auto& [name, call, answer] : {FixedAnswer{"DDProc_BdcGroupTableCnt", CallUnread<0>, 6},
+                                             {"DDProc_CheckPPSSettingChangeCBTray", CallUnread<1>, 0},
+                                             {"DDProc_CheckStopEntryPaper", CallUnread<7>, 0},
+                                             {"DDProc_CheckStopPBCoverTray", CallUnread<13>, 0},
+                                             {"DDProc_Chk_AvailablePunch", CallUnread<6>, 1},
+                                             {"DDProc_Chk_AvailableStaple", CallUnread<4>, 1},
+                                             {"DDProc_Chk_ChangeMessage_Punch", CallUnread<4>, 1},
+                                             {"DDProc_Chk_ChangeMessage_Staple", CallUnread<5>, 1},
+                                             {"MIB_IsAccessOK", CallUnread<2>, 1},
+                                             {"DDProc_FeatureNameItemTable", CallUnread<1>, 0},
+                                             {"DDProc_FeatureNameValuePtr", CallUnread<4>, 0},
+                                             {"DDProc_InfinitePaperStatus", CallUnread<3>, 0},
+                                             {"DDProc_lGetMaxCheckValue", CallUnread<2>, 0},
+                                             {"SetChildInfo", CallUnread<0>, 0}}) {
+        const FARPROC export_ = GetProcAddress(library_, name);
+        ASSERT_TRUE(export_) << name;
+        EXPECT_EQ(call(export_), answer) << name;
+    }
     EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(library_, "DDProc_Chk_AvailableStaple")),
               reinterpret_cast<void*>(GetProcAddress(library_, "DDProc_Chk_ChangeMessage_Punch")));
     EXPECT_EQ(GetProcAddress(library_, MAKEINTRESOURCEA(9)), GetProcAddress(library_, MAKEINTRESOURCEA(8)));
@@ -460,16 +496,35 @@ TEST_F(DeviceLibrary, StacksTheLayersOfWhatIsInstalledAndLightsWhatIsChosen) {
     }
 }
 
-TEST_F(DeviceLibrary, TellsTheSizeThatAnAddressNeeds) {
-    device_.devOption.CustomAcquisition = kAddressStored;
-    CopyText(device_.devOption.IPAddress, L"10.0.0.7");
-    const auto getAddress = DEVICE_EXPORT(DDProc_GetPrinterIPAddress);
-    char address[9];
-    DWORD needed = 0;
-    EXPECT_FALSE(getAddress(name_, &device_.devOption, address, 8, &needed));
-    EXPECT_EQ(needed, 9u);
-    ASSERT_TRUE(getAddress(name_, &device_.devOption, address, 9, nullptr));
-    EXPECT_STREQ(address, "10.0.0.7");
+TEST(DeviceLibraryAddress, TellsItsSizeFromThePortOrTheRecord) {
+    const RegistryKey ports = RegistryKey::Create(
+        HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\Print\\Monitors\\LPR Port\\Ports");
+    const std::wstring port = UniqueName(L"Port");
+    const ScopeExit remove([&] { ports.DeleteSubkey(port); });
+    RegistryKey::Create(ports.Get(), port).Write(L"Server Name", StoredValue::Text(L"192.0.2.9"));
+    const TestPrinter printer({.portName = port});
+    const HMODULE library = LoadLibraryW(InstalledPath(L"VELDRW_D.dll").c_str());
+    const auto getAddress = reinterpret_cast<decltype(&DDProc_GetPrinterIPAddress)>(
+        reinterpret_cast<void*>(GetProcAddress(library, "DDProc_GetPrinterIPAddress")));
+    ASSERT_TRUE(getAddress);
+    for (const auto& [source, expected] :
+         {std::pair(kAddressFromPort, "192.0.2.9"), std::pair(kAddressStored, "mfp-77")}) {
+        SCOPED_TRACE(expected);
+        DevOption options{.CustomAcquisition = static_cast<uint8_t>(source)};
+        CopyText(options.IPAddress, L"mfp-77");
+        const DWORD size = static_cast<DWORD>(strlen(expected) + 1);
+        char address[16] = {};
+        DWORD needed = 0;
+        EXPECT_FALSE(getAddress(printer.Name().c_str(), &options, address, size - 1, &needed));
+        EXPECT_EQ(needed, size);
+        EXPECT_STREQ(address, "") << "too small a buffer gets no address";
+        needed = 0;
+        ASSERT_TRUE(getAddress(printer.Name().c_str(), &options, address, size, &needed));
+        EXPECT_STREQ(address, expected);
+        EXPECT_EQ(needed, size);
+        EXPECT_TRUE(getAddress(printer.Name().c_str(), &options, address, size, nullptr));
+    }
+    FreeLibrary(library);
 }
 
 }  // namespace
