@@ -11,6 +11,7 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/records/option_values.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
@@ -199,6 +200,17 @@ TEST_F(UserSettingsPage, ASecurePrintNeedsItsId) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_STREQ(settings_.SecurePrintId, L"77");
+}
+
+// With the layout check switched on, Help writes the report of the popup's texts under its name.
+TEST_F(UserSettingsPage, ItsLayoutReportNamesThePopup) {
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(user.Window()), 1);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report.front(), L"********** User Settings Dialog Start  ********************\n");
+        EXPECT_EQ(report.back(), L"********** User Settings Dialog Finish ********************\n");
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(UserSettingsPage, LeavesNoHandlesBehind) {
