@@ -622,11 +622,15 @@ Rows LookRows() {
 }
 
 Rows PositionRows() {
+    // The trackbars and their scales share the help of the information icons beside them.
+    constexpr int kTrackbarHelp = 5190;
+    constexpr int kTrackbarPage = 10;
     return {
         Caption(IDC_WM_POSITION_GROUP, "WM_Position").Help(5200),
         Slider(IDC_WM_X, "WM_PosX", DOC_FIELD(WmkInfo.ptWmkPos.x), PositionRange)
             .Spinner(IDC_WM_X_SPINNER)
-            .Trackbar(IDC_WM_X_TRACKBAR, IDC_WM_X_LOWEST, IDC_WM_X_HIGHEST)
+            .Trackbar(IDC_WM_X_TRACKBAR, IDC_WM_X_LOWEST, IDC_WM_X_HIGHEST, kTrackbarHelp)
+            .PageSize(kTrackbarPage)
             .RangeMessage(kMessageWatermarkPositionRange)
             .Label(IDC_WM_X_LABEL)
             .With(IDC_WM_X_UNIT, "WM_Percent")
@@ -634,7 +638,8 @@ Rows PositionRows() {
             .Help(5210),
         Slider(IDC_WM_Y, "WM_PosY", DOC_FIELD(WmkInfo.ptWmkPos.y), PositionRange)
             .Spinner(IDC_WM_Y_SPINNER)
-            .Trackbar(IDC_WM_Y_TRACKBAR, IDC_WM_Y_HIGHEST, IDC_WM_Y_LOWEST)
+            .Trackbar(IDC_WM_Y_TRACKBAR, IDC_WM_Y_HIGHEST, IDC_WM_Y_LOWEST, kTrackbarHelp)
+            .PageSize(kTrackbarPage)
             .Inverted()
             .RangeMessage(kMessageWatermarkPositionRange)
             .Label(IDC_WM_Y_LABEL)

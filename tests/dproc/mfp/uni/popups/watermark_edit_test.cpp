@@ -12,6 +12,7 @@
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialogs/watermark_edit.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/help_topics.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/variants/variant_switch.h"
@@ -96,8 +97,20 @@ TEST_F(WatermarkEdit, TheTrackbarsOfThePositionTellWhatTheyMove) {
         EXPECT_TRUE(user.IsShown(IDC_WM_X_INFO));
         EXPECT_THAT(TipOf(user.Window(), IDC_WM_Y_INFO), HasSubstr(L"up or down"));
         EXPECT_THAT(TipOf(user.Window(), IDC_WM_X_INFO), HasSubstr(L"left or right"));
+        // A page of a trackbar is a tenth of its way from the centre.
+        for (const int trackbar : {IDC_WM_X_TRACKBAR, IDC_WM_Y_TRACKBAR}) {
+            EXPECT_EQ(SendDlgItemMessageW(user.Window(), trackbar, TBM_GETPAGESIZE, 0, 0), 10) << trackbar;
+            EXPECT_EQ(SendDlgItemMessageW(user.Window(), trackbar, TBM_GETLINESIZE, 0, 0), 1) << trackbar;
+        }
         user.Click(IDCANCEL);
     });
+    // The trackbars and their scales have the help of the icons that explain them, the edits their own.
+    ExpectHelpTopics(ui::WatermarkEditPopup(),
+                     {{{IDC_WM_X_TRACKBAR, IDC_WM_Y_TRACKBAR, IDC_WM_X_LOWEST, IDC_WM_X_HIGHEST, IDC_WM_Y_LOWEST,
+                        IDC_WM_Y_HIGHEST, IDC_WM_X_INFO, IDC_WM_Y_INFO},
+                       5190},
+                      {{IDC_WM_X, IDC_WM_X_SPINNER, IDC_WM_X_LABEL, IDC_WM_X_UNIT}, 5210},
+                      {{IDC_WM_Y, IDC_WM_Y_SPINNER, IDC_WM_Y_LABEL, IDC_WM_Y_UNIT}, 5220}});
 }
 
 // A host that tracks changes lets the name and the text take twice as many characters.
