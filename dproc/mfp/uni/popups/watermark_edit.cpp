@@ -14,6 +14,7 @@
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/font_faces.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -91,7 +92,10 @@ bool HasEntry(Dialog& dialog) {
     return Work(dialog).current != kNoLine;
 }
 
+// The public watermarks of another machine's printer are kept only from the user's default settings: on any other
+// sheet an administrator edits them no more than another user does.
 bool IsAdmin(Dialog& dialog) {
+    if (IsNotUserDefaultSheet(dialog.Context()) && GetHostEnvironment(dialog.Context()).connection) return false;
     return HasPrinterAdminAccess(PrinterNameOf(dialog.Printer()));
 }
 

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -111,6 +112,32 @@ TEST_F(WatermarkEdit, TheTrackbarsOfThePositionTellWhatTheyMove) {
                        5190},
                       {{IDC_WM_X, IDC_WM_X_SPINNER, IDC_WM_X_LABEL, IDC_WM_X_UNIT}, 5210},
                       {{IDC_WM_Y, IDC_WM_Y_SPINNER, IDC_WM_Y_LABEL, IDC_WM_Y_UNIT}, 5220}});
+}
+
+// The public watermarks of another machine's printer are kept only from the user's default settings, so that only
+// there may an administrator add, share or delete them.
+TEST_F(WatermarkEdit, OnAnotherMachinesPrinterOnlyTheDefaultSettingsSharePublicWatermarks) {
+    const struct {
+        const char* name;
+        bool userDefault;
+        bool connection;
+        bool shares;
+    } cases[] = {
+        {"own printer, document settings", false, false, true},
+        {"connection, default settings", true, true, true},
+        {"connection, document settings", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet_.params.dwFlags = c.userDefault ? DM_USER_DEFAULT : 0;
+        ui::GetHostEnvironment(sheet_.Context()).connection = c.connection;
+        Run([&](DialogUser user) {
+            user.Click(IDC_WM_ADD);
+            EXPECT_EQ(user.IsChecked(IDC_WM_PUBLIC), c.shares);
+            EXPECT_EQ(user.IsEnabled(IDC_WM_PUBLIC), c.shares);
+            user.Click(IDCANCEL);
+        });
+    }
 }
 
 // A host that tracks changes lets the name and the text take twice as many characters.
