@@ -775,6 +775,7 @@ const DialogDescriptor& PerPageSettingsPopup() {
                     .EnabledIf(IsEditable)
                     .Help(3310),
                 ListBox(IDC_PP_KINDS, "PerPageKinds", RECORD_FIELD(PerPageSelection, column), KindLines)
+                    .DiagnosedAs(L"PerPageAddEdit List")
                     .WholeLines()
                     .TwoColumns()
                     .Commits(Commit::Unchecked)

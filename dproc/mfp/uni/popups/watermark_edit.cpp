@@ -532,6 +532,7 @@ void OnOpen(Dialog& dialog) {
 Rows ListRows() {
     return {
         ListBox(IDC_WM_LIST, "WM_List", RECORD_FIELD(WatermarkEditWork, current), WatermarkLines)
+            .DiagnosedAs(L"Watermark List")
             .WholeLines()
             .PaintedLines(kIconItemHeight, PaintWatermarkLine)
             .Label(IDC_WM_LIST_GROUP)

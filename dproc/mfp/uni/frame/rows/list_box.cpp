@@ -112,6 +112,11 @@ void ListBox::TrackValue(Dialog& dialog, POINT point) const {
     columns.tip.Show(dialog.Window(), corner, value);
 }
 
+std::optional<ListDiagnosis> ListBox::DiagnoseAsList() const {
+    if (diagnosisName_.empty()) return std::nullopt;
+    return ListDiagnosis{diagnosisName_};
+}
+
 void ListBox::Open(Dialog& dialog) const {
     const HWND list = dialog.Control(id);
     if (twoColumns_) SetWindowSubclass(list, WatchMouse, 0, reinterpret_cast<DWORD_PTR>(this));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ public:
                          std::function<bool(Dialog&, int key)> greyedIf = {},
                          std::function<bool(Dialog&, int key)> widensIf = {}) &&;
 
+    // The layout report measures every line under this name; a list without one is not measured.
+    ListBox&& DiagnosedAs(std::wstring_view name) && { return Set(diagnosisName_, std::wstring(name)); }
+    std::optional<ListDiagnosis> DiagnoseAsList() const override;
+
     void Open(Dialog& dialog) const override;
     void Show(Dialog& dialog) const override;
     std::string Appearance(Dialog& dialog) const override;
@@ -77,6 +82,7 @@ private:
     std::function<bool(Dialog&, int key)> widensIf_;
     bool keepsUnlisted_ = false;
     bool wholeLines_ = false;
+    std::wstring diagnosisName_;
 };
 
 // Where the values of a two-column list start, in pixels from its left edge.

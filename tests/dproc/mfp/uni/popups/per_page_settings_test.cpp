@@ -1,12 +1,16 @@
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
 
 #include "base/text.h"
 #include "common/dialogs/locals.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/option_table.h"
 #include "dproc/mfp/uni/constraints/per_page_rules.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_previews.h"
@@ -325,6 +329,24 @@ TEST_F(PerPageSettings, ThePagesTakeAsManyCharactersAsTheModelsRuleSays) {
     ASSERT_NE(rule, nullptr);
     Run([&](DialogUser user) {
         EXPECT_EQ(SendDlgItemMessageW(user.Window(), IDC_PP_PAGES, EM_GETLIMITTEXT, 0, 0), rule->maxLength);
+    });
+}
+
+// With the layout check on, Help measures each line of the kinds' list among the popup's texts.
+TEST_F(PerPageSettings, ItsLayoutReportMeasuresTheKindsLines) {
+    lists_[0].pages = {Entry(L"1", 1)};
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(user.Window()), 1);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report.front(), L"********** Per Page Settings - Edit List Dialog Start  ********************\n");
+        const int lines = ListBox_GetCount(GetDlgItem(user.Window(), IDC_PP_KINDS));
+        ASSERT_GT(lines, 0);
+        EXPECT_EQ(std::ranges::count_if(report,
+                                        [](const std::wstring& line) {
+                                            return line.find(L" PerPageAddEdit List -- \"") != std::wstring::npos;
+                                        }),
+                  lines);
+        user.Click(IDCANCEL);
     });
 }
 

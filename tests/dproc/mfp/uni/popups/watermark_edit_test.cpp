@@ -1,13 +1,16 @@
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/text.h"
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -138,6 +141,26 @@ TEST_F(WatermarkEdit, OnAnotherMachinesPrinterOnlyTheDefaultSettingsSharePublicW
             user.Click(IDCANCEL);
         });
     }
+}
+
+// With the layout check on, Help measures each name of the list and each choice of the combos.
+TEST_F(WatermarkEdit, ItsLayoutReportMeasuresTheListAndTheCombos) {
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(user.Window()), 1);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report.front(), L"********** Edit Watermark Tab Start  ********************\n");
+        const auto measured = [&](std::wstring_view name) {
+            return std::ranges::count_if(report, [&](const std::wstring& line) {
+                return line.find(L" " + std::wstring(name) + L" -- \"") != std::wstring::npos;
+            });
+        };
+        const int names = ListBox_GetCount(GetDlgItem(user.Window(), IDC_WM_LIST));
+        ASSERT_GT(names, 0);
+        EXPECT_EQ(measured(L"Watermark List"), names);
+        EXPECT_EQ(measured(L"WM_Style Combo"), ComboBox_GetCount(GetDlgItem(user.Window(), IDC_WM_STYLE)));
+        EXPECT_EQ(measured(L"WM_Box Combo"), ComboBox_GetCount(GetDlgItem(user.Window(), IDC_WM_FRAME)));
+        user.Click(IDCANCEL);
+    });
 }
 
 // A host that tracks changes lets the name and the text take twice as many characters.
