@@ -227,6 +227,30 @@ TEST_F(PerPageSettings, ACountOfSheetsOutOfRangeShowsTheLeast) {
     EXPECT_EQ(result, IDOK);
 }
 
+// A typed count of sheets outside its range keeps the row and the popup with the range's message, at each way out.
+TEST_F(PerPageSettings, ACountOfSheetsTypedOutOfRangeKeepsTheRow) {
+    model_->pCapabilities->bPPS_InsertPage = 1;
+    lists_[0].pages = {Entry(L"2", 1), Entry(L"5", 2)};
+    const INT_PTR result = Run([this](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        user.Type(IDC_PP_INSERT, L"50");
+        user.PickItem(IDC_PP_ENTRIES, 2);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "leaving the row";
+        EXPECT_EQ(user.PickedItem(IDC_PP_ENTRIES), 1);
+        user.Click(IDC_PP_ADD);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "adding an entry";
+        EXPECT_EQ(lists_[0].pages.size(), 2u);
+        user.Click(IDOK);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "at OK";
+        EXPECT_TRUE(IsWindow(user.Window()));
+        user.Type(IDC_PP_INSERT, L"3");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(lists_[0].pages[0].nInsertPageNum, 3);
+}
+
 // Where the count of sheets to insert cannot be set, an option change gives the entry the one sheet.
 TEST_F(PerPageSettings, AnOptionChangeInsertsOneSheetWhereTheCountIsOutOfReach) {
     model_->pCapabilities->bPPS_InsertPage = 1;
