@@ -529,6 +529,7 @@ const DialogDescriptor& UserSettingBoxPopup() {
     static const DialogDescriptor popup{
         .id = IDD_USER_SETTING_BOX,
         .hookId = IDD_USER_SETTING,
+        .hintId = IDD_USER_SETTING,
         .texts = "Dlg_UserSetting",
         .helpTopic = 1291,
         .diagnosticName = kDiagnosticName,

@@ -245,6 +245,28 @@ TEST(UserSettingsBoxList, ShowsTheStoredBoxes) {
         IDCANCEL);
 }
 
+// The template with the box list shows the hint of the popup that it extends.
+TEST(UserSettingsBoxList, ShowsTheHintOfThePopupWithoutTheList) {
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    for (const int hint : {56, 57, 58}) CurrentModel().texts.HintStr.Set(hint, L"Enter what the job needs.");
+    const TestPrinter printer;
+    std::vector<std::wstring> hints;
+    for (const int boxSave : {1, 2}) {
+        CurrentModel().pCapabilities->nBoxSave = boxSave;
+        TestSheet sheet(printer.Handle());
+        sheet.settings.nOutputMethod = kOutputSaveInBox;
+        const MessageBoxes boxes;
+        InPopup([&] { return ui::OpenUserSettingDlgT2(nullptr, sheet.Context()); },
+                [&](DialogUser user) {
+                    hints.push_back(user.Text(IDC_HINT_TEXT));
+                    user.Click(IDCANCEL);
+                });
+    }
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_NE(hints[0], L"");
+    EXPECT_EQ(hints[1], hints[0]);
+}
+
 // A job's popup on a model that lists the user's boxes, and a device of the web interface that does: the popup of
 // the export, run with the test's own model, which can be told so.
 class BoxListAtJobStart {
