@@ -230,7 +230,7 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
         Run(row.onStored, *this);
         state.shown.reset();
     }
-    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.id);
+    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.HintPage());
     if (stands && Differs(row, before)) Run(row.onChanged, *this);
     if (stands && !before.IsSameAs(records_)) MarkChanged(!row.leavesPresets);
     Update();
@@ -248,7 +248,7 @@ CheckResult Dialog::Check(int controlId) {
 
 void Dialog::Recheck() {
     Check(0);
-    ShowPageHint(window_, &context_, descriptor_.id);
+    ShowPageHint(window_, &context_, descriptor_.HintPage());
 }
 
 void Dialog::Update() {
@@ -395,7 +395,7 @@ void Dialog::Open() {
     }
     if (!IsPage()) return Load();
     // The sheet activates a page before it shows it; the values wait for that.
-    ShowPageHint(window_, &context_, descriptor_.id);
+    ShowPageHint(window_, &context_, descriptor_.HintPage());
     UpdateStates();
 }
 
@@ -411,7 +411,7 @@ void Dialog::Load() {
     }
     if (opening.checkAfterFits) Check(0);
     if (IsPage()) UpdateFinisherOptionFlags(Capabilities(), Settings());
-    if (opening.hint) ShowPageHint(window_, &context_, descriptor_.id);
+    if (opening.hint) ShowPageHint(window_, &context_, descriptor_.HintPage());
     ShowAll();
     if (!loaded_ && opening.cancelKeepsFits) backup_ = CopyRecords();
     loaded_ = true;

@@ -136,6 +136,7 @@ struct DialogDescriptor {
     DialogKind kind = DialogKind::Popup;
     int id = 0;      // of the template, the hints and the device library's hook
     int hookId = 0;  // for the device library's hook, where it is not `id`; kNotHooked for a dialog that it never sees
+    int hintId = 0;  // whose hints the dialog shows, where they are not `id`'s
 
     std::string_view texts;         // section of the data file
     std::string_view caption = {};  // its key there, where that is not the section's name
@@ -200,6 +201,8 @@ struct DialogDescriptor {
 
     // The id under which the device library's hook knows the dialog.
     int DeviceHookId() const { return hookId ? hookId : id; }
+    // The page whose hints the dialog shows.
+    int HintPage() const { return hintId ? hintId : id; }
 
     // The dialog's own rows, then those of its panes.
     std::vector<const Row*> AllRows() const;

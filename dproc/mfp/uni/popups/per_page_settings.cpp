@@ -230,11 +230,13 @@ bool CheckListPages(Dialog& dialog) {
     return CheckWholeList(dialog);
 }
 
+// What the edit holds, since a count typed out of range never reaches the entry.
 bool CheckSheets(Dialog& dialog) {
     if (!IsEntryRow(dialog) || !dialog.Capabilities().bPPS_InsertPage) return true;
     const ValueRange range = ModelRange<&ModelRanges::perPageValue>();
-    const int sheets = CurrentEntry(dialog)->nInsertPageNum;
-    if (sheets >= range.min && sheets <= range.max) return true;
+    BOOL read = FALSE;
+    const UINT sheets = GetDlgItemInt(dialog.Window(), IDC_PP_INSERT, &read, FALSE);
+    if (read && sheets >= static_cast<UINT>(range.min) && sheets <= static_cast<UINT>(range.max)) return true;
     ShowMessageBoxById(dialog.Window(), kMessageInputErrorCaption, kMessageOutOfRange, kMessageSheetsRange,
                        MB_ICONWARNING, {range.min, range.max});
     return false;
@@ -775,6 +777,7 @@ const DialogDescriptor& PerPageSettingsPopup() {
                     .EnabledIf(IsEditable)
                     .Help(3310),
                 ListBox(IDC_PP_KINDS, "PerPageKinds", RECORD_FIELD(PerPageSelection, column), KindLines)
+                    .Diagnosed(L"PerPageAddEdit List")
                     .WholeLines()
                     .TwoColumns()
                     .Commits(Commit::Unchecked)

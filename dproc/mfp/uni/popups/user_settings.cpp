@@ -50,6 +50,9 @@ constexpr size_t kMaxBoxNumberLength = 16;
 constexpr size_t kMaxBoxNameLength = 32;
 constexpr int kBoxSaveList = 2;
 
+// What the layout report of both templates is headed with.
+constexpr std::wstring_view kDiagnosticName = L"User Settings Dialog";
+
 constexpr std::string_view kBoxAttributes[] = {
     "BoxAttributePublic", "BoxAttributePrivate",        "BoxAttributePrivateAndPublic", "BoxAttributeAllAttribute",
     "BoxAttributeGroup",  "BoxAttributeGroupAndPublic", "BoxAttributeGroupAndPrivate",  "BoxAttributeUnidentified"};
@@ -510,6 +513,7 @@ const DialogDescriptor& UserSettingPopup() {
         .id = IDD_USER_SETTING,
         .texts = "Dlg_UserSetting",
         .helpTopic = 1291,
+        .diagnosticName = kDiagnosticName,
         .rows = SecureRows() + BoxRows(),
         .onOpen =
             [](Dialog& dialog) {
@@ -525,8 +529,10 @@ const DialogDescriptor& UserSettingBoxPopup() {
     static const DialogDescriptor popup{
         .id = IDD_USER_SETTING_BOX,
         .hookId = IDD_USER_SETTING,
+        .hintId = IDD_USER_SETTING,
         .texts = "Dlg_UserSetting",
         .helpTopic = 1291,
+        .diagnosticName = kDiagnosticName,
         .rows = SecureRows() + BoxRows() + BoxListRows(),
         .records = {Working(LoadBoxWork)},
         .onOpen =

@@ -14,6 +14,7 @@
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/font_faces.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -91,7 +92,10 @@ bool HasEntry(Dialog& dialog) {
     return Work(dialog).current != kNoLine;
 }
 
+// The public watermarks of another machine's printer are kept only from the user's default settings: on any other
+// sheet an administrator edits them no more than another user does.
 bool IsAdmin(Dialog& dialog) {
+    if (IsNotUserDefaultSheet(dialog.Context()) && GetHostEnvironment(dialog.Context()).connection) return false;
     return HasPrinterAdminAccess(PrinterNameOf(dialog.Printer()));
 }
 
@@ -528,6 +532,7 @@ void OnOpen(Dialog& dialog) {
 Rows ListRows() {
     return {
         ListBox(IDC_WM_LIST, "WM_List", RECORD_FIELD(WatermarkEditWork, current), WatermarkLines)
+            .Diagnosed(L"Watermark List")
             .WholeLines()
             .PaintedLines(kIconItemHeight, PaintWatermarkLine)
             .Label(IDC_WM_LIST_GROUP)
@@ -622,11 +627,15 @@ Rows LookRows() {
 }
 
 Rows PositionRows() {
+    // The trackbars and their scales share the help of the information icons beside them.
+    constexpr int kTrackbarHelp = 5190;
+    constexpr int kTrackbarPage = 10;
     return {
         Caption(IDC_WM_POSITION_GROUP, "WM_Position").Help(5200),
         Slider(IDC_WM_X, "WM_PosX", DOC_FIELD(WmkInfo.ptWmkPos.x), PositionRange)
             .Spinner(IDC_WM_X_SPINNER)
-            .Trackbar(IDC_WM_X_TRACKBAR, IDC_WM_X_LOWEST, IDC_WM_X_HIGHEST)
+            .Trackbar(IDC_WM_X_TRACKBAR, IDC_WM_X_LOWEST, IDC_WM_X_HIGHEST, kTrackbarHelp)
+            .PageSize(kTrackbarPage)
             .RangeMessage(kMessageWatermarkPositionRange)
             .Label(IDC_WM_X_LABEL)
             .With(IDC_WM_X_UNIT, "WM_Percent")
@@ -634,7 +643,8 @@ Rows PositionRows() {
             .Help(5210),
         Slider(IDC_WM_Y, "WM_PosY", DOC_FIELD(WmkInfo.ptWmkPos.y), PositionRange)
             .Spinner(IDC_WM_Y_SPINNER)
-            .Trackbar(IDC_WM_Y_TRACKBAR, IDC_WM_Y_HIGHEST, IDC_WM_Y_LOWEST)
+            .Trackbar(IDC_WM_Y_TRACKBAR, IDC_WM_Y_HIGHEST, IDC_WM_Y_LOWEST, kTrackbarHelp)
+            .PageSize(kTrackbarPage)
             .Inverted()
             .RangeMessage(kMessageWatermarkPositionRange)
             .Label(IDC_WM_Y_LABEL)

@@ -13,12 +13,12 @@ Slider::Slider(int editId, std::string_view featureName, Setting setting, RangeS
     settings.push_back(setting);
 }
 
-Slider&& Slider::Trackbar(int trackbarId, int minimumLabelId, int maximumLabelId) && {
+Slider&& Slider::Trackbar(int trackbarId, int minimumLabelId, int maximumLabelId, std::optional<int> topic) && {
     trackbarId_ = trackbarId;
     minimumLabelId_ = minimumLabelId;
     maximumLabelId_ = maximumLabelId;
     for (const int companion : {trackbarId, minimumLabelId, maximumLabelId}) {
-        if (companion != 0) controls.push_back({companion, RowControl::Role::Companion});
+        if (companion != 0) controls.push_back({companion, RowControl::Role::Companion, {}, topic});
     }
     return std::move(*this);
 }
@@ -37,7 +37,7 @@ void Slider::Show(Dialog& dialog) const {
     if (trackbarId_ != 0) {
         SetTrackbarRange(window, trackbarId_, inverted_ ? -range.max : range.min, inverted_ ? -range.min : range.max);
         SendDlgItemMessageW(window, trackbarId_, TBM_SETTICFREQ, 1, 0);
-        SetTrackbarPageSize(window, trackbarId_, 1);
+        SetTrackbarPageSize(window, trackbarId_, pageSize_);
         SetTrackbarLineSize(window, trackbarId_, 1);
     }
     ShowPosition(dialog);

@@ -1,9 +1,11 @@
 // Slider: a number that is typed into an edit, stepped with its spinner and slid on a trackbar.
 //
 // The three show one value. Sliding writes the edit, which is then read as if it had been typed; the trackbar follows
-// what is stored. Its range, ticks, page and line sizes are those of the number, one step apart.
+// what is stored. Its range, ticks and line size are those of the number, one step apart; a page is one step unless
+// the dialog says otherwise.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "dproc/mfp/uni/frame/rows/numbers.h"
@@ -14,8 +16,12 @@ class Slider : public NumberRowOf<Slider> {
 public:
     Slider(int editId, std::string_view featureName, Setting setting, RangeSource range);
 
-    // The trackbar, and the statics that show its lower bound as "%d" and its upper one as "+%d".
-    Slider&& Trackbar(int trackbarId, int minimumLabelId = 0, int maximumLabelId = 0) &&;
+    // The trackbar, and the statics that show its lower bound as "%d" and its upper one as "+%d"; the three take the
+    // row's help topic unless `topic` gives theirs.
+    Slider&& Trackbar(int trackbarId, int minimumLabelId = 0, int maximumLabelId = 0, std::optional<int> topic = {}) &&;
+
+    // How far Page Up and a click beside the thumb move it.
+    Slider&& PageSize(int steps) && { return Set(pageSize_, steps); }
 
     // The trackbar runs the other way, from the highest value to the lowest, as an upright one whose values grow
     // upwards does; its labels then show the highest value first.
@@ -37,6 +43,7 @@ private:
     int minimumLabelId_ = 0;
     int maximumLabelId_ = 0;
     bool inverted_ = false;
+    int pageSize_ = 1;
 };
 
 // The parts of a level that is slid or typed: its label, the trackbar with the labels of its bounds, the edit with

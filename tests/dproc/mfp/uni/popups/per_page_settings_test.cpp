@@ -1,12 +1,16 @@
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
 
 #include "base/text.h"
 #include "common/dialogs/locals.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/option_table.h"
 #include "dproc/mfp/uni/constraints/per_page_rules.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_previews.h"
@@ -223,6 +227,30 @@ TEST_F(PerPageSettings, ACountOfSheetsOutOfRangeShowsTheLeast) {
     EXPECT_EQ(result, IDOK);
 }
 
+// A typed count of sheets outside its range keeps the row and the popup with the range's message, at each way out.
+TEST_F(PerPageSettings, ACountOfSheetsTypedOutOfRangeKeepsTheRow) {
+    model_->pCapabilities->bPPS_InsertPage = 1;
+    lists_[0].pages = {Entry(L"2", 1), Entry(L"5", 2)};
+    const INT_PTR result = Run([this](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        user.Type(IDC_PP_INSERT, L"50");
+        user.PickItem(IDC_PP_ENTRIES, 2);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "leaving the row";
+        EXPECT_EQ(user.PickedItem(IDC_PP_ENTRIES), 1);
+        user.Click(IDC_PP_ADD);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "adding an entry";
+        EXPECT_EQ(lists_[0].pages.size(), 2u);
+        user.Click(IDOK);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "at OK";
+        EXPECT_TRUE(IsWindow(user.Window()));
+        user.Type(IDC_PP_INSERT, L"3");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(lists_[0].pages[0].nInsertPageNum, 3);
+}
+
 // Where the count of sheets to insert cannot be set, an option change gives the entry the one sheet.
 TEST_F(PerPageSettings, AnOptionChangeInsertsOneSheetWhereTheCountIsOutOfReach) {
     model_->pCapabilities->bPPS_InsertPage = 1;
@@ -325,6 +353,24 @@ TEST_F(PerPageSettings, ThePagesTakeAsManyCharactersAsTheModelsRuleSays) {
     ASSERT_NE(rule, nullptr);
     Run([&](DialogUser user) {
         EXPECT_EQ(SendDlgItemMessageW(user.Window(), IDC_PP_PAGES, EM_GETLIMITTEXT, 0, 0), rule->maxLength);
+    });
+}
+
+// With the layout check on, Help measures each line of the kinds' list among the popup's texts.
+TEST_F(PerPageSettings, ItsLayoutReportMeasuresTheKindsLines) {
+    lists_[0].pages = {Entry(L"1", 1)};
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(user.Window()), 1);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report.front(), L"********** Per Page Settings - Edit List Dialog Start  ********************\n");
+        const int lines = ListBox_GetCount(GetDlgItem(user.Window(), IDC_PP_KINDS));
+        ASSERT_GT(lines, 0);
+        EXPECT_EQ(std::ranges::count_if(report,
+                                        [](const std::wstring& line) {
+                                            return line.find(L" PerPageAddEdit List -- \"") != std::wstring::npos;
+                                        }),
+                  lines);
+        user.Click(IDCANCEL);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/records/option_values.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
@@ -201,6 +202,17 @@ TEST_F(UserSettingsPage, ASecurePrintNeedsItsId) {
     EXPECT_STREQ(settings_.SecurePrintId, L"77");
 }
 
+// With the layout check switched on, Help writes the report of the popup's texts under its name.
+TEST_F(UserSettingsPage, ItsLayoutReportNamesThePopup) {
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(user.Window()), 1);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report.front(), L"********** User Settings Dialog Start  ********************\n");
+        EXPECT_EQ(report.back(), L"********** User Settings Dialog Finish ********************\n");
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(UserSettingsPage, LeavesNoHandlesBehind) {
     ExpectNoLeaks(50);
 }
@@ -231,6 +243,28 @@ TEST(UserSettingsBoxList, ShowsTheStoredBoxes) {
                 user.Click(IDCANCEL);
             }),
         IDCANCEL);
+}
+
+// The template with the box list shows the hint of the popup that it extends.
+TEST(UserSettingsBoxList, ShowsTheHintOfThePopupWithoutTheList) {
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    for (const int hint : {56, 57, 58}) CurrentModel().texts.HintStr.Set(hint, L"Enter what the job needs.");
+    const TestPrinter printer;
+    std::vector<std::wstring> hints;
+    for (const int boxSave : {1, 2}) {
+        CurrentModel().pCapabilities->nBoxSave = boxSave;
+        TestSheet sheet(printer.Handle());
+        sheet.settings.nOutputMethod = kOutputSaveInBox;
+        const MessageBoxes boxes;
+        InPopup([&] { return ui::OpenUserSettingDlgT2(nullptr, sheet.Context()); },
+                [&](DialogUser user) {
+                    hints.push_back(user.Text(IDC_HINT_TEXT));
+                    user.Click(IDCANCEL);
+                });
+    }
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_NE(hints[0], L"");
+    EXPECT_EQ(hints[1], hints[0]);
 }
 
 // A job's popup on a model that lists the user's boxes, and a device of the web interface that does: the popup of

@@ -1,17 +1,22 @@
 #include "dproc/mfp/uni/popups/watermark_edit.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/text.h"
 #include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
+#include "dproc/mfp/uni/constraints/host_environment.h"
+#include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialogs/watermark_edit.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/help_topics.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/variants/variant_switch.h"
@@ -96,6 +101,64 @@ TEST_F(WatermarkEdit, TheTrackbarsOfThePositionTellWhatTheyMove) {
         EXPECT_TRUE(user.IsShown(IDC_WM_X_INFO));
         EXPECT_THAT(TipOf(user.Window(), IDC_WM_Y_INFO), HasSubstr(L"up or down"));
         EXPECT_THAT(TipOf(user.Window(), IDC_WM_X_INFO), HasSubstr(L"left or right"));
+        // A page of a trackbar is a tenth of its way from the centre.
+        for (const int trackbar : {IDC_WM_X_TRACKBAR, IDC_WM_Y_TRACKBAR}) {
+            EXPECT_EQ(SendDlgItemMessageW(user.Window(), trackbar, TBM_GETPAGESIZE, 0, 0), 10) << trackbar;
+            EXPECT_EQ(SendDlgItemMessageW(user.Window(), trackbar, TBM_GETLINESIZE, 0, 0), 1) << trackbar;
+        }
+        user.Click(IDCANCEL);
+    });
+    // The trackbars and their scales have the help of the icons that explain them, the edits their own.
+    ExpectHelpTopics(ui::WatermarkEditPopup(),
+                     {{{IDC_WM_X_TRACKBAR, IDC_WM_Y_TRACKBAR, IDC_WM_X_LOWEST, IDC_WM_X_HIGHEST, IDC_WM_Y_LOWEST,
+                        IDC_WM_Y_HIGHEST, IDC_WM_X_INFO, IDC_WM_Y_INFO},
+                       5190},
+                      {{IDC_WM_X, IDC_WM_X_SPINNER, IDC_WM_X_LABEL, IDC_WM_X_UNIT}, 5210},
+                      {{IDC_WM_Y, IDC_WM_Y_SPINNER, IDC_WM_Y_LABEL, IDC_WM_Y_UNIT}, 5220}});
+}
+
+// The public watermarks of another machine's printer are kept only from the user's default settings, so that only
+// there may an administrator add, share or delete them.
+TEST_F(WatermarkEdit, OnAnotherMachinesPrinterOnlyTheDefaultSettingsSharePublicWatermarks) {
+    const struct {
+        const char* name;
+        bool userDefault;
+        bool connection;
+        bool shares;
+    } cases[] = {
+        {"own printer, document settings", false, false, true},
+        {"connection, default settings", true, true, true},
+        {"connection, document settings", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet_.params.dwFlags = c.userDefault ? DM_USER_DEFAULT : 0;
+        ui::GetHostEnvironment(sheet_.Context()).connection = c.connection;
+        Run([&](DialogUser user) {
+            user.Click(IDC_WM_ADD);
+            EXPECT_EQ(user.IsChecked(IDC_WM_PUBLIC), c.shares);
+            EXPECT_EQ(user.IsEnabled(IDC_WM_PUBLIC), c.shares);
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
+// With the layout check on, Help measures each name of the list and each choice of the combos.
+TEST_F(WatermarkEdit, ItsLayoutReportMeasuresTheListAndTheCombos) {
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(user.Window()), 1);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report.front(), L"********** Edit Watermark Tab Start  ********************\n");
+        const auto measured = [&](std::wstring_view name) {
+            return std::ranges::count_if(report, [&](const std::wstring& line) {
+                return line.find(L" " + std::wstring(name) + L" -- \"") != std::wstring::npos;
+            });
+        };
+        const int names = ListBox_GetCount(GetDlgItem(user.Window(), IDC_WM_LIST));
+        ASSERT_GT(names, 0);
+        EXPECT_EQ(measured(L"Watermark List"), names);
+        EXPECT_EQ(measured(L"WM_Style Combo"), ComboBox_GetCount(GetDlgItem(user.Window(), IDC_WM_STYLE)));
+        EXPECT_EQ(measured(L"WM_Box Combo"), ComboBox_GetCount(GetDlgItem(user.Window(), IDC_WM_FRAME)));
         user.Click(IDCANCEL);
     });
 }
