@@ -36,6 +36,7 @@ int RoundMagnitude(int value) {
 }
 
 // The device's amounts round a negative value towards zero; its intervals and the signed amounts of type 1 do not.
+// A signed amount out of range that a unit switch brings to its range takes the bound of each unit.
 const LengthScheme kAmountScheme{DOC_FIELD(byImageShiftUnit), Unit::TenthMm,     Unit::ThousandthInch,
                                  ConvertMetricToInch,         MilToTenthMmRound, InchRange<1000>};
 const LengthScheme kIntervalScheme{DOC_FIELD(byImageShiftUnit),
@@ -49,7 +50,8 @@ const LengthScheme kSignedScheme{DOC_FIELD(byImageShiftUnit),
                                  Unit::HundredthInch,
                                  RoundMagnitude<Unit::TenthMm, Unit::HundredthInch>,
                                  RoundMagnitude<Unit::HundredthInch, Unit::TenthMm>,
-                                 InchRange<100>};
+                                 InchRange<100>,
+                                 /*correctsToBothBounds=*/true};
 
 auto RangeComplaint(int message) {
     return [message](Dialog& dialog, const NumberScale& scale) {

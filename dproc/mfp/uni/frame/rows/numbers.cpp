@@ -88,7 +88,15 @@ bool NumberEdit::Read(Dialog& dialog, Reading reading) const {
 }
 
 void NumberEdit::Correct(Dialog& dialog) const {
-    Store(dialog, Clamp(Typed(dialog).value_or(Load(dialog)), Scale(dialog).range));
+    const ValueRange range = Scale(dialog).range;
+    const int value = Typed(dialog).value_or(Load(dialog));
+    const int corrected = Clamp(value, range);
+    if (corrected == value) return Store(dialog, value);
+    StoreBound(dialog, corrected, value < range.min);
+}
+
+void NumberEdit::StoreBound(Dialog& dialog, int bound, bool) const {
+    Store(dialog, bound);
 }
 
 bool NumberEdit::CheckLeftEdit(Dialog& dialog) const {
@@ -182,6 +190,14 @@ void Length::Store(Dialog& dialog, int value) const {
     if (twinsAgree && value == Load(dialog)) return;
     twins_.metric.Set(records, ShowsInches(dialog) ? scheme_.toMetric(value) : value);
     twins_.inch.Set(records, ShowsInches(dialog) ? value : InchTwinOf(value));
+}
+
+void Length::StoreBound(Dialog& dialog, int bound, bool below) const {
+    if (!scheme_.correctsToBothBounds || !scheme_.inchRange) return Store(dialog, bound);
+    const ValueRange metric = range_();
+    const ValueRange inch = scheme_.inchRange(metric);
+    twins_.metric.Set(dialog.Records(), below ? metric.min : metric.max);
+    twins_.inch.Set(dialog.Records(), below ? inch.min : inch.max);
 }
 
 Action SwitchUnit(int millimetreRadio, int inchRadio) {

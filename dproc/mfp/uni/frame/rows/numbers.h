@@ -48,6 +48,8 @@ protected:
     virtual NumberScale Scale(Dialog& dialog) const = 0;
     virtual int Load(Dialog& dialog) const = 0;
     virtual void Store(Dialog& dialog, int value) const = 0;
+    // Stores the bound that Correct brought a value to, `below` when it was under the range.
+    virtual void StoreBound(Dialog& dialog, int bound, bool below) const;
 
     int rangeLabelId_ = 0;
     std::string_view rangeKey_;
@@ -131,6 +133,9 @@ struct LengthScheme {
     int (*toMetric)(int);
     // In place of the metric range rounded inwards. It also limits the twin of a metric value.
     ValueRange (*inchRange)(ValueRange metric) = nullptr;
+    // A value brought into its range takes the bound of each unit, rather than the twin of the bound shown. Needs
+    // inchRange.
+    bool correctsToBothBounds = false;
 };
 
 // Shows the twin of the chosen unit. The range is the metric one. Unless told otherwise it is Commit::Unchecked.
@@ -144,6 +149,7 @@ private:
     NumberScale Scale(Dialog& dialog) const override;
     int Load(Dialog& dialog) const override;
     void Store(Dialog& dialog, int value) const override;
+    void StoreBound(Dialog& dialog, int bound, bool below) const override;
 
     LengthTwins twins_;
     RangeSource range_;

@@ -58,6 +58,88 @@ TEST_F(ImageShiftType2, MirrorsOnlyTheGapsThatTheModelHas) {
     EXPECT_EQ(std::tuple(settings_.ImgShiftBackSide.nInterval, settings_.ImgShiftBackSide.nOffset), std::tuple(30, 0));
 }
 
+// A value typed out of range is refused on OK, and brought to the range when the unit changes; one typed within it
+// keeps its stored twin through the switch and back.
+TEST_F(ImageShiftType2, AValueOutOfRangeIsBroughtToItByAUnitSwitch) {
+    model_->ranges.ImgShiftMFP_FrontH = {0, 200};
+    model_->ranges.ImgShiftMFP_FrontV = {-200, 200};
+    settings_.byImageShiftUnit = kUnitMillimetre;
+    Run([this](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_FRONT_Y_LABEL), L"mm[-20.0...20.0]");
+        user.Type(IDC_FRONT_X, L"25.0");
+        user.Type(IDC_FRONT_Y, L"15.5");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::EndsWith(L"Enter a shift from 0 to 20 mm.")));
+        user.Click(IDC_UNIT_INCH);
+        EXPECT_EQ(user.Text(IDC_FRONT_X), L"0.787");
+        EXPECT_EQ(user.Text(IDC_FRONT_Y_LABEL), L"inch[-0.787...0.787]");
+        user.Click(IDC_UNIT_MM);
+        EXPECT_EQ(user.Text(IDC_FRONT_Y), L"15.5");
+        user.Click(IDOK);
+    });
+    const ImageShiftSide front = settings_.ImgShiftFronSide;
+    EXPECT_EQ(std::tuple(front.nX, front.nX_Inch, front.nY, front.nY_Inch), std::tuple(200, 787, 155, 610));
+}
+
+// The back of a sheet is seen mirrored: a front shifted right is a back shifted left, and up stays up.
+TEST_F(ImageShiftType2, TheBackFollowsTheFrontsDirectionsMirrored) {
+    settings_.nDuplex = kDuplexTwoSided;
+    settings_.bImgShiftBackAuto = 1;
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_BACK_LEFT));
+        user.Click(IDC_FRONT_RIGHT);
+        user.Click(IDC_FRONT_DOWN);
+        EXPECT_TRUE(user.IsChecked(IDC_BACK_LEFT));
+        EXPECT_TRUE(user.IsChecked(IDC_BACK_DOWN));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.ImgShiftBackSide.byHShift, settings_.ImgShiftBackSide.byVShift),
+              std::tuple(kImageShiftLeft, kImageShiftDown));
+}
+
+// Brought to the range by a unit switch, a value takes the bound of each unit, whichever unit it was typed in.
+TEST_F(ImageShiftType1, AUnitSwitchBringsAValueOutOfRangeToTheBoundsOfBothUnits) {
+    model_->ranges.ImgShiftPrn_FrontH = {-100, 200};
+    const struct {
+        int unit;
+        const wchar_t* typed;
+        int radio;
+        const wchar_t* shown;
+        int metric, inch;
+    } cases[] = {
+        {kUnitInch, L"-0.50", IDC_UNIT_MM, L"-10.0", -100, -38},
+        {kUnitInch, L"0.90", IDC_UNIT_MM, L"20.0", 200, 78},
+        {kUnitMillimetre, L"-15", IDC_UNIT_INCH, L"-0.38", -100, -38},
+        {kUnitMillimetre, L"25", IDC_UNIT_INCH, L"0.78", 200, 78},
+    };
+    for (const auto& c : cases) {
+        settings_.byImageShiftUnit = static_cast<uint8_t>(c.unit);
+        settings_.nFrontImgShiftX = settings_.nFrontImgShiftX_Inch = 0;
+        Run([&c](DialogUser user) {
+            user.Type(IDC_FRONT_X, c.typed);
+            user.Click(c.radio);
+            EXPECT_EQ(user.Text(IDC_FRONT_X), c.shown) << c.typed;
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(std::tuple(settings_.nFrontImgShiftX, settings_.nFrontImgShiftX_Inch), std::tuple(c.metric, c.inch))
+            << c.typed;
+    }
+}
+
+TEST_F(ImageShiftType1, AValueTypedInRangeSurvivesAUnitSwitch) {
+    settings_.byImageShiftUnit = kUnitMillimetre;
+    Run([](DialogUser user) {
+        user.Type(IDC_FRONT_X, L"15.5");
+        user.Click(IDC_UNIT_INCH);
+        EXPECT_EQ(user.Text(IDC_FRONT_X), L"0.61");
+        EXPECT_EQ(user.Text(IDC_FRONT_X_UNIT), L"inch");
+        user.Click(IDC_UNIT_MM);
+        EXPECT_EQ(user.Text(IDC_FRONT_X), L"15.5");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.nFrontImgShiftX, settings_.nFrontImgShiftX_Inch), std::tuple(155, 61));
+}
+
 // Each variant has its own table of help topics; the basic one lacks the intervals and offsets.
 TEST(ImageShiftHelp, TellsOfEachControlByItsVariantsTopic) {
     const HelpTopicTable printer{{{IDC_FRONT_GROUP}, 2400},
