@@ -55,6 +55,14 @@ bool HasBackground(Dialog& page) {
     return Operation(page) != kCopySecurityRepeatedStamp;
 }
 
+// A record that prints nothing prints the first stamp of the list; the kind of copy protection's stamp stays.
+bool PrintTheFirstListedStamp(Dialog& page) {
+    const uint8_t stampType = page.Settings().nStampType;
+    const bool fitted = PrintTheFirstStamp(page);
+    page.Settings().nStampType = stampType;
+    return fitted;
+}
+
 constexpr PrintItemControls kPrintItems{
     .stamp = {IDC_CS_STAMP, "CSE_String", 4731},
     .dateTime = {IDC_CS_DATE_TIME, "CSE_DateTime", 4741},
@@ -131,7 +139,7 @@ const DialogDescriptor& CopySecurityItemsPage() {
         .rows = PrintItemRows(kPrintItems, CopySecurityStampRow(IDC_CS_STAMP_LIST)) +
                 Rows{RefreshNamesRow({IDC_CS_REFRESH_NAMES, "CSE_RefreshOption", 4851})},
         // The first stamp is what the opening check sees of a record that printed nothing.
-        .opening = {.check = false, .hint = false, .fits = {PrintTheFirstStamp}, .checkAfterFits = true},
+        .opening = {.check = false, .hint = false, .fits = {PrintTheFirstListedStamp}, .checkAfterFits = true},
         .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems)), .onTabChanged = CheckShownPage},
         .onOpen = [](Dialog& page) { NameTab(page, "CSE_Type"); },
         .onAccept = KeepsAPrintItem(ChecksOf(kPrintItems)),

@@ -124,6 +124,12 @@ TEST_F(CopySecurity, OpeningWithNothingToPrintPrintsTheFirstStampUntilCancel) {
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(std::tuple(settings_.bStamp, settings_.nFixedStamp), std::tuple(uint8_t{0}, uint8_t{5}));
+
+    // OK keeps the stamp, and leaves the kind of copy protection's stamp as it was.
+    settings_.nStampType = 1;
+    EXPECT_EQ(Run([](DialogUser user) { user.Click(IDOK); }), IDOK);
+    EXPECT_EQ(std::tuple(settings_.bStamp, settings_.nFixedStamp, settings_.nStampType),
+              std::tuple(uint8_t{1}, uint8_t{1}, uint8_t{1}));
 }
 
 // A page that comes to the front, or whose operation changes, is checked and shows what that check left.
