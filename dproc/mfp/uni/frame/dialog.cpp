@@ -211,6 +211,7 @@ bool Dialog::Change(int controlId) {
 bool Dialog::Change(int controlId, const Condition& edit) {
     RowState* state = FindState(controlId);
     if (!state) return false;
+    lastCheck_ = CheckResult::NotRun;
     const auto before = CopyRecords();
     return Conclude(*state, *before, edit(*this) && Stands(*state->row, controlId, *before, true));
 }
@@ -242,6 +243,7 @@ CheckResult Dialog::Check(int controlId) {
     const auto busy = SetForScope(busy_, true);
     const CheckResult result = GetConstraintChecker(model_).Run(
         window_, row && row->checkedAs ? row->checkedAs : controlId, row ? row->relatedId : 0);
+    lastCheck_ = result;
     Run(descriptor_.onChecked, *this);
     return result;
 }

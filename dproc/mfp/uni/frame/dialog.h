@@ -103,6 +103,8 @@ public:
 
     // One constraint pass for a changed control, and nothing else.
     CheckResult Check(int controlId);
+    // What the last pass answered; NotRun before the first.
+    CheckResult LastCheck() const { return lastCheck_; }
 
     // A constraint pass without a change, and the hint.
     void Recheck();
@@ -189,6 +191,7 @@ private:
     std::set<int> unavailable_;
     bool loaded_ = false;
     bool busy_ = false;
+    CheckResult lastCheck_ = CheckResult::NotRun;
     std::set<int> tookDefaults_;  // the rows, by their input
 };
 

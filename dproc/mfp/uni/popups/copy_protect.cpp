@@ -107,11 +107,6 @@ void PaintPatternColour(Dialog& dialog, const DRAWITEMSTRUCT& item, const Option
                        kIconItemHeight);
 }
 
-// A page that comes to the front is checked against what the other page may have changed, then shown anew.
-void CheckShownPage(Dialog& page) {
-    page.Check(0);
-}
-
 bool ComposesPattern(Dialog& dialog) {
     return dialog.Settings().bCompositeMethod != 0;
 }

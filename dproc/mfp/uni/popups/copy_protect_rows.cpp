@@ -138,6 +138,10 @@ void PaintMarkAndChip(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& c
                        kIconItemHeight);
 }
 
+void CheckShownPage(Dialog& page) {
+    page.Check(0);
+}
+
 void NameTab(Dialog& page, std::string_view key) {
     const HWND tabs = ContainerTabs(page.Window());
     if (!tabs) return;

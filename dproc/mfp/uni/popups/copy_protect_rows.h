@@ -73,6 +73,9 @@ KeptWithoutSelection ColourRow(const ChoiceControl& colour, ColourPainter paint,
 // A colour of the list with the mark the rules give it, and its chip.
 void PaintMarkAndChip(Dialog& dialog, const DRAWITEMSTRUCT& item, const OptionRecord& colour);
 
+// A page that comes to the front is checked against what the other page may have changed, then shown anew.
+void CheckShownPage(Dialog& page);
+
 // Each page names its own tab, in the order in which the popup makes them.
 void NameTab(Dialog& page, std::string_view key);
 

@@ -46,13 +46,21 @@ void OpenPopup(Dialog& popup) {
                  reinterpret_cast<WPARAM>(popup.Control(askPassword ? IDC_CS_PASSWORD : IDC_CS_OPERATION)), TRUE);
 }
 
-// The pages follow a change of the operation, which they see in the record.
+// The pages follow a change of the operation, which they see in the record, and are checked against it.
 void RefreshShownPage(Dialog& popup) {
     if (const HWND page = ShownChildPage(popup.Window())) SendMessageW(page, kPageTabChanged, 0, 0);
 }
 
 bool HasBackground(Dialog& page) {
     return Operation(page) != kCopySecurityRepeatedStamp;
+}
+
+// A record that prints nothing prints the first stamp of the list; the kind of copy protection's stamp stays.
+bool PrintTheFirstListedStamp(Dialog& page) {
+    const uint8_t stampType = page.Settings().nStampType;
+    const bool fitted = PrintTheFirstStamp(page);
+    page.Settings().nStampType = stampType;
+    return fitted;
 }
 
 constexpr PrintItemControls kPrintItems{
@@ -130,8 +138,9 @@ const DialogDescriptor& CopySecurityItemsPage() {
         .texts = kTexts,
         .rows = PrintItemRows(kPrintItems, CopySecurityStampRow(IDC_CS_STAMP_LIST)) +
                 Rows{RefreshNamesRow({IDC_CS_REFRESH_NAMES, "CSE_RefreshOption", 4851})},
-        .opening = {.hint = false, .fits = {PrintTheFirstStamp}},
-        .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems))},
+        // The first stamp is what the opening check sees of a record that printed nothing.
+        .opening = {.check = false, .hint = false, .fits = {PrintTheFirstListedStamp}, .checkAfterFits = true},
+        .pageAnswers = {.mayLeave = KeepsAPrintItem(ChecksOf(kPrintItems)), .onTabChanged = CheckShownPage},
         .onOpen = [](Dialog& page) { NameTab(page, "CSE_Type"); },
         .onAccept = KeepsAPrintItem(ChecksOf(kPrintItems)),
     };
@@ -158,6 +167,7 @@ const DialogDescriptor& CopySecurityDetailPage() {
                 EffectRow(kEffect, HasBackground, 4901),
             },
         .opening = {.hint = false},
+        .pageAnswers = {.onTabChanged = CheckShownPage},
         .onOpen = [](Dialog& page) { NameTab(page, "CSE_Detail"); },
     };
     return page;

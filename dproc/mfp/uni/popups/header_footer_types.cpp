@@ -72,14 +72,17 @@ Rows NumberingRows(bool firstType) {
             .Commits(Commit::Unchecked)
             .EnabledIf(numbering)
             .Help(firstType ? 5420 : 5530),
-        StampNumber(IDC_NUMBERING_START, IDC_NUMBERING_START_SPINNER, IDC_NUMBERING_START_LABEL,
-                    IDC_NUMBERING_START_RANGE, "HF_StartNumber", DOC_FIELD(nNumberingStartNum), numbering,
-                    firstType ? 5430 : 5540),
         Unshown(DOC_FIELD(nNumberingDensity)),
     };
 }
 
-Rows StampRows() {
+Number NumberingStart(bool firstType) {
+    return StampNumber(IDC_NUMBERING_START, IDC_NUMBERING_START_SPINNER, IDC_NUMBERING_START_LABEL,
+                       IDC_NUMBERING_START_RANGE, "HF_StartNumber", DOC_FIELD(nNumberingStartNum),
+                       IsOn(DOC_FIELD(bNumbering)), firstType ? 5430 : 5540);
+}
+
+Rows StampChoices() {
     const Condition date = IsOn(DOC_FIELD(bDateStamp));
     const Condition page = IsOn(DOC_FIELD(bPageStamp));
     return {
@@ -90,6 +93,12 @@ Rows StampRows() {
         Caption(IDC_HF_PAGE_GROUP, "HF_PageGroup").Help(5480),
         Check(IDC_HF_PAGE, "HF_PageNumber", DOC_FIELD(bPageStamp)).Help(5480),
         StampList(IDC_HF_PAGE_PAGES, IDC_HF_PAGE_PAGES_LABEL, "HF_PrintPage", DOC_FIELD(nPageStampMode), page, 5490),
+    };
+}
+
+Rows StampNumbers() {
+    const Condition page = IsOn(DOC_FIELD(bPageStamp));
+    return {
         StampNumber(IDC_HF_START_PAGE, IDC_HF_START_PAGE_SPINNER, IDC_HF_START_PAGE_LABEL, IDC_HF_START_PAGE_RANGE,
                     "HF_StartPage", DOC_FIELD(nPageStampStartPage), page, 5500),
         StampNumber(IDC_HF_FIRST_NUMBER, IDC_HF_FIRST_NUMBER_SPINNER, IDC_HF_FIRST_NUMBER_LABEL,
@@ -111,6 +120,11 @@ void FoldMissingLists(Dialog& dialog) {
     FoldRowsWithStopIcons(dialog.Window(), missing);
 }
 
+// Defaults that change nothing ask the rules nothing.
+void CheckTakenDefaults(Dialog& dialog) {
+    if (dialog.TookDefaults()) dialog.Recheck();
+}
+
 INT_PTR CALLBACK HeaderFooterType1DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return RunDialogMessage(HeaderFooterPopupType1, window, message, wParam, lParam);
 }
@@ -127,8 +141,11 @@ const DialogDescriptor& HeaderFooterPopupType1() {
         .texts = "Dlg_HeaderFooter",
         .caption = "HF_Caption",
         .helpTopic = 5400,
-        .rows = NumberingRows(true) + StampRows(),
+        // OK reads the lists before the numbers.
+        .rows = NumberingRows(true) + StampChoices() + Rows{NumberingStart(true)} + StampNumbers(),
+        .checkAfterDefaults = false,
         .onOpen = FoldMissingLists,
+        .onDefaults = CheckTakenDefaults,
         .onAccept = HiddenListsHold,
     };
     return popup;
@@ -140,8 +157,10 @@ const DialogDescriptor& HeaderFooterPopupType2() {
         .texts = "Dlg_HeaderFooter",
         .caption = "HF_Caption",
         .helpTopic = 5401,
-        .rows = NumberingRows(false),
+        .rows = NumberingRows(false) + Rows{NumberingStart(false)},
+        .checkAfterDefaults = false,
         .onOpen = FoldMissingLists,
+        .onDefaults = CheckTakenDefaults,
         .onAccept = HiddenListsHold,
     };
     return popup;

@@ -123,7 +123,9 @@ void NumberEdit::OnTyping(Dialog& dialog) const {
 bool NumberEdit::OnCommand(Dialog& dialog, int controlId, int notification) const {
     if (controlId != id) return false;
     if (notification == EN_CHANGE) OnTyping(dialog);
-    if (notification == EN_KILLFOCUS && !CheckLeftEdit(dialog)) {
+    // A number that the rules forbade has been put back and the user told why; only one whose dependent changes the
+    // user declined keeps the focus.
+    if (notification == EN_KILLFOCUS && !CheckLeftEdit(dialog) && dialog.LastCheck() != CheckResult::Forbidden) {
         // Posted, because the focus is still on its way elsewhere.
         PostMessageW(dialog.Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(dialog.Control(id)), TRUE);
     }

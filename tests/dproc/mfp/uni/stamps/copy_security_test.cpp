@@ -7,6 +7,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_security.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -111,13 +112,54 @@ TEST_F(CopySecurity, NothingToPrintIsRefusedAndTheClearedItemComesBack) {
 TEST_F(CopySecurity, OpeningWithNothingToPrintPrintsTheFirstStampUntilCancel) {
     settings_.bStamp = 0;
     settings_.nFixedStamp = 5;
-    Run([](DialogUser user) {
+    // Every opening check is of the record with the stamp.
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    std::vector<uint8_t> checkedStamps;
+    checker.duringPass = [&](HWND) { checkedStamps.push_back(settings_.bStamp); };
+    Run([&](DialogUser user) {
+        EXPECT_THAT(checkedStamps, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(1)));
         DialogUser items = user.ShownPage();
         EXPECT_TRUE(items.IsChecked(IDC_CS_STAMP));
         EXPECT_EQ(items.Chosen(IDC_CS_STAMP_LIST), 1);
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(std::tuple(settings_.bStamp, settings_.nFixedStamp), std::tuple(uint8_t{0}, uint8_t{5}));
+
+    // OK keeps the stamp, and leaves the kind of copy protection's stamp as it was.
+    settings_.nStampType = 1;
+    EXPECT_EQ(Run([](DialogUser user) { user.Click(IDOK); }), IDOK);
+    EXPECT_EQ(std::tuple(settings_.bStamp, settings_.nFixedStamp, settings_.nStampType),
+              std::tuple(uint8_t{1}, uint8_t{1}, uint8_t{1}));
+}
+
+// A page that comes to the front, or whose operation changes, is checked and shows what that check left.
+TEST_F(CopySecurity, EachPageIsCheckedWhenItsTabComesToTheFrontOrTheOperationChanges) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    std::vector<std::pair<HWND, int>> passes;
+    bool changesEffect = false;
+    checker.duringPass = [&](HWND dialog) {
+        passes.emplace_back(dialog, checker.passes.back());
+        if (changesEffect) settings_.nPattern = 1;
+    };
+    settings_.nPattern = 0;
+    Run([&](DialogUser user) {
+        passes.clear();
+        changesEffect = true;
+        ASSERT_TRUE(user.SwitchTab(IDC_CS_TABS, kDetailTab));
+        DialogUser detail = user.ShownPage();
+        EXPECT_THAT(passes, testing::ElementsAre(std::pair(detail.Window(), 0)));
+        EXPECT_EQ(detail.Chosen(IDC_CS_EFFECT), 1);
+
+        passes.clear();
+        user.Choose(IDC_CS_OPERATION, kCopySecurityCopyGuard);
+        EXPECT_THAT(passes,
+                    testing::ElementsAre(std::pair(user.Window(), IDC_CS_OPERATION), std::pair(detail.Window(), 0)));
+
+        passes.clear();
+        ASSERT_TRUE(user.SwitchTab(IDC_CS_TABS, kItemsTab));
+        EXPECT_THAT(passes, testing::ElementsAre(std::pair(user.ShownPage().Window(), 0)));
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(CopySecurity, ARepeatedStampHasNoBackground) {

@@ -1,8 +1,10 @@
 #include "dproc/mfp/uni/popups/header_footer.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/header_footer.h"
 #include "resources/dialogs/numbering.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/row_layout.h"
+#include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -58,6 +60,57 @@ TEST_F(HeaderFooterType1, NumbersOutsideTheirRangeAreNeverStored) {
               }),
               IDOK);
     EXPECT_EQ(settings_.nPageStampStartPage, 9999);
+}
+
+// OK reads every list before the numbers: a list without a selection is where it stops, though a number is bad too.
+TEST_F(HeaderFooterType1, OkReadsTheListsBeforeTheNumbers) {
+    settings_.bNumbering = 1;
+    settings_.bDateStamp = 1;
+    settings_.nDateStampMode = 9;  // none of the list's
+    Run([](DialogUser user) {
+        user.Type(IDC_NUMBERING_START, L"0");
+        user.Click(IDOK);
+        EXPECT_EQ(user.FocusedControl(), IDC_HF_DATE_PAGES);
+        user.Choose(IDC_HF_DATE_PAGES, 1);
+        user.Click(IDOK);
+        EXPECT_EQ(user.FocusedControl(), IDC_NUMBERING_START);
+        user.Click(IDCANCEL);
+    });
+}
+
+// Only a change that the user declined keeps the focus in the number; a forbidden one is put back and left.
+TEST_F(HeaderFooterType1, OnlyADeclinedNumberKeepsTheFocus) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    settings_.bNumbering = 1;
+    settings_.nNumberingStartNum = 5;
+    for (const auto& [result, keepsFocus] :
+         {std::pair{ui::CheckResult::Declined, true}, {ui::CheckResult::Forbidden, false}}) {
+        checker.result = result;
+        Run([&, keepsFocus = keepsFocus](DialogUser user) {
+            SetFocus(GetDlgItem(user.Window(), IDC_HF_NUMBERING));
+            user.Type(IDC_NUMBERING_START, L"12");
+            user.Leave(IDC_NUMBERING_START);
+            PumpMessages();
+            EXPECT_EQ(user.FocusedControl() == IDC_NUMBERING_START, keepsFocus) << static_cast<int>(result);
+            EXPECT_EQ(user.Text(IDC_NUMBERING_START), L"5");
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
+// Defaults ask the rules only when they change something.
+TEST_F(HeaderFooterType1, DefaultsThatChangeNothingAskTheRulesNothing) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    settings_ = model_->DocDModeDefault;
+    Run([&](DialogUser user) {
+        checker.passes.clear();
+        user.Click(IDC_DEFAULTS);
+        EXPECT_THAT(checker.passes, testing::IsEmpty());
+        settings_.nNumberingDensity = model_->DocDModeDefault.nNumberingDensity + 1;
+        user.Click(IDC_DEFAULTS);
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0));
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(HeaderFooterType2, HasTheNumberAlone) {
