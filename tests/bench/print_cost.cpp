@@ -39,11 +39,14 @@ namespace {
 
 constexpr int kRounds = 5;
 
-Row Measured(Row row, const Row& measured) {
+// Prints of each job that one figure of what the filters add takes the least of.
+constexpr int kPrintsOfAFigure = 5;
+
+Row Measured(Row row, const Row& measured, OfRounds taken) {
     row.ours = measured.ours;
     row.theirs = measured.theirs;
     row.ratioRange = measured.ratioRange;
-    row.reference += Format(", least of %d runs in turns", kRounds);
+    row.reference += Format(", %s of %d runs in turns", taken == OfRounds::Least ? "least" : "median", kRounds);
     return row;
 }
 
@@ -52,14 +55,18 @@ Row Measured(Row row, const Row& measured) {
 Row PrintsInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
     return Measured(std::move(row),
                     InRounds([&] { PrintMilliseconds(input, filters, 1); },
-                             [&] { PrintMilliseconds(reference, filters, 1); }, kRounds, OfRounds::Least));
+                             [&] { PrintMilliseconds(reference, filters, 1); }, kRounds, OfRounds::Least),
+                    OfRounds::Least);
 }
 
 Row AddedInRounds(Row row, const std::wstring& input, const std::wstring& reference, const FilterLetters& filters) {
-    // A difference of two single timings would carry the noise of both: each round takes the least of a few.
-    const auto added = [&](const std::wstring& job) { return AddedByFilters(job, filters); };
-    return Measured(std::move(row), FiguresInRounds([&] { return added(input); }, [&] { return added(reference); },
-                                                    kRounds, OfRounds::Least));
+    // A difference of two single timings would carry the noise of both: each figure takes the least of a few prints
+    // of each. What else the machine does can make a difference smaller as well as larger, so the rounds give their
+    // median, not their least.
+    const auto added = [&](const std::wstring& job) { return AddedByFilters(job, filters, kPrintsOfAFigure); };
+    return Measured(std::move(row),
+                    FiguresInRounds([&] { return added(input); }, [&] { return added(reference); }, kRounds),
+                    OfRounds::Median);
 }
 
 double PrintPeakMegabytes(const std::wstring& input, const FilterLetters& filters) {
