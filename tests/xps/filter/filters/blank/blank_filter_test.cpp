@@ -69,6 +69,28 @@ TEST(BlankFilter, ReadsEachPageToItsEnd) {
     EXPECT_EQ(PrintRun(JobOf({broken, NumberedPage(2)}, kTicket), L"N").Outcome(), JobOutcome::Failed);
 }
 
+// Only a page that is judged has its own ticket read; a blank one fails as well as one that draws.
+TEST(BlankFilter, FailsOnAPageTicketThatCannotBeReadOnlyWhenItJudgesThePage) {
+    const std::string off = TicketBuilder::A4Job().Set(Feature("JobQVdmDeleteBlankPaper", "OFF")).Xml();
+    const std::string byPrinter = TicketBuilder::A4Job()
+                                      .Set(Feature("JobQVdmDeleteBlankPaper", "ON"))
+                                      .Set(Property("QVdmSaveBlankPaper", "Printer"))
+                                      .Xml();
+    const std::pair<std::string, JobOutcome> cases[] = {
+        {kTicket, JobOutcome::Failed},
+        {off, JobOutcome::Printed},
+        {byPrinter, JobOutcome::Printed},
+    };
+    for (const std::string& content : {std::string(), Rectangle(0, 0, 9, 9)}) {
+        TestPage page = Page(content);
+        page.ticket = "<page/>";  // no PrintTicket
+        for (const auto& [ticket, outcome] : cases) {
+            const PrintRun run(JobOf({page, NumberedPage(2)}, ticket), L"N");
+            EXPECT_EQ(run.Outcome(), outcome) << content << ticket;
+        }
+    }
+}
+
 TEST(BlankFilter, FollowsReferencesIntoDictionaryParts) {
     const auto painted = [](const std::string& key) {
         TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
