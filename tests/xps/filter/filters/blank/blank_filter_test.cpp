@@ -41,6 +41,10 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         {WithResource(black, brushed), true},
         {WithResource(R"(<SolidColorBrush x:Key="k" Color="#FFFFFF"/>)", brushed), false},
         {WithResource(black, R"(<Path Fill="{StaticResource k}" Stroke="#FFFFFF" Data="M0,0 L9,9"/>)"), true},
+        // Any paint that draws keeps the page, whichever reference comes last.
+        {WithResource(black + R"(<SolidColorBrush x:Key="w" Color="#FFFFFF"/>)",
+                      R"(<Path Fill="{StaticResource k}" Stroke="{StaticResource w}" Data="M0,0 L9,9"/>)"),
+         true},
         {WithResource(R"(<PathGeometry x:Key="g" Figures="M0,0 L9,9"/>)",
                       R"(<Path Fill="#000000" Data="{StaticResource g}"/>)"),
          true},
