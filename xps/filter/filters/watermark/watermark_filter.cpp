@@ -47,14 +47,14 @@ void CWatermarkFilter::OnFixedDocument(IFixedDocument& document) {
 }
 
 void CWatermarkFilter::OnFixedPage(IFixedPage& page) {
-    std::string canvas;
+    std::string_view canvas;
     const HRESULT prepared = GuardResult([&] { canvas = PrepareCanvas(page, std::exchange(isFirstPage_, false)); });
     if (IsSevere(prepared)) throw CXDException(prepared);
     if (!canvas.empty()) AppendToPage(page, canvas);
     Send(page);
 }
 
-std::string CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage) {
+std::string_view CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage) {
     const CFilterTicket ticket = Tickets().SetPageTicket(page);
     if (!Tickets().FindFeatureScope(kWatermarkFeature, TicketScope::Page)) return {};
     const auto* drawing = drawingOf_.Get(ticket, [this](const CFilterTicket& source) { return CreateDrawing(source); });
