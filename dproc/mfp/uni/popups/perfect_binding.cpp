@@ -56,6 +56,9 @@ const DialogDescriptor& PerfectBindingPopup() {
                     .Help(12420),
             },
         .opening = {.hint = false},
+        // The spine width's label and range stay as the cover mode leaves them: only what changes a setting is locked.
+        .locked = {{IDC_PB_COVER_MODE_LABEL, IDC_PB_COVER_MODE, IDC_PB_COVER_TRAY_LABEL, IDC_PB_COVER_TRAY,
+                    IDC_PB_COVER_DUPLEX, IDC_PB_COVER_TRIM, IDC_PB_SPINE, IDC_PB_SPINE_SPINNER, IDC_DEFAULTS}},
     };
     return popup;
 }

@@ -86,6 +86,21 @@ TEST_F(PerfectBinding, CancelAndDefaultsPutTheCoverBack) {
               std::tuple(defaults.nCoverMode, defaults.nSpinWidth_mm, defaults.bCoverDuplex));
 }
 
+TEST_F(PerfectBinding, WithoutPermissionLocksWhatChangesTheCoverAndNotTheWidthsLabels) {
+    settings_.nCoverMode = kWrappingCover;
+    sheet_.DenyPermission();
+    const INT_PTR result = Run([](DialogUser user) {
+        for (const int id :
+             {IDC_PB_COVER_MODE_LABEL, IDC_PB_COVER_MODE, IDC_PB_COVER_TRAY_LABEL, IDC_PB_COVER_TRAY,
+              IDC_PB_COVER_DUPLEX, IDC_PB_COVER_TRIM, IDC_PB_SPINE, IDC_PB_SPINE_SPINNER, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        EXPECT_TRUE(user.IsEnabled(IDC_PB_SPINE_LABEL) && user.IsEnabled(IDC_PB_SPINE_RANGE));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
 TEST_F(PerfectBinding, LeaksNoWindowsOrDrawingObjects) {
     ExpectNoLeaks(3, [](DialogUser user) { user.Choose(IDC_PB_COVER_MODE, kWrappingCover); });
 }
