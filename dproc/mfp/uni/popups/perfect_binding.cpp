@@ -24,7 +24,7 @@ Number TenthMmWidth(int editId, std::string_view feature, Setting setting, Range
     return Number(editId, feature, setting, std::move(range), Unit::TenthMm)
         .Label(editId - 1)
         .Spinner(editId + 1)
-        .RangeLabel(editId + 2, SpacedRangeText)
+        .RangeLabel(editId + 2, RangeText)
         .OnOutOfRange([rangeMessage](Dialog& dialog, const NumberScale& scale) {
             ShowLengthRangeMessage(dialog.Window(), rangeMessage, {scale.range.min / 10, scale.range.max / 10});
         })

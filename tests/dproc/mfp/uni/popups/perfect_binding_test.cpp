@@ -30,7 +30,7 @@ TEST_F(PerfectBinding, TheSpineWidthCountsOnlyForACoverThatWrapsRoundIt) {
         }
         EXPECT_TRUE(user.IsEnabled(IDC_PB_COVER_TRAY) && user.IsEnabled(IDC_PB_COVER_DUPLEX));
         user.Choose(IDC_PB_COVER_MODE, kWrappingCover);
-        EXPECT_EQ(user.Text(IDC_PB_SPINE_RANGE), L"mm [1.0...30.0]");
+        EXPECT_EQ(user.Text(IDC_PB_SPINE_RANGE), L"mm[1.0...30.0]");
         EXPECT_EQ(user.Text(IDC_PB_SPINE), L"10.0");
         user.Type(IDC_PB_SPINE, L"12.5");
         user.Click(IDC_PB_COVER_TRIM);
