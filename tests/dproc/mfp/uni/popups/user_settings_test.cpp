@@ -651,5 +651,48 @@ TEST_F(JobNamePopup, ShowingThePasswordForgetsIt) {
     EXPECT_EQ(Password(), "");
 }
 
+// Only that click forgets it: a password typed in the open is kept, and so is the one that Defaults brings with its
+// hiding off.
+TEST_F(JobNamePopup, APasswordShownAllAlongIsKept) {
+    settings_.bHidePassword = 0;
+    Run([](DialogUser user) {
+        user.Type(IDC_USER_PASSWORD, L"open");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(Password(), "open");
+
+    DocDMode& defaults = model_->DocDModeDefault;
+    defaults.bHidePassword = 0;
+    const auto cipher = TextCipher(nullptr).EncryptUIText("given", sizeof defaults.SecPassword.bytes);
+    ASSERT_TRUE(cipher);
+    defaults.SecPassword.Assign(*cipher);
+    defaults.SecPassword.length = static_cast<int16_t>(cipher->size());
+    settings_.bHidePassword = 1;
+    Run([](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"given");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.bHidePassword, 0);
+    EXPECT_EQ(Password(), "given");
+}
+
+// Without permission only the job name may be typed, where the mode asks for one; the rest of the list is locked.
+TEST_F(JobNamePopup, WithoutPermissionOnlyTheNameCanBeTyped) {
+    sheet_.DenyPermission();
+    settings_.nJobNameMode = kJobNameCustom;
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsEnabled(IDC_USER_JOB_NAME));
+        for (const int id :
+             {IDC_USER_JOB_NAME_GROUP, IDC_USER_JOB_NAME_AUTO, IDC_USER_JOB_NAME_CUSTOM, IDC_USER_JOB_PASSWORD_LABEL,
+              IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE, IDC_USER_HIDE_PASSWORD, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        user.Type(IDC_USER_JOB_NAME, L"Minutes");
+        user.Click(IDOK);
+    });
+    EXPECT_STREQ(settings_.szJobName, L"Minutes");
+}
+
 }  // namespace
 }  // namespace orbelis::test
