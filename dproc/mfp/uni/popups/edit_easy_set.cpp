@@ -318,7 +318,6 @@ void EditOptions(Dialog& dialog) {
     if (!entry) return;
     PresetSectionSwitches options = entry->preset.header.switches;
     if (OpenEasySetOptDlg(dialog.Window(), dialog.Context(), options) != IDOK) return;
-    options.colorProfiles = 0;
     entry->preset.header.switches = options;
     InvalidateRect(dialog.Control(IDC_PREVIEW), nullptr, FALSE);
 }

@@ -203,6 +203,36 @@ TEST_F(EditEasySet, TheOptionsOfAFavouriteGoWithIt) {
     EXPECT_EQ(draft->header.switches.copies, 1);
 }
 
+// The all-groups button and Defaults of the options change only what the user may choose: without administrator
+// access the shared watermarks stay as they were, and so do the colour profiles for everyone.
+TEST_F(EditEasySet, TheOptionsChangeOnlyWhatTheUserMayChoose) {
+    ui::GetHostEnvironment(sheet_.Context()).administrator = false;
+    ui::EasySetList list = ui::EasySetList::Load(printer_.Handle());
+    for (ui::EasySetPreset& preset : list.presets) {
+        preset.header.switches.publicWatermarks = preset.header.switches.colorProfiles = 1;
+    }
+    ASSERT_TRUE(list.SaveUserEasySets(printer_.Handle()));
+    const auto storedSwitches = [this] {
+        const auto stored = ui::EasySetList::Load(printer_.Handle()).presets;
+        const auto draft = std::ranges::find(stored, std::wstring_view(L"Draft"), &ui::EasySetPreset::Name);
+        const auto bytes = draft == stored.end() ? ByteView() : BytesOfRecord(draft->header.switches);
+        return std::vector<int>(bytes.begin(), bytes.end());
+    };
+    for (const auto& [button, expected] : {std::pair{IDC_EASYSET_APPLY_ALL, std::vector{1, 1, 1, 1, 1, 1, 1, 1}},
+                                           std::pair{IDC_DEFAULTS, std::vector{0, 0, 0, 0, 0, 0, 1, 1}}}) {
+        Run([button](DialogUser user) {
+            user.Pick(IDC_EASYSET_LIST, 1);
+            InPopup([&] { return user.Click(IDC_EASYSET_OPTIONS), 0; },
+                    [&](DialogUser options) {
+                        options.Click(button);
+                        options.Click(IDOK);
+                    });
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(storedSwitches(), expected) << button;
+    }
+}
+
 // The label of the room that is left tells of the list, and the summary's tabs have help of their own.
 TEST(EditEasySetHelp, TellsOfEachControlByItsTopic) {
     ExpectHelpTopics(ui::EditEasySetPopup(), {{{IDC_EASYSET_ROOM_LABEL, IDC_EASYSET_LIST}, 9650},
