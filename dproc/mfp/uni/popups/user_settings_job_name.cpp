@@ -117,6 +117,13 @@ void ShowPasswordCharacter(Dialog& dialog) {
     InvalidateRect(edit, nullptr, TRUE);
 }
 
+// The password's rule drops what it forbids as it is typed, as the job name's does.
+std::optional<INT_PTR> FilterPassword(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDC_USER_PASSWORD && HIWORD(wParam) == EN_UPDATE)
+        CheckEditValueRange(dialog.Window(), IDC_USER_PASSWORD, kMaxPasswordLength);
+    return std::nullopt;
+}
+
 std::wstring LogonName(Dialog&) {
     wchar_t name[UNLEN + 1] = {};
     DWORD size = static_cast<DWORD>(std::size(name));
@@ -158,6 +165,7 @@ const DialogDescriptor& UserSettingJobNamePopup() {
                     .Help(1320),
             },
         .onUpdate = ShowPasswordCharacter,
+        .onMessage = FilterPassword,
         // Without permission the job name itself may still be typed, where the mode asks for one.
         .locked = std::vector<int>{IDC_USER_JOB_NAME_GROUP, IDC_USER_JOB_NAME_AUTO, IDC_USER_JOB_NAME_CUSTOM,
                                    IDC_USER_JOB_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE,

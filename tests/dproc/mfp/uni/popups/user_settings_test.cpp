@@ -677,6 +677,16 @@ TEST_F(JobNamePopup, APasswordShownAllAlongIsKept) {
     EXPECT_EQ(Password(), "given");
 }
 
+// The password's rule drops the quotation mark that it forbids as it is typed.
+TEST_F(JobNamePopup, ThePasswordDropsWhatItsRuleForbids) {
+    Run([](DialogUser user) {
+        user.Type(IDC_USER_PASSWORD, L"ab\"c");
+        EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"abc");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(Password(), "abc");
+}
+
 // Without permission only the job name may be typed, where the mode asks for one; the rest of the list is locked.
 TEST_F(JobNamePopup, WithoutPermissionOnlyTheNameCanBeTyped) {
     sheet_.DenyPermission();
