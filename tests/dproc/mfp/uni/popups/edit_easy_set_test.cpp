@@ -31,6 +31,8 @@ protected:
             list.AppendEasySet(ui::BuildEasySetFromSettings(header, settings, ui::PrinterLists::ModelDefaults()), true);
         }
         EXPECT_TRUE(list.SaveUserEasySets(printer_.Handle()));
+        // As the favourites pane of the sheet's tab has read them, and applied the one that the settings name.
+        ui::SheetEasySetList(sheet_.Context());
     }
 
     INT_PTR Run(const std::function<void(DialogUser)>& script) {
@@ -91,6 +93,24 @@ TEST_F(EditEasySet, CancelLeavesTheStoresAndTheSettingsAsTheyWere) {
     });
     EXPECT_EQ(Stored(), stored);
     EXPECT_TRUE(AreSame(sheet_.settings, before));
+}
+
+// While the editor shows a favourite the sheet holds its settings; they are those of the sheet again when the editor
+// closes, also where they are not the settings of the favourite that the sheet names.
+TEST_F(EditEasySet, TheSettingsComeBackAsTheyWereWhenTheSheetsFavouriteIsShown) {
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
+    list.current = list.FindEasySet(L"Report", true);
+    ASSERT_NE(list.current, nullptr);
+    sheet_.settings.nCopies = 5;
+    const DocDMode before = sheet_.settings;
+    for (const int button : {IDCANCEL, IDOK}) {
+        Run([this, button](DialogUser user) {
+            EXPECT_EQ(user.Text(IDC_EASYSET_NAME), L"Report");
+            EXPECT_EQ(sheet_.settings.nCopies, 3);
+            user.Click(button);
+        });
+        EXPECT_TRUE(AreSame(sheet_.settings, before)) << button;
+    }
 }
 
 TEST_F(EditEasySet, ANameIsUniqueInItsStoreAndTheDefaultOneStaysAsItIs) {
@@ -207,7 +227,7 @@ TEST_F(EditEasySet, TheOptionsOfAFavouriteGoWithIt) {
 // access the shared watermarks stay as they were, and so do the colour profiles for everyone.
 TEST_F(EditEasySet, TheOptionsChangeOnlyWhatTheUserMayChoose) {
     ui::GetHostEnvironment(sheet_.Context()).administrator = false;
-    ui::EasySetList list = ui::EasySetList::Load(printer_.Handle());
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
     for (ui::EasySetPreset& preset : list.presets) {
         preset.header.switches.publicWatermarks = preset.header.switches.colorProfiles = 1;
     }
