@@ -30,7 +30,8 @@ bool IsAdministrator(Dialog& dialog) {
     return IsPrinterAdministrator(dialog.Context());
 }
 
-// The shared watermarks come only with the user's own, and only for an administrator.
+// The shared watermarks come only with the user's own, and only for an administrator; for anyone else they show as
+// not chosen, and stay as they were.
 bool MayApplySharedWatermarks(Dialog& dialog) {
     return Options(dialog).watermarks && IsAdministrator(dialog);
 }
@@ -85,6 +86,7 @@ Rows EasySetOptionRows(const EasySetOptionHelp& help) {
                RECORD_FIELD(PresetSectionSwitches, publicWatermarks))
             .ShownIf(OffersWatermarks)
             .EnabledIf(MayApplySharedWatermarks)
+            .CheckedOnlyIf(IsAdministrator)
             .DefaultsIf(IsAdministrator),
         Button(IDC_EASYSET_APPLY_ALL, "SaveEasy_All", ApplyAllGroups).NeverLocked().Help(help.all),
     };

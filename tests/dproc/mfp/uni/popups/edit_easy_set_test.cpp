@@ -224,7 +224,7 @@ TEST_F(EditEasySet, TheOptionsOfAFavouriteGoWithIt) {
 }
 
 // The all-groups button and Defaults of the options change only what the user may choose: without administrator
-// access the shared watermarks stay as they were, and so do the colour profiles for everyone.
+// access the shared watermarks stay as they were, and show unchecked, and so do the colour profiles for everyone.
 TEST_F(EditEasySet, TheOptionsChangeOnlyWhatTheUserMayChoose) {
     ui::GetHostEnvironment(sheet_.Context()).administrator = false;
     ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
@@ -244,7 +244,9 @@ TEST_F(EditEasySet, TheOptionsChangeOnlyWhatTheUserMayChoose) {
             user.Pick(IDC_EASYSET_LIST, 1);
             InPopup([&] { return user.Click(IDC_EASYSET_OPTIONS), 0; },
                     [&](DialogUser options) {
+                        EXPECT_FALSE(options.IsChecked(IDC_EASYSET_APPLY_SHARED_WATERMARKS));
                         options.Click(button);
+                        EXPECT_FALSE(options.IsChecked(IDC_EASYSET_APPLY_SHARED_WATERMARKS)) << button;
                         options.Click(IDOK);
                     });
             user.Click(IDOK);
