@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/popups/user_authentication.h"
 #include "host/open_api/web_device_wire.h"
@@ -702,6 +703,55 @@ TEST_F(JobNamePopup, WithoutPermissionOnlyTheNameCanBeTyped) {
         user.Click(IDOK);
     });
     EXPECT_STREQ(settings_.szJobName, L"Minutes");
+}
+
+// A page that asks for the data of a secure print fixes the job name; one that asks for another output method's
+// fixes the password as well.
+TEST_F(JobNamePopup, TheOpenerFixesWhatItDoesNotAskFor) {
+    settings_.nJobNameMode = kJobNameCustom;
+    struct Case {
+        UserSettingReason reason;
+        bool nameFree, passwordFree;
+    };
+    for (const Case& each :
+         {Case{UserSettingReason::Requested, true, true}, Case{UserSettingReason::SecurePrintIncomplete, false, true},
+          Case{UserSettingReason::BoxIncomplete, false, false}}) {
+        GetSheetState(sheet_.Context())->userSettingReason = each.reason;
+        Run([&](DialogUser user) {
+            for (const int id :
+                 {IDC_USER_JOB_NAME_GROUP, IDC_USER_JOB_NAME_AUTO, IDC_USER_JOB_NAME_CUSTOM, IDC_USER_JOB_NAME}) {
+                EXPECT_EQ(user.IsEnabled(id), each.nameFree) << id;
+            }
+            for (const int id :
+                 {IDC_USER_JOB_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE, IDC_USER_HIDE_PASSWORD}) {
+                EXPECT_EQ(user.IsEnabled(id), each.passwordFree) << id;
+            }
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
+// A secure print checks the password by its rule also while it is empty: a model whose rule asks for a character
+// refuses an empty one, and the popup stays open.
+TEST_F(JobNamePopup, ASecurePrintChecksAnEmptyPasswordByItsRule) {
+    auto* rule = const_cast<TextLimitRule*>(ui::FindTextLimitRule(IDC_USER_PASSWORD));
+    ASSERT_NE(rule, nullptr);
+    rule->lengthCheck.mode = qpd::LengthMode::Check;
+    rule->minLength = 1;
+    for (const bool secure : {false, true}) {
+        settings_.nOutputMethod = secure ? kOutputSecurePrint : 0;
+        EXPECT_EQ(Run([&](DialogUser user) {
+                      user.Click(IDOK);
+                      if (!secure) return;
+                      EXPECT_EQ(boxes_.Take().size(), 1u);
+                      EXPECT_EQ(user.FocusedControl(), IDC_USER_PASSWORD);
+                      user.Type(IDC_USER_PASSWORD, L"k");
+                      user.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+        EXPECT_EQ(Password(), secure ? "k" : "");
+    }
 }
 
 }  // namespace
