@@ -129,6 +129,20 @@ TEST_F(SecurePrintSetting, StoresAcceptedChangesAndTheModeOnlyAtOk) {
     EXPECT_THAT(checker.passes, testing::ElementsAre(0, IDC_FIX_SECURE_PRINT, IDC_ASK_USER_SETTINGS));
 }
 
+// Any mode but the first is that of the password: it is shown so, and OK stores it as 1, also where it is fixed.
+TEST_F(SecurePrintSetting, AnyModeButTheFirstIsThePasswordsOne) {
+    for (const bool fixed : {false, true}) {
+        if (fixed) FixSettings({"SecurePrintModeChoice"});
+        options_.SecurePrintModeChoice = 2;
+        Run([](DialogUser user) {
+            EXPECT_TRUE(user.IsChecked(IDC_SECURE_PRINT_MODE_PASSWORD));
+            EXPECT_FALSE(user.IsChecked(IDC_SECURE_PRINT_MODE_ID));
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(options_.SecurePrintModeChoice, 1) << fixed;
+    }
+}
+
 TEST_F(SecurePrintSetting, CancelPutsBackEveryByte) {
     ScriptedChecker& checker = ScriptedChecker::Install(*model_);
     checker.duringPass = [&](HWND) {
