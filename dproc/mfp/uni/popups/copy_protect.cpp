@@ -218,6 +218,11 @@ bool HasOwnTextStamp(Dialog& dialog) {
     return stamp && stamp->nValue == kOwnTextStamp;
 }
 
+// Choosing the stamp of one's own takes the user on to its text.
+void ChooseStamp(Dialog& dialog) {
+    if (dialog.Change(IDC_STAMP) && HasOwnTextStamp(dialog)) SetDlgItemFocus(dialog.Window(), IDC_CP_OWN_TEXT);
+}
+
 bool HasOwnText(Dialog& dialog) {
     if (!HasOwnTextStamp(dialog) || dialog.Settings().szCPText[0] != L'\0') return true;
     ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageStampTextMissing, MB_ICONWARNING);
@@ -318,13 +323,15 @@ const DialogDescriptor& CopyProtectDriverPopup() {
         .helpTopic = 5830,
         .rows =
             {
-                KeptWithoutSelection(StampRow().Label(IDC_CP_STAMP_LABEL, "CPDE_String").Help(5835)),
+                KeptWithoutSelection(StampRow()
+                                         .Label(IDC_CP_STAMP_LABEL, "CPDE_String")
+                                         .OnEdit(ChooseStamp)
+                                         .Help(5835)),
                 TextEdit(IDC_CP_OWN_TEXT, "CPDE_Custom", DOC_FIELD(szCPText))
                     .Limit(kOwnTextLength)
                     .Commits(Commit::AtEnd)
-                    // Shown only for the stamp of one's own: an empty box under every other stamp would ask for
-                    // a text that nothing prints.
-                    .ShownIf(HasOwnTextStamp)
+                    // Only the stamp of one's own prints the text.
+                    .EnabledIf(HasOwnTextStamp)
                     .Help(5835),
                 Combo(IDC_CP_FONT, "CPDE_Font", DOC_FIELD(szCPFontName), FaceOptions)
                     .Label(IDC_CP_FONT_LABEL)

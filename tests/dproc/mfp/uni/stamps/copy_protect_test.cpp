@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/popups/copy_protect.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/model/capabilities/feature_settings.h"
@@ -114,6 +115,26 @@ TEST_F(CopyProtect, ShowsTheDistributionNumberAsPrintedAndTheDevicesStampNames) 
         EXPECT_EQ(user.ShownPage().Text(IDC_CP_START_NUMBER), L"42");
         user.Click(IDCANCEL);
     });
+}
+
+// The device numbers its stamps among the slots of a list; a name longer than a stamp shows is cut.
+TEST_F(CopyProtect, TheDevicesNamesGoToTheirSlotsCutTo31Characters) {
+    OptionTable& stamps = model_->options["CPEStringOptions"];
+    const auto slot = [&](int number) {
+        int counted = 0;
+        const auto found = std::ranges::find_if(stamps, [&](const OptionRecord& stamp) {
+            return stamp.bDeviceSlot && ++counted == number;
+        });
+        return found == stamps.end() ? nullptr : &*found;
+    };
+    ASSERT_NE(slot(5), nullptr);
+    const std::wstring fifth = slot(5)->szText;
+    const std::string longName(40, 'N');
+    ui::MergeDeviceTintBlockNames(stamps, TintBlocks({{2, true, longName}, {5, false, "Off"}, {9, true, "None"}}));
+    EXPECT_EQ(slot(2)->szText, std::wstring(31, L'N'));
+    EXPECT_TRUE(slot(2)->bReported);
+    EXPECT_EQ(slot(5)->szText, fifth);
+    EXPECT_FALSE(slot(5)->bReported);
 }
 
 TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
@@ -254,10 +275,14 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
     constexpr int kOwnText = 100;
     settings_.szCPText[0] = L'\0';
     EXPECT_EQ(Run([&](DialogUser user) {
-                  EXPECT_FALSE(user.IsShown(IDC_CP_OWN_TEXT));
+                  EXPECT_TRUE(user.IsShown(IDC_CP_OWN_TEXT));
+                  EXPECT_FALSE(user.IsEnabled(IDC_CP_OWN_TEXT));
                   user.Choose(IDC_STAMP, kOwnText);
-                  ASSERT_TRUE(user.IsShown(IDC_CP_OWN_TEXT));
                   ASSERT_TRUE(user.IsEnabled(IDC_CP_OWN_TEXT));
+                  EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT);
+                  user.Choose(IDC_STAMP, 1);
+                  EXPECT_FALSE(user.IsEnabled(IDC_CP_OWN_TEXT));
+                  user.Choose(IDC_STAMP, kOwnText);
                   user.Click(IDOK);
                   EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT);
                   EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"text of the stamp")));
