@@ -323,15 +323,14 @@ const DialogDescriptor& CopyProtectDriverPopup() {
         .helpTopic = 5830,
         .rows =
             {
-                KeptWithoutSelection(StampRow()
-                                         .Label(IDC_CP_STAMP_LABEL, "CPDE_String")
-                                         .OnEdit(ChooseStamp)
-                                         .Help(5835)),
+                KeptWithoutSelection(
+                    StampRow().Label(IDC_CP_STAMP_LABEL, "CPDE_String").OnEdit(ChooseStamp).Help(5835)),
                 TextEdit(IDC_CP_OWN_TEXT, "CPDE_Custom", DOC_FIELD(szCPText))
                     .Limit(kOwnTextLength)
                     .Commits(Commit::AtEnd)
-                    // Only the stamp of one's own prints the text.
-                    .EnabledIf(HasOwnTextStamp)
+                    // Shown only for the stamp of one's own: an empty box under every other stamp would ask for
+                    // a text that nothing prints.
+                    .ShownIf(HasOwnTextStamp)
                     .Help(5835),
                 Combo(IDC_CP_FONT, "CPDE_Font", DOC_FIELD(szCPFontName), FaceOptions)
                     .Label(IDC_CP_FONT_LABEL)

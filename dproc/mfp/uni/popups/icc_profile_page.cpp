@@ -199,7 +199,8 @@ void TakeFirstSimulation(Dialog& page) {
 
 void TakeFirstGraySimulation(Dialog& page) {
     const OptionTable& options = page.Model().options["ColAdj_Simu_CMYKGray"];
-    if (IsEditable(page) && !options.empty()) page.Settings().nSimCMYKGray = static_cast<int16_t>(options.front().nValue);
+    if (IsEditable(page) && !options.empty())
+        page.Settings().nSimCMYKGray = static_cast<int16_t>(options.front().nValue);
 }
 
 void Refresh(Dialog& page) {

@@ -122,9 +122,8 @@ TEST_F(CopyProtect, TheDevicesNamesGoToTheirSlotsCutTo31Characters) {
     OptionTable& stamps = model_->options["CPEStringOptions"];
     const auto slot = [&](int number) {
         int counted = 0;
-        const auto found = std::ranges::find_if(stamps, [&](const OptionRecord& stamp) {
-            return stamp.bDeviceSlot && ++counted == number;
-        });
+        const auto found = std::ranges::find_if(
+            stamps, [&](const OptionRecord& stamp) { return stamp.bDeviceSlot && ++counted == number; });
         return found == stamps.end() ? nullptr : &*found;
     };
     ASSERT_NE(slot(5), nullptr);
@@ -275,13 +274,13 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
     constexpr int kOwnText = 100;
     settings_.szCPText[0] = L'\0';
     EXPECT_EQ(Run([&](DialogUser user) {
-                  EXPECT_TRUE(user.IsShown(IDC_CP_OWN_TEXT));
-                  EXPECT_FALSE(user.IsEnabled(IDC_CP_OWN_TEXT));
+                  EXPECT_FALSE(user.IsShown(IDC_CP_OWN_TEXT));
                   user.Choose(IDC_STAMP, kOwnText);
+                  ASSERT_TRUE(user.IsShown(IDC_CP_OWN_TEXT));
                   ASSERT_TRUE(user.IsEnabled(IDC_CP_OWN_TEXT));
-                  EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT);
+                  EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT) << "choosing the stamp leads on to its text";
                   user.Choose(IDC_STAMP, 1);
-                  EXPECT_FALSE(user.IsEnabled(IDC_CP_OWN_TEXT));
+                  EXPECT_FALSE(user.IsShown(IDC_CP_OWN_TEXT));
                   user.Choose(IDC_STAMP, kOwnText);
                   user.Click(IDOK);
                   EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT);
