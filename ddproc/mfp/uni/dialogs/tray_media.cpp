@@ -224,14 +224,6 @@ void FillRows(HWND dialog, TrayPopup& popup, int selected) {
     }
 }
 
-std::wstring CellText(HWND list, int line, int column) {
-    constexpr int kCellTextLength = 260;
-    std::wstring text(kCellTextLength, L'\0');
-    ListView_GetItemText(list, line, column, text.data(), kCellTextLength);
-    text.resize(wcsnlen(text.c_str(), text.size()));
-    return text;
-}
-
 // One line of the tray list, across the list's whole width: greyed in a disabled list, in the highlight colours
 // when it is the chosen tray. The orientation column begins with the icon of the tray's orientation.
 void DrawTrayRow(const DRAWITEMSTRUCT& item, int columns, const DevOption& devOption) {
@@ -244,16 +236,17 @@ void DrawTrayRow(const DRAWITEMSTRUCT& item, int columns, const DevOption& devOp
     const bool selected = item.itemState & ODS_SELECTED;
     // Neither CLR_NONE nor CLR_DEFAULT is a colour.
     const COLORREF textBackground = ListView_GetTextBkColor(list);
-    const COLORREF background = disabled                              ? GetSysColor(COLOR_BTNFACE)
-                                : selected                            ? GetSysColor(COLOR_HIGHLIGHT)
+    const COLORREF background = disabled                             ? GetSysColor(COLOR_BTNFACE)
+                                : selected                           ? GetSysColor(COLOR_HIGHLIGHT)
                                 : (textBackground & 0xFF000000) == 0 ? textBackground
-                                                                      : GetSysColor(COLOR_WINDOW);
+                                                                     : GetSysColor(COLOR_WINDOW);
     const RECT row{item.rcItem.left, item.rcItem.top, ClientRectOf(list).right, item.rcItem.bottom};
     const UniqueBrush brush(CreateSolidBrush(background));
     FillRect(item.hDC, &row, brush.Get());
 
-    const COLORREF colour = SetTextColor(
-        item.hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const COLORREF colour = SetTextColor(item.hDC, GetSysColor(disabled   ? COLOR_GRAYTEXT
+                                                               : selected ? COLOR_HIGHLIGHTTEXT
+                                                                          : COLOR_WINDOWTEXT));
     const int mode = SetBkMode(item.hDC, TRANSPARENT);
     TEXTMETRICW metrics{};
     GetTextMetricsW(item.hDC, &metrics);
@@ -269,9 +262,9 @@ void DrawTrayRow(const DRAWITEMSTRUCT& item, int columns, const DevOption& devOp
                            cell.top + (Height(cell) - kIconSize) / 2, ILD_TRANSPARENT);
             cell.left += kIconSize;
         }
-        const std::wstring text = CellText(list, line, column);
-        ExtTextOutW(item.hDC, cell.left + margin, cell.top + (Height(cell) - metrics.tmHeight) / 2, ETO_CLIPPED,
-                    &cell, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+        const std::wstring text = GetMediaListCellText(list, line, column);
+        ExtTextOutW(item.hDC, cell.left + margin, cell.top + (Height(cell) - metrics.tmHeight) / 2, ETO_CLIPPED, &cell,
+                    text.c_str(), static_cast<UINT>(text.size()), nullptr);
     }
     SetBkMode(item.hDC, mode);
     SetTextColor(item.hDC, colour);
