@@ -8,8 +8,10 @@
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
+#include "resources/list_bitmap_ids.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/help_topics.h"
+#include "tests/support/dialogs/painted_entry.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/variants/variant_switch.h"
 
@@ -291,6 +293,27 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
               IDOK);
     EXPECT_EQ(std::wstring(settings_.szCPText), std::wstring(30, L'Q'));
     EXPECT_EQ(settings_.nFixedStamp, kOwnText);
+}
+
+// The driver draws the background pattern itself, and its list shows each pattern's picture beside its name: the
+// picture of its value, or the first for a value without one.
+TEST_F(DriverCopyProtect, ShowsEachBackgroundPatternWithItsPicture) {
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> names = user.Entries(IDC_BACK_PATTERN);
+        ASSERT_FALSE(names.empty());
+        const HWND list = GetDlgItem(user.Window(), IDC_BACK_PATTERN);
+        EXPECT_EQ(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0), ui::kPictureItemHeight);
+        for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+            const auto* pattern = reinterpret_cast<const OptionRecord*>(SendMessageW(list, CB_GETITEMDATA, index, 0));
+            ASSERT_TRUE(pattern);
+            const bool own = pattern->nValue >= 1 && pattern->nValue <= bitmaps::kBackPatternCount;
+            const ui::ItemPicture picture{bitmaps::kBackPatternStrip, own ? pattern->nValue - 1 : 0};
+            EXPECT_TRUE(IsEntryPaintedAs(user.Window(), IDC_BACK_PATTERN, index, [&](const DRAWITEMSTRUCT& item) {
+                ui::DrawItemWithBitmap(item, picture, names[index]);
+            })) << index;
+        }
+        user.Click(IDCANCEL);
+    });
 }
 
 // The driver's popup has the controls of both pages of the tabbed popup, and help topics of its own for them.
