@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/popups/copy_protect.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/model/capabilities/feature_settings.h"
@@ -7,8 +8,10 @@
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
+#include "resources/list_bitmap_ids.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/help_topics.h"
+#include "tests/support/dialogs/painted_entry.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/variants/variant_switch.h"
 
@@ -114,6 +117,25 @@ TEST_F(CopyProtect, ShowsTheDistributionNumberAsPrintedAndTheDevicesStampNames) 
         EXPECT_EQ(user.ShownPage().Text(IDC_CP_START_NUMBER), L"42");
         user.Click(IDCANCEL);
     });
+}
+
+// The device numbers its stamps among the slots of a list; a name longer than a stamp shows is cut.
+TEST_F(CopyProtect, TheDevicesNamesGoToTheirSlotsCutTo31Characters) {
+    OptionTable& stamps = model_->options["CPEStringOptions"];
+    const auto slot = [&](int number) {
+        int counted = 0;
+        const auto found = std::ranges::find_if(
+            stamps, [&](const OptionRecord& stamp) { return stamp.bDeviceSlot && ++counted == number; });
+        return found == stamps.end() ? nullptr : &*found;
+    };
+    ASSERT_NE(slot(5), nullptr);
+    const std::wstring fifth = slot(5)->szText;
+    const std::string longName(40, 'N');
+    ui::MergeDeviceTintBlockNames(stamps, TintBlocks({{2, true, longName}, {5, false, "Off"}, {9, true, "None"}}));
+    EXPECT_EQ(slot(2)->szText, std::wstring(31, L'N'));
+    EXPECT_TRUE(slot(2)->bReported);
+    EXPECT_EQ(slot(5)->szText, fifth);
+    EXPECT_FALSE(slot(5)->bReported);
 }
 
 TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
@@ -258,6 +280,10 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
                   user.Choose(IDC_STAMP, kOwnText);
                   ASSERT_TRUE(user.IsShown(IDC_CP_OWN_TEXT));
                   ASSERT_TRUE(user.IsEnabled(IDC_CP_OWN_TEXT));
+                  EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT) << "choosing the stamp leads on to its text";
+                  user.Choose(IDC_STAMP, 1);
+                  EXPECT_FALSE(user.IsShown(IDC_CP_OWN_TEXT));
+                  user.Choose(IDC_STAMP, kOwnText);
                   user.Click(IDOK);
                   EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT);
                   EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"text of the stamp")));
@@ -267,6 +293,27 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
               IDOK);
     EXPECT_EQ(std::wstring(settings_.szCPText), std::wstring(30, L'Q'));
     EXPECT_EQ(settings_.nFixedStamp, kOwnText);
+}
+
+// The driver draws the background pattern itself, and its list shows each pattern's picture beside its name: the
+// picture of its value, or the first for a value without one.
+TEST_F(DriverCopyProtect, ShowsEachBackgroundPatternWithItsPicture) {
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> names = user.Entries(IDC_BACK_PATTERN);
+        ASSERT_FALSE(names.empty());
+        const HWND list = GetDlgItem(user.Window(), IDC_BACK_PATTERN);
+        EXPECT_EQ(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0), ui::kPictureItemHeight);
+        for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+            const auto* pattern = reinterpret_cast<const OptionRecord*>(SendMessageW(list, CB_GETITEMDATA, index, 0));
+            ASSERT_TRUE(pattern);
+            const bool own = pattern->nValue >= 1 && pattern->nValue <= bitmaps::kBackPatternCount;
+            const ui::ItemPicture picture{bitmaps::kBackPatternStrip, own ? pattern->nValue - 1 : 0};
+            EXPECT_TRUE(IsEntryPaintedAs(user.Window(), IDC_BACK_PATTERN, index, [&](const DRAWITEMSTRUCT& item) {
+                ui::DrawItemWithBitmap(item, picture, names[index]);
+            })) << index;
+        }
+        user.Click(IDCANCEL);
+    });
 }
 
 // The driver's popup has the controls of both pages of the tabbed popup, and help topics of its own for them.
