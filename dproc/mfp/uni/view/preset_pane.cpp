@@ -27,6 +27,7 @@
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/view/picture_canvas.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
+#include "platform/os_version.h"
 #include "resources/dialog_ids.h"
 #include "resources/pane_bitmap_ids.h"
 
@@ -185,6 +186,8 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             if (LOWORD(wParam) != IDC_EASYSET) break;
             WindowLocal<CommentTip>(page.Window()).OnMessage(page.Window(), message, wParam, lParam, CommentOf);
+            if (HIWORD(wParam) == CBN_SELCHANGE && GetOsClass() < OsClass::Windows2000)
+                MoveCursorToComboSelection(page.Window(), IDC_EASYSET);
             if (HIWORD(wParam) == CBN_SELENDOK) ChooseEasySet(page);
             break;
         default: break;
