@@ -113,6 +113,11 @@ void PaintPatternColour(Dialog& dialog, const DRAWITEMSTRUCT& item, const Option
                        kIconItemHeight);
 }
 
+// The stamp's colour shows the mark that the rules give it in place of its chip.
+void PaintStampColour(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& colour) {
+    DrawIconListItem(item, colour);
+}
+
 bool ComposesPattern(Dialog& dialog) {
     return dialog.Settings().bCompositeMethod != 0;
 }
@@ -166,7 +171,7 @@ Rows MethodRows(bool secondType) {
             .Help(4940),
         Caption(IDC_CP_STAMP_GROUP, "CPE_StampSetting").EnabledIf(stamp).Help(4950),
         PlacementRow(kStampPlacement, stamp, 4960),
-        ColourRow(kStampColour, PaintMarkAndChip, stamp, 4970),
+        ColourRow(kStampColour, PaintStampColour, stamp, 4970),
         PopupButton(IDC_CP_STAMP_COLOR_EDIT, "CPE_SS_ColorSetting", OpenStampColorDlg).EnabledIf(stamp).Help(4980),
         Unshown(DOC_FIELD(nCPE_CP_Density)),
         Unshown(DOC_FIELD(nCPE_CP_Contrast)),

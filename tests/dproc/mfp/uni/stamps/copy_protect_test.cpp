@@ -1,8 +1,11 @@
 #include "dproc/mfp/uni/popups/copy_protect.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cstring>
 
+#include "base/owner.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
@@ -188,6 +191,50 @@ TEST_F(CopyProtect, TheCompositionNotChosenIsGreyedWhole) {
             for (const int id : pattern) EXPECT_EQ(method.IsEnabled(id), composes) << chosen << " " << id;
             for (const int id : stamp) EXPECT_EQ(method.IsEnabled(id), !composes) << chosen << " " << id;
         }
+        user.Click(IDCANCEL);
+    });
+}
+
+// A stamp colour that the rules mark shows its mark in place of its chip; an unmarked one shows its chip.
+TEST_F(CopyProtect, AMarkedStampColourShowsItsMarkInPlaceOfItsChip) {
+    settings_.bCompositeMethod = 0;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        const DialogUser method = user.ShownPage();
+        const HWND combo = GetDlgItem(method.Window(), IDC_CP_STAMP_COLOR);
+        int index = 0;
+        while (index < ComboBox_GetCount(combo) &&
+               reinterpret_cast<const OptionRecord*>(ComboBox_GetItemData(combo, index))->nValue != kStampColorMagenta)
+            ++index;
+        ASSERT_LT(index, ComboBox_GetCount(combo));
+        auto& magenta = *reinterpret_cast<OptionRecord*>(ComboBox_GetItemData(combo, index));
+
+        const UniqueDC dc(CreateCompatibleDC(nullptr));
+        const UniqueBitmap picture(CreateBitmap(120, 16, 1, 32, nullptr));
+        const auto selected = SelectInto(dc.Get(), picture.Get());
+        const auto magentaPixels = [&](bool marked) {
+            magenta.bMarked = marked;
+            const DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                      .CtlID = IDC_CP_STAMP_COLOR,
+                                      .itemID = static_cast<UINT>(index),
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .hwndItem = combo,
+                                      .hDC = dc.Get(),
+                                      .rcItem = {0, 0, 120, 16},
+                                      .itemData = reinterpret_cast<ULONG_PTR>(&magenta)};
+            SendMessageW(method.Window(), WM_DRAWITEM, IDC_CP_STAMP_COLOR, reinterpret_cast<LPARAM>(&item));
+            int count = 0;
+            for (int x = 0; x < 120; ++x) {
+                for (int y = 0; y < 16; ++y) {
+                    const COLORREF pixel = GetPixel(dc.Get(), x, y);
+                    count += GetRValue(pixel) > 200 && GetGValue(pixel) < 60 && GetBValue(pixel) > 100;
+                }
+            }
+            return count;
+        };
+        EXPECT_GT(magentaPixels(false), 0);
+        EXPECT_EQ(magentaPixels(true), 0);
+        magenta.bMarked = false;
         user.Click(IDCANCEL);
     });
 }
