@@ -87,6 +87,19 @@ TEST_F(Watermark, CountsDotsAtTheResolutionOfTheJob) {
     EXPECT_NEAR(fine.top, usual.top, 1);
 }
 
+// A resolution that cannot be read is taken as the one before it, and costs no page its watermark.
+TEST_F(Watermark, KeepsTheResolutionBeforeOneThatCannotBeRead) {
+    const std::string ticket = Ticket([](WatermarkRecord&) {});
+    const std::regex option(R"re((name="\w+:JobQVdmPrintQualityResolutionForFilter"><psf:Option) name="[^"]*")re");
+    ASSERT_TRUE(std::regex_search(ticket, option));
+    const PrintRun run(JobOf({Page("")}), L"B", {.ticket = std::regex_replace(ticket, option, "$1")});
+    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+    const Box unnamed = run.Render(1).Ink().value();
+    const Box usual = Ink([](WatermarkRecord&) {});
+    EXPECT_NEAR(unnamed.left, usual.left, 1);
+    EXPECT_NEAR(unnamed.top, usual.top, 1);
+}
+
 TEST_F(Watermark, TurnsWithALandscapePage) {
     const auto mark = [](WatermarkRecord& mark) { mark.ptWmkPos = {50, 50}; };
     const PrintRun run = Print(JobOf({Page("", kA4Height, kA4Width)}), mark, {L"nOrientation=2"});
