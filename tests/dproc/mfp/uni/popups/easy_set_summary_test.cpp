@@ -140,7 +140,8 @@ TEST_F(Summary, TheOtherTabShowsWhatTheModelHas) {
 
 // A zoom of the user's own is the word of the data file, as it stands, with the percentage beside it.
 TEST_F(Summary, TheZoomIsTheDataFilesWordAsItStandsWithThePercentageBesideIt) {
-    const SummaryLabels labels({{"ES_Zoom", "", L"Zoom %s %n"}, {"ES_ZoomManual", "", L"%s"}, {"ES_ZoomAuto", "", L"Fit"}});
+    const SummaryLabels labels(
+        {{"ES_Zoom", "", L"Zoom %s %n"}, {"ES_ZoomManual", "", L"%s"}, {"ES_ZoomAuto", "", L"Fit"}});
     SettingsBundle summary;
     summary.settings = CurrentModel().DocDModeDefault;
     summary.settings.bScaleAuto = 0;
