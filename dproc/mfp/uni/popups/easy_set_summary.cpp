@@ -407,10 +407,14 @@ void ShowBasicTabSummary(const PageContext* context, HWND list, const SummaryLab
         .Value(text(settings.nOrientation == kOrientationPortrait ? "ES_Portrait" : "ES_Landscape"));
     rows.Row("ES_PaperSize").Value(paper);
     rows.Row("ES_OutPaperSize").Value(output);
-    // The label is the model's format of the range; a text from the data file is never trusted as one.
-    rows.Row("ES_Zoom")
-        .Label(FormatOrKeep(text("ES_Zoom"), {zoom.min, zoom.max}))
-        .Value(settings.bScaleAuto ? text("ES_ZoomAuto") : FormatOrKeep(text("ES_ZoomManual"), {settings.nScale}));
+    // The label is the model's format of the range; a text from the data file is never trusted as one. A zoom of
+    // the user's own gives its percentage beside the word.
+    rows.Row("ES_Zoom").Label(FormatOrKeep(text("ES_Zoom"), {zoom.min, zoom.max}));
+    if (settings.bScaleAuto) {
+        rows.Value(text("ES_ZoomAuto"));
+    } else {
+        rows.Value(text("ES_ZoomManual")).Value(Format(L"%d%%", settings.nScale), 2);
+    }
     rows.Row("ES_InTray").Value(OptionText(OptionList(capabilities.pInTrayList), settings.nDefaultSource));
     const PaperTypeInfo* media = MediaEntryOf(settings);
     rows.Row("ES_MediaType")

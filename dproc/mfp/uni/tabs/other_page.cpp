@@ -152,6 +152,7 @@ Rows SwitchRows() {
         TextEdit(IDC_EMAIL_ADDRESS, "EmailAddress", DOC_FIELD(szEmailAddress))
             .EnabledIf(IsOn(DOC_FIELD(bEmailNotify)))
             .Validate(IsAddressComplete)
+            .LeavesPresets()
             .Help(1330),
         Check(IDC_DEVICE_SIGN_IN, "AuthUseEngine", RECORD_FIELD(UserSwitches, authUseEngine))
             .StopIcon(IDC_DEVICE_SIGN_IN_STOP)

@@ -220,6 +220,11 @@ bool FitOverlayChoice(Dialog& page) {
         settings.nOverlay_Switch_op = kOverlayModeCreate;
     }
     if (settings.nFormListPos >= FormCount(page)) settings.nFormListPos = FormCount(page) > 0 ? 0 : -1;
+    // A form for the first page and another for the others are shown, and printed, only while both are chosen.
+    if (UsesFormFiles() && ShowsTwoForms(page) &&
+        (settings.nFormListPos == kNoForm || settings.nFormListPos2p == kNoForm)) {
+        settings.bEnable2p = 0;
+    }
     // The mode that prints the host's forms prints the first while none is chosen, or the page could not be left.
     if (HasModes(page) && Mode(page) == kOverlayModePrint && settings.nFormListPos == kNoForm && FormCount(page) > 0) {
         settings.nFormListPos = 0;

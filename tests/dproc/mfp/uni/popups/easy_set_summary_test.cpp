@@ -138,14 +138,20 @@ TEST_F(Summary, TheOtherTabShowsWhatTheModelHas) {
     EXPECT_EQ(rows.front(), L"2|0|Remove the white background of slides||");
 }
 
-TEST_F(Summary, AFormatInADataFileTextIsShownAsItStands) {
-    const SummaryLabels labels({{"ES_Zoom", "", L"Zoom %s %n"}, {"ES_ZoomManual", "", L"%s"}});
+// A zoom of the user's own is the word of the data file, as it stands, with the percentage beside it.
+TEST_F(Summary, TheZoomIsTheDataFilesWordAsItStandsWithThePercentageBesideIt) {
+    const SummaryLabels labels(
+        {{"ES_Zoom", "", L"Zoom %s %n"}, {"ES_ZoomManual", "", L"%s"}, {"ES_ZoomAuto", "", L"Fit"}});
     SettingsBundle summary;
     summary.settings = CurrentModel().DocDModeDefault;
     summary.settings.bScaleAuto = 0;
-    ShowBasicTabSummary(TestSheet().Context(), list_.Window(), labels, summary);
-    const auto rows = list_.Rows();
-    EXPECT_THAT(rows, testing::Contains(L"0|0|Zoom %s %n|%s|"));
+    summary.settings.nScale = 150;
+    const TestSheet sheet;
+    ShowBasicTabSummary(sheet.Context(), list_.Window(), labels, summary);
+    EXPECT_THAT(list_.Rows(), testing::Contains(L"0|0|Zoom %s %n|%s|150%"));
+    summary.settings.bScaleAuto = 1;
+    ShowBasicTabSummary(sheet.Context(), list_.Window(), labels, summary);
+    EXPECT_THAT(list_.Rows(), testing::Contains(L"0|0|Zoom %s %n|Fit|"));
 }
 
 TEST_F(Summary, APaperOfTheUsersOwnSizeShowsItsSize) {

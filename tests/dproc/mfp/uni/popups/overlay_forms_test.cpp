@@ -333,6 +333,25 @@ TEST_F(OverlayForms, TheModeThatPrintsFormsTakesTheFirstWhenNoneIsChosen) {
     EXPECT_THAT(boxes_.Take(), IsEmpty());
 }
 
+// A first form and another for the other pages are shown as two, each under its label, only while both are chosen:
+// with either missing the tab ends the two-form choice and offers the whole list again.
+TEST_F(OverlayForms, TheTwoFormDisplayEndsWhereAFormIsMissing) {
+    model_->pCapabilities->nOverlay_DlgType = kSoftOverlay;
+    for (const auto& [first, others] : {std::pair{0, -1}, {-1, 1}}) {
+        SCOPED_TRACE(first);
+        settings_.bOverlay = 1;
+        settings_.bEnable2p = 1;
+        settings_.nFormListPos = static_cast<int16_t>(first);
+        settings_.nFormListPos2p = static_cast<int16_t>(others);
+        const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_WATERMARKS, Prc_DocWOProc));
+        EXPECT_EQ(settings_.bEnable2p, 0);
+        EXPECT_TRUE(page.IsShown(IDC_OVERLAY_FORMS));
+        EXPECT_FALSE(page.IsShown(IDC_OVERLAY_INFO));
+        EXPECT_THAT(page.Lines(IDC_OVERLAY_FORMS), SizeIs(2));
+        EXPECT_TRUE(sheet_.LeavePage());
+    }
+}
+
 // The Watermarks/Forms tab reads the shared folder again whenever it comes to the front, and keeps the chosen form by
 // its file wherever the form is listed now.
 TEST_F(OverlayForms, TheTabFindsWhatCameToTheSharedFolderWhileItWasBehind) {

@@ -1,3 +1,7 @@
+#include <windowsx.h>
+
+#include "common/records/option_values.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/other.h"
 #include "resources/dialogs/version_info.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
@@ -36,6 +40,22 @@ TEST_F(OtherTab, AnAddressIsCutTo128Bytes) {
     EXPECT_EQ(page.Text(IDC_EMAIL_ADDRESS).size(), 128u);
     ASSERT_TRUE(Press(PSBTN_OK));
     EXPECT_EQ(std::wstring_view(Settings().szEmailAddress).size(), 128u);
+}
+
+// Whom the printer tells of the job is no setting of the document: a chosen favourite stays chosen, until a setting
+// of the page changes.
+TEST_F(OtherTab, TheNotificationAndItsAddressLeaveTheChosenFavourite) {
+    const DialogUser page = Open(kOtherTab);
+    const HWND presets = GetDlgItem(page.Window(), IDC_EASYSET);
+    ComboBox_SetCurSel(presets, 0);
+    FORWARD_WM_COMMAND(page.Window(), IDC_EASYSET, presets, CBN_SELENDOK, SendMessageW);
+    ASSERT_EQ(Settings().nFavoriteKind, kFavoriteOfModel);
+    page.Click(IDC_EMAIL_NOTIFY);
+    page.Type(IDC_EMAIL_ADDRESS, L"name@example.com");
+    EXPECT_STREQ(Settings().szEmailAddress, L"name@example.com");
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteOfModel);
+    page.Click(IDC_SLIDE_BACKGROUND);
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteNone);
 }
 
 TEST_F(OtherTab, TheWorkbookSwitchIsTheShellsAndDefaultsLeaveItAlone) {
