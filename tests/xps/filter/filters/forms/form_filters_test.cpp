@@ -159,22 +159,28 @@ TEST_F(Forms, PrintImagesLargerTogetherThanAllThatMarkupMayHold) {
 TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
     TestPage page = Page(R"(<Path Fill="ContextColor ../Shared/Print.ICC 1,0.5,0.25,0" Data="M 0,0 L 9,0 9,9 Z"/>)");
     page.resources = {{"/D/Shared/Print.ICC", "application/vnd.ms-color.iccprofile", "profile"}};
-    const std::wstring name = L"\u0424\u043E\u0440\u043C\u0430 \U0001F600";
-    Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", ToUtf8(name))));
-    auto header = ByteReader(BytesOfText(ReadFileText(form))).At<FormFileHeader>(0).value();
-    EXPECT_EQ(TextOf(header.ansiName), "");
-    EXPECT_EQ(TextOf(header.wideName), name);
+    struct Case {
+        std::wstring name;
+        std::string ansi;
+        std::wstring wide;
+    };
+    const std::wstring cyrillic = L"\u0424\u043E\u0440\u043C\u0430 \U0001F600";
+    // The code page has only a look-alike for the first letter, which would give another name.
+    const std::wstring latvian = L"\u0100boli";
+    for (const auto& [name, ansi, wide] : std::vector<Case>{
+             {cyrillic, "", cyrillic}, {latvian, "", latvian}, {std::wstring(70, L'n'), std::string(63, 'n'), L""}}) {
+        Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", ToUtf8(name))));
+        const auto header = ByteReader(BytesOfText(ReadFileText(form))).At<FormFileHeader>(0).value();
+        EXPECT_EQ(std::tuple(std::string(TextOf(header.ansiName)), std::wstring(TextOf(header.wideName))),
+                  std::tuple(ansi, wide))
+            << ToUtf8(name);
+    }
 
     const PrintRun run(NumberedJob(2, Printing().Xml()), L"E");
     const auto profiles = run.Output().PartsOfType("application/vnd.ms-color.iccprofile");
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(run.Output().Part(profiles[0]).bytes, "profile");
     EXPECT_THAT(run.Output().Page(2).markup, HasSubstr("ContextColor " + profiles[0] + " 1,0.5,0.25,0"));
-
-    const std::string longName(70, 'n');
-    Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", longName)));
-    header = ByteReader(BytesOfText(ReadFileText(form))).At<FormFileHeader>(0).value();
-    EXPECT_EQ(std::tuple(TextOf(header.ansiName), TextOf(header.wideName)), std::tuple(longName.substr(0, 63), L""));
 }
 
 // Such a font is mixed with the GUID of its file name, which it keeps for that reason.
