@@ -120,11 +120,13 @@ void WriteFormPieces(const wchar_t* path, const FormFileHeader& header, const wc
     Require(CloseHandle(file.Detach()));
 }
 
-// A name that is too long loses whole characters.
+// A name that is too long loses whole characters. One that the code page shows only with look-alikes of some of its
+// characters is another name there, and keeps its wide form.
 void SetName(FormFileHeader& header, std::wstring_view name) {
     BOOL usedDefault = FALSE;
     std::string ansi(4 * name.size(), '\0');
-    if (!WideCharToMultiByte(CP_ACP, 0, name.data(), name.size(), ansi.data(), ansi.size(), "?", &usedDefault) ||
+    if (!WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.data(), name.size(), ansi.data(), ansi.size(), "?",
+                             &usedDefault) ||
         usedDefault) {
         CopyText(header.wideName, name);
         return;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
+
 #include "base/encoding.h"
 #include "base/file.h"
 #include "base/format.h"
@@ -156,22 +159,28 @@ TEST_F(Forms, PrintImagesLargerTogetherThanAllThatMarkupMayHold) {
 TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
     TestPage page = Page(R"(<Path Fill="ContextColor ../Shared/Print.ICC 1,0.5,0.25,0" Data="M 0,0 L 9,0 9,9 Z"/>)");
     page.resources = {{"/D/Shared/Print.ICC", "application/vnd.ms-color.iccprofile", "profile"}};
-    const std::wstring name = L"\u0424\u043E\u0440\u043C\u0430 \U0001F600";
-    Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", ToUtf8(name))));
-    auto header = ByteReader(BytesOfText(ReadFileText(form))).At<FormFileHeader>(0).value();
-    EXPECT_EQ(TextOf(header.ansiName), "");
-    EXPECT_EQ(TextOf(header.wideName), name);
+    struct Case {
+        std::wstring name;
+        std::string ansi;
+        std::wstring wide;
+    };
+    const std::wstring cyrillic = L"\u0424\u043E\u0440\u043C\u0430 \U0001F600";
+    // The code page has only a look-alike for the first letter, which would give another name.
+    const std::wstring latvian = L"\u0100boli";
+    for (const auto& [name, ansi, wide] : std::vector<Case>{
+             {cyrillic, "", cyrillic}, {latvian, "", latvian}, {std::wstring(70, L'n'), std::string(63, 'n'), L""}}) {
+        Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", ToUtf8(name))));
+        const auto header = ByteReader(BytesOfText(ReadFileText(form))).At<FormFileHeader>(0).value();
+        EXPECT_EQ(std::tuple(std::string(TextOf(header.ansiName)), std::wstring(TextOf(header.wideName))),
+                  std::tuple(ansi, wide))
+            << ToUtf8(name);
+    }
 
     const PrintRun run(NumberedJob(2, Printing().Xml()), L"E");
     const auto profiles = run.Output().PartsOfType("application/vnd.ms-color.iccprofile");
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(run.Output().Part(profiles[0]).bytes, "profile");
     EXPECT_THAT(run.Output().Page(2).markup, HasSubstr("ContextColor " + profiles[0] + " 1,0.5,0.25,0"));
-
-    const std::string longName(70, 'n');
-    Capture(page, Creating().Set(Parameter("JobQVdmOverlayOverlayName", longName)));
-    header = ByteReader(BytesOfText(ReadFileText(form))).At<FormFileHeader>(0).value();
-    EXPECT_EQ(std::tuple(TextOf(header.ansiName), TextOf(header.wideName)), std::tuple(longName.substr(0, 63), L""));
 }
 
 // Such a font is mixed with the GUID of its file name, which it keeps for that reason.
@@ -336,6 +345,10 @@ TEST_F(Forms, DamagedFormLeavesThePagesAsTheyAre) {
         WriteFileText(form, bad);
         EXPECT_EQ(PrintRun(NumberedJob(1, Printing().Xml()), L"E").Output().Page(1).markup, NumberedPage(1).markup);
     }
+    ASSERT_EQ(DeleteFileW(form.c_str()), TRUE);
+    const PrintRun missing(NumberedJob(1, Printing().Xml()), L"E");
+    EXPECT_EQ(std::tuple(missing.Outcome(), missing.Output().Page(1).markup),
+              std::tuple(JobOutcome::Printed, NumberedPage(1).markup));
 }
 
 // Mends the cancelled job by which the filter said nothing of a form that it failed to make: nothing was printed, and
@@ -360,6 +373,82 @@ TEST_F(Forms, FailedCaptureFailsTheJobNamingTheFormAndKeepsTheOldForm) {
     EXPECT_THAT(failedCapture(NumberedPage(1), Ticket("JobQVdmOverlayCreate", nowhere)),
                 HasSubstr("the form \"" + ToUtf8(nowhere) + "\" is not made; "));
     EXPECT_EQ(GetFileAttributesW(nowhere.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The user's TMP, while the test runs.
+class UserTemporaryFolder {
+public:
+    explicit UserTemporaryFolder(const std::wstring& folder) {
+        wchar_t value[MAX_PATH] = {};
+        if (GetEnvironmentVariableW(L"TMP", value, MAX_PATH)) old_ = value;
+        SetEnvironmentVariableW(L"TMP", folder.c_str());
+    }
+    ~UserTemporaryFolder() { SetEnvironmentVariableW(L"TMP", old_ ? old_->c_str() : nullptr); }
+
+private:
+    std::optional<std::wstring> old_;
+};
+
+std::vector<std::wstring> FilesIn(const TemporaryFolder& folder) {
+    std::vector<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().wstring());
+    return names;
+}
+
+// The archive and the form are made beside each other in the user's temporary folder, and the form is moved from
+// there; whether it could be or not, nothing of either stays behind.
+TEST_F(Forms, AreMadeInTheUsersTemporaryFolderAndLeaveNothingThere) {
+    TemporaryFolder userTemp;
+    const UserTemporaryFolder tmp(userTemp.Path());
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    EXPECT_EQ(ReadFileText(form).substr(0, 4), "QFO3");
+    EXPECT_THAT(FilesIn(userTemp), testing::IsEmpty());
+
+    const std::wstring nowhere = folder / L"missing\\form.QFO";
+    EXPECT_EQ(PrintRun(NumberedJob(1, Ticket("JobQVdmOverlayCreate", nowhere).Xml()), L"D").Outcome(),
+              JobOutcome::Failed);
+    EXPECT_THAT(FilesIn(userTemp), testing::IsEmpty());
+
+    // A folder that the user names is where the files go, or nowhere.
+    const UserTemporaryFolder missing(userTemp / L"missing");
+    const std::wstring other = folder / L"other.QFO";
+    EXPECT_EQ(PrintRun(NumberedJob(1, Ticket("JobQVdmOverlayCreate", other).Xml()), L"D").Outcome(),
+              JobOutcome::Failed);
+    EXPECT_EQ(GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The list names the page first, then each resource once with its kind, and counts them all.
+TEST_F(Forms, ListThePageFirstAndEachResourceWithItsKind) {
+    const auto kindsListed = [&](const TestPage& page) {
+        Capture(page, Creating());
+        WriteFileText(folder / L"form.zip", ReadFileText(form).substr(sizeof(FormFileHeader)));
+        const std::string zip = UnixPath(folder / L"form.zip");
+        const std::string list = ToolOutput({"unzip", "-p", zip, "parts.txt"});
+        std::vector<std::string_view> lines = Split(list, '\n');
+        EXPECT_EQ(lines.back(), "");
+        lines.pop_back();
+        EXPECT_EQ(lines.front(), Format("Count=%d\r", lines.size() - 1));
+        EXPECT_THAT(
+            std::string(lines.at(1)),
+            testing::AllOf(StartsWith("0=QVForm_RD_"),
+                           testing::EndsWith(".xml,3,application/vnd.ms-package.xps-resourcedictionary+xml\r")));
+        std::multiset<std::string> kinds;
+        for (size_t i = 2; i < lines.size(); ++i) {
+            EXPECT_THAT(std::string(lines[i]), StartsWith(Format("%d=", i - 1)));
+            kinds.emplace(Split(lines[i], ',').at(1));
+        }
+        const std::string entries = ToolOutput({"unzip", "-Z1", zip});
+        EXPECT_EQ(std::ranges::count(entries, '\n'), static_cast<std::ptrdiff_t>(lines.size()))
+            << entries;  // and the list
+        return kinds;
+    };
+    EXPECT_THAT(kindsListed(Page(Rectangle(0, 0, 200, 200, "#FF0000"))), testing::IsEmpty());
+
+    TestPage page = Page(ImageRectangle(0, 0, 100, 100, "/Shared/A.png") +
+                         ImageRectangle(100, 0, 100, 100, "/Shared/B.png") + Text("Form", 50, 300));
+    page.resources = {PngImage("/Shared/A.png", kGreen), PngImage("/Shared/B.png", kBlue)};
+    EXPECT_EQ(kindsListed(page), (std::multiset<std::string>{"0", "0", "1"}));
 }
 
 // Where a part could not be passed on, the job fails: it would have printed without that page, as a success.
