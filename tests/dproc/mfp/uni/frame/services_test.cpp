@@ -1,5 +1,6 @@
 #include <commctrl.h>
 
+#include "base/file.h"
 #include "base/owner.h"
 #include "base/text.h"
 #include "common/device/language_tag.h"
@@ -329,6 +330,22 @@ TEST(MacAddress, IsGivenInEitherForm) {
     EXPECT_EQ(ConvertMacAddress("<UI_>00-11-22-33-44-AA", MacAddressForm::Digits), "0011223344AA");
     EXPECT_EQ(ConvertMacAddress("<UI_>00-11-22-33-44-A", MacAddressForm::Digits), "");
     EXPECT_EQ(ConvertMacAddress("<BD", MacAddressForm::Typed), "");
+}
+
+TEST(Folders, ShortNamesAreExpandedUpToTheShareOfTheServer) {
+    const TemporaryFolder folder;
+    const std::wstring inner = folder / L"Overlay forms of the office" + L"\\Forms for letters";
+    ASSERT_TRUE(CreateDirectoryW((folder / L"Overlay forms of the office").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(inner.c_str(), nullptr));
+    wchar_t shortPath[MAX_PATH];
+    ASSERT_TRUE(GetShortPathNameW(inner.c_str(), shortPath, MAX_PATH));
+    ASSERT_NE(std::wstring_view(shortPath).find(L'~'), std::wstring_view::npos) << shortPath;
+    EXPECT_EQ(ExpandShortPath(JoinPath(shortPath, L"new~form.qfo")), JoinPath(inner, L"new~form.qfo"));
+    EXPECT_EQ(ExpandShortPath(L"C:\\forms"), L"C:\\forms");
+    // Neither a server nor its share is an entry of a folder: they stand as they are, with both backslashes.
+    for (const wchar_t* network : {L"\\\\FILESE~1\\forms\\letter.qfo", L"\\\\files\\FORMS~1"}) {
+        EXPECT_EQ(ExpandShortPath(network), network);
+    }
 }
 
 TEST(OverlayShare, IsProbedOnlyWhenItIsOn) {
