@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kNoDiskBadge = 601;
 constexpr int kDiskBadge = 602;
+constexpr int kBadgeMargin = 8;
 constexpr int kVersionPicture = 801;
 constexpr int kLogoPicture = 700, kLogoMask = 701;  // a brand's own: this family ships none, and so draws no logo
 
@@ -27,8 +28,19 @@ constexpr DWORD kWhiteIsTransparent = 0;  // in place of a raster operation
 using GdiObject = Owner<HGDIOBJ, DeleteObject>;
 using MemoryDc = Owner<HDC, DeleteDC>;
 
+GdiObject LoadPicture(int id) {
+    return GdiObject(id ? LoadBitmapW(GetOwnModuleHandle(), MAKEINTRESOURCEW(id)) : nullptr);
+}
+
+std::optional<SIZE> PictureSize(int id) {
+    const GdiObject bitmap = LoadPicture(id);
+    BITMAP facts;
+    if (!bitmap || !GetObjectW(bitmap.Get(), sizeof facts, &facts)) return std::nullopt;
+    return SIZE{facts.bmWidth, facts.bmHeight};
+}
+
 void DrawBitmap(HDC dc, POINT center, int id, DWORD operation) {
-    const GdiObject bitmap(id ? LoadBitmapW(GetOwnModuleHandle(), MAKEINTRESOURCEW(id)) : nullptr);
+    const GdiObject bitmap = LoadPicture(id);
     BITMAP facts;
     if (!bitmap || !GetObjectW(bitmap.Get(), sizeof facts, &facts)) return;
     const MemoryDc source(CreateCompatibleDC(dc));
@@ -51,8 +63,7 @@ std::optional<RECT> ControlArea(HWND dialog, int id) {
 }
 
 void DrawLogo(HDC dc, HWND dialog, int pageKind) {
-    const GdiObject picture(LoadBitmapW(GetOwnModuleHandle(), MAKEINTRESOURCEW(kLogoPicture)));
-    const GdiObject mask(LoadBitmapW(GetOwnModuleHandle(), MAKEINTRESOURCEW(kLogoMask)));
+    const GdiObject picture = LoadPicture(kLogoPicture), mask = LoadPicture(kLogoMask);
     BITMAP facts;
     if (!picture || !mask || !GetObjectW(picture.Get(), sizeof facts, &facts)) return;
     if (LOWORD(pageKind) == kPageWithMovedControl) {
@@ -89,8 +100,7 @@ public:
         } else {
             DrawLargeMachine();
         }
-        DrawBitmap(dc_, {area_.right - 27, area_.top + 16}, Is("OpHDD", "EnaOpHDD") ? kDiskBadge : kNoDiskBadge,
-                   SRCAND);
+        DrawDiskBadge();
         DrawMachineName();
     }
 
@@ -170,6 +180,15 @@ private:
             Light({{zFolds, 416}, {info_.bin272, 414}, {info_.bin274, 416}, {Folds(), 418}, {true, cover}});
         if (HasFinisher(8))
             Light({{zFolds, 416}, {info_.bin274, 414}, {info_.bin276, 416}, {info_.bin272, 420}, {Folds(), 418}});
+    }
+
+    // In the top right corner, inside the margin.
+    void DrawDiskBadge() const {
+        const int badge = Is("OpHDD", "EnaOpHDD") ? kDiskBadge : kNoDiskBadge;
+        const auto size = PictureSize(badge);
+        if (!size) return;
+        DrawBitmap(dc_, {area_.right - size->cx / 2 - kBadgeMargin, area_.top + size->cy / 2 + kBadgeMargin}, badge,
+                   SRCAND);
     }
 
     void DrawMachineName() const {

@@ -14,6 +14,15 @@ namespace {
 constexpr uint32_t kFolderReadable = 0x01;
 constexpr uint32_t kFolderWritable = 0x11;
 
+// A server, and a share of it, are no entries of a folder, and have no long names to find.
+bool IsServerOrShare(std::wstring_view path) {
+    constexpr std::wstring_view kUncPrefix = L"\\\\";
+    if (!path.starts_with(kUncPrefix)) return false;
+    const std::wstring_view server = path.substr(kUncPrefix.size());
+    const size_t share = server.find_first_of(L"\\/");
+    return share == server.npos || server.find_first_of(L"\\/", share + 1) == server.npos;
+}
+
 }  // namespace
 
 bool ShellOpenFile(HWND owner, const std::wstring& file) {
@@ -23,12 +32,12 @@ bool ShellOpenFile(HWND owner, const std::wstring& file) {
 }
 
 std::wstring ExpandShortPath(const std::wstring& path) {
-    if (path.find(L'~') == std::wstring::npos) return path;
+    const std::wstring folder(DirectoryOf(path));
+    if (path.find(L'~') == std::wstring::npos || folder.empty() || IsServerOrShare(path)) return path;
     WIN32_FIND_DATAW found{};
     const bool exists = static_cast<bool>(UniqueFind(FindFirstFileW(path.c_str(), &found)));
     const std::wstring name(exists ? found.cFileName : FileNameOf(path));
-    const std::wstring folder(DirectoryOf(path));
-    return folder.empty() ? path : JoinPath(ExpandShortPath(folder), name);
+    return JoinPath(ExpandShortPath(folder), name);
 }
 
 bool IsFolderReachable(const std::wstring& folder) {

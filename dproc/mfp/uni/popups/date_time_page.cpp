@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"
 #include "dproc/mfp/uni/frame/units.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
@@ -35,21 +36,6 @@ bool NumbersThroughPopup(Dialog& dialog) {
 bool OffersColours(Dialog& dialog) {
     if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
     return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || dialog.Capabilities().nDateTimePageColor != 0;
-}
-
-ValueRange StartPageRange() {
-    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
-    return {capabilities.nPageNumStartPageMin, capabilities.nPageNumStartPageMax};
-}
-
-ValueRange StartNumberRange() {
-    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
-    return {capabilities.nPageNumStartNumMin, capabilities.nPageNumStartNumMax};
-}
-
-ValueRange ChapterRange() {
-    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
-    return {capabilities.nPageNumThirdMin, capabilities.nPageNumThirdMax};
 }
 
 const Condition kDateOn = IsOn(DOC_FIELD(DateTimePageNo.bDateTime));
@@ -89,9 +75,9 @@ void DropUnprintableStarts(Dialog& dialog) {
         const auto typed = TypedNumber(dialog.Window(), editId);
         return !typed || *typed < range.min || *typed > range.max;
     };
-    if (outside(IDC_START_PAGE, StartPageRange())) stamps.nPN_StartPage = defaults.nPN_StartPage;
+    if (outside(IDC_START_PAGE, GetPageNumStartPageRange())) stamps.nPN_StartPage = defaults.nPN_StartPage;
     if (dialog.Control(IDC_FIRST_NUMBER) && IsWindowVisible(dialog.Control(IDC_FIRST_NUMBER)) &&
-        outside(IDC_FIRST_NUMBER, StartNumberRange())) {
+        outside(IDC_FIRST_NUMBER, GetPageNumStartNumRange())) {
         stamps.nPN_StartNum = defaults.nPN_StartNum;
     }
 }
@@ -135,14 +121,15 @@ Rows PageRows(TableName covers) {
             .OnChanged(ShowDefaultStarts)
             .Help(4500),
         Caption(IDC_PAGE_GROUP, "DPE_PageNumberGroup").Help(kNoHelp),
-        Number(IDC_START_PAGE, "DPE_PageNumStartPage", DOC_FIELD(DateTimePageNo.nPN_StartPage), StartPageRange)
+        Number(IDC_START_PAGE, "DPE_PageNumStartPage", DOC_FIELD(DateTimePageNo.nPN_StartPage),
+               GetPageNumStartPageRange)
             .Label(IDC_START_PAGE_LABEL)
             .Spinner(IDC_START_PAGE_SPINNER)
             .RangeLabel(IDC_START_PAGE_RANGE, "DPE_PageNumStartPageRange")
             .RangeMessage(kMessageStartPageRange)
             .EnabledIf(kPageOn)
             .Help(4510),
-        Number(IDC_FIRST_NUMBER, "DPE_PageNumStartNum", DOC_FIELD(DateTimePageNo.nPN_StartNum), StartNumberRange)
+        Number(IDC_FIRST_NUMBER, "DPE_PageNumStartNum", DOC_FIELD(DateTimePageNo.nPN_StartNum), GetPageNumStartNumRange)
             .Label(IDC_FIRST_NUMBER_LABEL)
             .Spinner(IDC_FIRST_NUMBER_SPINNER)
             .RangeLabel(IDC_FIRST_NUMBER_RANGE, "DPE_PageNumStartNumRange")
@@ -305,7 +292,8 @@ const DialogDescriptor& PageNumberStartPopup() {
                     .IconItems()
                     .StopIcon(IDC_PAGE_NUMBER_FORMAT_STOP)
                     .Help(4562),
-                Number(IDC_CHAPTER, "DPE_PN_ChapterNum", DOC_FIELD(DateTimePageNo.nPN_ChapterNum), ChapterRange)
+                Number(IDC_CHAPTER, "DPE_PN_ChapterNum", DOC_FIELD(DateTimePageNo.nPN_ChapterNum),
+                       GetPageNumChapterRange)
                     .Label(IDC_CHAPTER_LABEL)
                     .Spinner(IDC_CHAPTER_SPINNER)
                     .RangeLabel(IDC_CHAPTER_RANGE, "DPE_PN_ChapterNumRange")
@@ -313,7 +301,7 @@ const DialogDescriptor& PageNumberStartPopup() {
                     .OnOutOfRange(ShowChapterRangeMessage)
                     .Help(4564),
                 Number(IDC_FIRST_NUMBER, "DPE_PageNumStartNum", DOC_FIELD(DateTimePageNo.nPN_StartNum),
-                       StartNumberRange)
+                       GetPageNumStartNumRange)
                     .Label(IDC_FIRST_NUMBER_LABEL)
                     .Spinner(IDC_FIRST_NUMBER_SPINNER)
                     .RangeLabel(IDC_FIRST_NUMBER_RANGE, FirstNumberRange)

@@ -4,6 +4,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
@@ -27,12 +28,6 @@ bool OffersColour(Dialog& dialog) {
 
 bool OffersDensity(Dialog& dialog) {
     return dialog.Capabilities().bNumberDlg_Color && PrintsInDensity();
-}
-
-// The data file's range; without its section only 0 can be entered.
-ValueRange StartNumberRange() {
-    const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
-    return {capabilities.nNME_StartNumberMin, capabilities.nNME_StartNumberMax};
 }
 
 // The type and the list that stands for the colour are read whether shown or not.
@@ -85,8 +80,9 @@ const DialogDescriptor& NumberingPopup() {
                     .IconItems()
                     .StopIcon(IDC_NUMBERING_PAGES_STOP)
                     .Help(5420),
-                // Typing keeps the digits alone; the number is taken at OK.
-                Number(IDC_NUMBERING_START, "NME_StartNumber", DOC_FIELD(nNumberingStartNum), StartNumberRange)
+                // Typing keeps the digits alone; the number is taken at OK. Without the data file's range only 0
+                // can be entered.
+                Number(IDC_NUMBERING_START, "NME_StartNumber", DOC_FIELD(nNumberingStartNum), GetNumberingValueRange)
                     .Label(IDC_NUMBERING_START_LABEL)
                     .Spinner(IDC_NUMBERING_START_SPINNER)
                     .RangeLabel(IDC_NUMBERING_START_RANGE, "NME_StartNumberRange")

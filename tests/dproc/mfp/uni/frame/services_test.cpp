@@ -1,7 +1,9 @@
 #include <commctrl.h>
 
+#include "base/file.h"
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/device/language_tag.h"
 #include "common/dialogs/controls.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/option_values.h"
@@ -13,6 +15,7 @@
 #include "dproc/mfp/uni/frame/rotated_text.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"
 #include "dproc/mfp/uni/frame/units.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/frame/versions.h"
 #include "generated/text_ids.h"
 #include "platform/module.h"
@@ -21,6 +24,7 @@
 #include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -167,6 +171,69 @@ TEST(Messages, AnUnfitFormatIsShownAsItStands) {
     EXPECT_THAT(boxes.Take(), testing::ElementsAre(L"%s%n"));
 }
 
+TEST(Messages, BreakTheirLinesAndKeepTextAndTailWithinOneTableText) {
+    const AttachedModel model;
+    MessageBoxes boxes;
+    MessageStrTable& texts = model->texts.MessageStr;
+    texts.Set(900, L"Two sentences.\\nThe second %d.");
+    texts.Set(901, L" And %d more.");
+    texts.Set(902, std::wstring(200, L'a'));
+    texts.Set(903, std::wstring(200, L'b'));
+    texts.Set(904, std::wstring(300, L'c'));
+    for (const int noTail : {0, -1}) ShowMessageBoxById(nullptr, kMessageDriverCaption, 900, noTail, MB_OK, {2, 3});
+    ShowMessageBoxById(nullptr, kMessageDriverCaption, 900, 901, MB_OK, {2, 3});
+    ShowMessageBoxById(nullptr, kMessageDriverCaption, 902, 903, MB_OK);
+    EXPECT_THAT(boxes.Take(), testing::ElementsAre(L"Two sentences. \nThe second 2.", L"Two sentences. \nThe second 2.",
+                                                   L"Two sentences. \nThe second 2. And 3 more.",
+                                                   std::wstring(200, L'a') + std::wstring(89, L'b')));
+    EXPECT_EQ(boxes.lastCaption, GetMessageStr(kMessageDriverCaption));
+    EXPECT_EQ(GetMessageStr(904), std::wstring(289, L'c'));
+    EXPECT_FALSE(ShowMessageStrBox(nullptr, 905, 900, MB_OK)) << "a caption that the model lacks";
+    EXPECT_TRUE(ShowMessageStrBox(nullptr, kMessageDriverCaption, 900, MB_OK));
+    EXPECT_THAT(boxes.Take(), testing::ElementsAre(L"Two sentences. \nThe second %d."));
+}
+
+TEST(Messages, SplitAtTheFirstCommaOnly) {
+    using Halves = std::pair<std::wstring_view, std::wstring_view>;
+    EXPECT_EQ(SplitAtComma(L"A4,Letter"), Halves(L"A4", L"Letter"));
+    EXPECT_EQ(SplitAtComma(L"A4,B5,Letter"), Halves(L"A4", L"B5,Letter"));
+    EXPECT_EQ(SplitAtComma(L"A4"), Halves());
+    EXPECT_EQ(SplitAtComma(L",Letter"), Halves(L"", L"Letter"));
+}
+
+TEST(Messages, TheModelLanguageIsTaggedByItsCodeOrItsNumber) {
+    const AttachedModel model;
+    for (const auto& [language, tag] :
+         {std::pair(0x0011, L"JA"), {0x0409, L"EN-US"}, {0x042D, L"EU-ES"}, {0x0C0A, L"0C0A"}, {0x0abc, L"0ABC"}}) {
+        model->pCapabilities->nCountry = language;
+        EXPECT_EQ(GetModelLanguageTag(), tag) << language;
+    }
+}
+
+TEST(ValueRanges, StepsAreCutTowardZeroAndCoarseColourMatchingIsNarrower) {
+    const AttachedModel model;
+    ModelCapabilities& capabilities = *model->pCapabilities;
+    capabilities.nColAdj_BrightnessMin = -9;
+    capabilities.nColAdj_BrightnessMax = 9;
+    capabilities.nColAdj_ContrastMin = -7;
+    capabilities.nColAdj_ContrastMax = 5;
+    EXPECT_EQ(GetBrightnessStepRange(2), (ValueRange{-8, 8}));
+    EXPECT_EQ(GetBrightnessStepRange(0), (ValueRange{-9, 9}));
+    EXPECT_EQ(GetContrastStepRange(3), (ValueRange{-6, 3}));
+
+    model->ranges.brightness = {-9, 9};
+    model->ranges.contrast = {-8, 8};
+    capabilities.bColorAdjust = true;
+    for (const auto& [colour, type, brightness, contrast] : {std::tuple(true, 3, ValueRange{-3, 3}, ValueRange{-3, 3}),
+                                                             {true, 2, ValueRange{-9, 9}, ValueRange{-8, 8}},
+                                                             {false, 3, ValueRange{-9, 9}, ValueRange{-8, 8}}}) {
+        const VariantSwitch variant({{"_PRP_QUALTY_MFP_C", colour}, {"_PRP_QUALTY_PRN_C", false}});
+        capabilities.nColorAdjustType = type;
+        EXPECT_EQ(GetBrightnessRange(), brightness) << colour << type;
+        EXPECT_EQ(GetContrastRange(), contrast) << colour << type;
+    }
+}
+
 TEST(SampleTexts, FollowTheStyleAndTakeNoForeignFormat) {
     const AttachedModel model;
     model->texts.szPageNumPreview = L"n";
@@ -263,6 +330,22 @@ TEST(MacAddress, IsGivenInEitherForm) {
     EXPECT_EQ(ConvertMacAddress("<UI_>00-11-22-33-44-AA", MacAddressForm::Digits), "0011223344AA");
     EXPECT_EQ(ConvertMacAddress("<UI_>00-11-22-33-44-A", MacAddressForm::Digits), "");
     EXPECT_EQ(ConvertMacAddress("<BD", MacAddressForm::Typed), "");
+}
+
+TEST(Folders, ShortNamesAreExpandedUpToTheShareOfTheServer) {
+    const TemporaryFolder folder;
+    const std::wstring inner = folder / L"Overlay forms of the office" + L"\\Forms for letters";
+    ASSERT_TRUE(CreateDirectoryW((folder / L"Overlay forms of the office").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(inner.c_str(), nullptr));
+    wchar_t shortPath[MAX_PATH];
+    ASSERT_TRUE(GetShortPathNameW(inner.c_str(), shortPath, MAX_PATH));
+    ASSERT_NE(std::wstring_view(shortPath).find(L'~'), std::wstring_view::npos) << shortPath;
+    EXPECT_EQ(ExpandShortPath(JoinPath(shortPath, L"new~form.qfo")), JoinPath(inner, L"new~form.qfo"));
+    EXPECT_EQ(ExpandShortPath(L"C:\\forms"), L"C:\\forms");
+    // Neither a server nor its share is an entry of a folder: they stand as they are, with both backslashes.
+    for (const wchar_t* network : {L"\\\\FILESE~1\\forms\\letter.qfo", L"\\\\files\\FORMS~1"}) {
+        EXPECT_EQ(ExpandShortPath(network), network);
+    }
 }
 
 TEST(OverlayShare, IsProbedOnlyWhenItIsOn) {
