@@ -50,12 +50,14 @@ CFilterTicket CPrintTicketScopes::SetScope(TicketScope scope, const std::optiona
         for (auto& [feature, byScope] : featuresFound_) byScope[inner] = false;
     }
     At(scope).own = own;
+    std::optional<CFilterTicket> merged;
     if (own) {
         if (!Enclosing(scope)) throw CXDException(E_PENDING);
-        At(scope).effective = MergeTickets(*Enclosing(scope), *own, scope);
-    } else {
-        for (size_t inner = 0; inner <= static_cast<size_t>(scope); ++inner) scopes_[inner].effective.reset();
+        merged = MergeTickets(*Enclosing(scope), *own, scope);
     }
+    // The tickets within the scope were derived from what it held before.
+    for (size_t inner = 0; inner <= static_cast<size_t>(scope); ++inner) scopes_[inner].effective.reset();
+    At(scope).effective = std::move(merged);
     return GetTicket(scope);
 }
 

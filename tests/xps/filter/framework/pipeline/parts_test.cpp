@@ -73,6 +73,22 @@ TEST(TicketScopes, EachPageSeesTheNearestSettingAndEqualBytesAreReadOnce) {
     EXPECT_EQ(reads, 3);
 }
 
+// A page whose own scope is not loaded yet sees the document it is in, not the last page of the document before it.
+TEST(TicketScopes, APageTicketThatWasNotLoadedComesFromTheCurrentDocument) {
+    TestJob job{.documents = {NumberedJob(1).documents[0], NumberedJob(1).documents[0], NumberedJob(1).documents[0]},
+                .ticket = TicketWith("PageA", "job")};
+    job.documents[0].pages[0].ticket = TicketWith("PageA", "page");
+    job.documents[1].ticket = TicketWith("PageA", "document");
+    std::vector<std::wstring> seen;
+    Print(job, [&](HookFilter& filter, IFixedPage& page) {
+        for (const auto scope : {TicketScope::Page, TicketScope::Document}) {
+            seen.push_back(filter.Tickets().GetTicket(scope).GetFeatureOption(L"PageA").value());
+        }
+        filter.Tickets().SetPageTicket(page);
+    });
+    EXPECT_THAT(seen, ElementsAre(L"job", L"job", L"document", L"document", L"job", L"job"));
+}
+
 // A feature counts as found for the part whose own ticket carries it and for the parts within that one, and for no
 // part after it.
 TEST(TicketScopes, AFeatureCountsAsFoundForThePartsThatCarryIt) {
