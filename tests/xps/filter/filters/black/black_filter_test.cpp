@@ -8,12 +8,13 @@ namespace {
 
 using namespace testing;
 
+// Without a function, the ticket does not say who blackens.
 std::string Ticket(const std::string& target, const char* function = "Driver", const char* option = "ON") {
-    return TicketBuilder::A4Job()
-        .Set(Feature("JobQVdmPrintWithBlackForFilter", option)
-                 .With(Feature("JobQVdmPrintWithBlackTargetForFilter", target)))
-        .Set(Property("QVdmPrintWithBlack", function))
-        .Xml();
+    TicketBuilder ticket = TicketBuilder::A4Job();
+    ticket.Set(Feature("JobQVdmPrintWithBlackForFilter", option)
+                   .With(Feature("JobQVdmPrintWithBlackTargetForFilter", target)));
+    if (function) ticket.Set(Property("QVdmPrintWithBlack", function));
+    return ticket.Xml();
 }
 
 // Whether anything within the box has a hue: black text drawn with smoothing has only greys.
@@ -33,9 +34,12 @@ TEST(BlackFilter, EveryColourButWhiteBecomesBlack) {
         {"#FF0000", "#FF000000"},
         {"#8000ff00", "#80000000"},
         {"#ffffff", "#ffffff"},
+        {"#00FFFFFF", "#00FFFFFF"},
+        {"#00FF0000", "#00000000"},
         {"sc#0.5,0.2,0.3,0.4", "sc#0.50,0.00,0.00,0.00"},
         {"sc#1,1,1", "sc#1,1,1"},
         {"ContextColor /p.icc 1,0.2,0,0,0", "ContextColor /p.icc 1.00,0.00,0.00,0.00,1.00"},
+        {"ContextColor /p.icc 1,0,0,0,0", "ContextColor /p.icc 1,0,0,0,0"},
         {"ContextColor /p.icc 1,0.2,0,0,0,0.7", "ContextColor /p.icc 1,0.2,0,0,0,0.7"},
         {"#F00", "#F00"},
     };
@@ -54,11 +58,15 @@ TEST(BlackFilter, TextAloneBlackensOnlyGlyphs) {
     const TestPage page = Page(Text("Red", 10, 100, 64, "#FF0000") + Rectangle(300, 20, 100, 100, "#FF0000"));
     const Box text{0, 0, 250, 150};
     ASSERT_TRUE(HasHue(PrintRun(JobOf({page}), L"M").Render(1), text));
-    for (const std::string target : {"Text", "TextAndGraphics"}) {
-        const Picture picture = PrintRun(JobOf({page}, Ticket(target)), L"M").Render(1);
-        EXPECT_TRUE(picture.Ink(text).has_value()) << target;
-        EXPECT_FALSE(HasHue(picture, text)) << target;
-        EXPECT_EQ(picture.At(350, 70), target == "Text" ? 0xFF0000u : kBlack) << target;
+    // A ticket that does not say who blackens leaves it to the driver.
+    for (const char* function : {"Driver", static_cast<const char*>(nullptr)}) {
+        for (const std::string target : {"Text", "TextAndGraphics"}) {
+            const std::string context = target + (function ? " by the driver" : " by nobody named");
+            const Picture picture = PrintRun(JobOf({page}, Ticket(target, function)), L"M").Render(1);
+            EXPECT_TRUE(picture.Ink(text).has_value()) << context;
+            EXPECT_FALSE(HasHue(picture, text)) << context;
+            EXPECT_EQ(picture.At(350, 70), target == "Text" ? 0xFF0000u : kBlack) << context;
+        }
     }
 }
 
