@@ -117,5 +117,45 @@ TEST(UserSettingInfo, SecurePrintIdIsMovedUnlessTheVariantHasNone) {
     }
 }
 
+// UserSettingInfo and DocDMode are both stored, so the bytes that move between them are fixed by offset.
+TEST(UserSettingInfo, MovesExactlyItsFieldsBothWays) {
+    struct Moved {
+        size_t info, settings, size;
+        bool withSecurePrintId;  // not on the variant without one
+    };
+    // Neighbouring fields that move together are one run.
+    constexpr Moved kMoved[] = {
+        {0, 7552, 1, false},   {2, 7554, 324, false},  {326, 7878, 192, false}, {518, 1362, 2, false},
+        {520, 770, 34, true},  {554, 804, 164, false}, {718, 3392, 148, false}, {964, 8076, 1, false},
+        {965, 8075, 1, false}, {968, 8080, 4, false},  {972, 8084, 37, false},
+    };
+    const auto pattern = [](size_t offset) { return static_cast<uint8_t>(offset % 251 + 1); };
+    // The offset of the first byte that differs, or the size when none does.
+    const auto firstDifference = [](ByteView bytes, const Bytes& expected) {
+        return static_cast<size_t>(std::ranges::mismatch(bytes, expected).in1 - bytes.begin());
+    };
+    Bytes filledBytes(sizeof(DocDMode));
+    for (size_t offset = 0; offset < filledBytes.size(); ++offset) filledBytes[offset] = pattern(offset);
+    const DocDMode filled = RecordOfBytes<DocDMode>(std::optional(filledBytes)).value();
+    for (const bool type1 : {false, true}) {
+        SCOPED_TRACE(type1 ? "_DLG_USRSET_TYPE1" : "full variant");
+        const VariantSwitch variants({{"_DLG_USRSET_TYPE1", type1}});
+        UserSettingInfo info{};
+        CopySettingsToUserInfo(info, filled);
+        DocDMode copy{};
+        CopyUserInfoToSettings(copy, info);
+        Bytes expectedInfo(sizeof info), expectedCopy(sizeof copy);
+        for (const Moved& field : kMoved) {
+            if (type1 && field.withSecurePrintId) continue;
+            for (size_t i = 0; i < field.size; ++i) {
+                expectedInfo[field.info + i] = pattern(field.settings + i);
+                expectedCopy[field.settings + i] = pattern(field.settings + i);
+            }
+        }
+        EXPECT_EQ(firstDifference(BytesOfRecord(info), expectedInfo), sizeof info);
+        EXPECT_EQ(firstDifference(BytesOfRecord(copy), expectedCopy), sizeof copy);
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test

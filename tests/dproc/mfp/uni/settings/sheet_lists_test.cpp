@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
+#include "common/stores/watermark_store.h"
 #include "dproc/mfp/uni/settings/list_sections.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "tests/support/dialogs/test_sheet.h"
@@ -85,14 +87,48 @@ TEST(SheetLists, AStoredUserNameThatItsRuleRefusesIsDroppedWhenAskedForOnItsOwn)
     }
 }
 
+std::vector<WatermarkRecord> NamedWatermarks(size_t count, const char* prefix) {
+    std::vector<WatermarkRecord> watermarks(count);
+    for (size_t i = 0; i < count; ++i) CopyText(watermarks[i].szKey, prefix + std::to_string(i));
+    return watermarks;
+}
+
+TEST(SheetLists, ASheetOpensWithNoMoreStoredWatermarksThanItHolds) {
+    const AttachedModel model{kDriverModel, ui::kUiLibrary};
+    const TestPrinter installed;
+    ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), NamedWatermarks(35, "shared")));
+    ASSERT_TRUE(WriteUserWatermarks(installed.Handle(), NamedWatermarks(25, "own")));
+    TestSheet sheet(installed.Handle());
+    const ui::SheetLists& lists = ui::LoadSheetLists(sheet.Context());
+    EXPECT_EQ(lists.publicWatermarks.size(), 30u);
+    EXPECT_EQ(lists.privateWatermarks.size(), 20u);
+    EXPECT_EQ(lists.watermarkOrder.size(), 50u);
+    EXPECT_EQ(TextOf(lists.publicWatermarks.back().szKey), "shared29");
+    EXPECT_EQ(TextOf(lists.privateWatermarks.back().szKey), "own19");
+}
+
+// Files or entries: either way a sheet without forms opens with overlay printing off.
+TEST(SheetLists, ASheetWithoutFormsSwitchesOverlayPrintingOff) {
+    const AttachedModel model{kDriverModel, ui::kUiLibrary};
+    const TestPrinter installed;
+    for (const int mode : {kSoftOverlay, kPrinterOverlay}) {
+        SCOPED_TRACE(mode);
+        model->pCapabilities->nOverlay_DlgType = mode;
+        TestSheet sheet(installed.Handle());
+        sheet.settings.bOverlay = 1;
+        sheet.settings.nOverlay_Switch_op = kOverlayModePrint;
+        CopyText(sheet.settings.szOvlFname_PS, L"INVOICE");
+        ASSERT_EQ(ui::LoadSheetLists(sheet.Context()).FormCount(), 0u);
+        EXPECT_EQ(sheet.settings.bOverlay, 0);
+        EXPECT_EQ(sheet.settings.nOverlay_Switch_op, mode == kSoftOverlay ? kOverlayModeNone : kOverlayModePrint);
+        EXPECT_EQ(TextOf(sheet.settings.szOvlFname_PS), mode == kSoftOverlay ? L"INVOICE" : L"");
+    }
+}
+
 TEST(SheetLists, APresetBringsNoMoreWatermarksThanASheetHolds) {
-    const auto named = [](size_t count, const char* prefix) {
-        std::vector<WatermarkRecord> watermarks(count);
-        for (size_t i = 0; i < count; ++i) CopyText(watermarks[i].szKey, prefix + std::to_string(i));
-        return watermarks;
-    };
     ui::PrinterLists lists;
-    lists.Replace({.privateWatermarks = named(25, "own"), .publicWatermarks = named(35, "shared")}, DevOption{});
+    lists.Replace({.privateWatermarks = NamedWatermarks(25, "own"), .publicWatermarks = NamedWatermarks(35, "shared")},
+                  DevOption{});
     EXPECT_EQ(lists.publicWatermarks.size(), 30u);
     EXPECT_EQ(lists.privateWatermarks.size(), 20u);
     EXPECT_EQ(lists.watermarkOrder.size(), 50u);

@@ -4,6 +4,7 @@
 
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
+#include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
 #include "dproc/mfp/uni/tabs/quality_mono_page.h"
 #include "dproc/mfp/uni/tabs/quality_page.h"
@@ -114,6 +115,18 @@ TEST_F(HelpTables, EveryControlOfATabLeadsToItsTopic) {
                                  {1279, 4080},
                                  {3107, 5382},
                                  {1219, 4020}}),
+        // The account code's labels lead to the code's topic.
+        Tab<ui::InitializePage>("Initialize", IDD_INITIALIZE,
+                                {{1866, 13010},
+                                 {1867, 13020},
+                                 {1229, 13030},
+                                 {1220, 13040},
+                                 {1868, 13050},
+                                 {1875, 13050},
+                                 {1869, 13050},
+                                 {1218, 13060},
+                                 {1233, 13070},
+                                 {1032, 9510}}),
     };
     for (const TabHelp& tab : tabs) {
         const HWND page = sheet_.OpenPage(GetDialogResourceModule(), tab.templateId, tab.procedure);
