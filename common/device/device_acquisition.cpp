@@ -119,14 +119,14 @@ bool IsOpMachineUnchanged(std::span<const OptionQuery> answers, const DeviceOpti
 }
 
 double GetOAPIVersionFromOptionList(std::span<const OptionQuery> answers, const ModelCapabilities& capabilities,
-                                    const DeviceOptionList& options, const DevOption& devOption) {
-    DevOption acquired = devOption;
-    for (const std::string_view keyword : {kMachine, kMachinePhase}) {
-        const std::optional<int> option = FindDeviceOption(options, keyword);
-        if (option && static_cast<size_t>(*option) < std::min({answers.size(), kMaxDeviceOptions}))
-            TakeReportedValue(answers[*option], options[*option], acquired.OptionIndex[*option]);
-    }
-    return GetDeviceOAPIVersion(capabilities, acquired, options);
+                                    const DeviceOptionList& options) {
+    // The value of the model that the device reported for an option, or none.
+    const auto reported = [&](std::string_view keyword) -> const OptionRecord* {
+        const DeviceOptionEntry* option = FindOption(options, keyword);
+        const std::string_view value = ReportedValue(answers, options, keyword);
+        return option && !value.empty() ? FindOption(option->pValues, value) : nullptr;
+    };
+    return FindOAPIVersionEntry(capabilities, options, reported(kMachine), reported(kMachinePhase)).version;
 }
 
 void ResetDeviceOptionsToDefaults(const DevOption& defaults, DevOption& devOption) {

@@ -54,9 +54,10 @@ int ParseSourceTypeName(std::string_view name);
 bool IsOpMachineUnchanged(std::span<const OptionQuery> answers, const DeviceOptionList& options,
                           const DevOption& devOption);
 
-/// The web interface's version that the acquired "OpMachine" and "OpMachinePhase" name, applied to a copy.
+/// The web interface's version that the acquired "OpMachine" and "OpMachinePhase" name, whatever the device options
+/// select: 0 when the answers name no machine of the model, the machine's first phase when they name no phase of it.
 double GetOAPIVersionFromOptionList(std::span<const OptionQuery> answers, const ModelCapabilities& capabilities,
-                                    const DeviceOptionList& options, const DevOption& devOption);
+                                    const DeviceOptionList& options);
 
 /// Puts back the model's defaults of all that an acquisition may change: the trays, the passphrase, and the installed
 /// options with their values. The web tool and where the device's address comes from stay.

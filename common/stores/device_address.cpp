@@ -77,10 +77,13 @@ std::wstring GetWsdAddressFromDaf(const std::wstring& deviceId) {
 
 std::wstring GetAddressByXcvData(const std::wstring& port, const std::wstring& server) {
     const OsVersion os = QueryOsVersion();
-    if (os.IsNt4() || IsAppContainerToken()) return {};
+    if (os.IsNt4()) return {};
     const UniquePrinter monitor = OpenPortMonitor(server, port);
     if (!monitor) return {};
-    if (std::wstring address = AskPortMonitor(monitor.Get(), L"IPAddress"); !address.empty()) return address;
+    // In an app container the monitor is not asked for the address; the device behind a WSD port still is looked up.
+    if (!IsAppContainerToken()) {
+        if (std::wstring address = AskPortMonitor(monitor.Get(), L"IPAddress"); !address.empty()) return address;
+    }
 
     const std::wstring deviceId = AskPortMonitor(monitor.Get(), L"DeviceID");
     if (!IsKeyName(deviceId)) return {};

@@ -135,7 +135,8 @@ std::optional<Bytes> DeviceInfoCache::Read(const CachedItem& item, const TextCip
     if (!item.sealed) return CurrentPayload(key_.Read(item.name).bytes, layout, item.itemKey);
     if (!cipher) return std::nullopt;
     const bool protect = item.secret && !cipher->HasOwnDataCipher();
-    const StoredValue stored = protect ? ReadProtectedValue(key_, item.name) : key_.Read(item.name);
+    const StoredValue stored =
+        protect ? ReadProtectedValue(key_, item.name, Unprotected::Missing) : key_.Read(item.name);
     if (stored.bytes.empty()) return std::nullopt;
     // Binary data: a text decipherer would stop at its first zero byte.
     const PlainBytes plain = cipher->DecryptUIData(stored.bytes);

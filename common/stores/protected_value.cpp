@@ -9,10 +9,13 @@ bool WriteProtectedValue(const RegistryKey& key, const std::wstring& name, ByteV
     return blob && key.Write(name, StoredValue::Binary(*blob));
 }
 
-StoredValue ReadProtectedValue(const RegistryKey& key, const std::wstring& name) {
+StoredValue ReadProtectedValue(const RegistryKey& key, const std::wstring& name, Unprotected unprotected) {
     StoredValue value = key.Read(name);
-    if (auto plain = value.bytes.empty() ? std::nullopt : UnprotectForUser(value.bytes))
+    if (auto plain = value.bytes.empty() ? std::nullopt : UnprotectForUser(value.bytes)) {
         value.bytes = std::move(*plain);
+    } else if (unprotected == Unprotected::Missing) {
+        value.bytes.clear();
+    }
     return value;
 }
 

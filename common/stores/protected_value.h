@@ -10,7 +10,13 @@ namespace orbelis {
 /// Writes nothing when the bytes cannot be protected. No bytes are stored as an empty value.
 bool WriteProtectedValue(const RegistryKey& key, const std::wstring& name, ByteView plain);
 
-/// A value that is not protected, as older versions wrote it, is answered as it stands: test the size afterwards.
-StoredValue ReadProtectedValue(const RegistryKey& key, const std::wstring& name);
+/// What a stored value that the system cannot unprotect is taken for.
+enum class Unprotected {
+    AsItStands,  ///< as older versions wrote it: test the size afterwards
+    Missing,     ///< a secret that is never kept otherwise, to be asked for again
+};
+
+StoredValue ReadProtectedValue(const RegistryKey& key, const std::wstring& name,
+                               Unprotected unprotected = Unprotected::AsItStands);
 
 }  // namespace orbelis

@@ -176,8 +176,13 @@ std::vector<OAPIVersionEntry> ListOAPIVersions(const ModelCapabilities& capabili
 
 OAPIVersionEntry GetDeviceOAPIVersionEntry(const ModelCapabilities& capabilities, const DevOption& current,
                                            const DeviceOptionList& options) {
-    const OptionRecord* machine = CurrentDeviceOptionValue(current, options, "OpMachine");
-    const OptionRecord* phase = CurrentDeviceOptionValue(current, options, "OpMachinePhase");
+    return FindOAPIVersionEntry(capabilities, options, CurrentDeviceOptionValue(current, options, "OpMachine"),
+                                CurrentDeviceOptionValue(current, options, "OpMachinePhase"));
+}
+
+OAPIVersionEntry FindOAPIVersionEntry(const ModelCapabilities& capabilities, const DeviceOptionList& options,
+                                      const OptionRecord* machine, const OptionRecord* phase) {
+    if (!machine) return {};
     for (const OAPIVersionEntry& entry : ListOAPIVersions(capabilities, options)) {
         if (entry.machine == machine && (!entry.phase || !phase || entry.phase == phase)) return entry;
     }

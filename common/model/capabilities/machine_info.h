@@ -39,6 +39,10 @@ struct OAPIVersionEntry {
 
 std::vector<OAPIVersionEntry> ListOAPIVersions(const ModelCapabilities& capabilities, const DeviceOptionList& options);
 
+/// The entry of `machine` in `phase`, or in its first phase when no phase is given; an empty one when none fits.
+OAPIVersionEntry FindOAPIVersionEntry(const ModelCapabilities& capabilities, const DeviceOptionList& options,
+                                      const OptionRecord* machine, const OptionRecord* phase);
+
 /// That of the machine and phase which the device options name.
 double GetDeviceOAPIVersion(const ModelCapabilities& capabilities, const DevOption& current,
                             const DeviceOptionList& options);

@@ -57,6 +57,26 @@ TEST_F(DeviceInfoCacheTest, ASealedItemRoundTripsUnderEveryCipherAndGoesStaleWit
     }
 }
 
+TEST_F(DeviceInfoCacheTest, AnEncryptionKeyThatIsNotUnderTheUsersProtectionIsAskedAgain) {
+    model->cipher.dwEncryption = CipherMethod::None;
+    const TextCipher cipher(printer);
+    SetStamps({{kAuthSetting, "20260101000000A"}});
+    const Bytes payload = Payload(kCachedEncryptionInfo.payloadSize);
+    ASSERT_TRUE(Cache().Write(kCachedEncryptionInfo, payload, &cipher));
+    ASSERT_EQ(Cache().Read(kCachedEncryptionInfo, &cipher), payload);
+
+    // The same payload and stamps through the data cipher alone, whose key is not the model's: without the user's
+    // protection the key would be as good as plain.
+    Bytes plain = payload;
+    const uint32_t count = kRenewalGroupCount;
+    plain.insert(plain.end(), reinterpret_cast<const uint8_t*>(&count), reinterpret_cast<const uint8_t*>(&count + 1));
+    plain.insert(plain.end(), stamps_.begin(), stamps_.end());
+    const std::optional<Bytes> sealed = cipher.EncryptUIData(plain, plain.size() + 32);
+    ASSERT_TRUE(sealed);
+    Key(L"DeviceInfo").Write(kCachedEncryptionInfo.name, StoredValue::Binary(*sealed));
+    EXPECT_FALSE(Cache().Read(kCachedEncryptionInfo, &cipher));
+}
+
 TEST_F(DeviceInfoCacheTest, TheCapabilityNeedsBothOfItsGroupsAndAMethod) {
     SetStamps({{kAuthSetting, "A"}, {kOverlay, "B"}});
     Bytes capability(kCachedAuthCapability.payloadSize);

@@ -131,7 +131,7 @@ public:
         if (call_.com) call_.com->configurationCached = call_.com->capabilityCached = 0;
         version_ = GetDeviceOAPIVersion(model_.capabilities, devOption_, model_.options);
         if (version_ == 0)
-            version_ = GetOAPIVersionFromOptionList(record_.options, model_.capabilities, model_.options, devOption_);
+            version_ = GetOAPIVersionFromOptionList(record_.options, model_.capabilities, model_.options);
         if (version_ == 0) return 1;
         return std::nullopt;
     }

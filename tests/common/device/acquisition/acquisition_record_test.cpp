@@ -85,6 +85,30 @@ TEST_F(AcquisitionRecord, AnotherMachineIsNoticedAndTheResetKeepsHowTheDeviceIsR
     EXPECT_EQ(TextOf(current_.IPAddress), L"192.0.2.9");
 }
 
+TEST_F(AcquisitionRecord, TheVersionOfTheAcquiredOptionsIsThatOfTheMachineThatTheDeviceNamed) {
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    FindOption(options, "OpMachine")->pValues.push_back({"OpMachine2", 1, L"Tarvos C550"});
+    options.push_back({{"OpMachinePhase"}, {{"Phase1", 0}, {"Phase2", 1}}});
+    const size_t phase = current_.OptionCount++;
+    model_->pCapabilities->pMachineInfoList = {{"OpMachine1", {{"OAPIVersion", "VERSION_6_0"}}},
+                                               {"OpMachine2", {{"OAPIVersion", "VERSION_5_0, VERSION_6_3"}}}};
+    // The options select the first machine, in the second phase.
+    current_.OptionIndex[phase] = 1;
+    DeviceAcquisitionRecord record;
+    PrepareAcquisitionRecord(record, *model_->pCapabilities, options, current_);
+    const size_t machine = static_cast<size_t>(FindOption(options, "OpMachine") - options.data());
+    const auto versionOf = [&](std::string_view reportedMachine, std::string_view reportedPhase) {
+        CopyText(record.options[machine].option, reportedMachine);
+        CopyText(record.options[phase].option, reportedPhase);
+        return GetOAPIVersionFromOptionList(record.options, *model_->pCapabilities, options);
+    };
+    EXPECT_EQ(versionOf("opmachine2", "Phase2"), 6.3);
+    EXPECT_EQ(versionOf("OpMachine2", ""), 5.0) << "no phase named: the machine's first";
+    EXPECT_EQ(versionOf("OpMachine2", "Phase9"), 5.0) << "a phase that the model lacks: the machine's first";
+    EXPECT_EQ(versionOf("", "Phase2"), 0.0) << "no machine named, whatever the options select";
+    EXPECT_EQ(versionOf("OpMachine9", ""), 0.0) << "a machine that the model lacks";
+}
+
 TEST(EncryptionSetting, KindsByName) {
     EXPECT_EQ(ParseSourceTypeName("FactoryDefault"), 1);
     EXPECT_EQ(ParseSourceTypeName("UserDefined"), 2);
