@@ -231,6 +231,23 @@ TEST(ModelLoader, WatermarksOfAMonochromeModelAreGray) {
     EXPECT_EQ(+model->DefaultWatermark.crColor, 0x808080);
 }
 
+// Without its device options a model is not built, and the loading stops before the messages and the media types.
+TEST(ModelLoader, StopsWhereTheDeviceOptionsAreMissing) {
+    DataFileBuilder file;
+    for (const char* name : {"OutPaperSize", "MediaType2", "MediaWeight", "MediaColor", "MediaPrePunched"}) {
+        file.Section(name);
+    }
+    file.Options("MessageStr", {{"Msg1", L"Message"}}).Options("Property_1", {{"Zoom", L"Page"}});
+    const TemporaryFolder folder;
+    WriteFileText(folder / kDeviceDataFileName, AsChars(file.Image()));
+    ModelContext model;
+    InitFeatureTable(model);
+    EXPECT_FALSE(LoadModelData(model, folder.Path(), {.kind = LibraryKind::UserInterface}));
+    EXPECT_EQ(model.loadFailure, L"the data file VELDRW_D.QPD is damaged: its device options cannot be read");
+    EXPECT_EQ(model.texts.MessageStr[1], L"");
+    EXPECT_EQ(model.texts.dialogs["Property_1"]["Zoom"], L"");
+}
+
 TEST(ModelLoader, EachLibraryLoadsItsShare) {
     const auto file = DataFileBuilder()
                           .Options("MessageStr", {{"Msg1", L"Message"}})

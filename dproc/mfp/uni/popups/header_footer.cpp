@@ -141,8 +141,7 @@ Combo HeaderFooterSettingRow(int comboId) {
 const DialogDescriptor& HeaderFooterDevicePopup() {
     static const DialogDescriptor popup{
         .id = IDD_HEADER_FOOTER,
-        .texts = "Dlg_HeaderFooter",
-        .caption = "HFE_Caption",
+        .texts = "Dlg_HeaderFooterEdit",
         .helpTopic = 4600,
         // The details are those of the chosen setting, and share its help.
         .otherHelp = {{IDC_HFE_DETAILS, 4610}},

@@ -106,23 +106,27 @@ TEST_F(CopyProtectColours, TheStampWithoutARuleHasTheRangeZeroToZero) {
 }
 
 // A colour model whose copy protection prints in black alone hides the colour, and the pattern and the stamp popup
-// are named after the density; copy security keeps its texts.
+// are named after the density; copy security keeps its texts. Both namings read the one section of their popup, in
+// which the density naming has a caption of its own.
 TEST_F(CopyProtectColours, AreNamedAfterTheDensityWhereCopyProtectionPrintsInBlackAlone) {
     struct Case {
         INT_PTR (*launcher)(HWND, const PageContext*);
-        int colour;
+        int colour, densityLabel;
         const wchar_t *colourCaption, *densityCaption;
     };
     const VariantSwitch colourModel({{"_PRP_QUALTY_MFP_C", true}});
     for (const Case& c :
-         {Case{ui::OpenCopyProtectColorDlg, IDC_PATTERN_COLOUR, L"Pattern Color", L"Pattern Density"},
-          Case{ui::OpenStampColorDlg, IDC_STAMP_COLOUR, L"Stamp Color", L"Stamp Density"},
-          Case{ui::OpenCopySecurityColorDlg, IDC_SECURITY_COLOUR, L"Pattern Color", L"Pattern Color"}}) {
+         {Case{ui::OpenCopyProtectColorDlg, IDC_PATTERN_COLOUR, IDC_PATTERN_DENSITY_LABEL, L"Pattern Color",
+               L"Pattern Density"},
+          Case{ui::OpenStampColorDlg, IDC_STAMP_COLOUR, IDC_STAMP_DENSITY_LABEL, L"Stamp Color", L"Stamp Density"},
+          Case{ui::OpenCopySecurityColorDlg, IDC_SECURITY_COLOUR, IDC_SECURITY_DENSITY_LABEL, L"Pattern Color",
+               L"Pattern Color"}}) {
         for (const int type : {kTypeColor, kTypeMono}) {
             model_->pCapabilities->nCopyProtectColor = type;
             Run(c.launcher, [&](DialogUser user) {
                 EXPECT_EQ(ui::WindowText(user.Window()), type == kTypeMono ? c.densityCaption : c.colourCaption)
                     << type;
+                EXPECT_EQ(user.Text(c.densityLabel), L"De&nsity:") << c.colourCaption << " " << type;
                 EXPECT_EQ(user.IsShown(c.colour), type != kTypeMono) << c.colourCaption;
                 user.Click(IDCANCEL);
             });

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/popups/device_header_footers.h"
@@ -159,6 +160,16 @@ TEST_F(HeaderFooter, WithoutPermissionTheStartNumberCanBeLookedAt) {
             EXPECT_FALSE(user.IsEnabled(locked)) << locked;
         }
         EXPECT_TRUE(user.IsEnabled(IDC_HFE_START_NUMBER_EDIT));
+        user.Click(IDCANCEL);
+    });
+}
+
+// The popup's texts are those of its own section of the data file, and not those of the driver's header and footer.
+TEST_F(HeaderFooter, ReadsItsOwnSectionOfTheDataFile) {
+    Run([](DialogUser user) {
+        EXPECT_EQ(ui::WindowText(user.Window()), L"Header/Footer");
+        EXPECT_EQ(user.Text(IDC_HFE_HEADER), L"He&ader");
+        EXPECT_EQ(user.Text(IDC_HFE_PAGES_LABEL), L"&Pages:");
         user.Click(IDCANCEL);
     });
 }
