@@ -31,6 +31,7 @@ struct Contrast {
 struct ColourPopup {
     int id;
     std::string_view texts;
+    std::string_view caption;  // where it is not the section's name
     int helpTopic;
     TableName colours;
     Setting colour, densityField;
@@ -139,6 +140,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
     return {
         .id = popup.id,
         .texts = popup.texts,
+        .caption = popup.caption,
         .helpTopic = popup.helpTopic,
         .rows = std::move(rows),
         .opening = {.check = popup.isCopySecurity, .hint = false},
@@ -148,10 +150,11 @@ DialogDescriptor Describe(const ColourPopup& popup) {
     };
 }
 
-ColourPopup PatternPopup(std::string_view texts) {
+ColourPopup PatternPopup(std::string_view caption = {}) {
     return {
         .id = IDD_COPY_PROTECT_COLOUR,
-        .texts = texts,
+        .texts = "Dlg_CPE_CP_ColorSetting",
+        .caption = caption,
         .helpTopic = 5800,
         .colours = "CPE_CP_Color",
         .colour = DOC_FIELD(nCPE_CP_Color),
@@ -179,10 +182,11 @@ ColourPopup PatternPopup(std::string_view texts) {
     };
 }
 
-ColourPopup StampPopup(std::string_view texts) {
+ColourPopup StampPopup(std::string_view caption = {}) {
     return {
         .id = IDD_STAMP_COLOUR,
-        .texts = texts,
+        .texts = "Dlg_CPE_SS_ColorSetting",
+        .caption = caption,
         .helpTopic = 5850,
         .colours = "CPE_SS_Color",
         .colour = DOC_FIELD(nCPE_SS_Color),
@@ -231,13 +235,13 @@ bool OffersCopyProtectColour(Dialog& dialog) {
 }
 
 const DialogDescriptor& CopyProtectColorPopup(ColourNaming naming) {
-    static const DialogDescriptor colour = Describe(PatternPopup("Dlg_CPE_CP_ColorSetting"));
+    static const DialogDescriptor colour = Describe(PatternPopup());
     static const DialogDescriptor density = Describe(PatternPopup("Dlg_CPE_CP_DensitySetting"));
     return naming == ColourNaming::Density ? density : colour;
 }
 
 const DialogDescriptor& StampColorPopup(ColourNaming naming) {
-    static const DialogDescriptor colour = Describe(StampPopup("Dlg_CPE_SS_ColorSetting"));
+    static const DialogDescriptor colour = Describe(StampPopup());
     static const DialogDescriptor density = Describe(StampPopup("Dlg_CPE_SS_DensitySetting"));
     return naming == ColourNaming::Density ? density : colour;
 }

@@ -54,8 +54,8 @@ const DialogDescriptor& SecurePrintSettingPopup() {
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPopupUserSettingDlg; })
                     .EnabledIf(MayAskUser),
                 Radios(kModeChoice, DEV_OPTION_FIELD(SecurePrintModeChoice),
-                       {{IDC_SECURE_PRINT_MODE_ID, 0, "SecurePrintMode_ID", 8212},
-                        {IDC_SECURE_PRINT_MODE_PASSWORD, 1, "SecurePrintMode_Password", 8213}})
+                       {{IDC_SECURE_PRINT_MODE_ID, 0, "SecurePrintModeID", 8212},
+                        {IDC_SECURE_PRINT_MODE_PASSWORD, 1, "SecurePrintModeFull", 8213}})
                     .Label(IDC_SECURE_PRINT_MODE_LABEL)
                     .Help(8211)
                     .Commits(Commit::AtEnd)

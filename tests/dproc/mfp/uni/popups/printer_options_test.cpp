@@ -27,6 +27,7 @@
 #include "resources/dialogs/overlay_shared_folder.h"
 #include "resources/dialogs/secure_print_settings.h"
 #include "resources/dialogs/wake_on_lan.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
@@ -127,6 +128,14 @@ TEST_F(SecurePrintSetting, StoresAcceptedChangesAndTheModeOnlyAtOk) {
     EXPECT_EQ(std::tuple(options_.FixSecurePrint, options_.PopupUserSettingDlg, options_.SecurePrintModeChoice),
               std::tuple(1, 0, 1));
     EXPECT_THAT(checker.passes, testing::ElementsAre(0, IDC_FIX_SECURE_PRINT, IDC_ASK_USER_SETTINGS));
+}
+
+TEST_F(SecurePrintSetting, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(
+            user, "Dlg_SecurePrintSetting",
+            {{IDC_SECURE_PRINT_MODE_ID, "SecurePrintModeID"}, {IDC_SECURE_PRINT_MODE_PASSWORD, "SecurePrintModeFull"}});
+    });
 }
 
 TEST_F(SecurePrintSetting, CancelPutsBackEveryByte) {
@@ -261,6 +270,13 @@ TEST_F(WakeOnLanSetting, TheSwitchNeedsTheModelsQuestionAndOkStoresItForEveryPro
     EXPECT_EQ(StoredSwitch(), 1u);
 }
 
+TEST_F(WakeOnLanSetting, TheSwitchIsTheModelsTextOfItsKey) {
+    WakeBy(1, true);
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_WakeOnLANSetting", {{IDC_WAKE_UP_DEVICE, "ChkWakeUpDevice"}});
+    });
+}
+
 TEST_F(WakeOnLanSetting, ATypedAddressIsKeptAtOkAndPutBackByCancelAndDefaults) {
     WakeBy(kWakeFromSleep2AndErp, true);
     Run([](DialogUser user) {
@@ -330,6 +346,14 @@ protected:
         return boxes_.Take();
     }
 };
+
+TEST_F(OverlaySharedFolder, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(
+            user, "Dlg_Overlay_SharedFolder",
+            {{IDC_SHARED_FOLDER_LABEL, "OSF_Folder_Edit"}, {IDC_SHARED_FOLDER_BROWSE, "OSF_Folder_Button"}});
+    });
+}
 
 TEST_F(OverlaySharedFolder, OkKeepsOnlyANetworkFolderThatUsersCanReadAndWrite) {
     const std::wstring share = LocalShare(L"forms");
