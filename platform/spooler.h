@@ -75,7 +75,11 @@ bool WritePrinterData(HANDLE printer, const std::wstring& name, const StoredValu
 bool WritePrinterData(HANDLE printer, const std::wstring& key, const std::wstring& name, const StoredValue& value);
 bool ErasePrinterData(HANDLE printer, const std::wstring& name);
 
+/// Empty when the forms cannot be read.
 SpoolerRecords<FORM_INFO_1W> QueryForms(HANDLE printer);
+
+/// Nothing when the forms cannot be read, which an empty list does not tell.
+std::optional<SpoolerRecords<FORM_INFO_1W>> ReadForms(HANDLE printer);
 
 /// The same list with each form's keyword.
 SpoolerRecords<FORM_INFO_2W> QueryKeywordForms(HANDLE printer);

@@ -4,12 +4,19 @@ namespace orbelis {
 namespace {
 
 template <class Form>
-SpoolerRecords<Form> QueryFormsAtLevel(HANDLE printer, DWORD level) {
+std::optional<SpoolerRecords<Form>> ReadFormsAtLevel(HANDLE printer, DWORD level) {
     DWORD count = 0;
     auto forms = QuerySized([&](BYTE* buffer, DWORD size, DWORD* needed) {
         return EnumFormsW(printer, level, buffer, size, needed, &count);
     });
+    if (!forms) return std::nullopt;
     return SpoolerRecords<Form>(std::move(forms), count);
+}
+
+template <class Form>
+SpoolerRecords<Form> QueryFormsAtLevel(HANDLE printer, DWORD level) {
+    auto forms = ReadFormsAtLevel<Form>(printer, level);
+    return forms ? std::move(*forms) : SpoolerRecords<Form>();
 }
 
 class SpoolerFormEditor : public FormEditor {
@@ -46,6 +53,10 @@ FormEditor& SpoolerForms() {
 
 SpoolerRecords<FORM_INFO_1W> QueryForms(HANDLE printer) {
     return QueryFormsAtLevel<FORM_INFO_1W>(printer, 1);
+}
+
+std::optional<SpoolerRecords<FORM_INFO_1W>> ReadForms(HANDLE printer) {
+    return ReadFormsAtLevel<FORM_INFO_1W>(printer, 1);
 }
 
 SpoolerRecords<FORM_INFO_2W> QueryKeywordForms(HANDLE printer) {

@@ -60,9 +60,14 @@ FormFit ValidateUserPaper(const ModelCapabilities& capabilities, const CustomPap
 
 std::vector<ServerForm> ListServerForms(const ModelCapabilities& capabilities, HANDLE printer,
                                         const ServerFormFilter& filter) {
+    return ListServerForms(capabilities, QueryForms(printer), filter);
+}
+
+std::vector<ServerForm> ListServerForms(const ModelCapabilities& capabilities,
+                                        const SpoolerRecords<FORM_INFO_1W>& forms, const ServerFormFilter& filter) {
     std::vector<ServerForm> listed;
     int number = 0;
-    for (const FORM_INFO_1W& form : QueryForms(printer)) {
+    for (const FORM_INFO_1W& form : forms) {
         if (++number == kPaperFormFlag) break;  // later forms have no code
         if (!filter.allForms && form.Flags != FORM_USER) continue;
         if (filter.printableWidth && IsTooWide(capabilities, form, *filter.printableWidth)) continue;

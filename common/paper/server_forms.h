@@ -12,6 +12,7 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/paper/paper_codes.h"
 #include "common/records/custom_paper_data.h"
+#include "platform/spooler.h"
 
 namespace orbelis {
 
@@ -44,5 +45,9 @@ struct ServerFormFilter {
 /// In the spooler's order. Empty when the forms cannot be read.
 std::vector<ServerForm> ListServerForms(const ModelCapabilities& capabilities, HANDLE printer,
                                         const ServerFormFilter& filter);
+
+/// The same of forms that have been read.
+std::vector<ServerForm> ListServerForms(const ModelCapabilities& capabilities,
+                                        const SpoolerRecords<FORM_INFO_1W>& forms, const ServerFormFilter& filter);
 
 }  // namespace orbelis

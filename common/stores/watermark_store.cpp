@@ -54,9 +54,10 @@ std::vector<WatermarkRecord> ReadPrinterWatermarks(HANDLE printer) {
 bool WritePrinterWatermarks(const std::wstring& printerName, Watermarks watermarks) {
     const UniquePrinter printer = OpenPrinterByName(printerName, PRINTER_ACCESS_ADMINISTER);
     if (!printer) return false;
+    // Every old record is emptied first: a write that fails halfway then leaves a list that cannot be read, not one
+    // that mixes new records with old ones.
     const size_t oldCount = CountIn(ReadPrinterData(printer.Get(), kCount));
-    for (size_t i = watermarks.size(); i < oldCount; ++i)
-        WritePrinterData(printer.Get(), RecordName(i), StoredValue::Binary({}));
+    for (size_t i = 0; i < oldCount; ++i) WritePrinterData(printer.Get(), RecordName(i), StoredValue::Binary({}));
     return WritePublicList(printer.Get(), watermarks);
 }
 
@@ -74,13 +75,16 @@ std::vector<WatermarkRecord> ReadUserWatermarks(HANDLE printer) {
 
 bool WriteUserWatermarks(HANDLE printer, Watermarks watermarks) {
     const RegistryKey key = OpenPrinterUserKey(printer, KeyMode::Create);
-    const size_t oldCount = CountIn(key.Read(kCount));
+    // The old list goes first, and the count comes last: a write that fails halfway leaves no list, not one that
+    // mixes new records with old ones.
+    if (const StoredValue oldCount = key.Read(kCount); oldCount.AsDword()) {
+        for (size_t i = 0; i < CountIn(oldCount); ++i) key.DeleteValue(RecordName(i));
+        key.DeleteValue(kCount);
+    }
     for (size_t i = 0; i < watermarks.size(); ++i) {
         if (!key.Write(RecordName(i), StoredValue::Binary(BytesOfRecord(watermarks[i])))) return false;
     }
-    if (!key.Write(kCount, StoredValue::Dword(watermarks.size()))) return false;
-    for (size_t i = watermarks.size(); i < oldCount; ++i) key.DeleteValue(RecordName(i));
-    return true;
+    return key.Write(kCount, StoredValue::Dword(watermarks.size()));
 }
 
 std::vector<WatermarkOrderRecord> ReadStoredWatermarkOrder(HANDLE printer) {

@@ -139,11 +139,15 @@ void WriteTabPaperInfo(const FeatureCatalog& catalog, ElementWriter& writer) {
     }
 }
 
-void WriteFilterControls(const CDeviceDataModel& device, ElementWriter& ticket) {
-    for (const FilterControlEntry& control : kFilterControls) {
-        const std::string_view value = ControlValue(device, control);
-        if (!value.empty()) ticket.WriteDevmodeProperty(control.property, FromAnsi(value));
-    }
+// A control that cannot be written ends the walk, and what was written stays: without it the filters do the work
+// themselves, which is no reason to fail the conversion.
+void WriteFilterControls(const CDeviceDataModel& device, ElementWriter& ticket) noexcept {
+    Guard([&] {
+        for (const FilterControlEntry& control : kFilterControls) {
+            const std::string_view value = ControlValue(device, control);
+            if (!value.empty()) ticket.WriteDevmodeProperty(control.property, FromAnsi(value));
+        }
+    });
 }
 
 HRESULT WriteFilterFeatures(const CPrintSchemaConverter& converter, ElementWriter& ticket) noexcept {

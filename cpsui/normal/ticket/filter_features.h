@@ -6,8 +6,8 @@
 
 namespace orbelis::plugin {
 
-/// Whether the driver or the device makes booklets, covers, shifts and so on.
-void WriteFilterControls(const CDeviceDataModel& device, ElementWriter& ticket);
+/// Whether the driver or the device makes booklets, covers, shifts and so on. Never fails the conversion.
+void WriteFilterControls(const CDeviceDataModel& device, ElementWriter& ticket) noexcept;
 
 /// The "...ForFilter" features: settings as they finally apply. A failure of either is the conversion's, and the
 /// feature groups are then not written.

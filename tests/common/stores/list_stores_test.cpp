@@ -75,6 +75,19 @@ TEST_F(ListStores, DefaultWatermarksReplaceOnlyAShorterListAndABadRecordSpoilsAl
     EXPECT_TRUE(ReadPrinterWatermarks(printer).empty());
 }
 
+TEST_F(ListStores, AShorterPublicListLeavesItsOldRecordsEmpty) {
+    ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), std::vector(3, SampleWatermark(L"Old"))));
+    ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), std::vector{SampleWatermark(L"New")}));
+    for (const wchar_t* name : {L"WaterMark2", L"WaterMark3"}) {
+        const StoredValue stale = ReadPrinterData(printer, name);
+        EXPECT_EQ(stale.type, DWORD{REG_BINARY}) << ToUtf8(name);
+        EXPECT_TRUE(stale.bytes.empty()) << ToUtf8(name);
+    }
+    const auto read = ReadPrinterWatermarks(printer);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(TextOf(read[0].szWmkTitle), L"New");
+}
+
 TEST_F(ListStores, WatermarkOrderDropsTheDeletedAndAppendsTheNew) {
     const std::vector publicOnes{SampleWatermark(L"Draft", "WM_1"), SampleWatermark(L"Copy", "WM_2")};
     const std::vector privateOnes{SampleWatermark(L"Mine"), SampleWatermark(L"New")};

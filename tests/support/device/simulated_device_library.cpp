@@ -46,6 +46,12 @@ void SimulatedDeviceLibrary::SecondCount(std::string_view address, std::string_v
     WriteFileText(JoinPath(device, Wide(name) + L".count"), std::to_string(count));
 }
 
+void SimulatedDeviceLibrary::LeaveVersion(std::string_view address, uint32_t version) const {
+    const std::wstring device = folder_ / Wide(address);
+    CreateDirectoryW(device.c_str(), nullptr);
+    WriteFileText(JoinPath(device, L"version"), std::to_string(version));
+}
+
 std::vector<std::string> SimulatedDeviceLibrary::Calls() const {
     std::istringstream lines(ReadFileText(folder_ / L"calls.log"));
     std::vector<std::string> calls;

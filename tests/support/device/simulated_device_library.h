@@ -24,6 +24,8 @@ public:
     void Answer(std::string_view address, std::string_view name, ByteView bytes) const;
     /// The count that a list's second call reports.
     void SecondCount(std::string_view address, std::string_view name, uint32_t count) const;
+    /// The version word that every answer of the device at `address` leaves.
+    void LeaveVersion(std::string_view address, uint32_t version) const;
 
     /// Each call so far, as "NAME address=A community=C word72=W ...".
     std::vector<std::string> Calls() const;

@@ -14,11 +14,11 @@ constexpr int kEscapeUpdateSettings = 0x40010;
 
 using Popup = decltype(Popup_UserSettingDlgT2);
 
-/// A popup that the UI library lacks asks nothing, and the job goes on as it is.
+/// A popup that the UI library lacks cannot get the values that the job is missing, and so refuses the job: it would
+/// otherwise reach the device without them.
 Answer Ask(Popup* popup, BoundPrinter& printer, DocDMode& settings, void* oapiCom) {
-    if (!popup) return Answer::NotAsked;
     UserSettingPopupArgs arguments{&settings, &printer.devOption, &printer.handle, oapiCom};
-    switch (popup(&arguments)) {
+    switch (popup ? popup(&arguments) : IDCANCEL) {
         case IDOK: return Answer::Accepted;
         case IDCANCEL: return Answer::Refused;
         default: return Answer::NotAsked;

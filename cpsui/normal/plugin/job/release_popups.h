@@ -1,5 +1,5 @@
 // The popups for a job that waits in the device until it is released: a secure print, or one that goes into a box. A
-// popup that is due but that the UI library lacks is not asked, and the job goes on as it is.
+// popup that is due but that the UI library lacks counts as refused.
 #pragma once
 
 #include "cpsui/normal/plugin/job/answer.h"

@@ -18,21 +18,26 @@ auto UpToFirstWithoutValue(const auto& entries) {
     return std::span(entries.begin(), std::ranges::find(entries, 0, &OptionRecord::nValue));
 }
 
-/// The model's papers, in the shape of forms, then the spooler's.
-std::vector<ServerForm> OfferedPapers(const BoundPrinter& printer) {
+/// The model's papers, in the shape of forms, then the spooler's. Nothing when the spooler's forms cannot be read.
+std::optional<std::vector<ServerForm>> OfferedPapers(const BoundPrinter& printer) {
+    const ServerFormFilter filter{
+        .allForms = printer.devOption.UseServerForm != 0,
+        .printableWidth = GetPrintableWidth(printer.capabilities, printer.options, printer.devOption)};
+    const auto forms = ReadForms(printer.handle);
+    if (!forms) return std::nullopt;
     std::vector<ServerForm> papers;
     for (const PaperSizeEntry& paper : UpToFirstWithoutValue(printer.capabilities.pPaperSizeList)) {
         papers.push_back({paper.nValue, paper.szText, paper.nWidth, paper.nLength});
     }
-    const ServerFormFilter filter{
-        .allForms = printer.devOption.UseServerForm != 0,
-        .printableWidth = GetPrintableWidth(printer.capabilities, printer.options, printer.devOption)};
-    std::ranges::move(ListServerForms(printer.capabilities, printer.handle, filter), std::back_inserter(papers));
+    std::ranges::move(ListServerForms(printer.capabilities, *forms, filter), std::back_inserter(papers));
     return papers;
 }
 
-DWORD WritePapers(const BoundPrinter& printer, const CapabilityQuery& query) {
-    const auto papers = OfferedPapers(printer);
+/// Nothing when the list cannot be made: the core's answer then stands, and nothing is written.
+std::optional<DWORD> WritePapers(const BoundPrinter& printer, const CapabilityQuery& query) {
+    const auto offered = OfferedPapers(printer);
+    if (!offered) return std::nullopt;
+    const std::vector<ServerForm>& papers = *offered;
     // The core has filled that many slots already, which are cleared so that none of its papers is left.
     const DWORD least = query.capability == DC_MEDIAREADY || query.coreAnswer == GDI_ERROR ? 0 : query.coreAnswer;
     switch (query.capability) {
@@ -50,6 +55,11 @@ DWORD WritePapers(const BoundPrinter& printer, const CapabilityQuery& query) {
             return WriteList(
                 query.output, papers, [](auto& paper) { return SlotOf(paper.name); }, least);
     }
+}
+
+bool IsPaperList(WORD capability) {
+    return capability == DC_PAPERS || capability == DC_PAPERSIZE || capability == DC_PAPERNAMES ||
+           capability == DC_MEDIAREADY;
 }
 
 /// The questions that came with Windows 2000.
@@ -71,10 +81,6 @@ std::optional<DWORD> OwnAnswer(const BoundPrinter& printer, const CapabilityQuer
     const auto mediaTypes = UpToFirstWithoutValue(printer.capabilities.pMediaTypeList);
     switch (query.capability) {
         case DC_FIELDS: return query.coreAnswer | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_SCALE | DM_DEFAULTSOURCE;
-        case DC_PAPERS:
-        case DC_PAPERSIZE:
-        case DC_PAPERNAMES:
-        case DC_MEDIAREADY: return WritePapers(printer, query);
         case DC_ENUMRESOLUTIONS: return WriteList(query.output, ListResolutions(printer.capabilities), std::identity());
         case DC_COPIES: return printer.capabilities.nCopiesMax;
         case DC_COLLATE: return TRUE;
@@ -91,6 +97,10 @@ HRESULT AnswerCapability(const BoundPrinter& printer, const CapabilityQuery& que
     const auto askDevice = SIBLING_EXPORT(Sibling::Device, DDProc_DeviceCapabilities);
     if (askDevice && askDevice(&printer.capabilities, &printer.options, query.settings, &printer.devOption,
                                query.capability, query.output, &result)) {
+        return S_OK;
+    }
+    if (IsPaperList(query.capability)) {
+        if (const auto count = WritePapers(printer, query)) result = *count;
         return S_OK;
     }
     const auto answer = OwnAnswer(printer, query);

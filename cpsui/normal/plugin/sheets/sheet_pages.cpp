@@ -133,11 +133,9 @@ HRESULT AddPages(std::span<const Page> pages, PROPSHEETUI_INFO& info, HANDLE pri
 
 HRESULT AddDocumentPages(PROPSHEETUI_INFO& info, DocumentBlock& block) {
     const HANDLE printer = block.sheetParams->hPrinter;
-    // The first page that the sheet does not take ends the list, My Tab too.
-    if (block.state.myTabShown) {
-        if (const HRESULT myTab = AddPages({&kMyTab, 1}, info, printer, block); myTab != S_OK) return myTab;
-    }
-    return block.state.myTabOnly ? S_OK : AddPages(kDocumentPages, info, printer, block);
+    const HRESULT myTab = block.state.myTabShown ? AddPages({&kMyTab, 1}, info, printer, block) : E_FAIL;
+    // Beside the other pages, a My Tab that the sheet does not take is only left out: they still come.
+    return block.state.myTabOnly ? myTab : AddPages(kDocumentPages, info, printer, block);
 }
 
 HRESULT AddPrinterPages(PROPSHEETUI_INFO& info, PrinterBlock& block) {

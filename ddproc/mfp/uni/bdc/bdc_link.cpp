@@ -175,6 +175,8 @@ bool BdcLink::AskList(BdcItem item) {
     uint32_t count = 0;
     const int first = call(&count, nullptr);
     if (first < 0) return false;
+    // The longer option entries exist only from the version asked for on: an older one is no answer, even empty.
+    if (item == BdcItem::Options && entrySize == 76 && version < requestVersion_) return false;
     if (count == 0) {
         // An empty list is an answer, but not from the firmware request.
         if (first != 0 || item == BdcItem::Firmware) return false;
@@ -182,7 +184,6 @@ bool BdcLink::AskList(BdcItem item) {
         Keep(item, {});
         return true;
     }
-    if (item == BdcItem::Options && entrySize == 76 && version < requestVersion_) return false;
     const uint32_t asked = count;
     Bytes entries(static_cast<std::size_t>(asked) * entrySize);
     const int second = call(&count, entries.data());

@@ -204,12 +204,14 @@ TEST_F(JobStart, TheSecurePrintPopupComesOnlyForAMissingIdWhileThePrinterLeavesI
     EXPECT_EQ(Flag(L"UserSettingSet"), 0u);
 }
 
-TEST_F(JobStart, APopupThatTheUiLibraryLacksAsksNothingAndTheJobGoesOn) {
-    Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
+TEST_F(JobStart, APopupThatTheUiLibraryLacksCannotAskForWhatIsMissingAndRefusesTheJob) {
     doubles.absentExports = {"Popup_UserSettingSecurityDlg", "Popup_UserSettingDlgT2"};
-    ON_CALL(doubles.Prc_TBLimit_CheckMinMaxFromString, Call).WillByDefault(Return(FALSE));
-    EXPECT_TRUE(PrintGdi());
     EXPECT_TRUE(PrintGdi([](DocDMode& settings) { settings.nOutputMethod = kOutputSaveInBox; }));
+    ON_CALL(doubles.Prc_TBLimit_CheckMinMaxFromString, Call).WillByDefault(Return(FALSE));
+    EXPECT_FALSE(PrintGdi([](DocDMode& settings) { settings.nOutputMethod = kOutputSaveInBox; }));
+    EXPECT_TRUE(PrintGdi());
+    Select("OpFixSecurePrint", "EnaOpFixSecurePrint");
+    EXPECT_FALSE(PrintGdi());
     EXPECT_TRUE(doubles.escapes.empty());
 }
 

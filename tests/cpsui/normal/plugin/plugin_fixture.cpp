@@ -94,6 +94,16 @@ BOOL WINAPI SetJobW(HANDLE, DWORD jobId, DWORD, BYTE*, DWORD command) {
     return TRUE;
 }
 
+BOOL WINAPI EnumFormsW(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
+    if (current && current->formsUnreadable) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    static const auto spooler = reinterpret_cast<decltype(&EnumFormsW)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"winspool.drv"), "EnumFormsW")));
+    return spooler(printer, level, buffer, size, needed, count);
+}
+
 BOOL WINAPI EnumPrintProcessorsW(wchar_t*, wchar_t*, DWORD, BYTE* buffer, DWORD, DWORD*, DWORD* count) {
     static wchar_t name[] = L"VELDRW_P";
     reinterpret_cast<PRINTPROCESSOR_INFO_1W*>(buffer)->pName = name;

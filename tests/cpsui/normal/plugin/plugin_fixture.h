@@ -67,6 +67,7 @@ struct Doubles {
     std::wstring processName = L"Writer.exe";
     OsVersion system{6, 1, VER_PLATFORM_WIN32_NT};
     bool hasPrintProcessor = false;
+    bool formsUnreadable = false;  ///< the spooler's EnumFormsW fails
     std::vector<DWORD> cancelledJobs;
     std::vector<int> escapes;
 };

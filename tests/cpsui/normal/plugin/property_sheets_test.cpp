@@ -47,12 +47,35 @@ TEST_F(PropertySheets, ThePagesDependOnTheVariantsAndOnMyTab) {
     EXPECT_THAT(DocumentPages(), ElementsAre("Prc_DocMyTabProc"));
 }
 
-TEST_F(PropertySheets, APageThatTheSheetDoesNotTakeEndsTheList) {
-    capabilities.nMyTab_Open = capabilities.nMyTab_OpenDefault = MyTabMode::On;
-    for (const int refused : {1, 2}) {
-        host::PluginSheet::pagesToRefuse = refused;
-        EXPECT_THROW(host::PluginSheet(core, Settings()), CXDException) << refused;
-        EXPECT_EQ(std::exchange(host::PluginSheet::pagesToRefuse, 0), refused - 1) << "pages offered after the refusal";
+TEST_F(PropertySheets, APageThatTheSheetDoesNotTakeEndsTheListButAMyTabBesideTheOthers) {
+    const std::vector<std::string> kOthers = {"Prc_DocPaper1Proc",       "Prc_DocPaper2Proc", "Prc_DocFinishingProc_T2",
+                                              "Prc_DocCoverPageProc_T2", "Prc_DocWOProc",     "Prc_DocQualityProc",
+                                              "Prc_DocOtherProc"};
+    std::vector<std::string> myTabAndOthers = kOthers;
+    myTabAndOthers.insert(myTabAndOthers.begin(), "Prc_DocMyTabProc");
+    const struct {
+        MyTabMode myTab;
+        int refused;  ///< the first pages offered
+        std::vector<std::string> offered;
+        size_t pages;  ///< 0: the sheet fails
+    } kCases[] = {
+        {MyTabMode::On, 1, myTabAndOthers, kOthers.size()},
+        {MyTabMode::On, 2, {"Prc_DocMyTabProc", "Prc_DocPaper1Proc"}, 0},
+        {MyTabMode::Only, 1, {"Prc_DocMyTabProc"}, 0},
+        {MyTabMode::Off, 1, {"Prc_DocPaper1Proc"}, 0},
+    };
+    for (const auto& row : kCases) {
+        capabilities.nMyTab_Open = capabilities.nMyTab_OpenDefault = row.myTab;
+        doubles.boundPages.clear();
+        host::PluginSheet::pagesToRefuse = row.refused;
+        size_t pages = 0;
+        try {
+            pages = host::PluginSheet(core, Settings()).PageCount();
+        } catch (const CXDException&) {
+        }
+        EXPECT_EQ(std::exchange(host::PluginSheet::pagesToRefuse, 0), 0) << &row - kCases;
+        EXPECT_EQ(pages, row.pages) << &row - kCases;
+        EXPECT_EQ(doubles.boundPages, row.offered) << &row - kCases;
     }
 }
 

@@ -112,5 +112,20 @@ TEST_F(Capabilities, ThePaperListClearsTheCoresSlotsAndCountsOnlyTheFormsThatItF
     EXPECT_TRUE(codes[withNarrowForms - 1] & kPaperFormFlag);
 }
 
+TEST_F(Capabilities, APaperListWithoutTheSpoolersFormsLeavesTheResultAndTheBufferAlone) {
+    doubles.formsUnreadable = true;
+    std::vector<BYTE> output(128 * 300, 0xAB);
+    for (const WORD capability : {DC_PAPERS, DC_PAPERSIZE, DC_PAPERNAMES, DC_MEDIAREADY}) {
+        DWORD result = 77;
+        EXPECT_EQ(core.Plugin().DeviceCapabilities(nullptr, core.Printer(), nullptr, capability, output.data(), nullptr,
+                                                   nullptr, 5, &result),
+                  S_OK)
+            << capability;
+        EXPECT_EQ(result, 77u) << capability;
+    }
+    EXPECT_TRUE(std::ranges::all_of(output, [](BYTE byte) { return byte == 0xAB; }));
+    EXPECT_EQ(Ask(DC_MEDIATYPES), capabilities.pMediaTypeList.size());
+}
+
 }  // namespace
 }  // namespace orbelis::test

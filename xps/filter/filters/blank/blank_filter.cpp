@@ -23,7 +23,11 @@ void CBlankFilter::OnFixedDocument(IFixedDocument& document) {
 }
 
 void CBlankFilter::OnFixedPage(IFixedPage& page) {
-    if (enabled_ && IsBlankPage(page, dictionaries_)) return;
+    if (enabled_) {
+        // A page that is judged takes its ticket over the document's: one that cannot be read fails the job here.
+        Tickets().SetPageTicket(page);
+        if (IsBlankPage(page, dictionaries_)) return;
+    }
     SendHeldParts();
     Send(page);
     hasSentPage_ = true;

@@ -68,8 +68,10 @@ private:
 
     void RedirectSource(MarkupElement& element, std::wstring_view basePart, int nesting) {
         const auto source = element.Find(L"Source");
-        const auto found = source ? dictionaries_.find(KeyOf(ResolvePartUri(basePart, *source))) : dictionaries_.end();
-        if (found == dictionaries_.end()) return;
+        if (!source) return;
+        const auto found = dictionaries_.find(KeyOf(ResolvePartUri(basePart, *source)));
+        // The markup names a dictionary that the page does not carry: it could not be drawn as it stands.
+        if (found == dictionaries_.end()) throw CXDException(E_FAIL);
         Replace(found->second, nesting);
         if (!found->second.replacement.empty()) element.Set(L"Source", found->second.replacement);
     }

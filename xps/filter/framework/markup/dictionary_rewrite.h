@@ -1,7 +1,8 @@
 // Edits everything that a page draws with: its own markup and the resource dictionaries that it has as separate parts.
 //
 // Pages share those parts, so each is rewritten into a replacement once in a job; the page's markup then names the
-// replacement, and the original is taken off the page. The edit must therefore not depend on the page.
+// replacement, and the original is taken off the page. The edit must therefore not depend on the page. Markup that
+// names a dictionary part which the page does not carry throws E_FAIL.
 #pragma once
 
 #include <functional>

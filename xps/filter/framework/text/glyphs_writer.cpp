@@ -62,6 +62,8 @@ CGlyphsWriter& CGlyphsWriter::SetFill(std::wstring_view brush) {
 }
 
 CGlyphsWriter& CGlyphsWriter::SetIndices(const ShapedText& shaped) {
+    // An element with neither indices nor text could not be read; the indices it had stay.
+    if (shaped.glyphs.empty() || shaped.clusters.empty()) throw CXDException(E_POINTER);
     indicesAttribute_.clear();
     std::wstring indices;
     auto glyph = shaped.glyphs.begin();

@@ -23,7 +23,8 @@ public:
     CGlyphsWriter& Translate(double x, double y);
     CGlyphsWriter& SetFill(std::wstring_view brush);
 
-    /// Throws CXDException(E_INVALIDARG), and leaves no indices, when the clusters need more glyphs than there are.
+    /// Throws CXDException(E_INVALIDARG), and leaves no indices, when the clusters need more glyphs than there are;
+    /// E_POINTER, and keeps the indices it had, when there are no glyphs or no clusters.
     CGlyphsWriter& SetIndices(const ShapedText& shaped);
 
     std::wstring GetMarkup() const;

@@ -213,6 +213,25 @@ TEST_F(BdcQueries, AsksOnlyWhatTheStampsSayChanged) {
     EXPECT_THAT(states, testing::ElementsAre(1, 1, 0, 2, 2, 2));
 }
 
+// A library of major version 2 answers the longer option entries only in the version that the request asks for; in
+// an older one its answer is refused, an empty one too, and the cached flow with results fails on it.
+TEST_F(BdcQueries, RefusesTheLongerOptionEntriesInAnOlderVersion) {
+    ScriptDevice();
+    const Bytes one = *Unit(6, "NX-369");
+    struct Case {
+        ByteView entries;
+        uint32_t version;
+        BOOL result;
+    };
+    for (const Case& c : {Case{{}, 2, TRUE}, Case{{}, 1, FALSE}, Case{one, 1, FALSE}, Case{one, 2, TRUE}}) {
+        device_.Answer(kAddress, "BdcGetDevOptionInfo2", c.entries);
+        device_.LeaveVersion(kAddress, c.version);
+        DWORD states[6] = {};
+        EXPECT_EQ(Ask(0x1 | 0x4 | 0x20, {"OpPunchKit"}, {}, states).result, c.result)
+            << c.entries.size() << " bytes in version " << c.version;
+    }
+}
+
 TEST_F(BdcQueries, TakesOnlyTheStampOfZerosForNone) {
     ScriptDevice();
     device_.Answer(kAddress, "BdcGetDevRenewalInfo",

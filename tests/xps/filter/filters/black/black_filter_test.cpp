@@ -87,6 +87,13 @@ TEST(BlackFilter, FailsOnAPageTicketThatCannotBeReadOnlyWhenItRewritesThePage) {
     }
 }
 
+TEST(BlackFilter, FailsOnAPageThatNamesADictionaryItLacks) {
+    const TestPage page =
+        Page(R"(<FixedPage.Resources><ResourceDictionary Source="../gone.dict"/></FixedPage.Resources>)" +
+             Rectangle(0, 0, 9, 9, "#FF0000"));
+    EXPECT_EQ(PrintRun(JobOf({page}, Ticket("TextAndGraphics")), L"M").Outcome(), JobOutcome::Failed);
+}
+
 TEST(BlackFilter, ReachesSharedDictionariesOnlyWhenAskedForGraphics) {
     TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
                          Rectangle(0, 0, 99, 99, "{StaticResource red}"));

@@ -41,6 +41,10 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         {WithResource(black, brushed), true},
         {WithResource(R"(<SolidColorBrush x:Key="k" Color="#FFFFFF"/>)", brushed), false},
         {WithResource(black, R"(<Path Fill="{StaticResource k}" Stroke="#FFFFFF" Data="M0,0 L9,9"/>)"), true},
+        // Any paint that draws keeps the page, whichever reference comes last.
+        {WithResource(black + R"(<SolidColorBrush x:Key="w" Color="#FFFFFF"/>)",
+                      R"(<Path Fill="{StaticResource k}" Stroke="{StaticResource w}" Data="M0,0 L9,9"/>)"),
+         true},
         {WithResource(R"(<PathGeometry x:Key="g" Figures="M0,0 L9,9"/>)",
                       R"(<Path Fill="#000000" Data="{StaticResource g}"/>)"),
          true},
@@ -67,6 +71,28 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
 TEST(BlankFilter, ReadsEachPageToItsEnd) {
     const TestPage broken = Page(Rectangle(0, 0, 9, 9) + "<Canvas>");
     EXPECT_EQ(PrintRun(JobOf({broken, NumberedPage(2)}, kTicket), L"N").Outcome(), JobOutcome::Failed);
+}
+
+// Only a page that is judged has its own ticket read; a blank one fails as well as one that draws.
+TEST(BlankFilter, FailsOnAPageTicketThatCannotBeReadOnlyWhenItJudgesThePage) {
+    const std::string off = TicketBuilder::A4Job().Set(Feature("JobQVdmDeleteBlankPaper", "OFF")).Xml();
+    const std::string byPrinter = TicketBuilder::A4Job()
+                                      .Set(Feature("JobQVdmDeleteBlankPaper", "ON"))
+                                      .Set(Property("QVdmSaveBlankPaper", "Printer"))
+                                      .Xml();
+    const std::pair<std::string, JobOutcome> cases[] = {
+        {kTicket, JobOutcome::Failed},
+        {off, JobOutcome::Printed},
+        {byPrinter, JobOutcome::Printed},
+    };
+    for (const std::string& content : {std::string(), Rectangle(0, 0, 9, 9)}) {
+        TestPage page = Page(content);
+        page.ticket = "<page/>";  // no PrintTicket
+        for (const auto& [ticket, outcome] : cases) {
+            const PrintRun run(JobOf({page, NumberedPage(2)}, ticket), L"N");
+            EXPECT_EQ(run.Outcome(), outcome) << content << ticket;
+        }
+    }
 }
 
 TEST(BlankFilter, FollowsReferencesIntoDictionaryParts) {

@@ -97,5 +97,12 @@ TEST(PatternFilter, ADictionaryThatCannotBeReadStaysAsItWas) {
     EXPECT_EQ(run.Render(1).At(5, 5), 0xFF0000u);
 }
 
+TEST(PatternFilter, APageThatNamesADictionaryItLacksFailsWhenRewritten) {
+    const TestPage page =
+        Page(R"(<FixedPage.Resources><ResourceDictionary Source="../R/gone.dict"/></FixedPage.Resources>)" +
+             Rectangle(0, 0, 9, 9));
+    EXPECT_EQ(PrintRun(JobOf({page}, PatternTicket()), L"P").Outcome(), JobOutcome::Failed);
+}
+
 }  // namespace
 }  // namespace orbelis::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "tests/support/thrown.h"
@@ -26,6 +27,7 @@ TEST(Matrix, Inverts) {
 
 TEST(Matrix, WritesNoAttributeForTheIdentityAndNoTextForInfinity) {
     EXPECT_EQ(CMatrix().Translate(5, 0).Translate(-5, 0).ToRenderTransform(), L"");
+    EXPECT_NE(CMatrix{std::nextafter(1.0, 2.0)}.ToRenderTransform(), L"");
     EXPECT_EQ(CMatrix().Translate(12.5, 30).ToRenderTransform(),
               LR"(RenderTransform="1.000000,0.000000,0.000000,1.000000,12.500000,30.000000")");
     EXPECT_EQ(NumberToString(std::numeric_limits<double>::lowest()).size(), 317u);

@@ -32,6 +32,7 @@ struct World {
     COINIT apartment = COINIT_APARTMENTTHREADED;
     bool hasPrinterName = true;
     bool sendsNullPage = false;
+    bool shutDownFirst = false;
     int ticketStreams = 0;
     std::string log;
 } world;
@@ -143,6 +144,7 @@ HRESULT RunFilter() {
     const auto pipeline = MakeObject<FakePipeline>();
     const auto filter = MakeObject<Filter>();
     HRESULT result = filter->InitializeFilter(pipeline.Get(), pipeline.Get(), pipeline.Get());
+    if (world.shutDownFirst) filter->ShutdownOperation();
     std::thread([&] {
         const ComApartment apartment(world.apartment);
         result = filter->StartOperation();
@@ -164,6 +166,8 @@ TEST(PartLoop, EndsEveryWayWithTheRightReportsAndNeverLeavesAFailedJobUnreported
         {{.hookResult = kHookFailure}, kHookFailure, "take early shutdown:80030070 close finished"},
         {{.shutDownInHook = true}, S_OK, "take finished send take end close"},
         {{.hookResult = kHookFailure, .shutDownInHook = true}, S_OK, "take finished early close"},
+        // The part taken after the shutdown goes to no hook, and the manager hears of the end once.
+        {{.shutDownFirst = true}, S_OK, "finished take end close"},
         {{.hookResult = kHookFailure, .servicePack = false}, S_OK, "take early delete close finished"},
         {{.hookResult = kHookFailure, .servicePack = false, .token = Token::Valid},
          S_OK,

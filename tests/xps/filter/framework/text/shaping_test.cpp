@@ -109,6 +109,11 @@ TEST(GlyphsWriter, WritesTheElement) {
               L"Indices=\"43;(2:1)72;(1:2)79;81\" UnicodeString=\"{}{&lt;&apos;\uFFFD\uFFFD\" />");
 
     EXPECT_EQ(THROWN(writer.SetStyleSimulations(FontStyle{4})), E_INVALIDARG);
+    // Nothing to index is refused before the old indices go; too few glyphs takes them away.
+    EXPECT_EQ(THROWN(writer.SetIndices({{}, {}})), E_POINTER);
+    EXPECT_EQ(THROWN(writer.SetIndices({{1}, {}})), E_POINTER);
+    EXPECT_EQ(THROWN(writer.SetIndices({{}, {{1, 1}}})), E_POINTER);
+    EXPECT_THAT(writer.GetMarkup(), HasSubstr(L"Indices=\"43;"));
     EXPECT_EQ(THROWN(writer.SetIndices({{1}, {{1, 2}}})), E_INVALIDARG);
     EXPECT_THAT(writer.GetMarkup(), Not(HasSubstr(L"Indices")));
 }
