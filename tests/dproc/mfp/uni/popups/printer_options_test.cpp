@@ -441,6 +441,15 @@ TEST_F(CustomMediaType, OkNamesTheTypesInTheModelsListAndCarriesTheLastRecord) {
     EXPECT_EQ(ListedName(kMediaTypeFirstCustom + 2), L"Glossy" + model_->texts.szSide2Suffix);
 }
 
+TEST_F(CustomMediaType, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_CustomMediaTypeSetting",
+                         {{IDC_CUSTOM_MEDIA_LIST_LABEL, "CustomMediaTypeInfo"},
+                          {IDC_CUSTOM_MEDIA_NAME_LABEL, "CustomMediaTypeName"},
+                          {IDC_CUSTOM_MEDIA_BASE_LABEL, "CustomMediaTypeSelect"}});
+    });
+}
+
 // The rows of a small font are as tall as an icon; those of a large one lose some of their padding.
 TEST_F(CustomMediaType, MeasuresItsRowsByTheFont) {
     Run([](DialogUser user) {
