@@ -32,7 +32,6 @@ TEST_F(CarbonCopy, StoresTheTraysOnlyWhenOneIsChosen) {
     EXPECT_EQ(settings_.CarbonCopyTBL.nCopyOrder, 7);
 }
 
-// A tray that the model does not list leaves the label as the template has it.
 // The line of the job's own tray is the model's text with the tray's name in it.
 TEST_F(CarbonCopy, TheOriginalsTrayIsNamedInTheModelsText) {
     const std::wstring& text = CurrentModel().texts.dialogs["Dlg_CarbonCopy"]["CC_OriginalCopyTray"];
@@ -42,6 +41,7 @@ TEST_F(CarbonCopy, TheOriginalsTrayIsNamedInTheModelsText) {
     });
 }
 
+// A tray that the model does not list leaves the label as the template has it.
 TEST_F(CarbonCopy, AnUnlistedTrayOfTheJobNamesNone) {
     settings_.nDefaultSource = 999;
     Run([](DialogUser user) {
