@@ -29,6 +29,11 @@ inline constexpr BitmapPair kTextAngleStrip{11100, 11101};
 inline constexpr BitmapPair kPlacementStrip{11104, 11105};
 inline constexpr BitmapPair kEffectStrip{11106, 11107};
 
+// The background patterns that the device keeps for copy protection, by their value from 1: picture value - 1. The
+// first also stands for a value that has no picture of its own.
+inline constexpr BitmapPair kBackPatternStrip{11158, 11159};
+inline constexpr int kBackPatternCount = 8;
+
 // 16 x 16 icons of the tray media list: portrait and landscape paper.
 inline constexpr int kPortraitPaperIcon = 473;
 inline constexpr int kLandscapePaperIcon = 474;

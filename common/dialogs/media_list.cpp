@@ -131,13 +131,6 @@ const TrayRow* FindRowNamed(HWND dialog, std::wstring_view name) {
     return found == rows.end() ? nullptr : &*found;
 }
 
-std::wstring CellText(HWND list, int line, int column) {
-    std::wstring text(kCellTextLength, L'\0');
-    ListView_GetItemText(list, line, column, text.data(), static_cast<int>(text.size()));
-    text.resize(wcsnlen(text.c_str(), text.size()));
-    return text;
-}
-
 void DrawMediaListRow(HWND dialog, HWND list, const DRAWITEMSTRUCT& item, int columnCount, bool disabled) {
     const int line = static_cast<int>(item.itemID);
     const DevOption* options = StateOf(dialog).options;
@@ -152,7 +145,7 @@ void DrawMediaListRow(HWND dialog, HWND list, const DRAWITEMSTRUCT& item, int co
         const int width = ListView_GetColumnWidth(list, column);
         RECT cell{columnLeft, item.rcItem.top, columnLeft + width, item.rcItem.bottom};
         if (column == 0 || column == kOrientationColumn) cell.left += kImageSize;
-        const std::wstring text = CellText(list, line, column);
+        const std::wstring text = GetMediaListCellText(list, line, column);
         if (column == 0) {
             if (const TrayRow* row = FindRowNamed(dialog, text); row && row->trayName && row->trayName->bMarked) {
                 DrawMediaListIcon(list, kWarningImage, item.hDC, columnLeft, item.rcItem);
@@ -178,6 +171,13 @@ void DrawMediaListRow(HWND dialog, HWND list, const DRAWITEMSTRUCT& item, int co
 }
 
 }  // namespace
+
+std::wstring GetMediaListCellText(HWND list, int line, int column) {
+    std::wstring text(kCellTextLength, L'\0');
+    ListView_GetItemText(list, line, column, text.data(), static_cast<int>(text.size()));
+    text.resize(wcsnlen(text.c_str(), text.size()));
+    return text;
+}
 
 void InitMediaListColumns(HWND dialog, int listId, bool build) {
     const HWND list = GetDlgItem(dialog, listId);

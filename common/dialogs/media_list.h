@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "common/model/capabilities/model_capabilities.h"
@@ -26,6 +27,9 @@ bool IsMediaListColumnShown(const ModelCapabilities& capabilities, std::string_v
 
 // The parameter of a line: the position of its tray in the DevOption table. -1 for a line that is missing.
 LPARAM GetMediaListItemParam(HWND dialog, int row, int column, int listId);
+
+// The text of a line's cell, of at most 260 characters; empty for a cell that is missing.
+std::wstring GetMediaListCellText(HWND list, int line, int column);
 
 // `focus` draws the focus rectangle of the line that has it; `disabled` greys the list, as a disabled view does.
 void DrawMediaListItem(HWND dialog, const DRAWITEMSTRUCT& item, int columnCount, int listId, bool focus, bool disabled);

@@ -63,10 +63,13 @@ public:
         return iniFile_.empty() ? key_.Write(name, StoredValue::Dword(count)) : SetText(name, Format(L"%u", count));
     }
 
-    bool SetForms(std::span<const std::wstring> forms) const {
+    /// The shared forms come first, and `sharedCount` says how many. A write that fails leaves each count as it was
+    /// until all the forms that it counts are stored.
+    bool SetForms(std::span<const std::wstring> forms, std::optional<size_t> sharedCount = std::nullopt) const {
         const size_t oldCount = Count(kFormCount);
-        for (size_t i = 0; i < forms.size(); ++i) {
-            if (!SetText(FormName(i), forms[i])) return false;
+        for (size_t i = 0; i <= forms.size(); ++i) {
+            if (sharedCount && i == *sharedCount && !SetCount(kSharedFormCount, *sharedCount)) return false;
+            if (i < forms.size() && !SetText(FormName(i), forms[i])) return false;
         }
         if (!SetCount(kFormCount, forms.size())) return false;
         for (size_t i = forms.size(); i < oldCount; ++i) Delete(FormName(i));
@@ -202,7 +205,7 @@ bool SaveFormFileList(HANDLE printer, const FormFileList& list) {
     for (const FormFile& form : list.shared) paths.push_back(form.path);
     for (const FormFile& form : list.local) paths.push_back(form.path);
     const FormValues values(printer, KeyMode::Create);
-    return values.SetCount(kSharedFormCount, list.shared.size()) && values.SetForms(paths);
+    return values.SetForms(paths, list.shared.size());
 }
 
 std::vector<std::wstring> ReadFormPaths(HANDLE printer) {

@@ -44,11 +44,13 @@ std::wstring PageName(size_t index) {
     return Format(L"ISPageListData%u", index + 1);
 }
 
-// Reading a list that was never stored finds no key, and leaves none behind.
+// Reading a list that was never stored finds no key, and leaves none behind. An account that is not named in full
+// is no account: the list is the calling user's.
 RegistryKey OpenInterSheetListKey(HANDLE printer, int number, const Account* account, KeyMode mode) {
     const UserKeyPath path(printer);
     const std::wstring subkey = Format(L"InterSheetList%d", number);
-    return account ? path.OpenFor(*account, mode, subkey) : path.Open(mode, subkey);
+    const bool named = account && !account->name.empty() && !account->system.empty();
+    return named ? path.OpenFor(*account, mode, subkey) : path.Open(mode, subkey);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Every export of the UI library and of the device library, in the built files: exported under its name at its
-// ordinal, and taking as many arguments as its callers push. A stdcall procedure takes its arguments off the stack
-// itself, so each is called through GetProcAddress and what it took is measured.
+// Every export of the plug-in, of the UI library and of the device library, in the built files: exported under its name
+// at its ordinal, and taking as many arguments as its callers push. A stdcall procedure takes its arguments off the
+// stack itself, so each is called through GetProcAddress and what it took is measured.
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -67,11 +67,30 @@ struct Export {
     WORD ordinal;
     int arguments;
     std::optional<int32_t> answer = {};  // of a procedure that reads no argument
+    bool takesZeros = true;
 };
+
+/// Of an entry that only the system calls, and always with what it needs: it is not called with zeros.
+constexpr bool kSystemOnly = false;
 
 std::ostream& operator<<(std::ostream& out, const Export& entry) {
     return out << entry.name << " @" << entry.ordinal;
 }
+
+// The table of the plug-in.
+const Export kPluginExports[] = {
+    {"CopyDriverName", 1, 2},
+    {"GetFuncStatus", 2, 3},
+    {"GetListCount", 3, 2},
+    {"OEMDocUICallBack", 4, 2, {}, kSystemOnly},
+    {"OEMPrinterUICallBack", 5, 2, {}, kSystemOnly},
+    {"PrinterInitializedData", 6, 0},
+    {"ReadRegDModePS", 7, 3},
+    {"SetChildInfo", 8, 0, 0},
+    {"DllCanUnloadNow", 9, 0},
+    {"DllGetClassObject", 10, 3, {}, kSystemOnly},
+    {"DllMain", 11, 3, {}, kSystemOnly},
+};
 
 // The table of the UI library. Prc_DocFaxProc and FPB_Request_Abbr share one entry.
 const Export kUiExports[] = {
@@ -226,6 +245,7 @@ struct Library {
     std::vector<SharedEntry> shared;
 };
 
+const Library kPlugin{L"VELDRW_C.dll", kPluginExports, {}, {}};
 const Library kUi{L"VELDRW_U.dll", kUiExports, {}, {{24, 11}}};
 const Library kDevice{L"VELDRW_D.dll", kDeviceExports, {}, {{9, 8}, {28, 26}}};
 
@@ -304,7 +324,7 @@ TEST_P(Exports, TakeTheirArgumentsOffTheStack) {
     ASSERT_TRUE(module_);
     for (const Export& entry : library_.exports) {
         const FARPROC procedure = GetProcAddress(module_, entry.name);
-        if (!procedure) continue;
+        if (!procedure || !entry.takesZeros) continue;
         const std::vector<uint32_t> arguments(static_cast<size_t>(entry.arguments), 0);
         uint32_t popped = 0;
         const auto answer = static_cast<int32_t>(
@@ -385,9 +405,10 @@ TEST(DeviceExports, AnswerCallersOutsideThePackage) {
 #undef DEVICE_EXPORT
 }
 
-INSTANTIATE_TEST_SUITE_P(, Exports, testing::Values(kUi, kDevice), [](const testing::TestParamInfo<Library>& info) {
-    return info.index == 0 ? "UiLibrary" : "DeviceLibrary";
-});
+constexpr const char* kLibraryNames[] = {"Plugin", "UiLibrary", "DeviceLibrary"};
+
+INSTANTIATE_TEST_SUITE_P(, Exports, testing::Values(kPlugin, kUi, kDevice),
+                         [](const testing::TestParamInfo<Library>& info) { return kLibraryNames[info.index]; });
 
 }  // namespace
 }  // namespace orbelis::test

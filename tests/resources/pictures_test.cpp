@@ -128,6 +128,7 @@ TEST(Pictures, EveryPairHasItsSizeAndAMaskThatAgrees) {
         {kBackCoverModeStrip, kEntry, 5 * kEntry},
         {kOhpModeStrip, kEntry, 3 * kEntry},
         {kCopyProtectStrip, kEntry, 8 * kEntry},
+        {kBackPatternStrip, kEntry, kBackPatternCount * kEntry},
         {kDuplexPortraitStrip, kEntry, 4 * kEntry},
         {kDuplexLandscapeStrip, kEntry, 4 * kEntry},
         {kBindingOneSidedStrip, kEntry, 8 * kEntry},

@@ -681,6 +681,28 @@ void AddStampListPictures(PictureSet& set) {
         });
     }
     set.Strip(kEffectStrip, kEntry, kEntry, effects);
+
+    // Each background pattern is a texture of its own on the sheet: dots, lines and checks of several pitches.
+    std::vector<Drawing> patterns;
+    for (int pattern = 0; pattern < kBackPatternCount; ++pattern) {
+        patterns.push_back([pattern](Canvas& canvas) {
+            const Rect sheet{4, 2, 24, 28};
+            Sheet(canvas, sheet);
+            const Rect inside = sheet.Inset(2);
+            const int pitch = 2 + pattern % 2 + pattern / 4;
+            for (int y = inside.y; y < inside.Bottom(); ++y) {
+                for (int x = inside.x; x < inside.Right(); ++x) {
+                    const int u = x - inside.x, v = y - inside.y;
+                    const bool marked = pattern % 4 == 0   ? u % pitch == 0 && v % pitch == 0
+                                        : pattern % 4 == 1 ? (u + v) % pitch == 0
+                                        : pattern % 4 == 2 ? (u + inside.height - v) % pitch == 0
+                                                           : (u / pitch + v / pitch) % 2 == 0;
+                    if (marked) canvas.Dot(x, y, Ink::Blue);
+                }
+            }
+        });
+    }
+    set.Strip(kBackPatternStrip, kEntry, kEntry, patterns);
 }
 
 void AddListPictures(PictureSet& set) {

@@ -31,8 +31,6 @@ bool IsSimpleAuthEnabled(const ModelCapabilities& capabilities, const DevOption&
 /// Whether the model lets its users choose "AuthUseEngine".
 bool OffersAuthUseEngine(const ModelCapabilities& capabilities);
 
-/// Stands in for a text of FindAuthErrorMessage that the model lacks.
-
 /// The "MessageStr" number of the text for a failed verification.
 int FindAuthErrorMessage(int result, std::string_view deviceErrorName);
 

@@ -168,6 +168,12 @@ TEST_F(MiddleServerRefreshTest, AFailedFetchUnderUpdateFlagTwoDropsTheCopy) {
     EXPECT_EQ(Refresh(device), 0u);
 }
 
+TEST_F(MiddleServerRefreshTest, SettingsWithoutItemsWriteNoValuesAndSucceed) {
+    EXPECT_TRUE(StoreInterimUIInfo(Printer(), {.serverName = "gate", .tail = "tail"}));
+    EXPECT_FALSE(kInterimUI.Read(Printer()));
+    EXPECT_FALSE(kInterimUITmp.Read(Printer()));
+}
+
 TEST_F(MiddleServerRefreshTest, AValueIsCutToWhatItsAreasCipherHolds) {
     const TextCipher cipher(Printer());
     const struct {

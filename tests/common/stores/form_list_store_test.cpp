@@ -1,5 +1,6 @@
 #include "common/stores/form_list_store.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "tests/common/stores/store_test.h"
 #include "tests/support/files.h"
@@ -53,6 +54,31 @@ TEST_F(FormListStore, SharedFormsComeFirstAndLocalOnesStayValid) {
     CopyText(options.OverlaySharedFolder, own.Path());
     EXPECT_FALSE(IsFormFileValid(printer, options, 0));
     EXPECT_TRUE(LoadFormFileList(printer, options).local.empty());
+}
+
+// Over an old list of seven: the shared forms, then the local ones, each count after the forms that it counts.
+TEST_F(FormListStore, SavingReplacesTheWholeListAndItsCounts) {
+    const TemporaryFolder folder;
+    for (const auto& [shared, local] : {std::pair{2, 3}, {2, 0}, {0, 3}, {0, 0}}) {
+        Key().Write(L"FormCount", StoredValue::Dword(7));
+        Key().Write(L"SharedFormCount", StoredValue::Dword(4));
+        for (int n = 1; n <= 7; ++n) Key().Write(Format(L"Form%d", n), StoredValue::Text(L"old"));
+        FormFileList list;
+        for (int i = 0; i < shared; ++i)
+            list.shared.push_back({WriteFormFile(folder / Format(L"s%d.QFO", i)), FormFileHeader{}});
+        for (int i = 0; i < local; ++i) ASSERT_TRUE(list.AddFormFile(WriteFormFile(folder / Format(L"l%d.QFO", i))));
+
+        ASSERT_TRUE(SaveFormFileList(printer, list));
+        EXPECT_EQ(Key().Read(L"SharedFormCount").AsDword(), DWORD(shared)) << shared << "+" << local;
+        EXPECT_EQ(Key().Read(L"FormCount").AsDword(), DWORD(shared + local)) << shared << "+" << local;
+        for (int n = 1; n <= 7; ++n) {
+            const auto form = Key().Read(Format(L"Form%d", n)).AsText();
+            const std::wstring expected = n <= shared           ? folder / Format(L"s%d.QFO", n - 1)
+                                          : n <= shared + local ? folder / Format(L"l%d.QFO", n - shared - 1)
+                                                                : L"";
+            EXPECT_EQ(form.value_or(L""), expected) << shared << "+" << local << " Form" << n;
+        }
+    }
 }
 
 TEST_F(FormListStore, OnlyTheUsersDeviceFormsAreStored) {

@@ -32,6 +32,20 @@ TEST_F(ListStores, ImpersonatedUserAndNamedAccountReachTheSameHive) {
     EXPECT_TRUE(UserKeyPath(printer).OpenFor({LogonUserName(), computer}, KeyMode::Read).Read(L"Mark"));
 }
 
+// A list is another user's only when the account is named with its system; otherwise it is the caller's own.
+TEST_F(ListStores, APerPageListOfAnAccountNamedInPartIsTheCallersOwn) {
+    ASSERT_TRUE(SaveInterSheetList(printer, 2, InterSheetList{L"Report", std::vector<ISPerPage>(2)}));
+    wchar_t computer[MAX_PATH];
+    DWORD length = std::size(computer);
+    GetComputerNameW(computer, &length);
+    for (const Account& account :
+         {Account{LogonUserName(), computer}, Account{L"", computer}, Account{LogonUserName()}}) {
+        const InterSheetList loaded = LoadInterSheetList(printer, 2, &account);
+        EXPECT_EQ(TextOf(loaded.InterSheetListName), L"Report") << account.name << L"|" << account.system;
+        EXPECT_EQ(loaded.pages.size(), 2u);
+    }
+}
+
 TEST_F(ListStores, PerPageListEndsAtAGapAndGetsEveryRowOnce) {
     InterSheetList list{L"Report", std::vector<ISPerPage>(5)};
     list.pages[0].nIndex = list.pages[1].nIndex = 9;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/guard.h"
+#include "base/owner.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/help.h"
 #include "common/dialogs/item_painting.h"
@@ -223,6 +224,53 @@ void FillRows(HWND dialog, TrayPopup& popup, int selected) {
     }
 }
 
+// One line of the tray list, across the list's whole width: greyed in a disabled list, in the highlight colours
+// when it is the chosen tray. The orientation column begins with the icon of the tray's orientation.
+void DrawTrayRow(const DRAWITEMSTRUCT& item, int columns, const DevOption& devOption) {
+    constexpr int kOrientationColumn = 2, kIconSize = 16;
+    constexpr int kPortraitIcon = 0, kLandscapeIcon = 1;
+    const HWND list = item.hwndItem;
+    const int line = static_cast<int>(item.itemID);
+    if (line < 0) return;
+    const bool disabled = !IsWindowEnabled(list);
+    const bool selected = item.itemState & ODS_SELECTED;
+    // Neither CLR_NONE nor CLR_DEFAULT is a colour.
+    const COLORREF textBackground = ListView_GetTextBkColor(list);
+    const COLORREF background = disabled                             ? GetSysColor(COLOR_BTNFACE)
+                                : selected                           ? GetSysColor(COLOR_HIGHLIGHT)
+                                : (textBackground & 0xFF000000) == 0 ? textBackground
+                                                                     : GetSysColor(COLOR_WINDOW);
+    const RECT row{item.rcItem.left, item.rcItem.top, ClientRectOf(list).right, item.rcItem.bottom};
+    const UniqueBrush brush(CreateSolidBrush(background));
+    FillRect(item.hDC, &row, brush.Get());
+
+    const COLORREF colour = SetTextColor(item.hDC, GetSysColor(disabled   ? COLOR_GRAYTEXT
+                                                               : selected ? COLOR_HIGHLIGHTTEXT
+                                                                          : COLOR_WINDOWTEXT));
+    const int mode = SetBkMode(item.hDC, TRANSPARENT);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(item.hDC, &metrics);
+    const int margin = LOWORD(GetDialogBaseUnits()) / 4;
+    const size_t tray = item.itemData;
+    int left = row.left;
+    for (int column = 0; column < columns; ++column) {
+        RECT cell{left, row.top, left + ListView_GetColumnWidth(list, column), row.bottom};
+        left = cell.right;
+        if (column == kOrientationColumn && tray < kTrayCount) {
+            const int icon = devOption.Trays[tray].PaperDir == kOrientationPortrait ? kPortraitIcon : kLandscapeIcon;
+            ImageList_Draw(ListView_GetImageList(list, LVSIL_SMALL), icon, item.hDC, cell.left,
+                           cell.top + (Height(cell) - kIconSize) / 2, ILD_TRANSPARENT);
+            cell.left += kIconSize;
+        }
+        const std::wstring text = GetMediaListCellText(list, line, column);
+        ExtTextOutW(item.hDC, cell.left + margin, cell.top + (Height(cell) - metrics.tmHeight) / 2, ETO_CLIPPED, &cell,
+                    text.c_str(), static_cast<UINT>(text.size()), nullptr);
+    }
+    SetBkMode(item.hDC, mode);
+    SetTextColor(item.hDC, colour);
+    if ((item.itemState & ODS_FOCUS) && GetFocus() == list) DrawFocusRect(item.hDC, &row);
+}
+
 // Every repaint of the list takes whole lines, so that a line is never left half drawn.
 LRESULT CALLBACK WholeLines(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     if (message == WM_PAINT) {
@@ -378,8 +426,8 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             if (item.CtlID == IDC_TM_LIST) {
-                const HWND list = GetDlgItem(dialog, IDC_TM_LIST);
-                DrawMediaListItem(dialog, item, popup.columns, IDC_TM_LIST, GetFocus() == list, !IsWindowEnabled(list));
+                if (const DevOption* devOption = GetDevOptionRecord(popup.context))
+                    DrawTrayRow(item, popup.columns, *devOption);
                 return TRUE;
             }
             if (!IsCombo(static_cast<int>(item.CtlID))) return FALSE;

@@ -133,6 +133,16 @@ void ComboItemTip::Update(HWND dialog, const TextOf& textOf) {
     tip_.Show(dialog, *place, text);
 }
 
+void MoveCursorToComboSelection(HWND dialog, int comboId) {
+    const HWND combo = GetDlgItem(dialog, comboId);
+    POINT cursor;
+    if (!combo || !ComboBox_GetDroppedState(combo) || !GetCursorPos(&cursor)) return;
+    const RECT list = WindowRectOf(ListOf(combo));
+    if (!PtInRect(&list, cursor)) return;
+    if (const auto place = PlaceBySelection(combo, cursor.x))
+        SetCursorPos(cursor.x, place->y + ComboBox_GetItemHeight(combo) / 4);
+}
+
 void ComboExtendedUiHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) UseExtendedInterface(dialog);
     if (message == WM_COMMAND || message == WM_TIMER) {

@@ -31,6 +31,12 @@ private:
     TrackingTip tip_;
 };
 
+// While the combo box's list is open and the mouse cursor lies in it, moves the cursor up or down onto the selected
+// entry, a quarter of the way into it; nothing when that entry is scrolled out of sight. Systems before Windows 2000
+// highlight the entry under the cursor, so a selection made with the keys would otherwise jump back at the next move of
+// the mouse.
+void MoveCursorToComboSelection(HWND dialog, int comboId);
+
 // Where a combo box shows the whole text of an entry too wide for its list.
 struct ListTipPlace {
     int margin = 0;  // the room that an entry's icon or picture takes from the list's width

@@ -41,6 +41,8 @@ const DialogDescriptor& BookletStylePopup() {
                     .fits = {Fitting(FitBookletOrderToOrientation)},
                     .cancelKeepsFits = true},
         .extendedCombos = false,
+        // The preview goes grey with the controls that the user may not change.
+        .locked = {{IDC_PREVIEW, IDC_BOOKLET_BINDING_LABEL, IDC_BOOKLET_BINDING, IDC_BOOKLET_BORDER, IDC_DEFAULTS}},
     };
     return popup;
 }

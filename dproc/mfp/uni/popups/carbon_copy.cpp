@@ -46,6 +46,7 @@ const DialogDescriptor& CarbonCopyPopup() {
         .id = IDD_CARBON_COPY,
         .texts = "Dlg_CarbonCopy",
         .helpTopic = 3430,
+        .defaultsHelpTopic = kNoHelp,  // the popup has its Help button and no help for a control
         .rows =
             {
                 Readout(IDC_CC_ORIGINAL, OriginalTray),

@@ -17,6 +17,7 @@
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
+#include "resources/list_bitmap_ids.h"
 #include "resources/pane_bitmap_ids.h"
 
 namespace orbelis::ui {
@@ -88,11 +89,16 @@ const ChoiceControl kStampPlacement{.combo = IDC_CP_STAMP_PLACEMENT,
 const ChoiceControl kStampColour{IDC_CP_STAMP_COLOR, IDC_CP_STAMP_COLOR_LABEL, "CPE_SS_Color", "CPE_SS_Color",
                                  DOC_FIELD(nCPE_SS_Color)};
 
-KeptWithoutSelection PatternChoice(Condition enabled, int helpTopic) {
-    return KeptWithoutSelection(BackPatternRow()
+KeptWithoutSelection PatternChoice(Combo patterns, Condition enabled, int helpTopic) {
+    return KeptWithoutSelection(std::move(patterns)
                                     .Label(IDC_CP_BACK_PATTERN_LABEL, "CPE_CP_Pattern")
                                     .EnabledIf(std::move(enabled))
                                     .Help(helpTopic));
+}
+
+ItemPicture BackPatternPicture(Dialog&, const OptionRecord& pattern) {
+    const bool own = pattern.nValue >= 1 && pattern.nValue <= bitmaps::kBackPatternCount;
+    return {bitmaps::kBackPatternStrip, own ? pattern.nValue - 1 : 0};
 }
 
 // Where the driver draws the pattern, a grey or two-colour job cannot have it in magenta or cyan; the marks of the
@@ -105,6 +111,11 @@ void PaintPatternColour(Dialog& dialog, const DRAWITEMSTRUCT& item, const Option
                         (colour.nValue == kStampColorMagenta || colour.nValue == kStampColorCyan);
     DrawIconBitmapText(item, marked ? colour.wIconId : kNoIcon, {StampColourChip(colour.nValue)}, colour.szText,
                        kIconItemHeight);
+}
+
+// The stamp's colour shows the mark that the rules give it in place of its chip.
+void PaintStampColour(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& colour) {
+    DrawIconListItem(item, colour);
 }
 
 bool ComposesPattern(Dialog& dialog) {
@@ -153,14 +164,14 @@ Rows MethodRows(bool secondType) {
         Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").EnabledIf(ComposesPattern).Help(4890),
         EffectRow(kEffect, ComposesPattern, 4900),
         PlacementRow(kPlacement, ComposesPattern, 4910),
-        PatternChoice(ComposesPattern, 4920),
+        PatternChoice(BackPatternRow(), ComposesPattern, 4920),
         ColourRow(kColour, PaintPatternColour, ComposesPattern, 4930),
         PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg)
             .EnabledIf(ComposesPattern)
             .Help(4940),
         Caption(IDC_CP_STAMP_GROUP, "CPE_StampSetting").EnabledIf(stamp).Help(4950),
         PlacementRow(kStampPlacement, stamp, 4960),
-        ColourRow(kStampColour, PaintMarkAndChip, stamp, 4970),
+        ColourRow(kStampColour, PaintStampColour, stamp, 4970),
         PopupButton(IDC_CP_STAMP_COLOR_EDIT, "CPE_SS_ColorSetting", OpenStampColorDlg).EnabledIf(stamp).Help(4980),
         Unshown(DOC_FIELD(nCPE_CP_Density)),
         Unshown(DOC_FIELD(nCPE_CP_Contrast)),
@@ -216,6 +227,11 @@ INT_PTR CALLBACK CopyProtectEditDlgProc(HWND window, UINT message, WPARAM wParam
 bool HasOwnTextStamp(Dialog& dialog) {
     const OptionRecord* stamp = GetSelectedOption(dialog.Window(), IDC_STAMP);
     return stamp && stamp->nValue == kOwnTextStamp;
+}
+
+// Choosing the stamp of one's own takes the user on to its text.
+void ChooseStamp(Dialog& dialog) {
+    if (dialog.Change(IDC_STAMP) && HasOwnTextStamp(dialog)) SetDlgItemFocus(dialog.Window(), IDC_CP_OWN_TEXT);
 }
 
 bool HasOwnText(Dialog& dialog) {
@@ -318,7 +334,8 @@ const DialogDescriptor& CopyProtectDriverPopup() {
         .helpTopic = 5830,
         .rows =
             {
-                KeptWithoutSelection(StampRow().Label(IDC_CP_STAMP_LABEL, "CPDE_String").Help(5835)),
+                KeptWithoutSelection(
+                    StampRow().Label(IDC_CP_STAMP_LABEL, "CPDE_String").OnEdit(ChooseStamp).Help(5835)),
                 TextEdit(IDC_CP_OWN_TEXT, "CPDE_Custom", DOC_FIELD(szCPText))
                     .Limit(kOwnTextLength)
                     .Commits(Commit::AtEnd)
@@ -342,7 +359,8 @@ const DialogDescriptor& CopyProtectDriverPopup() {
                 TextAngleRow(kTextAngle, 5838),
                 EffectRow(kEffect, {}, 5831),
                 PlacementRow(kPlacement, {}, 5832),
-                PatternChoice({}, 5833),
+                // The driver draws the pattern itself, and shows each beside its name.
+                PatternChoice(BackPatternRow().PictureItems(BackPatternPicture), {}, 5833),
                 ColourRow(kColour, PaintPatternColour, {}, 5834),
             },
         .onAccept = HasOwnText,

@@ -26,9 +26,14 @@ PresetSectionSwitches& LocatePending(Dialog& dialog) {
     return pending ? *pending : none;
 }
 
-// The shared watermarks come only with the user's own, and only for an administrator.
+bool IsAdministrator(Dialog& dialog) {
+    return IsPrinterAdministrator(dialog.Context());
+}
+
+// The shared watermarks come only with the user's own, and only for an administrator; for anyone else they show as
+// not chosen, and stay as they were.
 bool MayApplySharedWatermarks(Dialog& dialog) {
-    return Options(dialog).watermarks && IsPrinterAdministrator(dialog.Context());
+    return Options(dialog).watermarks && IsAdministrator(dialog);
 }
 
 bool OffersTrayMedia(Dialog& dialog) {
@@ -48,8 +53,13 @@ bool OffersWatermarks(Dialog&) {
     return !IsUiVariantKey("_PRP_SYNCMP_DISABLE");
 }
 
+// Every group that the user may choose. The colour profiles are never chosen, and the shared watermarks only by an
+// administrator: where these are not chosen they stay as they were.
 void ApplyAllGroups(Dialog& dialog) {
-    Options(dialog) = {1, 1, 1, 1, 1, 1, static_cast<uint8_t>(IsPrinterAdministrator(dialog.Context())), 0};
+    PresetSectionSwitches& options = Options(dialog);
+    options.paper = options.copies = options.paperTypes = options.overlayForms = options.interSheetLists =
+        options.watermarks = 1;
+    if (IsAdministrator(dialog)) options.publicWatermarks = 1;
 }
 
 constexpr EasySetOptionKeys kOptionKeys{
@@ -87,7 +97,9 @@ Rows EasySetOptionRows(const EasySetOptionKeys& keys, const EasySetOptionHelp& h
         option(IDC_EASYSET_APPLY_SHARED_WATERMARKS, keys.sharedWatermarks,
                RECORD_FIELD(PresetSectionSwitches, publicWatermarks))
             .ShownIf(OffersWatermarks)
-            .EnabledIf(MayApplySharedWatermarks),
+            .EnabledIf(MayApplySharedWatermarks)
+            .CheckedOnlyIf(IsAdministrator)
+            .DefaultsIf(IsAdministrator),
         Button(IDC_EASYSET_APPLY_ALL, keys.all, ApplyAllGroups).NeverLocked().Help(help.all),
     };
 }

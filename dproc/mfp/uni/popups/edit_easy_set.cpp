@@ -132,7 +132,7 @@ void ShowSummary(Dialog& dialog) {
 }
 
 // The fields take the current entry's header.
-void LoadFields(Dialog& dialog) {
+void ShowFields(Dialog& dialog) {
     EditedEntry& edited = Edited(dialog);
     const EditorEntry* entry = Current(dialog);
     const SettingsFileHeader header = entry ? entry->preset.header : SettingsFileHeader{};
@@ -141,6 +141,11 @@ void LoadFields(Dialog& dialog) {
     edited.showsIcon = header.showsIcon;
     edited.iconNumber = header.iconNumber;
     edited.shared = entry && !entry->preset.perUser;
+}
+
+// And the sheet's settings its own.
+void LoadFields(Dialog& dialog) {
+    ShowFields(dialog);
     ShowEntrySettings(dialog);
     ShowSummary(dialog);
 }
@@ -318,7 +323,6 @@ void EditOptions(Dialog& dialog) {
     if (!entry) return;
     PresetSectionSwitches options = entry->preset.header.switches;
     if (OpenEasySetOptDlg(dialog.Window(), dialog.Context(), options) != IDOK) return;
-    options.colorProfiles = 0;
     entry->preset.header.switches = options;
     InvalidateRect(dialog.Control(IDC_PREVIEW), nullptr, FALSE);
 }
@@ -374,7 +378,17 @@ void OpenEditor(Dialog& dialog) {
     EditorState& state = State(dialog);
     for (EditorEntry& entry : state.entries) entry.summary = SummaryOf(dialog, entry.preset);
     ToggleSummary(dialog);
-    LoadFields(dialog);
+    ShowFields(dialog);
+    PublishFacts(dialog);
+    ShowSummary(dialog);
+}
+
+// The backup holds the sheet's settings as they were, before even the first constraint pass, so that the sheet has
+// them again when the editor closes; only then do they take those of the favourite, which the pass checks.
+bool ShowFirstEntry(Dialog& dialog) {
+    ShowEntrySettings(dialog);
+    dialog.Check(0);
+    return false;
 }
 
 // The sheet's list and both stores take the entries in their order. What a store refused is undone in the sheet's
@@ -511,6 +525,7 @@ const DialogDescriptor& EditEasySetPopup() {
                 Picture(IDC_PREVIEW, DrawPicture),
             },
         .records = {Working(LoadEntries)},
+        .opening = {.check = false, .fits = {ShowFirstEntry}},
         .onOpen = OpenEditor,
         .onUpdate = [](Dialog& dialog) { EnableWindow(dialog.Control(IDOK), HasName(dialog)); },
         .onAccept = StoreEntries,

@@ -192,6 +192,17 @@ Action TakeFirstProfile(ProfileList list) {
     };
 }
 
+// So do the job's simulation and its CMYK/gray simulation, which the page keeps without showing them.
+void TakeFirstSimulation(Dialog& page) {
+    if (IsEditable(page)) SetProfile(page, kSimulationList, 0, FirstValue(page, kSimulationList));
+}
+
+void TakeFirstGraySimulation(Dialog& page) {
+    const OptionTable& options = page.Model().options["ColAdj_Simu_CMYKGray"];
+    if (IsEditable(page) && !options.empty())
+        page.Settings().nSimCMYKGray = static_cast<int16_t>(options.front().nValue);
+}
+
 void Refresh(Dialog& page) {
     FillChoices(page);
     LoadWork(page);
@@ -227,6 +238,7 @@ Rows ProfileRows() {
         Combo(IDC_SIMULATION_PROFILE, "ColAdj_SimulationProf", DOC_FIELD(nSimProfileMode), ChoicesOf(kSimulationList))
             .Label(IDC_SIMULATION_PROFILE_LABEL)
             .StopIcon(IDC_SIMULATION_PROFILE_STOP)
+            .IfAbsent(TakeFirstSimulation)
             .OnStored([](Dialog& page) {
                 if (IsEditable(page)) SetProfile(page, kSimulationList, 0, page.Settings().nSimProfileMode);
             })
@@ -242,6 +254,7 @@ Rows ProfileRows() {
               ModelOptions("ColAdj_Simu_CMYKGray"))
             .Label(IDC_SIMULATION_GRAY_LABEL)
             .StopIcon(IDC_SIMULATION_GRAY_STOP)
+            .IfAbsent(TakeFirstGraySimulation)
             .ShownIf(Never)
             .DefaultsIf(IsEditable)
             .Help(6334),

@@ -305,22 +305,10 @@ DialogDescriptor DescribeMfpPopup(int templateId, const Rows& sides) {
 
 }  // namespace
 
-namespace {
-
-std::wstring RangeTextAfter(const NumberScale& scale, std::wstring_view gap) {
-    if (scale.range == ValueRange{}) return {};
-    return UnitName(scale) + std::wstring(gap) + L"[" + FormatValue(scale.range.min, scale.unit) + L"..." +
-           FormatValue(scale.range.max, scale.unit) + L"]";
-}
-
-}  // namespace
-
 std::wstring RangeText(const NumberScale& scale) {
-    return RangeTextAfter(scale, L"");
-}
-
-std::wstring SpacedRangeText(const NumberScale& scale) {
-    return RangeTextAfter(scale, L" ");
+    if (scale.range == ValueRange{}) return {};
+    return UnitName(scale) + L"[" + FormatValue(scale.range.min, scale.unit) + L"..." +
+           FormatValue(scale.range.max, scale.unit) + L"]";
 }
 
 const DialogDescriptor& ImageShiftPrnPopup() {

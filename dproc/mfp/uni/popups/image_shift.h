@@ -10,10 +10,9 @@
 
 namespace orbelis::ui {
 
-// The range label of a length: its unit and its bounds, such as "mm[-20.0...20.0]" as image shift writes them, or
-// "mm [1.0...30.0]" as the lengths of the other popups do; nothing for an empty range.
+// The range label of a length as image shift, perfect binding and tab image shift write it: its unit and its bounds,
+// such as "mm[1.0...30.0]", with no blank between them; nothing for an empty range.
 std::wstring RangeText(const NumberScale& scale);
-std::wstring SpacedRangeText(const NumberScale& scale);
 
 // Type 1: signed amounts.
 const DialogDescriptor& ImageShiftPrnPopup();

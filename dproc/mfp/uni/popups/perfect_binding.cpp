@@ -24,7 +24,7 @@ Number TenthMmWidth(int editId, std::string_view feature, Setting setting, Range
     return Number(editId, feature, setting, std::move(range), Unit::TenthMm)
         .Label(editId - 1)
         .Spinner(editId + 1)
-        .RangeLabel(editId + 2, SpacedRangeText)
+        .RangeLabel(editId + 2, RangeText)
         .OnOutOfRange([rangeMessage](Dialog& dialog, const NumberScale& scale) {
             ShowLengthRangeMessage(dialog.Window(), rangeMessage, {scale.range.min / 10, scale.range.max / 10});
         })
@@ -56,6 +56,9 @@ const DialogDescriptor& PerfectBindingPopup() {
                     .Help(12420),
             },
         .opening = {.hint = false},
+        // The spine width's label and range stay as the cover mode leaves them: only what changes a setting is locked.
+        .locked = {{IDC_PB_COVER_MODE_LABEL, IDC_PB_COVER_MODE, IDC_PB_COVER_TRAY_LABEL, IDC_PB_COVER_TRAY,
+                    IDC_PB_COVER_DUPLEX, IDC_PB_COVER_TRIM, IDC_PB_SPINE, IDC_PB_SPINE_SPINNER, IDC_DEFAULTS}},
     };
     return popup;
 }

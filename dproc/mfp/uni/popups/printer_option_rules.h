@@ -15,7 +15,8 @@ bool IsFixedSetting(Dialog& dialog, std::string_view name);
 // options say so.
 bool SpoolsMetafiles(Dialog& dialog);
 
-// Check boxes store 1 for any value that they show as checked, also those that are hidden or disabled.
+// Check boxes store 1 for any value that they show as checked, also those that are hidden or disabled; so does a pair
+// of radio buttons whose second stands for every value but 0.
 void StoreAsChecked(Dialog& dialog, std::initializer_list<int16_t DevOption::*> words);
 
 }  // namespace orbelis::ui

@@ -55,7 +55,11 @@ const DialogDescriptor& SecurePrintSettingPopup() {
                     .EnabledIf(MayAskUser),
                 Radios(kModeChoice, DEV_OPTION_FIELD(SecurePrintModeChoice),
                        {{IDC_SECURE_PRINT_MODE_ID, 0, "SecurePrintModeID", 8212},
-                        {IDC_SECURE_PRINT_MODE_PASSWORD, 1, "SecurePrintModeFull", 8213}})
+                        {.id = IDC_SECURE_PRINT_MODE_PASSWORD,
+                         .value = 1,
+                         .option = "SecurePrintModeFull",
+                         .helpTopic = 8213,
+                         .showsOthers = true}})
                     .Label(IDC_SECURE_PRINT_MODE_LABEL)
                     .Help(8211)
                     .Commits(Commit::AtEnd)
@@ -67,7 +71,9 @@ const DialogDescriptor& SecurePrintSettingPopup() {
         .onOpen = FoldModeChoice,
         .onAccept =
             [](Dialog& dialog) {
-                StoreAsChecked(dialog, {&DevOption::FixSecurePrint, &DevOption::PopupUserSettingDlg});
+                // Any mode but the first is that of the password, hidden or fixed as well.
+                StoreAsChecked(dialog, {&DevOption::FixSecurePrint, &DevOption::PopupUserSettingDlg,
+                                        &DevOption::SecurePrintModeChoice});
                 return true;
             },
     };

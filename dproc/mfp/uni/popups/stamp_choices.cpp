@@ -109,6 +109,8 @@ namespace {
 constexpr size_t kTintBlockEntries = 8;
 constexpr size_t kTintBlockEntrySize = 48;
 constexpr size_t kTintBlockNameOffset = 5;
+// However long the name that the device reports, a stamp shows 31 characters of it.
+constexpr size_t kDeviceStampNameLength = 31;
 
 }  // namespace
 
@@ -129,7 +131,7 @@ void MergeDeviceTintBlockNames(OptionTable& stamps, std::span<const uint8_t> tin
         for (OptionRecord& stamp : stamps) {
             if (!stamp.bDeviceSlot || ++slot != number) continue;
             stamp.bReported = true;
-            stamp.szText = FromUtf8(name).substr(0, kMaxOptionTextLength);
+            stamp.szText = FromUtf8(name).substr(0, kDeviceStampNameLength);
             break;
         }
     }

@@ -100,9 +100,11 @@ bool CheckPassword(Dialog& dialog) {
     return CheckEditByRule(dialog.Window(), IDC_USER_PASSWORD, {.maxLength = kMaxPasswordLength});
 }
 
-// Turning the hiding off shows no password that was typed while it was hidden.
-void ForgetHiddenPassword(Dialog& dialog) {
-    if (dialog.Settings().bHidePassword) return;
+// Turning the hiding off shows no password that was typed while it was hidden. Only the user's click does so: a
+// password typed in the open, or one that Defaults brings with its hiding off, is kept.
+void OnHidePasswordClicked(Dialog& dialog) {
+    const bool wasHidden = dialog.Settings().bHidePassword != 0;
+    if (!dialog.Change(IDC_USER_HIDE_PASSWORD) || !wasHidden || dialog.Settings().bHidePassword) return;
     WesternPassword().set(dialog, L"");
     dialog.Show(IDC_USER_PASSWORD);
 }
@@ -113,6 +115,13 @@ void ShowPasswordCharacter(Dialog& dialog) {
     if (SendMessageW(edit, EM_GETPASSWORDCHAR, 0, 0) == static_cast<LRESULT>(shown)) return;
     SendMessageW(edit, EM_SETPASSWORDCHAR, shown, 0);
     InvalidateRect(edit, nullptr, TRUE);
+}
+
+// The password's rule drops what it forbids as it is typed, as the job name's does.
+std::optional<INT_PTR> FilterPassword(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDC_USER_PASSWORD && HIWORD(wParam) == EN_UPDATE)
+        CheckEditValueRange(dialog.Window(), IDC_USER_PASSWORD, kMaxPasswordLength);
+    return std::nullopt;
 }
 
 std::wstring LogonName(Dialog&) {
@@ -152,10 +161,15 @@ const DialogDescriptor& UserSettingJobNamePopup() {
                     .Help(1310),
                 Check(IDC_USER_HIDE_PASSWORD, "HidePassword", DOC_FIELD(bHidePassword))
                     .EnabledIf(MayTypePassword)
-                    .OnStored(ForgetHiddenPassword)
+                    .OnEdit(OnHidePasswordClicked)
                     .Help(1320),
             },
         .onUpdate = ShowPasswordCharacter,
+        .onMessage = FilterPassword,
+        // Without permission the job name itself may still be typed, where the mode asks for one.
+        .locked = std::vector<int>{IDC_USER_JOB_NAME_GROUP, IDC_USER_JOB_NAME_AUTO, IDC_USER_JOB_NAME_CUSTOM,
+                                   IDC_USER_JOB_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE,
+                                   IDC_USER_HIDE_PASSWORD, IDC_DEFAULTS},
     };
     return popup;
 }

@@ -59,6 +59,12 @@ void ShowStoredAddress(Dialog& dialog) {
     if (WakesOverNetwork(dialog) && !IsAddressTyped(dialog)) LoadStoredMacAddress(dialog.Context());
 }
 
+// The rules of the switch are asked again whenever the address field has followed the settings: when the popup opens,
+// after each click and after Defaults, so that the switch never stands against them.
+void CheckWakeUpSwitch(Dialog& dialog) {
+    dialog.Check(IDC_WAKE_UP_DEVICE);
+}
+
 // The printer keeps the switch for every process that wakes it. A user who may not change the printer cannot write
 // it; the switch still holds in the device options.
 void StoreWakeUpSwitch(Dialog& dialog) {
@@ -74,6 +80,7 @@ const DialogDescriptor& WakeOnLanSettingPopup() {
     static const DialogDescriptor popup{
         .kind = DialogKind::DevicePopup,
         .id = IDD_WAKE_ON_LAN,
+        .hookId = kNotHooked,  // never offered to the device library
         .texts = "Dlg_WakeOnLANSetting",
         .helpTopic = 8310,
         .rows =
@@ -81,7 +88,11 @@ const DialogDescriptor& WakeOnLanSettingPopup() {
                 Check(IDC_WAKE_UP_DEVICE, "ChkWakeUpDevice", DEV_OPTION_FIELD(ChkWakeUpDevice))
                     .StopIcon(IDC_WAKE_UP_DEVICE_STOP)
                     .Help(8311)
-                    .ShownIf(OffersWakeUp),
+                    .ShownIf(OffersWakeUp)
+                    .OnEdit([](Dialog& dialog) {
+                        dialog.Change(IDC_WAKE_UP_DEVICE);
+                        CheckWakeUpSwitch(dialog);
+                    }),
                 TextEdit(IDC_MAC_ADDRESS, "MacAddress", RECORD_FIELD(MacAddressText, text))
                     .Label(IDC_MAC_ADDRESS_LABEL)
                     .Limit(kMacAddressCharacters)
@@ -90,13 +101,25 @@ const DialogDescriptor& WakeOnLanSettingPopup() {
                     .EnabledIf(IsAddressTyped),
             },
         .records = {Working(MacAddressOf, ClearMacAddress)},
+        .opening = {.fits = {[](Dialog& dialog) {
+                        CheckWakeUpSwitch(dialog);
+                        return false;
+                    }}},
         .extendedCombos = false,
+        .checkAfterDefaults = false,  // onDefaults passes, and then asks about the switch
         .onOpen = ShowStoredAddress,
-        .onDefaults = ShowStoredAddress,
+        .onDefaults =
+            [](Dialog& dialog) {
+                dialog.Recheck();
+                ShowStoredAddress(dialog);
+                CheckWakeUpSwitch(dialog);
+            },
         .onAccept =
             [](Dialog& dialog) {
+                // A switch that the model does not show is neither read nor written.
+                if (!OffersWakeUp(dialog)) return true;
                 StoreAsChecked(dialog, {&DevOption::ChkWakeUpDevice});
-                if (OffersWakeUp(dialog)) StoreWakeUpSwitch(dialog);
+                StoreWakeUpSwitch(dialog);
                 return true;
             },
     };

@@ -11,10 +11,12 @@
 #include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/item_painting.h"
+#include "common/dialogs/locals.h"
 #include "common/paper/paper_geometry.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/device/page_device_calls.h"
+#include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/dialog.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
@@ -25,6 +27,7 @@
 #include "dproc/mfp/uni/tabs/document_page.h"
 #include "dproc/mfp/uni/view/picture_canvas.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
+#include "platform/os_version.h"
 #include "resources/dialog_ids.h"
 #include "resources/pane_bitmap_ids.h"
 
@@ -66,6 +69,15 @@ void DrawTextBehind(const DRAWITEMSTRUCT& item, LONG x, std::wstring_view text) 
 
 HWND Combo(Dialog& page) {
     return page.Control(IDC_EASYSET);
+}
+
+// Beside the highlighted entry of the open list, the preset's comment.
+struct CommentTip : ComboItemTip {};
+
+std::wstring CommentOf(HWND combo, int index) {
+    const LRESULT data = index >= 0 ? ComboBox_GetItemData(combo, index) : CB_ERR;
+    const auto* preset = data != CB_ERR ? reinterpret_cast<const EasySetPreset*>(data) : nullptr;
+    return preset ? std::wstring(TextOf(preset->header.comment)) : L"";
 }
 
 void FillEasySetCombo(Dialog& page) {
@@ -168,8 +180,15 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
             DrawEasySetItem(item, preset, name);
             break;
         }
+        case WM_TIMER:
+            WindowLocal<CommentTip>(page.Window()).OnMessage(page.Window(), message, wParam, lParam, CommentOf);
+            break;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDC_EASYSET && HIWORD(wParam) == CBN_SELENDOK) ChooseEasySet(page);
+            if (LOWORD(wParam) != IDC_EASYSET) break;
+            WindowLocal<CommentTip>(page.Window()).OnMessage(page.Window(), message, wParam, lParam, CommentOf);
+            if (HIWORD(wParam) == CBN_SELCHANGE && GetOsClass() < OsClass::Windows2000)
+                MoveCursorToComboSelection(page.Window(), IDC_EASYSET);
+            if (HIWORD(wParam) == CBN_SELENDOK) ChooseEasySet(page);
             break;
         default: break;
     }

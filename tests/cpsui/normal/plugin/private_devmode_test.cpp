@@ -198,7 +198,15 @@ TEST_F(PrivateDevMode, TheDeviceIsWokenOnceForEachRoundOfAnApplication) {
     };
     EXPECT_EQ(wakesOf(L"Writer.exe"), 1);
     EXPECT_EQ(wakesOf(L"Writer.exe"), 1);
+    const host::DevMode writers = core.FactoryDevMode();
     EXPECT_EQ(wakesOf(L"explorer.exe"), 0);
+
+    // The shell's round leaves the wake-up armed for the next application that converts.
+    doubles.processName = L"Writer.exe";
+    int wakes = 0;
+    ON_CALL(doubles.Bidi_WakeOnCall, Call).WillByDefault([&](auto...) { return ++wakes; });
+    core.Merge(writers.Public(), writers);
+    EXPECT_EQ(wakes, 1);
 }
 
 }  // namespace

@@ -40,6 +40,29 @@ TEST_F(UiPlugin, NamesItsColorProfile) {
     EXPECT_EQ(std::tuple(TextOf(name), size, flags), std::tuple(L"VELDRW__.ICM", 26u, QCP_PROFILEDISK));
 }
 
+TEST_F(UiPlugin, TellsTheSystemsApartByTheirVersions) {
+    constexpr DWORD kNt = VER_PLATFORM_WIN32_NT;
+    const struct {
+        OsVersion system;
+        OsClass answer;
+    } kCases[] = {
+        {{3, 51, kNt}, OsClass::Other},
+        {{4, 0, VER_PLATFORM_WIN32_WINDOWS}, OsClass::Other},
+        {{4, 0, kNt}, OsClass::Nt4},
+        {{5, 0, kNt}, OsClass::Windows2000},
+        {{5, 1, kNt}, OsClass::Xp},
+        {{5, 2, kNt}, OsClass::Server2003},
+        {{5, 3, kNt}, OsClass::VistaOrLater},
+        {{6, 0, kNt}, OsClass::VistaOrLater},
+        {{10, 0, kNt}, OsClass::VistaOrLater},
+        {{}, OsClass::Other},  // the system did not answer
+    };
+    for (const auto& row : kCases) {
+        doubles.system = row.system;
+        EXPECT_EQ(GetOsClass(), row.answer) << &row - kCases;
+    }
+}
+
 TEST_F(UiPlugin, APrinterWithoutAModelDoesNotGetThatOfTheOneBefore) {
     WritePrinterData(printer.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(L""));
     EXPECT_EQ(core.BlankDevMode().PluginSize(), sizeof(DocDMode));

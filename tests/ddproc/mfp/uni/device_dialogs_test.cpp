@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "base/file.h"
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/dialogs/colour_variants.h"
 #include "common/dialogs/controls.h"
@@ -420,6 +421,36 @@ TEST_F(TrayMedia, ARefusedTypeShowsTheOldOneInTheRowAndTheList) {
         EXPECT_EQ(Cell(user, 1, 3), shown);
         EXPECT_EQ(ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_TM_TYPE)), chosen);
         user.Click(IDOK);
+    });
+}
+
+// The chosen tray stands out in the highlight colours, across the list's whole width.
+TEST_F(TrayMedia, TheChosenTrayIsDrawnHighlighted) {
+    Press([&](DialogUser user) {
+        const HWND list = GetDlgItem(user.Window(), IDC_TM_LIST);
+        PickTray(user, 1);
+        RECT line{};
+        ListView_GetItemRect(list, 1, &line, LVIR_BOUNDS);
+        const RECT client = ui::ClientRectOf(list);
+        const UniqueDC dc(CreateCompatibleDC(nullptr));
+        const UniqueBitmap picture(CreateBitmap(client.right, client.bottom, 1, 32, nullptr));
+        const auto selectedPicture = SelectInto(dc.Get(), picture.Get());
+        const auto background = [&](UINT state) {
+            const DRAWITEMSTRUCT item{.CtlType = ODT_LISTVIEW,
+                                      .CtlID = IDC_TM_LIST,
+                                      .itemID = 1,
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .itemState = state,
+                                      .hwndItem = list,
+                                      .hDC = dc.Get(),
+                                      .rcItem = line,
+                                      .itemData = 1};
+            SendMessageW(user.Window(), WM_DRAWITEM, IDC_TM_LIST, reinterpret_cast<LPARAM>(&item));
+            return GetPixel(dc.Get(), client.right - 2, (line.top + line.bottom) / 2);
+        };
+        EXPECT_EQ(background(ODS_SELECTED), GetSysColor(COLOR_HIGHLIGHT));
+        EXPECT_EQ(background(0), GetSysColor(COLOR_WINDOW));
+        user.Click(IDCANCEL);
     });
 }
 

@@ -38,7 +38,7 @@ CWatermarkDrawing::CWatermarkDrawing(std::wstring name, const WatermarkSettings&
     plan_ = PlanWatermark(settings, resolution, {line.extent, ascent, line.offset});
 }
 
-std::string CWatermarkDrawing::PreparePage(IFixedPage& page, CResourceCache& resources) const {
+std::string_view CWatermarkDrawing::PreparePage(IFixedPage& page, CResourceCache& resources) const {
     const std::wstring fontUri = texts_.GetFontResource(name_).Embed(resources, page);
     // A later text in the same font makes a new font part, which the dictionary must then name.
     const std::wstring& dictionary = resources.GetOrCreateDictionary(

@@ -16,7 +16,7 @@ public:
     const WatermarkSettings& Settings() const { return settings_; }
 
     /// Attaches the font and the dictionary to the page, and answers the canvas for it, as UTF-8.
-    std::string PreparePage(IFixedPage& page, CResourceCache& resources) const;
+    std::string_view PreparePage(IFixedPage& page, CResourceCache& resources) const;
 
 private:
     std::wstring BuildDictionaryMarkup(std::wstring_view fontUri) const;

@@ -9,9 +9,12 @@
 namespace orbelis::xps {
 namespace {
 
-bool IsSevere(HRESULT result) {
-    return result == E_NOTIMPL || result == E_POINTER || result == E_UNEXPECTED || result == E_HANDLE ||
-           result == E_OUTOFMEMORY;
+// Only these stop the job: any other failure leaves the part as it came.
+void ThrowIfSevere(HRESULT result) {
+    if (result == E_NOTIMPL || result == E_POINTER || result == E_UNEXPECTED || result == E_HANDLE ||
+        result == E_OUTOFMEMORY) {
+        throw CXDException(result);
+    }
 }
 
 void AppendToPage(IFixedPage& page, std::string_view canvas) {
@@ -33,7 +36,8 @@ void AppendToPage(IFixedPage& page, std::string_view canvas) {
 void CWatermarkFilter::OnFixedDocumentSequence(IFixedDocumentSequence& sequence) {
     const CFilterTicket job = Tickets().SetJobTicket(sequence);
     Tickets().FindFeatureScope(kWatermarkFeature, TicketScope::Job);
-    resolution_ = job.GetPrintQualityResolution(resolution_).value_or(resolution_);
+    // A resolution that cannot be read keeps the one before it.
+    ThrowIfSevere(GuardResult([&] { resolution_ = job.GetPrintQualityResolution(resolution_).value_or(resolution_); }));
     drawingOf_.Clear();
     drawings_.clear();
     Send(sequence);
@@ -47,14 +51,13 @@ void CWatermarkFilter::OnFixedDocument(IFixedDocument& document) {
 }
 
 void CWatermarkFilter::OnFixedPage(IFixedPage& page) {
-    std::string canvas;
-    const HRESULT prepared = GuardResult([&] { canvas = PrepareCanvas(page, std::exchange(isFirstPage_, false)); });
-    if (IsSevere(prepared)) throw CXDException(prepared);
+    std::string_view canvas;
+    ThrowIfSevere(GuardResult([&] { canvas = PrepareCanvas(page, std::exchange(isFirstPage_, false)); }));
     if (!canvas.empty()) AppendToPage(page, canvas);
     Send(page);
 }
 
-std::string CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage) {
+std::string_view CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage) {
     const CFilterTicket ticket = Tickets().SetPageTicket(page);
     if (!Tickets().FindFeatureScope(kWatermarkFeature, TicketScope::Page)) return {};
     const auto* drawing = drawingOf_.Get(ticket, [this](const CFilterTicket& source) { return CreateDrawing(source); });
@@ -64,8 +67,7 @@ std::string CWatermarkFilter::PrepareCanvas(IFixedPage& page, bool isFirstPage) 
 
 const CWatermarkDrawing* CWatermarkFilter::CreateDrawing(const CFilterTicket& ticket) {
     const CWatermarkDrawing* drawing = nullptr;
-    const HRESULT result = GuardResult([&] { drawing = FindOrMakeDrawing(ticket); });
-    if (IsSevere(result)) throw CXDException(result);
+    ThrowIfSevere(GuardResult([&] { drawing = FindOrMakeDrawing(ticket); }));
     return drawing;
 }
 

@@ -20,7 +20,7 @@ private:
     void OnFixedPage(IFixedPage& page) override;
 
     /// Empty for a page that gets no watermark.
-    std::string PrepareCanvas(IFixedPage& page, bool isFirstPage);
+    std::string_view PrepareCanvas(IFixedPage& page, bool isFirstPage);
     /// Null for a watermark that is off or cannot be made, so that the pages of that ticket print without it. Only
     /// a failure that would fail the pages too is thrown.
     const CWatermarkDrawing* CreateDrawing(const CFilterTicket& ticket);

@@ -50,7 +50,8 @@ TextMeasure CFontResource::Measure(std::wstring_view text, std::span<const Glyph
     CreateStyledFont(font_.face, font_.style, measuredSize);
     // From the em of the font in the context to the em that the Glyphs element asks for.
     const int dpi = GetDeviceCaps(Dc(), LOGPIXELSY);
-    const double factor = EmSizeOfPoints(pointSize) / (MulDiv(measuredSize, dpi, 72) * 96.0 / dpi);
+    const double factor =
+        EmSizeOfPoints(pointSize) / (MulDiv(measuredSize, dpi, kPointsPerInch) * double{kPageUnitsPerInch} / dpi);
     const auto simulated = style != font_.style ? std::optional(style) : std::nullopt;
     if (!sideways) return Scaled(MeasureHorizontal(Dc(), text, glyphs, simulated, descent), factor);
     if (!verticalMetrics_) verticalMetrics_.emplace(ReadFontFile(Dc()));

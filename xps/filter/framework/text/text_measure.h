@@ -22,9 +22,13 @@ struct TextMeasure {
 
 enum class Descent { Included, Excluded };
 
+/// A page's unit and a font's point, each per inch.
+constexpr int kPageUnitsPerInch = 96;
+constexpr int kPointsPerInch = 72;
+
 /// Whole units: 10 points are 13.
 inline int EmSizeOfPoints(int pointSize) {
-    return MulDiv(pointSize, 96, 72);
+    return MulDiv(pointSize, kPageUnitsPerInch, kPointsPerInch);
 }
 
 /// `glyphs` must not be empty. Simulating Regular fails with E_FAIL.

@@ -12,7 +12,8 @@ Check::Check(int checkId, std::string_view featureName, Setting setting)
 }
 
 void Check::Show(Dialog& dialog) const {
-    CheckDlgButton(dialog.Window(), id, (Value(dialog) != 0) != inverted_ ? BST_CHECKED : BST_UNCHECKED);
+    const bool checked = (Value(dialog) != 0) != inverted_ && (!checkedOnlyIf_ || checkedOnlyIf_(dialog));
+    CheckDlgButton(dialog.Window(), id, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 bool Check::Read(Dialog& dialog, Reading) const {

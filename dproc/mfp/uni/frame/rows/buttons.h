@@ -16,12 +16,16 @@ public:
     // Checked while the setting is 0, and 1 when it is not checked.
     Check&& Inverted() && { return Set(inverted_, true); }
 
+    // Shows unchecked while the condition does not hold, whatever the setting is.
+    Check&& CheckedOnlyIf(Condition condition) && { return Set(checkedOnlyIf_, std::move(condition)); }
+
     void Show(Dialog& dialog) const override;
     bool Read(Dialog& dialog, Reading) const override;
     bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
 
 private:
     bool inverted_ = false;
+    Condition checkedOnlyIf_;
 };
 
 struct Radio {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "common/device/oapi_com.h"
@@ -127,6 +128,12 @@ TEST(UiLibraryExports, TheRecordOfAConversationAndTheSizesOfTwoDeviceRecordsNeed
     EXPECT_EQ(FindExport<decltype(OAPI_Sizeof_OverlayList)>(module, "OAPI_Sizeof_OverlayList")(), 18404);
     auto* record = static_cast<OAPICom*>(FindExport<decltype(OAPICom_Create)>(module, "OAPICom_Create")());
     ASSERT_TRUE(record);
+    EXPECT_EQ(record->size, sizeof(OAPICom));
+    EXPECT_EQ(std::tuple(record->configurationCached, record->capabilityCached, record->sessionKept),
+              std::tuple(0u, 0u, 0u))
+        << "a new conversation has learnt nothing yet";
+    EXPECT_EQ(record->configuration, record->configurationArea);
+    EXPECT_EQ(record->capability, record->capabilityArea);
     EXPECT_EQ(record->session, record->sessionArea);
     const auto remove = FindExport<decltype(OAPICom_Delete)>(module, "OAPICom_Delete");
     EXPECT_EQ(remove(record), 1);

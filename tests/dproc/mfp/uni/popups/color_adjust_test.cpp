@@ -202,11 +202,14 @@ TEST_F(ColorAdjust, WhileAllObjectsAreAlikeTheProfilesHaveNoDefaults) {
     });
 }
 
-// A profile that is no longer listed gives way to the first one, with its name.
+// A profile that is no longer listed gives way to the first one, with its name; so do the job's simulations, which
+// the page keeps without showing them.
 TEST_F(ColorAdjust, AnUnlistedProfileBecomesTheFirstEntry) {
     SetModel(true, 2);
     AdjustEach(kObjectText);
     settings_.nCharRGBColor = 300;
+    settings_.nSimProfileMode = 6;
+    settings_.nSimCMYKGray = 9;
     Run([&](DialogUser user) {
         ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
         EXPECT_EQ(user.ShownPage().Chosen(IDC_RGB_PROFILE), 0);
@@ -214,6 +217,12 @@ TEST_F(ColorAdjust, AnUnlistedProfileBecomesTheFirstEntry) {
     });
     EXPECT_EQ(settings_.nCharRGBColor, 0);
     EXPECT_EQ(RECORD_FIELD(ResidentProfileRecord, szProfileName).WideText(settings_.CharRGBSc), L"Device Color");
+    const OptionTable& simulations = model_->options["ColAdj_SimulationProf"];
+    ASSERT_FALSE(simulations.empty());
+    EXPECT_EQ(settings_.nSimProfileMode, simulations.front().nValue);
+    EXPECT_EQ(RECORD_FIELD(ResidentProfileRecord, szProfileName).WideText(settings_.SimProfile),
+              simulations.front().szText.substr(0, 40));
+    EXPECT_EQ(settings_.nSimCMYKGray, 0);
 }
 
 // Defaults of the popup belong to the page that is shown, and of it only to what the mode and object name.

@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/fonts.h"
+#include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/colour_settings.h"
 #include "resources/dialogs/fonts.h"
@@ -67,15 +68,18 @@ TEST_F(DeviceHookOfAPopup, ComesFirstForEveryMessageAndOnlyOnce) {
     EXPECT_EQ(std::ranges::count(record.messages, std::pair<UINT, WPARAM>(WM_COMMAND, IDCANCEL)), 1);
 }
 
-// The favourites editor is never offered to the device library.
-TEST_F(DeviceHookOfAPopup, NeverSeesTheFavouritesEditor) {
+// The favourites editor and the wake-on-LAN settings are never offered to the device library.
+TEST_F(DeviceHookOfAPopup, NeverSeesTheFavouritesEditorOrTheWakeOnLanSettings) {
     const TestPrinter printer;
     TestSheet sheet(printer.Handle());
     const ui::SheetUse use(*sheet.Context());
     InPopup([&] { return ui::OpenEditEasySetDlg(nullptr, sheet.Context()); },
             [](DialogUser user) { user.Click(IDCANCEL); });
+    InPopup([&] { return ui::OpenWakeOnLanSettingDlg(nullptr, sheet.Context()); },
+            [](DialogUser user) { user.Click(IDCANCEL); });
     Run([](DialogUser user) { user.Click(IDCANCEL); });
     EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_EDIT_EASY_SET}), 0);
+    EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_WAKE_ON_LAN}), 0);
     EXPECT_GT(std::ranges::count(record.dialogs, DWORD{IDD_FONTS}), 0) << "as the popups that it is offered";
 }
 

@@ -32,6 +32,8 @@ protected:
             list.AppendEasySet(ui::BuildEasySetFromSettings(header, settings, ui::PrinterLists::ModelDefaults()), true);
         }
         EXPECT_TRUE(list.SaveUserEasySets(printer_.Handle()));
+        // As the favourites pane of the sheet's tab has read them, and applied the one that the settings name.
+        ui::SheetEasySetList(sheet_.Context());
     }
 
     INT_PTR Run(const std::function<void(DialogUser)>& script) {
@@ -92,6 +94,24 @@ TEST_F(EditEasySet, CancelLeavesTheStoresAndTheSettingsAsTheyWere) {
     });
     EXPECT_EQ(Stored(), stored);
     EXPECT_TRUE(AreSame(sheet_.settings, before));
+}
+
+// While the editor shows a favourite the sheet holds its settings; they are those of the sheet again when the editor
+// closes, also where they are not the settings of the favourite that the sheet names.
+TEST_F(EditEasySet, TheSettingsComeBackAsTheyWereWhenTheSheetsFavouriteIsShown) {
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
+    list.current = list.FindEasySet(L"Report", true);
+    ASSERT_NE(list.current, nullptr);
+    sheet_.settings.nCopies = 5;
+    const DocDMode before = sheet_.settings;
+    for (const int button : {IDCANCEL, IDOK}) {
+        Run([this, button](DialogUser user) {
+            EXPECT_EQ(user.Text(IDC_EASYSET_NAME), L"Report");
+            EXPECT_EQ(sheet_.settings.nCopies, 3);
+            user.Click(button);
+        });
+        EXPECT_TRUE(AreSame(sheet_.settings, before)) << button;
+    }
 }
 
 TEST_F(EditEasySet, ANameIsUniqueInItsStoreAndTheDefaultOneStaysAsItIs) {
@@ -202,6 +222,38 @@ TEST_F(EditEasySet, TheOptionsOfAFavouriteGoWithIt) {
     ASSERT_NE(draft, stored.end());
     EXPECT_EQ(draft->header.switches.paper, paper);
     EXPECT_EQ(draft->header.switches.copies, 1);
+}
+
+// The all-groups button and Defaults of the options change only what the user may choose: without administrator
+// access the shared watermarks stay as they were, and show unchecked, and so do the colour profiles for everyone.
+TEST_F(EditEasySet, TheOptionsChangeOnlyWhatTheUserMayChoose) {
+    ui::GetHostEnvironment(sheet_.Context()).administrator = false;
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
+    for (ui::EasySetPreset& preset : list.presets) {
+        preset.header.switches.publicWatermarks = preset.header.switches.colorProfiles = 1;
+    }
+    ASSERT_TRUE(list.SaveUserEasySets(printer_.Handle()));
+    const auto storedSwitches = [this] {
+        const auto stored = ui::EasySetList::Load(printer_.Handle()).presets;
+        const auto draft = std::ranges::find(stored, std::wstring_view(L"Draft"), &ui::EasySetPreset::Name);
+        const auto bytes = draft == stored.end() ? ByteView() : BytesOfRecord(draft->header.switches);
+        return std::vector<int>(bytes.begin(), bytes.end());
+    };
+    for (const auto& [button, expected] : {std::pair{IDC_EASYSET_APPLY_ALL, std::vector{1, 1, 1, 1, 1, 1, 1, 1}},
+                                           std::pair{IDC_DEFAULTS, std::vector{0, 0, 0, 0, 0, 0, 1, 1}}}) {
+        Run([button](DialogUser user) {
+            user.Pick(IDC_EASYSET_LIST, 1);
+            InPopup([&] { return user.Click(IDC_EASYSET_OPTIONS), 0; },
+                    [&](DialogUser options) {
+                        EXPECT_FALSE(options.IsChecked(IDC_EASYSET_APPLY_SHARED_WATERMARKS));
+                        options.Click(button);
+                        EXPECT_FALSE(options.IsChecked(IDC_EASYSET_APPLY_SHARED_WATERMARKS)) << button;
+                        options.Click(IDOK);
+                    });
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(storedSwitches(), expected) << button;
+    }
 }
 
 // The label of the room that is left tells of the list, and the summary's tabs have help of their own.

@@ -1,8 +1,10 @@
-// The topic that F1 and "What's This?" open for each control of the overlay, stamp and copy-protect popups: the help
-// file's pages are written for these numbers, so a label shares its control's page only where the file says so.
+// The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect and carbon copy
+// popups: the help file's pages are written for these numbers, so a label shares its control's page only where the
+// file says so.
 #include <optional>
 #include <span>
 
+#include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
@@ -160,6 +162,9 @@ const std::vector<DialogHelp>& Dialogs() {
           {{2088, 2169}, 5980},
           {{1069}, kNone},
           {{1032}, 9510}}},
+        {"carbon copy",
+         ui::CarbonCopyPopup,
+         {{{3330, 3332, 3333, 3334, 3336, 3338, 3340, 3342, 3344, 3346, 3347, 3348, 3432, 1032}, kNone}}},
         {"copy-protect pattern",
          ui::CopyProtectPatternPopup,
          {{{2367, 2129}, 4731}, {{2154, 2155}, 4920}, {{1032}, 9510}, {{1069}, kNone}}},

@@ -30,7 +30,7 @@ TEST_F(PerfectBinding, TheSpineWidthCountsOnlyForACoverThatWrapsRoundIt) {
         }
         EXPECT_TRUE(user.IsEnabled(IDC_PB_COVER_TRAY) && user.IsEnabled(IDC_PB_COVER_DUPLEX));
         user.Choose(IDC_PB_COVER_MODE, kWrappingCover);
-        EXPECT_EQ(user.Text(IDC_PB_SPINE_RANGE), L"mm [1.0...30.0]");
+        EXPECT_EQ(user.Text(IDC_PB_SPINE_RANGE), L"mm[1.0...30.0]");
         EXPECT_EQ(user.Text(IDC_PB_SPINE), L"10.0");
         user.Type(IDC_PB_SPINE, L"12.5");
         user.Click(IDC_PB_COVER_TRIM);
@@ -84,6 +84,21 @@ TEST_F(PerfectBinding, CancelAndDefaultsPutTheCoverBack) {
     const DocDMode& defaults = model_->DocDModeDefault;
     EXPECT_EQ(std::tuple(settings_.nCoverMode, settings_.nSpinWidth_mm, settings_.bCoverDuplex),
               std::tuple(defaults.nCoverMode, defaults.nSpinWidth_mm, defaults.bCoverDuplex));
+}
+
+TEST_F(PerfectBinding, WithoutPermissionLocksWhatChangesTheCoverAndNotTheWidthsLabels) {
+    settings_.nCoverMode = kWrappingCover;
+    sheet_.DenyPermission();
+    const INT_PTR result = Run([](DialogUser user) {
+        for (const int id :
+             {IDC_PB_COVER_MODE_LABEL, IDC_PB_COVER_MODE, IDC_PB_COVER_TRAY_LABEL, IDC_PB_COVER_TRAY,
+              IDC_PB_COVER_DUPLEX, IDC_PB_COVER_TRIM, IDC_PB_SPINE, IDC_PB_SPINE_SPINNER, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        EXPECT_TRUE(user.IsEnabled(IDC_PB_SPINE_LABEL) && user.IsEnabled(IDC_PB_SPINE_RANGE));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
 }
 
 TEST_F(PerfectBinding, LeaksNoWindowsOrDrawingObjects) {

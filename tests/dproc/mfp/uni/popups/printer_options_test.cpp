@@ -138,6 +138,20 @@ TEST_F(SecurePrintSetting, TheLabelsAreTheModelsTextsOfTheirKeys) {
     });
 }
 
+// Any mode but the first is that of the password: it is shown so, and OK stores it as 1, also where it is fixed.
+TEST_F(SecurePrintSetting, AnyModeButTheFirstIsThePasswordsOne) {
+    for (const bool fixed : {false, true}) {
+        if (fixed) FixSettings({"SecurePrintModeChoice"});
+        options_.SecurePrintModeChoice = 2;
+        Run([](DialogUser user) {
+            EXPECT_TRUE(user.IsChecked(IDC_SECURE_PRINT_MODE_PASSWORD));
+            EXPECT_FALSE(user.IsChecked(IDC_SECURE_PRINT_MODE_ID));
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(options_.SecurePrintModeChoice, 1) << fixed;
+    }
+}
+
 TEST_F(SecurePrintSetting, CancelPutsBackEveryByte) {
     ScriptedChecker& checker = ScriptedChecker::Install(*model_);
     checker.duringPass = [&](HWND) {
@@ -253,11 +267,14 @@ TEST_F(AuthenticSetting, FixedPasswordStaysAndDefaultsTakeTheRest) {
 
 TEST_F(WakeOnLanSetting, TheSwitchNeedsTheModelsQuestionAndOkStoresItForEveryProcess) {
     WakeBy(1, false);
+    options_.ChkWakeUpDevice = 2;  // as another program may have left it
     Run([](DialogUser user) {
         EXPECT_FALSE(user.IsShown(IDC_WAKE_UP_DEVICE) || user.IsShown(IDC_MAC_ADDRESS));
         user.Click(IDOK);
     });
     EXPECT_EQ(StoredSwitch(), std::nullopt);
+    EXPECT_EQ(options_.ChkWakeUpDevice, 2) << "a hidden switch is not read";
+    options_.ChkWakeUpDevice = 0;
 
     WakeBy(kWakeFromSleep2, true);
     const INT_PTR result = Run([](DialogUser user) {
@@ -275,6 +292,30 @@ TEST_F(WakeOnLanSetting, TheSwitchIsTheModelsTextOfItsKey) {
     Run([](DialogUser user) {
         ExpectModelTexts(user, "Dlg_WakeOnLANSetting", {{IDC_WAKE_UP_DEVICE, "ChkWakeUpDevice"}});
     });
+}
+
+// The switch is checked against the rules whenever the popup has brought its controls up to date: as it opens, after
+// a click, refused or not, and after Defaults.
+TEST_F(WakeOnLanSetting, TheRulesAreAskedAboutTheSwitchAfterEachUpdate) {
+    WakeBy(kWakeFromSleep2, true);
+    options_.ChkWakeUpDevice = 0;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    const INT_PTR result = Run([&](DialogUser user) {
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0, IDC_WAKE_UP_DEVICE));
+        user.Click(IDC_WAKE_UP_DEVICE);
+        checker.result = ui::CheckResult::Forbidden;
+        user.Click(IDC_WAKE_UP_DEVICE);
+        EXPECT_TRUE(user.IsChecked(IDC_WAKE_UP_DEVICE));
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0, IDC_WAKE_UP_DEVICE, IDC_WAKE_UP_DEVICE, IDC_WAKE_UP_DEVICE,
+                                                         IDC_WAKE_UP_DEVICE, IDC_WAKE_UP_DEVICE));
+        checker.result = ui::CheckResult::NotRun;
+        checker.passes.clear();
+        user.Click(IDC_DEFAULTS);
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0, IDC_WAKE_UP_DEVICE));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(options_.ChkWakeUpDevice, 0);
 }
 
 TEST_F(WakeOnLanSetting, ATypedAddressIsKeptAtOkAndPutBackByCancelAndDefaults) {

@@ -13,7 +13,7 @@ using TabImageShift = PopupTest<ui::OpenTabImageShiftDlg>;
 TEST_F(TabImageShift, StoresTenthsAndRefusesAShiftOutOfRange) {
     settings_.nTABWidth_mm = 120;
     const INT_PTR result = Run([this](DialogUser user) {
-        EXPECT_EQ(user.Text(IDC_TAB_SHIFT_RANGE), L"mm [10.0...15.0]");
+        EXPECT_EQ(user.Text(IDC_TAB_SHIFT_RANGE), L"mm[10.0...15.0]");
         EXPECT_EQ(user.Text(IDC_TAB_SHIFT), L"12.0");
         user.Type(IDC_TAB_SHIFT, L"9.9");
         user.Click(IDOK);

@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/popups/user_authentication.h"
 #include "host/open_api/web_device_wire.h"
@@ -670,6 +671,108 @@ TEST_F(JobNamePopup, ShowingThePasswordForgetsIt) {
               IDOK);
     EXPECT_EQ(settings_.bHidePassword, 0);
     EXPECT_EQ(Password(), "");
+}
+
+// Only that click forgets it: a password typed in the open is kept, and so is the one that Defaults brings with its
+// hiding off.
+TEST_F(JobNamePopup, APasswordShownAllAlongIsKept) {
+    settings_.bHidePassword = 0;
+    Run([](DialogUser user) {
+        user.Type(IDC_USER_PASSWORD, L"open");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(Password(), "open");
+
+    DocDMode& defaults = model_->DocDModeDefault;
+    defaults.bHidePassword = 0;
+    const auto cipher = TextCipher(nullptr).EncryptUIText("given", sizeof defaults.SecPassword.bytes);
+    ASSERT_TRUE(cipher);
+    defaults.SecPassword.Assign(*cipher);
+    defaults.SecPassword.length = static_cast<int16_t>(cipher->size());
+    settings_.bHidePassword = 1;
+    Run([](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"given");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.bHidePassword, 0);
+    EXPECT_EQ(Password(), "given");
+}
+
+// The password's rule drops the quotation mark that it forbids as it is typed.
+TEST_F(JobNamePopup, ThePasswordDropsWhatItsRuleForbids) {
+    Run([](DialogUser user) {
+        user.Type(IDC_USER_PASSWORD, L"ab\"c");
+        EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"abc");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(Password(), "abc");
+}
+
+// Without permission only the job name may be typed, where the mode asks for one; the rest of the list is locked.
+TEST_F(JobNamePopup, WithoutPermissionOnlyTheNameCanBeTyped) {
+    sheet_.DenyPermission();
+    settings_.nJobNameMode = kJobNameCustom;
+    Run([](DialogUser user) {
+        EXPECT_TRUE(user.IsEnabled(IDC_USER_JOB_NAME));
+        for (const int id :
+             {IDC_USER_JOB_NAME_GROUP, IDC_USER_JOB_NAME_AUTO, IDC_USER_JOB_NAME_CUSTOM, IDC_USER_JOB_PASSWORD_LABEL,
+              IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE, IDC_USER_HIDE_PASSWORD, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        user.Type(IDC_USER_JOB_NAME, L"Minutes");
+        user.Click(IDOK);
+    });
+    EXPECT_STREQ(settings_.szJobName, L"Minutes");
+}
+
+// A page that asks for the data of a secure print fixes the job name; one that asks for another output method's
+// fixes the password as well.
+TEST_F(JobNamePopup, TheOpenerFixesWhatItDoesNotAskFor) {
+    settings_.nJobNameMode = kJobNameCustom;
+    struct Case {
+        UserSettingReason reason;
+        bool nameFree, passwordFree;
+    };
+    for (const Case& each :
+         {Case{UserSettingReason::Requested, true, true}, Case{UserSettingReason::SecurePrintIncomplete, false, true},
+          Case{UserSettingReason::BoxIncomplete, false, false}}) {
+        GetSheetState(sheet_.Context())->userSettingReason = each.reason;
+        Run([&](DialogUser user) {
+            for (const int id :
+                 {IDC_USER_JOB_NAME_GROUP, IDC_USER_JOB_NAME_AUTO, IDC_USER_JOB_NAME_CUSTOM, IDC_USER_JOB_NAME}) {
+                EXPECT_EQ(user.IsEnabled(id), each.nameFree) << id;
+            }
+            for (const int id :
+                 {IDC_USER_JOB_PASSWORD_LABEL, IDC_USER_PASSWORD, IDC_USER_PASSWORD_NOTE, IDC_USER_HIDE_PASSWORD}) {
+                EXPECT_EQ(user.IsEnabled(id), each.passwordFree) << id;
+            }
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
+// A secure print checks the password by its rule also while it is empty: a model whose rule asks for a character
+// refuses an empty one, and the popup stays open.
+TEST_F(JobNamePopup, ASecurePrintChecksAnEmptyPasswordByItsRule) {
+    auto* rule = const_cast<TextLimitRule*>(ui::FindTextLimitRule(IDC_USER_PASSWORD));
+    ASSERT_NE(rule, nullptr);
+    rule->lengthCheck.mode = qpd::LengthMode::Check;
+    rule->minLength = 1;
+    for (const bool secure : {false, true}) {
+        settings_.nOutputMethod = secure ? kOutputSecurePrint : 0;
+        EXPECT_EQ(Run([&](DialogUser user) {
+                      user.Click(IDOK);
+                      if (!secure) return;
+                      EXPECT_EQ(boxes_.Take().size(), 1u);
+                      EXPECT_EQ(user.FocusedControl(), IDC_USER_PASSWORD);
+                      user.Type(IDC_USER_PASSWORD, L"k");
+                      user.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+        EXPECT_EQ(Password(), secure ? "k" : "");
+    }
 }
 
 }  // namespace

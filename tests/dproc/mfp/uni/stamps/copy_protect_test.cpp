@@ -1,14 +1,20 @@
 #include "dproc/mfp/uni/popups/copy_protect.h"
 
+#include <windowsx.h>
+
+#include <algorithm>
 #include <cstring>
 
+#include "base/owner.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect.h"
+#include "resources/list_bitmap_ids.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/help_topics.h"
+#include "tests/support/dialogs/painted_entry.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/variants/variant_switch.h"
 
@@ -116,6 +122,25 @@ TEST_F(CopyProtect, ShowsTheDistributionNumberAsPrintedAndTheDevicesStampNames) 
     });
 }
 
+// The device numbers its stamps among the slots of a list; a name longer than a stamp shows is cut.
+TEST_F(CopyProtect, TheDevicesNamesGoToTheirSlotsCutTo31Characters) {
+    OptionTable& stamps = model_->options["CPEStringOptions"];
+    const auto slot = [&](int number) {
+        int counted = 0;
+        const auto found = std::ranges::find_if(
+            stamps, [&](const OptionRecord& stamp) { return stamp.bDeviceSlot && ++counted == number; });
+        return found == stamps.end() ? nullptr : &*found;
+    };
+    ASSERT_NE(slot(5), nullptr);
+    const std::wstring fifth = slot(5)->szText;
+    const std::string longName(40, 'N');
+    ui::MergeDeviceTintBlockNames(stamps, TintBlocks({{2, true, longName}, {5, false, "Off"}, {9, true, "None"}}));
+    EXPECT_EQ(slot(2)->szText, std::wstring(31, L'N'));
+    EXPECT_TRUE(slot(2)->bReported);
+    EXPECT_EQ(slot(5)->szText, fifth);
+    EXPECT_FALSE(slot(5)->bReported);
+}
+
 TEST_F(CopyProtect, TheSecondTypeComposesOnlyAHiddenPattern) {
     capabilities_.nCopyProtect_DlgType = 2;
     settings_.bCompositeMethod = 0;
@@ -166,6 +191,50 @@ TEST_F(CopyProtect, TheCompositionNotChosenIsGreyedWhole) {
             for (const int id : pattern) EXPECT_EQ(method.IsEnabled(id), composes) << chosen << " " << id;
             for (const int id : stamp) EXPECT_EQ(method.IsEnabled(id), !composes) << chosen << " " << id;
         }
+        user.Click(IDCANCEL);
+    });
+}
+
+// A stamp colour that the rules mark shows its mark in place of its chip; an unmarked one shows its chip.
+TEST_F(CopyProtect, AMarkedStampColourShowsItsMarkInPlaceOfItsChip) {
+    settings_.bCompositeMethod = 0;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.SwitchTab(IDC_CP_TABS, kMethodTab));
+        const DialogUser method = user.ShownPage();
+        const HWND combo = GetDlgItem(method.Window(), IDC_CP_STAMP_COLOR);
+        int index = 0;
+        while (index < ComboBox_GetCount(combo) &&
+               reinterpret_cast<const OptionRecord*>(ComboBox_GetItemData(combo, index))->nValue != kStampColorMagenta)
+            ++index;
+        ASSERT_LT(index, ComboBox_GetCount(combo));
+        auto& magenta = *reinterpret_cast<OptionRecord*>(ComboBox_GetItemData(combo, index));
+
+        const UniqueDC dc(CreateCompatibleDC(nullptr));
+        const UniqueBitmap picture(CreateBitmap(120, 16, 1, 32, nullptr));
+        const auto selected = SelectInto(dc.Get(), picture.Get());
+        const auto magentaPixels = [&](bool marked) {
+            magenta.bMarked = marked;
+            const DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                      .CtlID = IDC_CP_STAMP_COLOR,
+                                      .itemID = static_cast<UINT>(index),
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .hwndItem = combo,
+                                      .hDC = dc.Get(),
+                                      .rcItem = {0, 0, 120, 16},
+                                      .itemData = reinterpret_cast<ULONG_PTR>(&magenta)};
+            SendMessageW(method.Window(), WM_DRAWITEM, IDC_CP_STAMP_COLOR, reinterpret_cast<LPARAM>(&item));
+            int count = 0;
+            for (int x = 0; x < 120; ++x) {
+                for (int y = 0; y < 16; ++y) {
+                    const COLORREF pixel = GetPixel(dc.Get(), x, y);
+                    count += GetRValue(pixel) > 200 && GetGValue(pixel) < 60 && GetBValue(pixel) > 100;
+                }
+            }
+            return count;
+        };
+        EXPECT_GT(magentaPixels(false), 0);
+        EXPECT_EQ(magentaPixels(true), 0);
+        magenta.bMarked = false;
         user.Click(IDCANCEL);
     });
 }
@@ -258,6 +327,10 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
                   user.Choose(IDC_STAMP, kOwnText);
                   ASSERT_TRUE(user.IsShown(IDC_CP_OWN_TEXT));
                   ASSERT_TRUE(user.IsEnabled(IDC_CP_OWN_TEXT));
+                  EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT) << "choosing the stamp leads on to its text";
+                  user.Choose(IDC_STAMP, 1);
+                  EXPECT_FALSE(user.IsShown(IDC_CP_OWN_TEXT));
+                  user.Choose(IDC_STAMP, kOwnText);
                   user.Click(IDOK);
                   EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT);
                   EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"text of the stamp")));
@@ -267,6 +340,27 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
               IDOK);
     EXPECT_EQ(std::wstring(settings_.szCPText), std::wstring(30, L'Q'));
     EXPECT_EQ(settings_.nFixedStamp, kOwnText);
+}
+
+// The driver draws the background pattern itself, and its list shows each pattern's picture beside its name: the
+// picture of its value, or the first for a value without one.
+TEST_F(DriverCopyProtect, ShowsEachBackgroundPatternWithItsPicture) {
+    Run([](DialogUser user) {
+        const std::vector<std::wstring> names = user.Entries(IDC_BACK_PATTERN);
+        ASSERT_FALSE(names.empty());
+        const HWND list = GetDlgItem(user.Window(), IDC_BACK_PATTERN);
+        EXPECT_EQ(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0), ui::kPictureItemHeight);
+        for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+            const auto* pattern = reinterpret_cast<const OptionRecord*>(SendMessageW(list, CB_GETITEMDATA, index, 0));
+            ASSERT_TRUE(pattern);
+            const bool own = pattern->nValue >= 1 && pattern->nValue <= bitmaps::kBackPatternCount;
+            const ui::ItemPicture picture{bitmaps::kBackPatternStrip, own ? pattern->nValue - 1 : 0};
+            EXPECT_TRUE(IsEntryPaintedAs(user.Window(), IDC_BACK_PATTERN, index, [&](const DRAWITEMSTRUCT& item) {
+                ui::DrawItemWithBitmap(item, picture, names[index]);
+            })) << index;
+        }
+        user.Click(IDCANCEL);
+    });
 }
 
 // The driver's popup has the controls of both pages of the tabbed popup, and help topics of its own for them.

@@ -9,6 +9,7 @@
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
+#include "resources/dialogs/easy_set.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 #include "tests/support/device/simulated_device.h"
 #include "tests/support/device/simulated_device_library.h"
@@ -175,6 +176,66 @@ TEST_F(Sheet, OffersToAddAFavouriteOnlyForTheCurrentSettings) {
     basic.Click(IDC_LANDSCAPE);
     EXPECT_EQ(basic.Text(IDC_EASYSET), L"Untitled");
     EXPECT_TRUE(basic.IsEnabled(IDC_SAVE_EASYSET));
+}
+
+struct ShownTipSearch {
+    HWND page;
+    std::wstring text;
+    bool found = false;
+};
+
+BOOL CALLBACK FindShownTip(HWND window, LPARAM parameter) {
+    auto& [page, text, found] = *reinterpret_cast<ShownTipSearch*>(parameter);
+    wchar_t name[32]{};
+    GetClassNameW(window, name, 32);
+    if (std::wstring_view(name) != TOOLTIPS_CLASSW || !IsWindowVisible(window)) return TRUE;
+    wchar_t buffer[512]{};
+    TTTOOLINFOW info{.cbSize = sizeof info, .hwnd = page, .uId = 0, .lpszText = buffer};
+    SendMessageW(window, TTM_GETTEXTW, std::size(buffer), reinterpret_cast<LPARAM>(&info));
+    found |= text == buffer;
+    return TRUE;
+}
+
+// Whether a tip that the page shows, as beside an open list, has this text.
+bool ShowsTip(HWND page, const std::wstring& text) {
+    ShownTipSearch search{page, text};
+    EnumThreadWindows(GetCurrentThreadId(), FindShownTip, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The open list shows the comment of the highlighted favourite beside it; a favourite without one shows nothing.
+TEST_F(Sheet, AnOpenListOfFavouritesShowsTheCommentOfTheHighlightedOne) {
+    const std::wstring comment = L"Two-sided, for the board";
+    const DialogUser layout = Open(kLayoutTab);
+    Within([&] { layout.Click(IDC_SAVE_EASYSET); },
+           [&](DialogUser popup) {
+               popup.Type(IDC_EASYSET_NAME, L"Board");
+               popup.Type(IDC_EASYSET_COMMENT, comment);
+               popup.Click(IDOK);
+           });
+    const HWND presets = GetDlgItem(layout.Window(), IDC_EASYSET);
+    const int saved = ComboBox_FindStringExact(presets, -1, L"Board");
+    ASSERT_NE(saved, CB_ERR);
+
+    // The tips follow the highlight at every tick of the page's timers.
+    const auto tickUntil = [&](const std::function<bool()>& done) {
+        for (int tick = 0; tick < 20 && !done(); ++tick) {
+            MSG message;
+            GetMessageW(&message, layout.Window(), WM_TIMER, WM_TIMER);
+            DispatchMessageW(&message);
+        }
+        return done();
+    };
+    ComboBox_ShowDropdown(presets, TRUE);
+    ComboBox_SetCurSel(presets, saved);
+    EXPECT_TRUE(tickUntil([&] { return ShowsTip(layout.Window(), comment); }));
+    ComboBox_SetCurSel(presets, 0);
+    EXPECT_TRUE(tickUntil([&] { return !ShowsTip(layout.Window(), comment); })) << "the default one has none";
+    ComboBox_SetCurSel(presets, saved);
+    EXPECT_TRUE(tickUntil([&] { return ShowsTip(layout.Window(), comment); }));
+    ComboBox_ShowDropdown(presets, FALSE);
+    PumpMessages();
+    EXPECT_FALSE(ShowsTip(layout.Window(), comment)) << "a closed list has no tip";
 }
 
 }  // namespace

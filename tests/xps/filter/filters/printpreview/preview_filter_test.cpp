@@ -29,6 +29,7 @@ std::string PreviewTicket(std::optional<std::string> jobId = "1", std::string op
 // A job in a queue of its own, so that its pipe has a name of its own.
 class PreviewedJob {
 public:
+    const std::wstring& Printer() const { return printer_; }
     std::wstring PipeName() const { return Format(L"%s%s%d", kPipePrefix, printer_, queued_.Id()); }
 
     host::JobRequest Request(host::CallObserver observer = nullptr, std::wstring pipelinePrinter = {}) const {
@@ -111,6 +112,28 @@ TEST(PreviewFilter, OnlyAnOnWithAJobIdPreviewsAndAnUnknownOptionFails) {
         if (run.Outcome() == JobOutcome::Printed) {
             EXPECT_EQ(run.Output().PageCount(), 2);
         }
+    }
+}
+
+// The ticket's printer name wins over the pipeline's, and the pipe is named after the name's last component.
+TEST(PreviewFilter, ThePipeIsNamedAfterThePrinterOfTheTicketOrElseOfThePipeline) {
+    const PreviewedJob spooled;
+    const std::wstring shared = LR"(\\server\)" + spooled.Printer();
+    const std::pair<std::wstring, std::wstring> cases[] = {{L"", shared}, {shared, L"Elsewhere"}};
+    for (const auto& [ticketPrinter, pipelinePrinter] : cases) {
+        SCOPED_TRACE(ToUtf8(ticketPrinter + L" " + pipelinePrinter));
+        PreviewApplication application(spooled.PipeName());
+        host::Pipeline pipeline(BuiltFilters(L"V"));
+        // A filter that waits on another pipe would otherwise wait for minutes.
+        std::jthread watchdog([&](std::stop_token stop) {
+            for (int wait = 0; wait < 600 && !stop.stop_requested(); ++wait) Sleep(50);
+            if (!stop.stop_requested()) pipeline.Abort();
+        });
+        const std::string ticket = PreviewTicket("1", "ON", {Property("QVdmPrinterName", ToUtf8(ticketPrinter))});
+        const PrintRun run(NumberedJob(1, ticket), pipeline, spooled.Request(nullptr, pipelinePrinter));
+        watchdog.request_stop();
+        EXPECT_EQ(run.Outcome(), JobOutcome::EndedByFilter);
+        EXPECT_EQ(PreviewStream::Parse(application.Received()).lastCode, kJobComplete);
     }
 }
 

@@ -292,6 +292,30 @@ TEST_F(TabSheets, TakeNoNumberThatTheListDoesNotSpell) {
     EXPECT_EQ(pages(WithTicketOption(ticket, "JobQVdmPerPageSettingListElement1TabPosition", "5")), 4);
 }
 
+// The pages are counted through the whole job, and a tab that follows on goes below the one that was named.
+TEST_F(TabSheets, CountThePagesOfEveryDocumentAndFollowOnFromANamedTab) {
+    std::string ticket = workplace_.Ticket(Settings({
+        {L"1", kPageBlank, L"Named"},
+        {L"3", kPageBlank, L"Follows"},
+        {L"4", kPageBlank, L"Lettered"},
+    }));
+    ticket = WithTicketOption(ticket, "JobQVdmPerPageSettingListElement1TabPosition", "2");
+    ticket = WithTicketValue(ticket, "JobQVdmPerPageSettingListElement3PageNumberTextRef", "4a");
+    TestJob job = NumberedJob(2);
+    job.documents.push_back(job.documents[0]);
+    const PrintRun run(job, L"H", {.ticket = ticket});
+    const std::vector<PageText> text = run.Text();
+    ASSERT_EQ(text.size(), 6U) << run.Result().message;
+    const std::vector<std::vector<std::string>> expected = {
+        {"PAGE-1"}, {"Named"}, {"PAGE-2"}, {"PAGE-1"}, {"Follows"}, {"PAGE-2"},
+    };
+    for (size_t i = 0; i < text.size(); ++i) EXPECT_EQ(text[i].Texts(), expected[i]) << i;
+    for (const auto& [page, tab] : {std::pair(2, 2), std::pair(5, 3)}) {
+        const Box ink = run.Render(page).Ink(Box{kStripLeft, 0, kTabPaperWidth, kTabPaperHeight}).value();
+        EXPECT_NEAR(ink.CentreY(), TabCentre(tab), kInkSlack) << page;
+    }
+}
+
 TEST_F(TabSheets, KeepATabSizeOfAnyWidth) {
     const std::string ticket = workplace_.Ticket(Settings({{L"1", kPageBlank, L"Wide"}}));
     // The strip from the paper's left edge on, with the text in its middle.

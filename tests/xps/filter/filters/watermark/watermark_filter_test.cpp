@@ -87,6 +87,19 @@ TEST_F(Watermark, CountsDotsAtTheResolutionOfTheJob) {
     EXPECT_NEAR(fine.top, usual.top, 1);
 }
 
+// A resolution that cannot be read is taken as the one before it, and costs no page its watermark.
+TEST_F(Watermark, KeepsTheResolutionBeforeOneThatCannotBeRead) {
+    const std::string ticket = Ticket([](WatermarkRecord&) {});
+    const std::regex option(R"re((name="\w+:JobQVdmPrintQualityResolutionForFilter"><psf:Option) name="[^"]*")re");
+    ASSERT_TRUE(std::regex_search(ticket, option));
+    const PrintRun run(JobOf({Page("")}), L"B", {.ticket = std::regex_replace(ticket, option, "$1")});
+    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+    const Box unnamed = run.Render(1).Ink().value();
+    const Box usual = Ink([](WatermarkRecord&) {});
+    EXPECT_NEAR(unnamed.left, usual.left, 1);
+    EXPECT_NEAR(unnamed.top, usual.top, 1);
+}
+
 TEST_F(Watermark, TurnsWithALandscapePage) {
     const auto mark = [](WatermarkRecord& mark) { mark.ptWmkPos = {50, 50}; };
     const PrintRun run = Print(JobOf({Page("", kA4Height, kA4Width)}), mark, {L"nOrientation=2"});
@@ -199,6 +212,33 @@ TEST_F(Watermark, LeavesThePageAloneForValuesThatCannotBeDrawn) {
     const PrintRun large(JobOf({Page("")}), L"B",
                          {.ticket = WithTicketValue(ticket, "PageQVdmWatermarkTextFontSizePointRef", "9000")});
     EXPECT_TRUE(large.Render(1).Ink());
+}
+
+// The option "Custom" has numbers of its own, and a box must be one of the two shapes.
+TEST_F(Watermark, TakesACustomColourFromItsOwnNumbersAndLeavesThePageForABoxOfNoShape) {
+    const std::string ticket = std::regex_replace(
+        Ticket([](WatermarkRecord&) {}),
+        std::regex(R"(<psf:Feature name="(\w+):PageQVdmWatermarkTextFontColor">.*?</psf:Option></psf:Feature>)"),
+        R"(<psf:Feature name="$1:PageQVdmWatermarkTextFontColor"><psf:Option name="$1:Custom">)"
+        R"(<psf:ScoredProperty name="$1:PageQVdmWatermarkTextFontColorR"><psf:Value xsi:type="xsd:integer">0)"
+        R"(</psf:Value></psf:ScoredProperty>)"
+        R"(<psf:ScoredProperty name="$1:PageQVdmWatermarkTextFontColorRCustom"><psf:Value xsi:type="xsd:integer">255)"
+        R"(</psf:Value></psf:ScoredProperty>)"
+        R"(<psf:ScoredProperty name="$1:PageQVdmWatermarkTextFontColorGCustom"><psf:Value xsi:type="xsd:integer">0)"
+        R"(</psf:Value></psf:ScoredProperty>)"
+        R"(<psf:ScoredProperty name="$1:PageQVdmWatermarkTextFontColorBCustom"><psf:Value xsi:type="xsd:integer">128)"
+        R"(</psf:Value></psf:ScoredProperty></psf:Option></psf:Feature>)");
+    const PrintRun custom(JobOf({Page("")}), L"B", {.ticket = ticket});
+    const auto dictionaries = custom.Output().PartsOfType("application/vnd.ms-package.xps-resourcedictionary+xml");
+    ASSERT_EQ(dictionaries.size(), 1U) << custom.Result().message;
+    EXPECT_THAT(custom.Output().Part(dictionaries[0]).bytes, HasSubstr(R"(Fill="#FF0080")"));
+
+    const std::string framed = Ticket([](WatermarkRecord& mark) { mark.wFrame = kWatermarkCircle; });
+    ASSERT_TRUE(PrintRun(JobOf({Page("")}), L"B", {.ticket = framed}).Render(1).Ink());
+    const PrintRun shapeless(JobOf({Page("")}), L"B",
+                             {.ticket = WithTicketOption(framed, "PageQVdmWatermarkTextFontBoxType", "Triangle")});
+    ASSERT_EQ(shapeless.Outcome(), JobOutcome::Printed) << shapeless.Result().message;
+    EXPECT_FALSE(shapeless.Render(1).Ink());
 }
 
 // A look is shared by the pages whose settings are all alike, the printable area and the density included.

@@ -2,9 +2,14 @@
 #include <gdiplus.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "base/encoding.h"
+#include "base/format.h"
 #include "base/guard.h"
 #include "host/package/xps_vocabulary.h"
 #include "platform/gdiplus_session.h"
+#include "tests/support/thrown.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
 #include "xps/filter/framework/markup/dictionary_rewrite.h"
@@ -131,6 +136,42 @@ TEST(PartFactory, CopiesTheMarkupOfAFixedPageOnlyAndKeepsAMissingSizeEmpty) {
           {.checkMarkup = false});
     EXPECT_THAT(results, ElementsAre(S_OK, E_FAIL));
     EXPECT_THAT(copies, ElementsAre(EndsWith(R"( Height="816" Width=""></FixedPage>)")));
+}
+
+// Keys are told apart letter by letter. A resource whose writing failed is written anew when it is next asked for; one
+// that was written but could not be attached to its page is kept, and attached to the next.
+TEST(ResourceCache, WritesAResourceOnceForAllItsPagesAndTriesAFailedOneAgain) {
+    std::vector<std::wstring> written;
+    std::map<std::wstring, std::wstring> names;
+    int page = 0;
+    const auto attach = [&](HookFilter& filter, IFixedPage& target, const std::wstring& key, bool fails = false) {
+        names[key] = filter.Resources().GetOrCreateResource<IPartImage>(
+            target, key, [&] { return Format(L"/D/Cached/%s%d.png", key, std::ssize(written)); },
+            [&](IPartImage&, IPrintWriteStream& stream) {
+                written.push_back(key);
+                if (fails) throw CXDException(E_FAIL);
+                WriteBytes(stream, ToUtf8(key));
+            });
+    };
+    const PrintRun run =
+        Print(JobOf({Page(""), Page("")}),
+              [&](HookFilter& filter, IFixedPage& target) {
+                  if (++page == 1) {
+                      EXPECT_EQ(THROWN(attach(filter, target, L"Face", true)), E_FAIL);
+                      EXPECT_EQ(filter.Resources().GetResourceName(L"Face"), std::nullopt);
+                      // The first SetPagePart of the job fails: this page then goes without the part.
+                      EXPECT_EQ(THROWN(attach(filter, target, L"face")), STG_E_MEDIUMFULL);
+                      EXPECT_EQ(filter.Resources().GetResourceName(L"face"), Format(L"/D/Cached/face1.png"));
+                  }
+                  attach(filter, target, L"Face");
+                  if (page == 2) attach(filter, target, L"face");
+              },
+              {.observer = FailCall(1, PipelineCall::SetPagePart)});
+    ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+    EXPECT_THAT(written, ElementsAre(L"Face", L"face", L"Face"));
+    EXPECT_THAT(run.Output().Page(1).resources, ElementsAre(ToUtf8(names[L"Face"])));
+    EXPECT_THAT(run.Output().Page(2).resources, UnorderedElementsAre(ToUtf8(names[L"Face"]), ToUtf8(names[L"face"])));
+    EXPECT_EQ(run.Output().Part(ToUtf8(names[L"face"])).bytes, "face");
 }
 
 TEST(PageRewrite, NoFailedOrShortTransferPassesForAPage) {

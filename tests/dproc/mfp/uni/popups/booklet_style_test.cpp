@@ -1,0 +1,51 @@
+#include "dproc/mfp/uni/popups/booklet_style.h"
+
+#include "common/records/option_values.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs/booklet_style.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
+
+namespace orbelis::test {
+namespace {
+
+using BookletStyle = PopupTest<ui::OpenBookletStyleDlg>;
+
+// The preview goes grey with the controls; OK keeps what the settings hold.
+TEST_F(BookletStyle, WithoutPermissionEverythingButTheButtonsIsDisabled) {
+    settings_.nBookletOrder = kBookletRight;
+    settings_.bBookletBorder = 1;
+    sheet_.DenyPermission();
+    const INT_PTR result = Run([](DialogUser user) {
+        for (const int id :
+             {IDC_PREVIEW, IDC_BOOKLET_BINDING_LABEL, IDC_BOOKLET_BINDING, IDC_BOOKLET_BORDER, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        for (const int id : {IDOK, IDCANCEL, IDHELP}) EXPECT_TRUE(user.IsEnabled(id)) << id;
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nBookletOrder, settings_.bBookletBorder), std::tuple(kBookletRight, 1));
+}
+
+// The popup asks the rules nothing when it opens; a refused binding shows the one before it, and Defaults passes once.
+TEST_F(BookletStyle, ARefusedBindingShowsThePreviousOneAgain) {
+    settings_.nBookletOrder = kBookletLeft;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    const INT_PTR result = Run([&](DialogUser user) {
+        EXPECT_THAT(checker.passes, testing::IsEmpty());
+        checker.result = ui::CheckResult::Forbidden;
+        user.Choose(IDC_BOOKLET_BINDING, kBookletRight);
+        EXPECT_EQ(user.Chosen(IDC_BOOKLET_BINDING), kBookletLeft);
+        EXPECT_EQ(settings_.nBookletOrder, kBookletLeft);
+        checker.result = ui::CheckResult::Completed;
+        user.Click(IDC_DEFAULTS);
+        EXPECT_THAT(checker.passes, testing::ElementsAre(IDC_BOOKLET_BINDING, 0));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nBookletOrder, model_->DocDModeDefault.nBookletOrder);
+}
+
+}  // namespace
+}  // namespace orbelis::test
