@@ -316,9 +316,10 @@ INT_PTR Open(HWND dialog, LPARAM parameter) {
 
     SetPageTexts(dialog);
     std::vector<std::pair<int, std::string_view>> texts = {
-        {IDC_TM_LIST_LABEL, "TrayLabel"}, {IDC_TM_SIZE_LABEL, "SizeLabel"},     {IDC_TM_ORIENT_LABEL, "OrientLabel"},
-        {IDC_TM_TYPE_LABEL, "TypeLabel"}, {IDC_TM_WEIGHT_LABEL, "WeightLabel"}, {IDC_TM_COLOR_LABEL, "ColorLabel"},
-        {IDC_TM_HOLE_LABEL, "HoleLabel"}};
+        {IDC_TM_LIST_LABEL, "MediaType_Info"},          {IDC_TM_SIZE_LABEL, "MediaType_Size"},
+        {IDC_TM_ORIENT_LABEL, "MediaType_Orientation"}, {IDC_TM_TYPE_LABEL, "MediaType_Paper"},
+        {IDC_TM_WEIGHT_LABEL, "MediaType_Weight"},      {IDC_TM_COLOR_LABEL, "MediaType_Color"},
+        {IDC_TM_HOLE_LABEL, "MediaType_Hole"}};
     SetDialogTexts(dialog, "Dlg_PaperSourceTraySetting", texts);
     FoldUnshownLastRow(dialog, *popup.variant);
     if (BindUiServices()) {

@@ -140,19 +140,19 @@ const DialogDescriptor& AcquisitionSettingPopup() {
             {
                 Check(IDC_AUTO_ACQUISITION, "AutoAcquisition", DEV_OPTION_FIELD(AutoAcquisition)),
                 Radios("CustomAcquisition", DEV_OPTION_FIELD(CustomAcquisition),
-                       {{IDC_ADDRESS_FROM_PORT, kAddressFromPort, "AcquisitionFromPort"},
-                        {IDC_ADDRESS_TYPED, kAddressStored, "AcquisitionTyped"}}),
+                       {{IDC_ADDRESS_FROM_PORT, kAddressFromPort, "DestPrinterPort"},
+                        {IDC_ADDRESS_TYPED, kAddressStored, "DestPrinterName"}}),
                 TextEdit(IDC_TYPED_ADDRESS, "IPAddress", DEV_OPTION_FIELD(IPAddress))
                     .Limit(kAddressCharacters)
                     .EnabledIf(IsAddressTyped)
                     .Validate(HasTypedAddress),
-                Password(IDC_DRIVER_PASSWORD, "OpenAPIDrvUserPass", DriverPasswordSlot(), kDriverPasswordCharacters)
+                Password(IDC_DRIVER_PASSWORD, "OAPIDrvUserPassword", DriverPasswordSlot(), kDriverPasswordCharacters)
                     .Also(RECORD_FIELD(DriverPasswordText, text))
                     .Label(IDC_DRIVER_PASSWORD_LABEL)
                     .StopIcon(IDC_DRIVER_PASSWORD_STOP)
                     .ShownIf(HasDriverUser)
                     .EnabledIf(TakesDriverPassword),
-                TextEdit(IDC_COMMUNITY, "SNMPReadCommunityName", RECORD_FIELD(SheetCommunity, text))
+                TextEdit(IDC_COMMUNITY, "ReadCommunityName", RECORD_FIELD(SheetCommunity, text))
                     .Limit(kCommunityCharacters)
                     .Label(IDC_COMMUNITY_LABEL)
                     .StopIcon(IDC_COMMUNITY_STOP)

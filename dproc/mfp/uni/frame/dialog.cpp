@@ -368,6 +368,7 @@ void Dialog::SetTexts() {
     };
     set(window_, descriptor_.caption.empty() ? descriptor_.texts : descriptor_.caption);
     for (const RowControl& button : kStandardButtons) set(Control(button.id), button.textKey);
+    if (!descriptor_.defaultsText.empty()) set(Control(IDC_DEFAULTS), descriptor_.defaultsText);
     for (const RowState& state : rows_) {
         for (const RowControl& control : state.row->controls) {
             const std::wstring& own = TextOf(*state.home, control.textKey);

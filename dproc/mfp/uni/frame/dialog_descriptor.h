@@ -138,8 +138,9 @@ struct DialogDescriptor {
     int hookId = 0;  // for the device library's hook, where it is not `id`; kNotHooked for a dialog that it never sees
     int hintId = 0;  // whose hints the dialog shows, where they are not `id`'s
 
-    std::string_view texts;         // section of the data file
-    std::string_view caption = {};  // its key there, where that is not the section's name
+    std::string_view texts;              // section of the data file
+    std::string_view caption = {};       // its key there, where that is not the section's name
+    std::string_view defaultsText = {};  // the key there of the Defaults button's text, where it has one of its own
     int helpTopic = kNoHelp;
     int defaultsHelpTopic = kDefaultsHelpTopic;
     HelpTable otherHelp = {};               // of the controls that are no row's

@@ -134,11 +134,14 @@ void CentreInWorkArea(HWND window) {
 void OnInit(HWND pane, const OPENFILENAMEW& dialog) {
     const FormFileRequest& request = RequestOf(dialog);
     const ModelTexts& texts = CurrentModel().texts;
-    SetDlgText(pane, IDC_FORM_NAME_LABEL, texts.dialogs["Dlg_CreateOvlForm"]["OvlForm_FormName"]);
+    const bool opens = request.mode == FormFileMode::Open;
+    SetDlgText(pane, IDC_FORM_NAME_LABEL,
+               opens ? texts.dialogs["Dlg_ImportOvlForm"]["OvlImport_FormName"]
+                     : texts.dialogs["Dlg_CreateOvlForm"]["OvlCreate_FormName"]);
     LineUpWithFileDialog(pane);
     SendDlgItemMessageW(pane, IDC_FORM_NAME, EM_LIMITTEXT, kMaxFormNameLength, 0);
     const HWND fileDialog = GetParent(pane);
-    if (request.mode == FormFileMode::Open) {
+    if (opens) {
         EnableWindow(GetDlgItem(pane, IDC_FORM_NAME_LABEL), FALSE);
         EnableWindow(GetDlgItem(pane, IDC_FORM_NAME), FALSE);
     } else {

@@ -165,7 +165,7 @@ const DialogDescriptor& AuthenticationServerPopup() {
         .rows =
             {
                 Combo(IDC_AUTH_SERVER, "ServerSetting", DOC_FIELD(nAuthServer), ModelOptions(kServerList))
-                    .Label(IDC_AUTH_SERVER_LABEL, "AuthServer")
+                    .Label(IDC_AUTH_SERVER_LABEL, "ServerSetting")
                     .Only(OffersServer)
                     .ItemText(ServerText)
                     .IconItems()

@@ -20,7 +20,7 @@ constexpr int kByTray = 1;
 std::wstring OriginalTray(Dialog& dialog) {
     const auto* tray = FindOptionByValue(dialog.Capabilities().pInTrayList, dialog.Settings().nDefaultSource);
     if (!tray) return DlgItemText(dialog.Window(), IDC_CC_ORIGINAL);
-    return FormatOrKeep(dialog.Text("CC_Original"), {tray->szText.c_str()});
+    return FormatOrKeep(dialog.Text("CC_OriginalCopyTray"), {tray->szText.c_str()});
 }
 
 // What the user ticks is only stored, and checked, when the popup is accepted. The popup gives no help for a control.

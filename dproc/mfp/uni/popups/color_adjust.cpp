@@ -373,7 +373,7 @@ const DialogDescriptor& ColorAdjustPopup() {
                     .EnabledIf([](Dialog& popup) { return AdjustsEachObject(popup.Settings()); })
                     .ShownIf([](Dialog& popup) { return !HidesModeChoice(popup); })
                     .Help(6170),
-                Button(IDC_MANAGE_PROFILES, "ManageProfile", ManageProfiles)
+                Button(IDC_MANAGE_PROFILES, "ColAdj_ManageProfile", ManageProfiles)
                     .ShownIf([](Dialog& popup) {
                         return popup.Capabilities().bColorAdjustIccProf && popup.Capabilities().bColAdj_MngProf;
                     })

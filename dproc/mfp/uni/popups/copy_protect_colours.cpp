@@ -30,7 +30,8 @@ struct Contrast {
 // All that tells one of the three popups from the others.
 struct ColourPopup {
     int id;
-    std::string_view texts, caption;
+    std::string_view texts;
+    std::string_view caption;  // where it is not the section's name
     int helpTopic;
     TableName colours;
     Setting colour, densityField;
@@ -149,8 +150,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
     };
 }
 
-// Both namings of a popup read its one section, where the density naming has a caption of its own.
-ColourPopup PatternPopup(std::string_view caption) {
+ColourPopup PatternPopup(std::string_view caption = {}) {
     return {
         .id = IDD_COPY_PROTECT_COLOUR,
         .texts = "Dlg_CPE_CP_ColorSetting",
@@ -182,7 +182,7 @@ ColourPopup PatternPopup(std::string_view caption) {
     };
 }
 
-ColourPopup StampPopup(std::string_view caption) {
+ColourPopup StampPopup(std::string_view caption = {}) {
     return {
         .id = IDD_STAMP_COLOUR,
         .texts = "Dlg_CPE_SS_ColorSetting",
@@ -235,13 +235,13 @@ bool OffersCopyProtectColour(Dialog& dialog) {
 }
 
 const DialogDescriptor& CopyProtectColorPopup(ColourNaming naming) {
-    static const DialogDescriptor colour = Describe(PatternPopup({}));
+    static const DialogDescriptor colour = Describe(PatternPopup());
     static const DialogDescriptor density = Describe(PatternPopup("Dlg_CPE_CP_DensitySetting"));
     return naming == ColourNaming::Density ? density : colour;
 }
 
 const DialogDescriptor& StampColorPopup(ColourNaming naming) {
-    static const DialogDescriptor colour = Describe(StampPopup({}));
+    static const DialogDescriptor colour = Describe(StampPopup());
     static const DialogDescriptor density = Describe(StampPopup("Dlg_CPE_SS_DensitySetting"));
     return naming == ColourNaming::Density ? density : colour;
 }

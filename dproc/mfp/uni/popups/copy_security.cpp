@@ -99,7 +99,7 @@ const DialogDescriptor& CopySecurityPopup() {
         .rows =
             {
                 CopyProtectOpRow(IDC_CS_OPERATION)
-                    .Label(IDC_CS_OPERATION_LABEL, "CSE_CopyProtectOp")
+                    .Label(IDC_CS_OPERATION_LABEL, "CopyProtect_op")
                     .StopIcon(IDC_CS_OPERATION_STOP)
                     .CheckedAs(IDC_CS_OPERATION)
                     .OnChanged(RefreshShownPage)

@@ -194,7 +194,7 @@ const DialogDescriptor& CustomMediaTypePopup() {
         .helpTopic = 7500,
         .rows =
             {
-                ListView(IDC_CUSTOM_MEDIA_LIST, "CustomMediaList", RECORD_FIELD(CustomMediaWork, current), RowsOf,
+                ListView(IDC_CUSTOM_MEDIA_LIST, "CustomMediaTypeInfo", RECORD_FIELD(CustomMediaWork, current), RowsOf,
                          {TitledColumn("CustomMediaList_ID"), TitledColumn("CustomMediaList_Name"),
                           TitledColumn("CustomMediaList_Type")})
                     .FlatHeader()
@@ -204,13 +204,14 @@ const DialogDescriptor& CustomMediaTypePopup() {
                     .Label(IDC_CUSTOM_MEDIA_LIST_LABEL)
                     .OnStored(LoadEntry)
                     .Help(7510),
-                TextEdit(IDC_CUSTOM_MEDIA_NAME, "CustomMediaName", RECORD_FIELD(CustomMediaWork, entry.name))
+                TextEdit(IDC_CUSTOM_MEDIA_NAME, "CustomMediaTypeName", RECORD_FIELD(CustomMediaWork, entry.name))
                     .Limit(kNameLimit)
                     .Label(IDC_CUSTOM_MEDIA_NAME_LABEL)
                     .OnStored(SyncEntry)
                     .EnabledIf(IsEditable)
                     .Help(7530),
-                Combo(IDC_CUSTOM_MEDIA_BASE, "CustomMediaType", RECORD_FIELD(CustomMediaWork, entry.media), BaseTypes)
+                Combo(IDC_CUSTOM_MEDIA_BASE, "CustomMediaTypeSelect", RECORD_FIELD(CustomMediaWork, entry.media),
+                      BaseTypes)
                     .Only([](Dialog&, const OptionRecord& type) { return type.nValue < kMediaTypeFirstCustomTwin; })
                     .IconItems()
                     .Label(IDC_CUSTOM_MEDIA_BASE_LABEL)

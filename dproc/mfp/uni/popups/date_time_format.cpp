@@ -24,19 +24,19 @@ DialogDescriptor Describe(const DateTimeFields& fields) {
         .helpTopic = 5900,
         .rows =
             {
-                Combo(IDC_DATE_FORMAT, "DTF_DateFormat", fields.date, ModelOptions("DateFormatOptions"))
+                Combo(IDC_DATE_FORMAT, "DateFormat", fields.date, ModelOptions("DateFormatOptions"))
                     .Label(IDC_DATE_FORMAT_LABEL)
                     .Help(5910),
                 Check(IDC_PRINT_TIME, "DTF_PrintTime", fields.withTime).Help(5920),
                 // Switched off, the time keeps its format, and OK keeps it too.
-                Combo(IDC_TIME_FORMAT, "DTF_TimeFormat", fields.time, ModelOptions("TimeFormatOptions"))
+                Combo(IDC_TIME_FORMAT, "TimeFormat", fields.time, ModelOptions("TimeFormatOptions"))
                     .EnabledIf(IsOn(fields.withTime))
                     .Help(5920),
                 Readout(IDC_DATE_TIME_SAMPLE,
                         [record = fields.record](Dialog& dialog) {
                             return FormatDateTimeSample(dialog.Model(), dialog.Settings().*record).value_or(L"");
                         })
-                    .Label(IDC_DATE_TIME_SAMPLE_LABEL, "DTF_Sample")
+                    .Label(IDC_DATE_TIME_SAMPLE_LABEL, "DateTimePreview")
                     .Help(5930),
             },
         .opening = {.check = false, .hint = false},

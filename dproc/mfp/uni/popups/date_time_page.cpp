@@ -190,18 +190,16 @@ const DialogDescriptor& DateTimePagePopupType1() {
                         .Label(IDC_DATE_SAMPLE_LABEL, "DPE_DateTimeFormat")
                         .EnabledIf(kDateOn)
                         .Help(4420),
-                    PopupButton(IDC_DATE_FORMAT, "DPE_DateTimeFormatEdit", OpenDateStampFormat)
-                        .EnabledIf(kDateOn)
-                        .Help(4430),
+                    PopupButton(IDC_DATE_FORMAT, "DPE_DateTimeEdit", OpenDateStampFormat).EnabledIf(kDateOn).Help(4430),
                 } +
                 PageRows("DPEPageNumCoverOptions") +
                 Rows{
                     Readout(IDC_PAGE_SAMPLE, [](Dialog& dialog) { return FormatPageNumberText(dialog.Settings()); })
-                        .Label(IDC_PAGE_SAMPLE_LABEL, "DPE_PageNumFormat")
+                        .Label(IDC_PAGE_SAMPLE_LABEL, "DPE_PageNumStartNum2")
                         .ShownIf(NumbersThroughPopup)
                         .EnabledIf(kPageOn)
                         .Help(4521),
-                    PopupButton(IDC_PAGE_FORMAT, "DPE_PageNumFormatEdit", OpenPageNumStartNumDlg)
+                    PopupButton(IDC_PAGE_FORMAT, "DPE_PageNumStartNum2Edit", OpenPageNumStartNumDlg)
                         .ShownIf(NumbersThroughPopup)
                         .EnabledIf(kPageOn)
                         .Help(4522),
@@ -237,7 +235,7 @@ const DialogDescriptor& DateTimePagePopup() {
         .texts = "Dlg_DateTimePageEdit",
         .helpTopic = 4400,
         .rows = DateRows() + PageRows("DPEPageNumSkipOptions") +
-                Rows{Caption(IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkip").EnabledIf(kPageOn).Help(4530)},
+                Rows{Caption(IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkipPages").EnabledIf(kPageOn).Help(4530)},
         .checkAfterDefaults = false,
         .locked = LockedStamps(),
     };
@@ -308,7 +306,7 @@ const DialogDescriptor& PageNumberStartPopup() {
                     .RangeMessage(kMessageFirstNumberRange)
                     .Help(4566),
                 Readout(IDC_PAGE_NUMBER_SAMPLE, [](Dialog& dialog) { return FormatPageNumberText(dialog.Settings()); })
-                    .Label(IDC_PAGE_NUMBER_SAMPLE_LABEL, "DPE_PN_Sample")
+                    .Label(IDC_PAGE_NUMBER_SAMPLE_LABEL, "DPE_PN_Preview")
                     .Help(4568),
                 // The chapters' pages are set on the Layout tab; a rule that restricts the chapter leaves them out.
                 Readout(IDC_CHAPTER_PAGES,
@@ -317,7 +315,7 @@ const DialogDescriptor& PageNumberStartPopup() {
                             const std::wstring pages(TextOf(dialog.Settings().szChapterPage));
                             return pages.empty() ? dialog.Text("DPE_PN_NoChapterPage") : pages;
                         })
-                    .Label(IDC_CHAPTER_PAGES_LABEL, "DPE_PN_ChapterPage")
+                    .Label(IDC_CHAPTER_PAGES_LABEL, "DPE_PN_ChapterPreview")
                     .EnabledIf(std::not_fn(ChapterIsRestricted))
                     .Help(4569),
             },

@@ -84,7 +84,7 @@ const DialogDescriptor& DeviceOverlayOrderPopup() {
         .helpTopic = 13480,
         .rows =
             {
-                ListView(IDC_OVERLAY_ORDER, "DevOvlDevList", RECORD_FIELD(OrderWork, picked), OverlayRowsInOrder,
+                ListView(IDC_OVERLAY_ORDER, "DevOvlDevFileList", RECORD_FIELD(OrderWork, picked), OverlayRowsInOrder,
                          {TitledColumn("DevOvlDevListNO", LVCFMT_CENTER), TitledColumn("DevOvlDevListName"),
                           TitledColumn("DevOvlDevListPaper"), TitledColumn("DevOvlDevListOrientation"),
                           TitledColumn("DevOvlDevListColor"), TitledColumn("DevOvlDevListResolution"),

@@ -221,11 +221,11 @@ Rows SideRows(Side side) {
                           [](Dialog& dialog, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
                               DrawSystemIconText(item, MarkIconOf(option), NameText(dialog, option));
                           })
-            .Label(field(IDC_FRONT_OVERLAY_NAME_LABEL, IDC_BACK_OVERLAY_NAME_LABEL), "DevOvlSelName")
+            .Label(field(IDC_FRONT_OVERLAY_NAME_LABEL, IDC_BACK_OVERLAY_NAME_LABEL))
             .EnabledIf(prints)
             .OnStored(follow)
             .Help(field(13340, 13410)),
-        Button(field(IDC_FRONT_OVERLAY_ORDER, IDC_BACK_OVERLAY_ORDER), field("DevOvlSurfaceOrder", "DevOvlBackOrder"),
+        Button(field(IDC_FRONT_OVERLAY_ORDER, IDC_BACK_OVERLAY_ORDER), field("DevOvlSurfaceDev", "DevOvlBackDev"),
                OrderOf(side))
             .EnabledIf(prints)
             .Help(field(13350, 13420)),
@@ -234,7 +234,7 @@ Rows SideRows(Side side) {
               field(DOC_FIELD(DevOvlInfo.DevOvlSurface.nDevOvlColor), DOC_FIELD(DevOvlInfo.DevOvlBack.nDevOvlColor)),
               front ? ModelOptions("DevOvlSurfaceSelColor") : ModelOptions("DevOvlBackSelColor"))
             .IconItems()
-            .Label(field(IDC_FRONT_OVERLAY_COLOR_LABEL, IDC_BACK_OVERLAY_COLOR_LABEL), "DevOvlSelColor")
+            .Label(field(IDC_FRONT_OVERLAY_COLOR_LABEL, IDC_BACK_OVERLAY_COLOR_LABEL))
             .ShownIf(IsColourOffered)
             .EnabledIf([prints](Dialog& dialog) { return prints(dialog) && IsColourShown(dialog); })
             .OnStored(follow)
@@ -247,7 +247,7 @@ Rows SideRows(Side side) {
             .Spinner(field(IDC_FRONT_OVERLAY_DENSITY_SPINNER, IDC_BACK_OVERLAY_DENSITY_SPINNER))
             .RangeLabel(field(IDC_FRONT_OVERLAY_DENSITY_RANGE, IDC_BACK_OVERLAY_DENSITY_RANGE))
             .RangeMessage(kMessageNumberRange)
-            .Label(field(IDC_FRONT_OVERLAY_DENSITY_LABEL, IDC_BACK_OVERLAY_DENSITY_LABEL), "DevOvlSelDensity")
+            .Label(field(IDC_FRONT_OVERLAY_DENSITY_LABEL, IDC_BACK_OVERLAY_DENSITY_LABEL))
             .Commits(Commit::CheckedOnLeave)
             .EnabledIf(densityApplies)
             .OnStored(follow)
@@ -258,7 +258,7 @@ Rows SideRows(Side side) {
                     DOC_FIELD(DevOvlInfo.DevOvlBack.nDevOvlPlacement)),
               front ? ModelOptions("DevOvlSurfaceSelPlacement") : ModelOptions("DevOvlBackSelPlacement"))
             .IconItems()
-            .Label(field(IDC_FRONT_OVERLAY_PLACEMENT_LABEL, IDC_BACK_OVERLAY_PLACEMENT_LABEL), "DevOvlSelPlacement")
+            .Label(field(IDC_FRONT_OVERLAY_PLACEMENT_LABEL, IDC_BACK_OVERLAY_PLACEMENT_LABEL))
             .EnabledIf(prints)
             .OnStored(follow)
             .Help(field(13380, 13450)),
@@ -272,34 +272,34 @@ const DialogDescriptor& DeviceOverlaysPopup() {
         .id = IDD_DEVICE_OVERLAYS,
         .texts = "Dlg_DevOverlayInfo",
         .helpTopic = 13300,
-        .rows = Rows{ListView(IDC_DEVICE_OVERLAYS, "DevOvlList", RECORD_FIELD(DetailsWork, row), Details,
-                              {{[](Dialog&) { return std::wstring(); }, LVCFMT_CENTER},
-                               TitledColumn("DevOvlSurface", LVCFMT_CENTER),
-                               TitledColumn("DevOvlBack", LVCFMT_CENTER)})
-                         .FlatHeader()
-                         .PaintedRows(ReportRowHeight,
-                                      [](Dialog&, const DRAWITEMSTRUCT& item) {
-                                          PaintReportRow(item, RowBackground::Transparent);
-                                      })
-                         .ColumnWidths(DetailWidths)
-                         .KeepSelectionIf([](Dialog&) { return true; })
-                         .Label(IDC_DEVICE_OVERLAYS_LABEL)
-                         .NeverLocked()
-                         .Help(13310),
-                     Button(IDC_DEVICE_OVERLAYS_READ, "DevOvlRead", ReadDevice).ShownIf(CanAskDevice).Help(13320)} +
-                SideRows(Side::Front) + SideRows(Side::Back) +
-                Rows{Check(IDC_SAME_OVERLAY, "DevOvlSameSurface", DOC_FIELD(DevOvlInfo.bDevOvlSameSurface))
-                         .EnabledIf([](Dialog& dialog) { return Overlays(dialog).bDevOvlBackPrint != 0; })
-                         .OnStored(FollowFront)
-                         .Help(13460),
-                     Combo(IDC_DEVICE_OVERLAY_PAGES, "DevOvlPages", DOC_FIELD(DevOvlInfo.nDevOvlPages),
-                           ModelOptions("DevOvlPages"))
-                         .IconItems()
-                         .Label(IDC_DEVICE_OVERLAY_PAGES_LABEL)
-                         .EnabledIf([](Dialog& dialog) {
-                             return Overlays(dialog).bDevOvlSurfacePrint || Overlays(dialog).bDevOvlBackPrint;
-                         })
-                         .Help(13470)},
+        .rows =
+            Rows{ListView(IDC_DEVICE_OVERLAYS, "DevOverlayInfoList", RECORD_FIELD(DetailsWork, row), Details,
+                          {{[](Dialog&) { return std::wstring(); }, LVCFMT_CENTER},
+                           TitledColumn("DevOvlSurface", LVCFMT_CENTER),
+                           TitledColumn("DevOvlBack", LVCFMT_CENTER)})
+                     .FlatHeader()
+                     .PaintedRows(
+                         ReportRowHeight,
+                         [](Dialog&, const DRAWITEMSTRUCT& item) { PaintReportRow(item, RowBackground::Transparent); })
+                     .ColumnWidths(DetailWidths)
+                     .KeepSelectionIf([](Dialog&) { return true; })
+                     .Label(IDC_DEVICE_OVERLAYS_LABEL)
+                     .NeverLocked()
+                     .Help(13310),
+                 Button(IDC_DEVICE_OVERLAYS_READ, "DevOvlGetDevInfo", ReadDevice).ShownIf(CanAskDevice).Help(13320)} +
+            SideRows(Side::Front) + SideRows(Side::Back) +
+            Rows{Check(IDC_SAME_OVERLAY, "DevOvlSameSurface", DOC_FIELD(DevOvlInfo.bDevOvlSameSurface))
+                     .EnabledIf([](Dialog& dialog) { return Overlays(dialog).bDevOvlBackPrint != 0; })
+                     .OnStored(FollowFront)
+                     .Help(13460),
+                 Combo(IDC_DEVICE_OVERLAY_PAGES, "DevOvlPages", DOC_FIELD(DevOvlInfo.nDevOvlPages),
+                       ModelOptions("DevOvlPages"))
+                     .IconItems()
+                     .Label(IDC_DEVICE_OVERLAY_PAGES_LABEL)
+                     .EnabledIf([](Dialog& dialog) {
+                         return Overlays(dialog).bDevOvlSurfacePrint || Overlays(dialog).bDevOvlBackPrint;
+                     })
+                     .Help(13470)},
         .records = {Working(LoadDetails)},
         .extendedCombos = false,
         .onOpen = PaintDetailsBehindRows,

@@ -62,33 +62,45 @@ void ApplyAllGroups(Dialog& dialog) {
     if (IsAdministrator(dialog)) options.publicWatermarks = 1;
 }
 
+constexpr EasySetOptionKeys kOptionKeys{
+    .group = "EasyOpt_CallItem",
+    .paper = "EasyOpt_Paper",
+    .copies = "EasyOpt_Copies",
+    .paperTypes = "EasyOpt_PaperTypeList",
+    .forms = "EasyOpt_OverlayList",
+    .perPage = "EasyOpt_PerPageList",
+    .watermarks = "EasyOpt_WMList",
+    .sharedWatermarks = "EasyOpt_WMPub",
+    .all = "EasyOpt_SelectAll",
+};
+
 }  // namespace
 
-Rows EasySetOptionRows(const EasySetOptionHelp& help) {
+Rows EasySetOptionRows(const EasySetOptionKeys& keys, const EasySetOptionHelp& help) {
     int topic = help.first;
     const auto option = [&](int id, std::string_view key, Setting setting) {
         const int own = std::exchange(topic, topic + help.step);
         return Check(id, key, setting).NeverLocked().Help(own);
     };
     return {
-        Caption(IDC_EASYSET_OPTIONS_GROUP, "SaveEasy_Options").Help(help.group),
-        option(IDC_EASYSET_APPLY_PAPER, "SaveEasy_Paper", RECORD_FIELD(PresetSectionSwitches, paper)),
-        option(IDC_EASYSET_APPLY_COPIES, "SaveEasy_Copies", RECORD_FIELD(PresetSectionSwitches, copies)),
-        option(IDC_EASYSET_APPLY_PAPER_TYPES, "SaveEasy_PaperTypes", RECORD_FIELD(PresetSectionSwitches, paperTypes))
+        Caption(IDC_EASYSET_OPTIONS_GROUP, keys.group).Help(help.group),
+        option(IDC_EASYSET_APPLY_PAPER, keys.paper, RECORD_FIELD(PresetSectionSwitches, paper)),
+        option(IDC_EASYSET_APPLY_COPIES, keys.copies, RECORD_FIELD(PresetSectionSwitches, copies)),
+        option(IDC_EASYSET_APPLY_PAPER_TYPES, keys.paperTypes, RECORD_FIELD(PresetSectionSwitches, paperTypes))
             .ShownIf(OffersTrayMedia),
-        option(IDC_EASYSET_APPLY_FORMS, "SaveEasy_Forms", RECORD_FIELD(PresetSectionSwitches, overlayForms))
+        option(IDC_EASYSET_APPLY_FORMS, keys.forms, RECORD_FIELD(PresetSectionSwitches, overlayForms))
             .ShownIf(OffersForms),
-        option(IDC_EASYSET_APPLY_PER_PAGE, "SaveEasy_PerPage", RECORD_FIELD(PresetSectionSwitches, interSheetLists))
+        option(IDC_EASYSET_APPLY_PER_PAGE, keys.perPage, RECORD_FIELD(PresetSectionSwitches, interSheetLists))
             .ShownIf(OffersPerPageLists),
-        option(IDC_EASYSET_APPLY_WATERMARKS, "SaveEasy_Watermarks", RECORD_FIELD(PresetSectionSwitches, watermarks))
+        option(IDC_EASYSET_APPLY_WATERMARKS, keys.watermarks, RECORD_FIELD(PresetSectionSwitches, watermarks))
             .ShownIf(OffersWatermarks),
-        option(IDC_EASYSET_APPLY_SHARED_WATERMARKS, "SaveEasy_SharedWatermarks",
+        option(IDC_EASYSET_APPLY_SHARED_WATERMARKS, keys.sharedWatermarks,
                RECORD_FIELD(PresetSectionSwitches, publicWatermarks))
             .ShownIf(OffersWatermarks)
             .EnabledIf(MayApplySharedWatermarks)
             .CheckedOnlyIf(IsAdministrator)
             .DefaultsIf(IsAdministrator),
-        Button(IDC_EASYSET_APPLY_ALL, "SaveEasy_All", ApplyAllGroups).NeverLocked().Help(help.all),
+        Button(IDC_EASYSET_APPLY_ALL, keys.all, ApplyAllGroups).NeverLocked().Help(help.all),
     };
 }
 
@@ -101,7 +113,7 @@ const DialogDescriptor& EasySetOptionsPopup() {
         .id = IDD_EASY_SET_OPTIONS,
         .texts = "Dlg_EasySetOpt",
         .helpTopic = 9845,
-        .rows = EasySetOptionRows({.group = 9850, .first = 9860, .step = 10, .all = 9923}),
+        .rows = EasySetOptionRows(kOptionKeys, {.group = 9850, .first = 9860, .step = 10, .all = 9923}),
         .records = {Working(LocatePending, ClearEasySetOptions)},
         .opening = {.check = false, .hint = false},
         .extendedCombos = false,

@@ -5,10 +5,17 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "common/settings/oem_dev_section.h"
 #include "dproc/mfp/uni/frame/dialog_descriptor.h"
 
 namespace orbelis::ui {
+
+// The keys of their texts: each dialog that shows them names them in its own section.
+struct EasySetOptionKeys {
+    std::string_view group, paper, copies, paperTypes, forms, perPage, watermarks, sharedWatermarks, all;
+};
 
 struct EasySetOptionHelp {
     int group;
@@ -17,7 +24,7 @@ struct EasySetOptionHelp {
     int all;
 };
 
-Rows EasySetOptionRows(const EasySetOptionHelp& help);
+Rows EasySetOptionRows(const EasySetOptionKeys& keys, const EasySetOptionHelp& help);
 
 // For RecordSource::defaults: none of the groups.
 void ClearEasySetOptions(Dialog&, PresetSectionSwitches& options);

@@ -470,10 +470,7 @@ const DialogDescriptor& EditEasySetPopup() {
                     .EnabledIf([](Dialog& dialog) { return HasName(dialog) && MayMoveDown(dialog); })
                     .NeverLocked()
                     .Help(9680),
-                Button(IDC_EASYSET_DELETE, "EditEasy_Delete", DeleteEntry)
-                    .EnabledIf(IsEditable)
-                    .NeverLocked()
-                    .Help(9690),
+                Button(IDC_EASYSET_DELETE, "EditEasy_Del", DeleteEntry).EnabledIf(IsEditable).NeverLocked().Help(9690),
                 Button(IDC_EASYSET_IMPORT, "EditEasy_Import", ImportEntry)
                     .EnabledIf(MayImport)
                     .NeverLocked()
@@ -509,12 +506,12 @@ const DialogDescriptor& EditEasySetPopup() {
                     .EnabledIf([](Dialog& dialog) { return IsEditable(dialog) && Edited(dialog).showsIcon != 0; })
                     .NeverLocked()
                     .Help(9740),
-                Check(IDC_EASYSET_SHARED, "EditEasy_Shared", RECORD_FIELD(EditedEntry, shared))
+                Check(IDC_EASYSET_SHARED, "EditEasy_Sharing", RECORD_FIELD(EditedEntry, shared))
                     .OnStored(StoreFields)
                     .EnabledIf(MayMoveStore)
                     .NeverLocked()
                     .Help(9750),
-                Button(IDC_EASYSET_OPTIONS, "EditEasy_Options", EditOptions)
+                Button(IDC_EASYSET_OPTIONS, "EditEasy_Option", EditOptions)
                     .EnabledIf(IsEditable)
                     .NeverLocked()
                     .Help(9760),

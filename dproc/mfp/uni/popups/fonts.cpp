@@ -353,9 +353,9 @@ Rows FontRows() {
             .OnStored(TellCoreOfDownload)
             .Help(6400),
         Check(IDC_FONT_SUBSTITUTE, "FontSubstitute", DOC_FIELD(nTTFont)).Inverted().Help(6410),
-        Caption(IDC_SUBSTITUTION_GROUP, "FontSubstTable").ShownIf(ShowsTable).Help(6420),
-        Caption(IDC_TRUETYPE_COLUMN, "FontSubst_TrueType").ShownIf(ShowsTable).Help(6430),
-        Caption(IDC_PRINTER_FONT_COLUMN, "FontSubst_Printer").ShownIf(ShowsTable).Help(6440),
+        Caption(IDC_SUBSTITUTION_GROUP, "FontSubTable").ShownIf(ShowsTable).Help(6420),
+        Caption(IDC_TRUETYPE_COLUMN, "TrueTypeFontList").ShownIf(ShowsTable).Help(6430),
+        Caption(IDC_PRINTER_FONT_COLUMN, "PrinterFontList").ShownIf(ShowsTable).Help(6440),
         ListBox(IDC_SUBSTITUTIONS, "FontSubstList", RECORD_FIELD(FontWork, selected), FontLines)
             .PaintedLines(SubstitutionLineHeight, PaintFontLine)
             .Commits(Commit::Unchecked)
@@ -364,11 +364,11 @@ Rows FontRows() {
             .NeverLocked()
             .Help(6450),
         Caption(IDC_SUBSTITUTION_LINE, {}).ShownIf(ShowsTable).Help(6460),
-        Caption(IDC_SELECTED_FONT_LABEL, "FontSubst_Font").ShownIf(ShowsTable).Help(6460),
+        Caption(IDC_SELECTED_FONT_LABEL, "TrueTypeFont").ShownIf(ShowsTable).Help(6460),
         Readout(IDC_SELECTED_FONT, SelectedFontName).ShownIf(ShowsTable).Help(6460),
-        Combo(IDC_PRINTER_FONT, "FontSubst_Printer", RECORD_FIELD(FontWork, substitute),
+        Combo(IDC_PRINTER_FONT, "PrinterFont", RECORD_FIELD(FontWork, substitute),
               [](Dialog& popup) { return OptionList(popup.Local<InstalledFonts>().choices); })
-            .Label(IDC_PRINTER_FONT_LABEL, "FontSubst_With")
+            .Label(IDC_PRINTER_FONT_LABEL)
             .Commits(Commit::Unchecked)
             .OnStored(StoreSubstitute)
             .ShownIf(ShowsTable)

@@ -147,7 +147,7 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
         .otherHelp = {{IDC_HFE_DETAILS, 4610}},
         .rows =
             {
-                Caption(IDC_HFE_GROUP, "HFE_DevSettingGroup").Help(4690),
+                Caption(IDC_HFE_GROUP, "HFE_DevSetting").Help(4690),
                 HeaderFooterSettingRow(IDC_HFE_SETTING).Help(4610),
                 Button(IDC_HFE_REFRESH, "HFE_RefreshOption", RefreshFromDevice).ShownIf(OffersDeviceRefresh).Help(4685),
                 Caption(IDC_HFE_PRINT_LABEL, "HFE_Print").Help(4620),
@@ -166,7 +166,8 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
                     .Also(DOC_FIELD(dwHFE_StartNumber))
                     .Also(DOC_FIELD(bHFE_Digit))
                     .Help(4650),
-                PopupButton(IDC_HFE_START_NUMBER_EDIT, "HFE_StartNumberEdit", OpenHeaderFooterStartNumber).Help(4660),
+                PopupButton(IDC_HFE_START_NUMBER_EDIT, "HFE_DistributionNumEdit", OpenHeaderFooterStartNumber)
+                    .Help(4660),
                 Combo(IDC_HFE_PAGES, "HFE_PagetoPrint", DOC_FIELD(nHFE_PagetoPrint), ModelOptions("HFE_PagetoPrint"))
                     .Label(IDC_HFE_PAGES_LABEL)
                     .Help(4670),

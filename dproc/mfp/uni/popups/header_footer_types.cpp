@@ -102,7 +102,7 @@ Rows StampNumbers() {
         StampNumber(IDC_HF_START_PAGE, IDC_HF_START_PAGE_SPINNER, IDC_HF_START_PAGE_LABEL, IDC_HF_START_PAGE_RANGE,
                     "HF_StartPage", DOC_FIELD(nPageStampStartPage), page, 5500),
         StampNumber(IDC_HF_FIRST_NUMBER, IDC_HF_FIRST_NUMBER_SPINNER, IDC_HF_FIRST_NUMBER_LABEL,
-                    IDC_HF_FIRST_NUMBER_RANGE, "HF_StartNum", DOC_FIELD(nPageStampStartNum), page, 5510),
+                    IDC_HF_FIRST_NUMBER_RANGE, "HF_PageStartNumber", DOC_FIELD(nPageStampStartNum), page, 5510),
     };
 }
 
@@ -139,7 +139,6 @@ const DialogDescriptor& HeaderFooterPopupType1() {
     static const DialogDescriptor popup{
         .id = IDD_HEADER_FOOTER_T1,
         .texts = "Dlg_HeaderFooter",
-        .caption = "HF_Caption",
         .helpTopic = 5400,
         // OK reads the lists before the numbers.
         .rows = NumberingRows(true) + StampChoices() + Rows{NumberingStart(true)} + StampNumbers(),
@@ -155,7 +154,6 @@ const DialogDescriptor& HeaderFooterPopupType2() {
     static const DialogDescriptor popup{
         .id = IDD_HEADER_FOOTER_T2,
         .texts = "Dlg_HeaderFooter",
-        .caption = "HF_Caption",
         .helpTopic = 5401,
         .rows = NumberingRows(false) + Rows{NumberingStart(false)},
         .checkAfterDefaults = false,

@@ -47,27 +47,27 @@ const DialogDescriptor& IcmPopup() {
                 Radios("ICM_Method", DOC_FIELD(ColorICM.nMethod),
                        {{.id = IDC_ICM_SYSTEM,
                          .value = kMethodSystem,
-                         .option = "ICM_System",
+                         .option = "ICM_Host",
                          .helpTopic = 6530,
                          .alsoShows = kMethodNone},
                         {.id = IDC_ICM_DRIVER,
                          .value = kMethodDriver,
-                         .option = "ICM_Driver",
+                         .option = "ICM_Printer",
                          .helpTopic = 6535,
                          .enabledIf = OffersOwnMatching},
                         {.id = IDC_ICM_DEVICE,
                          .value = kMethodDevice,
-                         .option = "ICM_Device",
+                         .option = "ICM_PrinterCalib",
                          .helpTopic = 6540,
                          .enabledIf = OffersOwnMatching}})
                     .Label(IDC_ICM_METHOD_GROUP)
                     .StopIcon(IDC_ICM_METHOD_STOP)
                     .Help(6525),
                 Radios("ICM_Intent", DOC_FIELD(ColorICM.nIntent),
-                       {{IDC_ICM_CONTRAST, DMICM_CONTRAST, "ICM_Contrast", 6550},
-                        {IDC_ICM_SATURATION, DMICM_SATURATE, "ICM_Saturation", 6555},
-                        {IDC_ICM_COLORIMETRIC, DMICM_COLORIMETRIC, "ICM_Colorimetric", 6560},
-                        {IDC_ICM_ABSOLUTE, DMICM_ABS_COLORIMETRIC, "ICM_AbsoluteColorimetric", 6565}})
+                       {{IDC_ICM_CONTRAST, DMICM_CONTRAST, "ICM_Pictures", 6550},
+                        {IDC_ICM_SATURATION, DMICM_SATURATE, "ICM_Graphics", 6555},
+                        {IDC_ICM_COLORIMETRIC, DMICM_COLORIMETRIC, "ICM_Proof", 6560},
+                        {IDC_ICM_ABSOLUTE, DMICM_ABS_COLORIMETRIC, "ICM_Match", 6565}})
                     .Label(IDC_ICM_INTENT_GROUP)
                     .Help(6545),
             },

@@ -246,7 +246,7 @@ DialogDescriptor ManageOverlayForms(int templateId) {
         .helpTopic = 4190,
         .rows =
             {
-                ListView(IDC_DEVICE_FORMS, "OvlForm_DeviceForms", RECORD_FIELD(ManageWork, device),
+                ListView(IDC_DEVICE_FORMS, "OvlForm_Available", RECORD_FIELD(ManageWork, device),
                          [](Dialog& dialog) { return ItemsOf(State(dialog).device); },
                          {TitledColumn("OvlForm_FileNameList"), TitledColumn("OvlForm_FormNameList"),
                           TitledColumn("OvlForm_LocationList")})
@@ -258,13 +258,13 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                     .EnabledIf(WhileNameUsable())
                     .NeverLocked()
                     .Help(4300),
-                Button(IDC_TAKE_FORM, "OvlForm_Take", TakeSelected)
+                Button(IDC_TAKE_FORM, "OvlForm_Add", TakeSelected)
                     .EnabledIf(WhileNameUsable([](Dialog& dialog) { return Work(dialog).device != kNoLine; }))
                     .Help(4310),
-                Button(IDC_TAKE_ALL_FORMS, "OvlForm_TakeAll", TakeAll)
+                Button(IDC_TAKE_ALL_FORMS, "OvlForm_AddAll", TakeAll)
                     .EnabledIf(WhileNameUsable([](Dialog& dialog) { return !State(dialog).device.empty(); }))
                     .Help(4320),
-                ListView(IDC_LISTED_FORMS, "OvlForm_ListedForms", RECORD_FIELD(ManageWork, listed),
+                ListView(IDC_LISTED_FORMS, "OvlForm_DrvList", RECORD_FIELD(ManageWork, listed),
                          [](Dialog& dialog) { return ItemsOf(State(dialog).listed); },
                          {TitledColumn("OvlForm_FileNameList"), TitledColumn("OvlForm_FormNameList"),
                           TitledColumn("OvlForm_LocationList")})
@@ -288,7 +288,7 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                 TextEdit(IDC_FORM_FILE_NAME, "OvlForm_FileName", RECORD_FIELD(ManageWork, fileName))
                     .Limit(kFileNameLimit)
                     .Label(IDC_FORM_FILE_NAME_LABEL)
-                    .With(IDC_FORM_ENTRY_GROUP, "OvlForm_Entry", 4260)
+                    .With(IDC_FORM_ENTRY_GROUP, "OvlForm_Edit", 4260)
                     .EnabledIf(IsHandMade)
                     .OnStored(StoreEntry)
                     .Help(4380),

@@ -126,19 +126,19 @@ const DialogDescriptor& OverlayDeletePopup() {
         .helpTopic = 4200,
         .rows =
             {
-                ListBox(IDC_DELETE_LIST, "OvlDel_List", DOC_FIELD(nFormListPos), Lines)
+                ListBox(IDC_DELETE_LIST, "OvlDel_SelectForm", DOC_FIELD(nFormListPos), Lines)
                     .PaintedLines(kIconItemHeight, PaintLine)
                     .Label(IDC_DELETE_LIST_LABEL, {}, 4210)
                     .StopIcon(IDC_DELETE_LIST_STOP)
                     .EnabledIf(HasForms)
                     .Help(4211),
-                Button(IDC_DELETE_FORM, "OvlDel_Delete", DeleteForm)
+                Button(IDC_DELETE_FORM, "OvlDel_Del", DeleteForm)
                     .EnabledIf([](Dialog& dialog) {
                         return HasForms(dialog) && (OfPrinter(dialog) || !IsSharedOverlayForm(dialog, Shown(dialog)));
                     })
                     .Help(4212),
                 Button(IDC_DELETE_CLOSE, "OvlDel_Close", Close).NeverLocked(),
-                ListView(IDC_DELETE_DETAILS, "OvlDel_Details", RECORD_FIELD(DeleteWork, detailsRow), Details,
+                ListView(IDC_DELETE_DETAILS, "OvlDel_Info", RECORD_FIELD(DeleteWork, detailsRow), Details,
                          {{[](Dialog&) { return std::wstring(); }},
                           {[](Dialog& dialog) {
                               return Shown(dialog) == kNoForm ? std::wstring()

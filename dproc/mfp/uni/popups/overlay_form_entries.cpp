@@ -162,9 +162,9 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
                     .DefaultsIf([](Dialog&) { return false; })
                     .OnStored(TakeChosenFormEntry)
                     .Help(4053),
-                Button(IDC_FORM_MANAGE, "Ovl_Manage", Manage).Help(4142),
-                Button(IDC_FORM_DELETE, "Ovl_Delete", Delete).EnabledIf(HasEntries).Help(4070),
-                Button(IDC_FORM_DOWNLOAD_MANAGER, "Ovl_DownloadManager",
+                Button(IDC_FORM_MANAGE, "Ovl_ManageForm", Manage).Help(4142),
+                Button(IDC_FORM_DELETE, "Ovl_Del", Delete).EnabledIf(HasEntries).Help(4070),
+                Button(IDC_FORM_DOWNLOAD_MANAGER, "Ovl_Download",
                        [](Dialog& dialog) { StartDLManagerOrWarn(dialog.Window()); })
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPrinterOverlay_DLMgr; })
                     .EnabledIf([](Dialog& dialog) { return IsInstalledDLManager(dialog.Printer()) != FALSE; })

@@ -308,8 +308,8 @@ Rows CommonRows() {
             .EnabledIf(HasForms)
             .DefaultsIf(Never)
             .Help(4053),
-        Button(IDC_FORM_ADD, "Ovl_Add", AddForm).Help(4060),
-        Button(IDC_FORM_DELETE, "Ovl_Delete", DeleteForm)
+        Button(IDC_FORM_ADD, "Ovl_Browse", AddForm).Help(4060),
+        Button(IDC_FORM_DELETE, "Ovl_Del", DeleteForm)
             .EnabledIf([](Dialog& dialog) { return HasForms(dialog) && MayDeleteFirst(dialog); })
             .Help(4070),
         Combo(IDC_FORM_PAGES, "Ovl_Pages", DOC_FIELD(nOverlay), ModelOptions("Ovl_Pages"))
@@ -341,7 +341,7 @@ Rows TwoFormRows() {
             .EnabledIf([](Dialog& dialog) { return HasForms(dialog) && dialog.Settings().bEnable2p; })
             .DefaultsIf(Never)
             .Help(4054),
-        ListView(IDC_FORM_DETAILS, "Ovl_Details", RECORD_FIELD(DetailsWork, row), Details,
+        ListView(IDC_FORM_DETAILS, "OvlInfo_Info", RECORD_FIELD(DetailsWork, row), Details,
                  {{[](Dialog&) { return std::wstring(); }}, {FirstColumnTitle}, {SecondColumnTitle}})
             .LabelColumn()
             .FlatHeader()
@@ -356,7 +356,7 @@ Rows TwoFormRows() {
 // The details of the first form as lines of an edit, and the buttons that tell whether it has neighbours.
 Rows InformationRows() {
     return {
-        Readout(IDC_FORM_INFO, InformationText).With(IDC_FORM_INFO_LABEL, "Ovl_Details").Help(4100),
+        Readout(IDC_FORM_INFO, InformationText).With(IDC_FORM_INFO_LABEL, "OvlInfo_Info").Help(4100),
         Button(IDC_FORM_PREVIOUS, "Ovl_Previous", [](Dialog& dialog) { StepFirstForm(dialog, -1); })
             .EnabledIf([](Dialog& dialog) { return HasNeighbour(dialog, -1); })
             .Help(4110),

@@ -46,13 +46,13 @@ const DialogDescriptor& OverlaySharedFolderPopup() {
         .rows =
             {
                 TextEdit(IDC_SHARED_FOLDER, "OverlaySharedFolder", DEV_OPTION_FIELD(OverlaySharedFolder))
-                    .Label(IDC_SHARED_FOLDER_LABEL, "OSF_Folder")
+                    .Label(IDC_SHARED_FOLDER_LABEL, "OSF_Folder_Edit")
                     .Limit(kFolderCharacters)
                     .Help(8093),
-                FolderChoice(IDC_SHARED_FOLDER_BROWSE, "OSF_Browse", DEV_OPTION_FIELD(OverlaySharedFolder),
+                FolderChoice(IDC_SHARED_FOLDER_BROWSE, "OSF_Folder_Button", DEV_OPTION_FIELD(OverlaySharedFolder),
                              "OSFF_Folder_Select")
                     .BrowserTexts("Dlg_Overlay_SharedFolderEdit")
-                    .BrowserCaption("OSFF_Caption")
+                    .BrowserCaption("Dlg_Overlay_SharedFolderEdit")
                     .Help(8094),
             },
         .extendedCombos = false,

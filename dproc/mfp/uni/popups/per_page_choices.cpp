@@ -98,6 +98,7 @@ const DialogDescriptor& PerPageListNamePopup() {
     static const DialogDescriptor popup{
         .id = IDD_PER_PAGE_LIST_NAME,
         .texts = "Dlg_PerPageEditListName",
+        .caption = "Dlg_PerPageListName",
         .helpTopic = 3410,
         .diagnosticName = L"Per Page List Name Dialog",
         .rows = {TextEdit(IDC_PP_NAME, "PerPageEditListName", RECORD_FIELD(ListNameWork, name))

@@ -481,7 +481,7 @@ std::vector<ListColumn> Columns() {
 
 Rows DeviceRows() {
     return {
-        ListView(IDC_DEVICE_PROFILES, "Prof_DeviceList", RECORD_FIELD(ProfileWork, deviceSelected), DeviceItems,
+        ListView(IDC_DEVICE_PROFILES, "Prof_Available", RECORD_FIELD(ProfileWork, deviceSelected), DeviceItems,
                  Columns())
             .FlatHeader()
             .PaintedRows(kRowHeight, PaintProfileRow)
@@ -490,8 +490,8 @@ Rows DeviceRows() {
             .EnabledIf(IsEntryValid)
             .HintPage(IDH_PROFILE_ENTRY)
             .Help(6910),
-        Button(IDC_PROFILE_MOVE, "Prof_Move", MoveProfile).EnabledIf(MayMove).HintPage(IDH_PROFILE_ENTRY).Help(6920),
-        Button(IDC_PROFILE_MOVE_ALL, "Prof_MoveAll", MoveAllProfiles)
+        Button(IDC_PROFILE_MOVE, "Prof_Add", MoveProfile).EnabledIf(MayMove).HintPage(IDH_PROFILE_ENTRY).Help(6920),
+        Button(IDC_PROFILE_MOVE_ALL, "Prof_AddAll", MoveAllProfiles)
             .EnabledIf(MayMoveAll)
             .HintPage(IDH_PROFILE_ENTRY)
             .Help(6925),
@@ -500,7 +500,7 @@ Rows DeviceRows() {
 
 Rows ListRows() {
     return {
-        ListView(IDC_PROFILES, "Prof_List", RECORD_FIELD(ProfileWork, selected), RegisteredItems, Columns())
+        ListView(IDC_PROFILES, "Prof_DrvList", RECORD_FIELD(ProfileWork, selected), RegisteredItems, Columns())
             .FlatHeader()
             .PaintedRows(kRowHeight, PaintProfileRow)
             .FitsColumns(2, kMarkSize, kMinimumColumn)
@@ -515,7 +515,7 @@ Rows ListRows() {
             .EnabledIf(MayRemove)
             .HintPage(IDH_PROFILE_ENTRY)
             .Help(6930),
-        Caption(IDC_PROFILE_GROUP, "Prof_Entry"),
+        Caption(IDC_PROFILE_GROUP, "Prof_Edit"),
         TextEdit(IDC_PROFILE_FILE, "Prof_FileName", RECORD_FIELD(ProfileWork, entry.szDownloadName))
             .Limit(kNameLength)
             .Label(IDC_PROFILE_FILE_LABEL)

@@ -152,26 +152,45 @@ struct HelpTopics {
     int defaults = kDefaultsHelpTopic;
 };
 
+// The keys of the entry's texts in the section of the popup; the popup with the options has keys of its own.
+struct EntryKeys {
+    std::string_view name, comment, icon, shared;
+};
+
+constexpr EntryKeys kPlainKeys{"SaveEasy_Name", "SaveEasy_Comment", "SaveEasy_Icon", "SaveEasy_Sharing"};
+constexpr EntryKeys kOptionsKeys{"SaveEasy2_Name", "SaveEasy2_Comment", "SaveEasy2_Icon", "SaveEasy2_Sharing"};
+constexpr EasySetOptionKeys kSaveOptionKeys{
+    .group = "SaveEasy2_CallItem",
+    .paper = "SaveEasy2_Paper",
+    .copies = "SaveEasy2_Copies",
+    .paperTypes = "SaveEasy2_PaperTypeList",
+    .forms = "SaveEasy2_OverlayList",
+    .perPage = "SaveEasy2_PerPageList",
+    .watermarks = "SaveEasy2_WMList",
+    .sharedWatermarks = "SaveEasy2_WMPub",
+    .all = "SaveEasy2_SelectAll",
+};
+
 constexpr HelpTopics kPlainHelp{9595, 9600, 9610, 9630, 9620};
 // With the options, Defaults clears them, and its help says so.
 constexpr HelpTopics kOptionsHelp{9596, 9601, 9611, 9631, 9621, 9643};
 constexpr EasySetOptionHelp kSaveOptionsHelp{.group = 9632, .first = 9633, .step = 1, .all = 9642};
 
-Rows EntryRows(const HelpTopics& help) {
+Rows EntryRows(const EntryKeys& keys, const HelpTopics& help) {
     return {
-        TextEdit(IDC_EASYSET_NAME, "SaveEasy_Name", RECORD_FIELD(NewEasySet, name))
+        TextEdit(IDC_EASYSET_NAME, keys.name, RECORD_FIELD(NewEasySet, name))
             .Limit(kNameLimit)
             .Label(IDC_EASYSET_NAME_LABEL)
             .DefaultsIf(Never)
             .NeverLocked()
             .Help(help.name),
-        TextEdit(IDC_EASYSET_COMMENT, "SaveEasy_Comment", RECORD_FIELD(NewEasySet, comment))
+        TextEdit(IDC_EASYSET_COMMENT, keys.comment, RECORD_FIELD(NewEasySet, comment))
             .Limit(kCommentLimit)
             .Label(IDC_EASYSET_COMMENT_LABEL)
             .DefaultsIf(Never)
             .NeverLocked()
             .Help(help.comment),
-        Check(IDC_EASYSET_SHOW_ICON, "SaveEasy_Icon", RECORD_FIELD(NewEasySet, showsIcon))
+        Check(IDC_EASYSET_SHOW_ICON, keys.icon, RECORD_FIELD(NewEasySet, showsIcon))
             .EnabledIf(HasIcons)
             .DefaultsIf(Never)
             .NeverLocked()
@@ -184,7 +203,7 @@ Rows EntryRows(const HelpTopics& help) {
             .DefaultsIf(Never)
             .NeverLocked()
             .Help(help.icon),
-        Check(IDC_EASYSET_SHARED, "SaveEasy_Shared", RECORD_FIELD(NewEasySet, shared))
+        Check(IDC_EASYSET_SHARED, keys.shared, RECORD_FIELD(NewEasySet, shared))
             .StopIcon(IDC_EASYSET_SHARED_STOP)
             .EnabledIf(MayChooseStore)
             .DefaultsIf(Never)
@@ -197,9 +216,11 @@ DialogDescriptor Describe(int templateId, std::string_view texts, const HelpTopi
     return {
         .id = templateId,
         .texts = texts,
+        .defaultsText = withOptions ? "SaveEasy2_Default" : "",
         .helpTopic = help.popup,
         .defaultsHelpTopic = help.defaults,
-        .rows = withOptions ? EntryRows(help) + EasySetOptionRows(kSaveOptionsHelp) : EntryRows(help),
+        .rows = withOptions ? EntryRows(kOptionsKeys, help) + EasySetOptionRows(kSaveOptionKeys, kSaveOptionsHelp)
+                            : EntryRows(kPlainKeys, help),
         .records = {Working(LoadEntry), Working(LoadOptions, ClearEasySetOptions)},
         .cancelRestores = false,
         .onAccept = [withOptions](Dialog& dialog) { return StoreEasySet(dialog, withOptions); },

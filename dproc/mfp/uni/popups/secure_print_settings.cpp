@@ -54,10 +54,10 @@ const DialogDescriptor& SecurePrintSettingPopup() {
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPopupUserSettingDlg; })
                     .EnabledIf(MayAskUser),
                 Radios(kModeChoice, DEV_OPTION_FIELD(SecurePrintModeChoice),
-                       {{IDC_SECURE_PRINT_MODE_ID, 0, "SecurePrintMode_ID", 8212},
+                       {{IDC_SECURE_PRINT_MODE_ID, 0, "SecurePrintModeID", 8212},
                         {.id = IDC_SECURE_PRINT_MODE_PASSWORD,
                          .value = 1,
-                         .option = "SecurePrintMode_Password",
+                         .option = "SecurePrintModeFull",
                          .helpTopic = 8213,
                          .showsOthers = true}})
                     .Label(IDC_SECURE_PRINT_MODE_LABEL)

@@ -18,10 +18,10 @@ namespace {
 constexpr size_t kMaxPasswordLength = 64;
 
 // The password of a sender, masked, read into a PlainText and kept only enciphered in its field.
-Password SenderPassword(int editId, Setting field, int helpTopic) {
-    return Password(editId, "Password", SecretOf(field), kMaxPasswordLength)
+Password SenderPassword(int editId, std::string_view key, Setting field, int helpTopic) {
+    return Password(editId, key, SecretOf(field), kMaxPasswordLength)
         .Also(field)
-        .Label(IDC_SENDER_PASSWORD_LABEL, "Password")
+        .Label(IDC_SENDER_PASSWORD_LABEL)
         .Help(helpTopic);
 }
 
@@ -62,13 +62,14 @@ const DialogDescriptor& UserAuthSettingPopup() {
             {
                 Radios("UserAuthentication_RB", DOC_FIELD(nUserType),
                        {{IDC_SENDER_PUBLIC_USER, kUserPublic, "PublicUser", 13100},
-                        {IDC_SENDER_NAMED_USER, kUserRegistered, "NamedUser", 13110}}),
+                        {IDC_SENDER_NAMED_USER, kUserRegistered, "RecipientUser", 13110}}),
                 // The choice of user enables the edits only; their labels and contents stay.
-                TextEdit(IDC_SENDER_USER_NAME, "UserName", DOC_FIELD(szUserName))
+                TextEdit(IDC_SENDER_USER_NAME, "RecipientUserName", DOC_FIELD(szUserName))
                     .Label(IDC_SENDER_USER_NAME_LABEL)
                     .InputEnabledIf(IsNamedUser)
                     .Help(13120),
-                SenderPassword(IDC_SENDER_USER_PASSWORD, DOC_FIELD(UserPassword), 13130).InputEnabledIf(IsNamedUser),
+                SenderPassword(IDC_SENDER_USER_PASSWORD, "RecipientPassword", DOC_FIELD(UserPassword), 13130)
+                    .InputEnabledIf(IsNamedUser),
             },
         .extendedCombos = false,
         // The labels of the name and the password are not locked.
@@ -88,7 +89,7 @@ const DialogDescriptor& AccountTrackSettingPopup() {
                 TextEdit(IDC_SENDER_ACCOUNT_NAME, "DepartmentName", DOC_FIELD(szDepartmentName))
                     .Label(IDC_SENDER_ACCOUNT_NAME_LABEL)
                     .Help(13150),
-                SenderPassword(IDC_SENDER_ACCOUNT_PASSWORD, DOC_FIELD(DepartmentPassword), 13160),
+                SenderPassword(IDC_SENDER_ACCOUNT_PASSWORD, "DepartmentPassword", DOC_FIELD(DepartmentPassword), 13160),
             },
         .extendedCombos = false,
     };

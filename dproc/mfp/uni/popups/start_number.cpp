@@ -28,21 +28,21 @@ DialogDescriptor Describe(const StartNumberFields& fields) {
         .helpTopic = 5940,
         .rows =
             {
-                Number(IDC_START_NUMBER, "DNE_StartNumber", fields.number, [] { return kStartNumberRange; })
+                Number(IDC_START_NUMBER, "StartNumber", fields.number, [] { return kStartNumberRange; })
                     .Label(IDC_START_NUMBER_LABEL)
                     .Spinner(IDC_START_NUMBER_SPINNER)
-                    .RangeLabel(IDC_START_NUMBER_RANGE)
+                    .RangeLabel(IDC_START_NUMBER_RANGE, "StartNumberRange")
                     .Commits(Commit::Unchecked)
                     .OnOutOfRange([](Dialog& dialog, const NumberScale&) {
                         ShowRangeMessage(dialog.Window(), kMessageStartNumberRange, GetCpeStartNumberRange());
                     })
                     .Help(5950),
                 Radios("DNE_Digits", fields.digits,
-                       {{IDC_EIGHT_DIGITS, kEightDigits, "DNE_EightDigits", 5960},
+                       {{IDC_EIGHT_DIGITS, kEightDigits, "StartNumber8DigitFix", 5960},
                         // Any flag but that of the leading zeros prints the number alone.
                         {.id = IDC_PLAIN_NUMBER,
                          .value = kPlainNumber,
-                         .option = "DNE_PlainNumber",
+                         .option = "StartNumberRequireDigit",
                          .helpTopic = 5970,
                          .showsOthers = true}})
                     .Commits(Commit::Unchecked),
@@ -50,7 +50,7 @@ DialogDescriptor Describe(const StartNumberFields& fields) {
                         [number = fields.number, digits = fields.digits](Dialog& dialog) {
                             return FormatStartNumber(number.Get(dialog.Records()), digits.Get(dialog.Records()) != 0);
                         })
-                    .Label(IDC_START_NUMBER_SAMPLE_LABEL, "DNE_Sample")
+                    .Label(IDC_START_NUMBER_SAMPLE_LABEL, "StartNumberPreview")
                     .Help(5980),
             },
         .opening = {.check = false, .hint = false},

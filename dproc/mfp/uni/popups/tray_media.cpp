@@ -11,11 +11,12 @@ constexpr int kHelpTopic = 7300;
 
 // By the kind of media list: which labels its template has.
 DialogDescriptor PopupOf(int templateId, bool weight, bool colourAndHole) {
-    Rows rows = {Caption(IDC_TM_LIST_LABEL, "TrayLabel"), Caption(IDC_TM_SIZE_LABEL, "SizeLabel"),
-                 Caption(IDC_TM_ORIENT_LABEL, "OrientLabel"), Caption(IDC_TM_TYPE_LABEL, "TypeLabel")};
-    if (weight) rows.push_back(Caption(IDC_TM_WEIGHT_LABEL, "WeightLabel"));
+    Rows rows = {Caption(IDC_TM_LIST_LABEL, "MediaType_Info"), Caption(IDC_TM_SIZE_LABEL, "MediaType_Size"),
+                 Caption(IDC_TM_ORIENT_LABEL, "MediaType_Orientation"), Caption(IDC_TM_TYPE_LABEL, "MediaType_Paper")};
+    if (weight) rows.push_back(Caption(IDC_TM_WEIGHT_LABEL, "MediaType_Weight"));
     if (colourAndHole)
-        rows = rows + Rows{Caption(IDC_TM_COLOR_LABEL, "ColorLabel"), Caption(IDC_TM_HOLE_LABEL, "HoleLabel")};
+        rows =
+            rows + Rows{Caption(IDC_TM_COLOR_LABEL, "MediaType_Color"), Caption(IDC_TM_HOLE_LABEL, "MediaType_Hole")};
     return {.kind = DialogKind::DevicePopup,
             .id = templateId,
             .texts = "Dlg_PaperSourceTraySetting",

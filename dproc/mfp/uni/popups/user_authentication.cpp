@@ -374,7 +374,7 @@ const DialogDescriptor& UserAuthenticPopup() {
         .diagnosticName = L"User Authentication/Account Track Dialog",
         .rows =
             {
-                Caption(IDC_AUTH_USER_GROUP, "AuthUserGroup").ShownIf(ShowsUserSection),
+                Caption(IDC_AUTH_USER_GROUP, "UserAuthentication_M").ShownIf(ShowsUserSection),
                 Radios(
                     "UserType", DOC_FIELD(nUserType),
                     {{.id = IDC_AUTH_PUBLIC_USER,
@@ -382,11 +382,11 @@ const DialogDescriptor& UserAuthenticPopup() {
                       .option = "PublicUser",
                       .enabledIf =
                           [](Dialog& dialog) { return !HasOption(dialog, "DevPublicUser", "DevPublicUserAccess_NG"); }},
-                     {.id = IDC_AUTH_REGISTERED_USER, .value = kUserRegistered, .option = "RegisteredUser"}})
+                     {.id = IDC_AUTH_REGISTERED_USER, .value = kUserRegistered, .option = "RecipientUser"}})
                     .StopIcon(IDC_AUTH_PUBLIC_REFUSED_STOP)
                     .ShownIf([](Dialog& dialog) { return ShowsUserSection(dialog) && OffersPublicUser(dialog); })
                     .EnabledIf([](Dialog& dialog) { return Authenticates(dialog) && !SignsOn(dialog); }),
-                UserNameEdit(TextEdit(IDC_AUTH_USER_NAME, "UserName", DOC_FIELD(szUserName))
+                UserNameEdit(TextEdit(IDC_AUTH_USER_NAME, "RecipientUserName", DOC_FIELD(szUserName))
                                  .Limit(kMaxUserNameLength)
                                  .Label(IDC_AUTH_USER_NAME_LABEL)
                                  .StopIcon(IDC_AUTH_FIXED_NAME_STOP)
@@ -395,7 +395,7 @@ const DialogDescriptor& UserAuthenticPopup() {
                                      return UserFieldsOn(dialog) &&
                                             !(FixesCredentials(dialog) && dialog.DeviceOptions().ChkFixUserName);
                                  })),
-                Password(IDC_AUTH_PASSWORD, "UserPassword", UserPassword(), kMaxPasswordLength)
+                Password(IDC_AUTH_PASSWORD, "RecipientPassword", UserPassword(), kMaxPasswordLength)
                     .Also(DOC_FIELD(UserPassword))
                     .Label(IDC_AUTH_PASSWORD_LABEL)
                     .StopIcon(IDC_AUTH_FIXED_PASSWORD_STOP)
@@ -404,12 +404,12 @@ const DialogDescriptor& UserAuthenticPopup() {
                         return UserFieldsOn(dialog) && !IsHard(dialog) &&
                                !(FixesCredentials(dialog) && dialog.DeviceOptions().ChkFixPassword);
                     }),
-                PopupButton(IDC_AUTH_SERVER_SETTINGS, "AuthServerSetting", OpenAuthenticationSVDlg)
+                PopupButton(IDC_AUTH_SERVER_SETTINGS, "AuthenticationSVSetting", OpenAuthenticationSVDlg)
                     .ShownIf([](Dialog& dialog) {
                         return ShowsUserSection(dialog) && dialog.Capabilities().bAuthenticationServerSetting;
                     })
                     .EnabledIf(IsServerButtonOn),
-                Caption(IDC_AUTH_ACCOUNT_GROUP, "AccountTrackGroup"),
+                Caption(IDC_AUTH_ACCOUNT_GROUP, "AccountTrack_M"),
                 TextEdit(IDC_AUTH_DEPARTMENT, "DepartmentName", DOC_FIELD(szDepartmentName))
                     .Limit(kMaxDepartmentLength)
                     .Label(IDC_AUTH_DEPARTMENT_LABEL)
@@ -421,7 +421,7 @@ const DialogDescriptor& UserAuthenticPopup() {
                     .StopIcon(IDC_AUTH_SINGLE_SIGN_ON_STOP)
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bSingleSignOn; })
                     .EnabledIf(IsSingleSignOnUsable),
-                Button(IDC_AUTH_VERIFY, "AuthVerify", Verify)
+                Button(IDC_AUTH_VERIFY, "Verify", Verify)
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bAuthenticationVerify; })
                     .EnabledIf(IsVerifyOn)
                     .NeverLocked(),

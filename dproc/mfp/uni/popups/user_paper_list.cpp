@@ -465,7 +465,7 @@ const DialogDescriptor& UserPaperListPopup() {
         .helpTopic = 8090,
         .rows =
             {
-                ListBox(IDC_PAPER_LIST, "CPaper_List", RECORD_FIELD(PaperListWork, current), LinesOf)
+                ListBox(IDC_PAPER_LIST, "CustomPaperList", RECORD_FIELD(PaperListWork, current), LinesOf)
                     .TabStops({kListTabStop})
                     .Label(IDC_PAPER_LIST_LABEL)
                     .OnStored(LoadEntry)
@@ -473,14 +473,14 @@ const DialogDescriptor& UserPaperListPopup() {
                     .EnabledIf(IsListFree)
                     .NeverLocked()
                     .Help(8100),
-                Button(IDC_PAPER_ADD, "CPaper_Add", AddPaper)
+                Button(IDC_PAPER_ADD, "Paper_Add", AddPaper)
                     .StopIcon(IDC_PAPER_LIST_STOP)
                     .EnabledIf(MayAdd)
                     .NeverLocked()
                     .Help(8110),
-                Button(IDC_PAPER_DELETE, "CPaper_Delete", DeletePaper).EnabledIf(HasLines).NeverLocked().Help(8120),
-                Caption(IDC_PAPER_ENTRY_GROUP, "CPaper_Entry").NeverLocked().Help(8130),
-                TextEdit(IDC_PAPER_NAME, "CPaper_Name", RECORD_FIELD(PaperListWork, entry.name))
+                Button(IDC_PAPER_DELETE, "Paper_Del", DeletePaper).EnabledIf(HasLines).NeverLocked().Help(8120),
+                Caption(IDC_PAPER_ENTRY_GROUP, "Paper_Setting").NeverLocked().Help(8130),
+                TextEdit(IDC_PAPER_NAME, "Paper_Name", RECORD_FIELD(PaperListWork, entry.name))
                     .Limit(kNameLimit)
                     .Label(IDC_PAPER_NAME_LABEL)
                     .OnStored(SyncEntry)
@@ -490,7 +490,7 @@ const DialogDescriptor& UserPaperListPopup() {
                 PaperSide(IDC_PAPER_WIDTH, "Paper_Width", Side::Width)
                     .Spinner(IDC_PAPER_WIDTH_SPINNER)
                     .RangeLabel(IDC_PAPER_WIDTH_RANGE)
-                    .Label(IDC_PAPER_WIDTH_LABEL, "CPaper_Width")
+                    .Label(IDC_PAPER_WIDTH_LABEL, "Paper_Width")
                     .OnStored(SyncEntry)
                     .EnabledIf(HasEntry)
                     .NeverLocked()
@@ -498,13 +498,13 @@ const DialogDescriptor& UserPaperListPopup() {
                 PaperSide(IDC_PAPER_LENGTH, "Paper_Length", Side::Length)
                     .Spinner(IDC_PAPER_LENGTH_SPINNER)
                     .RangeLabel(IDC_PAPER_LENGTH_RANGE)
-                    .Label(IDC_PAPER_LENGTH_LABEL, "CPaper_Length")
+                    .Label(IDC_PAPER_LENGTH_LABEL, "Paper_Length")
                     .OnStored(SyncEntry)
                     .EnabledIf(HasEntry)
                     .NeverLocked()
                     .Help(8160),
-                Radios("CPaper_Unit", RECORD_FIELD(PaperListWork, entry.unit),
-                       {{IDC_PAPER_UNIT_MM, kMillimetres, "CPaper_MM"}, {IDC_PAPER_UNIT_INCH, kInches, "CPaper_Inch"}})
+                Radios("Paper_Unit", RECORD_FIELD(PaperListWork, entry.unit),
+                       {{IDC_PAPER_UNIT_MM, kMillimetres, "Paper_MM"}, {IDC_PAPER_UNIT_INCH, kInches, "Paper_Inch"}})
                     .Label(IDC_PAPER_UNIT_LABEL)
                     .OnStored(FitEntryToRange)
                     .EnabledIf(HasEntry)

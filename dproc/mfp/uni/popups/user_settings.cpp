@@ -220,7 +220,7 @@ TextEdit SecurePrintIdRow(Condition check) {
     return TextEdit(IDC_USER_SECURE_ID, "SecurePrintId", DOC_FIELD(SecurePrintId))
         .Limit(kMaxIdLength)
         .Label(IDC_USER_SECURE_ID_LABEL)
-        .With(IDC_USER_SECURE_ID_NOTE, "SecurePrintIdNote")
+        .With(IDC_USER_SECURE_ID_NOTE, "SecurePrintRange")
         .RuleCheckedByValidate()
         .Validate(std::move(check))
         .Help(1350);
@@ -229,7 +229,7 @@ TextEdit SecurePrintIdRow(Condition check) {
 Password SecurePrintPasswordRow(SecretSlot slot, Condition enabled, Condition check) {
     return Password(IDC_USER_PASSWORD, "SecPassword", std::move(slot), kMaxPasswordLength)
         .Label(IDC_USER_PASSWORD_LABEL)
-        .With(IDC_USER_PASSWORD_NOTE, "SecPasswordNote")
+        .With(IDC_USER_PASSWORD_NOTE, "SecPasswordRange")
         .EnabledIf(std::move(enabled))
         .Validate(std::move(check))
         .Help(1360);
@@ -237,7 +237,7 @@ Password SecurePrintPasswordRow(SecretSlot slot, Condition enabled, Condition ch
 
 Rows SecureRows() {
     return {
-        Caption(IDC_USER_SECURE_GROUP, "SecurePrint").Help(1340),
+        Caption(IDC_USER_SECURE_GROUP, "SecurePrintSetting").Help(1340),
         SecurePrintIdRow(CheckId).EnabledIf(IsSecureSectionOn),
         SecurePrintPasswordRow(JobPassword(), IsPasswordOn, CheckPassword)
             .Also(DOC_FIELD(SecPassword))
@@ -247,11 +247,11 @@ Rows SecureRows() {
 
 Rows BoxRows() {
     return {
-        Caption(IDC_USER_BOX_GROUP, "Box").ShownIf(HasBoxSave).Help(1370),
+        Caption(IDC_USER_BOX_GROUP, "BoxSave").ShownIf(HasBoxSave).Help(1370),
         TextEdit(IDC_USER_BOX_FILE, "BoxFileName", DOC_FIELD(BoxFileName))
             .Limit(kMaxBoxFileLength)
             .Label(IDC_USER_BOX_FILE_LABEL)
-            .With(IDC_USER_BOX_FILE_NOTE, "BoxFileNameNote")
+            .With(IDC_USER_BOX_FILE_NOTE, "BoxFileRange")
             .RuleCheckedByValidate()
             .ShownIf(HasBoxSave)
             .EnabledIf(IsBoxSectionOn)
@@ -261,7 +261,7 @@ Rows BoxRows() {
         TextEdit(IDC_USER_BOX_NUMBER, "BoxNum", DOC_FIELD(BoxNum))
             .Limit(kMaxBoxNumberLength)
             .Label(IDC_USER_BOX_NUMBER_LABEL)
-            .With(IDC_USER_BOX_NUMBER_NOTE, "BoxNumNote")
+            .With(IDC_USER_BOX_NUMBER_NOTE, "BoxNumRange")
             .RuleCheckedByValidate()
             .ShownIf(HasBoxSave)
             .EnabledIf(IsBoxSectionOn)
@@ -408,7 +408,7 @@ Rows BoxListRows() {
             .DefaultsIf(Never),
         Readout(IDC_USER_BOX_COUNT, BoxCount),
         Picture(IDC_USER_BOX_LIST_MARK, PaintBoxListMark).ShownIf(LacksBoxListDevice),
-        Button(IDC_USER_BOX_FETCH, "BoxListFetch", FetchBoxes).EnabledIf(ListsBoxes),
+        Button(IDC_USER_BOX_FETCH, "BoxList_RefreshOption", FetchBoxes).EnabledIf(ListsBoxes),
     };
 }
 
@@ -554,7 +554,7 @@ const DialogDescriptor& UserSettingSecurityPopup() {
         .helpTopic = 1291,
         .rows =
             {
-                Caption(IDC_USER_SECURE_GROUP, "SecurePrint").Help(1340),
+                Caption(IDC_USER_SECURE_GROUP, "SecurePrintSetting").Help(1340),
                 SecurePrintIdRow([](Dialog& dialog) {
                     return CheckEditByRule(dialog.Window(), IDC_USER_SECURE_ID, {.maxLength = kMaxIdLength});
                 }).DefaultsIf(Never),

@@ -155,7 +155,7 @@ const DialogDescriptor& UserSettingJobNamePopup() {
                 Password(IDC_USER_PASSWORD, "Password", WesternPassword(), kMaxPasswordLength)
                     .Also(DOC_FIELD(SecPassword))
                     .Label(IDC_USER_JOB_PASSWORD_LABEL)
-                    .With(IDC_USER_PASSWORD_NOTE, "PasswordNote")
+                    .With(IDC_USER_PASSWORD_NOTE, "PasswordDigits")
                     .EnabledIf(MayTypePassword)
                     .Validate(CheckPassword)
                     .Help(1310),

@@ -85,7 +85,7 @@ const DialogDescriptor& WakeOnLanSettingPopup() {
         .helpTopic = 8310,
         .rows =
             {
-                Check(IDC_WAKE_UP_DEVICE, "WakeUpDevice", DEV_OPTION_FIELD(ChkWakeUpDevice))
+                Check(IDC_WAKE_UP_DEVICE, "ChkWakeUpDevice", DEV_OPTION_FIELD(ChkWakeUpDevice))
                     .StopIcon(IDC_WAKE_UP_DEVICE_STOP)
                     .Help(8311)
                     .ShownIf(OffersWakeUp)

@@ -481,7 +481,9 @@ void StoreName(Dialog& dialog) {
 // A grey from white, at the left, to black, at the right: the colour of a monochrome model's watermark.
 class GreyLevel : public RowOf<GreyLevel> {
 public:
-    GreyLevel() : RowOf(IDC_WM_GREY, ControlType::None, "WM_Grey") { settings.push_back(DOC_FIELD(WmkInfo.crColor)); }
+    GreyLevel() : RowOf(IDC_WM_GREY, ControlType::None, "WM_TextDensity") {
+        settings.push_back(DOC_FIELD(WmkInfo.crColor));
+    }
 
     void Open(Dialog& dialog) const override {
         constexpr int kStep = 32;
@@ -531,7 +533,7 @@ void OnOpen(Dialog& dialog) {
 
 Rows ListRows() {
     return {
-        ListBox(IDC_WM_LIST, "WM_List", RECORD_FIELD(WatermarkEditWork, current), WatermarkLines)
+        ListBox(IDC_WM_LIST, "WM_Current", RECORD_FIELD(WatermarkEditWork, current), WatermarkLines)
             .Diagnosed(L"Watermark List")
             .WholeLines()
             .PaintedLines(kIconItemHeight, PaintWatermarkLine)
@@ -552,7 +554,7 @@ Rows ListRows() {
             .StopIcon(IDC_WM_DELETE_STOP)
             .EnabledIf(MayDelete)
             .Help(5270),
-        Check(IDC_WM_PUBLIC, "WM_Public", RECORD_FIELD(WatermarkEditWork, currentPublic))
+        Check(IDC_WM_PUBLIC, "WM_Sharing", RECORD_FIELD(WatermarkEditWork, currentPublic))
             .StopIcon(IDC_WM_PUBLIC_STOP)
             .OnStored(OnPublicChanged)
             .EnabledIf(MayShare)
@@ -569,7 +571,7 @@ Rows LookRows() {
             .OnStored(StoreName)
             .EnabledIf(IsEditable)
             .Help(5110),
-        TextEdit(IDC_WM_TEXT, "WM_Text", DOC_FIELD(WmkInfo.szWmkStr))
+        TextEdit(IDC_WM_TEXT, "WM_String", DOC_FIELD(WmkInfo.szWmkStr))
             .Limit(kLongLimit)
             .Label(IDC_WM_TEXT_LABEL)
             .StopIcon(IDC_WM_TEXT_STOP)
@@ -602,8 +604,8 @@ Rows LookRows() {
             .Help(5170),
         GreyLevel()
             .Label(IDC_WM_GREY_LABEL)
-            .With(IDC_WM_GREY_LIGHT, "WM_Light")
-            .With(IDC_WM_GREY_DARK, "WM_Dark")
+            .With(IDC_WM_GREY_LIGHT, "WM_DensityLight")
+            .With(IDC_WM_GREY_DARK, "WM_DensityThick")
             .ShownIf(HasGreys)
             .EnabledIf(IsEditable)
             .Help(5280),
@@ -632,7 +634,7 @@ Rows PositionRows() {
     constexpr int kTrackbarPage = 10;
     return {
         Caption(IDC_WM_POSITION_GROUP, "WM_Position").Help(5200),
-        Slider(IDC_WM_X, "WM_PosX", DOC_FIELD(WmkInfo.ptWmkPos.x), PositionRange)
+        Slider(IDC_WM_X, "WM_Pos_X", DOC_FIELD(WmkInfo.ptWmkPos.x), PositionRange)
             .Spinner(IDC_WM_X_SPINNER)
             .Trackbar(IDC_WM_X_TRACKBAR, IDC_WM_X_LOWEST, IDC_WM_X_HIGHEST, kTrackbarHelp)
             .PageSize(kTrackbarPage)
@@ -641,7 +643,7 @@ Rows PositionRows() {
             .With(IDC_WM_X_UNIT, "WM_Percent")
             .EnabledIf(IsEditable)
             .Help(5210),
-        Slider(IDC_WM_Y, "WM_PosY", DOC_FIELD(WmkInfo.ptWmkPos.y), PositionRange)
+        Slider(IDC_WM_Y, "WM_Pos_Y", DOC_FIELD(WmkInfo.ptWmkPos.y), PositionRange)
             .Spinner(IDC_WM_Y_SPINNER)
             .Trackbar(IDC_WM_Y_TRACKBAR, IDC_WM_Y_HIGHEST, IDC_WM_Y_LOWEST, kTrackbarHelp)
             .PageSize(kTrackbarPage)
@@ -651,7 +653,7 @@ Rows PositionRows() {
             .With(IDC_WM_Y_UNIT, "WM_Percent")
             .EnabledIf(IsEditable)
             .Help(5220),
-        Button(IDC_WM_CENTER, "WM_Center",
+        Button(IDC_WM_CENTER, "WM_Pos_Center",
                [](Dialog& dialog) {
                    dialog.Settings().WmkInfo.ptWmkPos = {0, 0};
                })

@@ -95,7 +95,7 @@ const DialogDescriptor& InitializePage() {
                     .Validate(IsCodeAccepted)
                     .Help(13050),
                 Check(IDC_INIT_EMAIL_NOTIFY, "EmailNotify", DOC_FIELD(bEmailNotify)).Help(13060),
-                PopupButton(IDC_INIT_EMAIL_SETTINGS, "EmailAddressSetting", OpenEmailAddressDlg)
+                PopupButton(IDC_INIT_EMAIL_SETTINGS, "EmailNotificationSetting", OpenEmailAddressDlg)
                     .EnabledIf(IsOn(DOC_FIELD(bEmailNotify)))
                     .Help(13070),
             },

@@ -167,10 +167,10 @@ void StoreNoticeChoice(Dialog& child) {
 
 Rows NoticeRows() {
     return {
-        Button(IDC_MY_TAB_NOTICE_HELP, "MyTabNoticeHelp", [](Dialog& child) { ShowHelp(child.Window(), kHelpTopic); })
+        Button(IDC_MY_TAB_NOTICE_HELP, "MT_MoreInfo", [](Dialog& child) { ShowHelp(child.Window(), kHelpTopic); })
             .NeverLocked()
             .Help(kNoticeHelpTopic),
-        Check(IDC_MY_TAB_NOTICE_HIDE, "MyTabNoticeHide", RECORD_FIELD(NoticeChoice, hidden))
+        Check(IDC_MY_TAB_NOTICE_HIDE, "MT_NoMoreInfo", RECORD_FIELD(NoticeChoice, hidden))
             .Commits(Commit::Unchecked)
             .NeverLocked()
             .Help(kNoticeHideHelpTopic),

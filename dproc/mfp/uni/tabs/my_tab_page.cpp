@@ -168,7 +168,7 @@ bool MayCustomise(Dialog& page) {
 
 Rows PageRows() {
     return {
-        Button(IDC_MY_TAB_CUSTOMISE, "MyTabCustomise",
+        Button(IDC_MY_TAB_CUSTOMISE, "MT_Setting",
                [](Dialog& page) {
                    if (OpenMyTabSetting(page)) RebuildMyTab(page);
                })
@@ -205,8 +205,8 @@ INT_PTR OpenWaitingWindow(HWND window, LPARAM parameter) {
     SendMessageW(bar, PBM_SETSTEP, 10, 0);
     if (!context) return TRUE;
     const auto& texts = CurrentModel().texts.dialogs["PgBar_MyTab_Waiting"];
-    SetWindowTextW(window, texts["PgBar_MyTab_Waiting"].c_str());
-    SetDlgItemTextW(window, IDC_MY_TAB_WAITING_TEXT, texts["MyTabWaiting"].c_str());
+    SetWindowTextW(window, texts["Dlg_MyTab_Waiting"].c_str());
+    SetDlgItemTextW(window, IDC_MY_TAB_WAITING_TEXT, texts["MT_WaitingMessage"].c_str());
     return TRUE;
 }
 

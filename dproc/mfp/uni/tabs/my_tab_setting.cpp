@@ -331,10 +331,10 @@ INT_PTR CALLBACK SettingProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 Rows LabelRows() {
     return {
-        Caption(IDC_MY_TAB_LEFT_LABEL, "MyTabLeft"),  Caption(IDC_MY_TAB_RIGHT_LABEL, "MyTabRight"),
-        Caption(IDC_MY_TAB_ADD_LEFT, "MyTabAddLeft"), Caption(IDC_MY_TAB_ADD_RIGHT, "MyTabAddRight"),
-        Caption(IDC_MY_TAB_REMOVE, "MyTabRemove"),    Caption(IDC_MY_TAB_UP, "MyTabUp"),
-        Caption(IDC_MY_TAB_DOWN, "MyTabDown"),        Caption(IDC_MY_TAB_ACROSS, "MyTabAcross"),
+        Caption(IDC_MY_TAB_LEFT_LABEL, "MT_LeftList"), Caption(IDC_MY_TAB_RIGHT_LABEL, "MT_RightList"),
+        Caption(IDC_MY_TAB_ADD_LEFT, "MT_AddLeft"),    Caption(IDC_MY_TAB_ADD_RIGHT, "MT_AddRight"),
+        Caption(IDC_MY_TAB_REMOVE, "MT_Delete"),       Caption(IDC_MY_TAB_UP, "MT_Up"),
+        Caption(IDC_MY_TAB_DOWN, "MT_Down"),           Caption(IDC_MY_TAB_ACROSS, "MT_Move"),
     };
 }
 

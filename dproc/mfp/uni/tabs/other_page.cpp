@@ -187,9 +187,9 @@ Rows OutputRows() {
             .Help(9280),
         Number(IDC_ROUND_OFF_THRESHOLD, "RoundOffCol_ThresholdVal", DOC_FIELD(nRoundOffCol_ThresholdVal),
                ThresholdRange)
-            .Label(IDC_ROUND_OFF_LABEL, "RoundOffThreshold")
+            .Label(IDC_ROUND_OFF_LABEL)
             .Spinner(IDC_ROUND_OFF_SPINNER)
-            .RangeLabel(IDC_ROUND_OFF_RANGE, "RoundOffRange", kNoHelp)
+            .RangeLabel(IDC_ROUND_OFF_RANGE, "RoundOffCol_ThresholdRange", kNoHelp)
             .RangeMessage(kMessageThresholdRange)
             .Commits(Commit::Unchecked)
             .EnabledIf([](Dialog& page) { return RoundsOffColors(page) && page.Settings().bRoundOffColorValue; })

@@ -238,7 +238,7 @@ Rows SettingsRows() {
             .StopIcon(IDC_OUTPUT_METHOD_PRESERVE_STOP)
             .ShownIf(capability(&ModelCapabilities::bOutputMethodPreserve))
             .Help(8215),
-        PopupButton(IDC_SECURE_PRINT_SETTINGS, "SecurePrintSetting", OpenSecurePrintSettingDlg)
+        PopupButton(IDC_SECURE_PRINT_SETTINGS, "SecPrintSetting", OpenSecurePrintSettingDlg)
             .ShownIf(OffersSecurePrintSettings)
             .EnabledIf(IsOn(DEV_OPTION_FIELD(OutputMethodPreserve)))
             .Help(8214),
@@ -246,11 +246,11 @@ Rows SettingsRows() {
         PopupButton(IDC_WAKE_ON_LAN_SETTINGS, "WakeOnLANSetting", OpenWakeOnLanSettingDlg)
             .ShownIf([](Dialog& page) { return GetWakeOnLanModelKind(page.Capabilities()) != 0; })
             .Help(8300),
-        PopupButton(IDC_USER_PAPER, "UserPaper",
+        PopupButton(IDC_USER_PAPER, "SetCustomPaper",
                     [](HWND parent, const PageContext* context) { return OpenUserPaperListDlg(parent, context); })
             .ShownIf(IsManagedLayout)
             .Help(8070),
-        PopupButton(IDC_MY_TAB_MANAGEMENT, "MyTabManagement", OpenMyTabManagementDlg)
+        PopupButton(IDC_MY_TAB_MANAGEMENT, "MT_Management", OpenMyTabManagementDlg)
             .ShownIf(OffersMyTabManagement)
             .Help(8200),
         Picture(IDC_PRINTER_PICTURE,

@@ -99,6 +99,19 @@ TEST(FeatureSettings, AClosedGateIgnoresItsItemOrWord) {
     EXPECT_FALSE(other.bColorAdjust);
 }
 
+// The printer sheet of the other kind has no secure print settings to fix.
+TEST(FeatureSettings, TheSecurePrintItemsNeedTheirPrinterSheet) {
+    const std::vector<Setting> items = {{"FixSecurePrint", "TYPE2"}, {"PopupUserSettingDlg", "Enable"}};
+    const F shipped = Apply(items);
+    EXPECT_EQ(shipped.nFixSecurePrint, 2);
+    EXPECT_TRUE(shipped.bPopupUserSettingDlg);
+
+    const VariantSwitch variants({{"_PRP_CONFIG_TYPE2", false}});
+    const F other = Apply(items);
+    EXPECT_EQ(other.nFixSecurePrint, 0);
+    EXPECT_FALSE(other.bPopupUserSettingDlg);
+}
+
 TEST(FeatureSettings, SmoothingMayBeForJapanOnly) {
     EXPECT_TRUE(Apply({{"Smoothing", "Enable_JALocale"}}, true).bSmoothing);
     EXPECT_FALSE(Apply({{"Smoothing", "Enable_JALocale"}}, false).bSmoothing);

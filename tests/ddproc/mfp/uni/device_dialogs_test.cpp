@@ -364,6 +364,20 @@ protected:
     int changes_ = 0;
 };
 
+TEST_F(TrayMedia, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    const DialogTexts& texts = model_->texts.dialogs["Dlg_PaperSourceTraySetting"];
+    Press([&](DialogUser user) {
+        for (const auto& [id, key] :
+             {std::pair{IDC_TM_LIST_LABEL, "MediaType_Info"}, std::pair{IDC_TM_SIZE_LABEL, "MediaType_Size"},
+              std::pair{IDC_TM_ORIENT_LABEL, "MediaType_Orientation"},
+              std::pair{IDC_TM_TYPE_LABEL, "MediaType_Paper"}}) {
+            EXPECT_FALSE(texts[key].empty()) << key;
+            EXPECT_EQ(user.Text(id), texts[key]) << key;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(TrayMedia, CancelPutsBackEveryTraysPaperAndOkMarksThePageChanged) {
     const DevOption before = devOption_;
     const auto change = [&](DialogUser user) {

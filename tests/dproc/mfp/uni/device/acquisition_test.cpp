@@ -281,6 +281,28 @@ TEST_F(DeviceAcquisition, ComingToTheFrontAsksTheDeviceOnlyWhenTheOptionsSaySo) 
 
 // The popup of the acquisition settings: a typed address must be there; OK keeps the community enciphered and, with
 // automatic acquisition, asks the device again with it; Cancel leaves everything as it was.
+TEST_F(DeviceAcquisition, TheAcquisitionSettingsShowTheModelsTextsOfTheirKeys) {
+    model_->pCapabilities->bOAPIDriverUserPassword = true;
+    const DialogUser page = Open();
+    InPopup(
+        [&] {
+            page.Click(IDC_ACQUISITION_SETTINGS);
+            return INT_PTR{0};
+        },
+        [&](DialogUser popup) {
+            const DialogTexts& texts = model_->texts.dialogs["Dlg_AcquisitionSetting"];
+            for (const auto& [id, key] :
+                 {std::pair{IDC_AUTO_ACQUISITION, "AutoAcquisition"},
+                  std::pair{IDC_ADDRESS_FROM_PORT, "DestPrinterPort"}, std::pair{IDC_ADDRESS_TYPED, "DestPrinterName"},
+                  std::pair{IDC_DRIVER_PASSWORD_LABEL, "OAPIDrvUserPassword"},
+                  std::pair{IDC_COMMUNITY_LABEL, "ReadCommunityName"}}) {
+                EXPECT_FALSE(texts[key].empty()) << key;
+                EXPECT_EQ(popup.Text(id), texts[key]) << key;
+            }
+            popup.Click(IDCANCEL);
+        });
+}
+
 TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
     model_->pCapabilities->bOAPIDriverUserPassword = true;
     std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;

@@ -121,6 +121,9 @@ LRESULT CALLBACK FileDialogStandIn(HWND window, UINT message, WPARAM wParam, LPA
 
 TEST(FormFilePane, ShowsTheNameOfAFormAndHandsOnTheTypedOne) {
     const AttachedModel model;
+    // Each way has the label of its own dialog's section.
+    model->texts.dialogs.Add("Dlg_ImportOvlForm").Set("OvlImport_FormName", L"Form to &import:");
+    model->texts.dialogs.Add("Dlg_CreateOvlForm").Set("OvlCreate_FormName", L"&New form's name:");
     const TemporaryFolder folder;
     WriteForm(folder / L"invoice.QFO", "Invoice");
     WriteFileText(folder / L"notes.QFO", "no form");
@@ -145,7 +148,7 @@ TEST(FormFilePane, ShowsTheNameOfAFormAndHandsOnTheTypedOne) {
     const HWND opening = openPane();
     ASSERT_TRUE(opening);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(opening, IDC_FORM_NAME)));
-    EXPECT_EQ(DlgItemText(opening, IDC_FORM_NAME_LABEL), L"&Form name:");
+    EXPECT_EQ(DlgItemText(opening, IDC_FORM_NAME_LABEL), L"Form to &import:");
     notify(opening, CDN_SELCHANGE, folder / L"invoice.QFO");
     EXPECT_EQ(DlgItemText(opening, IDC_FORM_NAME), L"Invoice");
     notify(opening, CDN_SELCHANGE, folder / L"notes.QFO");
@@ -154,6 +157,7 @@ TEST(FormFilePane, ShowsTheNameOfAFormAndHandsOnTheTypedOne) {
     request.mode = FormFileMode::Save;
     const HWND saving = openPane();
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(saving, IDC_FORM_NAME)));
+    EXPECT_EQ(DlgItemText(saving, IDC_FORM_NAME_LABEL), L"&New form's name:");
     SetDlgText(saving, IDC_FORM_NAME, L"Letterhead");
     notify(saving, CDN_FILEOK, folder / L"letter.QFO");
     EXPECT_STREQ(request.formName, L"Letterhead");

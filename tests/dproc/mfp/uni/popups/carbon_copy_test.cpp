@@ -32,6 +32,15 @@ TEST_F(CarbonCopy, StoresTheTraysOnlyWhenOneIsChosen) {
     EXPECT_EQ(settings_.CarbonCopyTBL.nCopyOrder, 7);
 }
 
+// The line of the job's own tray is the model's text with the tray's name in it.
+TEST_F(CarbonCopy, TheOriginalsTrayIsNamedInTheModelsText) {
+    const std::wstring& text = CurrentModel().texts.dialogs["Dlg_CarbonCopy"]["CC_OriginalCopyTray"];
+    ASSERT_NE(text.find(L"%s"), std::wstring::npos);
+    Run([&](DialogUser user) {
+        EXPECT_THAT(user.Text(IDC_CC_ORIGINAL), testing::StartsWith(text.substr(0, text.find(L"%s"))));
+    });
+}
+
 // A tray that the model does not list leaves the label as the template has it.
 TEST_F(CarbonCopy, AnUnlistedTrayOfTheJobNamesNone) {
     settings_.nDefaultSource = 999;

@@ -86,6 +86,14 @@ TEST_F(ColorAdjust, ThePagesFollowTheHostTheModelAndTheObject) {
     }
 }
 
+TEST_F(ColorAdjust, TheProfileButtonIsTheModelsTextOfItsKey) {
+    SetModel(true, 2);
+    model_->pCapabilities->bColAdj_MngProf = true;
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_ColorAdjust", {{IDC_MANAGE_PROFILES, "ColAdj_ManageProfile"}});
+    });
+}
+
 TEST_F(ColorAdjust, ChangingTheModeMakesThePagesAnewAndKeepsTheEquivalentOne) {
     SetModel(true, 1);
     AdjustEach(kObjectFigure);

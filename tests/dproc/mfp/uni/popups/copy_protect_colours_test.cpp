@@ -134,6 +134,31 @@ TEST_F(CopyProtectColours, AreNamedAfterTheDensityWhereCopyProtectionPrintsInBla
     }
 }
 
+// Named after the density, the popups keep the labels of their colour sections; only the caption has its own key.
+TEST_F(CopyProtectColours, NamedAfterTheDensityTheyTakeTheirColourSectionsTexts) {
+    struct Case {
+        INT_PTR (*launcher)(HWND, const PageContext*);
+        std::string_view section, densityKey;
+        int densityLabel;
+        std::string_view caption;
+    };
+    const VariantSwitch colourModel({{"_PRP_QUALTY_MFP_C", true}});
+    model_->pCapabilities->nCopyProtectColor = kTypeMono;
+    for (const Case& c : {Case{ui::OpenCopyProtectColorDlg, "Dlg_CPE_CP_ColorSetting", "CPE_CP_Density",
+                               IDC_PATTERN_DENSITY_LABEL, "Dlg_CPE_CP_DensitySetting"},
+                          Case{ui::OpenStampColorDlg, "Dlg_CPE_SS_ColorSetting", "CPE_SS_Density",
+                               IDC_STAMP_DENSITY_LABEL, "Dlg_CPE_SS_DensitySetting"}}) {
+        DialogTexts& texts = model_->texts.dialogs.Add(c.section);
+        texts.Set(c.densityKey, L"Tone:");
+        ASSERT_FALSE(texts[c.caption].empty()) << c.caption;
+        Run(c.launcher, [&](DialogUser user) {
+            EXPECT_EQ(ui::WindowText(user.Window()), texts[c.caption]);
+            EXPECT_EQ(user.Text(c.densityLabel), L"Tone:") << c.section;
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
 TEST_F(CopyProtectColours, PaintTheirChipsWithoutLeaks) {
     const auto paint = [](DialogUser user) {
         SendDlgItemMessageW(user.Window(), IDC_SECURITY_COLOUR, CB_SHOWDROPDOWN, TRUE, 0);

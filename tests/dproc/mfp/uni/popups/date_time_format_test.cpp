@@ -55,6 +55,13 @@ TEST_F(DateTimeFormat, ListsTheFormatsInTableOrderAndShowsTheSample) {
     EXPECT_EQ(settings_.DPE_DateTime.wTimeFormat, kTwelveHours);
 }
 
+TEST_F(DateTimeFormat, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_DateTimeFormat",
+                         {{IDC_DATE_FORMAT_LABEL, "DateFormat"}, {IDC_DATE_TIME_SAMPLE_LABEL, "DateTimePreview"}});
+    });
+}
+
 TEST_F(DateTimeFormat, EditsTheDateStampRecordForItsOpener) {
     const INT_PTR result = InPopup([this] { return OpenForDateStamp(nullptr, sheet_.Context()); },
                                    [](DialogUser user) {

@@ -172,6 +172,14 @@ TEST_F(DeviceOverlayOrder, TheListThatTheSheetFetchedIsShown) {
     });
 }
 
+TEST_F(DeviceOverlayOrder, TheListIsLabelledByTheModelsText) {
+    int number = 0;
+    Run(number, [](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_DevOvlDevFile", {{IDC_OVERLAY_ORDER_LABEL, "DevOvlDevFileList"}});
+        user.Click(IDCANCEL);
+    });
+}
+
 class DeviceOverlaysPopup : public DeviceOverlayOrder {
 protected:
     DeviceOverlaysPopup() {
@@ -199,6 +207,24 @@ void ExpectRowHeights(DialogUser user, int listId) {
         SendMessageW(user.Window(), WM_MEASUREITEM, listId, reinterpret_cast<LPARAM>(&measure));
         EXPECT_EQ(measure.itemHeight, height) << listId << " " << proposed;
     }
+}
+
+// Each side names its own labels.
+TEST_F(DeviceOverlaysPopup, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_DevOverlayInfo",
+                         {{IDC_DEVICE_OVERLAYS_LABEL, "DevOverlayInfoList"},
+                          {IDC_DEVICE_OVERLAYS_READ, "DevOvlGetDevInfo"},
+                          {IDC_FRONT_OVERLAY_NAME_LABEL, "DevOvlSurfaceSelName"},
+                          {IDC_BACK_OVERLAY_NAME_LABEL, "DevOvlBackSelName"},
+                          {IDC_FRONT_OVERLAY_ORDER, "DevOvlSurfaceDev"},
+                          {IDC_BACK_OVERLAY_ORDER, "DevOvlBackDev"},
+                          {IDC_FRONT_OVERLAY_DENSITY_LABEL, "DevOvlSurfaceSelDensity"},
+                          {IDC_BACK_OVERLAY_DENSITY_LABEL, "DevOvlBackSelDensity"},
+                          {IDC_FRONT_OVERLAY_PLACEMENT_LABEL, "DevOvlSurfaceSelPlacement"},
+                          {IDC_BACK_OVERLAY_PLACEMENT_LABEL, "DevOvlBackSelPlacement"}});
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(DeviceOverlaysPopup, BothListsMeasureTheirRowsByTheFont) {

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/settings/easy_set_list.h"
 #include "dproc/mfp/uni/view/preset_pane.h"
 #include "resources/dialog_ids.h"
@@ -256,6 +257,36 @@ TEST_F(EditEasySet, TheOptionsChangeOnlyWhatTheUserMayChoose) {
 }
 
 // The label of the room that is left tells of the list, and the summary's tabs have help of their own.
+TEST_F(EditEasySet, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_EditEasySet",
+                         {{IDC_EASYSET_UP, "EditEasy_Up"},
+                          {IDC_EASYSET_DOWN, "EditEasy_Down"},
+                          {IDC_EASYSET_DELETE, "EditEasy_Del"},
+                          {IDC_EASYSET_IMPORT, "EditEasy_Import"},
+                          {IDC_EASYSET_EXPORT, "EditEasy_Export"},
+                          {IDC_EASYSET_SHOW_ICON, "EditEasy_Icon"},
+                          {IDC_EASYSET_SHARED, "EditEasy_Sharing"},
+                          {IDC_EASYSET_OPTIONS, "EditEasy_Option"}});
+        user.Click(IDCANCEL);
+    });
+    PresetSectionSwitches options{};
+    InPopup([&] { return ui::OpenEasySetOptDlg(nullptr, sheet_.Context(), options); },
+            [](DialogUser user) {
+                ExpectModelTexts(user, "Dlg_EasySetOpt",
+                                 {{IDC_EASYSET_OPTIONS_GROUP, "EasyOpt_CallItem"},
+                                  {IDC_EASYSET_APPLY_PAPER, "EasyOpt_Paper"},
+                                  {IDC_EASYSET_APPLY_COPIES, "EasyOpt_Copies"},
+                                  {IDC_EASYSET_APPLY_PAPER_TYPES, "EasyOpt_PaperTypeList"},
+                                  {IDC_EASYSET_APPLY_FORMS, "EasyOpt_OverlayList"},
+                                  {IDC_EASYSET_APPLY_PER_PAGE, "EasyOpt_PerPageList"},
+                                  {IDC_EASYSET_APPLY_WATERMARKS, "EasyOpt_WMList"},
+                                  {IDC_EASYSET_APPLY_SHARED_WATERMARKS, "EasyOpt_WMPub"},
+                                  {IDC_EASYSET_APPLY_ALL, "EasyOpt_SelectAll"}});
+                user.Click(IDCANCEL);
+            });
+}
+
 TEST(EditEasySetHelp, TellsOfEachControlByItsTopic) {
     ExpectHelpTopics(ui::EditEasySetPopup(), {{{IDC_EASYSET_ROOM_LABEL, IDC_EASYSET_LIST}, 9650},
                                               {{IDC_EASYSET_ROOM}, 9660},

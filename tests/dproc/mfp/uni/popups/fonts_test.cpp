@@ -42,6 +42,17 @@ TEST_F(Fonts, OffersThePrinterFontsOfTheLibrary) {
     });
 }
 
+TEST_F(Fonts, TheTablesLabelsAreTheModelsTextsOfTheirKeys) {
+    RunOnOwnBlock([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_FontSetting",
+                         {{IDC_SUBSTITUTION_GROUP, "FontSubTable"},
+                          {IDC_TRUETYPE_COLUMN, "TrueTypeFontList"},
+                          {IDC_PRINTER_FONT_COLUMN, "PrinterFontList"},
+                          {IDC_SELECTED_FONT_LABEL, "TrueTypeFont"},
+                          {IDC_PRINTER_FONT_LABEL, "PrinterFont"}});
+    });
+}
+
 TEST_F(Fonts, OnThePluginsPagesOnlyTheDownloadIsChosen) {
     settings_.nTTFont = 1;
     const INT_PTR result = Run([](DialogUser user) {

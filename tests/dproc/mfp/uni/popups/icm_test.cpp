@@ -23,6 +23,19 @@ TEST_F(Icm, NoMatchingShowsAsTheSystemsAndSurvivesOk) {
               std::tuple(DMICMMETHOD_NONE, DMICM_SATURATE));
 }
 
+TEST_F(Icm, TheButtonsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_ICM",
+                         {{IDC_ICM_SYSTEM, "ICM_Host"},
+                          {IDC_ICM_DRIVER, "ICM_Printer"},
+                          {IDC_ICM_DEVICE, "ICM_PrinterCalib"},
+                          {IDC_ICM_CONTRAST, "ICM_Pictures"},
+                          {IDC_ICM_SATURATION, "ICM_Graphics"},
+                          {IDC_ICM_COLORIMETRIC, "ICM_Proof"},
+                          {IDC_ICM_ABSOLUTE, "ICM_Match"}});
+    });
+}
+
 TEST_F(Icm, AClickStoresTheButtonsOwnValue) {
     settings_.ColorICM.nMethod = DMICMMETHOD_NONE;
     settings_.ColorICM.nIntent = DMICM_SATURATE;

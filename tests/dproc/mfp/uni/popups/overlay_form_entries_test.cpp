@@ -58,6 +58,26 @@ protected:
     MessageBoxes boxes_{IDYES};
 };
 
+TEST_F(PrinterForms, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    model_->pCapabilities->bPrinterOverlay_DLMgr = true;
+    Run([](DialogUser list) {
+        ExpectModelTexts(list, "Dlg_OverlayInfo",
+                         {{IDC_FORM_MANAGE, "Ovl_ManageForm"},
+                          {IDC_FORM_DELETE, "Ovl_Del"},
+                          {IDC_FORM_DOWNLOAD_MANAGER, "Ovl_Download"}});
+        Manage(list, [](DialogUser manager) {
+            ExpectModelTexts(manager, "Dlg_ManageOvlForm",
+                             {{IDC_DEVICE_FORMS_LABEL, "OvlForm_Available"},
+                              {IDC_TAKE_FORM, "OvlForm_Add"},
+                              {IDC_TAKE_ALL_FORMS, "OvlForm_AddAll"},
+                              {IDC_LISTED_FORMS_LABEL, "OvlForm_DrvList"},
+                              {IDC_FORM_ENTRY_GROUP, "OvlForm_Edit"}});
+            manager.Click(IDCANCEL);
+        });
+        list.Click(IDCANCEL);
+    });
+}
+
 TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) {
     const INT_PTR result = Run([this](DialogUser list) {
         EXPECT_THAT(list.Lines(IDC_FORM_LIST),

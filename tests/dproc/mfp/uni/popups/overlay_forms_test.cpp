@@ -189,6 +189,24 @@ TEST_F(OverlayForms, CancelWithoutAChangeOfTheFormsPutsAllBack) {
 }
 
 // Through the delete popup: its Cancel after a deletion, then the list's Cancel, keep the Add and the deletion.
+TEST_F(OverlayForms, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    Run([](DialogUser user) {
+        ExpectModelTexts(
+            user, "Dlg_OverlayInfo",
+            {{IDC_FORM_ADD, "Ovl_Browse"}, {IDC_FORM_DELETE, "Ovl_Del"}, {IDC_FORM_DETAILS_LABEL, "OvlInfo_Info"}});
+        InPopup([&] { return user.Click(IDC_FORM_DELETE), 0; },
+                [](DialogUser popup) {
+                    ExpectModelTexts(popup, "Dlg_OverlayDelete",
+                                     {{IDC_DELETE_LIST_LABEL, "OvlDel_SelectForm"},
+                                      {IDC_DELETE_FORM, "OvlDel_Del"},
+                                      {IDC_DELETE_DETAILS_LABEL, "OvlDel_Info"}});
+                    popup.Click(IDCANCEL);
+                });
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(OverlayForms, TheDeletePopupLeavesNoStaleFormAndItsOpenerEndsWithOk) {
     model_->pCapabilities->bOverlayInfoDelButton = true;
     settings_.bEnable2p = 1;

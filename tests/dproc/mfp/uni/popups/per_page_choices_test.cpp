@@ -68,6 +68,16 @@ TEST_F(PerPageChoices, AListNameMustBeGivenAndBeItsOwn) {
     EXPECT_STREQ(lists_[1].InterSheetListName, L"Chapters");
 }
 
+TEST_F(PerPageChoices, TheListNamesPopupIsCaptionedByTheModelsText) {
+    const DialogTexts& texts = model_->texts.dialogs["Dlg_PerPageEditListName"];
+    ASSERT_FALSE(texts["Dlg_PerPageListName"].empty());
+    InSubPopup(IDC_PP_LIST_RENAME, [&](DialogUser name) {
+        EXPECT_EQ(ui::WindowText(name.Window()), texts["Dlg_PerPageListName"]);
+        ExpectModelTexts(name, "Dlg_PerPageEditListName", {{IDC_PP_NAME_LABEL, "PerPageEditListName"}});
+        name.Click(IDCANCEL);
+    });
+}
+
 TEST_F(PerPageChoices, TheTabTextKeepsItsSizeInRangeAndCancelPutsTheWholeBlockBack) {
     const TabTextSettings before = lists_[0].pages[0].TabText;
     InSubPopup(IDC_PP_CAPTION_DETAILS, [this](DialogUser text) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <tuple>
 
 #include "dproc/mfp/uni/frame/dialog.h"
@@ -25,6 +27,21 @@ inline std::tuple<int, DWORD, DWORD> HandlesInUse() {
 /// build/pictures/NAME.png, to be looked at.
 inline void Photograph(DialogUser user, std::wstring_view name) {
     SavePicture(CaptureClientArea(user.Window()).Get(), name);
+}
+
+/// A control and the key of its text in its dialog's section of the model's data file.
+struct KeyedText {
+    int controlId;
+    std::string_view key;
+};
+
+/// Every control shows the model's text of its key, and the model has one.
+inline void ExpectModelTexts(DialogUser user, std::string_view section, std::initializer_list<KeyedText> controls) {
+    const DialogTexts& texts = CurrentModel().texts.dialogs[section];
+    for (const auto& [controlId, key] : controls) {
+        EXPECT_FALSE(texts[key].empty()) << key;
+        EXPECT_EQ(user.Text(controlId), texts[key]) << key;
+    }
 }
 
 template <auto kLauncher>

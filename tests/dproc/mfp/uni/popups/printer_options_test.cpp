@@ -27,6 +27,7 @@
 #include "resources/dialogs/overlay_shared_folder.h"
 #include "resources/dialogs/secure_print_settings.h"
 #include "resources/dialogs/wake_on_lan.h"
+#include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
@@ -127,6 +128,14 @@ TEST_F(SecurePrintSetting, StoresAcceptedChangesAndTheModeOnlyAtOk) {
     EXPECT_EQ(std::tuple(options_.FixSecurePrint, options_.PopupUserSettingDlg, options_.SecurePrintModeChoice),
               std::tuple(1, 0, 1));
     EXPECT_THAT(checker.passes, testing::ElementsAre(0, IDC_FIX_SECURE_PRINT, IDC_ASK_USER_SETTINGS));
+}
+
+TEST_F(SecurePrintSetting, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(
+            user, "Dlg_SecurePrintSetting",
+            {{IDC_SECURE_PRINT_MODE_ID, "SecurePrintModeID"}, {IDC_SECURE_PRINT_MODE_PASSWORD, "SecurePrintModeFull"}});
+    });
 }
 
 // Any mode but the first is that of the password: it is shown so, and OK stores it as 1, also where it is fixed.
@@ -278,6 +287,13 @@ TEST_F(WakeOnLanSetting, TheSwitchNeedsTheModelsQuestionAndOkStoresItForEveryPro
     EXPECT_EQ(StoredSwitch(), 1u);
 }
 
+TEST_F(WakeOnLanSetting, TheSwitchIsTheModelsTextOfItsKey) {
+    WakeBy(1, true);
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_WakeOnLANSetting", {{IDC_WAKE_UP_DEVICE, "ChkWakeUpDevice"}});
+    });
+}
+
 // The switch is checked against the rules whenever the popup has brought its controls up to date: as it opens, after
 // a click, refused or not, and after Defaults.
 TEST_F(WakeOnLanSetting, TheRulesAreAskedAboutTheSwitchAfterEachUpdate) {
@@ -372,6 +388,14 @@ protected:
     }
 };
 
+TEST_F(OverlaySharedFolder, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(
+            user, "Dlg_Overlay_SharedFolder",
+            {{IDC_SHARED_FOLDER_LABEL, "OSF_Folder_Edit"}, {IDC_SHARED_FOLDER_BROWSE, "OSF_Folder_Button"}});
+    });
+}
+
 TEST_F(OverlaySharedFolder, OkKeepsOnlyANetworkFolderThatUsersCanReadAndWrite) {
     const std::wstring share = LocalShare(L"forms");
     ASSERT_FALSE(share.empty());
@@ -456,6 +480,15 @@ TEST_F(CustomMediaType, OkNamesTheTypesInTheModelsListAndCarriesTheLastRecord) {
     EXPECT_EQ(std::wstring_view(options_.CustomMediaList[19].name), L"Kept");
     EXPECT_EQ(ListedName(kMediaTypeFirstCustomTwin + 2), L"Glossy");
     EXPECT_EQ(ListedName(kMediaTypeFirstCustom + 2), L"Glossy" + model_->texts.szSide2Suffix);
+}
+
+TEST_F(CustomMediaType, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_CustomMediaTypeSetting",
+                         {{IDC_CUSTOM_MEDIA_LIST_LABEL, "CustomMediaTypeInfo"},
+                          {IDC_CUSTOM_MEDIA_NAME_LABEL, "CustomMediaTypeName"},
+                          {IDC_CUSTOM_MEDIA_BASE_LABEL, "CustomMediaTypeSelect"}});
+    });
 }
 
 // The rows of a small font are as tall as an icon; those of a large one lose some of their padding.

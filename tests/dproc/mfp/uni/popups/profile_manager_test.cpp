@@ -81,6 +81,18 @@ protected:
     MessageBoxes boxes_{IDYES};
 };
 
+TEST_F(ProfileManager, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user.ShownPage(), "Dlg_ManageProfile",
+                         {{IDC_DEVICE_PROFILES_LABEL, "Prof_Available"},
+                          {IDC_PROFILE_MOVE, "Prof_Add"},
+                          {IDC_PROFILE_MOVE_ALL, "Prof_AddAll"},
+                          {IDC_PROFILES_LABEL, "Prof_DrvList"},
+                          {IDC_PROFILE_GROUP, "Prof_Edit"}});
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(ProfileManager, OkWritesTheListsOfBothTabs) {
     const INT_PTR result = Run([](DialogUser user) {
         DialogUser page = user.ShownPage();

@@ -163,6 +163,17 @@ TEST_F(SaveEasySet, AFailedWriteIsUndoneAndTold) {
     EXPECT_EQ(list.CountStoredEasySets(false), 0u);
 }
 
+TEST_F(SaveEasySet, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_SaveEasySet",
+                         {{IDC_EASYSET_NAME_LABEL, "SaveEasy_Name"},
+                          {IDC_EASYSET_COMMENT_LABEL, "SaveEasy_Comment"},
+                          {IDC_EASYSET_SHOW_ICON, "SaveEasy_Icon"},
+                          {IDC_EASYSET_SHARED, "SaveEasy_Sharing"}});
+        user.Click(IDCANCEL);
+    });
+}
+
 class SaveEasySetWithOptions : public SaveEasySet {
 protected:
     SaveEasySetWithOptions() : SaveEasySet(host::kTarvosC650, kDeviceModel) {}
@@ -194,6 +205,28 @@ TEST_F(SaveEasySetWithOptions, TheChosenGroupsAreStoredAndDefaultsClearThem) {
     EXPECT_EQ(switches.watermarks, 1);
     EXPECT_EQ(switches.publicWatermarks, 0);
     EXPECT_EQ(switches.colorProfiles, 0);
+}
+
+// The popup with the options names its texts apart from the plain one, its Defaults button too.
+TEST_F(SaveEasySetWithOptions, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_SaveEasySet2",
+                         {{IDC_EASYSET_NAME_LABEL, "SaveEasy2_Name"},
+                          {IDC_EASYSET_COMMENT_LABEL, "SaveEasy2_Comment"},
+                          {IDC_EASYSET_SHOW_ICON, "SaveEasy2_Icon"},
+                          {IDC_EASYSET_SHARED, "SaveEasy2_Sharing"},
+                          {IDC_EASYSET_OPTIONS_GROUP, "SaveEasy2_CallItem"},
+                          {IDC_EASYSET_APPLY_PAPER, "SaveEasy2_Paper"},
+                          {IDC_EASYSET_APPLY_COPIES, "SaveEasy2_Copies"},
+                          {IDC_EASYSET_APPLY_PAPER_TYPES, "SaveEasy2_PaperTypeList"},
+                          {IDC_EASYSET_APPLY_FORMS, "SaveEasy2_OverlayList"},
+                          {IDC_EASYSET_APPLY_PER_PAGE, "SaveEasy2_PerPageList"},
+                          {IDC_EASYSET_APPLY_WATERMARKS, "SaveEasy2_WMList"},
+                          {IDC_EASYSET_APPLY_SHARED_WATERMARKS, "SaveEasy2_WMPub"},
+                          {IDC_EASYSET_APPLY_ALL, "SaveEasy2_SelectAll"},
+                          {IDC_DEFAULTS, "SaveEasy2_Default"}});
+        user.Click(IDCANCEL);
+    });
 }
 
 }  // namespace

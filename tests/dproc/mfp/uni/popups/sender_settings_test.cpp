@@ -20,6 +20,23 @@ std::wstring PasswordOf(const SecretText<162>& field) {
     return std::wstring(TextCipher(nullptr).GetPassword(field).View());
 }
 
+TEST_F(UserAuthentication, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_UserAuthenticationSetting",
+                         {{IDC_SENDER_NAMED_USER, "RecipientUser"},
+                          {IDC_SENDER_USER_NAME_LABEL, "RecipientUserName"},
+                          {IDC_SENDER_PASSWORD_LABEL, "RecipientPassword"}});
+    });
+}
+
+TEST_F(AccountTrack, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(
+            user, "Dlg_AccountTrackSetting",
+            {{IDC_SENDER_ACCOUNT_NAME_LABEL, "DepartmentName"}, {IDC_SENDER_PASSWORD_LABEL, "DepartmentPassword"}});
+    });
+}
+
 TEST_F(UserAuthentication, KeepsTheNameAndPasswordOfANamedUser) {
     settings_.nUserType = kUserRegistered;
     EXPECT_EQ(Run([](DialogUser user) {

@@ -113,6 +113,16 @@ TEST_F(StartNumber, AnyFlagButTheLeadingZerosIsThePlainNumber) {
     EXPECT_EQ(settings_.bDigit, 1);
 }
 
+TEST_F(StartNumber, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_DistributionNumEdit",
+                         {{IDC_START_NUMBER_LABEL, "StartNumber"},
+                          {IDC_EIGHT_DIGITS, "StartNumber8DigitFix"},
+                          {IDC_PLAIN_NUMBER, "StartNumberRequireDigit"},
+                          {IDC_START_NUMBER_SAMPLE_LABEL, "StartNumberPreview"}});
+    });
+}
+
 TEST_F(StartNumber, IsPhotographed) {
     settings_.dwStartNumber = 42;
     Run([](DialogUser user) { Photograph(user, L"start-number"); });

@@ -194,6 +194,30 @@ TEST_F(JobTimeAuthentication, VerifyTellsHowTheDeviceAnsweredAndKeepsThePopup) {
     EXPECT_THAT(device.OpenAccesses(), testing::IsEmpty());
 }
 
+TEST_F(JobTimeAuthentication, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Select(*model_, options_, "DevUserAuthentication", "DevUserAuthentic_GeneralSV");
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_AuthenticationSetting",
+                         {{IDC_AUTH_USER_GROUP, "UserAuthentication_M"},
+                          {IDC_AUTH_REGISTERED_USER, "RecipientUser"},
+                          {IDC_AUTH_USER_NAME_LABEL, "RecipientUserName"},
+                          {IDC_AUTH_PASSWORD_LABEL, "RecipientPassword"},
+                          {IDC_AUTH_SERVER_SETTINGS, "AuthenticationSVSetting"},
+                          {IDC_AUTH_ACCOUNT_GROUP, "AccountTrack_M"},
+                          {IDC_AUTH_VERIFY, "Verify"}});
+        InPopup(
+            [&] {
+                SendMessageW(user.Window(), WM_COMMAND, IDC_AUTH_SERVER_SETTINGS, 0);
+                return INT_PTR{0};
+            },
+            [](DialogUser popup) {
+                ExpectModelTexts(popup, "Dlg_AuthenticationSVSetting", {{IDC_AUTH_SERVER_LABEL, "ServerSetting"}});
+                popup.Click(IDCANCEL);
+            });
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(JobTimeAuthentication, TheServerChosenInItsPopupGoesWithTheJobAndCancelTakesItBack) {
     Select(*model_, options_, "DevUserAuthentication", "DevUserAuthentic_GeneralSV");
     settings_.nAuthServer = 1;

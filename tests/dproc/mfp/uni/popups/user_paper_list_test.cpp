@@ -190,6 +190,22 @@ TEST_F(UserPaperList, RefusalsPutEverythingBack) {
         << "switching the unit there and back keeps the exact size";
 }
 
+TEST_F(UserPaperList, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_CustomPaper",
+                         {{IDC_PAPER_LIST_LABEL, "CustomPaperList"},
+                          {IDC_PAPER_ADD, "Paper_Add"},
+                          {IDC_PAPER_DELETE, "Paper_Del"},
+                          {IDC_PAPER_ENTRY_GROUP, "Paper_Setting"},
+                          {IDC_PAPER_NAME_LABEL, "Paper_Name"},
+                          {IDC_PAPER_WIDTH_LABEL, "Paper_Width"},
+                          {IDC_PAPER_LENGTH_LABEL, "Paper_Length"},
+                          {IDC_PAPER_UNIT_LABEL, "Paper_Unit"},
+                          {IDC_PAPER_UNIT_MM, "Paper_MM"},
+                          {IDC_PAPER_UNIT_INCH, "Paper_Inch"}});
+    });
+}
+
 TEST_F(UserPaperList, AnEmptyListOffersOnlyAdd) {
     Run([](DialogUser user) {
         EXPECT_TRUE(user.Lines(IDC_PAPER_LIST).empty());

@@ -203,6 +203,19 @@ TEST_F(UserSettingsPage, ASecurePrintNeedsItsId) {
     EXPECT_STREQ(settings_.SecurePrintId, L"77");
 }
 
+TEST_F(UserSettingsPage, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_UserSetting",
+                         {{IDC_USER_SECURE_GROUP, "SecurePrintSetting"},
+                          {IDC_USER_SECURE_ID_NOTE, "SecurePrintRange"},
+                          {IDC_USER_PASSWORD_NOTE, "SecPasswordRange"},
+                          {IDC_USER_BOX_GROUP, "BoxSave"},
+                          {IDC_USER_BOX_FILE_NOTE, "BoxFileRange"},
+                          {IDC_USER_BOX_NUMBER_NOTE, "BoxNumRange"}});
+        user.Click(IDCANCEL);
+    });
+}
+
 // With the layout check switched on, Help writes the report of the popup's texts under its name.
 TEST_F(UserSettingsPage, ItsLayoutReportNamesThePopup) {
     Run([](DialogUser user) {
@@ -237,6 +250,7 @@ TEST(UserSettingsBoxList, ShowsTheStoredBoxes) {
                 EXPECT_EQ(user.ItemTexts(IDC_USER_BOX_LIST, 2), (std::vector<std::wstring>{L"Personal", L"Unknown"}));
                 EXPECT_EQ(user.Text(IDC_USER_BOX_COUNT), L"Boxes: 2");
                 EXPECT_FALSE(user.IsEnabled(IDC_USER_BOX_FETCH));
+                ExpectModelTexts(user, "Dlg_UserSetting", {{IDC_USER_BOX_FETCH, "BoxList_RefreshOption"}});
                 EXPECT_TRUE(IsWindowVisible(GetDlgItem(user.Window(), IDC_USER_BOX_LIST_MARK)));
                 EXPECT_THAT(TipOf(user.Window(), IDC_USER_BOX_LIST_MARK),
                             testing::HasSubstr(CurrentModel().texts.ToolChipStr[56]));
@@ -622,6 +636,13 @@ TEST_F(JobNamePopup, KeepsTheNameAndAWesternPassword) {
     EXPECT_EQ(settings_.nJobNameMode, kJobNameAuto);
     EXPECT_STREQ(settings_.szJobName, L"Quarterly");
     EXPECT_EQ(Password(), "K\xE4se");
+}
+
+TEST_F(JobNamePopup, ThePasswordsNoteIsTheModelsTextOfItsKey) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_UserSetting", {{IDC_USER_PASSWORD_NOTE, "PasswordDigits"}});
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(JobNamePopup, ACustomNameMustNotBeEmpty) {

@@ -67,6 +67,22 @@ size_t LimitOf(HWND dialog, int editId) {
     return static_cast<size_t>(SendDlgItemMessageW(dialog, editId, EM_GETLIMITTEXT, 0, 0));
 }
 
+TEST_F(WatermarkEdit, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_Watermark",
+                         {{IDC_WM_LIST_GROUP, "WM_Current"},
+                          {IDC_WM_PUBLIC, "WM_Sharing"},
+                          {IDC_WM_TEXT_LABEL, "WM_String"},
+                          {IDC_WM_GREY_LABEL, "WM_TextDensity"},
+                          {IDC_WM_GREY_LIGHT, "WM_DensityLight"},
+                          {IDC_WM_GREY_DARK, "WM_DensityThick"},
+                          {IDC_WM_X_LABEL, "WM_Pos_X"},
+                          {IDC_WM_Y_LABEL, "WM_Pos_Y"},
+                          {IDC_WM_CENTER, "WM_Pos_Center"}});
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(WatermarkEdit, AMonochromeModelSlidesAGreyFromWhiteToBlackInPlaceOfTheColours) {
     Run([](DialogUser user) {
         EXPECT_TRUE(user.IsShown(IDC_WM_COLOR));

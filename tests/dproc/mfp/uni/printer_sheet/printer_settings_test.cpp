@@ -100,6 +100,17 @@ TEST_F(PrinterSettings, ShowsWhatTheModelOffers) {
     EXPECT_TRUE(page.IsEnabled(IDC_SECURE_PRINT_SETTINGS));
 }
 
+TEST_F(PrinterSettings, TheButtonsAreTheModelsTextsOfTheirKeys) {
+    const DialogUser page = Open();
+    const DialogTexts& texts = model_->texts.dialogs["Property_11"];
+    for (const auto& [id, key] :
+         {std::pair{IDC_SECURE_PRINT_SETTINGS, "SecPrintSetting"}, std::pair{IDC_USER_PAPER, "SetCustomPaper"},
+          std::pair{IDC_MY_TAB_MANAGEMENT, "MT_Management"}}) {
+        EXPECT_FALSE(texts[key].empty()) << key;
+        EXPECT_EQ(page.Text(id), texts[key]) << key;
+    }
+}
+
 // A host that tracks changes offers the server's forms itself; the page's switch goes, and the printer's choice stays.
 TEST_F(PrinterSettings, WhereTheHostTracksChangesTheServerFormsSwitchGoes) {
     options_.UseServerForm = 1;

@@ -47,6 +47,15 @@ using CopySecurity = CopySecurityOn<kDeviceModel>;
 // A model that gives the password no rule, so that only its cipher limits it.
 using CopySecurityWithoutRule = CopySecurityOn<kDriverModel>;
 
+TEST_F(CopySecurity, TheOperationIsLabelledByTheModelsTextOfItsKey) {
+    const std::wstring& text = model_->texts.dialogs["Dlg_CopyProtect2Edit"]["CopyProtect_op"];
+    ASSERT_FALSE(text.empty());
+    Run([&](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_CS_OPERATION_LABEL), text);
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(CopySecurity, ThePasswordRoundTripsEncipheredAndShownOnlyMasked) {
     EXPECT_EQ(Run([](DialogUser user) {
                   EXPECT_TRUE(GetWindowLongW(GetDlgItem(user.Window(), IDC_CS_PASSWORD), GWL_STYLE) & ES_PASSWORD);

@@ -170,6 +170,28 @@ TEST_F(DateTimePage, ThePageNumberFormatNamesTheFirstNumberAsTheStampPopupDoes) 
             });
 }
 
+TEST_F(DateTimePage, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_DateTimePageEdit",
+                         {{IDC_DATE_FORMAT, "DPE_DateTimeEdit"},
+                          {IDC_PAGE_SAMPLE_LABEL, "DPE_PageNumStartNum2"},
+                          {IDC_PAGE_FORMAT, "DPE_PageNumStartNum2Edit"}});
+        user.Click(IDCANCEL);
+    });
+    InPopup([this] { return ui::OpenPageNumStartNumDlg(nullptr, sheet_.Context()); },
+            [](DialogUser user) {
+                ExpectModelTexts(user, "Dlg_PageNumStartNum",
+                                 {{IDC_PAGE_NUMBER_SAMPLE_LABEL, "DPE_PN_Preview"},
+                                  {IDC_CHAPTER_PAGES_LABEL, "DPE_PN_ChapterPreview"}});
+                user.Click(IDCANCEL);
+            });
+    capabilities_.nDateTimePage_DlgType = 0;
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_DateTimePageEdit", {{IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkipPages"}});
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(DateTimePage, IsPhotographed) {
     capabilities_.nPageNumberType = 2;
     Run([](DialogUser user) { Photograph(user, L"date-time-page"); });

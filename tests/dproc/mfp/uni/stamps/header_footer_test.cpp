@@ -63,6 +63,21 @@ TEST_F(HeaderFooter, NamesTheDevicesSettingsAndShowsWhatTheChosenOneHolds) {
     EXPECT_EQ(settings_.nHFE_DevSetting, 3);
 }
 
+// The device's header and footer have a section of their own in the data file.
+TEST_F(HeaderFooter, TheTextsAreTheModelsOfItsOwnSection) {
+    const DialogTexts& texts = model_->texts.dialogs["Dlg_HeaderFooterEdit"];
+    ASSERT_FALSE(texts["Dlg_HeaderFooterEdit"].empty());
+    Run([&](DialogUser user) {
+        EXPECT_EQ(ui::WindowText(user.Window()), texts["Dlg_HeaderFooterEdit"]);
+        ExpectModelTexts(user, "Dlg_HeaderFooterEdit",
+                         {{IDC_HFE_GROUP, "HFE_DevSetting"},
+                          {IDC_HFE_HEADER, "HFE_PrintHeader"},
+                          {IDC_HFE_START_NUMBER_EDIT, "HFE_DistributionNumEdit"},
+                          {IDC_HFE_PAGES_LABEL, "HFE_PagetoPrint"}});
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(HeaderFooter, ShowsWhatTheSheetHasFetchedFromTheDevice) {
     DeviceAnswer answer(1);
     answer.Stored(0, "Dept-A").Put(0, 424, 160, "Top secret");

@@ -1,3 +1,4 @@
+#include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/header_footer.h"
@@ -37,6 +38,16 @@ TEST_F(HeaderFooterType1, AListThatItsSwitchDisablesIsStillRead) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(settings_.nDateStampMode, 1);
+}
+
+TEST_F(HeaderFooterType1, TheTextsAreTheModelsTextsOfTheirKeys) {
+    const DialogTexts& texts = model_->texts.dialogs["Dlg_HeaderFooter"];
+    ASSERT_FALSE(texts["Dlg_HeaderFooter"].empty());
+    Run([&](DialogUser user) {
+        EXPECT_EQ(ui::WindowText(user.Window()), texts["Dlg_HeaderFooter"]);
+        ExpectModelTexts(user, "Dlg_HeaderFooter", {{IDC_HF_FIRST_NUMBER_LABEL, "HF_PageStartNumber"}});
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(HeaderFooterType1, NumbersOutsideTheirRangeAreNeverStored) {

@@ -5,13 +5,16 @@
 #include <windowsx.h>
 
 #include "base/text.h"
+#include "common/dialogs/controls.h"
 #include "common/stores/user_key.h"
 #include "common/stores/watermark_store.h"
+#include "dproc/mfp/uni/ui_library.h"
 #include "resources/dialogs/quality.h"
 #include "resources/dialogs/shared_controls.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
 #include "tests/support/dialogs/window_picture.h"
+#include "tests/support/model/sample_models.h"
 
 namespace orbelis::test {
 namespace {
@@ -58,14 +61,23 @@ public:
     WaitingWindows& operator=(const WaitingWindows&) = delete;
 
     int Shown() const { return count_; }
+    // Of the last one: its caption and its message.
+    const std::wstring& Caption() const { return caption_; }
+    const std::wstring& Message() const { return message_; }
 
 private:
     static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
-        if (code == HCBT_DESTROYWND && GetDlgItem(reinterpret_cast<HWND>(wParam), IDC_MY_TAB_PROGRESS)) ++count_;
+        const auto window = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_DESTROYWND && GetDlgItem(window, IDC_MY_TAB_PROGRESS)) {
+            ++count_;
+            caption_ = ui::WindowText(window);
+            message_ = ui::WindowText(GetDlgItem(window, IDC_MY_TAB_WAITING_TEXT));
+        }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
     static inline int count_ = 0;
+    static inline std::wstring caption_, message_;
     HHOOK hook_ = SetWindowsHookExW(WH_CBT, Watch, nullptr, GetCurrentThreadId());
 };
 
@@ -360,6 +372,33 @@ TEST_F(MyTab, AnItemRemovedThroughTheMenuOfItsCopyGoesAtOnce) {
     EXPECT_FALSE(GetDlgItem(Copies(page).Window(), IDC_PAPER));
     EXPECT_TRUE(Copies(page).IsShown(IDC_PORTRAIT));
     EXPECT_EQ(waiting.Shown(), 1);
+    const AttachedModel model(kDeviceModel, ui::kUiLibrary);
+    const DialogTexts& texts = model->texts.dialogs["PgBar_MyTab_Waiting"];
+    EXPECT_FALSE(texts["MT_WaitingMessage"].empty());
+    EXPECT_EQ(waiting.Caption(), texts["Dlg_MyTab_Waiting"]);
+    EXPECT_EQ(waiting.Message(), texts["MT_WaitingMessage"]);
+}
+
+TEST_F(MyTab, TheLabelsAreTheModelsTextsOfTheirKeys) {
+    const AttachedModel model(kDeviceModel, ui::kUiLibrary);
+    const DialogUser page = Open(kMyTab);
+    const DialogTexts& tab = model->texts.dialogs["Property_MT1"];
+    EXPECT_EQ(page.Text(IDC_MY_TAB_CUSTOMISE), tab["MT_Setting"]);
+    EXPECT_EQ(Copies(page).Text(IDC_MY_TAB_NOTICE_HELP), tab["MT_MoreInfo"]);
+    EXPECT_EQ(Copies(page).Text(IDC_MY_TAB_NOTICE_HIDE), tab["MT_NoMoreInfo"]);
+    Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
+           [&](DialogUser popup) {
+               const DialogTexts& texts = model->texts.dialogs["Dlg_MyTab_Setting"];
+               for (const auto& [id, key] :
+                    {std::pair{IDC_MY_TAB_LEFT_LABEL, "MT_LeftList"}, std::pair{IDC_MY_TAB_RIGHT_LABEL, "MT_RightList"},
+                     std::pair{IDC_MY_TAB_ADD_LEFT, "MT_AddLeft"}, std::pair{IDC_MY_TAB_ADD_RIGHT, "MT_AddRight"},
+                     std::pair{IDC_MY_TAB_REMOVE, "MT_Delete"}, std::pair{IDC_MY_TAB_UP, "MT_Up"},
+                     std::pair{IDC_MY_TAB_DOWN, "MT_Down"}, std::pair{IDC_MY_TAB_ACROSS, "MT_Move"}}) {
+                   EXPECT_FALSE(texts[key].empty()) << key;
+                   EXPECT_EQ(popup.Text(id), texts[key]) << key;
+               }
+               popup.Click(IDCANCEL);
+           });
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ TEST_F(InitializePage, TakesAnAccountCodeByItsLeadingDigitsWhenLeft) {
     EXPECT_THAT(boxes_.Take(), IsEmpty());
 }
 
+TEST_F(InitializePage, TheAddressButtonIsTheModelsTextOfItsKey) {
+    const std::wstring& text = model_->texts.dialogs["Property_13"]["EmailNotificationSetting"];
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(Open().Text(IDC_INIT_EMAIL_SETTINGS), text);
+}
+
 TEST_F(InitializePage, DefaultsLeaveApplyOff) {
     sheet_.settings.bUserAuthSet = 1;
     sheet_.settings.bEmailNotify = 1;

@@ -92,6 +92,7 @@ TEST_F(OtherPageOptions, TheRoundingThresholdFollowsItsSwitchAndKeepsItsRange) {
     sheet_.settings.nRoundOffCol_ThresholdVal = 5;
     const DialogUser page = Open();
     EXPECT_EQ(page.Text(IDC_ROUND_OFF_RANGE), L"[1...12]");
+    EXPECT_EQ(page.Text(IDC_ROUND_OFF_LABEL), model_->texts.dialogs["Property_Other"]["RoundOffCol_ThresholdVal"]);
     EXPECT_FALSE(page.IsEnabled(IDC_ROUND_OFF_THRESHOLD));
     page.Click(IDC_ROUND_OFF);
     page.Type(IDC_ROUND_OFF_THRESHOLD, L"13");
