@@ -14,15 +14,8 @@ namespace {
 
 constexpr std::string_view kMachine = "OpMachine", kMachinePhase = "OpMachinePhase";
 
-/// The value that `keyword` names in a media list; nothing for an empty or unknown keyword.
-std::optional<int> MediaValue(const std::vector<MediaTypeItem>& list, std::string_view keyword) {
-    if (keyword.empty()) return std::nullopt;
-    const MediaTypeItem* item = FindOption(list, keyword);
-    return item ? std::optional(item->nValue) : std::nullopt;
-}
-
 /// The keyword of the value that a tray of the model's defaults holds in a list.
-std::string_view DefaultKeyword(const std::vector<MediaTypeItem>& list, int value) {
+std::string_view DefaultTrayMediaName(const std::vector<MediaTypeItem>& list, int value) {
     const MediaTypeItem* item = FindOptionByValue(list, value);
     return item ? std::string_view(item->szKeyword) : std::string_view();
 }
@@ -79,8 +72,8 @@ bool ApplyAcquiredTrayMedia(std::span<const TrayMediaStatus> answers, const Mode
     bool changed = false;
     const auto take = [&](const std::vector<MediaTypeItem>& list, std::string_view reported, int defaultValue,
                           auto& field) {
-        const std::string_view keyword = reported.empty() ? DefaultKeyword(list, defaultValue) : reported;
-        const std::optional<int> value = MediaValue(list, keyword);
+        const std::string_view keyword = reported.empty() ? DefaultTrayMediaName(list, defaultValue) : reported;
+        const std::optional<int> value = FindMediaItemValue(list, keyword);
         if (!value) return;
         using Field = std::remove_reference_t<decltype(field)>;
         changed |= field != static_cast<Field>(*value);

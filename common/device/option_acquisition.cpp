@@ -46,16 +46,10 @@ std::string_view KeywordOf(const char (&field)[Size]) {
     return {field, strnlen(field, Size)};
 }
 
-std::optional<int> FindMediaValue(const std::vector<MediaTypeItem>& list, std::string_view keyword) {
-    if (keyword.empty()) return std::nullopt;
-    const MediaTypeItem* item = FindOption(list, keyword);
-    return item ? std::optional(item->nValue) : std::nullopt;
-}
-
 bool ApplyTrays(const MediaTypeLists& media, std::span<const TrayMediaStatus> answers, DevOption& devOption) {
     bool changed = false;
     const auto take = [&](const std::vector<MediaTypeItem>& list, std::string_view keyword, auto& field) {
-        if (const auto value = FindMediaValue(list, keyword)) {
+        if (const auto value = FindMediaItemValue(list, keyword)) {
             field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
             changed = true;
         }
@@ -139,6 +133,12 @@ int Acquire(const DeviceProcedures& procedures, const AcquisitionRequest& reques
 }
 
 }  // namespace
+
+std::optional<int> FindMediaItemValue(const std::vector<MediaTypeItem>& list, std::string_view keyword) {
+    if (keyword.empty()) return std::nullopt;
+    const MediaTypeItem* item = FindOption(list, keyword);
+    return item ? std::optional(item->nValue) : std::nullopt;
+}
 
 std::vector<const NamedOption*> AcquiredPaperSources(const ModelCapabilities& capabilities) {
     std::vector<const NamedOption*> sources;

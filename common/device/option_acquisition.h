@@ -6,6 +6,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "common/exports/device_queries.h"
 #include "common/model/capabilities/device_options.h"
@@ -92,6 +95,9 @@ struct DeviceQuestion {
 /// kAcquisitionLibraryUnusable, kAcquisitionModelNotSupported, kAcquisitionFailedWithError, or a status job's
 /// kAcquisitionUsbOptionsFailed and kAcquisitionUsbTraysFailed.
 int AskDeviceForOptions(const DeviceQuestion& question);
+
+/// The value that `keyword` names in a media list, letter case ignored; nothing for an empty or unknown keyword.
+std::optional<int> FindMediaItemValue(const std::vector<MediaTypeItem>& list, std::string_view keyword);
 
 /// The model's paper sources that the device reports on: all but the automatic one, at most one for each tray
 /// record.

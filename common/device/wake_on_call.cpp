@@ -30,11 +30,11 @@ std::optional<DWORD> WakeElapsed(DWORD now, DWORD last) {
     return now > last ? now - last : 0xFFFFFFFF - last + now;
 }
 
-DWORD ReadWakeOnCallTime(const std::wstring& printerName) {
+DWORD GetWakeOnCallTime(const std::wstring& printerName) {
     return GetPrinterDataDword(printerName, kValueName);
 }
 
-bool WriteWakeOnCallTime(const std::wstring& printerName, DWORD time) {
+bool SetWakeOnCallTime(const std::wstring& printerName, DWORD time) {
     return SetPrinterDataDword(printerName, kValueName, time);
 }
 
@@ -42,7 +42,7 @@ bool TakeWakeOnCallTurn(const wchar_t* printerName) {
     if (!printerName) return false;
     const std::wstring name = printerName;
     const DWORD now = timeGetTime();
-    const std::optional<DWORD> stored = WakeElapsed(now, ReadWakeOnCallTime(name));
+    const std::optional<DWORD> stored = WakeElapsed(now, GetWakeOnCallTime(name));
     ProcessTimes& times = Times();
     const std::lock_guard guard(times.lock);
     // The later of the two calls counts: the one of least elapsed time.
@@ -52,7 +52,7 @@ bool TakeWakeOnCallTurn(const wchar_t* printerName) {
         if (!ours || (elapsed && *ours < *elapsed)) elapsed = ours;
     }
     times.last[name] = now;
-    WriteWakeOnCallTime(name, now);
+    SetWakeOnCallTime(name, now);
     return elapsed && *elapsed >= kWakeInterval;
 }
 

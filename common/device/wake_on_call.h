@@ -17,8 +17,8 @@ inline constexpr DWORD kWakeInterval = 3000;
 bool TakeWakeOnCallTurn(const wchar_t* printerName);
 
 /// The stored time, written as 0 when missing; 0 on every failure.
-DWORD ReadWakeOnCallTime(const std::wstring& printerName);
-bool WriteWakeOnCallTime(const std::wstring& printerName, DWORD time);
+DWORD GetWakeOnCallTime(const std::wstring& printerName);
+bool SetWakeOnCallTime(const std::wstring& printerName, DWORD time);
 
 /// The milliseconds from `last` to `now` of a 32-bit counter that may have wrapped; nothing when they are equal.
 std::optional<DWORD> WakeElapsed(DWORD now, DWORD last);
