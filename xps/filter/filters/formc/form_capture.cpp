@@ -134,8 +134,11 @@ private:
             if (edit) edit(element);
             MapPartReferences(element, toFormPart);
         };
-        return {{entryName, FormPartKind::Dictionary, std::wstring(kDictionaryContentType)},
-                BuildMarkup([&](CMarkupWriter& out) { CopyMarkup(source, out.Write(kXmlDeclaration), hooks); })};
+        // The markup is made before the part that holds it: where a braced part's later member throws, GCC 12
+        // destroys the entry that it has made twice, and the heap is corrupted for whichever thread comes next.
+        std::string markup =
+            BuildMarkup([&](CMarkupWriter& out) { CopyMarkup(source, out.Write(kXmlDeclaration), hooks); });
+        return {{entryName, FormPartKind::Dictionary, std::wstring(kDictionaryContentType)}, std::move(markup)};
     }
 
     CPartNameMaker names_{kFormFilterWord};

@@ -6,6 +6,7 @@
 #include "base/encoding.h"
 #include "base/file.h"
 #include "base/format.h"
+#include "base/guard.h"
 #include "base/text.h"
 #include "base/unknown_base.h"
 #include "common/stores/form_list_store.h"
@@ -15,8 +16,11 @@
 #include "tests/support/thrown.h"
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
+#include "tests/xps/filter/filters/forms/freed_blocks.h"
+#include "xps/filter/filters/formc/form_capture.h"
 #include "xps/filter/framework/form/form_format.h"
 #include "xps/filter/framework/form/white_background.h"
+#include "xps/filter/framework/pipeline/xps_filter.h"
 
 namespace orbelis::test {
 namespace {
@@ -493,6 +497,34 @@ TEST_F(Forms, SlidesLoseTheirWhiteBackgroundOnRequest) {
     Capture(slide, from(Creating(), "powerpnt.exe"));
     EXPECT_THAT(printed("powerpnt.exe"), Not(testing::AnyOf(HasSubstr("#ffffff"), HasSubstr("Matrix"))));
     EXPECT_THAT(printed("editor.exe"), HasSubstr("#ffffff"));
+}
+
+// Captures the first page in this program, where every free is watched, and ends the job as the form's filter does.
+class CapturingFilter final : public xps::CXpsFilter {
+public:
+    explicit CapturingFilter(HRESULT& result) : result_(result) {}
+
+private:
+    void OnFixedPage(IFixedPage& page) override {
+        result_ = GuardResult([&] { xps::CapturePage(page, xps::BackgroundRemoval::Off); });
+        throw CXDException(xps::kJobCancelled);
+    }
+
+    HRESULT& result_;
+};
+
+// What a capture had made of the page's markup when the markup failed it was freed twice, which under load corrupted
+// the heap of the application that was printing.
+TEST(FormCapture, ThatFailsPartWayFreesWhatItMadeOnce) {
+    const long freedTwice = BlocksFreedTwice();
+    HRESULT captured = S_OK;
+    std::vector<host::Filter> filters(1);
+    filters[0].object = MakeObject<CapturingFilter>(captured);
+    host::Pipeline pipeline(std::move(filters));
+    const PrintRun run(JobOf({Page(ImageRectangle(0, 0, 9, 9, "/missing.png"))}), pipeline);
+    EXPECT_EQ(run.Outcome(), JobOutcome::EndedByFilter);
+    EXPECT_EQ(captured, E_INVALIDARG);
+    EXPECT_EQ(BlocksFreedTwice(), freedTwice);
 }
 
 TEST(WhiteBackground, IsOnlyWhatContinuesTheTiling) {
