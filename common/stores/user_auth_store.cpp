@@ -214,8 +214,11 @@ UserSettingsLoad LoadUserSettingInfo(HANDLE printer, DocDMode& settings, const D
     }
 
     CopyUserInfoToSettings(settings, info);
-    CopyBox(settings, info);
-    if (options.OutputMethodPreserve) settings.nOutputMethod = info.nOutputMethod;
+    // The box belongs to the output method: a document keeps both of its own unless the user's are preserved.
+    if (options.OutputMethodPreserve) {
+        settings.nOutputMethod = info.nOutputMethod;
+        CopyBox(settings, info);
+    }
     return {loader.complete, defaulted};
 }
 

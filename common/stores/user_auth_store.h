@@ -17,7 +17,8 @@ struct UserSettingsLoad {
     bool userNameDefaulted = false;  // to the logon name
 };
 
-/// Replaces the user's fields of `settings` by the stored ones, missing ones by empty ones.
+/// Replaces the user's fields of `settings` by the stored ones, missing ones by empty ones. The output method and the
+/// document box are taken only where the device option preserves the user's output method.
 UserSettingsLoad LoadUserSettingInfo(HANDLE printer, DocDMode& settings, const DevOption& options,
                                      bool externalServerAuth);
 

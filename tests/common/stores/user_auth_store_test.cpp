@@ -48,6 +48,25 @@ TEST_F(UserAuthStore, HandsBackWhatItWasGivenAndNeverKeepsASecretInTheClear) {
     EXPECT_EQ(Key(L"OutputMethod").Read(L"OutputMethodValue").bytes, Bytes{kOutputSaveInBox});
 }
 
+TEST_F(UserAuthStore, TheStoredOutputMethodAndBoxCountOnlyWhereTheyArePreserved) {
+    DocDMode stored = model->DocDModeDefault;
+    stored.nOutputMethod = kOutputSaveInBox;
+    CopyText(stored.BoxFileName, L"Stored");
+    CopyText(stored.BoxNum, L"17");
+    ASSERT_TRUE(SaveUserSettingInfo(printer, stored));
+    for (const int16_t preserve : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(preserve);
+        options.OutputMethodPreserve = preserve;
+        DocDMode document = model->DocDModeDefault;
+        document.nOutputMethod = kOutputPrint;
+        CopyText(document.BoxFileName, L"Document");
+        LoadUserSettingInfo(printer, document, options, false);
+        EXPECT_EQ(document.nOutputMethod, preserve ? kOutputSaveInBox : kOutputPrint);
+        EXPECT_EQ(TextOf(document.BoxFileName), preserve ? L"Stored" : L"Document");
+        EXPECT_EQ(TextOf(document.BoxNum), preserve ? L"17" : L"");
+    }
+}
+
 TEST_F(UserAuthStore, TakesAnOldPlainPasswordOnlyWhenItFits) {
     Key(L"Authentication").Write(L"UserPass", StoredValue::Binary(Bytes(162, 'x')));
     Key(L"PassCopy").Write(L"Pass", StoredValue::Binary(Bytes(147, 'x')));
