@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/popups/date_time_format.h"
 
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/date_time_format.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/scripted_checker.h"
@@ -104,6 +105,40 @@ TEST_F(DateTimeFormat, KeepsOpenWhileAFormatIsNoneOfTheModels) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(settings_.CP_DateTime.wDateFormat, kYearMonthDay);
+}
+
+// Defaults puts back the three fields of the record that the popup edits, and nothing of the other record.
+TEST_F(DateTimeFormat, DefaultsResetOnlyItsOwnRecord) {
+    model_->DocDModeDefault.CP_DateTime = {.wDateFormat = 1, .bTimeFormat = 1, .wTimeFormat = kTwelveHours};
+    model_->DocDModeDefault.DPE_DateTime = {.wDateFormat = 3, .bTimeFormat = 0, .wTimeFormat = kTwentyFourHours};
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(
+            std::tuple(user.Chosen(IDC_DATE_FORMAT), user.IsChecked(IDC_PRINT_TIME), user.Chosen(IDC_TIME_FORMAT)),
+            std::tuple(1, true, kTwelveHours));
+        EXPECT_TRUE(user.IsEnabled(IDC_TIME_FORMAT));
+        EXPECT_EQ(user.Text(IDC_DATE_TIME_SAMPLE), L"Dec 31, 2025 1:45 PM");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.CP_DateTime.wDateFormat, settings_.CP_DateTime.bTimeFormat,
+                         settings_.CP_DateTime.wTimeFormat),
+              std::tuple(uint16_t{1}, 1, uint16_t{kTwelveHours}));
+    EXPECT_EQ(std::tuple(settings_.DPE_DateTime.wDateFormat, settings_.DPE_DateTime.bTimeFormat,
+                         settings_.DPE_DateTime.wTimeFormat),
+              std::tuple(uint16_t{kYearMonthDay}, 1, uint16_t{kTwelveHours}));
+}
+
+// A user who may not change the settings sees the formats and the sample, and can only leave.
+TEST_F(DateTimeFormat, WithoutPermissionLocksTheFormatsAndDefaults) {
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        for (const int locked : {IDC_DATE_FORMAT_LABEL, IDC_DATE_FORMAT, IDC_PRINT_TIME, IDC_TIME_FORMAT,
+                                 IDC_DATE_TIME_SAMPLE_LABEL, IDC_DATE_TIME_SAMPLE, IDC_DEFAULTS})
+            EXPECT_FALSE(user.IsEnabled(locked)) << locked;
+        for (const int usable : {IDOK, IDCANCEL, IDHELP}) EXPECT_TRUE(user.IsEnabled(usable)) << usable;
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST_F(DateTimeFormat, IsPhotographed) {

@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
+#include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
@@ -81,7 +82,9 @@ const std::vector<DialogHelp>& Dialogs() {
         {"form delete",
          ui::OverlayDeletePopup,
          {{{3560}, 4210}, {{3561}, 4211}, {{3564}, 4213}, {{3563}, 4212}, {{3565}, 4214}, {{1069}, kNone}}},
-        {"shared folder", ui::OverlaySharedFolderPopup, {{{3290, 3291}, 8093}, {{3292}, 8094}, {{1015, 1016}, kNone}}},
+        {"shared folder",
+         ui::OverlaySharedFolderPopup,
+         {{{3290, 3291}, 8093}, {{3292}, 8094}, {{1015, 1016, 1069}, kNone}}},
         {"wake on LAN", ui::WakeOnLanSettingPopup, {{{3502}, 8311}, {{3503, 3504}, 8312}, {{1032}, 9510}}},
         {"header/footer type 1",
          ui::HeaderFooterPopupType1,
@@ -162,6 +165,9 @@ const std::vector<DialogHelp>& Dialogs() {
           {{2088, 2169}, 5980},
           {{1069}, kNone},
           {{1032}, 9510}}},
+        {"date and time format",
+         []() -> const DialogDescriptor& { return ui::DateTimeFormatPopup(ui::DateTimeTarget::CopyProtect); },
+         {{{2084, 2085}, 5910}, {{2086, 2087}, 5920}, {{2088, 2089}, 5930}, {{1032}, 9510}}},
         {"carbon copy",
          ui::CarbonCopyPopup,
          {{{3330, 3332, 3333, 3334, 3336, 3338, 3340, 3342, 3344, 3346, 3347, 3348, 3432, 1032}, kNone}}},

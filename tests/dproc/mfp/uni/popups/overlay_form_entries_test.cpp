@@ -6,6 +6,7 @@
 #include "common/exports/device_queries.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
+#include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialogs/overlay_forms.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -153,6 +154,32 @@ TEST_F(PrinterForms, TheDeletePopupRemovesAnEntryAndTheChosenOneStays) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(std::tuple(settings_.nFormListPos, TextOf(settings_.szOvlFname_PS)), std::tuple(0, L"INVOICE"));
     EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 1u);
+}
+
+// With the last entry gone no form is chosen: the name is cleared and the location is the default one. A No keeps the
+// entry.
+TEST_F(PrinterForms, DeletingTheLastEntryInTheDeletePopupChoosesNoForm) {
+    Lists().formEntries.entries.resize(1);
+    settings_.nFormListPos = 0;
+    CopyText(settings_.szOvlFname_PS, L"LETTER");
+    settings_.dwOvlSrcType = 1;
+    model_->DocDModeDefault.dwOvlSrcType = 3;
+    const INT_PTR result = InPopup([this] { return ui::OpenOverlayDeleteDlg(nullptr, sheet_.Context()); },
+                                   [this](DialogUser popup) {
+                                       boxes_.answer = IDNO;
+                                       popup.Click(IDC_DELETE_FORM);
+                                       EXPECT_THAT(popup.Lines(IDC_DELETE_LIST), testing::SizeIs(1));
+                                       boxes_.answer = IDYES;
+                                       popup.Click(IDC_DELETE_FORM);
+                                       EXPECT_THAT(popup.Lines(IDC_DELETE_LIST), testing::IsEmpty());
+                                       EXPECT_FALSE(popup.IsEnabled(IDC_DELETE_LIST));
+                                       EXPECT_FALSE(popup.IsEnabled(IDC_DELETE_FORM));
+                                       popup.Click(IDCANCEL);
+                                   });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nFormListPos, TextOf(settings_.szOvlFname_PS), settings_.dwOvlSrcType),
+              std::tuple(-1, L"", 3));
+    EXPECT_TRUE(ReadFormPaths(printer_.Handle()).empty());
 }
 
 // A pixel of a row of a list view, as the manager shows it: `x` from the row's left, `y` from its top.

@@ -289,6 +289,41 @@ TEST_F(OverlayForms, TheDeletePopupStartsAtTheFirstForm) {
     EXPECT_EQ(settings_.nFormListPos, 0);
 }
 
+// A shared form belongs to everyone and cannot be deleted here; a form whose file is gone shows no details, and can
+// still be taken off the list.
+TEST_F(OverlayForms, TheDeletePopupKeepsSharedFormsAndDeletesOneWithoutAHeader) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    const TemporaryFolder shared;
+    model_->pCapabilities->bOverlay_Shared = true;
+    DevOption& options = sheet_.block.devOption;
+    options.Overlay_Shared = 1;
+    CopyText(options.OverlaySharedFolder, shared.Path());
+    WriteForm(L"Memo", shared);
+    Lists().RefreshSharedForms(options);
+    std::filesystem::remove(std::filesystem::path(folder_ / L"Invoice.QFO"));
+    const INT_PTR result = InPopup(
+        [this] { return ui::OpenOverlayDeleteDlg(nullptr, sheet_.Context()); },
+        [](DialogUser popup) {
+            EXPECT_THAT(popup.Lines(IDC_DELETE_LIST),
+                        ElementsAre(L"Memo.QFO (Memo)", L"Letterhead.QFO (Letterhead)", L"Invoice.QFO (Invoice)"));
+            EXPECT_FALSE(popup.IsEnabled(IDC_DELETE_FORM));
+            popup.Pick(IDC_DELETE_LIST, 1);
+            EXPECT_TRUE(popup.IsEnabled(IDC_DELETE_FORM));
+            EXPECT_EQ(popup.ItemTexts(IDC_DELETE_DETAILS, 1)[0], L"Letterhead");
+            popup.Pick(IDC_DELETE_LIST, 2);
+            EXPECT_TRUE(popup.IsEnabled(IDC_DELETE_FORM));
+            EXPECT_EQ(popup.ItemTexts(IDC_DELETE_DETAILS, 1)[0], L"");
+            popup.Click(IDC_DELETE_FORM);
+            EXPECT_THAT(popup.Lines(IDC_DELETE_LIST), SizeIs(2));
+            EXPECT_EQ(popup.PickedLine(IDC_DELETE_LIST), 0);
+            EXPECT_FALSE(popup.IsEnabled(IDC_DELETE_FORM));
+            popup.Click(IDC_DELETE_CLOSE);
+        });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nFormListPos, 0);
+    EXPECT_THAT(Lists().formFiles.local, SizeIs(1));
+}
+
 // A user who may not change the settings may still look at the details of each form and close the popup.
 TEST_F(OverlayForms, WithoutPermissionTheDeletePopupLocksTheListAndTheDeletionOnly) {
     model_->pCapabilities->bOverlayInfoDelButton = true;
