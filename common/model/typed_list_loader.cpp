@@ -2,11 +2,10 @@
 
 #include "common/datafile/sections.h"
 #include "common/model/option_text_loader.h"
+#include "common/records/option_values.h"
 
 namespace orbelis {
 namespace {
-
-constexpr int kColorMatchDisable = 9;
 
 enum class Values {
     KnownKeywords,  // an item with an unknown keyword is left out
@@ -63,7 +62,7 @@ void LoadOverlaySwitchList(const DataFileReader& file, bool canShare, FeatureTab
 
 void LoadColorSettingList(const DataFileReader& file, FeatureTable& options) {
     OptionTable known = options["ColorSetting"];
-    known.push_back({"Color_Disable", kColorMatchDisable});
+    known.push_back({"Color_Disable", kColorMatchNone});
     Rebuild(file, options, "ColorSetting", Values::AnyKeyword, known);
 }
 
