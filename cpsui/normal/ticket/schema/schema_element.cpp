@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/encoding.h"
 #include "base/text.h"
 #include "base/xml_escape.h"
 #include "base/xml_namespaces.h"
@@ -57,6 +56,60 @@ private:
     SchemaElement& root_;
     std::vector<SchemaElement*> open_;
 };
+
+std::wstring BstrOf(IXMLDOMNode& node, HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*get)(BSTR*)) {
+    UniqueBstr text;
+    ThrowIfFailed((node.*get)(text.Put()));
+    return std::wstring(TextOf(text));
+}
+
+std::wstring ValueOf(IXMLDOMNode& node) {
+    Variant value;
+    ThrowIfFailed(node.get_nodeValue(&value));
+    return value.vt == VT_BSTR ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) : std::wstring();
+}
+
+// Gives the builder the events that a SAX reader would give for the markup of `node`. The tree is read from the nodes
+// rather than from their markup because Wine's SAX reader reports a line feed of its own before a text whenever the
+// byte in memory before it is a carriage return, and for a text that the parser gathered in a buffer of its own, such
+// as one after a reference or one with a character beyond ASCII, that byte is whatever the stack held.
+void WalkNodes(IXMLDOMNode& node, XmlHandler& builder) {
+    DOMNodeType type = NODE_INVALID;
+    ThrowIfFailed(node.get_nodeType(&type));
+    if (type == NODE_TEXT || type == NODE_CDATA_SECTION) {
+        builder.Characters(ValueOf(node));
+        return;
+    }
+    if (type != NODE_ELEMENT) return;
+
+    ComPtr<IXMLDOMNamedNodeMap> map;
+    ThrowIfFailed(node.get_attributes(&map));
+    long count = 0;
+    if (map) ThrowIfFailed(map->get_length(&count));
+    std::vector<SchemaAttribute> texts;
+    for (long i = 0; i < count; ++i) {
+        ComPtr<IXMLDOMNode> attribute;
+        ThrowIfFailed(map->get_item(i, &attribute));
+        texts.push_back({BstrOf(*attribute.Get(), &IXMLDOMNode::get_nodeName), ValueOf(*attribute.Get())});
+    }
+    // Views into `texts`, which is complete.
+    std::vector<XmlAttribute> attributes;
+    for (const auto& [attributeName, value] : texts) attributes.push_back({attributeName, value});
+    const std::wstring uri = BstrOf(node, &IXMLDOMNode::get_namespaceURI);
+    const std::wstring local = BstrOf(node, &IXMLDOMNode::get_baseName);
+    const std::wstring name = BstrOf(node, &IXMLDOMNode::get_nodeName);
+    builder.StartElement({uri, local, name, attributes});
+
+    ComPtr<IXMLDOMNode> child;
+    ThrowIfFailed(node.get_firstChild(&child));
+    while (child) {
+        WalkNodes(*child.Get(), builder);
+        ComPtr<IXMLDOMNode> next;
+        ThrowIfFailed(child->get_nextSibling(&next));
+        child = std::move(next);
+    }
+    builder.EndElement();
+}
 
 class TreeWriter {
 public:
@@ -125,7 +178,7 @@ SchemaElement ReadSchemaElements(IXMLDOMDocument2& document) {
     if (!rootNode) throw CXDException(E_INVALIDARG);
     SchemaElement root;
     TreeBuilder builder(root);
-    ParseXml(ToUtf8(XmlTextOf(rootNode.Get())), builder);
+    WalkNodes(*rootNode.Get(), builder);
     return root;
 }
 
