@@ -200,7 +200,7 @@ TEST_F(Package, RefusesXmlNestedPastTheBound) {
     const PrintRun atBound(JobOf({nested(kMaxXmlDepth)}), L"B,A");
     ASSERT_EQ(atBound.Result().message, "");
     // mutool's own stack is too small to draw it.
-    std::string_view markup = atBound.Output().Page(1).markup;
+    const std::string markup = atBound.Output().Page(1).markup;
     int canvases = 0;
     for (std::size_t at = 0; (at = markup.find("<Canvas", at)) != markup.npos; ++at) ++canvases;
     EXPECT_EQ(canvases, kMaxXmlDepth - 2);

@@ -127,7 +127,8 @@ TEST_F(EasySets, AreStoredAsNoDefaultPresetEvenWhenCopiedFromIt) {
     CopyText(copy.header.name, L"Copy");
     list.AppendEasySet(std::move(copy), true);
     ASSERT_TRUE(list.SaveUserEasySets(printer));
-    const EasySetPreset& stored = EasySetList::Load(printer).presets.back();
+    const EasySetList loaded = EasySetList::Load(printer);
+    const EasySetPreset& stored = loaded.presets.back();
     EXPECT_EQ(stored.Name(), L"Copy");
     EXPECT_EQ(stored.header.defaultPreset, 0);
 }
