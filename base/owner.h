@@ -67,7 +67,6 @@ using UniqueBitmap = Owner<HBITMAP, DeleteObject>;
 using UniqueBrush = Owner<HBRUSH, DeleteObject>;
 using UniqueFont = Owner<HFONT, DeleteObject>;
 using UniquePen = Owner<HPEN, DeleteObject>;
-using UniqueView = Owner<const void*, UnmapViewOfFile>;
 
 template <class T>
 using UniqueLocal = Owner<T*, LocalFree>;

@@ -1,8 +1,5 @@
 #include "host/package/archive_file.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "base/guard.h"
 
 namespace orbelis::host {
@@ -10,9 +7,6 @@ namespace {
 
 // Reading jumps between the directory and the entries, so a large window would mostly be read in vain.
 constexpr std::size_t kReadWindow = 4 << 10;
-
-// A job's file is mostly a few megabytes; one of hundreds would take too much of the address space.
-constexpr std::uint64_t kMappedLimit = 256 << 20;
 
 OVERLAPPED PositionAt(std::uint64_t offset) {
     OVERLAPPED position{};
@@ -44,10 +38,6 @@ bool WriteFileAt(HANDLE file, std::uint64_t offset, std::string_view bytes) {
 ArchiveFile::ArchiveFile(UniqueHandle file) : file_(std::move(file)) {
     LARGE_INTEGER size;
     if (GetFileSizeEx(file_.Get(), &size)) size_ = size.QuadPart;
-    // Nobody may write the file while it is open, so the view stays what the file holds.
-    if (size_ == 0 || size_ > kMappedLimit) return;
-    const UniqueHandle mapping(CreateFileMappingW(file_.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
-    if (mapping) view_ = UniqueView(MapViewOfFile(mapping.Get(), FILE_MAP_READ, 0, 0, 0));
 }
 
 zlib_filefunc64_def ArchiveFile::Functions() {
@@ -63,7 +53,6 @@ zlib_filefunc64_def ArchiveFile::Functions() {
             return 0;
         },
         .zclose_file = [](void*, void* self) -> int {
-            FileOf(self).view_.Reset();
             FileOf(self).file_.Reset();
             return 0;
         },
@@ -75,10 +64,7 @@ zlib_filefunc64_def ArchiveFile::Functions() {
 
 std::size_t ArchiveFile::Read(std::span<char> buffer) {
     std::size_t read = 0;
-    if (view_) {
-        read = position_ < size_ ? std::min<std::uint64_t>(buffer.size(), size_ - position_) : 0;
-        std::memcpy(buffer.data(), static_cast<const char*>(view_.Get()) + position_, read);
-    } else if (buffer.size() > kReadWindow) {
+    if (buffer.size() > kReadWindow) {
         read = ReadFileAt(file_.Get(), position_, buffer);
     } else {
         if (position_ < windowStart_ || position_ - windowStart_ + buffer.size() > window_.size()) {

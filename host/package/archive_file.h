@@ -1,6 +1,5 @@
 // The file under a zip archive that minizip reads. It reads a few bytes at a time and seeks back into every entry,
-// which would defeat the C library's buffer and cost a system call each time. A file that the address space has room
-// for is mapped, so that reading it is copying; a larger one, or one that cannot be mapped, is read through a window.
+// which would defeat the C library's buffer and cost a system call each time.
 #pragma once
 
 #include <minizip/ioapi.h>
@@ -32,7 +31,6 @@ private:
     void Seek(std::uint64_t offset, int origin);
 
     UniqueHandle file_;
-    UniqueView view_;
     std::uint64_t size_ = 0;
     std::uint64_t position_ = 0;
     std::string window_;
