@@ -379,17 +379,18 @@ TEST_F(Forms, FailedCaptureFailsTheJobNamingTheFormAndKeepsTheOldForm) {
     EXPECT_EQ(GetFileAttributesW(nowhere.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// The user's TMP, while the test runs.
-class UserTemporaryFolder {
+// A variable of the user's environment, while the test runs; without a value it is not set.
+class UserVariable {
 public:
-    explicit UserTemporaryFolder(const std::wstring& folder) {
-        wchar_t value[MAX_PATH] = {};
-        if (GetEnvironmentVariableW(L"TMP", value, MAX_PATH)) old_ = value;
-        SetEnvironmentVariableW(L"TMP", folder.c_str());
+    UserVariable(const wchar_t* name, const std::optional<std::wstring>& value) : name_(name) {
+        wchar_t old[MAX_PATH] = {};
+        if (GetEnvironmentVariableW(name, old, MAX_PATH)) old_ = old;
+        SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
     }
-    ~UserTemporaryFolder() { SetEnvironmentVariableW(L"TMP", old_ ? old_->c_str() : nullptr); }
+    ~UserVariable() { SetEnvironmentVariableW(name_, old_ ? old_->c_str() : nullptr); }
 
 private:
+    const wchar_t* name_;
     std::optional<std::wstring> old_;
 };
 
@@ -404,7 +405,7 @@ std::vector<std::wstring> FilesIn(const TemporaryFolder& folder) {
 // there; whether it could be or not, nothing of either stays behind.
 TEST_F(Forms, AreMadeInTheUsersTemporaryFolderAndLeaveNothingThere) {
     TemporaryFolder userTemp;
-    const UserTemporaryFolder tmp(userTemp.Path());
+    const UserVariable tmp(L"TMP", userTemp.Path());
     Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
     EXPECT_EQ(ReadFileText(form).substr(0, 4), "QFO3");
     EXPECT_THAT(FilesIn(userTemp), testing::IsEmpty());
@@ -415,11 +416,26 @@ TEST_F(Forms, AreMadeInTheUsersTemporaryFolderAndLeaveNothingThere) {
     EXPECT_THAT(FilesIn(userTemp), testing::IsEmpty());
 
     // A folder that the user names is where the files go, or nowhere.
-    const UserTemporaryFolder missing(userTemp / L"missing");
+    const UserVariable missing(L"TMP", userTemp / L"missing");
     const std::wstring other = folder / L"other.QFO";
     EXPECT_EQ(PrintRun(NumberedJob(1, Ticket("JobQVdmOverlayCreate", other).Xml()), L"D").Outcome(),
               JobOutcome::Failed);
     EXPECT_EQ(GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// For a user without TMP, the profile folder takes its place, before the temporary folder of the process.
+TEST_F(Forms, AreMadeInTheUsersProfileFolderWhenTheUserHasNoTemporaryFolder) {
+    TemporaryFolder profile;
+    const UserVariable noTmp(L"TMP", std::nullopt);
+    {
+        const UserVariable missing(L"USERPROFILE", profile / L"missing");
+        EXPECT_EQ(PrintRun(NumberedJob(1, Creating().Xml()), L"D").Outcome(), JobOutcome::Failed);
+        EXPECT_EQ(GetFileAttributesW(form.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+    const UserVariable userProfile(L"USERPROFILE", profile.Path());
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    EXPECT_EQ(ReadFileText(form).substr(0, 4), "QFO3");
+    EXPECT_THAT(FilesIn(profile), testing::IsEmpty());
 }
 
 // The list names the page first, then each resource once with its kind, and counts them all.
