@@ -32,6 +32,20 @@ TEST(TicketDom, FindsOptions) {
     EXPECT_FALSE(ticket.HasFeatureOption(L"Empty"));
 }
 
+// An option without a name is named by its text, and either loses its prefix.
+TEST(TicketDom, ReadsAnOptionOfAGivenNamespaceByItsNameOrElseByItsText) {
+    const CFilterTicket ticket = Parse(Format(
+        "<f:PrintTicket xmlns:f='%s' xmlns:k='%s' xmlns:d='%s'><f:Feature name='k:Named'><f:Option>k:Spelt</f:Option>"
+        "</f:Feature><f:Feature name='d:Own'><f:Option name='d:x'/></f:Feature></f:PrintTicket>",
+        xmlns::kFramework, xmlns::kKeywords, xmlns::kDevmode));
+    EXPECT_EQ(ticket.GetFeatureOptionOfKind(NamespaceKind::Keywords, L"Named"), L"Spelt");
+    EXPECT_EQ(ticket.GetFeatureOptionOfKind(NamespaceKind::Product, L"Named"), nullopt);
+    EXPECT_EQ(ticket.GetFeatureOptionOfKind(NamespaceKind::Keywords, L"Own"), nullopt);
+    EXPECT_EQ(ticket.GetFeatureOptionOfKind(NamespaceKind::Devmode, L"Own"), L"x");
+    EXPECT_EQ(THROWN(ticket.GetFeatureOptionOfKind(NamespaceKind::Devmode, L"")), E_INVALIDARG);
+    EXPECT_EQ(THROWN(ticket.GetPropertyString(NamespaceKind::Devmode, L"")), E_INVALIDARG);
+}
+
 TEST(TicketDom, FindsValues) {
     const CFilterTicket ticket = Ticket(
         "F(d:A O(- S(d:Ref R(d:ARef)) S(d:Lost R(d:Gone)) S(d:Blank V()) S(d:Word V(x1)))) I(d:ARef V(-12mm)) P(k:Name "
