@@ -117,6 +117,44 @@ TEST_F(TicketExports, TheStartOfTheJobRewritesOnlyTheFlaggedGroupsAndEnciphersTh
               std::string("fifteen letters") + '\0');
 }
 
+// At the start of the job only the groups that the flags name are taken out of the ticket and written again, from what
+// the settings are then; the job's name always is.
+TEST_F(TicketExports, TheStartOfTheJobRewritesNoGroupThatItsFlagsLeaveOut) {
+    OpenPrinterUserKey(printer.Handle(), KeyMode::Create).Write(kJobIdValue, StoredValue::Text(L"JOB1"));
+    const Document ticket = Make("PrintTicket");
+    Convert(ticket);
+    const std::string collated = Option(ticket, "psk:DocumentCollate");
+    const auto written = [&] {
+        return Query(ticket, "count(/*/*[@name='psk:JobName'])") + " " + Option(ticket, "qv:JobOutputMethod") + " " +
+               Value(ticket, "qv:JobDriverId") + " [" + Value(ticket, "qv:JobBoxNumber") + "|" +
+               Value(ticket, "qv:JobBoxFileName") + "]";
+    };
+    // One that the conversion writes no command for.
+    constexpr int kOutputProofPrint = 5;
+    settings.nCopies = 9;
+    settings.bCollate = !settings.bCollate;
+    CopyText(settings.BoxFileName, L"Minutes");
+    const struct {
+        int outputMethod;
+        DWORD flags;
+        std::string ticket;
+    } cases[] = {
+        {kOutputSaveInBox, 0, "1 qv:NormalPrint JOB1 [|]"},
+        {kOutputSaveInBox, kWriteBox, "1 qv:NormalPrint JOB1 [|Minutes]"},  // no number, so none is written
+        {kOutputSaveInBox, kRemoveJobId, "1 qv:NormalPrint  [|Minutes]"},
+        {kOutputSecurePrint, kWriteOutputMethod, "1 qv:SecurePrint  [|Minutes]"},
+        {kOutputProofPrint, kWriteOutputMethod | kWriteBox, "1 qv:NormalPrint  [|]"},
+    };
+    for (const auto& [outputMethod, flags, expected] : cases) {
+        settings.nOutputMethod = static_cast<std::uint8_t>(outputMethod);
+        RENDER_EXPORT(OutputPJL_WPFDocEvent)(ticket.Get(), &device, flags);
+        EXPECT_EQ(written(), expected) << flags;
+    }
+    EXPECT_EQ(Value(ticket, "psk:JobCopiesAllDocuments"), "1");
+    EXPECT_EQ(Option(ticket, "psk:DocumentCollate"), collated);
+    EXPECT_EQ(Duplicates(ticket), "0");
+}
+
 TEST_F(TicketExports, CapabilitiesListTheModelsOptionsOnce) {
     const Document capabilities = Make("PrintCapabilities", Format(R"(xmlns:qv="%s")", xmlns::kProduct));
     for (int time = 0; time < 2; ++time) {
