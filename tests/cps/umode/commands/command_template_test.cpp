@@ -8,9 +8,12 @@
 #include "common/cipher/text_cipher.h"
 #include "common/model/capabilities/input_tray_table.h"
 #include "common/stores/job_values.h"
+#include "common/stores/user_switches.h"
 #include "cps/umode/document/command_text.h"
 #include "cps/umode/document/document_text.h"
+#include "cps/umode/job/authentication.h"
 #include "cps/umode/rules/group_rules.h"
+#include "platform/security.h"
 #include "platform/spooler.h"
 #include "tests/cps/umode/commands/job_fixture.h"
 #include "tests/support/files.h"
@@ -167,6 +170,87 @@ TEST_F(CommandTemplateTest, PlaceholdersGiveTheSettings) {
 
     const VariantSwitch printerLine({{"_PRP_QUALTY_PRN_C", true}});
     EXPECT_EQ(Value(StartJob({{F(ColorAdjustMFP.MatchAll.nBrightness), 5}}), "ColAdj_Brightness"), "+5");
+}
+
+// The user that the plug-in verified is the one whose name and password go out, one line break as two backslashes.
+TEST_F(CommandTemplateTest, RecipientValuesFollowTheLoginRules) {
+    UserAuth user{.nUserType = kUserRegistered};
+    CopyText(user.szUserName, L"ann");
+    ASSERT_TRUE(TextCipher(printer.Handle()).SetPassword(user.UserPassword, L"a\r\nb"));
+    WriteUserAuth(StartJob().userKey, &user, nullptr);
+    const auto values = [&](const char* code) {
+        Job& job = StartJob();
+        return Fill(
+            job, std::string("%s{UI(RecipientUserName),99,") + code + ",}/%s{UI(RecipientPassword),99," + code + ",}");
+    };
+    EXPECT_EQ(values("UTF8"), R"(ann/a\\b)");
+    EXPECT_EQ(values(""), R"(ann/a\\b)");
+
+    // Simple authentication is what the plug-in left in the user's option list, not what the printer's record says.
+    model.pCapabilities->bSimpleAuthentication = true;
+    SetOption("OpSimpleAuth", "DisOpSimpleAuth");
+    SetOption("OpSimpleAuth", "EnaOpSimpleAuth");
+    EXPECT_EQ(values("UTF8"), R"(ann/a\\b)");
+    WriteOptionIdList(StartJob().userKey, devOption);
+    EXPECT_EQ(values("UTF8"), ToUtf8(LogonUserName()) + "/");
+}
+
+// Under a login without password, the middle server's login control gets the logon name, in UTF-8 whatever the
+// placeholder asks for, and its other controls what the user entered.
+TEST_F(CommandTemplateTest, TheDefaultLoginControlGetsTheLogonName) {
+    model.pCapabilities->bUserAuthentic_NoPassWord = true;
+    model.pCapabilities->nUserAuthentic_NoPassWord = 1;
+    WritePrinterData(printer.Handle(), L"NoPassWord", StoredValue::Dword(1));
+    InterimUIFields form{.entryCount = 2};
+    for (InterimUIEntry& control : std::span(form.entries, 2)) {
+        control.kind = kControlText;
+        const Bytes cipher = TextCipher(printer.Handle()).EncryptUITextAes("entered", 17).value();
+        std::ranges::copy(cipher, control.value);
+        control.length = static_cast<std::int16_t>(cipher.size());
+    }
+    CopyText(form.entries[0].szKey, model.pCapabilities->szUseDefaultLoginControlID);
+    CopyText(form.entries[1].szKey, "Other");
+    const UserAuth user{.nMiddleServerUserType = kUserRegistered};
+    WriteUserAuth(StartJob().userKey, &user, &form);
+
+    Job& job = StartJob();
+    EXPECT_EQ(Fill(job, "%s{UI(InpStringValue),99,,}"), ToUtf8(LogonUserName()));
+    job.controlIndex = 1;
+    EXPECT_EQ(Fill(job, "%s{UI(InpStringValue),99,,}"), "entered");
+    // A flag that is neither 0 nor 1 counts as 0.
+    WritePrinterData(printer.Handle(), L"NoPassWord", StoredValue::Dword(2));
+    EXPECT_EQ(Fill(StartJob(), "%s{UI(InpStringValue),99,,}"), "entered");
+}
+
+// A registered user keeps a server that the device's way of authentication lets them choose; where they chose the
+// device itself, it is server 101.
+TEST_F(CommandTemplateTest, TheServerSettingIsOneThatTheUserMayChoose) {
+    const VariantSwitch otherTab({{"OTHERTAB_ENABLE", true}});
+    model.pCapabilities->bUserAuthentic_UseEngine = true;
+    const struct {
+        int engineType;
+        std::string_view method;
+        DWORD useEngine;
+        int userType;
+        int server;
+        std::string_view value;
+    } cases[] = {
+        {0, kByDeviceOrServer, 0, kUserRegistered, kAuthServerDevice, "101"},
+        {0, kByDeviceOrServer, 0, kUserPublic, 5, "1"},
+        {0, kByDeviceOrServer, 1, kUserPublic, 5, "101"},
+        {0, kByDeviceOrMiddleServer, 0, kUserRegistered, 5, "1"},
+        {2, kByDeviceOrServer, 0, kUserRegistered, kAuthServerLast, "20"},
+        {2, kByDeviceOrServer, 0, kUserRegistered, kAuthServerDevice, "1"},
+        {2, kByDeviceOrMiddleServer, 0, kUserRegistered, 5, "1"},
+        {2, kByServer, 1, kUserRegistered, 5, "5"},
+    };
+    for (const auto& [engineType, method, useEngine, userType, server, value] : cases) {
+        model.pCapabilities->nUserAuthentic_UseEngine = engineType;
+        SetOption("DevUserAuthentication", std::string(method));
+        SetAuthUseEngine(printer.Handle(), useEngine);
+        EXPECT_EQ(Value(StartJob({{F(nUserType), userType}, {F(nAuthServer), server}}), "ServerSetting"), value)
+            << engineType << " " << method << " " << useEngine << " " << userType << " " << server;
+    }
 }
 
 TEST_F(CommandTemplateTest, APaperIsNamedByOneOfItsNames) {
