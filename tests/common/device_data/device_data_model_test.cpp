@@ -168,6 +168,26 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Quarter, 9), std::nullopt);
 }
 
+// The measures of a record whose keyword is lost would be those of whatever option has no keyword.
+TEST(DeviceData, APaperWhoseKeywordCannotBeReadIsOfferedUnmeasured) {
+    DataFileBuilder builder;
+    const qpd::Offset beyondTheFile = 0x7FFF0000;
+    builder.Items<qpd::PaperItem>("PaperSize",
+                                  {{.head = {.key = beyondTheFile, .value = 9, .width = 2100, .length = 2970}},
+                                   {.head = {.key = builder.Text("A5"), .value = 11, .width = 1480, .length = 2100}}});
+    builder.Items<qpd::OutPaperItem>("OutPaperSize", {{{.key = 0, .value = 40, .width = 1000, .length = 1480}}});
+    const Device device(builder);
+    const DevicePapers& papers = device.data.Papers();
+
+    for (const PaperList list : {PaperList::Input, PaperList::Output}) {
+        ASSERT_FALSE(papers.Options(list).empty());
+        EXPECT_EQ(papers.Options(list).front().keyword, "");
+        EXPECT_FALSE(papers.FindMetrics(list, "", kStandardDpi));
+    }
+    EXPECT_EQ(Describe(papers.Options(PaperList::Input)), "=9 A5=11");
+    EXPECT_TRUE(papers.FindMetrics(PaperList::Input, "A5", kStandardDpi));
+}
+
 TEST(DeviceData, PapersAreMeasuredAtBothResolutions) {
     DataFileBuilder builder;
     builder.Items<qpd::ResolutionItem>("Resolution", {{.horizontal = 1200, .vertical = 1200}});
