@@ -129,7 +129,8 @@ DevicePapers::DevicePapers(const DataFileReader& file) {
 void DevicePapers::AddInputPaper(CTicketOptionItem item, const qpd::PaperHead& paper) {
     List& list = At(PaperList::Input);
     const std::string& keyword = list.options.emplace_back(std::move(item)).keyword;
-    if (paper.width <= 0 || paper.length <= 0) return;
+    // A paper whose keyword cannot be read is still offered, but no option can be measured by its record.
+    if (keyword.empty() || paper.width <= 0 || paper.length <= 0) return;
     list.standard.emplace(keyword, StandardMetrics(SizeOf(paper, kStandardSet), MarginsOf(paper)));
     if (supports1200_ && paper.dotMargins[kHighSet].resolution == kHighDpi) {
         list.high.emplace(keyword, HighMetrics(SizeOf(paper, kHighSet), paper));
@@ -146,6 +147,7 @@ void DevicePapers::AddOutputPaper(CTicketOptionItem item, const qpd::PaperHead& 
     item.schemaName = twin ? twin->schemaName : std::string(kProductMacro) + keyword;
     item.schemaName2 = twin ? twin->schemaName2 : item.schemaName;
     list.options.push_back(std::move(item));
+    if (keyword.empty()) return;
 
     if (!input.empty()) {
         if (const auto* same = FindMetrics(PaperList::Input, input, kStandardDpi))

@@ -43,6 +43,9 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
         {{}, "FCoverTray", "FCover_Auto=32767 FCover_Tray2=258"},
         {{}, "Thinning_op", "Level3=3"},
         {{}, "Rotate180", "OnThePage"},
+        {{}, "MediaType", "Plain=1 Thick=2"},
+        // A resolution's value is its place in the list.
+        {{}, "Resolution", "600dpi=0 1200dpi=1"},
         {{}, "Unknown", ""},
     };
     for (const auto& [settings, feature, options] : cases) {
@@ -57,7 +60,9 @@ TEST(DeviceData, SettingsChooseAndFilterTheOptionsOfAFeature) {
             .Options("CPE_String", {{"CPE_Custom"}})
             .Options("FCoverTray", {{"FCover_Auto"}, {"FCover_Tray2"}})
             .Options("Thinning_op", {{"Level3"}})
-            .Options("Property_2", {{"OnThePage"}});
+            .Options("Property_2", {{"OnThePage"}})
+            .Options("MediaType2", {{"Plain", L"", 1}, {"Thick", L"", 2}})
+            .Options("Resolution", {{"600dpi", L"", 7}, {"1200dpi", L"", 9}});
         EXPECT_EQ(Describe(Device(builder).data.GetFeatureOptions(feature)), options) << feature;
     }
 }
@@ -146,6 +151,7 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     qpd::OutPaperItem card{.head = {.key = builder.Text("Card"), .value = 40, .width = 1000, .length = 1480}};
     card.head.dotMargins[0].margins = {50, 50, -10, 50};
     card.head.hasDotMargins = true;
+    card.head.dotMargins[1].resolution = 1;
     builder.Items<qpd::OutPaperItem>(
         "OutPaperSize",
         {{{.key = builder.Text("OutA4"), .value = 9}}, {{.key = builder.Text("OutLetter"), .value = 1}}, card});
@@ -163,9 +169,31 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     EXPECT_EQ(cardMetrics->marginDots.right, kDefaultMarginDots.right);
     EXPECT_EQ(cardMetrics->printableWidthDot, cardMetrics->widthDot - 200);
     EXPECT_FALSE(papers.FindMetrics(PaperList::Input, "A4", kHighDpi));
+    // Without 1200 dpi, an output paper still has the second set that its record announces.
+    EXPECT_TRUE(papers.FindMetrics(PaperList::Output, "Card", kHighDpi));
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 9), 11);
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Half, 10), 11);
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Quarter, 9), std::nullopt);
+}
+
+// The measures of a record whose keyword is lost would be those of whatever option has no keyword.
+TEST(DeviceData, APaperWhoseKeywordCannotBeReadIsOfferedUnmeasured) {
+    DataFileBuilder builder;
+    const qpd::Offset beyondTheFile = 0x7FFF0000;
+    builder.Items<qpd::PaperItem>("PaperSize",
+                                  {{.head = {.key = beyondTheFile, .value = 9, .width = 2100, .length = 2970}},
+                                   {.head = {.key = builder.Text("A5"), .value = 11, .width = 1480, .length = 2100}}});
+    builder.Items<qpd::OutPaperItem>("OutPaperSize", {{{.key = 0, .value = 40, .width = 1000, .length = 1480}}});
+    const Device device(builder);
+    const DevicePapers& papers = device.data.Papers();
+
+    for (const PaperList list : {PaperList::Input, PaperList::Output}) {
+        ASSERT_FALSE(papers.Options(list).empty());
+        EXPECT_EQ(papers.Options(list).front().keyword, "");
+        EXPECT_FALSE(papers.FindMetrics(list, "", kStandardDpi));
+    }
+    EXPECT_EQ(Describe(papers.Options(PaperList::Input)), "=9 A5=11");
+    EXPECT_TRUE(papers.FindMetrics(PaperList::Input, "A5", kStandardDpi));
 }
 
 TEST(DeviceData, PapersAreMeasuredAtBothResolutions) {
