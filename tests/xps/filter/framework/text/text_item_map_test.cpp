@@ -94,6 +94,21 @@ TEST_F(TextItems, ALineKeepsItsParentsFontAndCanBeCut) {
     EXPECT_EQ(THROWN(texts.TruncateItem(L"LINE", 0)), E_INVALIDARG);
 }
 
+TEST_F(TextItems, ACutLineKeepsTheStartOfItsTextInEitherDirection) {
+    std::wstring hebrew;
+    for (int i = 0; i < 75; ++i) hebrew += i < 50 ? L"\u05D0\u05D1" : L"\u05D2\u05D3";
+    for (const std::wstring& text : {std::wstring(150, L'x'), hebrew, L"Tab " + hebrew, hebrew + L" Tab 1"}) {
+        SCOPED_TRACE(ToUtf8(text));
+        CTextItemMap texts;
+        const TextItem& cut = texts.AddItem(L"CUT", text, L"DejaVu Sans", 12, Regular);
+        const TextItem& start = texts.AddItem(L"START", text.substr(0, 100), L"DejaVu Sans", 12, Regular);
+        texts.TruncateItem(L"CUT", 100);
+        EXPECT_EQ(cut.text, start.text);
+        EXPECT_EQ(cut.shaped.glyphs, start.shaped.glyphs);
+        EXPECT_EQ(cut.shaped.clusters, start.shaped.clusters);
+    }
+}
+
 TEST_F(TextItems, AreMeasuredWithOverhangAndSimulation) {
     CTextItemMap texts;
     const auto measure = [&](std::wstring_view text, std::wstring_view face, FontStyle style, bool sideways = false,
