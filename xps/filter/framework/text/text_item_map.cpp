@@ -66,11 +66,10 @@ const TextItem& CTextItemMap::Add(std::wstring_view name, TextItem item, bool se
 void CTextItemMap::TruncateItem(std::wstring_view name, int maxGlyphs) {
     TextItem& item = Require(name);
     if (maxGlyphs >= std::ssize(item.shaped.glyphs)) return;
-    const ClusterCut cut = FindClusterCut(item.shaped.clusters, maxGlyphs);
-    if (cut.glyphs == 0) throw CXDException(E_INVALIDARG);
-    item.text.resize(cut.codeUnits);
-    item.shaped.clusters.resize(cut.clusters);
-    item.shaped.glyphs.resize(cut.glyphs);
+    TextStart start = FindTextStart(item.shaped, maxGlyphs);
+    if (start.shaped.glyphs.empty()) throw CXDException(E_INVALIDARG);
+    item.text.resize(start.codeUnits);
+    item.shaped = std::move(start.shaped);
 }
 
 TextMeasure CTextItemMap::Measure(std::wstring_view name, Descent descent) {

@@ -53,7 +53,8 @@ public:
     bool Contains(std::wstring_view name) const { return items_.contains(name); }
     const TextItem& GetItem(std::wstring_view name) { return Require(name); }
 
-    /// Cuts the item after the last whole cluster within the limit. E_INVALIDARG when that would leave nothing.
+    /// Keeps the longest start of the text whose whole clusters are within the limit, right to left too.
+    /// E_INVALIDARG when that would leave nothing.
     void TruncateItem(std::wstring_view name, int maxGlyphs);
 
     const CFontResource& GetFontResource(std::wstring_view name) { return fonts_.GetResourceForItem(Require(name)); }

@@ -98,6 +98,7 @@ ShapedText CTextShaper::Shape(std::wstring_view text, bool vertical) {
         const ShapedText run = ShapeRun(text.substr(start, items[i + 1].iCharPos - start), items[i].a);
         shaped.glyphs.insert(shaped.glyphs.end(), run.glyphs.begin(), run.glyphs.end());
         shaped.clusters.insert(shaped.clusters.end(), run.clusters.begin(), run.clusters.end());
+        for (const int clusterStart : run.clusterStarts) shaped.clusterStarts.push_back(start + clusterStart);
     }
     if (vertical && substitute_) SubstituteVerticalForms(shaped.glyphs);
     return shaped;
@@ -122,7 +123,9 @@ ShapedText CTextShaper::ShapeRun(std::wstring_view text, SCRIPT_ANALYSIS analysi
     }
     ThrowIfFailed(result);
     glyphs.resize(count);
-    return {std::move(glyphs), BuildClusters(logicalClusters, count)};
+    std::vector<ClusterEntry> clusters = BuildClusters(logicalClusters, count);
+    std::vector<int> starts = FindClusterStarts(logicalClusters, clusters);
+    return {std::move(glyphs), std::move(clusters), std::move(starts)};
 }
 
 void CTextShaper::SubstituteVerticalForms(std::span<GlyphIndex> glyphs) {

@@ -186,6 +186,17 @@ TEST_F(TabSheets, TurnTheirTextAsAskedOnUpToThreeLinesEndedByCrLfOrLf) {
     EXPECT_NEAR(corner.right, kTabPaperWidth, 3);
 }
 
+TEST_F(TabSheets, CutALongLineToTheGlyphsOfItsStartWhicheverWayItRuns) {
+    std::wstring hebrew;
+    for (int i = 0; i < 75; ++i) hebrew += i < 50 ? L"\u05D0\u05D1" : L"\u05D2\u05D3";
+    const auto tabSheet = [&](std::wstring_view text) {
+        return Print(NumberedJob(1), {{L"1", kPageOneSided, text, 1}}).Render(1);
+    };
+    const Picture cut = tabSheet(hebrew);
+    EXPECT_TRUE(cut.Ink(Box{kStripLeft, 0, kTabPaperWidth, kTabPaperHeight}));
+    EXPECT_EQ(cut, tabSheet(std::wstring_view(hebrew).substr(0, 100)));
+}
+
 TEST_F(TabSheets, KeepAPageThatCameAsUtf16WithItsResources) {
     TestPage page = Page(R"(<Path Data="M 700,100 L 840,100 L 840,200 L 700,200 Z" Fill="{StaticResource red}"/>)");
     const std::string resources = R"(<FixedPage.Resources><ResourceDictionary>)"

@@ -33,11 +33,53 @@ TEST(Clusters, FollowTheGlyphOrderAndCountEveryGlyph) {
     for (const auto& [logical, glyphs, expected] : cases) EXPECT_EQ(BuildClusters(logical, glyphs), expected);
 }
 
+TEST(Clusters, BeginWhereTheirCodeUnitsDo) {
+    const std::tuple<std::vector<std::uint16_t>, int, std::vector<int>> cases[] = {
+        {{0, 1, 1, 2}, 4, {0, 1, 3}},
+        {{2, 1, 1, 0}, 3, {3, 1, 0}},
+        {{4, 3, 3, 3, 0}, 5, {4, 1, 0}},
+        {{0}, 1, {0}},
+    };
+    for (const auto& [logical, glyphs, expected] : cases)
+        EXPECT_EQ(FindClusterStarts(logical, BuildClusters(logical, glyphs)), expected);
+}
+
 TEST(Clusters, AreCutWhole) {
     const Clusters clusters{{1, 40}, {2, 40}, {3, 40}};
     EXPECT_EQ(FindClusterCut(clusters, 100), (ClusterCut{2, 3, 80}));
     EXPECT_EQ(FindClusterCut(clusters, 120), (ClusterCut{3, 6, 120}));
     EXPECT_EQ(FindClusterCut(clusters, 39), ClusterCut{});
+}
+
+TEST(Clusters, KeepTheStartOfTheTextWhole) {
+    // The cluster of code unit 99 has glyphs 100 and 101.
+    ShapedText leftToRight;
+    for (int i = 0; i < 150; ++i) {
+        const int glyphs = i == 99 ? 2 : 1;
+        leftToRight.clusters.push_back({1, glyphs});
+        leftToRight.clusterStarts.push_back(i);
+        for (int glyph = 0; glyph < glyphs; ++glyph) leftToRight.glyphs.push_back(leftToRight.glyphs.size());
+    }
+    const TextStart start = FindTextStart(leftToRight, 100);
+    EXPECT_EQ(start.codeUnits, 99);
+    EXPECT_THAT(start.shaped.glyphs, ElementsAreArray(leftToRight.glyphs.begin(), leftToRight.glyphs.begin() + 99));
+    EXPECT_THAT(start.shaped.clusterStarts,
+                ElementsAreArray(leftToRight.clusterStarts.begin(), leftToRight.clusterStarts.begin() + 99));
+
+    // The same text right to left: its start is at the end of the glyphs.
+    ShapedText rightToLeft = leftToRight;
+    std::ranges::reverse(rightToLeft.glyphs);
+    std::ranges::reverse(rightToLeft.clusters);
+    std::ranges::reverse(rightToLeft.clusterStarts);
+    const TextStart end = FindTextStart(rightToLeft, 100);
+    EXPECT_EQ(end.codeUnits, 99);
+    EXPECT_THAT(end.shaped.glyphs, ElementsAreArray(rightToLeft.glyphs.end() - 99, rightToLeft.glyphs.end()));
+    EXPECT_THAT(end.shaped.clusters, Each(ClusterEntry{1, 1}));
+
+    EXPECT_EQ(FindTextStart(leftToRight, 1).codeUnits, 1);
+    EXPECT_EQ(FindTextStart(leftToRight, 0).codeUnits, 0);
+    EXPECT_EQ(THROWN(FindTextStart({{1}, {{1, 1}}}, 1)), E_INVALIDARG);
+    EXPECT_EQ(THROWN(FindTextStart({{1}, {{1, 2}}, {0}}, 1)), E_INVALIDARG);
 }
 
 TEST_F(Shaping, RunsComeInVisualOrder) {
@@ -47,6 +89,7 @@ TEST_F(Shaping, RunsComeInVisualOrder) {
     const ShapedText shaped = Shape(L"ab\u05D0\u05D1\u05D2");
     EXPECT_EQ(shaped.glyphs, expected);
     EXPECT_EQ(shaped.clusters, Clusters(5, {1, 1}));
+    EXPECT_THAT(shaped.clusterStarts, ElementsAre(0, 1, 4, 3, 2));
 }
 
 TEST_F(Shaping, ClustersAccountForEveryCharacterAndGlyph) {

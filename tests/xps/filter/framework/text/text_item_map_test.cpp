@@ -26,10 +26,11 @@ constexpr double kEm = 96;  // of 72 points
 class WithFonts : public Test {
 protected:
     const PrivateFont regularOnly{"Unaccented"};
-    const PrivateFont restricted{"Restricted", kRestrictedLicence};
-    const PrivateFont undivided{"Monolithic", kNoSubsetting};
-    const PrivateFont member{"Collection", 0, true};
-    const PrivateFont boldOnly{"BoldFamily", 0, false, "Bold"};
+    const PrivateFont restricted{"Restricted", {.embeddingFlags = kRestrictedLicence}};
+    const PrivateFont undivided{"Monolithic", {.embeddingFlags = kNoSubsetting}};
+    const PrivateFont member{"Collection", {.asCollection = true}};
+    const PrivateFont boldOnly{"BoldFamily", {.style = "Bold"}};
+    const PrivateFont upright{"Vertically", {.verticalMetrics = true}};
 };
 
 using TextItems = WithFonts;
@@ -93,6 +94,21 @@ TEST_F(TextItems, ALineKeepsItsParentsFontAndCanBeCut) {
     EXPECT_EQ(THROWN(texts.TruncateItem(L"LINE", 0)), E_INVALIDARG);
 }
 
+TEST_F(TextItems, ACutLineKeepsTheStartOfItsTextInEitherDirection) {
+    std::wstring hebrew;
+    for (int i = 0; i < 75; ++i) hebrew += i < 50 ? L"\u05D0\u05D1" : L"\u05D2\u05D3";
+    for (const std::wstring& text : {std::wstring(150, L'x'), hebrew, L"Tab " + hebrew, hebrew + L" Tab 1"}) {
+        SCOPED_TRACE(ToUtf8(text));
+        CTextItemMap texts;
+        const TextItem& cut = texts.AddItem(L"CUT", text, L"DejaVu Sans", 12, Regular);
+        const TextItem& start = texts.AddItem(L"START", text.substr(0, 100), L"DejaVu Sans", 12, Regular);
+        texts.TruncateItem(L"CUT", 100);
+        EXPECT_EQ(cut.text, start.text);
+        EXPECT_EQ(cut.shaped.glyphs, start.shaped.glyphs);
+        EXPECT_EQ(cut.shaped.clusters, start.shaped.clusters);
+    }
+}
+
 TEST_F(TextItems, AreMeasuredWithOverhangAndSimulation) {
     CTextItemMap texts;
     const auto measure = [&](std::wstring_view text, std::wstring_view face, FontStyle style, bool sideways = false,
@@ -112,6 +128,11 @@ TEST_F(TextItems, AreMeasuredWithOverhangAndSimulation) {
     EXPECT_NEAR(measure(L"1234  ", kSerif, Regular).extent.width, 4 * kEm / 2 + 2 * kEm / 4, 6);
     EXPECT_GT(measure(L"jog", kSerif, Italic).offset.x, 0);
     EXPECT_DOUBLE_EQ(measure(L"abc", kSerif, Regular, true, 10).extent.width, 3 * 13.0 * (1420 + 442) / 2048);
+    // With vertical metrics, each glyph runs as far as its own advance says.
+    texts.AddItem(L"UPRIGHT", L"abc", upright.face, 10, Regular, true);
+    double advances = 0;
+    for (const GlyphIndex glyph : texts.GetItem(L"UPRIGHT").shaped.glyphs) advances += VerticalAdvanceOf(glyph);
+    EXPECT_DOUBLE_EQ(texts.Measure(L"UPRIGHT", Descent::Included).extent.width, 13.0 * advances / 2048);
     // As wide as a reader draws it, even where hinting would narrow it.
     for (const bool sideways : {false, true}) {
         const Size small = measure(L"Flipped long line", kSerif, Regular, sideways, 12).extent;
@@ -125,10 +146,18 @@ TEST_F(FontFile, AMemberOfACollectionBecomesAFileOfItsOwn) {
     CFontDC dc;
     dc.CreateRegularFont(member.face, 12);
     const Bytes file = ReadFontFile(dc.Dc());
-    for (const char* tag : {"OS/2", "cmap", "glyf", "name", "post"}) {
-        const std::string_view table = FontTable(AsChars(file), tag);
-        EXPECT_TRUE(table == FontTable(member.bytes, tag)) << tag;
-        EXPECT_EQ((table.data() - AsChars(file).data()) % 4, 0) << tag;
+    const std::string_view cut = AsChars(file);
+    const std::vector<std::string_view> tables = FontTables(cut);
+    ASSERT_EQ(tables.size(), FontTables(member.bytes).size());
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(tables[i] == FontTables(member.bytes)[i]);
+        EXPECT_EQ((tables[i].data() - cut.data()) % 4, 0);
+        // Zeros up to the next multiple of 4; the last table ends the file.
+        const bool last = i + 1 == tables.size();
+        const char* const end = last ? cut.data() + cut.size() : tables[i + 1].data();
+        const std::size_t padding = last ? 0 : (4 - tables[i].size() % 4) % 4;
+        EXPECT_EQ(std::string_view(tables[i].data() + tables[i].size(), end), std::string(padding, '\0'));
     }
     EXPECT_EQ(CFreeTypeFace(file).GetUnitsPerEm(), 2048);
 }
