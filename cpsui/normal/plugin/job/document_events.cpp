@@ -36,15 +36,17 @@ constexpr DWORD kXpsEvents[] = {
     DOCUMENTEVENT_XPS_CANCELJOB,
 };
 
+// The array has room for what the caller allocated, as far as the output's size reaches.
 void AnswerFilter(const DocumentEventCall& call, std::span<const DWORD> events) {
+    constexpr size_t kArrayOffset = offsetof(DOCEVENT_FILTER, aDocEventCall);
     if (!call.output || call.outputSize < sizeof(DOCEVENT_FILTER)) return;
     auto& filter = *static_cast<DOCEVENT_FILTER*>(call.output);
-    if (filter.cElementsAllocated < events.size()) {
+    const size_t room = std::min<size_t>(filter.cElementsAllocated, (call.outputSize - kArrayOffset) / sizeof(DWORD));
+    if (room < events.size()) {
         filter.cElementsNeeded = events.size();
         return;
     }
-    std::memcpy(static_cast<std::byte*>(call.output) + offsetof(DOCEVENT_FILTER, aDocEventCall), events.data(),
-                events.size_bytes());
+    std::memcpy(static_cast<std::byte*>(call.output) + kArrayOffset, events.data(), events.size_bytes());
     filter.cElementsReturned = events.size();
 }
 

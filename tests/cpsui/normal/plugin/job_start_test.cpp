@@ -66,6 +66,32 @@ protected:
     std::optional<DWORD> Flag(const wchar_t* name) const { return UserKey().Read(name).AsDword(); }
 };
 
+// The caller's count of entries is no larger than the buffer that it gives.
+TEST_F(JobStart, TheEventFilterStaysInsideItsBuffer) {
+    constexpr DWORD kUntouched = 0xAAAAAAAA;
+    constexpr DWORD kXpsEventCount = 13;
+    struct {
+        DOCEVENT_FILTER head;
+        DWORD more[kXpsEventCount];
+    } filter;
+    const auto ask = [&](HDC dc, ULONG entries) {
+        std::ranges::fill(filter.more, kUntouched);
+        filter.head = {.cbSize = sizeof filter.head, .cElementsAllocated = kXpsEventCount};
+        INT result = DOCUMENTEVENT_FAILURE;
+        const ULONG size = offsetof(DOCEVENT_FILTER, aDocEventCall) + entries * sizeof(DWORD);
+        EXPECT_EQ(core.Plugin().DocumentEvent(core.Printer(), dc, DOCUMENTEVENT_QUERYFILTER, 0, nullptr, size, &filter,
+                                              &result),
+                  S_OK);
+        EXPECT_EQ(result, DOCUMENTEVENT_SUCCESS);
+        return std::tuple(filter.head.cElementsNeeded, filter.head.cElementsReturned,
+                          std::ranges::count(filter.more, kUntouched));
+    };
+    const HDC xps = static_cast<HDC>(INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ask(xps, 4), std::tuple(kXpsEventCount, 0ul, std::ssize(filter.more)));
+    EXPECT_EQ(ask(xps, kXpsEventCount), std::tuple(0ul, kXpsEventCount, 1));
+    EXPECT_EQ(ask(nullptr, 4), std::tuple(0ul, 4ul, std::ssize(filter.more) - 3));
+}
+
 TEST_F(JobStart, APlainJobLeavesItsIdentifierAndOptions) {
     EXPECT_CALL(doubles.Popup_UserAuthenticDlg, Call).Times(0);
     EXPECT_TRUE(PrintGdi());
@@ -311,6 +337,11 @@ TEST_F(JobStart, AnXpsJobGetsItsTicketBackWithTheRenderingLibrarysCommands) {
                            .Set(Feature("JobQVdmOutputMethod", "SecurePrint"))
                            .Set(Feature("JobQVdmSingleSignOn", "ON"))),
               0xFFFu);
+    // A refused box keeps its commands out of the ticket, while the rendering library still takes the old ones out.
+    ON_CALL(doubles.Prc_TBLimit_CheckMinMaxFromString, Call).WillByDefault(Return(FALSE));
+    EXPECT_CALL(doubles.Popup_UserSettingDlgT2, Call).WillOnce(Return(IDCANCEL));
+    EXPECT_EQ(flagsFor(TicketBuilder::A4Job().Set(Feature("JobQVdmOutputMethod", "SaveBox"))), 0x773u);
+    EXPECT_EQ(doubles.cancelledJobs.size(), 1u);
     std::string undeclared = TicketBuilder::A4Job().Xml();
     undeclared.erase(0, undeclared.find("?>") + 2);
     for (const std::string& broken :
