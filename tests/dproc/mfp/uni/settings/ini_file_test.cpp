@@ -21,6 +21,7 @@ TEST(IniFile, ReadsAValueInTheGivenCodePage) {
         {"[Other]\r\nKey=a\r\n [info] \r\nKey=b\r\n", L"b"},
         {"[Info]\r\nOther=1\r\n[Info]\r\nKey=a", std::nullopt},
         {"[Info]\nKey=a", std::nullopt},
+        {"[ Info ]\r\nKey=a", std::nullopt},
         {"[Info]\r\nKey=a\rb\n", L"a\rb\n"},
         {"[Info]\r\nKey=a\0\r\nKey=b"s, L"a"},
     };
@@ -29,6 +30,7 @@ TEST(IniFile, ReadsAValueInTheGivenCodePage) {
         WriteFileText(folder / L"a.ini", content);
         EXPECT_EQ(ui::GetIniValue(folder / L"a.ini", 1252, L"Info", L"Key"), value) << content;
     }
+    EXPECT_EQ(ui::GetIniValue(folder / L"missing.ini", 1252, L"Info", L"Key"), std::nullopt);
 }
 
 TEST(IniFile, ListsAnyNumberOfKeys) {
