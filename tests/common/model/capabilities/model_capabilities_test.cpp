@@ -122,6 +122,24 @@ TEST(ModelCapabilities, EachModelHasItsOwnBinCodes) {
     EXPECT_EQ(Listed(Build(builder).pPIFrontCoverList), "PIFTray2=1002");
 }
 
+TEST(ModelCapabilities, AnInTrayItemGivesTheRowOfItsKeywordItsCodeAndText) {
+    DataFileBuilder builder;
+    qpd::TrayItem second{builder.Head({"intray2", L"", 300})};
+    std::ranges::copy(std::string_view("qv:Lower"), second.name);
+    const qpd::TrayItem unknown{builder.Head({"InTray9", L"", 301})};
+    builder.Items("ALL_InTray", std::vector{second, unknown});
+
+    const InputTrayTable builtIn;
+    const ModelCapabilities caps = Build(builder);
+    const auto trays = caps.inputTrays.Trays();
+    ASSERT_EQ(trays.size(), builtIn.Trays().size());
+    for (std::size_t row = 0; row < trays.size(); ++row) {
+        const bool changed = trays[row].keyword == "InTray2";
+        EXPECT_EQ(trays[row].bin, changed ? 300 : builtIn.Trays()[row].bin) << trays[row].keyword;
+        EXPECT_EQ(trays[row].text, changed ? "qv:Lower" : "") << trays[row].keyword;
+    }
+}
+
 TEST(ModelCapabilities, MediaDialogTraysTakeTheKeysThatEndInTheirKeyword) {
     DataFileBuilder builder;
     const auto tray = [&](const char* key, int bin, int present) {
@@ -243,16 +261,20 @@ TEST(MediaTypeLists, CopyTheModelsListsAndAddWhatHasAText) {
         .Items<qpd::MediaTypeItem>("MediaType2", {{.head = builder.Head({"User1", L"Mine", 1001}), .name2 = "Plain"}})
         .Options("CustomMediaType", {{"user1"}, {"Other", L"Text", 5}})
         .Options("MediaTypeList_Orient", {{"MediaTypeList_Landscape", L"Wide"}, {"MediaTypeList_Orient_Unknown", L"?"}})
+        .Options("MediaWeight", {{"Heavy", std::wstring(60, L'w'), 3}})
+        .Options("MediaTypeList_Size", {{"MediaTypeList_Size_Unknown", std::wstring(60, L'u')}})
         .Options("MediaTypeList_Hole", {{"MediaTypeList_Hole_Unknown", L"?"}});
     EXPECT_FALSE(BuildMediaTypeLists(builder.Open(), Build(builder)));
 
     const ModelCapabilities caps = Build(builder.Required());
     EXPECT_EQ(Listed(caps.pCustomMediaTypeList), "user1=1001 Other=0");
     const MediaTypeLists lists = BuildMediaTypeLists(builder.Open(), caps).value();
-    EXPECT_EQ(Listed(lists.size), "A4=9 papersizetwice=9");
+    EXPECT_EQ(Listed(lists.size), "A4=9 papersizetwice=9 MediaTypeList_Size_Unknown=-1");
+    EXPECT_EQ(lists.size.back().szText, std::wstring(47, L'u'));
+    EXPECT_EQ(Listed(lists.weight), "Heavy=3");
+    EXPECT_EQ(lists.weight.at(0).szText, std::wstring(47, L'w'));
     EXPECT_EQ(Listed(lists.orient), "MediaTypeList_Landscape=2 MediaTypeList_Orient_Unknown=-1");
     EXPECT_EQ(lists.type.at(0).szKeyword2, "Plain");
-    EXPECT_EQ(Listed(lists.weight), "");
     EXPECT_EQ(Listed(lists.hole), "MediaTypeList_Hole_Unknown=255");
 }
 
