@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "dproc/mfp/uni/frame/messages.h"
 
 namespace orbelis::ui {
@@ -17,6 +19,13 @@ void ConstraintMessage::Add(int reason, Header header) {
     if (!reasons_.contains(reason)) AddLine(reason, texts_[reason], header);
 }
 
+void ConstraintMessage::AddHeading(int text) {
+    Add(text, Header::None);
+    if (!wanted_ || headed_) return;
+    if (!text_.ends_with(kLineBreakMark)) text_ = (text_ + std::wstring(kLineBreakMark)).substr(0, kCapacity - 1);
+    headed_ = true;
+}
+
 void ConstraintMessage::AddFormatted(int format, std::initializer_list<FormatArgument> arguments) {
     ++given_;
     AddLine(format, FormatOrKeep(texts_[format], arguments), Header::Usual);
@@ -30,9 +39,13 @@ void ConstraintMessage::AddReasons(const ConstraintRule& rule, RuleActionCode co
 
 void ConstraintMessage::AddLine(int reason, std::wstring_view line, Header header) {
     if (!wanted_) return;
-    // A header brings its own line break.
-    const std::wstring opening = HasReason() ? L"" : texts_[static_cast<int>(header)];
-    AppendTextLine(text_, opening + std::wstring(line), kCapacity);
+    // A header brings its own line break, and so does a heading.
+    if (std::exchange(headed_, false)) {
+        text_ = (text_ + std::wstring(line)).substr(0, kCapacity - 1);
+    } else {
+        const std::wstring opening = HasReason() ? L"" : texts_[static_cast<int>(header)];
+        AppendTextLine(text_, opening + std::wstring(line), kCapacity);
+    }
     reasons_.insert(reason);
 }
 

@@ -21,6 +21,9 @@ public:
 
     /// The header counts only for the first reason.
     void Add(int reason, Header header = Header::Usual);
+
+    /// A first line of the message's own in place of a header: the reasons follow on the lines below it.
+    void AddHeading(int text);
     void AddFormatted(int format, std::initializer_list<FormatArgument> arguments);
 
     /// Those that the rule's actions of this code give.
@@ -46,6 +49,7 @@ private:
     std::set<int> reasons_;
     std::size_t given_ = 0;
     std::wstring text_;
+    bool headed_ = false;  ///< the text ends with the line break of a heading
 };
 
 }  // namespace orbelis::ui

@@ -137,7 +137,7 @@ bool IsPerPageQuestionDue(const Pass& pass) {
 bool AskPerPageQuestion(const Pass& pass) {
     const PerPageConflictRecord record = *RecordOfSelectedEntry(pass);
     ConstraintMessage question(pass.model.texts.ChgMessageStr, true);
-    question.Add(kChangeMessageEntriesConflict, ConstraintMessage::Header::None);
+    question.AddHeading(kChangeMessageEntriesConflict);
     for (const int message : record.messages) question.Add(message);
     if (!question.AskConstraintChange()) {
         PerPageEditState& edit = *pass.facts.perPage;

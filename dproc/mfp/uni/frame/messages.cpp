@@ -5,11 +5,6 @@
 #include "generated/text_ids.h"
 
 namespace orbelis::ui {
-namespace {
-
-constexpr std::wstring_view kLineBreakMark = L"\\n";
-
-}  // namespace
 
 std::wstring BreakLines(std::wstring text) {
     ReplaceAll(text, kLineBreakMark, L" \n");

@@ -15,6 +15,9 @@
 
 namespace orbelis::ui {
 
+// How the data file writes a line break.
+inline constexpr std::wstring_view kLineBreakMark = L"\\n";
+
 // For message boxes and tooltips: a blank and a line feed.
 std::wstring BreakLines(std::wstring text);
 

@@ -101,6 +101,21 @@ TEST_F(PerPageRules, SelectingAConflictingEntryAsksAboutItAlone) {
     EXPECT_EQ(+edit.workingCopy.nPrintType, kPageOneSided);
 }
 
+TEST_F(PerPageRules, TheQuestionOfAnEntryGivesEachChangeOnALineOfItsOwn) {
+    SetDeviceOption("OpDuplex", "DisOpDuplex");
+    SetDeviceOption("OpInTrayUnit", "DisOpInTrayUnit");
+    ISPerPage entry = Entry(&ISPerPage::nPrintType, kPageTwoSided);
+    entry.nPaperSource = kTrayLct;
+    pages_ = {entry};
+    Edit();
+    boxes_.answer = IDNO;
+    Page().Check(control::kPerPageList);
+    EXPECT_THAT(Boxes(), ElementsAre("These pages conflict with the other settings. Do you want to change them as "
+                                     "follows? \nThey are printed on one side, because the duplex unit is not "
+                                     "installed.\r\nThey are fed like the body, because the large-capacity tray is "
+                                     "not installed."));
+}
+
 TEST_F(PerPageRules, AChangedColumnForcesOthersOrIsRefused) {
     pages_ = {Entry(&ISPerPage::nPrintType, kPageTwoSided)};
     settings_.nBinding = kBindingTop;

@@ -99,6 +99,26 @@ TEST_F(Rules, TheLastRuleDecidesAndTouchesItsOwnFieldOnly) {
     EXPECT_TRUE(settings_.bPrintPreview && settings_.bUserAuthSet);
 }
 
+TEST_F(Rules, TheQuestionGivesEachReasonOnceAndNoneForAValueThatIsThereAlready) {
+    constexpr int kSameReason = 901, kNoChange = 902;
+    model_->texts.ChgMessageStr.Set(kSameReason, L"Both follow.");
+    model_->texts.ChgMessageStr.Set(kNoChange, L"Nothing changes.");
+    const auto giving = [](RuleTarget value, int reason) {
+        ConstraintRule rule = Forcing(std::move(value), {{{"Copies", "3"}, Equal}});
+        rule.actions.push_back({RuleActionCode::ChangeMessage, reason});
+        return rule;
+    };
+    Apply({giving({"Nup", "NupON"}, kSameReason), giving({"Rotate180", "Rotate180ON"}, kSameReason),
+           giving({"Copies", "3"}, kNoChange)});
+    boxes_.answer = IDYES;
+    user_.Type(IDC_T_COPIES, L"3");
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find("Both follow."), boxes[0].rfind("Both follow."));
+    EXPECT_THAT(boxes[0], AllOf(HasSubstr("Both follow."), Not(HasSubstr("Nothing changes."))));
+    EXPECT_TRUE(settings_.bNup && settings_.bRotate180);
+}
+
 TEST_F(Rules, AnOptionStaysProhibitedWhileAnyRuleForbidsIt) {
     const auto forbidding = [](std::string_view option, RuleCondition condition) {
         return ConstraintRule{RuleGroup::Prohibition,
