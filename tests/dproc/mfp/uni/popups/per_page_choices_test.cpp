@@ -221,6 +221,49 @@ TEST_F(PerPageChoices, TheGapFollowsTheStockAndCancelGivesItBackWhole) {
     EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(before)));
 }
 
+// OK names the first number that is out of its range, or empty, and holds the popup with the focus on it.
+TEST_F(PerPageChoices, TheTabStocksOkNamesTheFirstNumberOutOfRange) {
+    InSubPopup(IDC_PP_TAB_PAPER, [this](DialogUser tabPaper) {
+        EXPECT_EQ(tabPaper.Text(IDC_TP_LIST_NAME), L"List:  List 1");
+        tabPaper.Type(IDC_TP_BELOW, L"51");
+        tabPaper.Type(IDC_TP_GAP, L"30");
+        tabPaper.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"below from 0 to 50")));
+        EXPECT_EQ(tabPaper.FocusedControl(), IDC_TP_BELOW);
+        tabPaper.Type(IDC_TP_BELOW, L"5");
+        tabPaper.Type(IDC_TP_GAP, L"");
+        tabPaper.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"0 to 20"))) << "an empty gap";
+        EXPECT_EQ(tabPaper.FocusedControl(), IDC_TP_GAP);
+        tabPaper.Type(IDC_TP_GAP, L"6");
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_EQ(std::pair(lists_[0].TabPaper.nSpaceBelow, lists_[0].TabPaper.nGap), std::pair(5, 6));
+}
+
+// A stock that the model does not know is shown, and kept, as the model's own; Defaults of a model whose own stock it
+// does not list leave the stock as it is.
+TEST_F(PerPageChoices, AnUnknownStockTakesTheModelsOwnAndUnlistedDefaultsTakeNothing) {
+    const TabPaperSettings own = model_->tabPaperDefaults;
+    TabPaperSettings& stock = lists_[0].TabPaper;
+    stock = {.nPaperSize = 77, .sizPaper = {1, 2}, .ofsHorzTab = 3, .nNumberOfTab = 8};
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        EXPECT_EQ(tabPaper.Chosen(IDC_TP_SIZE), own.nPaperSize);
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(stock.nPaperSize, stock.sizPaper.cx, stock.sizPaper.cy, stock.ofsHorzTab),
+              std::tuple(own.nPaperSize, own.sizPaper.cx, own.sizPaper.cy, own.ofsHorzTab));
+
+    const TabPaperSettings before = stock;
+    model_->tabPaperDefaults.nPaperSize = 77;
+    InSubPopup(IDC_PP_TAB_PAPER, [](DialogUser tabPaper) {
+        tabPaper.Click(IDC_DEFAULTS);
+        tabPaper.Click(IDOK);
+    });
+    model_->tabPaperDefaults = own;
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(stock), BytesOfRecord(before)));
+}
+
 // Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
 TEST_F(PerPageChoices, WithoutPermissionTheEntriesAndTheirTabTextCanBeLookedThrough) {
     sheet_.DenyPermission();
