@@ -1,6 +1,7 @@
 // The popups that the per-page popup opens, each reached through its button there.
 #include "dproc/mfp/uni/popups/per_page_choices.h"
 
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
@@ -262,6 +263,44 @@ TEST_F(PerPageChoices, AnUnknownStockTakesTheModelsOwnAndUnlistedDefaultsTakeNot
     });
     model_->tabPaperDefaults = own;
     EXPECT_TRUE(std::ranges::equal(BytesOfRecord(stock), BytesOfRecord(before)));
+}
+
+// The stock's picture writes no label over a tab: the long labels of ten tabs and more line up with the first one,
+// and the tabs keep clear of them.
+TEST_F(PerPageChoices, TheStocksPictureWritesNoLabelOverATab) {
+    constexpr COLORREF kTabStock = RGB(242, 215, 166);
+    constexpr COLORREF kTabEdge = RGB(128, 128, 128);
+    for (const int tabs : {5, 10, 12, 15}) {
+        lists_[0].TabPaper.nNumberOfTab = tabs;
+        InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+            const UniqueBitmap picture = CaptureClientArea(tabPaper.Window());
+            const UniqueDC dc(CreateCompatibleDC(nullptr));
+            const auto selected = SelectInto(dc.Get(), picture.Get());
+            const RECT area = ui::GetDlgItemClientRect(tabPaper.Window(), IDC_TP_PREVIEW);
+            // The lines through the tabs, and the columns of their fill.
+            std::vector<int> lines;
+            int left = area.right, right = area.left;
+            for (int y = area.top; y < area.bottom; ++y) {
+                bool stock = false;
+                for (int x = area.left; x < area.left + ui::Width(area) / 2; ++x) {
+                    if (GetPixel(dc.Get(), x, y) != kTabStock) continue;
+                    stock = true;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                if (stock) lines.push_back(y);
+            }
+            ASSERT_FALSE(lines.empty()) << tabs;
+            // Each of them holds the fill and the right edge, and nothing that a label wrote.
+            for (const int y : lines) {
+                for (int x = left; x <= right + 1; ++x) {
+                    const COLORREF pixel = GetPixel(dc.Get(), x, y);
+                    ASSERT_TRUE(pixel == kTabStock || pixel == kTabEdge) << tabs << " tabs, at " << x << ", " << y;
+                }
+            }
+            tabPaper.Click(IDOK);
+        });
+    }
 }
 
 // Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
