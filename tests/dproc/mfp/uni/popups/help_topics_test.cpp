@@ -1,4 +1,4 @@
-// The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect and carbon copy
+// The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy and tab
 // popups: the help file's pages are written for these numbers, so a label shares its control's page only where the
 // file says so.
 #include <optional>

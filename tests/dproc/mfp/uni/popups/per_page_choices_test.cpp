@@ -13,6 +13,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -263,6 +264,39 @@ TEST_F(PerPageChoices, AnUnknownStockTakesTheModelsOwnAndUnlistedDefaultsTakeNot
     });
     model_->tabPaperDefaults = own;
     EXPECT_TRUE(std::ranges::equal(BytesOfRecord(stock), BytesOfRecord(before)));
+}
+
+// The tab popups make no constraint pass of their own when they open; a size or count that the constraints refuse puts
+// the stock back, measures and all, and Defaults make one pass.
+TEST_F(PerPageChoices, ARefusedStockIsPutBackWhole) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    const auto& sizes = model_->pCapabilities->pTabPaperPaperSizeList;
+    const TabPaperSettings before = lists_[0].TabPaper;
+    const auto other = std::ranges::find_if(sizes, [&](const auto& size) { return size.nValue != before.nPaperSize; });
+    ASSERT_NE(other, sizes.end());
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        checker.passes.clear();
+        checker.result = ui::CheckResult::Forbidden;
+        tabPaper.Choose(IDC_TP_SIZE, other->nValue);
+        tabPaper.Choose(IDC_TP_COUNT, 12);
+        EXPECT_EQ(tabPaper.Chosen(IDC_TP_SIZE), before.nPaperSize);
+        EXPECT_EQ(tabPaper.Chosen(IDC_TP_COUNT), before.nNumberOfTab);
+        EXPECT_THAT(checker.passes, ElementsAre(IDC_TP_SIZE, IDC_TP_COUNT));
+        checker.result = ui::CheckResult::Completed;
+        checker.passes.clear();
+        tabPaper.Click(IDC_DEFAULTS);
+        EXPECT_THAT(checker.passes, ElementsAre(0));
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(model_->tabPaperDefaults)));
+    lists_[0].TabPaper = before;
+    checker.passes.clear();
+    checker.result = ui::CheckResult::Forbidden;
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        tabPaper.Choose(IDC_TP_SIZE, other->nValue);
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(before)));
 }
 
 // The stock's picture writes no label over a tab: the long labels of ten tabs and more line up with the first one,
