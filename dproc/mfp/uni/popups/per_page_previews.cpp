@@ -294,6 +294,9 @@ void DrawPerPagePreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
 }
 
 void DrawTabStockPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
+    constexpr POINT kFirstLabel{55, 35};  // from the picture's corner
+    constexpr int kTabDepth = 8;
+    constexpr int kTabToLabel = 4;
     const OffScreen screen(item);
     const HDC dc = screen.Dc();
     RECT area = screen.Area();
@@ -303,33 +306,43 @@ void DrawTabStockPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
     Fill(dc, inner, RGB(255, 255, 255));
     const int tabs = PerPageSessionOf(popup.Context()).List().TabPaper.nNumberOfTab;
     const int step = tabs == 2 ? 50 : tabs == 3 ? 30 : tabs == 4 ? 22 : 18;
-    // The stock: a sheet with a column of tabs. Of more than five, the first two, a step left out, and the last two.
-    const RECT sheet{inner.left + 8, inner.top + 10, inner.left + 40, inner.bottom - 30};
-    DrawTabSheet(dc, sheet, false);
     const std::array<std::wstring, 5> labels = TabStockLabels(tabs);
+    // Of more than five, the first two, a step left out, and the last two.
     const int slots[] = {0, 1, tabs > 5 ? -1 : 2, tabs > 5 ? 2 : 3, tabs > 5 ? 3 : 4};
     const UniqueFont font = CaptionFont(dc);
     SelectObject(dc, font.Get());
+    const auto widthOf = [&](const std::wstring& text) {
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        return static_cast<int>(extent.cx);
+    };
+    // The long labels of ten and more tabs end where the first one does.
+    std::array<int, 5> labelLeft{};
+    int leftmost = area.left + kFirstLabel.x;
+    for (int at = 0; at < 5; ++at) {
+        const bool aligned = (tabs > 10 && at >= 3) || (tabs == 10 && at == 4);
+        const int excess = aligned && slots[at] >= 0 ? std::max(widthOf(labels[slots[at]]) - widthOf(labels[0]), 0) : 0;
+        labelLeft[at] = area.left + kFirstLabel.x - excess;
+        if (slots[at] >= 0 && !labels[slots[at]].empty()) leftmost = std::min(leftmost, labelLeft[at]);
+    }
+    // The stock: a sheet with a column of tabs, which stand clear of every label.
+    const int tabRight = leftmost - kTabToLabel;
+    const RECT sheet{inner.left + 8, inner.top + 10, tabRight - kTabDepth, inner.bottom - 30};
+    DrawTabSheet(dc, sheet, false);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    SIZE first{};
-    GetTextExtentPoint32W(dc, labels[0].c_str(), static_cast<int>(labels[0].size()), &first);
     for (int at = 0; at < 5; ++at) {
-        const int top = inner.top + 35 + step * at;
+        const int top = area.top + kFirstLabel.y + step * at;
         if (slots[at] < 0) {
-            Write(dc, sheet.right + 12, top - 4, L"...");
+            Write(dc, area.left + kFirstLabel.x, top - 4, L"...");
             continue;
         }
         const std::wstring& label = labels[slots[at]];
         if (label.empty()) continue;
-        const RECT tab{sheet.right, top, sheet.right + 8, top + std::min(step - 4, 14)};
+        const RECT tab{sheet.right, top, tabRight, top + std::min(step - 4, 14)};
         Fill(dc, tab, kTabStock);
         FrameRect(dc, &tab, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, label.c_str(), static_cast<int>(label.size()), &extent);
-        // The long labels of ten and more tabs end where the first one does.
-        const bool aligned = (tabs > 10 && at >= 3) || (tabs == 10 && at == 4);
-        Write(dc, sheet.right + 12 - (aligned ? std::max<int>(extent.cx - first.cx, 0) : 0), top, label);
+        Write(dc, labelLeft[at], top, label);
     }
     const auto& captions = popup.Model().texts.TabPaperViewLabels;
     const auto caption = [&](size_t index) { return index < captions.size() ? captions[index].szTitle : L""; };

@@ -1,4 +1,4 @@
-// The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect and carbon copy
+// The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy and tab
 // popups: the help file's pages are written for these numbers, so a label shares its control's page only where the
 // file says so.
 #include <optional>
@@ -16,6 +16,7 @@
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/start_number.h"
+#include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 
@@ -116,6 +117,32 @@ const std::vector<DialogHelp>& Dialogs() {
           {{1712, 1714, 1715, 1716}, 5430},
           {{1032}, 9510},
           {{1015, 1016, 1069}, kNone}}},
+        {"tab paper",
+         ui::TabPaperSettingsPopup,
+         {{{1631}, 3800},
+          {{1633}, 3810},
+          {{1635}, 3820},
+          {{1637, 1000}, 3830},
+          {{1638, 1002}, 3840},
+          {{1639}, 3850},
+          {{1642, 1645, 1646, 1647}, 3860},
+          {{1648, 1650, 1651, 1652}, 3870},
+          {{1653, 1654, 1659, 1655}, 3880},
+          {{1657, 1656, 1658, 1660}, 3890},
+          {{1032}, 9510},
+          {{1015, 1069}, kNone}}},
+        {"tab text",
+         ui::TabTextDetailsPopup,
+         {{{1661, 1069}, kNone},
+          {{1662}, 3610},
+          {{1663, 1664}, 3620},
+          {{1666, 1665}, 3630},
+          {{1641, 1004}, 3640},
+          {{1667}, 3650},
+          {{1668, 1669}, 3660},
+          {{1670, 1671, 3427, 3428}, 3670},
+          {{1644, 1672, 1673}, 3680},
+          {{1032}, 9510}}},
         {"copy security", ui::CopySecurityPopup, {{{3172, 3175}, 4702}, {{3173, 3174, 3171, 3179}, 4705}}},
         {"copy security print items",
          ui::CopySecurityItemsPage,

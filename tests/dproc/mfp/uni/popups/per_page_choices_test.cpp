@@ -1,6 +1,7 @@
 // The popups that the per-page popup opens, each reached through its button there.
 #include "dproc/mfp/uni/popups/per_page_choices.h"
 
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
@@ -12,6 +13,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/per_page.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -219,6 +221,120 @@ TEST_F(PerPageChoices, TheGapFollowsTheStockAndCancelGivesItBackWhole) {
         tabPaper.Click(IDCANCEL);
     });
     EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(before)));
+}
+
+// OK names the first number that is out of its range, or empty, and holds the popup with the focus on it.
+TEST_F(PerPageChoices, TheTabStocksOkNamesTheFirstNumberOutOfRange) {
+    InSubPopup(IDC_PP_TAB_PAPER, [this](DialogUser tabPaper) {
+        EXPECT_EQ(tabPaper.Text(IDC_TP_LIST_NAME), L"List:  List 1");
+        tabPaper.Type(IDC_TP_BELOW, L"51");
+        tabPaper.Type(IDC_TP_GAP, L"30");
+        tabPaper.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"below from 0 to 50")));
+        EXPECT_EQ(tabPaper.FocusedControl(), IDC_TP_BELOW);
+        tabPaper.Type(IDC_TP_BELOW, L"5");
+        tabPaper.Type(IDC_TP_GAP, L"");
+        tabPaper.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"0 to 20"))) << "an empty gap";
+        EXPECT_EQ(tabPaper.FocusedControl(), IDC_TP_GAP);
+        tabPaper.Type(IDC_TP_GAP, L"6");
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_EQ(std::pair(lists_[0].TabPaper.nSpaceBelow, lists_[0].TabPaper.nGap), std::pair(5, 6));
+}
+
+// A stock that the model does not know is shown, and kept, as the model's own; Defaults of a model whose own stock it
+// does not list leave the stock as it is.
+TEST_F(PerPageChoices, AnUnknownStockTakesTheModelsOwnAndUnlistedDefaultsTakeNothing) {
+    const TabPaperSettings own = model_->tabPaperDefaults;
+    TabPaperSettings& stock = lists_[0].TabPaper;
+    stock = {.nPaperSize = 77, .sizPaper = {1, 2}, .ofsHorzTab = 3, .nNumberOfTab = 8};
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        EXPECT_EQ(tabPaper.Chosen(IDC_TP_SIZE), own.nPaperSize);
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(stock.nPaperSize, stock.sizPaper.cx, stock.sizPaper.cy, stock.ofsHorzTab),
+              std::tuple(own.nPaperSize, own.sizPaper.cx, own.sizPaper.cy, own.ofsHorzTab));
+
+    const TabPaperSettings before = stock;
+    model_->tabPaperDefaults.nPaperSize = 77;
+    InSubPopup(IDC_PP_TAB_PAPER, [](DialogUser tabPaper) {
+        tabPaper.Click(IDC_DEFAULTS);
+        tabPaper.Click(IDOK);
+    });
+    model_->tabPaperDefaults = own;
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(stock), BytesOfRecord(before)));
+}
+
+// The tab popups make no constraint pass of their own when they open; a size or count that the constraints refuse puts
+// the stock back, measures and all, and Defaults make one pass.
+TEST_F(PerPageChoices, ARefusedStockIsPutBackWhole) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    const auto& sizes = model_->pCapabilities->pTabPaperPaperSizeList;
+    const TabPaperSettings before = lists_[0].TabPaper;
+    const auto other = std::ranges::find_if(sizes, [&](const auto& size) { return size.nValue != before.nPaperSize; });
+    ASSERT_NE(other, sizes.end());
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        checker.passes.clear();
+        checker.result = ui::CheckResult::Forbidden;
+        tabPaper.Choose(IDC_TP_SIZE, other->nValue);
+        tabPaper.Choose(IDC_TP_COUNT, 12);
+        EXPECT_EQ(tabPaper.Chosen(IDC_TP_SIZE), before.nPaperSize);
+        EXPECT_EQ(tabPaper.Chosen(IDC_TP_COUNT), before.nNumberOfTab);
+        EXPECT_THAT(checker.passes, ElementsAre(IDC_TP_SIZE, IDC_TP_COUNT));
+        checker.result = ui::CheckResult::Completed;
+        checker.passes.clear();
+        tabPaper.Click(IDC_DEFAULTS);
+        EXPECT_THAT(checker.passes, ElementsAre(0));
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(model_->tabPaperDefaults)));
+    lists_[0].TabPaper = before;
+    checker.passes.clear();
+    checker.result = ui::CheckResult::Forbidden;
+    InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+        tabPaper.Choose(IDC_TP_SIZE, other->nValue);
+        tabPaper.Click(IDOK);
+    });
+    EXPECT_TRUE(std::ranges::equal(BytesOfRecord(lists_[0].TabPaper), BytesOfRecord(before)));
+}
+
+// The stock's picture writes no label over a tab: the long labels of ten tabs and more line up with the first one,
+// and the tabs keep clear of them.
+TEST_F(PerPageChoices, TheStocksPictureWritesNoLabelOverATab) {
+    constexpr COLORREF kTabStock = RGB(242, 215, 166);
+    constexpr COLORREF kTabEdge = RGB(128, 128, 128);
+    for (const int tabs : {5, 10, 12, 15}) {
+        lists_[0].TabPaper.nNumberOfTab = tabs;
+        InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+            const UniqueBitmap picture = CaptureClientArea(tabPaper.Window());
+            const UniqueDC dc(CreateCompatibleDC(nullptr));
+            const auto selected = SelectInto(dc.Get(), picture.Get());
+            const RECT area = ui::GetDlgItemClientRect(tabPaper.Window(), IDC_TP_PREVIEW);
+            // The lines through the tabs, and the columns of their fill.
+            std::vector<int> lines;
+            int left = area.right, right = area.left;
+            for (int y = area.top; y < area.bottom; ++y) {
+                bool stock = false;
+                for (int x = area.left; x < area.left + ui::Width(area) / 2; ++x) {
+                    if (GetPixel(dc.Get(), x, y) != kTabStock) continue;
+                    stock = true;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                if (stock) lines.push_back(y);
+            }
+            ASSERT_FALSE(lines.empty()) << tabs;
+            // Each of them holds the fill and the right edge, and nothing that a label wrote.
+            for (const int y : lines) {
+                for (int x = left; x <= right + 1; ++x) {
+                    const COLORREF pixel = GetPixel(dc.Get(), x, y);
+                    ASSERT_TRUE(pixel == kTabStock || pixel == kTabEdge) << tabs << " tabs, at " << x << ", " << y;
+                }
+            }
+            tabPaper.Click(IDOK);
+        });
+    }
 }
 
 // Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
