@@ -95,15 +95,23 @@ void MapList(SectionMapper& mapper, std::wstring_view section, const ListFormat<
     if (list && !MapRecords(mapper, format, *list)) list.reset();
 }
 
+// A page entry as the text gives it, before its keys: zero, but for the count of sheets to insert, which the text never
+// holds and which is at least one.
+ISPerPage UnreadPageEntry() {
+    auto entry = std::bit_cast<ISPerPage>(std::array<std::byte, sizeof(ISPerPage)>{});
+    entry.nInsertPageNum = ISPerPage{}.nInsertPageNum;
+    return entry;
+}
+
 // A list that the text lacks is not carried, so that the one stored stays: a file without lists would otherwise wipe
-// the user's. A page entry takes from the text what it has, and is zero elsewhere.
+// the user's. A page entry takes from the text what it has.
 void MapInterSheetList(SectionMapper& mapper, int number, std::optional<InterSheetList>& list) {
     if (!mapper.Enter(Format(L"InterSheet%d", number))) return;
     if (mapper.Reading()) list.emplace();
     if (!list) return;
     mapper.Map(L"InterSheetListName", list->InterSheetListName);
-    static const auto zeroed = std::bit_cast<ISPerPage>(std::array<std::byte, sizeof(ISPerPage)>{});
-    MapRecords<ISPerPage>(mapper, {L"ISPerPageNum", L"ISPerPage", kPageKeys, kMaxPageEntries}, list->pages, zeroed);
+    static const ISPerPage unread = UnreadPageEntry();
+    MapRecords<ISPerPage>(mapper, {L"ISPerPageNum", L"ISPerPage", kPageKeys, kMaxPageEntries}, list->pages, unread);
     MapRecord(mapper, L"TabPaper", kTabPaperKeys, list->TabPaper);
     if (mapper.Reading()) NormalizeInterSheetList(*list);
 }

@@ -90,6 +90,7 @@ TEST_F(SettingsTransfer, AnInterSheetListThatAFileLacksIsKeptNotCleared) {
     ASSERT_EQ(first.pages.size(), 1u);
     EXPECT_STREQ(first.pages[0].szPageNumber, L"3");
     EXPECT_EQ(std::tuple(first.pages[0].TabText.szFontName[0], first.pages[0].TabText.dwSize), std::tuple(L'\0', 0));
+    EXPECT_EQ(first.pages[0].nInsertPageNum, 1);  // the text never holds it
     EXPECT_EQ(LoadInterSheetList(printer.Handle(), 2).pages.size(), 2u);
 }
 
