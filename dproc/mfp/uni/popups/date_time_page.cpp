@@ -311,9 +311,8 @@ const DialogDescriptor& PageNumberStartPopup() {
                 // The chapters' pages are set on the Layout tab; a rule that restricts the chapter leaves them out.
                 Readout(IDC_CHAPTER_PAGES,
                         [](Dialog& dialog) {
-                            if (ChapterIsRestricted(dialog)) return std::wstring{};
-                            const std::wstring pages(TextOf(dialog.Settings().szChapterPage));
-                            return pages.empty() ? dialog.Text("DPE_PN_NoChapterPage") : pages;
+                            return ChapterIsRestricted(dialog) ? std::wstring{}
+                                                               : std::wstring(TextOf(dialog.Settings().szChapterPage));
                         })
                     .Label(IDC_CHAPTER_PAGES_LABEL, "DPE_PN_ChapterPreview")
                     .EnabledIf(std::not_fn(ChapterIsRestricted))

@@ -1,14 +1,16 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy and tab
-// popups: the help file's pages are written for these numbers, so a label shares its control's page only where the
-// file says so.
+// popups and of the colour matching page: the help file's pages are written for these numbers, so a label shares its
+// control's page only where the file says so.
 #include <optional>
 #include <span>
 
 #include "dproc/mfp/uni/popups/carbon_copy.h"
+#include "dproc/mfp/uni/popups/color_adjust_pages.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
+#include "dproc/mfp/uni/popups/date_time_page.h"
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
@@ -195,6 +197,42 @@ const std::vector<DialogHelp>& Dialogs() {
         {"date and time format",
          []() -> const DialogDescriptor& { return ui::DateTimeFormatPopup(ui::DateTimeTarget::CopyProtect); },
          {{{2084, 2085}, 5910}, {{2086, 2087}, 5920}, {{2088, 2089}, 5930}, {{1032}, 9510}}},
+        {"date and page number, full layout",
+         ui::DateTimePagePopupType1,
+         {{{2237}, 4410},
+          {{1703, 1704}, kNone},
+          {{2058}, 4420},
+          {{2060}, 4430},
+          {{1041, 2238}, 4440},
+          {{2063, 2064}, 4450},
+          {{2065, 2066}, 4460},
+          {{2239}, 4500},
+          {{1604, 2240, 1376, 1390}, 4510},
+          {{1606, 2241, 1378, 1392}, 4520},
+          {{2077, 1051}, 4530},
+          {{2079, 2080}, 4540},
+          {{2081, 2082}, 4550},
+          {{2548, 2549}, 4521},
+          {{2550}, 4522},
+          {{1032}, 9510}}},
+        {"date and page number",
+         ui::DateTimePagePopup,
+         {{{1041, 2238}, 4440}, {{1051, 2573}, 4530}, {{1604, 2240, 1376, 1390}, 4510}}},
+        {"page number format",
+         ui::PageNumberStartPopup,
+         {{{2552, 2553}, 4562},
+          {{2554, 2555, 2556, 2557}, 4564},
+          {{1606, 2241, 1378, 1392}, 4566},
+          {{2559, 2560}, 4568},
+          {{2561, 2562}, 4569},
+          {{1032}, 9510}}},
+        {"colour matching",
+         ui::ColorMatchingPage,
+         {{{1742, 1744, 2281}, 6180},
+          {{1452, 1733, 1456, 1457, 1453, 1454, 1455}, 6190},
+          {{1458, 1734, 1462, 1463, 1459, 1460, 1461}, 6310},
+          {{1470, 1472, 1474, 1476, 1478, 1479, 1480}, 6320},
+          {{1032}, 9510}}},
         {"carbon copy",
          ui::CarbonCopyPopup,
          {{{3330, 3332, 3333, 3334, 3336, 3338, 3340, 3342, 3344, 3346, 3347, 3348, 3432, 1032}, kNone}}},

@@ -6,6 +6,7 @@
 #include "resources/dialogs/date_time_page.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/painted_entry.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -155,6 +156,28 @@ TEST_F(DateTimePage, ThePageNumberFormatHasItsOwnChapterMessageAndItsOwnCancel) 
                 user.Click(IDCANCEL);
             });
     EXPECT_TRUE(AreSame(settings_, before));
+}
+
+// The chapter pages are the Layout tab's list as it stands, and nothing while a rule restricts the chapter.
+TEST_F(DateTimePage, ThePageNumberFormatShowsTheChapterPagesOfTheLayoutTab) {
+    auto& checker = ScriptedChecker::Install(*model_);
+    const struct {
+        std::wstring pages;
+        bool restricted;
+    } cases[] = {{L"", false}, {L"1-3,7-9", false}, {L"1-3,7-9", true}};
+    for (const auto& [pages, restricted] : cases) {
+        std::ranges::fill(settings_.szChapterPage, L'\0');
+        std::ranges::copy(pages, settings_.szChapterPage);
+        checker.restricted = restricted ? std::set{IDC_CHAPTER} : std::set<int>{};
+        InPopup([this] { return ui::OpenPageNumStartNumDlg(nullptr, sheet_.Context()); },
+                [&](DialogUser user) {
+                    SCOPED_TRACE(testing::Message() << pages << (restricted ? " restricted" : ""));
+                    EXPECT_EQ(user.Text(IDC_CHAPTER_PAGES), restricted ? L"" : pages);
+                    EXPECT_EQ(user.IsEnabled(IDC_CHAPTER_PAGES), !restricted);
+                    EXPECT_EQ(user.IsEnabled(IDC_CHAPTER_PAGES_LABEL), !restricted);
+                    user.Click(IDCANCEL);
+                });
+    }
 }
 
 // The first number is labelled as in the stamp popup, where the data file words it there.

@@ -65,6 +65,7 @@ TEST(LayoutFilter, ScalesShiftsAndTurnsAPage) {
         {black, {ManualScale(50)}, {16, 16, 396.8, 561.2}},
         {black, {ManualScale(150)}, {16, 16, 777.6, 1106.4}},
         {black, {BoundAt("Left"), BindShift("Auto", 1000, 0)}, {112, 84.7, 777.6, 1037.7}},
+        {black, {ManualScale(50), BoundAt("Left"), BindShift("Auto", 1000, 0)}, {112, 84.7, 444.8, 561.2}},
         {black, {BoundAt("ShortedgeBottom"), BindShift("Auto", 1000, 0)}, {49.5, 16, 744.1, 1010.4}},
         {black, {BoundAt("Right"), BindShift("Parallel", 1000, 0)}, {16, 16, 681.6, 1106.4}},
         {kMarkedPage, {ManualScale(150)}, {166, 316, 316, 391}},
