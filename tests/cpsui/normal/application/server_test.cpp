@@ -4,6 +4,10 @@
 #include <span>
 
 #include "base/com.h"
+#include "base/text.h"
+#include "common/datafile/model_name.h"
+#include "common/exports/driver_name.h"
+#include "common/records/doc_dmode.h"
 #include "host/core/plugin_sheet.h"
 #include "host/core/spooled_job.h"
 #include "platform/module.h"
@@ -77,6 +81,27 @@ TEST_F(Server, TheFactoryMakesTheFirstObjectThatHasTheInterface) {
     EXPECT_EQ(make(__uuidof(IPrintOemUI)), std::tuple(true, false, false));
     EXPECT_EQ(make(__uuidof(IPrintOemPrintTicketProvider)), std::tuple(false, true, false));
     EXPECT_EQ(make(__uuidof(IPrintOemUIMXDC)), std::tuple(false, false, true));
+}
+
+// Threads come and go in the spooler all day; only the process's own attach and detach build or free the models.
+TEST_F(Server, ThreadsThatComeAndGoLeaveTheModelsAlone) {
+    host::DriverCore core(printer_.Name());
+    core.FactoryDevMode();
+    const auto boundModel = [&] {
+        wchar_t name[kModelNameCapacity] = {};
+        FindExport<decltype(CopyDriverName)>(module_, "CopyDriverName")(name, kModelNameCapacity);
+        return std::wstring(TextOf(name));
+    };
+    const std::wstring model = boundModel();
+    ASSERT_FALSE(model.empty());
+    const auto entry = FindExport<BOOL WINAPI(HINSTANCE, DWORD, void*)>(module_, "DllMain");
+    constexpr DWORD kFlagsInHighWord = 0x10000;
+    for (const DWORD reason :
+         {DWORD{DLL_THREAD_ATTACH}, DWORD{DLL_THREAD_DETACH}, DLL_THREAD_DETACH | kFlagsInHighWord}) {
+        EXPECT_TRUE(entry(module_, reason, nullptr)) << reason;
+        EXPECT_EQ(boundModel(), model) << reason;
+    }
+    EXPECT_EQ(core.FactoryDevMode().PluginSize(), sizeof(DocDMode));
 }
 
 TEST_F(Server, TheDocumentSheetOffersPassThroughInTheLibrarysWords) {
