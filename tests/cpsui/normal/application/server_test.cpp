@@ -49,7 +49,10 @@ TEST_F(Server, CanUnloadOnlyWithoutObjectsAndLocks) {
     GetClassObject(CLSID_OEMPTPROVIDER, IID_PPV_ARGS(&factory));
     factory->LockServer(FALSE);
     EXPECT_FALSE(CanUnload());
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_PPV_ARGS(&object)), S_OK);
     factory.Reset();
+    EXPECT_FALSE(CanUnload());  // the plug-in object alone
+    object.Reset();
     EXPECT_TRUE(CanUnload());
 }
 
