@@ -31,6 +31,19 @@ struct KeyRow {
 constexpr KeyRow<DesKey> kDesRows[] = {ORBELIS_DES_KEYS};
 constexpr KeyRow<CipherKeyRecord> kAesRows[] = {ORBELIS_AES_KEYS};
 
+// The row of this key id ends a table, and its key is the default.
+constexpr int32_t kEndKeyId = -1;
+
+template <class Key, size_t Count>
+consteval bool EndsWithItsOnlyEndRow(const KeyRow<Key> (&rows)[Count]) {
+    for (size_t row = 0; row < Count; ++row) {
+        if ((rows[row].ids.keyId == kEndKeyId) != (row + 1 == Count)) return false;
+    }
+    return true;
+}
+static_assert(EndsWithItsOnlyEndRow(kDesRows) && EndsWithItsOnlyEndRow(kAesRows),
+              "a key table ends with its one row of key id -1");
+
 // The last row is the default.
 template <class Key>
 Key Choose(std::span<const KeyRow<Key>> rows, KeyIds ids) {

@@ -73,7 +73,8 @@ struct ConstraintRuleBase {
     std::string version;  ///< empty when the file does not state one
 };
 
-/// A file whose counts exceed what it holds gives the empty rule base.
+/// What a file that was cut short does not hold reads as zeros. Rows that claim more conditions, postfix words or
+/// actions than the header's arrays hold, or counts too large to be held, give the empty rule base.
 ConstraintRuleBase LoadConstraintRules(const DataFileReader& ruleFile);
 
 }  // namespace orbelis

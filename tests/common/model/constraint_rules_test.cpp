@@ -55,7 +55,6 @@ TEST(ConstraintRules, RowsTakeTheirRecordsInTurn) {
 TEST(ConstraintRules, AnInconsistentFileGivesNoRules) {
     const std::function<void(RuleFile&)> faults[] = {
         [](RuleFile& file) { file.header.rows.count = 0xFFFFFFFF; },
-        [](RuleFile& file) { file.header.conditions.first = 0xFFFFFFF0; },
         [](RuleFile& file) { file.header.actions.count = 1; },
         [](RuleFile& file) { file.rows[1].conditionCount = 1; },
         [](RuleFile& file) { file.rows[2].postfixCount = 0x40000000; },
@@ -65,8 +64,34 @@ TEST(ConstraintRules, AnInconsistentFileGivesNoRules) {
         faults[index](file);
         EXPECT_TRUE(Load(file).rules.empty()) << index;
     }
-    EXPECT_TRUE(Load({}, sizeof(RuleFile) - 1).rules.empty());
-    EXPECT_TRUE(Load({}, 100).rules.empty());
+}
+
+TEST(ConstraintRules, WhatAFileCutShortLacksReadsAsZeros) {
+    const ConstraintRuleBase withoutLastAction = Load({}, offsetof(RuleFile, actions[1]));
+    ASSERT_EQ(withoutLastAction.rules.size(), 3u);
+    EXPECT_EQ(withoutLastAction.rules[0].actions.at(0).code, RuleActionCode::ChangeMessage);
+    EXPECT_EQ(withoutLastAction.rules[2].actions.at(0).code, RuleActionCode{0});
+    EXPECT_EQ(withoutLastAction.rules[2].actions.at(0).argument, 0);
+    EXPECT_EQ(withoutLastAction.rules[2].conditions.at(0).option, "ZoomAuto");
+
+    // The header ends before the version and the rows lie beyond the end: three rules of nothing.
+    const ConstraintRuleBase headerOnly = Load({}, offsetof(qpd::ConstraintRuleHeader, version));
+    EXPECT_EQ(headerOnly.version, "");
+    ASSERT_EQ(headerOnly.rules.size(), 3u);
+    for (const ConstraintRule& rule : headerOnly.rules) {
+        EXPECT_EQ(rule.group, RuleGroup{0});
+        EXPECT_TRUE(rule.conditions.empty() && rule.postfix.empty() && rule.actions.empty());
+        EXPECT_EQ(rule.target.feature, "");
+    }
+
+    RuleFile conditionsBeyondTheEnd;
+    conditionsBeyondTheEnd.header.conditions.first = 0xFFFFFFF0;
+    const ConstraintRuleBase base = Load(conditionsBeyondTheEnd);
+    ASSERT_EQ(base.rules.size(), 3u);
+    ASSERT_EQ(base.rules[0].conditions.size(), 2u);
+    EXPECT_EQ(base.rules[0].conditions[1].feature, "");
+    EXPECT_EQ(base.rules[0].conditions[1].comparison, RuleComparison{0});
+    EXPECT_EQ(base.rules[0].target.feature, "Staple");
 }
 
 }  // namespace
