@@ -33,6 +33,8 @@ struct World {
     bool hasPrinterName = true;
     bool sendsNullPage = false;
     bool shutDownFirst = false;
+    int parts = 3;
+    bool documentsArePages = false;
     int ticketStreams = 0;
     std::string log;
 } world;
@@ -58,7 +60,8 @@ bool ControlJob(HANDLE printer, DWORD jobId, DWORD command) {
 namespace xps {
 namespace {
 
-// Gives an XPS document, a part of no known kind, and another XPS document.
+// Gives an XPS document, a part of no known kind, and another XPS document; or as many of these as the world says, with
+// parts that are both a fixed document and a fixed page in place of the XPS documents.
 class FakePipeline final
     : public CUnknownBase<IInterFilterCommunicator, IPrintPipelinePropertyBag, IPrintPipelineManagerControl,
                           IXpsDocumentProvider, IXpsDocumentConsumer, IPrintReadStreamFactory, IPrintReadStream> {
@@ -70,9 +73,10 @@ public:
 
     STDMETHODIMP GetXpsPart(IUnknown** part) override {
         *part = nullptr;
-        if (++taken_ > 3) return S_OK;
+        if (++taken_ > world.parts) return S_OK;
         Log("take");
-        return taken_ == 2 ? RequestReader(reinterpret_cast<void**>(part)) : MakeObject<Document>().CopyTo(part);
+        if (taken_ == 2) return RequestReader(reinterpret_cast<void**>(part));
+        return world.documentsArePages ? MakeObject<DocumentPage>().CopyTo(part) : MakeObject<Document>().CopyTo(part);
     }
 
     STDMETHODIMP SendXpsUnknown(IUnknown*) override { return Log("unknown"); }
@@ -118,6 +122,20 @@ private:
         STDMETHODIMP SetThumbnail(IPartThumbnail*) override { return E_NOTIMPL; }
     };
 
+    struct DocumentPage final : CUnknownBase<IFixedDocument, IFixedPage> {
+        STDMETHODIMP GetUri(BSTR*) override { return E_NOTIMPL; }
+        STDMETHODIMP GetPrintTicket(IPartPrintTicket**) override { return E_NOTIMPL; }
+        STDMETHODIMP SetPrintTicket(IPartPrintTicket*) override { return E_NOTIMPL; }
+        STDMETHODIMP GetStream(IPrintReadStream**) override { return E_NOTIMPL; }
+        STDMETHODIMP GetPartCompression(EXpsCompressionOptions*) override { return E_NOTIMPL; }
+        STDMETHODIMP SetPartCompression(EXpsCompressionOptions) override { return E_NOTIMPL; }
+        STDMETHODIMP GetPagePart(const wchar_t*, IUnknown**) override { return E_NOTIMPL; }
+        STDMETHODIMP GetWriteStream(IPrintWriteStream**) override { return E_NOTIMPL; }
+        STDMETHODIMP SetPagePart(IUnknown*) override { return E_NOTIMPL; }
+        STDMETHODIMP DeleteResource(const wchar_t*) override { return E_NOTIMPL; }
+        STDMETHODIMP GetXpsPartIterator(IXpsPartIterator**) override { return E_NOTIMPL; }
+    };
+
     static HRESULT Give(Variant&& value, VARIANT* out) { return VariantCopy(out, &value); }
 
     int taken_ = 0;
@@ -136,6 +154,8 @@ class Filter final : public CXpsFilter {
         }
         Send(document);
     }
+    void OnFixedDocument(IFixedDocument&) override { Log("document"); }
+    void OnFixedPage(IFixedPage&) override { Log("page"); }
     void OnEndOfParts() override { Log("end"); }
     void OnJobEndedEarly(HRESULT) override { Log("early"); }
 };
@@ -160,6 +180,9 @@ TEST(PartLoop, EndsEveryWayWithTheRightReportsAndNeverLeavesAFailedJobUnreported
         const char* log;
     } cases[] = {
         {{}, S_OK, "take send take unknown take send end close finished"},
+        {{.parts = 0}, S_OK, "end close finished"},
+        // A part of two kinds goes to the hook of the first kind that it answers for, and to that alone.
+        {{.documentsArePages = true}, S_OK, "take document take unknown take document end close finished"},
         {{.hookResult = kJobCancelled, .servicePack = false},
          kJobCancelled,
          "take early take take shutdown:8007003F close finished"},
@@ -242,7 +265,18 @@ TEST(ComServer, HandsOutTheFilterItself) {
     EXPECT_EQ(canUnload(), S_OK);
     EXPECT_EQ(create(kCleanUp, IID_PPV_ARGS(filter.GetAddressOf())), S_OK);
     EXPECT_EQ(canUnload(), S_FALSE);
+    ComPtr<IUnknown> another;
+    EXPECT_EQ(create(kCleanUp, IID_PPV_ARGS(another.GetAddressOf())), S_OK);
+    EXPECT_NE(another.Get(), TryQuery<IUnknown>(filter.Get()).Get());
+
+    // The filter is no factory of itself either, and says so without leaving anything behind.
+    EXPECT_EQ(filter->QueryInterface(__uuidof(IUnknown), nullptr), E_POINTER);
+    void* none = &none;
+    EXPECT_EQ(filter->QueryInterface(__uuidof(IClassFactory), &none), E_NOINTERFACE);
+    EXPECT_EQ(none, nullptr);
     filter.Reset();
+    EXPECT_EQ(canUnload(), S_FALSE);
+    another.Reset();
     EXPECT_EQ(canUnload(), S_OK);
 }
 
