@@ -51,6 +51,27 @@ TEST_F(WrittenTicket, PapersCarryTheirMeasuresAtTheJobsResolution) {
     }
 }
 
+// What the filters may be given for the half and the quarter of a sheet: the model's folded papers, with their
+// measures.
+TEST_F(WrittenTicket, CapabilitiesOfferTheFoldedSheetsOfTheModel) {
+    const Document document = provider.Capabilities();
+    const CPrintTicketDom capabilities(*document.Get());
+    const auto widthOf = [&](std::string_view feature, std::string_view option) -> std::wstring {
+        const auto* offered = capabilities.Find(plugin::ElementKind::Feature, capabilities.PrivateName(feature));
+        if (!offered) return L"no feature";
+        for (const plugin::SchemaElement& each : offered->children) {
+            if (each.name != capabilities.PrivateName(option)) continue;
+            for (const plugin::SchemaElement& property : each.children) {
+                if (property.name == capabilities.PrivateName(feature, "Width")) return property.children.front().text;
+            }
+        }
+        return L"no option";
+    };
+    EXPECT_EQ(widthOf("PageQVdmOutputHalfPaperSize", "A5"), L"14800");
+    EXPECT_EQ(widthOf("PageQVdmOutputQuarterPaperSize", "A6"), L"10500");
+    EXPECT_EQ(widthOf("PageQVdmOutputQuarterPaperSize", "A4"), L"no option");
+}
+
 TEST_F(WrittenTicket, TheFiltersAreToldWhatFinallyApplies) {
     settings.nColorMode = kColorModeGrayscale;
     settings.bPrintBlack = true;
