@@ -11,6 +11,8 @@ constexpr size_t kGroupSuffixLength = 4;
 constexpr std::string_view kUserFormMark = "UserForm";
 constexpr std::string_view kPaperFeature = "PageQVdmPaperSize";
 constexpr std::string_view kOutputPaperFeature = "PageQVdmOutputPaperSize";
+constexpr std::string_view kHalfPaperFeature = "PageQVdmOutputHalfPaperSize";
+constexpr std::string_view kQuarterPaperFeature = "PageQVdmOutputQuarterPaperSize";
 constexpr std::string_view kDuplexFeature = "PageQVdmDuplexType";
 constexpr std::string_view kColorFeature = "JobQVdmPrintQualityColorMode";
 constexpr std::string_view kResolutionFeature = "JobQVdmPrintQualityResolution";
@@ -44,14 +46,14 @@ std::string_view FindEntryNameByText(const JobCommandGroup& group, std::string_v
     return {};
 }
 
-PaperMetrics UserPaperMetrics(Size16 size, bool halved, FigureType figure) {
+PaperMetrics UserPaperMetrics(Size16 size, std::optional<PaperList> fold, FigureType figure) {
     const auto dots = [&](int tenthMm) {
         if (figure == FigureType::Printer) return (tenthMm * 100 + 127) / 254 * (kStandardDpi / 100);
         return ConvertMetricToInch(tenthMm) * kStandardDpi / 1000;
     };
-    const PaperMetrics metrics = halved ? PaperMetrics{size.cy * 10 / 2, size.cx * 10, dots(size.cy) / 2, dots(size.cx)}
-                                        : PaperMetrics{size.cx * 10, size.cy * 10, dots(size.cx), dots(size.cy)};
-    return metrics.WithMargins(kDefaultMarginDots);
+    const auto [width, height] = FoldedSize(fold, size.cx * 10, size.cy * 10);
+    const auto [widthDot, heightDot] = FoldedSize(fold, dots(size.cx), dots(size.cy));
+    return PaperMetrics{width, height, widthDot, heightDot}.WithMargins(kDefaultMarginDots);
 }
 
 }  // namespace
@@ -105,9 +107,13 @@ void CPrintTicketValidator::ApplyPaperSize(Group group) {
 
     if (SelectedValue(kOutputPaperFeature) != kOutPaperSameAsOriginal) return;
     settings_.nOutPaperSize = kOutPaperSameAsOriginal;
-    WritePaper(kOutputPaperFeature, converter_.Papers().GetOutputPaper());
-    WritePaper("PageQVdmOutputHalfPaperSize", converter_.Papers().GetHalfOutputPaper(), true);
-    ticket_.RemoveFeature("PageQVdmOutputQuarterPaperSize");
+    const PaperOptions& papers = converter_.Papers();
+    WritePaper(kOutputPaperFeature, papers.GetOutputPaper());
+    // The quarter is the half of the half: without a half, the quarter of the earlier paper is left for none.
+    if (!WritePaper(kHalfPaperFeature, papers.GetFoldedOutputPaper(PaperList::Half))) {
+        return ticket_.RemoveFeature(kQuarterPaperFeature);
+    }
+    WritePaper(kQuarterPaperFeature, papers.GetFoldedOutputPaper(PaperList::Quarter));
 }
 
 void CPrintTicketValidator::ApplyInputTray(Group group) {
@@ -254,14 +260,20 @@ void CPrintTicketValidator::SetParameter(std::string_view feature, int value) {
     ticket_.ReplaceOptions(writer_.WriteParameter(feature, value));
 }
 
-void CPrintTicketValidator::WritePaper(std::string_view feature, std::optional<int> code, bool halved) {
-    auto option = code ? converter_.GetOption(catalog_[feature], *code) : std::nullopt;
-    if (!option) return ticket_.RemoveFeature(feature);
+bool CPrintTicketValidator::WritePaper(std::string_view feature, std::optional<int> code) {
+    const FeatureInfo& info = catalog_[feature];
+    auto option = code ? converter_.GetOption(info, *code) : std::nullopt;
+    if (!option) {
+        ticket_.RemoveFeature(feature);
+        return false;
+    }
     if (settings_.nPaperSize == kPaperUser) {
+        const FigureType figure = catalog_.Device().GetFigureType();
         option->properties =
-            PaperProperties(UserPaperMetrics(settings_.sizInUserDefPaperMM, halved, catalog_.Device().GetFigureType()));
+            PaperProperties(UserPaperMetrics(settings_.sizInUserDefPaperMM, PaperListOf(info), figure));
     }
     ticket_.ReplaceOptions(writer_.WriteTicketFeature(feature, *option));
+    return true;
 }
 
 }  // namespace orbelis::plugin

@@ -42,7 +42,8 @@ private:
     std::optional<int> SelectedValue(std::string_view feature) const;
     void Select(std::string_view feature, std::optional<int> value);
     void SetParameter(std::string_view feature, int value);
-    void WritePaper(std::string_view feature, std::optional<int> code, bool halved = false);
+    /// False when the feature has no option for the code, and is removed.
+    bool WritePaper(std::string_view feature, std::optional<int> code);
 
     const JobCommandTable& groups_;
     CPrintTicketDom& ticket_;

@@ -30,7 +30,8 @@ std::wstring IcmProfileName(HANDLE printer) {
 }  // namespace
 
 std::optional<int> CPrintSchemaConverter::ComputeNumber(const FeatureInfo& feature) const {
-    if (feature.treatment == Treatment::HalfPaper) return papers_.GetHalfOutputPaper();
+    if (feature.treatment == Treatment::HalfPaper) return papers_.GetFoldedOutputPaper(PaperList::Half);
+    if (feature.treatment == Treatment::QuarterPaper) return papers_.GetFoldedOutputPaper(PaperList::Quarter);
     if (feature.name == "PageQVdmWatermarkTransparentPercent") return kWatermarkTransparency;
     if (feature.name == "PageQVdmWatermarkSharing") return lists_.GetWatermarkOrderFlag(settings_.wWmkListPos);
     for (const auto& [name, member] : kTabStockFeatures) {

@@ -135,6 +135,7 @@ std::optional<PaperList> PaperListOf(const FeatureRow& feature) {
         case Treatment::InputPaper: return PaperList::Input;
         case Treatment::OutputPaper: return PaperList::Output;
         case Treatment::HalfPaper: return PaperList::Half;
+        case Treatment::QuarterPaper: return PaperList::Quarter;
         default: return std::nullopt;
     }
 }

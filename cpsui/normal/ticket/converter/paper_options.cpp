@@ -26,6 +26,12 @@ PaperMetrics CapabilityMetrics(int widthMicrons, int heightMicrons) {
 
 }  // namespace
 
+std::pair<int, int> FoldedSize(std::optional<PaperList> fold, int width, int length) {
+    if (fold == PaperList::Half) return {length / 2, width};
+    if (fold == PaperList::Quarter) return {length / 2, width / 2};
+    return {width, length};
+}
+
 PaperOptions::PaperOptions(const FeatureCatalog& catalog, HANDLE printer, const DocDMode& settings, int printQuality)
     : catalog_(catalog),
       device_(catalog.Device()),
@@ -48,11 +54,11 @@ int PaperOptions::GetOutputPaper() const {
     return GetModelDefaultPaper().value_or(output);
 }
 
-std::optional<int> PaperOptions::GetHalfOutputPaper() const {
+std::optional<int> PaperOptions::GetFoldedOutputPaper(PaperList fold) const {
     int sheet = GetOutputPaper();
     if (sheet == kOutPaperSameAsOriginal) sheet = settings_.nPaperSize;
     if (sheet == kPaperUser || IsServerFormCode(sheet)) return sheet;
-    return device_.Papers().GetFoldedPaperCode(PaperList::Half, sheet);
+    return device_.Papers().GetFoldedPaperCode(fold, sheet);
 }
 
 std::optional<OptionEntry> PaperOptions::GetOption(const FeatureInfo& feature, int code) const {
@@ -82,15 +88,16 @@ std::optional<OptionEntry> PaperOptions::GetOption(const FeatureInfo& feature, i
 }
 
 std::vector<OptionEntry> PaperOptions::ListUserPaperOptions(const FeatureInfo& feature) const {
-    const bool isHalf = feature.treatment == Treatment::HalfPaper;
+    const auto fold = PaperListOf(feature);
+    const bool isFolded = fold == PaperList::Half || fold == PaperList::Quarter;
     const OptionEntry* customSize = feature.FindByName(kUserPaperKeyword);
     std::vector<OptionEntry> options;
     for (const UserPaperEntry& paper : userPapers_.ListUserPapers()) {
         OptionEntry& option = options.emplace_back(UserPaperOption(paper.code));
         if (customSize && !customSize->schemaName.empty()) option.schemaName = customSize->schemaName;
-        if (!isHalf) option.displayText = paper.name;
-        option.properties = PaperProperties(isHalf ? CapabilityMetrics(paper.length / 2, paper.width)
-                                                   : CapabilityMetrics(paper.width, paper.length));
+        if (!isFolded) option.displayText = paper.name;
+        const auto [width, length] = FoldedSize(fold, paper.width, paper.length);
+        option.properties = PaperProperties(CapabilityMetrics(width, length));
     }
     return options;
 }
@@ -143,8 +150,8 @@ PaperMetrics PaperOptions::MeasureCustomSize(PaperList list) const {
     const bool ofOutput = list != PaperList::Input && settings_.nOutPaperSize == kPaperUser;
     const Size16 size = ofOutput ? settings_.sizOutUserDefPaperMM : settings_.sizInUserDefPaperMM;
     const int dpi = printQuality_ > 0 ? printQuality_ : Dpi();
-    return WithCustomMargins(list == PaperList::Half ? MeasurePaper(size.cy * 10 / 2, size.cx * 10, dpi)
-                                                     : MeasurePaper(size.cx * 10, size.cy * 10, dpi));
+    const auto [width, length] = FoldedSize(list, size.cx * 10, size.cy * 10);
+    return WithCustomMargins(MeasurePaper(width, length, dpi));
 }
 
 PaperMetrics PaperOptions::WithCustomMargins(const PaperMetrics& size) const {

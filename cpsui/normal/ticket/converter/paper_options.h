@@ -17,8 +17,8 @@ public:
 
     /// nOutPaperSize; but the default paper stands in for an original that is too large to be printed at its size.
     int GetOutputPaper() const;
-    /// The code of the half of the output paper.
-    std::optional<int> GetHalfOutputPaper() const;
+    /// The code of the half or the quarter of the output paper.
+    std::optional<int> GetFoldedOutputPaper(PaperList fold) const;
 
     std::optional<OptionEntry> GetOption(const FeatureInfo& feature, int code) const;
     /// The printer's own papers, for its capabilities.
@@ -44,5 +44,9 @@ private:
     const DocDMode& settings_;
     int printQuality_;
 };
+
+/// The width and length of the sheet of a paper list, from those of the whole sheet. Folded once, a sheet lies across:
+/// its width is half the whole length, its length the whole width. Folded twice, that length is halved as well.
+std::pair<int, int> FoldedSize(std::optional<PaperList> fold, int width, int length);
 
 }  // namespace orbelis::plugin

@@ -64,6 +64,7 @@ std::optional<OptionEntry> CPrintSchemaConverter::GetOption(const FeatureInfo& f
         case Treatment::InputPaper:
         case Treatment::OutputPaper:
         case Treatment::HalfPaper:
+        case Treatment::QuarterPaper:
         case Treatment::TabPaper: return papers_.GetOption(feature, value);
         case Treatment::WatermarkColor: return WatermarkColorOption(feature, value);
         case Treatment::StampText: return GetStampTextOption(feature, value);

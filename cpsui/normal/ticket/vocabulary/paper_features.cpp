@@ -209,6 +209,7 @@ constexpr FeatureRow kFeatures[] = {
     DeviceChoice("PageQVdmOutputPaperSize", DOC_FIELD(nOutPaperSize), "OutPaperSize", kOutputPaperChoices)
         .As(Treatment::OutputPaper),
     DeviceChoice("PageQVdmOutputHalfPaperSize", kComputed, "XPS_OutHalfPaperSize").As(Treatment::HalfPaper),
+    DeviceChoice("PageQVdmOutputQuarterPaperSize", kComputed, "XPS_OutQuarterPaperSize").As(Treatment::QuarterPaper),
     Choice("PageQVdmOutUserPaperSettingUnit", DOC_FIELD(byUnitOutUserDefPaper), "UserPaper_Unit", kUnits),
     Number("PageQVdmOutUserPaperSettingWidthMM", DOC_FIELD(sizOutUserDefPaperMM.cx), "UserPaper_Width", {100, 1000, 0},
            "mm"),

@@ -27,6 +27,7 @@ enum class Treatment : uint8_t {
     InputPaper,
     OutputPaper,
     HalfPaper,
+    QuarterPaper,
     TabPaper,
     UserPaperWidth,
     UserPaperLength,

@@ -108,16 +108,32 @@ TEST_F(ReadTicket, AnOptionOrValueOfAnotherKindIsNoneOfThePrivateFeatures) {
                    });
 }
 
+// The half and the quarter of the sheet are what the layout filter puts combined pages on.
 TEST_F(ReadTicket, ValidationCarriesANewPaperIntoWhatTheFiltersRead) {
-    const Document document = TicketOf(CustomSize("210000", "297000") + Private("PageQVdmPaperSize", "ISOA3") +
-                                       Private("PageQVdmOutputPaperSize", "UsePaperSize"));
-    EXPECT_EQ(provider.Provider().ValidatePrintTicket(document.Get()), S_NO_CONFLICT);
+    const struct {
+        std::string standard;
+        const char *paper, *widthDot, *printableWidthDot, *half, *halfWidth, *quarter, *quarterWidth, *quarterHeight;
+    } cases[] = {
+        {CustomSize("210000", "297000"), "UserPaper", "4960", "4760", "UserPaper", "14850", "UserPaper", "14850",
+         "10500"},
+        {Feature("psk:PageMediaSize", "psk:ISOA3"), "ISOA3", "7015", "6815", "A4", "21000", "A5", "14800", "21000"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.paper);
+        const Document document = TicketOf(each.standard + Private("PageQVdmPaperSize", "ISOA5") +
+                                           Private("PageQVdmOutputPaperSize", "UsePaperSize"));
+        EXPECT_EQ(provider.Provider().ValidatePrintTicket(document.Get()), S_NO_CONFLICT);
 
-    const plugin::CPrintTicketDom ticket(*document.Get());
-    EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmPaperSize"), "UserPaper");
-    EXPECT_EQ(PropertyOf(ticket, "PageQVdmPaperSize", "WidthDot"), "4960");
-    EXPECT_EQ(PropertyOf(ticket, "PageQVdmOutputPaperSize", "PrintableWidthDot"), "4760");
-    EXPECT_EQ(PropertyOf(ticket, "PageQVdmOutputHalfPaperSize", "Width"), "14850");
+        const plugin::CPrintTicketDom ticket(*document.Get());
+        EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmPaperSize"), each.paper);
+        EXPECT_EQ(PropertyOf(ticket, "PageQVdmPaperSize", "WidthDot"), each.widthDot);
+        EXPECT_EQ(PropertyOf(ticket, "PageQVdmOutputPaperSize", "PrintableWidthDot"), each.printableWidthDot);
+        EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmOutputHalfPaperSize"), each.half);
+        EXPECT_EQ(PropertyOf(ticket, "PageQVdmOutputHalfPaperSize", "Width"), each.halfWidth);
+        EXPECT_EQ(ticket.ReadSelectedOption("PageQVdmOutputQuarterPaperSize"), each.quarter);
+        EXPECT_EQ(PropertyOf(ticket, "PageQVdmOutputQuarterPaperSize", "Width"), each.quarterWidth);
+        EXPECT_EQ(PropertyOf(ticket, "PageQVdmOutputQuarterPaperSize", "Height"), each.quarterHeight);
+    }
 }
 
 TEST_F(ReadTicket, FieldsThatGoWithAValueFollowIt) {

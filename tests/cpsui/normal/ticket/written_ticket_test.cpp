@@ -26,14 +26,16 @@ private:
 TEST_F(WrittenTicket, PapersCarryTheirMeasuresAtTheJobsResolution) {
     const struct {
         int paper, resolution;
-        std::string_view feature, option, width, widthDot, printableWidthDot;
+        std::string_view feature, option, width, height, widthDot, printableWidthDot;
     } cases[] = {
-        {kPaperA4, 0, "PageQVdmPaperSize", "ISOA4", "21000", "4960", "4760"},
-        {kPaperA4, 1, "PageQVdmOutputPaperSize", "UsePaperSize", "21000", "9921", "9521"},
-        {kPaperA3, 0, "PageQVdmOutputHalfPaperSize", "A4", "21000", "4960", "4760"},
-        {kPaperUser, 0, "PageQVdmPaperSize", "UserPaper", "10000", "2362", "2162"},
-        {kPaperUser, 0, "PageQVdmOutputHalfPaperSize", "UserPaper", "15000", "3543", "3343"},
-        {kPaperFormFlag + 1, 0, "PageQVdmPaperSize", "UserPaper4097", "21590", "5100", "4900"},
+        {kPaperA4, 0, "PageQVdmPaperSize", "ISOA4", "21000", "29700", "4960", "4760"},
+        {kPaperA4, 1, "PageQVdmOutputPaperSize", "UsePaperSize", "21000", "29700", "9921", "9521"},
+        {kPaperA3, 0, "PageQVdmOutputHalfPaperSize", "A4", "21000", "29700", "4960", "4760"},
+        {kPaperA4, 0, "PageQVdmOutputQuarterPaperSize", "A6", "10500", "14800", "2480", "2280"},
+        {kPaperUser, 0, "PageQVdmPaperSize", "UserPaper", "10000", "30000", "2362", "2162"},
+        {kPaperUser, 0, "PageQVdmOutputHalfPaperSize", "UserPaper", "15000", "10000", "3543", "3343"},
+        {kPaperUser, 0, "PageQVdmOutputQuarterPaperSize", "UserPaper", "15000", "5000", "3543", "3343"},
+        {kPaperFormFlag + 1, 0, "PageQVdmPaperSize", "UserPaper4097", "21590", "27940", "5100", "4900"},
     };
     settings.sizInUserDefPaperMM = {1000, 3000};
     for (const auto& each : cases) {
@@ -43,9 +45,31 @@ TEST_F(WrittenTicket, PapersCarryTheirMeasuresAtTheJobsResolution) {
         const CPrintTicketDom& ticket = Written();
         EXPECT_EQ(ticket.ReadSelectedOption(each.feature), each.option);
         EXPECT_EQ(PropertyOf(ticket, each.feature, "Width"), each.width);
+        EXPECT_EQ(PropertyOf(ticket, each.feature, "Height"), each.height);
         EXPECT_EQ(PropertyOf(ticket, each.feature, "WidthDot"), each.widthDot);
         EXPECT_EQ(PropertyOf(ticket, each.feature, "PrintableWidthDot"), each.printableWidthDot);
     }
+}
+
+// What the filters may be given for the half and the quarter of a sheet: the model's folded papers, with their
+// measures.
+TEST_F(WrittenTicket, CapabilitiesOfferTheFoldedSheetsOfTheModel) {
+    const Document document = provider.Capabilities();
+    const CPrintTicketDom capabilities(*document.Get());
+    const auto widthOf = [&](std::string_view feature, std::string_view option) -> std::wstring {
+        const auto* offered = capabilities.Find(plugin::ElementKind::Feature, capabilities.PrivateName(feature));
+        if (!offered) return L"no feature";
+        for (const plugin::SchemaElement& each : offered->children) {
+            if (each.name != capabilities.PrivateName(option)) continue;
+            for (const plugin::SchemaElement& property : each.children) {
+                if (property.name == capabilities.PrivateName(feature, "Width")) return property.children.front().text;
+            }
+        }
+        return L"no option";
+    };
+    EXPECT_EQ(widthOf("PageQVdmOutputHalfPaperSize", "A5"), L"14800");
+    EXPECT_EQ(widthOf("PageQVdmOutputQuarterPaperSize", "A6"), L"10500");
+    EXPECT_EQ(widthOf("PageQVdmOutputQuarterPaperSize", "A4"), L"no option");
 }
 
 TEST_F(WrittenTicket, TheFiltersAreToldWhatFinallyApplies) {

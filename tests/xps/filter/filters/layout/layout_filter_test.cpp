@@ -1,6 +1,7 @@
 // What becomes of one page and its tickets, and of a job in which something fails.
 #include <gmock/gmock.h>
 
+#include "tests/support/road/workplace.h"
 #include "tests/xps/filter/filters/layout/layout_fixture.h"
 #include "xps/filter/framework/pipeline/xps_filter.h"
 
@@ -146,6 +147,27 @@ TEST(LayoutFilter, TicketsNameThePaperAndTheTurningEdgeOfWhatComesOut) {
 }
 
 // Both pages use one resource key for different things, and name their parts relative to their own folder.
+// The printer combines the pages that come on a share of its sheet: half of it for two, a quarter for four, as the
+// plug-in's ticket measures them.
+TEST(LayoutFilter, CombinedPagesComeOnTheShareOfTheSheetThatThePlugInsTicketGives) {
+    Workplace workplace;
+    const std::string ticket = workplace.Ticket({L"bLayout=1", L"nLayoutMode=1"});
+    const struct {
+        const char* combination;
+        double width, height;
+    } cases[] = {
+        {"2Repeat", kA4Height / 2, kA4Width},
+        {"4Repeat", kA4Width / 2, kA4Height / 2},
+    };
+    for (const auto& [combination, width, height] : cases) {
+        const PrintRun run(NumberedJob(2), L"A",
+                           {.ticket = WithTicketOption(ticket, "JobQVdmCombinationType", combination)});
+        ASSERT_EQ(run.Output().PageCount(), 2) << combination;
+        EXPECT_THAT(run.Output().Page(1).width, DoubleNear(width, 2)) << combination;
+        EXPECT_THAT(run.Output().Page(1).height, DoubleNear(height, 2)) << combination;
+    }
+}
+
 TEST(LayoutFilter, MovedMarkupStillFindsItsResources) {
     TestPage local = Page(R"(<FixedPage.Resources><ResourceDictionary><SolidColorBrush x:Key="b" Color="#FF0000"/>)"
                           "</ResourceDictionary></FixedPage.Resources>" +
