@@ -346,6 +346,7 @@ void TakeOverDeviceMedia(Dialog& dialog) {
 
 // The device's trays, as the sheet read them when it was built; without them the list shows what DevOption holds.
 void FillDeviceMedia(Dialog& dialog) {
+    RepaintRowsWhole(dialog.Control(IDC_MEDIA_DEVICE_LIST));
     if (const TrayInfoCache* cache = GetPageTrayInfoCache(dialog.Context()); cache && cache->valid) {
         std::ranges::copy(cache->trays, dialog.DeviceOptions().Trays);
     }
@@ -378,6 +379,7 @@ void FoldUnshownMediaRows(Dialog& dialog) {
 
 void OpenTrayPopup(Dialog& dialog) {
     dialog.Local<DialogFacts>().mediaDialog = MediaDialog::Trays;
+    RepaintRowsWhole(dialog.Control(IDC_MEDIA_TRAYS));
     DropUnshownColumns(dialog);
     FillDeviceMedia(dialog);
     FoldDeviceMedia(dialog);

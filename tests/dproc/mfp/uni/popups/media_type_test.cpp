@@ -119,6 +119,47 @@ TEST_F(TrayMediaType, ATrayThatTheConstraintsForceLocksItsMediaAndARefusedOneGoe
     });
 }
 
+// A paper type that the constraints refuse gives way to the old one, in the combo, in the row and in the settings.
+TEST_F(TrayMediaType, ARefusedPaperTypeShowsTheOldOneAgain) {
+    const auto trays = Trays();
+    settings_.nDefaultSource = static_cast<int16_t>(trays[0]->nValue);
+    const DocDMode before = settings_;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    checker.result = ui::CheckResult::Forbidden;
+    Run([&](DialogUser user) {
+        const std::wstring oldText = user.ItemTexts(IDC_MEDIA_TRAYS, 1)[0];
+        user.Choose(IDC_MEDIA_TYPE, kThick1);
+        EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), before.PTInfoEach[0].nPaperType2);
+        EXPECT_EQ(user.ItemTexts(IDC_MEDIA_TRAYS, 1)[0], oldText);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(checker.passes.back(), IDC_MEDIA_TYPE);
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+// The rows are painted across the list's whole width: a row that is no longer selected loses its highlight there
+// too, beyond the last column.
+TEST_F(TrayMediaType, ARowLeftLosesItsHighlightAcrossTheWholeList) {
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    capabilities.bMediaWeight = capabilities.bMediaColor = capabilities.bMediaPrePunched = false;
+    settings_.nDefaultSource = static_cast<int16_t>(Trays()[0]->nValue);
+    Run([](DialogUser user) {
+        const HWND list = GetDlgItem(user.Window(), IDC_MEDIA_TRAYS);
+        UpdateWindow(list);
+        ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 1));
+        UpdateWindow(list);
+        RECT row{}, client{};
+        ListView_GetItemRect(list, 0, &row, LVIR_BOUNDS);
+        GetClientRect(list, &client);
+        ASSERT_LT(row.right, client.right - 2) << "the columns leave room on the right";
+        const HDC dc = GetDC(list);
+        const COLORREF beyondColumns = GetPixel(dc, client.right - 2, (row.top + row.bottom) / 2);
+        ReleaseDC(list, dc);
+        EXPECT_NE(beyondColumns, GetSysColor(COLOR_HIGHLIGHT));
+        user.Click(IDCANCEL);
+    });
+}
+
 // The rules are asked, as the popup opens, of the tray that it opens on; the columns share the list's width.
 TEST_F(TrayMediaType, OpensOnItsTrayBeforeItAsksTheRulesAndSharesTheWidthOutAmongTheColumns) {
     const auto trays = Trays();
