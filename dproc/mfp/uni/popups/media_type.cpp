@@ -13,6 +13,8 @@
 #include "common/paper/tray_media.h"
 #include "common/records/option_values.h"
 #include "common/sheet/page_context.h"
+#include "dproc/mfp/uni/constraints/control_ids.h"
+#include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
@@ -75,13 +77,18 @@ size_t SlotOf(Dialog& dialog, int tray) {
     return found == trays.end() ? kTrayCount : static_cast<size_t>(found - trays.begin());
 }
 
+// The rules are asked about the paper of the tray that the combos edit.
 void SelectTray(Dialog& dialog, int tray) {
     TrayMediaWork& work = LoadWork(dialog);
     const size_t slot = tray == kNoLine ? kTrayCount : SlotOf(dialog, tray);
     work.tray = tray;
     work.slot = static_cast<int32_t>(slot);
     work.entry = slot < kTrayCount ? dialog.Settings().PTInfoEach[slot] : PaperTypeInfo{};
-    if (tray != kNoLine) dialog.Settings().nDefaultSource = static_cast<int16_t>(tray);
+    DialogFacts& facts = dialog.Local<DialogFacts>();
+    facts.editedTray.reset();
+    if (tray == kNoLine) return;
+    dialog.Settings().nDefaultSource = static_cast<int16_t>(tray);
+    facts.editedTray = tray;
 }
 
 // The tray of the settings, unless it is the automatic tray or one that the constraints have marked: then the first
@@ -339,6 +346,7 @@ void TakeOverDeviceMedia(Dialog& dialog) {
 
 // The device's trays, as the sheet read them when it was built; without them the list shows what DevOption holds.
 void FillDeviceMedia(Dialog& dialog) {
+    RepaintRowsWhole(dialog.Control(IDC_MEDIA_DEVICE_LIST));
     if (const TrayInfoCache* cache = GetPageTrayInfoCache(dialog.Context()); cache && cache->valid) {
         std::ranges::copy(cache->trays, dialog.DeviceOptions().Trays);
     }
@@ -370,6 +378,8 @@ void FoldUnshownMediaRows(Dialog& dialog) {
 }
 
 void OpenTrayPopup(Dialog& dialog) {
+    dialog.Local<DialogFacts>().mediaDialog = MediaDialog::Trays;
+    RepaintRowsWhole(dialog.Control(IDC_MEDIA_TRAYS));
     DropUnshownColumns(dialog);
     FillDeviceMedia(dialog);
     FoldDeviceMedia(dialog);
@@ -439,7 +449,9 @@ void KeepMediaType(Dialog& dialog) {
     dialog.Settings().nMediaType = dialog.Settings().PTInfoAuto.nPaperType2;
 }
 
+// The rules see the paper of the automatic tray, whichever tray the job has.
 void OpenAutoPopup(Dialog& dialog) {
+    dialog.Local<DialogFacts>().mediaDialog = MediaDialog::AutomaticTray;
     FillDeviceMedia(dialog);
     FoldUnshownMediaRows(dialog);
 }
@@ -475,6 +487,9 @@ const DialogDescriptor& TrayMediaTypePopup() {
                     .TipsCutCells(TrayCellIndent)
                     .NeverLocked()
                     .Commits(Commit::Unchecked)
+                    // Asked as a change of the job's tray: the rules may refuse a tray, but force nothing for it,
+                    // since picking one only chooses the paper that the combos edit.
+                    .CheckedAs(control::kPaperTray)
                     .OnStored(TakePickedTray)
                     .OnChanged(CheckTray)
                     .DefaultsIf(Never)

@@ -151,18 +151,26 @@ void DrawSortedHeaderItem(const DRAWITEMSTRUCT& item, ListView::Sorting sorting)
     SelectObject(dc, font);
 }
 
+// What is to be painted of a row, from the left edge of the list to its right edge.
+void WidenUpdateToRows(HWND list) {
+    RECT update, client;
+    if (GetUpdateRect(list, &update, FALSE) && GetClientRect(list, &client)) {
+        update.left = client.left;
+        update.right = client.right;
+        InvalidateRect(list, &update, FALSE);
+    }
+}
+
+LRESULT CALLBACK WholeRowsProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    if (message == WM_PAINT) WidenUpdateToRows(list);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(list, WholeRowsProc, id);
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
 // The list view of a sortable header repaints a changed row whole, and paints its header's titles.
 LRESULT CALLBACK SortedListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data) {
     switch (message) {
-        case WM_PAINT: {
-            RECT update, client;
-            if (GetUpdateRect(list, &update, FALSE) && GetClientRect(list, &client)) {
-                update.left = client.left;
-                update.right = client.right;
-                InvalidateRect(list, &update, FALSE);
-            }
-            break;
-        }
+        case WM_PAINT: WidenUpdateToRows(list); break;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             if (item.CtlType != ODT_HEADER) break;
@@ -214,6 +222,10 @@ std::wstring ListViewText(HWND list, int item, int column) {
     wchar_t text[260] = {};
     ListView_GetItemText(list, item, column, text, static_cast<int>(std::size(text)));
     return text;
+}
+
+void RepaintRowsWhole(HWND list) {
+    SetWindowSubclass(list, WholeRowsProc, 0, 0);
 }
 
 int ListViewKey(HWND list, int item) {

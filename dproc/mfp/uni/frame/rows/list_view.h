@@ -134,6 +134,9 @@ private:
 // The text of a column of an item.
 std::wstring ListViewText(HWND list, int item, int column);
 
+// Makes a list whose rows are painted up to its right edge, beyond the last column, repaint a changed row whole.
+void RepaintRowsWhole(HWND list);
+
 // The key of an item, and the item of a key or -1.
 int ListViewKey(HWND list, int item);
 int FindListViewKey(HWND list, int key);

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/constraints/constraint_engine.h"
+#include "dproc/mfp/uni/dialog_catalog.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/media_type.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -14,6 +16,7 @@ namespace {
 using TrayMediaType = PopupTest<ui::OpenTrayMediaTypeDlg>;
 using AutoTrayMediaType = PopupTest<ui::OpenAutoTrayMediaTypeDlg>;
 
+constexpr int kPlain = 257;
 constexpr int kThick1 = 258;
 
 std::vector<const NamedOption*> Trays() {
@@ -113,6 +116,47 @@ TEST_F(TrayMediaType, ATrayThatTheConstraintsForceLocksItsMediaAndARefusedOneGoe
         EXPECT_EQ(user.PickedItem(IDC_MEDIA_TRAYS), 2);
         EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_TYPE));
         user.Click(IDOK);
+    });
+}
+
+// A paper type that the constraints refuse gives way to the old one, in the combo, in the row and in the settings.
+TEST_F(TrayMediaType, ARefusedPaperTypeShowsTheOldOneAgain) {
+    const auto trays = Trays();
+    settings_.nDefaultSource = static_cast<int16_t>(trays[0]->nValue);
+    const DocDMode before = settings_;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    checker.result = ui::CheckResult::Forbidden;
+    Run([&](DialogUser user) {
+        const std::wstring oldText = user.ItemTexts(IDC_MEDIA_TRAYS, 1)[0];
+        user.Choose(IDC_MEDIA_TYPE, kThick1);
+        EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), before.PTInfoEach[0].nPaperType2);
+        EXPECT_EQ(user.ItemTexts(IDC_MEDIA_TRAYS, 1)[0], oldText);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(checker.passes.back(), IDC_MEDIA_TYPE);
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
+// The rows are painted across the list's whole width: a row that is no longer selected loses its highlight there
+// too, beyond the last column.
+TEST_F(TrayMediaType, ARowLeftLosesItsHighlightAcrossTheWholeList) {
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    capabilities.bMediaWeight = capabilities.bMediaColor = capabilities.bMediaPrePunched = false;
+    settings_.nDefaultSource = static_cast<int16_t>(Trays()[0]->nValue);
+    Run([](DialogUser user) {
+        const HWND list = GetDlgItem(user.Window(), IDC_MEDIA_TRAYS);
+        UpdateWindow(list);
+        ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 1));
+        UpdateWindow(list);
+        RECT row{}, client{};
+        ListView_GetItemRect(list, 0, &row, LVIR_BOUNDS);
+        GetClientRect(list, &client);
+        ASSERT_LT(row.right, client.right - 2) << "the columns leave room on the right";
+        const HDC dc = GetDC(list);
+        const COLORREF beyondColumns = GetPixel(dc, client.right - 2, (row.top + row.bottom) / 2);
+        ReleaseDC(list, dc);
+        EXPECT_NE(beyondColumns, GetSysColor(COLOR_HIGHLIGHT));
+        user.Click(IDCANCEL);
     });
 }
 
@@ -233,6 +277,98 @@ TEST_F(AutoTrayMediaType, ShowsOnlyTheChoicesThatTheModelHasAndKeepsTheMediaType
               IDOK);
     EXPECT_EQ(settings_.PTInfoAuto.nPaperType2, kThick1);
     EXPECT_EQ(settings_.nMediaType, kThick1);
+}
+
+int MediaTypeOf(std::string_view keyword) {
+    return FindOption(CurrentModel().pCapabilities->pMediaTypeList, keyword)->nValue;
+}
+
+// The model's own rules, with `first` before them, on a model that keeps a paper type for each tray; the job is
+// two-sided from Tray 1, and every tray holds plain paper.
+void RuleMediaPerTray(DocDMode& settings, std::vector<ConstraintRule> first = {}) {
+    ModelContext& model = CurrentModel();
+    model.pCapabilities->bMediaTypeDetail = true;
+    std::vector<ConstraintRule>& rules = model.constraints.rules;
+    ASSERT_EQ(rules.front().group, RuleGroup::ForcedChange);
+    rules.insert(rules.begin(), first.begin(), first.end());
+    ui::InstallConstraintEngine(model, ui::AllDialogs());
+    settings.nDefaultSource = static_cast<int16_t>(Trays()[0]->nValue);
+    settings.nDuplex = kDuplexTwoSided;
+    settings.PTInfoAuto.nPaperType2 = kPlain;
+    for (PaperTypeInfo& tray : settings.PTInfoEach) tray.nPaperType2 = kPlain;
+}
+
+ConstraintRule Forcing(RuleTarget value, RuleCondition condition) {
+    return {RuleGroup::ForcedChange, {condition},      {0, kPostfixEnd},
+            {value.feature, ""},     std::move(value), {{RuleActionCode::SetControlState}}};
+}
+
+// The row of a tray in the list, and its entry in the settings.
+int RowOf(std::string_view keyword) {
+    const auto trays = Trays();
+    return static_cast<int>(std::ranges::find(trays, keyword, &NamedOption::szKeyword) - trays.begin());
+}
+
+PaperTypeInfo& EntryOf(DocDMode& settings, int row) {
+    return *std::ranges::find(settings.PTInfoEach, Trays()[row]->nValue, &PaperTypeInfo::nValue);
+}
+
+// Picking a tray is judged as a change of the job's tray: a tray that the rules rule out is refused, and its paper
+// cannot be changed, but no rule forces anything for the tray picked, since the job's tray is the one that the popup
+// opened with.
+TEST_F(TrayMediaType, PickingATrayIsRefusedByTheRulesOfTheTrayButForcesNothing) {
+    RuleMediaPerTray(settings_,
+                     {Forcing({"DoubleSides", "Simplex"}, {{"InTray", "InTrayManual"}, RuleComparison::Equal})});
+    const DeviceOptionList& options = *CurrentModel().pDeviceOptions;
+    const size_t unit = FindDeviceOption(options, "OpInTrayUnit").value();
+    sheet_.block.devOption.OptionIndex[unit] = FindOption(options[unit].pValues, "DisOpInTrayUnit")->nValue;
+    const int bypass = RowOf("InTrayManual"), largeTray = RowOf("InTrayLCT");
+    ASSERT_LT(std::max(bypass, largeTray), static_cast<int>(Trays().size()));
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, bypass));
+        EXPECT_EQ(+settings_.nDuplex, kDuplexTwoSided);
+        EXPECT_TRUE(user.IsEnabled(IDC_MEDIA_TYPE));
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+
+        ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, largeTray));
+        EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"tray is not installed")));
+        EXPECT_EQ(user.PickedItem(IDC_MEDIA_TRAYS), largeTray);
+        EXPECT_FALSE(user.IsEnabled(IDC_MEDIA_TYPE));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nDefaultSource, Trays()[0]->nValue);
+}
+
+// Once a rule has moved the job to another tray, the rules still judge the paper of the tray that is being edited.
+TEST_F(TrayMediaType, TheRulesJudgeThePaperOfTheEditedTrayWhenTheJobHasAnother) {
+    RuleMediaPerTray(settings_,
+                     {Forcing({"InTray", "InTrayManual"}, {{"MediaType", "Thick1"}, RuleComparison::Equal})});
+    boxes_.answer = IDYES;
+    Run([&](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 1));
+        user.Choose(IDC_MEDIA_TYPE, kThick1);
+        ASSERT_EQ(settings_.nDefaultSource, kTrayManual);
+        EXPECT_EQ(user.PickedItem(IDC_MEDIA_TRAYS), 1);
+
+        user.Choose(IDC_MEDIA_TYPE, MediaTypeOf("OHP"));
+        EXPECT_THAT(boxes_.Take(), testing::Contains(testing::HasSubstr(L"one-sided")));
+        EXPECT_EQ(+settings_.nDuplex, kDuplexOneSided);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(EntryOf(settings_, 1).nPaperType2, MediaTypeOf("OHP"));
+}
+
+// The popup of the automatic tray is judged by the paper of that tray, whichever tray the job has.
+TEST_F(AutoTrayMediaType, TheRulesJudgeThePaperOfTheAutomaticTray) {
+    RuleMediaPerTray(settings_);
+    boxes_.answer = IDYES;
+    Run([](DialogUser user) {
+        user.Choose(IDC_MEDIA_TYPE, MediaTypeOf("OHP"));
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"one-sided")));
+    EXPECT_EQ(+settings_.nDuplex, kDuplexOneSided);
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, kPlain);
 }
 
 TEST_F(TrayMediaType, LeavesNoHandlesBehind) {
