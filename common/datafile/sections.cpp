@@ -34,11 +34,26 @@ std::vector<SectionText> ReadTexts(const DataFileReader& file, const std::vector
     return texts;
 }
 
+Setting SettingOf(const auto& item) {
+    return {std::string(TextOf(item.name)), std::string(TextOf(item.value))};
+}
+
 template <class Item>
 std::vector<Setting> ReadSettingItems(const DataFileReader& file, qpd::Offset first, std::uint32_t count) {
     std::vector<Setting> settings;
-    for (const Item& item : file.ReadArray<Item>(first, count)) {
-        settings.push_back({std::string(TextOf(item.name)), std::string(TextOf(item.value))});
+    for (const Item& item : file.ReadArray<Item>(first, count)) settings.push_back(SettingOf(item));
+    return settings;
+}
+
+// Item by item, so that a count which runs past the model's data loses only the items that lie beyond it. An item that
+// the file cuts off is read as far as it goes; every later one would start further out.
+template <class Item>
+std::vector<Setting> ReadSettingList(const DataFileReader& file, qpd::Offset first, std::uint32_t count) {
+    std::vector<Setting> settings;
+    for (std::uint64_t offset = first; settings.size() < count && offset <= UINT32_MAX; offset += sizeof(Item)) {
+        const auto item = file.Read<Item>(static_cast<qpd::Offset>(offset));
+        if (!item) break;
+        settings.push_back(SettingOf(*item));
     }
     return settings;
 }
@@ -134,14 +149,14 @@ std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view n
     const qpd::Offset headOffset = file.Read<qpd::Offset>(section->table).value_or(0);
     if (layout == SettingLayout::Cipher) {
         const auto head = file.Read<qpd::CipherListHead>(headOffset);
-        return head ? ReadSettingItems<qpd::SettingItem>(file, head->first, head->count) : std::vector<Setting>();
+        return head ? ReadSettingList<qpd::SettingItem>(file, head->first, head->count) : std::vector<Setting>();
     }
     const auto head = file.Read<qpd::SettingListHead>(headOffset);
     if (!head) return {};
     if (layout == SettingLayout::Long) {
-        return ReadSettingItems<qpd::LongSettingItem>(file, head->first, head->count);
+        return ReadSettingList<qpd::LongSettingItem>(file, head->first, head->count);
     }
-    return ReadSettingItems<qpd::SettingItem>(file, head->first, head->count);
+    return ReadSettingList<qpd::SettingItem>(file, head->first, head->count);
 }
 
 std::optional<std::string> FindSetting(const std::vector<Setting>& settings, std::string_view name) {

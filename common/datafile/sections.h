@@ -1,7 +1,7 @@
-// Readers of whole sections of a data file, one for each kind of section. A section that is missing,
-// or that claims more items than the file can hold, reads as empty; FindDataSection tells whether it
-// is there. Items come in file order with their spelling kept, and strings are not cut: whoever fills
-// a fixed field does that.
+// Readers of whole sections of a data file, one for each kind of section. A section that is missing, or that claims
+// more items than the file can hold, reads as empty, except that a setting list gives the items that can be read;
+// FindDataSection tells whether it is there. Items come in file order with their spelling kept, and strings are not
+// cut: whoever fills a fixed field does that.
 #pragma once
 
 #include <array>
@@ -75,6 +75,7 @@ enum class SettingLayout {
     Cipher,  ///< Short items under a shorter head: "UI_Encryption", "PJL_Encryption".
 };
 
+/// In file order, up to the item count and no further than the model's data reaches.
 std::vector<Setting> ReadSettings(const DataFileReader& file, std::string_view section,
                                   SettingLayout layout = SettingLayout::Short);
 

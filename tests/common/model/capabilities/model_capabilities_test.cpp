@@ -52,6 +52,35 @@ TEST(ModelCapabilities, RangesAndDeviceFacts) {
     EXPECT_TRUE(caps.pMachineInfoList[1].settings.empty());
 }
 
+// The list is the last thing in the model's data, and its last item is cut off behind the value "Enable".
+TEST(ModelCapabilities, AFeatureSettingCountThatRunsPastTheDataKeepsTheItemsBeforeIt) {
+    const Setting settings[] = {{"Staple", "Enable"}, {"JobRetention", "Disable"}, {"HolePunch", "Enable"}};
+    Bytes items;
+    for (const auto& [name, value] : settings) {
+        qpd::SettingItem item{};
+        CopyText(item.name, name);
+        CopyText(item.value, value);
+        items.insert(items.end(), BytesOfRecord(item).begin(), BytesOfRecord(item).end());
+    }
+    items.resize(items.size() - sizeof(qpd::SettingItem::value) + sizeof("Enable"));
+
+    for (const std::uint32_t claimed : {3u, 4u, 0xFFFFFFFFu}) {
+        DataFileBuilder builder;
+        const qpd::Offset body = builder.Store({}) + sizeof(qpd::SectionHeader) + sizeof(qpd::SectionDescriptor);
+        const qpd::Offset head = body + sizeof(qpd::Offset);
+        const qpd::SettingListHead list{.count = claimed, .first = head + sizeof(qpd::SettingListHead)};
+        Bytes section(BytesOfRecord(head).begin(), BytesOfRecord(head).end());
+        section.insert(section.end(), BytesOfRecord(list).begin(), BytesOfRecord(list).end());
+        section.insert(section.end(), items.begin(), items.end());
+        builder.Section("FeatureSetting", {.count = 1, .table = body}, section);
+
+        const ModelCapabilities caps = Build(builder);
+        EXPECT_TRUE(caps.bStaple) << claimed;
+        EXPECT_FALSE(caps.bJobRetention) << claimed;
+        EXPECT_TRUE(caps.bHolePunch) << claimed;
+    }
+}
+
 TEST(ModelCapabilities, TheCountryIsTheFirstItemWhateverTheCountAndMachineTextsAreCut) {
     DataFileBuilder builder;
     const qpd::Offset country = builder.Store(BytesOfRecord(qpd::CountryItem{17}));
