@@ -121,7 +121,10 @@ public:
         EXPECT_TRUE(descriptor_.kind == DialogKind::ChildPage || WindowText(live_) != L"") << "no caption";
         for (const int id : ids_) {
             if (!HasText(id) || !IsControlShown(Control(id)) || id == IDC_HINT_TEXT) continue;
-            EXPECT_NE(DlgItemText(live_, id), L"") << id << " has no text";
+            // A value that a row shows, such as a list of pages, may be empty; a label or a button may not.
+            if (!IsShownValue(id)) {
+                EXPECT_NE(DlgItemText(live_, id), L"") << id << " has no text";
+            }
             if (IsWindowOfClass(Control(id), WC_STATICW)) ExpectWrappedTextFits(id);
         }
         // The diagnostic takes every text for one line.
@@ -248,6 +251,13 @@ private:
     int StaticType(int id) const { return IsWindowOfClass(Control(id), WC_STATICW) ? Style(id) & SS_TYPEMASK : -1; }
     bool IsLabel(int id) const { return StaticType(id) >= SS_LEFT && StaticType(id) <= SS_RIGHT; }
     bool HasText(int id) const { return IsLabel(id) || IsWindowOfClass(Control(id), WC_BUTTONW); }
+    bool IsShownValue(int id) const {
+        return IsLabel(id) && std::ranges::any_of(descriptor_.AllRows(), [&](const Row* row) {
+                   return std::ranges::any_of(row->controls, [&](const RowControl& control) {
+                       return control.id == id && control.role == RowControl::Role::Input;
+                   });
+               });
+    }
     bool IsCheckOrRadio(int id) const {
         const LONG type = Style(id) & BS_TYPEMASK;
         return IsWindowOfClass(Control(id), WC_BUTTONW) && type >= BS_CHECKBOX && type <= BS_AUTORADIOBUTTON &&
