@@ -8,10 +8,11 @@ namespace orbelis::test {
 namespace {
 
 using plugin::ElementKind;
+using plugin::SchemaElement;
 
-std::vector<std::wstring> NamesOf(const plugin::SchemaElement& element, ElementKind kind) {
+std::vector<std::wstring> NamesOf(const SchemaElement& element, ElementKind kind) {
     std::vector<std::wstring> names;
-    for (const plugin::SchemaElement& child : element.children) {
+    for (const SchemaElement& child : element.children) {
         if (child.kind == kind) names.push_back(child.name);
     }
     return names;
@@ -65,6 +66,21 @@ TEST(ElementWriter, AnOptionWithoutANameHasNoNameAttribute) {
     ASSERT_TRUE(option);
     EXPECT_TRUE(option->name.empty());
     EXPECT_TRUE(option->attributes.empty());
+}
+
+// A Feature that offers nothing states no way of choosing among its options either.
+TEST(ElementWriter, OnlyAFeatureWithOptionsStatesHowOneIsSelected) {
+    const ComApartment apartment;
+    const Document document = TicketOf("");
+    plugin::CPrintTicketDom capabilities(*document.Get());
+    plugin::ElementWriter writer(capabilities);
+    const plugin::OptionEntry plain[] = {{"Plain", 257}};
+
+    const SchemaElement empty = writer.WriteCapabilitiesOptions("PageQVdmMediaType", {});
+    EXPECT_EQ(empty.name, L"ns0000:PageQVdmMediaType");
+    EXPECT_TRUE(empty.children.empty());
+    EXPECT_EQ(NamesOf(writer.WriteCapabilitiesOptions("PageQVdmMediaType", plain), ElementKind::Property),
+              std::vector<std::wstring>{L"psf:SelectionType"});
 }
 
 }  // namespace
