@@ -164,5 +164,34 @@ TEST(ElementWriter, ACustomColourRefersToAParameterForEachLevel) {
     }
 }
 
+// A removal that finds nothing leaves the caller's document as it was, down to its comments, which a rewritten document
+// no longer holds; one that finds the feature takes its parameter with it.
+TEST(ElementWriter, RemovingAFeatureThatIsNotThereLeavesTheDocumentAlone) {
+    const ComApartment apartment;
+    const std::string content = "<!-- kept -->" + PrivateParameter("PageQVdmCopies", "2");
+    const struct {
+        std::string_view feature;
+        bool removes;
+    } cases[] = {
+        {"PageQVdmMediaType", false},
+        {"JobQVdmPerPageSettingListElement", false},
+        {"PageQVdmCopies", true},
+    };
+    for (const auto& [feature, removes] : cases) {
+        SCOPED_TRACE(feature);
+        const Document document = TicketOf(content);
+        const std::string before = XmlOf(document);
+        {
+            plugin::CPrintTicketDom ticket(*document.Get());
+            ticket.RemoveFeature(feature);
+            ticket.RemoveFeaturesStartingWith(feature);
+            ticket.Save();
+        }
+        EXPECT_EQ(XmlOf(document) == before, !removes);
+        const plugin::CPrintTicketDom written(*document.Get());
+        EXPECT_EQ(written.ReadParameterInit(L"ns0000:PageQVdmCopiesRef").has_value(), !removes);
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test
