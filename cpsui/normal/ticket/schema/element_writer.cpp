@@ -38,6 +38,8 @@ void ElementWriter::WriteDevmodeProperty(std::string_view name, std::wstring_vie
 SchemaElement ElementWriter::WriteCapabilitiesOptions(std::string_view feature, std::span<const OptionEntry> options,
                                                       const ParameterLimits& limits) {
     SchemaElement element = Create(ElementKind::Feature, feature);
+    // Nothing to select from, so no way of selecting.
+    if (options.empty()) return element;
     element.Add(CreateProperty(L"SelectionType", CreateQNameValue(document_.KeywordName("PickOne"))));
     for (const OptionEntry& option : options) {
         // A ticket could not select it.
