@@ -16,8 +16,10 @@ namespace {
 using TrayMediaType = PopupTest<ui::OpenTrayMediaTypeDlg>;
 using AutoTrayMediaType = PopupTest<ui::OpenAutoTrayMediaTypeDlg>;
 
-constexpr int kPlain = 257;
-constexpr int kThick1 = 258;
+// Paper types by their keywords in the model's list.
+int MediaTypeOf(std::string_view keyword) {
+    return FindOption(CurrentModel().pCapabilities->pMediaTypeList, keyword)->nValue;
+}
 
 std::vector<const NamedOption*> Trays() {
     std::vector<const NamedOption*> trays;
@@ -45,7 +47,7 @@ TEST_F(TrayMediaType, OpensOnTheFirstUsableTrayAndLeavesTheSettingsTrayAlone) {
                   const auto items = user.ItemTexts(IDC_MEDIA_TRAYS);
                   ASSERT_EQ(items.size(), trays.size());
                   EXPECT_EQ(items[user.PickedItem(IDC_MEDIA_TRAYS)], expected->szText);
-                  user.Choose(IDC_MEDIA_TYPE, kThick1);
+                  user.Choose(IDC_MEDIA_TYPE, MediaTypeOf("Thick1"));
                   user.Click(IDOK);
               }),
               IDOK);
@@ -53,7 +55,7 @@ TEST_F(TrayMediaType, OpensOnTheFirstUsableTrayAndLeavesTheSettingsTrayAlone) {
     EXPECT_EQ(settings_.nMediaType, mediaType);
     const auto slot = std::ranges::find(settings_.PTInfoEach, expected->nValue, &PaperTypeInfo::nValue);
     ASSERT_NE(slot, std::end(settings_.PTInfoEach));
-    EXPECT_EQ(slot->nPaperType2, kThick1);
+    EXPECT_EQ(slot->nPaperType2, MediaTypeOf("Thick1"));
 }
 
 // Without permission the trays can be stepped through, to see each one's media, and Defaults stays; the rest is locked.
@@ -76,20 +78,20 @@ TEST_F(TrayMediaType, EachTrayKeepsItsOwnTypeAndCancelRestoresAll) {
     const DocDMode before = settings_;
     const auto script = [&](int button) {
         return [&, button](DialogUser user) {
-            user.Choose(IDC_MEDIA_TYPE, kThick1);
+            user.Choose(IDC_MEDIA_TYPE, MediaTypeOf("Thick1"));
             ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 1));
-            EXPECT_NE(user.Chosen(IDC_MEDIA_TYPE), kThick1);
+            EXPECT_NE(user.Chosen(IDC_MEDIA_TYPE), MediaTypeOf("Thick1"));
             EXPECT_EQ(user.ItemTexts(IDC_MEDIA_TRAYS, 1)[0],
-                      FindOptionByValue(CurrentModel().pCapabilities->pMediaTypeList, kThick1)->szText);
+                      FindOptionByValue(CurrentModel().pCapabilities->pMediaTypeList, MediaTypeOf("Thick1"))->szText);
             ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 0));
-            EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), kThick1);
+            EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), MediaTypeOf("Thick1"));
             user.Click(button);
         };
     };
     EXPECT_EQ(Run(script(IDCANCEL)), IDCANCEL);
     EXPECT_TRUE(AreSame(settings_, before));
     EXPECT_EQ(Run(script(IDOK)), IDOK);
-    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, kThick1);
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, MediaTypeOf("Thick1"));
     EXPECT_EQ(settings_.PTInfoEach[1].nPaperType2, before.PTInfoEach[1].nPaperType2);
 }
 
@@ -128,7 +130,7 @@ TEST_F(TrayMediaType, ARefusedPaperTypeShowsTheOldOneAgain) {
     checker.result = ui::CheckResult::Forbidden;
     Run([&](DialogUser user) {
         const std::wstring oldText = user.ItemTexts(IDC_MEDIA_TRAYS, 1)[0];
-        user.Choose(IDC_MEDIA_TYPE, kThick1);
+        user.Choose(IDC_MEDIA_TYPE, MediaTypeOf("Thick1"));
         EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), before.PTInfoEach[0].nPaperType2);
         EXPECT_EQ(user.ItemTexts(IDC_MEDIA_TRAYS, 1)[0], oldText);
         user.Click(IDOK);
@@ -208,17 +210,17 @@ TEST_F(TrayMediaType, TakingTheDevicesPaperLeavesWhatItDoesNotKnow) {
     ASSERT_FALSE(trays.empty());
     settings_.nDefaultSource = static_cast<int16_t>(trays[0]->nValue);
     TrayPaper& reported = sheet_.block.devOption.Trays[0];
-    reported.PaperType = kThick1;
+    reported.PaperType = MediaTypeOf("Thick1");
     reported.PaperWeight = -1;
     reported.PaperColor = -1;
     reported.PaperPrePunched = 255;
     const PaperTypeInfo before = settings_.PTInfoEach[0];
     Run([](DialogUser user) {
         user.Click(IDC_MEDIA_TAKE_OVER);
-        EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), kThick1);
+        EXPECT_EQ(user.Chosen(IDC_MEDIA_TYPE), MediaTypeOf("Thick1"));
         user.Click(IDOK);
     });
-    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, kThick1);
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, MediaTypeOf("Thick1"));
     EXPECT_EQ(settings_.PTInfoEach[0].nPaperWeight, before.nPaperWeight);
     EXPECT_EQ(settings_.PTInfoEach[0].nPaperColor, before.nPaperColor);
     EXPECT_EQ(settings_.PTInfoEach[0].nPaperPrePunched, before.nPaperPrePunched);
@@ -271,16 +273,12 @@ TEST_F(AutoTrayMediaType, ShowsOnlyTheChoicesThatTheModelHasAndKeepsTheMediaType
                   for (const int id : {IDC_MEDIA_WEIGHT, IDC_MEDIA_WEIGHT_LABEL, IDC_MEDIA_COLOR, IDC_MEDIA_HOLE})
                       EXPECT_FALSE(user.IsShown(id)) << id;
                   Photograph(user, L"auto-tray-media-type");
-                  user.Choose(IDC_MEDIA_TYPE, kThick1);
+                  user.Choose(IDC_MEDIA_TYPE, MediaTypeOf("Thick1"));
                   user.Click(IDOK);
               }),
               IDOK);
-    EXPECT_EQ(settings_.PTInfoAuto.nPaperType2, kThick1);
-    EXPECT_EQ(settings_.nMediaType, kThick1);
-}
-
-int MediaTypeOf(std::string_view keyword) {
-    return FindOption(CurrentModel().pCapabilities->pMediaTypeList, keyword)->nValue;
+    EXPECT_EQ(settings_.PTInfoAuto.nPaperType2, MediaTypeOf("Thick1"));
+    EXPECT_EQ(settings_.nMediaType, MediaTypeOf("Thick1"));
 }
 
 // The model's own rules, with `first` before them, on a model that keeps a paper type for each tray; the job is
@@ -294,8 +292,8 @@ void RuleMediaPerTray(DocDMode& settings, std::vector<ConstraintRule> first = {}
     ui::InstallConstraintEngine(model, ui::AllDialogs());
     settings.nDefaultSource = static_cast<int16_t>(Trays()[0]->nValue);
     settings.nDuplex = kDuplexTwoSided;
-    settings.PTInfoAuto.nPaperType2 = kPlain;
-    for (PaperTypeInfo& tray : settings.PTInfoEach) tray.nPaperType2 = kPlain;
+    settings.PTInfoAuto.nPaperType2 = MediaTypeOf("Plain");
+    for (PaperTypeInfo& tray : settings.PTInfoEach) tray.nPaperType2 = MediaTypeOf("Plain");
 }
 
 ConstraintRule Forcing(RuleTarget value, RuleCondition condition) {
@@ -346,7 +344,7 @@ TEST_F(TrayMediaType, TheRulesJudgeThePaperOfTheEditedTrayWhenTheJobHasAnother) 
     boxes_.answer = IDYES;
     Run([&](DialogUser user) {
         ASSERT_TRUE(user.PickItem(IDC_MEDIA_TRAYS, 1));
-        user.Choose(IDC_MEDIA_TYPE, kThick1);
+        user.Choose(IDC_MEDIA_TYPE, MediaTypeOf("Thick1"));
         ASSERT_EQ(settings_.nDefaultSource, kTrayManual);
         EXPECT_EQ(user.PickedItem(IDC_MEDIA_TRAYS), 1);
 
@@ -368,7 +366,7 @@ TEST_F(AutoTrayMediaType, TheRulesJudgeThePaperOfTheAutomaticTray) {
     });
     EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"one-sided")));
     EXPECT_EQ(+settings_.nDuplex, kDuplexOneSided);
-    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, kPlain);
+    EXPECT_EQ(settings_.PTInfoEach[0].nPaperType2, MediaTypeOf("Plain"));
 }
 
 TEST_F(TrayMediaType, LeavesNoHandlesBehind) {
