@@ -39,18 +39,24 @@ SettingsBundle PresentSettings(PrinterSettings& printer) {
                 ReadAuthUseEngine(handle).value_or(CurrentModel().pCapabilities->nAuthUseEngineDefault))};
 }
 
-/// False when the model has no cipher of its own: the two secrets are then left out of the file, since the key that
-/// they are stored under is the same in every copy of the driver, and a file travels.
+/// False when the model has no cipher of its own and a secret is stored: the two secrets are then left out of the
+/// file, since the key that they are stored under is the same in every copy of the driver, and a file travels. One that
+/// is empty tells nothing and goes as on any model, so that the printer that takes the file has none either.
 bool AddSecrets(HANDLE printer, SettingsBundle& bundle) {
     bundle.macAddress = GetPrinterMacAddress(printer);
-    Bytes community = GetSNMPReadCommunityName(printer);
+    const bool travels = CurrentModel().cipher.dwEncryption != CipherMethod::None;
+    bool allSecrets = true;
+    const auto add = [&](ByteView secret, std::optional<Bytes>& value) {
+        if (travels || secret.empty()) {
+            value.emplace(secret.begin(), secret.end());
+        } else {
+            allSecrets = false;
+        }
+    };
+    add(GetSNMPReadCommunityName(printer), bundle.community);
     const DrvUserPassRecord password = GetOpenAPIDrvUserPass(printer).value_or(DrvUserPassRecord());
-    const auto passwordCipher = password.Stored();
-    if (CurrentModel().cipher.dwEncryption == CipherMethod::None)
-        return community.empty() && (!passwordCipher || passwordCipher->empty());
-    bundle.community = std::move(community);
-    if (passwordCipher) bundle.driverPassword.emplace(passwordCipher->begin(), passwordCipher->end());
-    return true;
+    if (const auto passwordCipher = password.Stored()) add(*passwordCipher, bundle.driverPassword);
+    return allSecrets;
 }
 
 bool StoreSecrets(HANDLE printer, const SettingsBundle& bundle) {

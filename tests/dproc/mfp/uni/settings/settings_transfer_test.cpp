@@ -38,20 +38,28 @@ protected:
 };
 
 // Under the key that every copy of the driver holds, a secret in a file that travels would be no secret: it stays
-// out, and the export says so. A file that carries one is still read.
+// out, and the export says so. One that is empty tells nothing and goes as on any model. A file that carries a secret
+// is still read.
 TEST_F(SettingsTransfer, WithoutACipherTheSecretsAreLeftOutAndTheExportSaysSo) {
     model->cipher.dwEncryption = CipherMethod::None;
-    EXPECT_EQ(ui::ExportSettings(printer.Name(), folder / L"a.qsf"), ui::SettingsResult::Success) << "none stored";
     const TextCipher cipher(printer.Handle());
     const Bytes community = cipher.EncryptUIText("ours", kCommunityCapacity).value();
     const Bytes password = cipher.EncryptUIText("hunter2", DrvUserPassRecord::kCapacity).value();
-    for (const bool withPassword : {false, true}) {
+    EXPECT_EQ(ui::ExportSettings(printer.Name(), folder / L"a.qsf"), ui::SettingsResult::Success) << "none stored";
+    EXPECT_THAT(ReadFileText(folder / L"a.qsf"), testing::AllOf(HasSubstr("\r\nReadCommunityName=\"\"\r\n"),
+                                                                HasSubstr("\r\nOpenAPIDrvUserPass=\"\"\r\n")));
+    ASSERT_TRUE(SetSNMPReadCommunityName(printer.Handle(), community));
+    Import(ReadFileText(folder / L"a.qsf"));
+    EXPECT_TRUE(GetSNMPReadCommunityName(printer.Handle()).empty()) << "the file says that there is none";
+
+    for (const bool withPassword : {true, false}) {
         ASSERT_TRUE(SetSNMPReadCommunityName(printer.Handle(), withPassword ? Bytes() : community));
         ASSERT_TRUE(SetOpenAPIDrvUserPass(printer.Handle(), withPassword ? password : Bytes()));
         EXPECT_EQ(ui::ExportSettings(printer.Name(), folder / L"a.qsf"), ui::SettingsResult::SecretsLeftOut);
         const std::string exported = ReadFileText(folder / L"a.qsf");
-        EXPECT_THAT(exported, Not(testing::AnyOf(HasSubstr("ReadCommunityName="), HasSubstr("OpenAPIDrvUserPass="),
+        EXPECT_THAT(exported, Not(testing::AnyOf(HasSubstr(withPassword ? "OpenAPIDrvUserPass=" : "ReadCommunityName="),
                                                  HasSubstr(ToHex(community)), HasSubstr(ToHex(password)))));
+        EXPECT_THAT(exported, HasSubstr(withPassword ? "ReadCommunityName=\"\"" : "OpenAPIDrvUserPass=\"\""));
     }
     EXPECT_THAT(ui::GetErrorMessage(static_cast<int>(ui::SettingsResult::SecretsLeftOut)),
                 HasSubstr("except for the SNMP community name and the password of the driver's user"));
