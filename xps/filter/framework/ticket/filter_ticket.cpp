@@ -108,11 +108,16 @@ std::optional<PaperSizeInfo> CFilterTicket::ReadPaperSizeInfo(std::wstring_view 
     return paper;
 }
 
-// The papers that pages are placed by have no fall-back: one that cannot be fails the job, and says why.
+// A paper that cannot be fails the job, and says why.
+std::optional<PaperSizeInfo> CFilterTicket::ReadPlacingPaperSizeInfo(std::wstring_view feature) const {
+    auto paper = ReadPaperSizeInfo(feature);
+    if (paper) RequirePossiblePaper(feature, *paper);
+    return paper;
+}
+
 std::optional<PagePaperInfo> CFilterTicket::GetPagePaperInfo() const {
-    const auto paper = ReadPaperSizeInfo(kPaperSizeFeature);
+    const auto paper = ReadPlacingPaperSizeInfo(kPaperSizeFeature);
     if (!paper) return std::nullopt;
-    RequirePossiblePaper(kPaperSizeFeature, *paper);
     const auto outputOption = GetFeatureOption(kOutputPaperSizeFeature);
     if (outputOption == L"PaperSizeTwice")
         return PagePaperInfo{.paper = *paper, .output = *paper, .paperSizeTwice = true};

@@ -82,7 +82,10 @@ public:
 
     /// Any paper feature: its option, its device name and the eight measures named after it.
     std::optional<PaperSizeInfo> ReadPaperSizeInfo(std::wstring_view feature) const;
-    /// Throws E_INVALIDARG, with words for the user, for a paper whose printable area does not lie on it.
+    /// The same for a paper that pages are placed by, which has no fall-back: throws E_INVALIDARG, with words for the
+    /// user, when its printable area does not lie on it.
+    std::optional<PaperSizeInfo> ReadPlacingPaperSizeInfo(std::wstring_view feature) const;
+    /// Reads the paper as ReadPlacingPaperSizeInfo does, and so the output paper unless it is the paper.
     std::optional<PagePaperInfo> GetPagePaperInfo() const;
     /// The name that the feature's option has in the print schema; its local name is empty when there is none.
     SchemaName GetDeviceName(std::wstring_view feature) const;

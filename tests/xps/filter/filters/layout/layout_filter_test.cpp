@@ -168,6 +168,41 @@ TEST(LayoutFilter, CombinedPagesComeOnTheShareOfTheSheetThatThePlugInsTicketGive
     }
 }
 
+// As the paper and the output paper do: pages placed by such a share would spill off its sheet.
+TEST(LayoutFilter, AShareOfTheSheetOnWhichThePrintableAreaCannotLieFailsTheJob) {
+    const auto impossible = [](const std::string& name, const std::string& option) {
+        return Feature(name, option)
+            .Scored(name + "Width", 14800)
+            .Scored(name + "Height", 21000)
+            .Scored(name + "WidthDot", 3496)
+            .Scored(name + "HeightDot", 4960)
+            .Scored(name + "PrintableWidthDot", 7000)
+            .Scored(name + "PrintableHeightDot", 4760)
+            .Scored(name + "MarginDotX", 100)
+            .Scored(name + "MarginDotY", 100)
+            .DeviceName("psk:ISOA5");
+    };
+    const TicketSetting combination = Feature("JobQVdmCombination", "ON");
+    const struct {
+        Settings settings;
+        const char* share;
+    } cases[] = {
+        {{Duplex("BookletNoreduction"), impossible("PageQVdmOutputHalfPaperSize", "A5")},
+         "PageQVdmOutputHalfPaperSize"},
+        {{combination, Feature("JobQVdmCombinationType", "4Repeat"),
+          impossible("PageQVdmOutputQuarterPaperSize", "A6")},
+         "PageQVdmOutputQuarterPaperSize"},
+    };
+    for (const auto& [settings, share] : cases) {
+        const PrintRun run(NumberedJob(1, JobTicket(settings)), L"A");
+        EXPECT_EQ(run.Outcome(), JobOutcome::Failed) << share;
+        EXPECT_THAT(run.Result().message,
+                    HasSubstr(std::string("the ticket's ") + share +
+                              " is impossible: a printable area of 7000 by 4760 dots at 100,100 on a paper of 3496 by "
+                              "4960 dots"));
+    }
+}
+
 TEST(LayoutFilter, MovedMarkupStillFindsItsResources) {
     TestPage local = Page(R"(<FixedPage.Resources><ResourceDictionary><SolidColorBrush x:Key="b" Color="#FF0000"/>)"
                           "</ResourceDictionary></FixedPage.Resources>" +

@@ -146,7 +146,7 @@ bool UseShareOfSheet(LayoutSettings& settings, const CFilterTicket& ticket, cons
         settings.duplex = {DuplexType::Duplex};
     if (!settings.halfSizeOutput) return true;
 
-    const auto share = ticket.ReadPaperSizeInfo(
+    const auto share = ticket.ReadPlacingPaperSizeInfo(
         job.combination == CombinationType::Repeat4 ? kOutputQuarterPaperSizeFeature : kOutputHalfPaperSizeFeature);
     if (!share || !IsUsableOutput(*share)) return false;
     settings.paper.output = *share;
