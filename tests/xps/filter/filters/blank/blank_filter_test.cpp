@@ -108,6 +108,22 @@ TEST(BlankFilter, FollowsReferencesIntoDictionaryParts) {
     EXPECT_THAT(run.Output().Page(1).markup, HasSubstr("ink"));
 }
 
+// Once in each document, however many of its pages use it.
+TEST(BlankFilter, ReadsADictionaryPartOnceADocument) {
+    TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
+                         Rectangle(0, 0, 9, 9, "{StaticResource paper}"));
+    page.resources.push_back(Dictionary("/D/r.dict", R"(<SolidColorBrush x:Key="paper" Color="#FFFFFF"/>)"));
+    TestJob job = JobOf({page, page, NumberedPage(3)}, kTicket);
+    job.documents.push_back({{page, page, NumberedPage(3)}});
+    std::atomic<int> reads = 0;
+    const auto count = [&](PipelineCall call, std::string_view part) {
+        if (call == PipelineCall::GetStream && part.ends_with("r.dict")) ++reads;
+        return S_OK;
+    };
+    EXPECT_EQ(PrintRun(job, L"N", {.observer = count}).Output().PageCount(), 2);
+    EXPECT_EQ(reads, 2);
+}
+
 TEST(BlankFilter, APageWhoseDictionaryCannotBeReadStays) {
     TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
                          Rectangle(0, 0, 9, 9, "{StaticResource paper}"));
