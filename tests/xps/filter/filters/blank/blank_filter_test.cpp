@@ -37,6 +37,16 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         {R"(<Canvas Opacity="none">)" + Rectangle(0, 0, 9, 9) + "</Canvas>", false},
         {R"(<Canvas Opacity="0.5">)" + Rectangle(0, 0, 9, 9) + "</Canvas>", true},
         {Text("a", 9, 9), true},
+        {Text("a", 9, 9, 32, "#FFFFFF"), false},
+        {ImageRectangle(0, 0, 9, 9, "/white.png"), true},
+        // A mask draws nothing itself, but an image is never taken for nothing.
+        {R"(<Path Fill="#FFFFFF" Data="M0,0 L9,9 L0,9 Z"><Path.OpacityMask><SolidColorBrush Color="#FF000000"/>)"
+         "</Path.OpacityMask></Path>",
+         false},
+        {R"(<Path Fill="#FFFFFF" Data="M0,0 L9,9 L0,9 Z"><Path.OpacityMask><ImageBrush ImageSource="/white.png" )"
+         R"(Viewbox="0,0,1,1" ViewboxUnits="Absolute" Viewport="0,0,9,9" ViewportUnits="Absolute"/>)"
+         "</Path.OpacityMask></Path>",
+         true},
         {WithResource(black, ""), false},
         {WithResource(black, brushed), true},
         {WithResource(R"(<SolidColorBrush x:Key="k" Color="#FFFFFF"/>)", brushed), false},
@@ -63,6 +73,7 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
     for (const auto& [content, stays] : cases) {
         TestPage page = Page(content);
         page.resources.push_back({"/p.icc", "application/vnd.ms-color.iccprofile", "profile"});
+        page.resources.push_back(PngImage("/white.png", 0xFFFFFF));
         EXPECT_EQ(PrintRun(JobOf({page, NumberedPage(2)}, kTicket), L"N").Output().PageCount(), stays ? 2 : 1)
             << content;
     }
