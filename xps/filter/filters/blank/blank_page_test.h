@@ -16,7 +16,8 @@ using ResourceVisibilityMap = std::map<std::wstring, bool, std::less<>>;
 /// The dictionary parts that were analysed, by name; nothing for one that could not be.
 using CDictionaryVisibilityTable = std::map<std::wstring, std::optional<ResourceVisibilityMap>>;
 
-/// Reads no further than the first visible element. Throws CXDException for a page that cannot be read.
+/// Judges nothing after the first visible element, but reads the page to its end, so that a page whose markup breaks
+/// further on still throws CXDException, as one that cannot be read does.
 bool IsBlankPage(IFixedPage& page, CDictionaryVisibilityTable& dictionaries);
 
 }  // namespace orbelis::xps

@@ -37,6 +37,16 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
         {R"(<Canvas Opacity="none">)" + Rectangle(0, 0, 9, 9) + "</Canvas>", false},
         {R"(<Canvas Opacity="0.5">)" + Rectangle(0, 0, 9, 9) + "</Canvas>", true},
         {Text("a", 9, 9), true},
+        {Text("a", 9, 9, 32, "#FFFFFF"), false},
+        {ImageRectangle(0, 0, 9, 9, "/white.png"), true},
+        // A mask draws nothing itself, but an image is never taken for nothing.
+        {R"(<Path Fill="#FFFFFF" Data="M0,0 L9,9 L0,9 Z"><Path.OpacityMask><SolidColorBrush Color="#FF000000"/>)"
+         "</Path.OpacityMask></Path>",
+         false},
+        {R"(<Path Fill="#FFFFFF" Data="M0,0 L9,9 L0,9 Z"><Path.OpacityMask><ImageBrush ImageSource="/white.png" )"
+         R"(Viewbox="0,0,1,1" ViewboxUnits="Absolute" Viewport="0,0,9,9" ViewportUnits="Absolute"/>)"
+         "</Path.OpacityMask></Path>",
+         true},
         {WithResource(black, ""), false},
         {WithResource(black, brushed), true},
         {WithResource(R"(<SolidColorBrush x:Key="k" Color="#FFFFFF"/>)", brushed), false},
@@ -63,6 +73,7 @@ TEST(BlankFilter, OnlyPagesThatDrawNothingGo) {
     for (const auto& [content, stays] : cases) {
         TestPage page = Page(content);
         page.resources.push_back({"/p.icc", "application/vnd.ms-color.iccprofile", "profile"});
+        page.resources.push_back(PngImage("/white.png", 0xFFFFFF));
         EXPECT_EQ(PrintRun(JobOf({page, NumberedPage(2)}, kTicket), L"N").Output().PageCount(), stays ? 2 : 1)
             << content;
     }
@@ -106,6 +117,22 @@ TEST(BlankFilter, FollowsReferencesIntoDictionaryParts) {
     const PrintRun run(JobOf({painted("paper"), painted("ink")}, kTicket), L"N");
     ASSERT_EQ(run.Output().PageCount(), 1);
     EXPECT_THAT(run.Output().Page(1).markup, HasSubstr("ink"));
+}
+
+// Once in each document, however many of its pages use it.
+TEST(BlankFilter, ReadsADictionaryPartOnceADocument) {
+    TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
+                         Rectangle(0, 0, 9, 9, "{StaticResource paper}"));
+    page.resources.push_back(Dictionary("/D/r.dict", R"(<SolidColorBrush x:Key="paper" Color="#FFFFFF"/>)"));
+    TestJob job = JobOf({page, page, NumberedPage(3)}, kTicket);
+    job.documents.push_back({{page, page, NumberedPage(3)}});
+    std::atomic<int> reads = 0;
+    const auto count = [&](PipelineCall call, std::string_view part) {
+        if (call == PipelineCall::GetStream && part.ends_with("r.dict")) ++reads;
+        return S_OK;
+    };
+    EXPECT_EQ(PrintRun(job, L"N", {.observer = count}).Output().PageCount(), 2);
+    EXPECT_EQ(reads, 2);
 }
 
 TEST(BlankFilter, APageWhoseDictionaryCannotBeReadStays) {

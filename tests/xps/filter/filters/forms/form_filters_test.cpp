@@ -74,6 +74,12 @@ protected:
         EXPECT_EQ(PrintRun(JobOf({page, NumberedPage(2)}, ticket.Xml()), L"D").Outcome(), JobOutcome::EndedByFilter);
     }
 
+    // The captured page, as the form holds it.
+    std::string FormMarkup() const {
+        WriteFileText(folder / L"form.zip", ReadFileText(form).substr(sizeof(FormFileHeader)));
+        return ToolOutput({"unzip", "-p", UnixPath(folder / L"form.zip"), "QVForm_RD_*"});
+    }
+
     TemporaryFolder folder;
     const std::wstring form = folder / L"form.QFO";
 };
@@ -513,6 +519,53 @@ TEST_F(Forms, SlidesLoseTheirWhiteBackgroundOnRequest) {
     Capture(slide, from(Creating(), "powerpnt.exe"));
     EXPECT_THAT(printed("powerpnt.exe"), Not(testing::AnyOf(HasSubstr("#ffffff"), HasSubstr("Matrix"))));
     EXPECT_THAT(printed("editor.exe"), HasSubstr("#ffffff"));
+}
+
+// The brush is as large as the page, and keeps nothing of the page's own attributes.
+TEST_F(Forms, HoldThePageAsABrushOfItsSize) {
+    TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary><SolidColorBrush x:Key="b" Color="#FF0000"/>)"
+                         R"(</ResourceDictionary></FixedPage.Resources>)" +
+                             Rectangle(0, 0, 9, 9, "{StaticResource b}"),
+                         500.5, 300.25);
+    ASSERT_EQ(ReplaceAll(page.markup, R"(xml:lang="en")", R"(xml:lang="de" Name="Sheet" ContentBox="0,0,9,9")"), 1);
+    Capture(page, Creating());
+    const std::string markup = FormMarkup();
+    EXPECT_THAT(markup, HasSubstr(R"(<VisualBrush x:Key="QVFormKey" Viewbox="0,0,500.500000,300.250000" )"
+                                  R"(Viewport="0,0,500.500000,300.250000" ViewportUnits="Absolute" )"
+                                  R"(ViewboxUnits="Absolute" TileMode="None"> <VisualBrush.Visual> )"
+                                  R"(<Canvas><Canvas.Resources><ResourceDictionary>)"));
+    EXPECT_THAT(markup, Not(testing::AnyOf(HasSubstr("xml:lang"), HasSubstr("Sheet"), HasSubstr("ContentBox"),
+                                           HasSubstr("FixedPage"))));
+}
+
+// Only at the start of the page, where the program paints it, and only a path that is a plain white rectangle; version
+// 12 paints its tiles among the rest.
+TEST_F(Forms, LeaveOutOnlyTheSlidesOwnBackground) {
+    const std::string white = R"(<Path Fill="#ffffff" Data="M 0,0 L 700,0 700,450 0,450 Z"/>)";
+    const std::string below = R"(<Path Fill="#FFFFFFFF" Data="F1 M 0,450 L 700,450 700,900 0,900 Z"/>)";
+    const std::string text = Text("Slide", 50, 50);
+    struct Case {
+        std::string content;
+        std::string version;
+        int whitesLeft;
+    };
+    for (const auto& [content, version, whitesLeft] : std::vector<Case>{
+             {white + below + text, "11.0.8173.0", 0},
+             {white + text + below, "11.0.8173.0", 1},
+             {white + text + below, "12.0.6211.1000", 0},
+             {R"(<Path Fill="#ffffff" Opacity="1" Data="M 0,0 L 700,0 700,450 0,450 Z"/>)" + text, "11.0.8173.0", 1},
+             {R"(<Canvas RenderTransform="1,0,0,1,0,0">)" + white + text + "</Canvas>", "11.0.8173.0", 0},
+             {R"(<Canvas Clip="M 0,0 L 700,0 700,900 Z">)" + white + text + "</Canvas>", "11.0.8173.0", 1},
+         }) {
+        Capture(Page(content), Creating()
+                                   .Set(Feature("JobQVdmOverlayRemoveWBGonPPT", "ON"))
+                                   .Set(Property("QVdmParentProcessName", "POWERPNT.EXE"))
+                                   .Set(Property("QVdmParentProcessVersion", version)));
+        std::string markup = FormMarkup();
+        EXPECT_EQ(ReplaceAll(markup, "#ffffff", "") + ReplaceAll(markup, "#FFFFFFFF", ""), whitesLeft)
+            << content << " " << version;
+        EXPECT_THAT(markup, HasSubstr("Slide"));
+    }
 }
 
 // Captures the first page in this program, where every free is watched, and ends the job as the form's filter does.

@@ -17,10 +17,11 @@ using namespace testing;
 
 constexpr wchar_t kPipePrefix[] = LR"(\\.\pipe\)";
 
+// Without an option, the ticket has no preview feature.
 std::string PreviewTicket(std::optional<std::string> jobId = "1", std::string option = "ON",
                           std::vector<TicketSetting> more = {}) {
     TicketBuilder ticket = TicketBuilder::A4Job();
-    ticket.Set(Feature("JobQVdmPrintPreviewForFilter", std::move(option)));
+    if (!option.empty()) ticket.Set(Feature("JobQVdmPrintPreviewForFilter", std::move(option)));
     if (jobId) ticket.Set(Property("QVdmPrinterJobIDForPreview", *jobId));
     for (TicketSetting& setting : more) ticket.Set(std::move(setting));
     return ticket.Xml();
@@ -101,15 +102,20 @@ TEST(PreviewFilter, OnlyAnOnWithAJobIdPreviewsAndAnUnknownOptionFails) {
         std::optional<std::string> jobId;
         JobOutcome outcome;
     } cases[] = {
-        {"OFF", "1", JobOutcome::Printed},
-        {"ON", std::nullopt, JobOutcome::Printed},
-        {"ON", "", JobOutcome::Failed},
-        {"on", "1", JobOutcome::Failed},
+        {"", "1", JobOutcome::Printed}, {"OFF", "1", JobOutcome::Printed}, {"ON", std::nullopt, JobOutcome::Printed},
+        {"ON", "", JobOutcome::Failed}, {"on", "1", JobOutcome::Failed},
     };
     for (const auto& c : cases) {
-        const PrintRun run(NumberedJob(2, PreviewTicket(c.jobId, c.option)), L"V");
+        std::vector<std::string> sent;
+        const PrintRun run(NumberedJob(2, PreviewTicket(c.jobId, c.option)), L"V",
+                           {.observer = [&](PipelineCall call, std::string_view part) {
+                               if (call == PipelineCall::SendPart) sent.emplace_back(part);
+                               return S_OK;
+                           }});
         EXPECT_EQ(run.Outcome(), c.outcome) << c.option << ' ' << c.jobId.value_or("(none)");
         if (run.Outcome() == JobOutcome::Printed) {
+            // The package waits for the sequence's ticket, and then goes just before it.
+            EXPECT_THAT(sent, ElementsAre("/", "/Job.fdseq", "/D/Doc1.fdoc", "/D/Pages/1.fpage", "/D/Pages/2.fpage"));
             EXPECT_EQ(run.Output().PageCount(), 2);
         }
     }
