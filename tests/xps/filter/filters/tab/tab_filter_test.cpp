@@ -303,6 +303,54 @@ TEST_F(TabSheets, TakeNoNumberThatTheListDoesNotSpell) {
     EXPECT_EQ(pages(WithTicketOption(ticket, "JobQVdmPerPageSettingListElement1TabPosition", "5")), 4);
 }
 
+// The list is read in the order of its elements up to the first number that is missing; an element that is off or
+// only warned of is passed over.
+TEST_F(TabSheets, ComeFromTheListUpToItsFirstMissingElement) {
+    const std::string ticket = workplace_.Ticket(Settings({
+        {L"1", kPageBlank, L"One"},
+        {L"2", kPageBlank, L"Two"},
+        {L"3", kPageBlank, L"Three"},
+        {L"4", kPageBlank, L"Four"},
+    }));
+    const auto element = [](int number) { return "JobQVdmPerPageSettingListElement" + std::to_string(number); };
+    const auto sheets = [](const std::string& changed) {
+        const PrintRun run(NumberedJob(4), L"H", {.ticket = changed});
+        std::vector<std::string> texts;
+        for (const PageText& page : run.Text()) {
+            if (!page.Texts().front().starts_with("PAGE-")) texts.push_back(page.Texts().front());
+        }
+        return texts;
+    };
+    const struct {
+        std::string ticket;
+        std::vector<std::string> sheets;
+    } cases[] = {
+        {ticket, {"One", "Two", "Three", "Four"}},
+        {WithTicketOption(ticket, element(2), "Warn"), {"One", "Three", "Four"}},
+        {WithTicketOption(ticket, element(2), "OFF"), {"One", "Three", "Four"}},
+        {WithoutFeature(ticket, element(3)), {"One", "Two"}},
+        {WithoutFeature(WithTicketOption(ticket, element(1), "Warn"), element(2)), {}},
+    };
+    for (const auto& [changed, expected] : cases) EXPECT_EQ(sheets(changed), expected);
+    // An element that is neither on nor off is a list that cannot be read.
+    const PrintRun unknown(NumberedJob(4), L"H", {.ticket = WithTicketOption(ticket, element(2), "Maybe")});
+    EXPECT_EQ(unknown.Outcome(), JobOutcome::Failed);
+}
+
+// A colour that lacks a channel has that channel and those after it at none.
+TEST_F(TabSheets, FillTheirTextWithTheColourOfItsChannelsUpToTheFirstMissing) {
+    std::string ticket = workplace_.Ticket(Settings({{L"1", kPageBlank, L"Orange"}}));
+    const std::string channel = "JobQVdmPerPageSettingListElement1TabTextFontColor";
+    ticket = WithTicketValue(ticket, channel + "R", "255");
+    ticket = WithTicketValue(ticket, channel + "G", "128");
+    ticket = WithTicketValue(ticket, channel + "B", "64");
+    for (const auto& [changed, fill] :
+         {std::pair(ticket, "#FF8040"), std::pair(WithoutFeature(ticket, channel + "G"), "#FF0000")}) {
+        const PrintRun run(NumberedJob(1), L"H", {.ticket = changed});
+        EXPECT_THAT(run.Output().Page(2).markup, HasSubstr(std::string(R"(Fill=")") + fill + R"(")")) << fill;
+    }
+}
+
 // The pages are counted through the whole job, and a tab that follows on goes below the one that was named.
 TEST_F(TabSheets, CountThePagesOfEveryDocumentAndFollowOnFromANamedTab) {
     std::string ticket = workplace_.Ticket(Settings({

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "tests/support/road/workplace.h"
 #include "tests/support/ticket_builder.h"
@@ -41,6 +42,14 @@ unsigned LeastRed(const Picture& picture) {
     unsigned least = 0xFF;
     for (size_t i = 0; i < picture.rgb.size(); i += 3) least = std::min<unsigned>(least, uint8_t(picture.rgb[i]));
     return least;
+}
+
+// The ticket with its text colour feature replaced by `feature`, in which "$1" stands for the private prefix.
+std::string WithColourFeature(const std::string& ticket, const std::string& feature) {
+    return std::regex_replace(
+        ticket,
+        std::regex(R"(<psf:Feature name="(\w+):PageQVdmWatermarkTextFontColor">.*?</psf:Option></psf:Feature>)"),
+        feature);
 }
 
 TEST_F(Watermark, StandsWhereTheSettingsPutIt) {
@@ -216,9 +225,8 @@ TEST_F(Watermark, LeavesThePageAloneForValuesThatCannotBeDrawn) {
 
 // The option "Custom" has numbers of its own, and a box must be one of the two shapes.
 TEST_F(Watermark, TakesACustomColourFromItsOwnNumbersAndLeavesThePageForABoxOfNoShape) {
-    const std::string ticket = std::regex_replace(
+    const std::string ticket = WithColourFeature(
         Ticket([](WatermarkRecord&) {}),
-        std::regex(R"(<psf:Feature name="(\w+):PageQVdmWatermarkTextFontColor">.*?</psf:Option></psf:Feature>)"),
         R"(<psf:Feature name="$1:PageQVdmWatermarkTextFontColor"><psf:Option name="$1:Custom">)"
         R"(<psf:ScoredProperty name="$1:PageQVdmWatermarkTextFontColorR"><psf:Value xsi:type="xsd:integer">0)"
         R"(</psf:Value></psf:ScoredProperty>)"
@@ -244,12 +252,10 @@ TEST_F(Watermark, TakesACustomColourFromItsOwnNumbersAndLeavesThePageForABoxOfNo
 // A look is shared by the pages whose settings are all alike, the printable area and the density included.
 TEST_F(Watermark, SharesOneDictionaryForEachLookAndWritesItWithoutADeclaration) {
     std::string ticket = Ticket([](WatermarkRecord&) {});
-    ticket = std::regex_replace(
-        ticket,
-        std::regex(R"(<psf:Feature name="(\w+):PageQVdmWatermarkTextFontColor">.*?</psf:Option></psf:Feature>)"),
-        R"(<psf:Feature name="$1:PageQVdmWatermarkTextFontDensity"><psf:Option name="$1:Custom">)"
-        R"(<psf:ScoredProperty name="$1:PageQVdmWatermarkTextFontDensityPercentCustom">)"
-        R"(<psf:Value xsi:type="xsd:integer">100</psf:Value></psf:ScoredProperty></psf:Option></psf:Feature>)");
+    ticket = WithColourFeature(
+        ticket, R"(<psf:Feature name="$1:PageQVdmWatermarkTextFontDensity"><psf:Option name="$1:Custom">)"
+                R"(<psf:ScoredProperty name="$1:PageQVdmWatermarkTextFontDensityPercentCustom">)"
+                R"(<psf:Value xsi:type="xsd:integer">100</psf:Value></psf:ScoredProperty></psf:Option></psf:Feature>)");
     TicketPaper narrower = kPaperA4;
     narrower.marginDot = 300;
     TestJob job = JobOf({Page(""), Page(""), Page(""), Page("")});
@@ -270,6 +276,36 @@ TEST_F(Watermark, SharesOneDictionaryForEachLookAndWritesItWithoutADeclaration) 
         EXPECT_THAT(run.Output().Part(name).bytes, StartsWith("<ResourceDictionary ")) << name;
     // Black, half seen through.
     for (const int page : {1, 3, 4}) EXPECT_NEAR(LeastRed(run.Render(page)), 0x80, 4) << page;
+}
+
+// A text without a colour of its own is grey: its density, in hundredths of full black, cut to whole steps of 255.
+TEST_F(Watermark, IsGreyByTheDensityOfItsOptionWhenItHasNoColour) {
+    const std::string ticket = Ticket([](WatermarkRecord&) {});
+    const struct {
+        std::string_view option;
+        std::string_view property;
+        std::string_view percent;
+        std::string_view fill;  // none when the page goes without a watermark
+    } cases[] = {
+        {"Light", "PageQVdmWatermarkTextFontDensityPercent", "30", "#B3B3B3"},
+        {"Dark", "PageQVdmWatermarkTextFontDensityPercent", "0", "#FFFFFF"},
+        {"Custom", "PageQVdmWatermarkTextFontDensityPercentCustom", "50", "#808080"},
+        {"Custom", "PageQVdmWatermarkTextFontDensityPercent", "50", ""},
+    };
+    for (const auto& [option, property, percent, fill] : cases) {
+        const std::string density = Format(
+            R"(<psf:Feature name="$1:PageQVdmWatermarkTextFontDensity"><psf:Option name="$1:%s">)"
+            R"(<psf:ScoredProperty name="$1:%s"><psf:Value xsi:type="xsd:integer">%s</psf:Value></psf:ScoredProperty>)"
+            R"(</psf:Option></psf:Feature>)",
+            option, property, percent);
+        const PrintRun run(JobOf({Page("")}), L"B", {.ticket = WithColourFeature(ticket, density)});
+        ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+        const auto dictionaries = run.Output().PartsOfType("application/vnd.ms-package.xps-resourcedictionary+xml");
+        ASSERT_EQ(dictionaries.size(), fill.empty() ? 0U : 1U) << option << " " << property;
+        if (!fill.empty()) {
+            EXPECT_THAT(run.Output().Part(dictionaries[0]).bytes, HasSubstr(Format(R"(Fill="%s")", fill))) << option;
+        }
+    }
 }
 
 }  // namespace
