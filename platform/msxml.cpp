@@ -81,7 +81,7 @@ ComPtr<IXMLDOMDocument2> CreateDomDocument() {
     return document;  // version 6 prohibits DTDs unless told otherwise
 }
 
-ComPtr<IXMLDOMDocument2> LoadDomDocument(std::string_view bytes) {
+ComPtr<IXMLDOMDocument2> LoadDomDocument(std::string_view bytes, WhiteSpace whiteSpace) {
     RequirePlainProlog(bytes);
     ComPtr<IStream> stream;
     ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, &stream));
@@ -89,6 +89,7 @@ ComPtr<IXMLDOMDocument2> LoadDomDocument(std::string_view bytes) {
     ThrowIfFailed(stream->Seek({}, STREAM_SEEK_SET, nullptr));
 
     const auto document = CreateDomDocument();
+    if (whiteSpace == WhiteSpace::Kept) ThrowIfFailed(document->put_preserveWhiteSpace(VARIANT_TRUE));
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (FAILED(document->load(Variant(stream.Get()), &loaded)) || !loaded) throw CXDException(E_FAIL);
     return document;

@@ -21,8 +21,11 @@ namespace orbelis {
 /// An empty document that loads synchronously and selects by XPath.
 ComPtr<IXMLDOMDocument2> CreateDomDocument();
 
+/// Whether a loaded document keeps the texts of nothing but white space between its elements.
+enum class WhiteSpace { Dropped, Kept };
+
 /// From UTF-8 or UTF-16 bytes. E_FAIL for a document that is not well-formed or has a DTD.
-ComPtr<IXMLDOMDocument2> LoadDomDocument(std::string_view bytes);
+ComPtr<IXMLDOMDocument2> LoadDomDocument(std::string_view bytes, WhiteSpace whiteSpace = WhiteSpace::Dropped);
 
 /// The node and all below it as markup.
 std::wstring XmlTextOf(IXMLDOMNode* node);

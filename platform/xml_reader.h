@@ -53,7 +53,11 @@ private:
     bool stopped_ = false;
 };
 
+/// The texts of a stream may have line feeds where the document has carriage returns, and one before a text that the
+/// document lacks: this reader's own (see xml_reader.cpp). Read only markup, such as a page's, in which no text
+/// matters.
 void ParseXml(ISequentialStream& source, XmlHandler& handler);
+/// Gives every text as it was written, all of it in one event.
 void ParseXml(std::string_view bytes, XmlHandler& handler);
 
 /// Creating a reader can cost more than parsing a page. While one of these lives, ParseXml reuses readers on its

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/encoding.h"
 #include "base/format.h"
 #include "base/xml_namespaces.h"
 #include "tests/support/thrown.h"
@@ -63,6 +64,21 @@ TEST(TicketDom, KeepsTheTextOfAValueThroughEveryRewrite) {
     const CFilterTicket ticket =
         Parse(test::TicketBuilder().Set(test::Property("Text", " <\"a\">\t&\n\n\u65E5\U0001F600 ")).Xml());
     EXPECT_EQ(Parse(ticket.Xml()).GetDevmodePropertyString(L"Text"), L" <\"a\">\t&\n\n\u65E5\U0001F600 ");
+}
+
+// A user's text, with references, characters beyond ASCII and every kind of line end, wherever it falls in the
+// ticket: at the start, and on either side of the blocks that readers take.
+TEST(TicketDom, ReadsTheTextOfAValueAsItWasWrittenWhereverItFalls) {
+    constexpr size_t kOffsets[] = {0, 1, 2047, 2048, 2049, 4095, 4096, 4097, 65535, 65536, 65537};
+    for (const std::string text : {" <\"\u00E4120&\u65E5>", "a\nb\r\nc\rd\t", "\u65E5&amp;&#13;"}) {
+        for (const size_t offset : kOffsets) {
+            const std::string xml = test::TicketBuilder()
+                                        .Set(test::Property("Padding", std::string(offset, 'x')))
+                                        .Set(test::Property("Text", text))
+                                        .Xml();
+            EXPECT_EQ(Parse(xml).GetDevmodePropertyString(L"Text"), FromUtf8(text)) << "after " << offset;
+        }
+    }
 }
 
 TEST(TicketDom, WritesInTheTicketsOwnPrefixesAndKeepsForeignElements) {
