@@ -210,12 +210,18 @@ bool MaySaveEasySet(Dialog& page) {
                : own < kMaxUserEasySets;
 }
 
+// The settings name the list's current preset, and keep that name: another one is a change for the sheet to apply,
+// though not one that makes the settings a preset no longer.
+void TakeCurrentEasySet(Dialog& page) {
+    if (SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()))) page.MarkChanged(false);
+}
+
 // As when the page is left, its entries are checked first. The new preset is the current one. Whatever the popup
 // did, the settings are checked again as a whole.
 void SaveCurrentSettings(Dialog& page) {
     if (!page.Leave()) return;
     if (page.OpenPopup(OpenSaveEasySetDlg)) {
-        SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+        TakeCurrentEasySet(page);
         ShowPresets(page);
         SetFocus(page.Window());
     }
@@ -227,7 +233,7 @@ void SaveCurrentSettings(Dialog& page) {
 // are not the page's settings.
 void EditEasySets(Dialog& page) {
     if (page.OpenPopup(OpenEditEasySetDlg)) {
-        SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+        TakeCurrentEasySet(page);
         ShowPresets(page);
     }
     page.Recheck();

@@ -178,6 +178,34 @@ TEST_F(Sheet, OffersToAddAFavouriteOnlyForTheCurrentSettings) {
     EXPECT_TRUE(basic.IsEnabled(IDC_SAVE_EASYSET));
 }
 
+// The favourite that the settings name is part of them: once the current settings are kept as a favourite, or the
+// current favourite is renamed, the sheet has something to apply.
+TEST_F(Sheet, KeepingOrRenamingTheCurrentFavouriteIsAChangeToApply) {
+    constexpr int kApplyButton = 0x3021;
+    const DialogUser basic = Open(kBasicTab);
+    ASSERT_TRUE(Press(PSBTN_APPLYNOW));
+    ASSERT_FALSE(IsWindowEnabled(GetDlgItem(window_, kApplyButton)));
+    Within([&] { basic.Click(IDC_SAVE_EASYSET); },
+           [&](DialogUser popup) {
+               popup.Type(IDC_EASYSET_NAME, L"Board");
+               popup.Click(IDOK);
+           });
+    EXPECT_EQ(basic.Text(IDC_EASYSET), L"Board");
+    EXPECT_EQ(TextOf(Settings().szFavoriteName), L"Board");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, kApplyButton))) << "kept";
+
+    ASSERT_TRUE(Press(PSBTN_APPLYNOW));
+    host::DevMode applied = *sheet_->Applied();
+    EXPECT_EQ(TextOf(applied.PluginRecord<DocDMode>().szFavoriteName), L"Board");
+    Within([&] { basic.Click(IDC_EDIT_EASYSET); },
+           [&](DialogUser popup) {
+               popup.Type(IDC_EASYSET_NAME, L"Meeting");
+               popup.Click(IDOK);
+           });
+    EXPECT_EQ(TextOf(Settings().szFavoriteName), L"Meeting");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, kApplyButton))) << "renamed";
+}
+
 struct ShownTipSearch {
     HWND page;
     std::wstring text;
