@@ -74,9 +74,14 @@ HWND Combo(Dialog& page) {
 // Beside the highlighted entry of the open list, the preset's comment.
 struct CommentTip : ComboItemTip {};
 
-std::wstring CommentOf(HWND combo, int index) {
+// The preset of an entry; none for the current settings' entry, and for no entry at all.
+const EasySetPreset* PresetAt(HWND combo, int index) {
     const LRESULT data = index >= 0 ? ComboBox_GetItemData(combo, index) : CB_ERR;
-    const auto* preset = data != CB_ERR ? reinterpret_cast<const EasySetPreset*>(data) : nullptr;
+    return data != CB_ERR ? reinterpret_cast<const EasySetPreset*>(data) : nullptr;
+}
+
+std::wstring CommentOf(HWND combo, int index) {
+    const EasySetPreset* preset = PresetAt(combo, index);
     return preset ? std::wstring(TextOf(preset->header.comment)) : L"";
 }
 
@@ -128,7 +133,7 @@ void ChooseEasySet(Dialog& page) {
     SheetPresets& presets = PresetsOf(page);
     if (!presets.list) return;
     const HWND combo = Combo(page);
-    const auto* chosen = reinterpret_cast<const EasySetPreset*>(ComboBox_GetItemData(combo, ComboBox_GetCurSel(combo)));
+    const EasySetPreset* chosen = PresetAt(combo, ComboBox_GetCurSel(combo));
     // The current settings stay as they are.
     if (!chosen || chosen == presets.list->current) return ShowAgain(page);
     presets.choosing = true;

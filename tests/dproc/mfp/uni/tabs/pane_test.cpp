@@ -162,6 +162,18 @@ TEST_F(Sheet, ChoosingAPresetAsksTheDeviceWhileItsOptionsAcquireThemselves) {
     }
 }
 
+// A list that closes with nothing chosen, as one emptied by another window, loads nothing.
+TEST_F(Sheet, AListClosedWithoutAChoiceLoadsNothing) {
+    const DialogUser layout = Open(kLayoutTab);
+    layout.Click(IDC_NUP_ON);
+    const HWND presets = GetDlgItem(layout.Window(), IDC_EASYSET);
+    ComboBox_ResetContent(presets);
+    FORWARD_WM_COMMAND(layout.Window(), IDC_EASYSET, presets, CBN_SELENDOK, SendMessageW);
+    EXPECT_EQ(Settings().bNup, 1);
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteNone);
+    EXPECT_EQ(layout.Text(IDC_EASYSET), L"Untitled") << "shown again";
+}
+
 // Only the current settings can be kept as a new favourite; a favourite that is chosen already is one.
 TEST_F(Sheet, OffersToAddAFavouriteOnlyForTheCurrentSettings) {
     const DialogUser basic = Open(kBasicTab);
