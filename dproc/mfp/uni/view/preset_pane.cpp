@@ -74,9 +74,14 @@ HWND Combo(Dialog& page) {
 // Beside the highlighted entry of the open list, the preset's comment.
 struct CommentTip : ComboItemTip {};
 
-std::wstring CommentOf(HWND combo, int index) {
+// The preset of an entry; none for the current settings' entry, and for no entry at all.
+const EasySetPreset* PresetAt(HWND combo, int index) {
     const LRESULT data = index >= 0 ? ComboBox_GetItemData(combo, index) : CB_ERR;
-    const auto* preset = data != CB_ERR ? reinterpret_cast<const EasySetPreset*>(data) : nullptr;
+    return data != CB_ERR ? reinterpret_cast<const EasySetPreset*>(data) : nullptr;
+}
+
+std::wstring CommentOf(HWND combo, int index) {
+    const EasySetPreset* preset = PresetAt(combo, index);
     return preset ? std::wstring(TextOf(preset->header.comment)) : L"";
 }
 
@@ -128,7 +133,7 @@ void ChooseEasySet(Dialog& page) {
     SheetPresets& presets = PresetsOf(page);
     if (!presets.list) return;
     const HWND combo = Combo(page);
-    const auto* chosen = reinterpret_cast<const EasySetPreset*>(ComboBox_GetItemData(combo, ComboBox_GetCurSel(combo)));
+    const EasySetPreset* chosen = PresetAt(combo, ComboBox_GetCurSel(combo));
     // The current settings stay as they are.
     if (!chosen || chosen == presets.list->current) return ShowAgain(page);
     presets.choosing = true;
@@ -210,12 +215,18 @@ bool MaySaveEasySet(Dialog& page) {
                : own < kMaxUserEasySets;
 }
 
+// The settings name the list's current preset, and keep that name: another one is a change for the sheet to apply,
+// though not one that makes the settings a preset no longer.
+void TakeCurrentEasySet(Dialog& page) {
+    if (SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()))) page.MarkChanged(false);
+}
+
 // As when the page is left, its entries are checked first. The new preset is the current one. Whatever the popup
 // did, the settings are checked again as a whole.
 void SaveCurrentSettings(Dialog& page) {
     if (!page.Leave()) return;
     if (page.OpenPopup(OpenSaveEasySetDlg)) {
-        SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+        TakeCurrentEasySet(page);
         ShowPresets(page);
         SetFocus(page.Window());
     }
@@ -227,7 +238,7 @@ void SaveCurrentSettings(Dialog& page) {
 // are not the page's settings.
 void EditEasySets(Dialog& page) {
     if (page.OpenPopup(OpenEditEasySetDlg)) {
-        SyncEasySetSelection(page.Settings(), SheetEasySetList(page.Context()));
+        TakeCurrentEasySet(page);
         ShowPresets(page);
     }
     page.Recheck();

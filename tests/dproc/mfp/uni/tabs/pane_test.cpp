@@ -162,6 +162,18 @@ TEST_F(Sheet, ChoosingAPresetAsksTheDeviceWhileItsOptionsAcquireThemselves) {
     }
 }
 
+// A list that closes with nothing chosen, as one emptied by another window, loads nothing.
+TEST_F(Sheet, AListClosedWithoutAChoiceLoadsNothing) {
+    const DialogUser layout = Open(kLayoutTab);
+    layout.Click(IDC_NUP_ON);
+    const HWND presets = GetDlgItem(layout.Window(), IDC_EASYSET);
+    ComboBox_ResetContent(presets);
+    FORWARD_WM_COMMAND(layout.Window(), IDC_EASYSET, presets, CBN_SELENDOK, SendMessageW);
+    EXPECT_EQ(Settings().bNup, 1);
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteNone);
+    EXPECT_EQ(layout.Text(IDC_EASYSET), L"Untitled") << "shown again";
+}
+
 // Only the current settings can be kept as a new favourite; a favourite that is chosen already is one.
 TEST_F(Sheet, OffersToAddAFavouriteOnlyForTheCurrentSettings) {
     const DialogUser basic = Open(kBasicTab);
@@ -176,6 +188,34 @@ TEST_F(Sheet, OffersToAddAFavouriteOnlyForTheCurrentSettings) {
     basic.Click(IDC_LANDSCAPE);
     EXPECT_EQ(basic.Text(IDC_EASYSET), L"Untitled");
     EXPECT_TRUE(basic.IsEnabled(IDC_SAVE_EASYSET));
+}
+
+// The favourite that the settings name is part of them: once the current settings are kept as a favourite, or the
+// current favourite is renamed, the sheet has something to apply.
+TEST_F(Sheet, KeepingOrRenamingTheCurrentFavouriteIsAChangeToApply) {
+    constexpr int kApplyButton = 0x3021;
+    const DialogUser basic = Open(kBasicTab);
+    ASSERT_TRUE(Press(PSBTN_APPLYNOW));
+    ASSERT_FALSE(IsWindowEnabled(GetDlgItem(window_, kApplyButton)));
+    Within([&] { basic.Click(IDC_SAVE_EASYSET); },
+           [&](DialogUser popup) {
+               popup.Type(IDC_EASYSET_NAME, L"Board");
+               popup.Click(IDOK);
+           });
+    EXPECT_EQ(basic.Text(IDC_EASYSET), L"Board");
+    EXPECT_EQ(TextOf(Settings().szFavoriteName), L"Board");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, kApplyButton))) << "kept";
+
+    ASSERT_TRUE(Press(PSBTN_APPLYNOW));
+    host::DevMode applied = *sheet_->Applied();
+    EXPECT_EQ(TextOf(applied.PluginRecord<DocDMode>().szFavoriteName), L"Board");
+    Within([&] { basic.Click(IDC_EDIT_EASYSET); },
+           [&](DialogUser popup) {
+               popup.Type(IDC_EASYSET_NAME, L"Meeting");
+               popup.Click(IDOK);
+           });
+    EXPECT_EQ(TextOf(Settings().szFavoriteName), L"Meeting");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, kApplyButton))) << "renamed";
 }
 
 struct ShownTipSearch {
