@@ -210,21 +210,46 @@ std::vector<int> SelectedKeys(Dialog& dialog) {
     return keys;
 }
 
+// A column that loses items keeps a selection at the place of the first of them, or at its last line, so that the
+// next removal takes the item behind them and never one of the other column.
 void RemoveSelected(Dialog& dialog) {
     Draft& draft = DraftOf(dialog);
-    const HWND left = List(dialog, IDC_MY_TAB_LEFT);
-    const int place = std::max(ListBox_GetCaretIndex(left), 0);
+    std::vector<std::pair<HWND, int>> places;
+    for (const int id : {IDC_MY_TAB_LEFT, IDC_MY_TAB_RIGHT}) {
+        const HWND list = List(dialog, id);
+        int first = -1;
+        if (ListBox_GetSelItems(list, 1, &first) == 1) places.emplace_back(list, first);
+    }
     for (const int key : SelectedKeys(dialog)) RemoveKey(draft.layout, key);
     FillColumns(dialog);
-    if (ListBox_GetCount(left) > 0) ListBox_SetSel(left, TRUE, std::min(place, ListBox_GetCount(left) - 1));
+    for (const auto& [list, place] : places) {
+        const int count = ListBox_GetCount(list);
+        if (count == 0) continue;
+        ListBox_SetSel(list, TRUE, std::min(place, count - 1));
+        ListBox_SetCaretIndex(list, std::min(place, count - 1));
+    }
+}
+
+/// The key beside this one in its column, `step` places away.
+std::optional<int32_t> Neighbour(const MyTabLayout& layout, int32_t key, int step) {
+    const auto column = layout.ColumnOf(key);
+    if (!column) return std::nullopt;
+    const std::vector<int32_t>& keys = *column == MyTabColumn::Left ? layout.left : layout.right;
+    const auto at = std::ranges::find(keys, key) - keys.begin() + step;
+    return at >= 0 && at < std::ssize(keys) ? std::optional(keys[at]) : std::nullopt;
 }
 
 void MoveSelected(Dialog& dialog, bool up) {
     Draft& draft = DraftOf(dialog);
     std::vector<int> keys = SelectedKeys(dialog);
     if (!up) std::ranges::reverse(keys);
-    // A block at the end of its column stays as it is.
-    for (const int key : keys) (up ? MoveUp : MoveDown)(draft.layout, key);
+    // A block at the end of its column stays as it is: an item stays behind one that could not move.
+    std::vector<int> stayed;
+    for (const int key : keys) {
+        const auto neighbour = Neighbour(draft.layout, key, up ? -1 : +1);
+        const bool blocked = neighbour && std::ranges::count(stayed, *neighbour);
+        if (blocked || !(up ? MoveUp : MoveDown)(draft.layout, key)) stayed.push_back(key);
+    }
     FillColumns(dialog);
     for (const int id : {IDC_MY_TAB_LEFT, IDC_MY_TAB_RIGHT}) {
         const HWND list = List(dialog, id);

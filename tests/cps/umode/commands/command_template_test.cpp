@@ -7,6 +7,8 @@
 #include "common/cipher/padded_ciphers.h"
 #include "common/cipher/text_cipher.h"
 #include "common/model/capabilities/input_tray_table.h"
+#include "common/paper/length_units.h"
+#include "common/paper/paper_codes.h"
 #include "common/stores/job_values.h"
 #include "common/stores/user_switches.h"
 #include "cps/umode/document/command_text.h"
@@ -170,6 +172,35 @@ TEST_F(CommandTemplateTest, PlaceholdersGiveTheSettings) {
 
     const VariantSwitch printerLine({{"_PRP_QUALTY_PRN_C", true}});
     EXPECT_EQ(Value(StartJob({{F(ColorAdjustMFP.MatchAll.nBrightness), 5}}), "ColAdj_Brightness"), "+5");
+}
+
+// An output paper that follows the document is the document's own, whatever the layout would make of it, unless no
+// user paper may be as large as the document's: then the model's default paper is sent in its place.
+TEST_F(CommandTemplateTest, AnOutputPaperThatFollowsTheDocumentHasItsSize) {
+    constexpr int16_t kOwnWidth = 2000;
+    constexpr int16_t kBeyondAnyUserPaper = 32000;
+    const auto inThousandths = [](int tenthMm) { return std::to_string(ConvertMetricToInch(tenthMm) * 100); };
+    const PaperSizeEntry* defaultPaper = FindPaperSizeEntry(*model.pCapabilities, model.DocDModeDefault.nPaperSize);
+    ASSERT_TRUE(defaultPaper);
+    ASSERT_NE(defaultPaper->nWidth, kOwnWidth);
+    const Changes ownPaper = {{F(nPaperSize), kPaperUser}, {F(sizPaper.cx), kOwnWidth}};
+    const auto with = [&](Changes changes) {
+        changes.insert(changes.begin(), ownPaper.begin(), ownPaper.end());
+        return changes;
+    };
+    const std::tuple<std::string_view, Changes, std::string> cases[] = {
+        {"computed", with({{F(nOutPaperSize), kOutPaperTwice}, {F(bLayout), 1}}), inThousandths(kOwnWidth)},
+        {"same", with({{F(nOutPaperSize), kOutPaperAuto}, {F(sizInUserDefPaperMM.cx), kOwnWidth}}),
+         inThousandths(kOwnWidth)},
+        {"same and too wide",
+         with({{F(nOutPaperSize), kOutPaperAuto}, {F(sizInUserDefPaperMM.cx), kBeyondAnyUserPaper}}),
+         inThousandths(defaultPaper->nWidth)},
+        {"as the original and too wide",
+         with({{F(nOutPaperSize), kOutPaperSameAsOriginal}, {F(sizInUserDefPaperMM.cx), kBeyondAnyUserPaper}}),
+         inThousandths(defaultPaper->nWidth)},
+    };
+    for (const auto& [output, changes, width] : cases)
+        EXPECT_EQ(Value(StartJob(changes), "CustomPaperWidthI"), width) << output;
 }
 
 // The user that the plug-in verified is the one whose name and password go out, one line break as two backslashes.

@@ -6,6 +6,7 @@
 #include "cps/umode/job/authentication.h"
 #include "cps/umode/start_commands.h"
 #include "tests/cps/umode/commands/job_fixture.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -56,6 +57,21 @@ TEST_F(GroupRulesTest, PickTheEntriesForTheSettings) {
          ""},
     };
     for (const auto& [group, changes, entries] : cases) EXPECT_EQ(Entries(StartJob(changes), group), entries) << group;
+}
+
+// A multifunction model has one user paper fewer, so that its last code is no user paper there.
+TEST_F(GroupRulesTest, TheUserPapersOfAModelLineEndAtItsLastCode) {
+    constexpr int kLastUserPaper = kPaperFirstCustom + 10;
+    const std::tuple<bool, int, std::string_view> cases[] = {
+        {true, kLastUserPaper - 1, "OutPaperCustomM"},
+        {true, kLastUserPaper, "OutPaperSize"},
+        {false, kLastUserPaper, "OutPaperCustomM"},
+        {false, kLastUserPaper + 1, "OutPaperSize"},
+    };
+    for (const auto& [multifunction, paper, entries] : cases) {
+        const VariantSwitch variants({{"_PRP_QUALTY_MFP_C", multifunction}, {"_PRP_QUALTY_MFP_M", false}});
+        EXPECT_EQ(Entries(StartJob({{F(nPaperSize), paper}}), "OutPaperSize"), entries) << paper;
+    }
 }
 
 TEST_F(GroupRulesTest, EveryGroupOfTheSampleModelsHasARule) {

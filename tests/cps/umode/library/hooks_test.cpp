@@ -84,6 +84,23 @@ TEST_F(Hooks, AdmitOneJobAtATime) {
     second.EndDocument();
 }
 
+TEST_F(Hooks, KeepTheDocumentNameUpToItsLimit) {
+    const std::wstring name(250, L'n');
+    EXPECT_TRUE(host.StartDocument(name.c_str(), 1));
+    EXPECT_EQ(TextOf(host.state.szDocName), name.substr(0, 200));
+    host.EndDocument();
+}
+
+TEST_F(Hooks, AJobWithoutIdLeavesTheGateOpen) {
+    EXPECT_TRUE(host.StartDocument(L"Unknown", 0));
+    RenderingHost other(printer);
+    auto started = std::async(std::launch::async, [&] { return other.StartDocument(L"Other", 5); });
+    EXPECT_EQ(started.wait_for(2s), std::future_status::ready);
+    EXPECT_TRUE(started.get());
+    other.EndDocument();
+    host.EndDocument();
+}
+
 TEST_F(Hooks, OnlyTheJobThatHoldsTheGateOpensIt) {
     EXPECT_TRUE(host.StartDocument(L"Holder", 2));
     RenderingHost stray(printer);

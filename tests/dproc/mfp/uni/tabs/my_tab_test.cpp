@@ -236,6 +236,52 @@ TEST_F(MyTab, CancellingTheCustomiseDialogKeepsTheLayout) {
     EXPECT_THAT(StoredLayout(printer_.Handle()), testing::IsEmpty());
 }
 
+// The keys of a column's lines, and of those that are selected.
+std::pair<std::vector<int>, std::vector<int>> KeysAndSelection(const DialogUser& popup, int listId) {
+    const HWND list = GetDlgItem(popup.Window(), listId);
+    std::pair<std::vector<int>, std::vector<int>> keys;
+    for (int line = 0; line < ListBox_GetCount(list); ++line) {
+        const int key = static_cast<int>(ListBox_GetItemData(list, line));
+        keys.first.push_back(key);
+        if (ListBox_GetSel(list, line) > 0) keys.second.push_back(key);
+    }
+    return keys;
+}
+
+// The buttons work on the selected lines of one column: a block at its top stays, and a removal leaves the selection
+// where the removed line was, so that removing again never takes a line of the other column.
+TEST_F(MyTab, TheCustomiseButtonsKeepToTheSelectedLines) {
+    using Keys = std::vector<int>;
+    const DialogUser page = Open(kMyTab);
+    Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
+           [](DialogUser popup) {
+               const HWND available = GetDlgItem(popup.Window(), IDC_MY_TAB_AVAILABLE);
+               popup.Pick(IDC_MY_TAB_AVAILABLE, LineOfKey(available, IDC_TRAY_LABEL));
+               popup.Click(IDC_MY_TAB_ADD_RIGHT);
+               const Keys left{IDC_ORIENTATION_LABEL, IDC_PAPER_LABEL};
+               Select(popup, IDC_MY_TAB_LEFT, 0);
+               Select(popup, IDC_MY_TAB_LEFT, 1);
+               popup.Click(IDC_MY_TAB_UP);
+               EXPECT_EQ(KeysAndSelection(popup, IDC_MY_TAB_LEFT), std::pair(left, left));
+
+               Select(popup, IDC_MY_TAB_RIGHT, 0);
+               popup.Click(IDC_MY_TAB_REMOVE);
+               EXPECT_EQ(KeysAndSelection(popup, IDC_MY_TAB_RIGHT),
+                         std::pair(Keys{IDC_TRAY_LABEL}, Keys{IDC_TRAY_LABEL}));
+               EXPECT_EQ(KeysAndSelection(popup, IDC_MY_TAB_LEFT), std::pair(left, Keys{}));
+               popup.Click(IDC_MY_TAB_REMOVE);
+               EXPECT_EQ(KeysAndSelection(popup, IDC_MY_TAB_RIGHT), std::pair(Keys{}, Keys{}));
+               EXPECT_EQ(KeysAndSelection(popup, IDC_MY_TAB_LEFT), std::pair(left, Keys{}));
+
+               Select(popup, IDC_MY_TAB_LEFT, 1);
+               popup.Click(IDC_MY_TAB_REMOVE);
+               EXPECT_EQ(KeysAndSelection(popup, IDC_MY_TAB_LEFT),
+                         std::pair(Keys{IDC_ORIENTATION_LABEL}, Keys{IDC_ORIENTATION_LABEL}))
+                   << "the last line";
+               popup.Click(IDCANCEL);
+           });
+}
+
 TEST_F(MyTab, AStoredLayoutOfNoKnownItemGivesAnEmptyChildWithoutScrollBar) {
     const std::array<int32_t, 4> unknown{4242, -1, 4343, 0};
     OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
