@@ -2,7 +2,9 @@
 
 #include "common/stores/inter_sheet_store.h"
 #include "common/stores/watermark_store.h"
+#include "platform/module.h"
 #include "tests/cpsui/normal/ticket/bound_provider.h"
+#include "tests/support/outside_tool.h"
 
 namespace orbelis::test {
 namespace {
@@ -217,6 +219,24 @@ TEST_F(WrittenTicket, NoTextBreaksTheDocument) {
     std::ranges::fill(settings.szChapterPage, L'x');
     std::ranges::copy(std::wstring_view(L"]]></psf:Value>\x01\xD800"), settings.szChapterPage);
     EXPECT_EQ(Written().ReadParameterValue("JobQVdmChapterText"), L"]]></psf:Value>" + std::wstring(494, L'x'));
+}
+
+// The print system's stress programs get the rendering library's job commands and nothing of the driver's own: no job
+// properties and no private features, however their file name is written.
+TEST(StressTestHost, GetsTheJobCommandsAlone) {
+    const std::wstring program = PathBesideThisModule(L"host.exe");
+    const std::wstring stressing = PathBesideThisModule(L"PGREMLIN2.EXE");
+    ASSERT_TRUE(CopyFileW(program.c_str(), stressing.c_str(), FALSE));
+    const ScopeExit remove([&] { DeleteFileW(stressing.c_str()); });
+    const auto ticketOf = [](const std::wstring& file) { return ToolOutput({"wine", UnixPath(file), "ticket"}); };
+
+    const std::string usual = ticketOf(program);
+    EXPECT_NE(usual.find("QVdmPrinterName"), usual.npos);
+    EXPECT_NE(usual.find("PageQVdmPaperSize"), usual.npos);
+
+    const std::string stressed = ticketOf(stressing);
+    EXPECT_NE(stressed.find("name=\"qv:Job"), stressed.npos) << stressed;
+    EXPECT_EQ(stressed.find("QVdm"), stressed.npos) << stressed;
 }
 
 }  // namespace
