@@ -1,5 +1,6 @@
 #include "cps/umode/capabilities/capability_writer.h"
 
+#include "base/owner.h"
 #include "cps/umode/document/command_elements.h"
 #include "tests/cps/umode/commands/job_fixture.h"
 
@@ -36,6 +37,17 @@ TEST_F(CapabilityWriterTest, LoopsRunOverTheModelsOptions) {
     EXPECT_THAT(media, HasSubstr("qv:CustomMedia02=R&amp;D/Undefined<"));
     EXPECT_THAT(media, HasSubstr("qv:CustomMedia01=Custom Paper 1/"));  // not named by the user
     EXPECT_THAT(media, HasSubstr("qv:CustomMedia03Side2=Mine (Side 2)/"));
+}
+
+TEST_F(CapabilityWriterTest, MediaAttributesAreWrittenAsInTheJobsCommands) {
+    // The model's own command file, with attributes that its media types do not have; as it was again at the end.
+    auto& plain = const_cast<JobCommandGroup&>(*FindCommandGroup(LoadCommandFile(model).beginPage, "Plain"));
+    const ScopeExit restore([&, kept = plain.entries] { plain.entries = kept; });
+    plain.entries.insert(plain.entries.end(),
+                         {{"Lines", R"(a\\b)"}, {"Long", std::string(200, 'x')}, {"Accent", "caf\xE9"}});
+
+    EXPECT_THAT(Loop("%s{MediaType(PJLValue)}", "=%s{MediaType(Lines)}|%s{MediaType(Long)}|%s{MediaType(Accent)}"),
+                HasSubstr("psk:Plain=a\r\nb|" + std::string(128, 'x') + "|caf\xC3\xA9<"));
 }
 
 TEST_F(CapabilityWriterTest, ATemplateWithoutAValueIsLeftOut) {
