@@ -39,6 +39,15 @@ TEST_F(CapabilityWriterTest, LoopsRunOverTheModelsOptions) {
     EXPECT_THAT(media, HasSubstr("qv:CustomMedia03Side2=Mine (Side 2)/"));
 }
 
+// The spooler's forms, which the printer is set to offer: each is named by its number in the spooler's list.
+TEST_F(CapabilityWriterTest, TheFormsFollowTheModelsPapers) {
+    devOption.UseServerForm = 1;
+    WriteDevOptionRecord(printer.Handle(), devOption);
+    const std::string papers = Loop("%s{PaperSize(Name)}", "=%s{PaperSize(SizeWidth)}x%s{PaperSize(SizeHeight)}");
+    EXPECT_THAT(papers, StartsWith("(psk:ISOA3=297000x420000</psf:Option>"));
+    EXPECT_THAT(papers, HasSubstr("</psf:Option>qvdm:UserForm1=215900x279400</psf:Option>"));
+}
+
 TEST_F(CapabilityWriterTest, MediaAttributesAreWrittenAsInTheJobsCommands) {
     // The model's own command file, with attributes that its media types do not have; as it was again at the end.
     auto& plain = const_cast<JobCommandGroup&>(*FindCommandGroup(LoadCommandFile(model).beginPage, "Plain"));
@@ -68,6 +77,24 @@ TEST_F(CapabilityWriterTest, NumberedBlocksRunFromZero) {
                      {"PC_05", "d"},
                      {"PT_01", ""}}),
               "a0bca1bcd");
+}
+
+// A count before the first template makes blocks, and a pass of an option loop repeats its whole block; a count behind
+// it is no count, and a pass repeats from the template that took the option.
+TEST_F(CapabilityWriterTest, APassRepeatsItsBlockOrItsTemplates) {
+    const auto write = [&](std::vector<JobCommandEntry> count) {
+        std::vector<JobCommandEntry> entries{{"FeatureName", "PC_01"}};
+        entries.insert(entries.end(), count.begin(), count.end());
+        entries.insert(entries.end(), {{"PC_01", "("},
+                                       {"PC_02", "%s{PIBackCoverTray(Name)}"},
+                                       {"PC_03", "</%s{NS(mspsf)}Option>"},
+                                       {"PC_04", ")"},
+                                       {"PT_01", ""},
+                                       {"MAX", "1"}});
+        return Write(entries);
+    };
+    EXPECT_EQ(write({{"MAX", "1"}}), "(qv:InserterTray1</psf:Option>(qv:InserterTray2</psf:Option>)");
+    EXPECT_EQ(write({}), "(qv:InserterTray1</psf:Option>qv:InserterTray2</psf:Option>)");
 }
 
 TEST(CommandElements, ARepeatCountServesOnlyTheFirstElementOfItsOwnGroup) {
