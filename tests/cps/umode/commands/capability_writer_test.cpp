@@ -1,7 +1,10 @@
 #include "cps/umode/capabilities/capability_writer.h"
 
+#include "base/format.h"
 #include "base/owner.h"
+#include "common/paper/paper_codes.h"
 #include "cps/umode/document/command_elements.h"
+#include "platform/spooler.h"
 #include "tests/cps/umode/commands/job_fixture.h"
 
 namespace orbelis::test {
@@ -37,6 +40,34 @@ TEST_F(CapabilityWriterTest, LoopsRunOverTheModelsOptions) {
     EXPECT_THAT(media, HasSubstr("qv:CustomMedia02=R&amp;D/Undefined<"));
     EXPECT_THAT(media, HasSubstr("qv:CustomMedia01=Custom Paper 1/"));  // not named by the user
     EXPECT_THAT(media, HasSubstr("qv:CustomMedia03Side2=Mine (Side 2)/"));
+}
+
+// The printable area of the printer's default paper, turned with it.
+TEST_F(CapabilityWriterTest, TheImageableAreaTurnsWithThePaper) {
+    // Margins that differ, so that each value shows which one it took.
+    PaperSizeEntry& a4 = const_cast<PaperSizeEntry&>(*FindPaperSizeEntry(*model.pCapabilities, DMPAPER_A4));
+    const ScopeExit restore([&, kept = a4.margins] { a4.margins = kept; });
+    a4.margins = {.left = 10, .top = 20, .right = 30, .bottom = 40};
+    const auto [left, top, right, bottom] = a4.margins;
+    const int w = a4.nWidth, h = a4.nLength;
+    const std::string_view area =
+        "%s{ImageableSize(ImageableSizeWidth)} %s{ImageableSize(ImageableSizeHeight)} "
+        "%s{ImageableSize(OriginWidth)} %s{ImageableSize(OriginHeight)} "
+        "%s{ImageableSize(ExtentWidth)} %s{ImageableSize(ExtentHeight)}";
+    const auto write = [&](short orientation) {
+        DEVMODEW defaults{.dmSize = sizeof(DEVMODEW), .dmFields = DM_PAPERSIZE | DM_ORIENTATION};
+        defaults.dmPaperSize = DMPAPER_A4;
+        defaults.dmOrientation = orientation;
+        EXPECT_TRUE(WriteDefaultDevMode(printer.Handle(), DefaultDevModeOwner::Everyone, defaults));
+        return Write({{"PC_01", std::string(area)}});
+    };
+    const auto hundredfold = [](std::initializer_list<int> tenths) {
+        std::string text;
+        for (const int tenth : tenths) text += Format("%d ", tenth * 100);
+        return text.substr(0, text.size() - 1);
+    };
+    EXPECT_EQ(write(DMORIENT_PORTRAIT), hundredfold({w, h, left, top, w - right - left, h - bottom - top}));
+    EXPECT_EQ(write(DMORIENT_LANDSCAPE), hundredfold({h, w, bottom, left, h - bottom - top, w - right - left}));
 }
 
 // The spooler's forms, which the printer is set to offer: each is named by its number in the spooler's list.
