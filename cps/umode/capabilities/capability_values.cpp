@@ -7,6 +7,7 @@
 #include "common/paper/paper_codes.h"
 #include "common/stores/dev_option_store.h"
 #include "cps/umode/job/job_paper.h"
+#include "cps/umode/values/placeholders.h"
 #include "platform/spooler.h"
 
 namespace orbelis::render {
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int kMicronsPerHundredthMm = 10;
 constexpr std::string_view kMediaOptions = "PJLValue";
+
+/// Of a media attribute's bytes, no more are written.
+constexpr std::size_t kMaxMediaAttributeLength = 128;
 
 /// A paper as it lies for an orientation, in 0.1 mm.
 struct Area {
@@ -131,7 +135,9 @@ std::string CapabilityValues::GetMediaAttributeText(const CTicketOptionItem* opt
     const JobCommandGroup* group =
         option ? FindCommandGroup(LoadCommandFile(model_).beginPage, option->keyword) : nullptr;
     const JobCommandEntry* entry = group ? group->FindCommandEntry(attribute) : nullptr;
-    return std::string(entry ? entry->text : UnknownMediaAttribute(attribute));
+    const std::string_view text = entry ? std::string_view(entry->text) : UnknownMediaAttribute(attribute);
+    // As in the job's commands: the attribute reads the same in both, and its 8-bit text does not break the document.
+    return WithLineBreaks(text.substr(0, kMaxMediaAttributeLength));
 }
 
 void CapabilityValues::AddUserPapers(OptionItems& papers) {
