@@ -9,9 +9,12 @@
 
 namespace orbelis {
 
+/// The size of the rendering library's job state record, `RenderJobState`.
+inline constexpr size_t kRenderJobStateSize = 712;
+
 /// DEVOBJ::pdevOEM points to a `RenderJobState`. The plug-in only ever hands over a blank one.
 struct BlankRenderJobState {
-    void* words[712 / 4]{};
+    void* words[kRenderJobStateSize / sizeof(void*)]{};
 };
 
 /// Which commands OutputPJL_WPFDocEvent takes out of the ticket, and which of those it writes again.

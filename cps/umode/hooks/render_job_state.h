@@ -89,7 +89,7 @@ struct RenderJobState {
     FeatureDisableRecord* pDisableRecord;  ///< local memory, owned
     ModelContext* pModelContext;           ///< when the host leaves it null, OEMStartDoc fills it in
 };
-static_assert(sizeof(RenderJobState) == sizeof(BlankRenderJobState));
+static_assert(sizeof(RenderJobState) == kRenderJobStateSize && sizeof(BlankRenderJobState) == kRenderJobStateSize);
 static_assert(offsetof(RenderJobState, szDocName) == 112 && offsetof(RenderJobState, nPagesSinceStartDoc) == 564);
 static_assert(offsetof(RenderJobState, dwJobId) == 588 && offsetof(RenderJobState, bFrontSide) == 628);
 static_assert(offsetof(RenderJobState, hOverlayForm) == 656 && offsetof(RenderJobState, szDriverJobId) == 666);
