@@ -5,10 +5,12 @@
 #include <tuple>
 #include <utility>
 
+#include "base/file.h"
 #include "common/device/oapi_com.h"
 #include "common/exports/device_link.h"
 #include "common/exports/ui_exports.h"
 #include "platform/module.h"
+#include "tests/dproc/mfp/uni/entry/incomplete_web_library/incomplete_web_library.h"
 #include "tests/support/data_file_builder.h"
 #include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
@@ -103,6 +105,23 @@ TEST(UiEntry, TheUiAndDeviceLibrariesFollowASiblingsModel) {
         EXPECT_FALSE(follows(LibraryKind::Plugin));
         EXPECT_FALSE(follows(LibraryKind::Rendering));
     });
+}
+
+// The web-interface library is looked for beside the UI library and loaded under the UI library's manifest, so that it
+// finds the same common controls; one that lacks a name, even one never called, is let go again at once.
+TEST(UiEntry, BindsTheWebInterfaceLibraryUnderItsManifestAndLetsAnIncompleteOneGo) {
+    const TestPrinter printer;
+    const UiLibrary library;
+    const std::wstring webLibrary = library.folder / L"VELDRW_O.DLL";
+    const std::wstring bin(DirectoryOf(ModulePath(nullptr)));
+    ASSERT_TRUE(CopyFileW(JoinPath(bin, L"incomplete_web_library\\VELDRW_O.dll").c_str(), webLibrary.c_str(), FALSE));
+    SetEnvironmentVariableW(kCommonControlsVariable, nullptr);
+
+    EXPECT_EQ(library.Bind(printer), kDriverModel);
+    wchar_t commonControls[2] = {};
+    EXPECT_EQ(GetEnvironmentVariableW(kCommonControlsVariable, commonControls, 2), 1u) << "the library was loaded";
+    EXPECT_STREQ(commonControls, L"1");
+    EXPECT_FALSE(GetModuleHandleW(webLibrary.c_str())) << "it lacks OAPIGetJobList";
 }
 
 TEST(UiEntry, HandsOutTheModelsDefaultDeviceOptions) {
