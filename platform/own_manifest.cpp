@@ -27,4 +27,9 @@ OwnManifestScope::~OwnManifestScope() {
     if (active_) DeactivateActCtx(0, cookie_);
 }
 
+HMODULE LoadLibraryBesideThisModule(std::wstring_view fileName) {
+    const OwnManifestScope manifest;
+    return LoadLibraryW(PathBesideThisModule(fileName).c_str());
+}
+
 }  // namespace orbelis

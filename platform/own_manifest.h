@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 namespace orbelis {
 
 /// Keeps this module's manifest (resource 2) active on the thread. Does nothing in a module that has none.
@@ -17,5 +19,9 @@ private:
     ULONG_PTR cookie_ = 0;
     bool active_ = false;
 };
+
+/// A library from this module's folder, loaded under this module's manifest as an isolation-aware load does, so that
+/// it finds the same common controls; null when it does not load.
+HMODULE LoadLibraryBesideThisModule(std::wstring_view fileName);
 
 }  // namespace orbelis

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/module.h"
+#include "platform/own_manifest.h"
 
 namespace orbelis {
 namespace {
@@ -39,7 +40,7 @@ HMODULE BindOpenApiLibrary() {
     const std::lock_guard hold(OpenApiLock());
     OpenApiFunctionTable& table = Table();
     if (table.module) return table.module;
-    table.module = LoadLibraryW(PathBesideThisModule(kLibraryFile).c_str());
+    table.module = LoadLibraryBesideThisModule(kLibraryFile);
     if (!table.module) return nullptr;
     bool complete = true;
 #define ORBELIS_BIND(name)                                                                     \

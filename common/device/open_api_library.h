@@ -1,6 +1,7 @@
-// The device web-interface library, VELDRW_O, bound by name from the folder of the library that binds it. Every call
-// into it goes through one process-wide lock, so that the dialog threads and the print-start entry points of one
-// process never speak to it at the same time; two threads' conversations interleave call by call.
+// The device web-interface library, VELDRW_O, bound by name from the folder of the library that binds it, and under
+// that library's manifest. Every call into it goes through one process-wide lock, so that the dialog threads and the
+// print-start entry points of one process never speak to it at the same time; two threads' conversations interleave
+// call by call.
 //
 // The library is bound when the first model context is built, once, and released when the library that bound it
 // lets its models go; sessions therefore live no longer than the models. While nothing is bound, every entry point

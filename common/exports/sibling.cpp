@@ -13,10 +13,7 @@ HMODULE LoadSibling(Sibling library) {
     static std::atomic<HMODULE> modules[std::size(kFileNames)];
 
     const auto index = static_cast<std::size_t>(library);
-    if (!modules[index]) {
-        const OwnManifestScope manifest;
-        modules[index] = LoadLibraryW(PathBesideThisModule(kFileNames[index]).c_str());
-    }
+    if (!modules[index]) modules[index] = LoadLibraryBesideThisModule(kFileNames[index]);
     return modules[index];
 }
 

@@ -1,21 +1,29 @@
 // The built VELDRW_U and real printers: how a printer names its model, and how libraries tell each other.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 #include <tuple>
 #include <utility>
 
+#include "base/file.h"
 #include "common/device/oapi_com.h"
 #include "common/exports/device_link.h"
 #include "common/exports/ui_exports.h"
+#include "common/sheet/sheet_state.h"
+#include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
+#include "tests/dproc/mfp/uni/entry/incomplete_web_library/incomplete_web_library.h"
 #include "tests/support/data_file_builder.h"
+#include "tests/support/device/simulated_web_device.h"
 #include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
 namespace {
+
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 // A private copy of the library with the sample models beside it.
 class UiLibrary {
@@ -105,6 +113,23 @@ TEST(UiEntry, TheUiAndDeviceLibrariesFollowASiblingsModel) {
     });
 }
 
+// The web-interface library is looked for beside the UI library and loaded under the UI library's manifest, so that it
+// finds the same common controls; one that lacks a name, even one never called, is let go again at once.
+TEST(UiEntry, BindsTheWebInterfaceLibraryUnderItsManifestAndLetsAnIncompleteOneGo) {
+    const TestPrinter printer;
+    const UiLibrary library;
+    const std::wstring webLibrary = library.folder / L"VELDRW_O.DLL";
+    const std::wstring bin(DirectoryOf(ModulePath(nullptr)));
+    ASSERT_TRUE(CopyFileW(JoinPath(bin, L"incomplete_web_library\\VELDRW_O.dll").c_str(), webLibrary.c_str(), FALSE));
+    SetEnvironmentVariableW(kCommonControlsVariable, nullptr);
+
+    EXPECT_EQ(library.Bind(printer), kDriverModel);
+    wchar_t commonControls[2] = {};
+    EXPECT_EQ(GetEnvironmentVariableW(kCommonControlsVariable, commonControls, 2), 1u) << "the library was loaded";
+    EXPECT_STREQ(commonControls, L"1");
+    EXPECT_FALSE(GetModuleHandleW(webLibrary.c_str())) << "it lacks OAPIGetJobList";
+}
+
 TEST(UiEntry, HandsOutTheModelsDefaultDeviceOptions) {
     const TestPrinter printer;
     const UniqueModule library(LoadLibraryW(InstalledPath(L"VELDRW_U.dll").c_str()));
@@ -170,6 +195,52 @@ TEST(UiLibraryExports, ThePrinterAndDocumentEventsAskTheDeviceOnlyWhenThePrinter
     const auto initializeAlone =
         FindExport<decltype(Bidi_PrnterEvent_Initialize)>(alone.module.Get(), "Bidi_PrnterEvent_Initialize");
     EXPECT_EQ(initializeAlone(printer.Handle(), printer.Name().c_str(), nullptr, &defaults, &options), 0);
+}
+
+// Without the device library beside it, the checks that begin with the device library answer 0 and ask the device
+// nothing, though its web interface could be reached; the key checks of a job's start, which are handed the device's
+// address, still speak to it.
+TEST(UiLibraryExports, WithoutTheDeviceLibraryTheChecksThatNeedItAskNothing) {
+    SetEnvironmentVariableA(wire::kTimeoutVariable, "300");
+    const TestPrinter printer;
+    const UiLibrary alone;
+    const std::wstring bin(DirectoryOf(ModulePath(nullptr)));
+    ASSERT_TRUE(CopyFileW(JoinPath(bin, L"VELDRW_O.dll").c_str(), (alone.folder / L"VELDRW_O.dll").c_str(), FALSE));
+    SimulatedWebDevice device(61, DeviceThatAuthenticates("user", "secret"));
+    const HMODULE module = alone.module.Get();
+
+    const AttachedModel model;
+    DocDMode settings = model->DocDModeDefault;
+    DevOption options = model->DevOptionDefault;
+    options.AutoAcquisition = 1;
+    std::copy(device.Address().begin(), device.Address().end(), options.IPAddress);
+    OAPICom* com = static_cast<OAPICom*>(FindExport<decltype(OAPICom_Create)>(module, "OAPICom_Create")());
+    ASSERT_TRUE(com);
+    const HANDLE handle = printer.Handle();
+    const wchar_t* name = printer.Name().c_str();
+    const char* address = device.Address().c_str();
+
+    AuthMethod method = AuthMethod::Unknown;
+    EXPECT_EQ(FindExport<decltype(Bidi_PrintStart_IsCommunicate)>(module, "Bidi_PrintStart_IsCommunicate")(
+                  handle, &options, com, address, &method),
+              0);
+    char found[64] = "untouched";
+    EXPECT_EQ(FindExport<decltype(Bidi_PrintStart_GetAuthCapability)>(module, "Bidi_PrintStart_GetAuthCapability")(
+                  handle, name, com, &options, found, sizeof found, &settings),
+              0);
+    SheetState sheet{};
+    EXPECT_EQ(FindExport<decltype(Bidi_DocumentPropertySheets_Init)>(module, "Bidi_DocumentPropertySheets_Init")(
+                  handle, name, com, &options, &sheet, &settings),
+              0);
+    EXPECT_STREQ(sheet.deviceAddress, "") << "the sheet shows no device data";
+    EXPECT_EQ(FindExport<decltype(Bidi_WakeOnCall)>(module, "Bidi_WakeOnCall")(handle, name, &options), 0);
+    EXPECT_THAT(device.Journal(), IsEmpty());
+
+    char errorName[64] = {};
+    FindExport<decltype(Bidi_PrintStart_VerifyAndEncryptKey)>(module, "Bidi_PrintStart_VerifyAndEncryptKey")(
+        handle, address, com, &settings, &options, errorName, sizeof errorName, FALSE, 0, 0, 1, 0, 1);
+    EXPECT_THAT(device.Journal("OAPIConfigurationCheck"), Not(IsEmpty()));
+    FindExport<decltype(OAPICom_Delete)>(module, "OAPICom_Delete")(com);
 }
 
 TEST(UiLibraryExports, TheFaxPopupShowsNothingAndAnswersCancelled) {
