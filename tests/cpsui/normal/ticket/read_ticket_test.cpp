@@ -260,6 +260,40 @@ TEST(RepeatedOptionNames, ABlankCoverReadsBackAsTheModelsOwn) {
     }
 }
 
+// A text that the machine keeps is a field of its own where the copy protection is the driver's; with the device's copy
+// security every text, the machine's among them, is one number in the field of the fixed texts.
+TEST(CopyProtectionTexts, GoWhereTheModelKeepsThem) {
+    using Stamp = std::tuple<int, int, int>;
+    const auto stampOf = [](const DocDMode& settings) {
+        return Stamp(settings.nStampType, settings.nFixedStamp, settings.nRecordStamp);
+    };
+    for (const host::PrinterModel* sample : {&host::kTarvosC450, &host::kTarvosC650}) {
+        const BoundProvider bound(*sample);
+        SCOPED_TRACE(ToUtf8(sample->name));
+        const bool isDevices = bound.catalog.Device().HasCopySecurity();
+        DocDMode before = bound.Defaults();
+        before.nStampType = kStampFromMachine;
+        before.nFixedStamp = before.nRecordStamp = 5;
+        const auto read = [&](std::string_view option) {
+            const Document ticket = TicketOf(Private("JobQVdmCopyProtectStringType", option));
+            return stampOf(bound.provider.ToDevMode(ticket.Get(), bound.DevModeOf(before)).PluginRecord<DocDMode>());
+        };
+        EXPECT_EQ(read("COPY"), Stamp(kStampFixed, 2, 5));
+        EXPECT_EQ(read("MachineSetting3"), isDevices ? Stamp(kStampFixed, 103, 5) : Stamp(kStampFromMachine, 5, 3));
+        EXPECT_EQ(read("NoSuchText"), stampOf(before));
+
+        // The dialogs' choice of the machine's third text, through the driver's own ticket and back.
+        DocDMode chosen = bound.Defaults();
+        chosen.bCopyProtect = chosen.bStamp = 1;
+        chosen.nStampType = isDevices ? kStampFixed : kStampFromMachine;
+        (isDevices ? chosen.nFixedStamp : chosen.nRecordStamp) = isDevices ? 103 : 3;
+        const Document written = bound.Write(chosen);
+        EXPECT_EQ(plugin::CPrintTicketDom(*written.Get()).ReadSelectedOption("JobQVdmCopyProtectStringType"),
+                  "MachineSetting3");
+        EXPECT_EQ(stampOf(bound.Read(written)), stampOf(chosen));
+    }
+}
+
 TEST_F(ReadTicket, PrefixesDoNotMatter) {
     DocDMode settings = Defaults();
     settings.nOrientation = kOrientationLandscape;
