@@ -294,6 +294,24 @@ TEST(CopyProtectionTexts, GoWhereTheModelKeepsThem) {
     }
 }
 
+// Where one mode chooses between the forms on the host and those in the device, the mode says whether forms are
+// printed, and a ticket's switch changes nothing.
+TEST(OverlayPrint, IsTheTicketsOnlyWhereNoModeChoosesTheForms) {
+    for (const host::PrinterModel* sample : {&host::kTarvosC450, &host::kTarvosC650}) {
+        const BoundProvider bound(*sample);
+        SCOPED_TRACE(ToUtf8(sample->name));
+        const bool hasModes = bound.catalog.Device().HasOverlayModes();
+        for (const uint8_t before : {0, 1}) {
+            DocDMode settings = bound.Defaults();
+            settings.bOverlay = before;
+            const Document ticket = TicketOf(Private("JobQVdmOverlayPrint", before ? "OFF" : "ON"));
+            const DocDMode read =
+                bound.provider.ToDevMode(ticket.Get(), bound.DevModeOf(settings)).PluginRecord<DocDMode>();
+            EXPECT_EQ(read.bOverlay, hasModes ? before : !before);
+        }
+    }
+}
+
 TEST_F(ReadTicket, PrefixesDoNotMatter) {
     DocDMode settings = Defaults();
     settings.nOrientation = kOrientationLandscape;
