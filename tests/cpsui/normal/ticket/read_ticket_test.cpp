@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "cpsui/normal/ticket/converter/print_schema_converter.h"
 #include "tests/cpsui/normal/ticket/bound_provider.h"
+#include "tests/support/data_file_builder.h"
 
 namespace orbelis::test {
 namespace {
@@ -309,6 +311,31 @@ TEST(OverlayPrint, IsTheTicketsOnlyWhereNoModeChoosesTheForms) {
                 bound.provider.ToDevMode(ticket.Get(), bound.DevModeOf(settings)).PluginRecord<DocDMode>();
             EXPECT_EQ(read.bOverlay, hasModes ? before : !before);
         }
+    }
+}
+
+// A ticket has the custom size in thousandths of an inch; the settings keep it so for a multifunction device, and in
+// hundredths for a printer.
+TEST(CustomSizeInInches, IsKeptInTheUnitOfTheModelsFigure) {
+    const struct {
+        const char* figure;
+        int stored, written;
+    } cases[] = {{"Printer", 826, 8260}, {"MFP", 8268, 8268}};
+    for (const auto& [figure, stored, written] : cases) {
+        SCOPED_TRACE(figure);
+        const DataFileReader file = DataFileBuilder().Settings("PaperSizeFigure", {{"FigureType", figure}}).Open();
+        const InputTrayTable trays;
+        const CDeviceDataModel device(&file, trays);
+        const plugin::FeatureCatalog catalog(device);
+        plugin::CUserRegistrySource lists(nullptr);
+        plugin::FontList fonts;
+        DEVMODEW devMode{};
+        DocDMode settings{};
+        plugin::CPrintSchemaConverter converter({catalog, lists, fonts}, devMode, settings);
+        const plugin::FeatureInfo& width = catalog["PageQVdmOrgUserPaperSettingWidth"];
+        converter.SetNumber(width, 8268);
+        EXPECT_EQ(settings.sizInUserDefPaperIN.cx, stored);
+        EXPECT_EQ(converter.GetNumber(width), written);
     }
 }
 
