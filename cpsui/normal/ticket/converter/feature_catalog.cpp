@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kInputPaperFeature = "PageQVdmPaperSize";
 constexpr std::string_view kUndefinedText = "_Undefined_";
+constexpr std::string_view kStampTextsKey = "CPE_String";
 constexpr ParameterLimits kColorLimits{{0, 255, 0}, "RGB"};
 
 void AppendRows(std::vector<OptionEntry>& entries, std::span<const OptionRow> rows,
@@ -87,9 +88,12 @@ void FeatureCatalog::RegisterOptions(FeatureInfo& feature) const {
 // A choice of the table takes the device's values only from a list that the model keeps; one without options of its
 // own takes none. The resolutions are the exception: the table's values are codes of the whole family, while a
 // model's settings hold the position in its own list, which the table's values must become to name the settings'
-// resolution at all.
+// resolution at all. So are the texts of copy protection where the device's copy security makes them: of its texts only
+// the registered stamps have values, those that the settings keep for them, and without these the dialogs' choice of
+// a registered stamp would reach no ticket, and a ticket's would become one of the fixed texts.
 bool FeatureCatalog::MergesWithDevice(const FeatureInfo& feature) const {
-    return feature.deviceKey == "Resolution" || device_.IsOptionListKept(feature.deviceKey);
+    return feature.deviceKey == "Resolution" || device_.IsOptionListKept(feature.deviceKey) ||
+           (feature.deviceKey == kStampTextsKey && device_.HasCopySecurity());
 }
 
 void FeatureCatalog::RegisterLimits(FeatureInfo& feature) const {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "cpsui/normal/ticket/converter/print_schema_converter.h"
 #include "tests/cpsui/normal/ticket/bound_provider.h"
+#include "tests/support/data_file_builder.h"
 
 namespace orbelis::test {
 namespace {
@@ -257,6 +259,83 @@ TEST(RepeatedOptionNames, ABlankCoverReadsBackAsTheModelsOwn) {
         EXPECT_EQ(Covers(again.bFrontCover, again.nFrontCoverMode, again.bBackCover, again.nBackCoverMode),
                   Covers(1, blank, 1, blank));
         EXPECT_EQ(commands(bound.Write(again)), std::pair(byDevice, byDevice)) << "written from what was read back";
+    }
+}
+
+// A text that the machine keeps is a field of its own where the copy protection is the driver's; with the device's copy
+// security every text, the machine's among them, is one number in the field of the fixed texts.
+TEST(CopyProtectionTexts, GoWhereTheModelKeepsThem) {
+    using Stamp = std::tuple<int, int, int>;
+    const auto stampOf = [](const DocDMode& settings) {
+        return Stamp(settings.nStampType, settings.nFixedStamp, settings.nRecordStamp);
+    };
+    for (const host::PrinterModel* sample : {&host::kTarvosC450, &host::kTarvosC650}) {
+        const BoundProvider bound(*sample);
+        SCOPED_TRACE(ToUtf8(sample->name));
+        const bool isDevices = bound.catalog.Device().HasCopySecurity();
+        DocDMode before = bound.Defaults();
+        before.nStampType = kStampFromMachine;
+        before.nFixedStamp = before.nRecordStamp = 5;
+        const auto read = [&](std::string_view option) {
+            const Document ticket = TicketOf(Private("JobQVdmCopyProtectStringType", option));
+            return stampOf(bound.provider.ToDevMode(ticket.Get(), bound.DevModeOf(before)).PluginRecord<DocDMode>());
+        };
+        EXPECT_EQ(read("COPY"), Stamp(kStampFixed, 2, 5));
+        EXPECT_EQ(read("MachineSetting3"), isDevices ? Stamp(kStampFixed, 103, 5) : Stamp(kStampFromMachine, 5, 3));
+        EXPECT_EQ(read("NoSuchText"), stampOf(before));
+
+        // The dialogs' choice of the machine's third text, through the driver's own ticket and back.
+        DocDMode chosen = bound.Defaults();
+        chosen.bCopyProtect = chosen.bStamp = 1;
+        chosen.nStampType = isDevices ? kStampFixed : kStampFromMachine;
+        (isDevices ? chosen.nFixedStamp : chosen.nRecordStamp) = isDevices ? 103 : 3;
+        const Document written = bound.Write(chosen);
+        EXPECT_EQ(plugin::CPrintTicketDom(*written.Get()).ReadSelectedOption("JobQVdmCopyProtectStringType"),
+                  "MachineSetting3");
+        EXPECT_EQ(stampOf(bound.Read(written)), stampOf(chosen));
+    }
+}
+
+// Where one mode chooses between the forms on the host and those in the device, the mode says whether forms are
+// printed, and a ticket's switch changes nothing.
+TEST(OverlayPrint, IsTheTicketsOnlyWhereNoModeChoosesTheForms) {
+    for (const host::PrinterModel* sample : {&host::kTarvosC450, &host::kTarvosC650}) {
+        const BoundProvider bound(*sample);
+        SCOPED_TRACE(ToUtf8(sample->name));
+        const bool hasModes = bound.catalog.Device().HasOverlayModes();
+        for (const uint8_t before : {0, 1}) {
+            DocDMode settings = bound.Defaults();
+            settings.bOverlay = before;
+            const Document ticket = TicketOf(Private("JobQVdmOverlayPrint", before ? "OFF" : "ON"));
+            const DocDMode read =
+                bound.provider.ToDevMode(ticket.Get(), bound.DevModeOf(settings)).PluginRecord<DocDMode>();
+            EXPECT_EQ(read.bOverlay, hasModes ? before : !before);
+        }
+    }
+}
+
+// A ticket has the custom size in thousandths of an inch; the settings keep it so for a multifunction device, and in
+// hundredths for a printer.
+TEST(CustomSizeInInches, IsKeptInTheUnitOfTheModelsFigure) {
+    const struct {
+        const char* figure;
+        int stored, written;
+    } cases[] = {{"Printer", 826, 8260}, {"MFP", 8268, 8268}};
+    for (const auto& [figure, stored, written] : cases) {
+        SCOPED_TRACE(figure);
+        const DataFileReader file = DataFileBuilder().Settings("PaperSizeFigure", {{"FigureType", figure}}).Open();
+        const InputTrayTable trays;
+        const CDeviceDataModel device(&file, trays);
+        const plugin::FeatureCatalog catalog(device);
+        plugin::CUserRegistrySource lists(nullptr);
+        plugin::FontList fonts;
+        DEVMODEW devMode{};
+        DocDMode settings{};
+        plugin::CPrintSchemaConverter converter({catalog, lists, fonts}, devMode, settings);
+        const plugin::FeatureInfo& width = catalog["PageQVdmOrgUserPaperSettingWidth"];
+        converter.SetNumber(width, 8268);
+        EXPECT_EQ(settings.sizInUserDefPaperIN.cx, stored);
+        EXPECT_EQ(converter.GetNumber(width), written);
     }
 }
 
