@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "common/exports/device_exports.h"
 #include "common/records/doc_dmode.h"
 #include "common/records/option_values.h"
@@ -88,6 +90,27 @@ TEST_F(DeviceLibrary, KeepsTheSidesOfAnExcelRecordThatTheDeviceBinds) {
         Merge(input);
         EXPECT_EQ(settings_.nDuplex, sides) << "made by " << program;
     }
+}
+
+// The public fields that the exports write are those of the job's settings; colour management is not among them.
+TEST_F(DeviceLibrary, LeavesTheColourManagementOfThePublicSettingsAsTheCallerSetIt) {
+    const auto update = DEVICE_EXPORT(Prc_UpdateCmnDModeArea);
+    const auto reset = DEVICE_EXPORT(Prc_ResetDocDMode);
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"update", [&] { ASSERT_TRUE(update(&devMode_, &settings_, &device_, nullptr, name_)); }},
+        {"merge", [&] { Merge(DEVMODEW{.dmFields = DM_ORIENTATION, .dmOrientation = DMORIENT_LANDSCAPE}); }},
+        {"reset", [&] { ASSERT_TRUE(reset(&devMode_, &settings_, nullptr, name_)); }},
+    };
+    for (const auto& [name, write] : writers) {
+        settings_.ColorICM = {.nMethod = DMICMMETHOD_DEVICE, .nIntent = DMICM_COLORIMETRIC};
+        devMode_.dmICMMethod = DMICMMETHOD_USER;
+        devMode_.dmICMIntent = DMICM_USER;
+        write();
+        EXPECT_EQ(std::pair(devMode_.dmICMMethod, devMode_.dmICMIntent),
+                  std::pair(DWORD{DMICMMETHOD_USER}, DWORD{DMICM_USER}))
+            << name;
+    }
+    EXPECT_EQ(devMode_.dmOrientation, settings_.nOrientation) << "the other fields are still written";
 }
 
 TEST_F(DeviceLibrary, AnswersCapabilities) {
