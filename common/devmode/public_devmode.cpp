@@ -28,7 +28,7 @@ std::optional<std::wstring> PaperName(const ModelCapabilities& capabilities, HAN
 
 }  // namespace
 
-void UpdateCmnDModeArea(HANDLE printer, const DocDMode& settings, DEVMODEW& devMode, bool withForms) {
+void UpdateCmnDModeArea(HANDLE printer, const DocDMode& settings, DEVMODEW& devMode, bool withForms, IcmFields icm) {
     const ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
     if (const std::wstring name = PrinterNameOf(printer); !name.empty()) CopyText(devMode.dmDeviceName, name);
     devMode.dmOrientation = settings.nOrientation;
@@ -40,8 +40,10 @@ void UpdateCmnDModeArea(HANDLE printer, const DocDMode& settings, DEVMODEW& devM
     devMode.dmMediaType = settings.nMediaType;
     devMode.dmPrintQuality = settings.nResoH;
     devMode.dmYResolution = settings.nResoV;
-    devMode.dmICMMethod = settings.ColorICM.nMethod;
-    devMode.dmICMIntent = settings.ColorICM.nIntent;
+    if (icm == IcmFields::Written) {
+        devMode.dmICMMethod = settings.ColorICM.nMethod;
+        devMode.dmICMIntent = settings.ColorICM.nIntent;
+    }
     if (settings.nTTFont == kSubstituteDeviceFonts) devMode.dmTTOption = DMTT_SUBDEV;
     if (settings.nTTFont == kDownloadFonts) devMode.dmTTOption = DMTT_DOWNLOAD;
     SyncDevModeColor(capabilities, settings, devMode);

@@ -65,8 +65,8 @@ std::vector<Rgb> PaletteOf(Tone tone) {
 
 constexpr Rgb kMaskColours[] = {{0, 0, 0}, {255, 255, 255}};
 
-std::string MaskRows(const Canvas& canvas, int heightFactor) {
-    return InfoAndRows(canvas, 1, kMaskColours, heightFactor, [](Ink ink) { return ink == Ink::Clear ? 1u : 0u; });
+std::string MaskRows(const Canvas& canvas, int heightFactor, int bits = 1) {
+    return InfoAndRows(canvas, bits, kMaskColours, heightFactor, [](Ink ink) { return ink == Ink::Clear ? 1u : 0u; });
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ std::string PackedBitmap(const Canvas& canvas, std::span<const Rgb> palette) {
     return InfoAndRows(canvas, 8, palette, 1, [](Ink ink) { return static_cast<uint32_t>(ink); });
 }
 
-std::string MaskFile(const Canvas& canvas) {
-    return WithFileHeader(MaskRows(canvas, 1), 2);
+std::string MaskFile(const Canvas& canvas, MaskDepth depth) {
+    return WithFileHeader(MaskRows(canvas, 1, depth == MaskDepth::Palette ? 8 : 1), std::size(kMaskColours));
 }
 
 std::string IconFile(const std::vector<Canvas>& sizes) {

@@ -14,6 +14,8 @@ inline constexpr uint32_t kInfoHeaderSize = 40;
 
 enum class Depth { Palette, TrueColour };
 enum class Tone { Colour, Grey };
+/// A mask of 1 bit a pixel, or of 8 like the images of a library whose pictures all have 8.
+enum class MaskDepth { Mono, Palette };
 
 /// The canvas with Ink::Clear as the given ink. In grey, every ink keeps its brightness.
 std::string BitmapFile(const Canvas& canvas, Ink clear, Depth depth, Tone tone = Tone::Colour);
@@ -22,8 +24,8 @@ std::string BitmapFile(const Canvas& canvas, Ink clear, Depth depth, Tone tone =
 /// is the index of its ink, so the table is the inks' own colours but for whatever stands in for Ink::Clear.
 std::string PackedBitmap(const Canvas& canvas, std::span<const Rgb> palette);
 
-/// A monochrome bitmap: white where the canvas is clear, black elsewhere.
-std::string MaskFile(const Canvas& canvas);
+/// A black and white bitmap: white where the canvas is clear, black elsewhere.
+std::string MaskFile(const Canvas& canvas, MaskDepth depth = MaskDepth::Mono);
 
 /// An icon of several sizes, each a square canvas; the clear pixels are transparent.
 std::string IconFile(const std::vector<Canvas>& sizes);

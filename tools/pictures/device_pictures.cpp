@@ -70,20 +70,52 @@ void AddDevicePictures(PictureSet& set) {
                                             {269, finisher + inserter},
                                             {270, finisher + saddle + inserter},
                                             {271, finisher},
-                                            {272, finisher + saddle}};
+                                            {272, finisher + saddle},
+                                            // The library holds these as well, though the view draws none of them.
+                                            {101, engine + upperTrays + lowerTrays},
+                                            {263, finisher + inserter},
+                                            {264, finisher + saddle + inserter}};
     for (const auto& [id, parts] : layers) set.Bitmap(id, kViewSize, kViewSize, Draw(parts));
 
     // Each is lit over black, with its mask under the next number.
-    const std::pair<int, Rect> highlights[] = {
-        {211, Tray(1)},     {213, Tray(2)},    {215, Tray(3)},        {217, Tray(4)},        {219, kManualTray},
-        {231, kDeepTray},   {221, Tray(1)},    {223, Tray(2)},        {225, Tray(3)},        {227, Tray(4)},
-        {229, kManualTray}, {233, kLargeTray}, {235, kLongLargeTray}, {237, kUpperInserter}, {239, kLowerInserter},
-        {300, kInnerBin},   {350, kUpperBin},  {352, kMainBin},       {354, kBookletBin},    {404, kTopBin},
-        {550, kUpperBin},   {552, kMainBin},   {408, kUpperBin},      {410, kMainBin},       {412, kBookletBin},
-        {414, kUpperBin},   {416, kMainBin},   {418, kBookletBin},    {420, kTopBin}};
+    const std::pair<int, Rect> highlights[] = {{211, Tray(1)},
+                                               {213, Tray(2)},
+                                               {215, Tray(3)},
+                                               {217, Tray(4)},
+                                               {219, kManualTray},
+                                               {231, kDeepTray},
+                                               {221, Tray(1)},
+                                               {223, Tray(2)},
+                                               {225, Tray(3)},
+                                               {227, Tray(4)},
+                                               {229, kManualTray},
+                                               {233, kLargeTray},
+                                               {235, kLongLargeTray},
+                                               {237, kUpperInserter},
+                                               {239, kLowerInserter},
+                                               {300, kInnerBin},
+                                               {350, kUpperBin},
+                                               {352, kMainBin},
+                                               {354, kBookletBin},
+                                               {404, kTopBin},
+                                               {550, kUpperBin},
+                                               {552, kMainBin},
+                                               {408, kUpperBin},
+                                               {410, kMainBin},
+                                               {412, kBookletBin},
+                                               {414, kUpperBin},
+                                               {416, kMainBin},
+                                               {418, kBookletBin},
+                                               {420, kTopBin},
+                                               // Held but never lit.
+                                               {400, kInnerBin},
+                                               {402, kUpperBin},
+                                               {406, kMainBin}};
+    // Masks of 8 bits like the layers: one of a single bit would take the colours of the DC that it is drawn on.
     for (const auto& [id, rect] : highlights) {
         set.Pair({id, id + 1}, kViewSize, kViewSize,
-                 [rect](Canvas& canvas) { canvas.Box(rect, Ink::Lit, Ink::LitOutline); });
+                 [rect](Canvas& canvas) { canvas.Box(rect, Ink::Lit, Ink::LitOutline); },
+                 {.maskDepth = MaskDepth::Palette});
     }
 
     // The hard disk's badge, off and on. Without a disk it is blank: an empty frame would stand in the view with

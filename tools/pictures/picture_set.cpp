@@ -39,7 +39,7 @@ void PictureSet::AddPair(BitmapPair ids, const Canvas& canvas, PictureOptions op
         return;
     }
     Add(bitmaps_, ids.image, BitmapFile(canvas, Ink::Black, options.depth, options.tone));
-    Add(bitmaps_, ids.mask, MaskFile(canvas), true);
+    Add(bitmaps_, ids.mask, MaskFile(canvas, options.maskDepth), true);
 }
 
 void PictureSet::Pair(BitmapPair ids, int width, int height, const Drawing& drawing, PictureOptions options) {

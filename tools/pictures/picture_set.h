@@ -23,6 +23,7 @@ enum class Stack { Down, Across };
 struct PictureOptions {
     Depth depth = Depth::Palette;
     Tone tone = Tone::Colour;
+    MaskDepth maskDepth = MaskDepth::Mono;
 };
 
 class PictureSet {

@@ -14,7 +14,7 @@ struct UserPaperSizeRange {
     int maxLength = 0;
 };
 
-/// The plug-in counts the range of large custom paper in; the UI procedure library does not.
+/// The plug-in and the device library count the range of large custom paper in; the UI procedure library does not.
 enum class LargePaper { Excluded, Included };
 
 enum class UserPaperKind { Unsupported, Ordinary, LongLength, Large };

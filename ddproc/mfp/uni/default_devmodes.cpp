@@ -45,7 +45,7 @@ void GetDefaultDevModes(DEVMODEW* devMode, DocDMode* settings, const wchar_t* pr
     const UniquePrinter printer = printerName ? OpenPrinterByName(printerName) : UniquePrinter();
     *settings = GetDefaultDocSettings(printer.Get());
     if (!devMode) return;
-    UpdateCmnDModeArea(printer.Get(), *settings, *devMode);
+    UpdateCmnDModeArea(printer.Get(), *settings, *devMode, false, IcmFields::Kept);
     if (printerName) CopyText(devMode->dmDeviceName, printerName);
 }
 

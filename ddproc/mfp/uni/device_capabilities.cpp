@@ -112,7 +112,8 @@ DWORD AnswerCapability(const Equipment& device, HANDLE printer, const DEVMODEW& 
     const auto papers = [&] {
         return ListPapers(device.capabilities, printer, settings, device.current.UseServerForm);
     };
-    const auto range = GetUserPaperSizeRange(&current, options, capabilities, LargePaper::Excluded);
+    // The extents are the sizes to which a merge brings a user paper.
+    const auto range = GetUserPaperSizeRange(&current, options, capabilities, LargePaper::Included);
     const PrintSpeed speed = GetPrintSpeed(capabilities, options, current, MachineMatch::First);
     switch (capability) {
         case DC_FIELDS: return devMode.dmFields;

@@ -30,7 +30,7 @@ UniquePrinter AttachPrinter(const wchar_t* name) {
 
 void UpdatePublicFields(HANDLE printer, const wchar_t* printerName, const DocDMode& settings, bool withForms,
                         DEVMODEW& devMode) {
-    UpdateCmnDModeArea(printer, settings, devMode, withForms);
+    UpdateCmnDModeArea(printer, settings, devMode, withForms, IcmFields::Kept);
     if (printerName) CopyText(devMode.dmDeviceName, printerName);
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <numeric>
+
 #include "common/exports/device_exports.h"
 #include "common/records/doc_dmode.h"
 #include "common/records/option_values.h"
@@ -88,6 +91,27 @@ TEST_F(DeviceLibrary, KeepsTheSidesOfAnExcelRecordThatTheDeviceBinds) {
         Merge(input);
         EXPECT_EQ(settings_.nDuplex, sides) << "made by " << program;
     }
+}
+
+// The public fields that the exports write are those of the job's settings; colour management is not among them.
+TEST_F(DeviceLibrary, LeavesTheColourManagementOfThePublicSettingsAsTheCallerSetIt) {
+    const auto update = DEVICE_EXPORT(Prc_UpdateCmnDModeArea);
+    const auto reset = DEVICE_EXPORT(Prc_ResetDocDMode);
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"update", [&] { ASSERT_TRUE(update(&devMode_, &settings_, &device_, nullptr, name_)); }},
+        {"merge", [&] { Merge(DEVMODEW{.dmFields = DM_ORIENTATION, .dmOrientation = DMORIENT_LANDSCAPE}); }},
+        {"reset", [&] { ASSERT_TRUE(reset(&devMode_, &settings_, nullptr, name_)); }},
+    };
+    for (const auto& [name, write] : writers) {
+        settings_.ColorICM = {.nMethod = DMICMMETHOD_DEVICE, .nIntent = DMICM_COLORIMETRIC};
+        devMode_.dmICMMethod = DMICMMETHOD_USER;
+        devMode_.dmICMIntent = DMICM_USER;
+        write();
+        EXPECT_EQ(std::pair(devMode_.dmICMMethod, devMode_.dmICMIntent),
+                  std::pair(DWORD{DMICMMETHOD_USER}, DWORD{DMICM_USER}))
+            << name;
+    }
+    EXPECT_EQ(devMode_.dmOrientation, settings_.nOrientation) << "the other fields are still written";
 }
 
 TEST_F(DeviceLibrary, AnswersCapabilities) {
@@ -210,6 +234,49 @@ TEST_F(DeviceLibrary, ResetsTheDeviceRecordToTheModelsOptions) {
     EXPECT_EQ(device_.colorInfo.cyan.luminance, 65534);
     EXPECT_GT(device_.devOption.OptionCount, 0u);
     EXPECT_TRUE(std::all_of(bytes + 6808, bytes + sizeof device_, [](uint8_t byte) { return byte == 0; }));
+}
+
+struct PictureFormat {
+    std::vector<int> ids;
+    LONG width, height;
+    WORD bitsPerPixel;
+};
+
+/// Every id from `first` to `last`.
+std::vector<int> Ids(int first, int last) {
+    std::vector<int> ids(last - first + 1);
+    std::iota(ids.begin(), ids.end(), first);
+    return ids;
+}
+
+std::vector<int> operator+(std::vector<int> first, const std::vector<int>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Those that no drawing uses (101, 263, 264, 400 to 403, 406 and 407) are among them too.
+TEST_F(DeviceLibrary, HoldsEveryPictureInItsOwnFormat) {
+    const PictureFormat formats[] = {
+        {Ids(101, 105) + Ids(161, 163) + Ids(165, 166) + Ids(211, 240) + std::vector{250} + Ids(261, 272) +
+             std::vector{284} + Ids(300, 301) + Ids(350, 355) + Ids(400, 421) + Ids(550, 553),
+         200, 200, 8},
+        {{601, 602}, 39, 17, 8},
+        {{801}, 176, 120, 24},
+    };
+    for (const PictureFormat& format : formats) {
+        for (const int id : format.ids) {
+            const HRSRC found = FindResourceW(library_, MAKEINTRESOURCEW(id), RT_BITMAP);
+            ASSERT_TRUE(found) << id;
+            const auto* header = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(library_, found)));
+            ASSERT_TRUE(header) << id;
+            EXPECT_EQ(std::tuple(header->biWidth, std::abs(header->biHeight), header->biBitCount),
+                      std::tuple(format.width, format.height, format.bitsPerPixel))
+                << id;
+        }
+    }
+    // The logo is a brand's own, and this library has none.
+    EXPECT_FALSE(FindResourceW(library_, MAKEINTRESOURCEW(700), RT_BITMAP));
+    EXPECT_FALSE(FindResourceW(library_, MAKEINTRESOURCEW(701), RT_BITMAP));
 }
 
 TEST_F(DeviceLibrary, DrawsTheVersionPictureButNoLogoOfItsOwn) {
