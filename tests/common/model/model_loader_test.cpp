@@ -79,6 +79,54 @@ TEST(ModelLoader, SectionsChooseAndOrderOptions) {
     }
 }
 
+// Which of two sections gives a table its texts depends on the model's dialogs and on who protects copies.
+TEST(ModelLoader, TheModelsFeaturesChooseWhichSectionsGiveTexts) {
+    const struct {
+        std::vector<Setting> features;
+        const char* section;
+        TableName table;
+        const char* keyword;
+        bool given;
+    } cases[] = {
+        {{}, "DPE_PageNumSkipPages", "DPEPageNumSkipOptions", "DPE_PageNumSkip1st", true},
+        {{}, "DPE_PageNumPrintCover", "DPEPageNumCoverOptions", "DPE_PageNumPrintBCover", false},
+        {{{"DateTimePage_DlgType", "TYPE1"}},
+         "DPE_PageNumPrintCover",
+         "DPEPageNumCoverOptions",
+         "DPE_PageNumPrintBCover",
+         true},
+        {{{"DateTimePage_DlgType", "TYPE1"}},
+         "DPE_PageNumSkipPages",
+         "DPEPageNumSkipOptions",
+         "DPE_PageNumSkip1st",
+         false},
+        {{{"CopyProtect", "TYPE1"}}, "CPE_String", "CPEStringOptions", "CPE_COPY", true},
+        {{{"CopyProtect", "TYPE1"}}, "CSE_String", "CSE_String_op", "CSE_COPY", false},
+        {{{"CopyProtect", "TYPE2"}}, "CPE_String", "CPEStringOptions", "CPE_COPY", false},
+        {{{"CopyProtect", "TYPE3"}}, "CSE_String", "CSE_String_op", "CSE_COPY", true},
+        {{{"CopyProtect", "TYPE1"}, {"CopyProtect_DlgType", "TYPE3"}},
+         "CPE_StringTYPE3_op",
+         "CPEStringOptions",
+         "CPE_COPY",
+         true},
+        {{{"CopyProtect", "TYPE1"}, {"CopyProtect_DlgType", "TYPE3"}},
+         "CPE_String",
+         "CPEStringOptions",
+         "CPE_COPY",
+         false},
+        {{{"CopyProtect", "TYPE1"}}, "CPE_TextSize", "CPETextSizeOptions", "CPE_TextSize_Normal", true},
+        {{{"CopyProtect", "Driver"}}, "CPDE_TextSize", "CPETextSizeOptions", "CPDE_TextSize_Normal", true},
+        {{{"CopyProtect", "Driver"}}, "CPE_TextSize", "CPETextSizeOptions", "CPDE_TextSize_Normal", false},
+        {{}, "Lumeview", "DeviceWebPageOptions", "DeviceWebPage", true},
+    };
+    for (const auto& [features, section, table, keyword, given] : cases) {
+        const auto model = Load(WithFeatures(features).Options(section, {{keyword, L"Given"}}));
+        const OptionRecord* option = FindOption(model->options[table], keyword);
+        ASSERT_NE(option, nullptr) << section << ": " << keyword;
+        EXPECT_EQ(option->szText == L"Given", given) << section << ": " << keyword;
+    }
+}
+
 TEST(ModelLoader, SimulationProfilesKeepTheirDownloadSlots) {
     const auto listing = [](DataFileBuilder file) {
         file.Options("ColAdj_SimulationProf", Keys("ColAdj_Simu_DIC ColAdj_Simu_AUTO"));
