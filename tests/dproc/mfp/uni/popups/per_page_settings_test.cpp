@@ -277,6 +277,8 @@ TEST_F(PerPageSettings, TheBlankFrontSheetIsMarkedWhileThePagesAreNotTheFirst) {
     types.push_back(types.front());
     types.back().szKeyword = "PPSInsertBlankFront";
     types.back().nValue = 4;
+    // The per-page list's items see the capability list through a view, which the added record has made stale.
+    FindOption(model_->PerPageListItems, "PerPageListPrintType")->pValues = types;
     lists_[0].pages = {Entry(L"1", 1)};
     Run([&](DialogUser user) {
         ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
