@@ -1,6 +1,9 @@
 #include "base/file.h"
 #include "common/stores/user_auth_store.h"
 #include "cpsui/normal/plugin/setup/installed_files.h"
+#include "cpsui/normal/plugin/setup/printer_initialization.h"
+#include "platform/module.h"
+#include "platform/sized_query.h"
 #include "tests/cpsui/normal/plugin/plugin_fixture.h"
 #include "tests/support/files.h"
 
@@ -61,6 +64,80 @@ TEST_F(PrinterEvents, OtherEventsAreLeftToTheCore) {
     EXPECT_EQ(core.SendPrinterEvent(PRINTER_EVENT_CACHE_REFRESH), E_NOTIMPL);
     EXPECT_EQ(core.SendPrinterEvent(PRINTER_EVENT_CACHE_DELETE), E_NOTIMPL);
     EXPECT_EQ(core.SendDriverEvent(DRIVER_EVENT_DELETE), E_NOTIMPL);  // there is no processor's file to delete
+}
+
+TEST_F(PrinterEvents, ARemovalIsAnsweredWithoutOpeningThePrinter) {
+    std::wstring gone = L"Gone " + printer.Name();
+    for (const int event : {PRINTER_EVENT_DELETE_CONNECTION, PRINTER_EVENT_DELETE}) {
+        EXPECT_EQ(core.Plugin().PrinterEvent(gone.data(), event, 0, 0), S_OK) << event;
+    }
+    EXPECT_EQ(core.Plugin().PrinterEvent(gone.data(), PRINTER_EVENT_ADD_CONNECTION, 0, 0), E_NOTIMPL);
+}
+
+// On NT 4.0 and since Vista the event is left to the core; on the systems between, the plug-in resets the two
+// compatibility values with the spooler's own rights. The companion library is copied on every system.
+TEST_F(PrinterEvents, ACacheRefreshResetsThePrintersValuesOnlyOnTheSystemsBetween) {
+    const std::wstring companion = PathBesideThisModule(L"VLBDrvAPIIF.DLL");
+    const std::wstring installed = SystemFilePath(L"VLBDrvAPIIF.DLL");
+    const ScopeExit removeCopies([&] {
+        DeleteFileW(companion.c_str());
+        DeleteFileW(installed.c_str());
+    });
+    capabilities.bDAPI_PrintSupport = true;
+    const struct {
+        OsVersion system;
+        HRESULT result;
+        DWORD left;
+    } cases[] = {
+        {{4, 0, VER_PLATFORM_WIN32_NT}, E_NOTIMPL, 3}, {{5, 0, VER_PLATFORM_WIN32_NT}, S_OK, 0},
+        {{5, 1, VER_PLATFORM_WIN32_NT}, S_OK, 0},      {{5, 2, VER_PLATFORM_WIN32_NT}, S_OK, 0},
+        {{6, 1, VER_PLATFORM_WIN32_NT}, E_NOTIMPL, 3},
+    };
+    for (const auto& [system, result, left] : cases) {
+        doubles.system = system;
+        const std::string content = "companion " + std::to_string(system.major) + "." + std::to_string(system.minor);
+        WriteFileText(companion, content);
+        for (const wchar_t* name : {L"HF_PsCompatible", L"HF_ImageMode"}) {
+            WritePrinterData(printer.Handle(), name, StoredValue::Dword(3));
+        }
+        EXPECT_EQ(core.SendPrinterEvent(PRINTER_EVENT_CACHE_REFRESH), result) << content;
+        EXPECT_EQ(Data(L"HF_PsCompatible").AsDword(), left) << content;
+        EXPECT_EQ(Data(L"HF_ImageMode").AsDword(), left) << content;
+        EXPECT_EQ(ReadFileText(installed), content);
+    }
+}
+
+TEST_F(PrinterEvents, RemovingTheDriverRemovesThePrintProcessorWithItsFile) {
+    const auto directory = QuerySized([](BYTE* buffer, DWORD size, DWORD* needed) {
+        return GetPrintProcessorDirectoryW(nullptr, nullptr, 1, buffer, size, needed);
+    });
+    ASSERT_TRUE(directory);
+    const std::wstring file = JoinPath(reinterpret_cast<const wchar_t*>(directory->data()), L"VELDRW_P.DLL");
+    const ScopeExit removeFile([&] { DeleteFileW(file.c_str()); });
+    WriteFileText(file, "processor");
+
+    doubles.system = {4, 0, VER_PLATFORM_WIN32_NT};
+    EXPECT_EQ(core.SendDriverEvent(DRIVER_EVENT_DELETE), E_NOTIMPL);
+    EXPECT_TRUE(FileExists(file)) << "NT 4.0 has no processor of ours";
+    doubles.system = {6, 1, VER_PLATFORM_WIN32_NT};
+    EXPECT_EQ(core.SendDriverEvent(DRIVER_EVENT_INITIALIZE), E_NOTIMPL);
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_EQ(core.SendDriverEvent(DRIVER_EVENT_DELETE), S_OK);
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_EQ(core.SendDriverEvent(DRIVER_EVENT_DELETE), E_NOTIMPL) << "the file is gone already";
+}
+
+// The mark that makes the set-up run once. A printer that the caller cannot administer counts as set up, so that no
+// set-up is tried with rights that it lacks.
+TEST_F(PrinterEvents, APrinterWithoutTheMarkGetsItUnsetAndIsSetUpOnce) {
+    using plugin::IsPrinterInitialized;
+    ErasePrinterData(printer.Handle(), L"InitializeData");
+    EXPECT_FALSE(IsPrinterInitialized(printer.Name()));
+    EXPECT_EQ(Data(L"InitializeData").AsDword(), 0u);
+    EXPECT_FALSE(IsPrinterInitialized(printer.Name()));
+    EXPECT_EQ(core.SendPrinterEvent(PRINTER_EVENT_INITIALIZE), S_OK);
+    EXPECT_TRUE(IsPrinterInitialized(printer.Name()));
+    EXPECT_TRUE(IsPrinterInitialized(L"Gone " + printer.Name()));
 }
 
 TEST(InstalledFiles, OnlyANewerTargetIsKept) {

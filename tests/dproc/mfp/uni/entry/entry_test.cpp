@@ -95,6 +95,25 @@ TEST(UiEntry, EachPrinterBindsItsOwnModel) {
     EXPECT_FALSE(AttachModelByPrinterHandle(first.Handle()));
 }
 
+// The resource libraries come from the library's own folder when it builds its first model; a folder without them
+// costs only the pictures and templates.
+TEST(UiEntry, TakesTheResourceLibrariesFromItsOwnFolderWithTheFirstModel) {
+    constexpr const wchar_t* kResourceLibraries[] = {L"VELDRW_S.dll", L"VELDRW_R.dll"};
+    const TestPrinter printer;
+    const UiLibrary bare;
+    const UiLibrary furnished;
+    const auto loaded = [&](const wchar_t* name) {
+        return GetModuleHandleW((furnished.folder / name).c_str()) != nullptr;
+    };
+    for (const wchar_t* name : kResourceLibraries) {
+        WriteFileText(furnished.folder / name, ReadFileText(DistPath(name)));
+        EXPECT_FALSE(loaded(name)) << name;
+    }
+    EXPECT_NE(bare.Bind(printer), L"");
+    EXPECT_NE(furnished.Bind(printer), L"");
+    for (const wchar_t* name : kResourceLibraries) EXPECT_TRUE(loaded(name)) << name;
+}
+
 TEST(UiEntry, TheUiAndDeviceLibrariesFollowASiblingsModel) {
     const TestPrinter printer(host::kTarvosC650);
     const UiLibrary sibling(L"VELDRW_W.DLL");
