@@ -18,6 +18,7 @@ const std::wstring& CResourceCache::GetOrCreateDictionary(IFixedPage& page, std:
 }
 
 std::optional<std::wstring> CResourceCache::GetResourceName(std::wstring_view key) const {
+    if (key.empty()) throw CXDException(E_INVALIDARG);
     const auto entry = entries_.find(key);
     return entry == entries_.end() ? std::nullopt : std::optional(entry->second.name);
 }

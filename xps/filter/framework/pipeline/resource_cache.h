@@ -43,6 +43,8 @@ public:
                                               const std::function<void(CMarkupWriter&)>& write,
                                               Declaration declaration = Declaration::Written);
 
+    /// Nothing for a key that no resource was made under. An empty key names no resource, and throws
+    /// CXDException(E_INVALIDARG).
     std::optional<std::wstring> GetResourceName(std::wstring_view key) const;
 
 private:

@@ -154,8 +154,9 @@ TEST(PartFactory, CopiesTheMarkupOfAFixedPageOnlyAndKeepsAMissingSizeEmpty) {
     EXPECT_THAT(copies, ElementsAre(EndsWith(R"( Height="816" Width=""></FixedPage>)")));
 }
 
-// Keys are told apart letter by letter. A resource whose writing failed is written anew when it is next asked for; one
-// that was written but could not be attached to its page is kept, and attached to the next.
+// Keys are told apart letter by letter, and an empty one names nothing. A resource whose writing failed is written anew
+// when it is next asked for; one that was written but could not be attached to its page is kept, and attached to the
+// next.
 TEST(ResourceCache, WritesAResourceOnceForAllItsPagesAndTriesAFailedOneAgain) {
     std::vector<std::wstring> written;
     std::map<std::wstring, std::wstring> names;
@@ -175,6 +176,7 @@ TEST(ResourceCache, WritesAResourceOnceForAllItsPagesAndTriesAFailedOneAgain) {
                   if (++page == 1) {
                       EXPECT_EQ(THROWN(attach(filter, target, L"Face", true)), E_FAIL);
                       EXPECT_EQ(filter.Resources().GetResourceName(L"Face"), std::nullopt);
+                      EXPECT_EQ(THROWN(filter.Resources().GetResourceName(L"")), E_INVALIDARG);
                       // The first SetPagePart of the job fails: this page then goes without the part.
                       EXPECT_EQ(THROWN(attach(filter, target, L"face")), STG_E_MEDIUMFULL);
                       EXPECT_EQ(filter.Resources().GetResourceName(L"face"), Format(L"/D/Cached/face1.png"));
