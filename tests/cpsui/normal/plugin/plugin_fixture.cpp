@@ -104,9 +104,16 @@ BOOL WINAPI EnumFormsW(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DW
     return spooler(printer, level, buffer, size, needed, count);
 }
 
-BOOL WINAPI EnumPrintProcessorsW(wchar_t*, wchar_t*, DWORD, BYTE* buffer, DWORD, DWORD*, DWORD* count) {
+// As the spooler answers: a buffer too small for the list is not written to.
+BOOL WINAPI EnumPrintProcessorsW(wchar_t*, wchar_t*, DWORD, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
     static wchar_t name[] = L"VELDRW_P";
-    reinterpret_cast<PRINTPROCESSOR_INFO_1W*>(buffer)->pName = name;
+    *count = 0;
+    *needed = current->hasPrintProcessor ? sizeof(PRINTPROCESSOR_INFO_1W) : 0;
+    if (size < *needed) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    if (current->hasPrintProcessor) reinterpret_cast<PRINTPROCESSOR_INFO_1W*>(buffer)->pName = name;
     *count = current->hasPrintProcessor;
     return TRUE;
 }
