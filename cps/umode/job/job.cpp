@@ -116,9 +116,10 @@ Job::Job(const DEVOBJ* device, Occasion occasion)
       state(StateOf(*device)),
       userKey(OpenPrinterUserKey(printer, KeyMode::Create)),
       devOption(ReadDevOptionRecord(printer).value_or(DevOption{})) {
+    // All that follows holds the user's settings against the device as the plug-in last saw it for this user.
+    ReadOptionIdList(userKey, devOption);
     FillJobIdentity(state, printer);
     if (occasion == Occasion::Conversion) PrepareJobUserSettings(*this);
-    ReadOptionIdList(userKey, devOption);
     TakeSecurePrintOfStartingJob(userKey, settings);
     if (occasion == Occasion::Conversion) {
         EnforcePrinterPolicy(*this);

@@ -3,6 +3,9 @@
 #include "base/xml_namespaces.h"
 #include "common/cipher/text_cipher.h"
 #include "common/exports/render_exports.h"
+#include "common/model/capabilities/device_options.h"
+#include "common/records/option_values.h"
+#include "common/stores/dev_option_store.h"
 #include "common/stores/job_values.h"
 #include "common/stores/user_key.h"
 #include "platform/msxml.h"
@@ -153,6 +156,34 @@ TEST_F(TicketExports, TheStartOfTheJobRewritesNoGroupThatItsFlagsLeaveOut) {
     EXPECT_EQ(Value(ticket, "psk:JobCopiesAllDocuments"), "1");
     EXPECT_EQ(Option(ticket, "psk:DocumentCollate"), collated);
     EXPECT_EQ(Duplicates(ticket), "0");
+}
+
+// The option values that the plug-in left for the user are the newer view of the device: the user's stored settings are
+// held against them, and not against the printer's record, from the first step on.
+TEST_F(TicketExports, TheUsersViewOfTheDeviceDecidesWhetherAPublicUserPrints) {
+    const DeviceOptionList& list = *model->pDeviceOptions;
+    const int position = FindDeviceOption(list, "DevPublicUser").value();
+    const auto withPublicUser = [&](std::string_view value) {
+        DevOption record = model->DevOptionDefault;
+        record.OptionCount = std::max<std::uint32_t>(record.OptionCount, position + 1);
+        record.OptionIndex[position] = FindOption(list[position].pValues, value)->nValue;
+        return record;
+    };
+    const struct {
+        std::string_view printer, user;
+        int userType;
+    } cases[] = {
+        {"DevPublicUserAccess_NG", "DevPublicUserAccess_OK", kUserPublic},
+        {"DevPublicUserAccess_OK", "DevPublicUserAccess_NG", kUserRegistered},
+    };
+    for (const auto& [ofPrinter, ofUser, userType] : cases) {
+        WriteDevOptionRecord(printer.Handle(), withPublicUser(ofPrinter));
+        WriteOptionIdList(OpenPrinterUserKey(printer.Handle(), KeyMode::Create), withPublicUser(ofUser));
+        settings.nUserType = settings.nMiddleServerUserType = kUserPublic;
+        Convert(Make("PrintTicket"));
+        EXPECT_EQ(+settings.nUserType, userType) << ofUser;
+        EXPECT_EQ(+settings.nMiddleServerUserType, userType) << ofUser;
+    }
 }
 
 TEST_F(TicketExports, CapabilitiesListTheModelsOptionsOnce) {
