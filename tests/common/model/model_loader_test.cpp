@@ -207,6 +207,55 @@ TEST(ModelLoader, VersionTextsComeFromThePageThatTheVariantShows) {
     EXPECT_THAT(withVersionTab->texts.aszNoticeTexts, ElementsAre(L"Ours", L"", L""));
 }
 
+// Each single text and column title comes from its own dialog's entry, cut to its field; one that the file does not
+// give keeps its English default.
+TEST(ModelLoader, SingleTextsAndColumnTitlesComeFromTheirDialogs) {
+    const auto file =
+        DataFileBuilder()
+            .Options("Property_0", {{"EasySetUntitled", std::wstring(40, L'u')}})
+            .Options("Dlg_PerPageSetting", {{"PPList_PrintTypeStart", L"Start"}, {"PPView_PageNumber", L"Page"}})
+            .Options("Dlg_TabPaperSettings", {{"PPView_TabPositionNUM", L"Tabs"}, {"TabPaperViewGap", L"Spacing"}})
+            .Options("Dlg_CreateOvlForm", {{"Dlg_CreateOvlForm", std::wstring(60, L'c')}})
+            .Options("Dlg_ManageOvlForm", {{"OvlForm_LocationList", L"Where"}})
+            .Options("Dlg_OverlayInfo", {{"OvlInfo_OtherPages", L"Others"}})
+            .Options("Dlg_OverlayDelete", {{"OvlDel_Page", L"Every page"}})
+            .Options("Dlg_ManageProfile", {{"Prof_Simulation", L"Simulated"}, {"Prof_LocationList", L"Place"}})
+            .Options("Dlg_FontSetting", {{"PrinterFontNotUse", L"(unused)"}})
+            .Options("Overlay", {{"Ovl_None", L"None"}, {"Ovl_Nothing", L"Nothing"}})
+            .Options("DPE_PN_Preview", {{"dpe_pn_preview_pagenum", L"pages"}})
+            .Options("connectionStr", {{"CustomMedia_2nd", L"(back)"}})
+            .Options("Dlg_PaperSourceTraySetting", {{"MediaTypeList_Hole", L"Punched"}})
+            .Options("Dlg_CustomMediaTypeSetting", {{"CustomMediaList_ID", L"#"}});
+    const auto model = Load(file);
+    const ModelTexts& texts = model->texts;
+    EXPECT_EQ(texts.szUntitled, std::wstring(31, L'u'));
+    EXPECT_EQ(texts.szDefaultName, L"Default");
+    EXPECT_THAT(texts.aszPerPageViewTexts, ElementsAre(L"Start", L"", L"", L"Tabs", L"", L"Page"));
+    EXPECT_EQ(texts.TabPaperViewLabels[2].szTitle, L"Spacing");
+    EXPECT_EQ(texts.TabPaperViewLabels[3].szTitle, L"TextPostion");
+    EXPECT_EQ(texts.szCreateFormTitle, std::wstring(47, L'c'));
+    EXPECT_EQ(texts.szImportFormTitle, L"Import Overlay Form File");
+    EXPECT_EQ(texts.OverlayFormColumns[2].szTitle, L"Where");
+    EXPECT_EQ(texts.aszOverlayInfoLabels[8], L"Others");
+    EXPECT_EQ(texts.aszOverlayInfoLabels[0], L"Overlay Name:");
+    EXPECT_EQ(texts.aszOverlayPageLabels[0], L"Every page");
+    EXPECT_EQ(texts.ProfileKindColumns[1].szTitle, L"Simulated");
+    EXPECT_EQ(texts.ProfileListColumns[2].szTitle, L"Place");
+    EXPECT_EQ(texts.szNotUsedText, L"(unused)");
+    EXPECT_EQ(texts.szNoneText, L"Nothing") << "the last item of the section";
+    EXPECT_EQ(texts.szPageNumPreview, L"pages");
+    EXPECT_EQ(texts.szSide2Suffix, L"(back)");
+    EXPECT_EQ(texts.MediaTypeListColumns[6].szTitle, L"Punched");
+    EXPECT_EQ(texts.CustomMediaListColumns[0].szTitle, L"#");
+
+    // The first kind of Configure page has no media lists of its own.
+    const VariantSwitch variants({{"_PRP_CONFIG_TYPE1", true}});
+    const auto withoutMediaLists = Load(file);
+    EXPECT_EQ(withoutMediaLists->texts.szSide2Suffix, L"(Side2)");
+    EXPECT_EQ(withoutMediaLists->texts.MediaTypeListColumns[6].szTitle, L"Hole");
+    EXPECT_EQ(withoutMediaLists->texts.CustomMediaListColumns[0].szTitle, L"No.");
+}
+
 TEST(ModelLoader, RangesReplaceOnlyTheirOwnDefaults) {
     const auto model = Load(DataFileBuilder()
                                 .Range("ImgShiftPrn_FrontH", -20, 20)
