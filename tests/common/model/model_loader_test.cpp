@@ -294,7 +294,8 @@ TEST(ModelLoader, StaplePositionsLearnWhichBindingTheyNeed) {
     EXPECT_FALSE(staples[1].edgeRules[0].replaces);
 }
 
-DataFileBuilder WithWatermarks(const char* colorDevice, int count) {
+// The second watermark is the choice of none; `defaultIndex` chooses the one that the default settings start with.
+DataFileBuilder WithWatermarks(const char* colorDevice, int count, std::size_t defaultIndex = 0) {
     DataFileBuilder file;
     std::vector<qpd::WatermarkItem> items;
     for (int index = 0; index < count; ++index) {
@@ -305,7 +306,7 @@ DataFileBuilder WithWatermarks(const char* colorDevice, int count) {
                          .angle = -45,
                          .repeat = 1});
     }
-    return file.Items("Watermark", items).Settings("DevInfo", {{"ColorDevice", colorDevice}});
+    return file.Items("Watermark", items, defaultIndex).Settings("DevInfo", {{"ColorDevice", colorDevice}});
 }
 
 TEST(ModelLoader, WatermarksLeaveOutTheNoneItemAndKeepWithinTheirFields) {
@@ -326,6 +327,33 @@ TEST(ModelLoader, WatermarksOfAMonochromeModelAreGray) {
     const auto model = Load(WithWatermarks("FALSE", 1));
     EXPECT_EQ(+model->WatermarkPresets.at(0).crColor, 0x808080);
     EXPECT_EQ(+model->DefaultWatermark.crColor, 0x808080);
+}
+
+// On a model whose watermarks print in one colour only, every watermark takes the colour of the default settings.
+TEST(ModelLoader, WatermarksOfAMonochromeVariantTakeTheDefaultColour) {
+    const struct {
+        VariantSwitch::States variants;
+        std::vector<Setting> features;
+    } cases[] = {
+        {{{"_PRP_QUALTY_MFP_M", true}}, {}},
+        {{{"_PRP_QUALTY_PRN_M", true}}, {}},
+        {{{"_PRP_QUALTY_MFP_C", true}}, {{"WatermarkColor", "TypeMono"}}},
+    };
+    for (const auto& [states, features] : cases) {
+        const VariantSwitch variants(states);
+        const auto model = Load(WithWatermarks("TRUE", 3, 1).Settings("FeatureSetting", features));
+        const WatermarkRecord& current = model->DocDModeDefault.WmkInfo;
+        ASSERT_NE(+current.crColor, 0xFF0000) << "the file's colour";
+        ASSERT_EQ(model->WatermarkPresets.size(), 2u) << states.begin()->first;
+        for (const WatermarkRecord& preset : model->WatermarkPresets) {
+            EXPECT_EQ(+preset.crColor, +current.crColor) << states.begin()->first;
+        }
+        EXPECT_EQ(+model->DefaultWatermark.crColor, +current.crColor) << states.begin()->first;
+        EXPECT_EQ(model->DefaultWatermark.bMultiStamp, current.bMultiStamp) << states.begin()->first;
+    }
+    // A colour model of the colour variant keeps the file's colours.
+    const VariantSwitch variants({{"_PRP_QUALTY_MFP_C", true}});
+    EXPECT_EQ(+Load(WithWatermarks("TRUE", 1))->WatermarkPresets.at(0).crColor, 0xFF0000);
 }
 
 // Without its device options a model is not built, and the loading stops before the messages and the media types.
