@@ -168,6 +168,22 @@ TEST_F(Hooks, AnswerThePrivateEscapes) {
     EXPECT_TRUE(host.settings.bWmk && !host.settings.nOverlay_Switch_op && VerifyDocDModeChecksum(host.settings));
 }
 
+// A request is read whole or not at all, and the procedure's result goes back as it is.
+TEST_F(Hooks, SettingsFileEscapesTakeOnlyWholeRequests) {
+    EXPECT_EQ(host.Send(kEscapeExportSettings, Bytes(sizeof(SettingsFileRequest) - 1, 'x'), sizeof(int)), 0u);
+    EXPECT_EQ(host.Send(kEscapeImportSettings, Bytes(sizeof(SettingsFileRequest), 'x'), sizeof(int) - 1), 0u);
+    SettingsFileRequest request{};
+    CopyText(request.printerName, "No such printer");
+    for (const ULONG escape :
+         {kEscapeExportSettings, kEscapeImportSettings, kEscapeImportPersonalInfo, kEscapeDefaultSettings}) {
+        EXPECT_EQ(host.Send(QUERYESCSUPPORT, BytesOfRecord(static_cast<WORD>(escape))), 1u) << escape;
+        EXPECT_EQ(host.Send(escape, BytesOfRecord(request), sizeof(int)), 1u) << escape;
+        EXPECT_EQ(ByteReader(host.output).At<int>(0), 1) << escape;  // the printer cannot be opened
+    }
+    EXPECT_EQ(host.Send(kEscapeErrorMessage, BytesOfRecord(10), 8), 1u);
+    EXPECT_EQ(AsChars(host.output), std::string_view("The set\0", 8));
+}
+
 TEST_F(Hooks, CloseTheFormThatTheDocumentCreated) {
     const HANDLE form = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     host.settings.bCreateForm = true;

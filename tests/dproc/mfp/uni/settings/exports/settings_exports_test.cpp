@@ -227,6 +227,7 @@ TEST_F(SettingsExports, ImportBringsBackTheRecordAndEveryList) {
     Bytes devMode = DevMode();
     EXPECT_EQ(Public(devMode)->dmCopies, 7);
     EXPECT_STREQ(Settings().szCPText, L"\u4e2d");
+    EXPECT_EQ(Settings().dwApplyRequest1, 1u);
     const std::string exported = Export();
 
     FillStores(L"Second", 2);
@@ -274,7 +275,8 @@ TEST_F(SettingsExports, ForeignOrDamagedFileChangesNothing) {
         EXPECT_TRUE(Stored() == stored) << result;
     }
     EXPECT_STREQ(UI_EXPORT(SPRINST_GetErrorMsg)(10), "The settings file was made for another printer model.");
-    EXPECT_STREQ(UI_EXPORT(SPRINST_GetErrorMsg)(-1), "An unknown error occurred.");
+    for (const int code : {-1, 12, 16})
+        EXPECT_STREQ(UI_EXPORT(SPRINST_GetErrorMsg)(code), "An unknown error occurred.");
     EXPECT_EQ(UI_EXPORT(SPRINST_SettingImport)("No such printer", ""), 1);
 }
 
@@ -365,6 +367,52 @@ TEST_F(SettingsExports, DefaultSettingsLeaveThePresentOnesAlone) {
     EXPECT_EQ(ReadPrinterData(printer, L"DefaultDevOption").As<DevOption>().value().ChkFixUserName, 1);
     EXPECT_EQ(ToUtf8(AsWideChars(ReadPrinterData(printer, L"DefaultEasySet").bytes)), file);
     EXPECT_EQ(Settings().nCopies, 1);
+}
+
+// The defaults are those of the file, not of a favourite that the user happened to have applied.
+TEST_F(SettingsExports, DefaultSettingsForgetTheAppliedFavourite) {
+    Bytes devMode = DevMode();
+    DocDMode& applied = *UI_EXPORT(FindOEMDevPtr)(Public(devMode));
+    applied.nFavoriteKind = kFavoriteOfUser;
+    CopyText(applied.szFavoriteName, L"Mine");
+    SetDocDModeChecksum(applied);
+    ASSERT_TRUE(WriteDefaultDevMode(printer, DefaultDevModeOwner::User, *Public(devMode)));
+
+    ASSERT_EQ(CallWith(UI_EXPORT(SPRINST_DefaultSetting), Export()), 0);
+    const DocDMode defaults = ReadPrinterData(printer, L"DefaultOEMDEV").As<DocDMode>().value();
+    EXPECT_EQ(defaults.nFavoriteKind, kFavoriteOfModel);
+    EXPECT_STREQ(defaults.szFavoriteName, L"");
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteOfUser);
+}
+
+// The record counts only where its header fits into the DEVMODE's private area; the last error tells a caller why.
+TEST_F(SettingsExports, PrivateRecordIsLookedForOnlyBehindTheDevMode) {
+    struct {
+        DEVMODEW devMode{.dmSize = sizeof(DEVMODEW)};
+        DocDMode record{};
+    } area;
+    constexpr DWORD kUntouched = 77;
+    constexpr WORD kHeaderSize = 3 * sizeof(uint32_t);  // size, signature, version
+    const struct {
+        WORD driverExtra;
+        DWORD error;
+    } cases[] = {
+        {kHeaderSize - 1, kUntouched}, {kHeaderSize, ERROR_INVALID_DATA}, {sizeof(DocDMode), ERROR_INVALID_DATA}};
+    for (const auto& [driverExtra, error] : cases) {
+        area.devMode.dmDriverExtra = driverExtra;
+        SetLastError(kUntouched);
+        EXPECT_EQ(UI_EXPORT(FindOEMDevPtr)(&area.devMode), nullptr) << driverExtra;
+        EXPECT_EQ(GetLastError(), error) << driverExtra;
+    }
+    SetLastError(kUntouched);
+    EXPECT_EQ(UI_EXPORT(FindOEMDevPtr)(nullptr), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_PARAMETER});
+
+    Bytes devMode = DevMode();
+    const DocDMode* found = UI_EXPORT(FindOEMDevPtr)(Public(devMode));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(std::tuple(found->dwSize, found->dwSignature, found->dwVersion),
+              std::tuple(uint32_t{sizeof(DocDMode)}, kDocDModeSignature, kDocDModeVersion));
 }
 
 TEST_F(SettingsExports, FirstSevenFixedSettingsCountAndUnknownValuesDoNot) {
