@@ -290,7 +290,7 @@ Rows InserterRows(const Action& onFrontChanged, const Action& onBackChanged) {
 }
 
 bool DropOhpUnlessCollated(Dialog& page) {
-    return !CanInterleave(page) && std::exchange(page.Settings().bOHP, 0) != 0;
+    return page.Control(IDC_OHP_MODE) && !CanInterleave(page) && std::exchange(page.Settings().bOHP, 0) != 0;
 }
 
 bool SharesBookletCoverTray(Dialog& page) {

@@ -27,7 +27,9 @@ void GiveBookletBackCoverTheFrontTray(Dialog& page);
 // Covers from the post inserter. The actions run when a change of the front or the back switch stands.
 Rows InserterRows(const Action& onFrontChanged = {}, const Action& onBackChanged = {});
 
-// Fits for the opening of a Cover page.
+// Fits for the opening of a Cover page. Transparencies go between the pages of one copy, so uncollated copies turn
+// them off, except on the own block, whose program sends the copies. A page that lacks the list of their modes, as
+// My Tab may, leaves them alone.
 bool DropOhpUnlessCollated(Dialog& page);
 bool ResetUnusedCarbonCopy(Dialog& page);
 

@@ -108,6 +108,49 @@ TEST_F(CoverPage, TheInterleaveModesFollowTheSwitch) {
     }
 }
 
+template <const ui::DialogDescriptor& (*kPage)()>
+INT_PTR CALLBACK PageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ui::RunDialogMessage(kPage, window, message, wParam, lParam);
+}
+
+// A transparency goes between the pages of one copy: on every type of the page, uncollated copies turn the
+// interleaves off as the page comes to the front, and their modes with them. The own block leaves them to its program.
+TEST_F(CoverPage, UncollatedCopiesTurnTheInterleavesOff) {
+    capabilities_.bOHPPrint = false;
+    const int kTransparency = FindOption(capabilities_.pMediaTypeList, "OHP")->nValue;
+    struct Case {
+        uint16_t copies;
+        uint8_t collate;
+        bool ownBlock;
+        uint8_t interleaves;
+    };
+    constexpr Case kCases[] = {{3, 0, false, 0}, {3, 1, false, 1}, {1, 0, false, 1}, {3, 0, true, 1}};
+    const std::pair<int, DLGPROC> pages[] = {{IDD_COVER, PageProcedure<ui::CoverPage>},
+                                             {IDD_COVER_T1, PageProcedure<ui::CoverPageType1>},
+                                             {IDD_COVER_POD, PageProcedure<ui::CoverPageType3>}};
+    for (const auto& [templateId, procedure] : pages) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(testing::Message() << "page " << templateId << ", " << c.copies << " copies, collated "
+                                            << int{c.collate} << (c.ownBlock ? ", own block" : ""));
+            TestSheet sheet;
+            if (c.ownBlock) sheet.block.marker = 0;
+            const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), templateId, procedure));
+            ASSERT_TRUE(page.IsShown(IDC_OHP_MODE));
+            DocDMode& settings = ui::Dialog::Of(page.Window())->Settings();
+            settings.nCopies = c.copies;
+            settings.bCollate = c.collate;
+            settings.nDefaultSource = kTrayAuto;
+            settings.nMediaType = settings.PTInfoAuto.nPaperType2 = static_cast<int16_t>(kTransparency);
+            settings.bOHP = 1;
+            PSHNOTIFY notice{{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+            SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+            EXPECT_EQ(settings.bOHP, c.interleaves);
+            EXPECT_EQ(page.IsChecked(IDC_OHP), c.interleaves != 0);
+            EXPECT_EQ(RowEnables(page.Window(), IDC_OHP_MODE), c.interleaves != 0);
+        }
+    }
+}
+
 TEST_F(CoverPage, WithoutModesTheInterleaveTrayTakesTheirPlace) {
     capabilities_.bOHP_Interleave_op = false;
     const DialogUser page = Open();
