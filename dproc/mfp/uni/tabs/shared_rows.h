@@ -31,6 +31,8 @@ Rows InserterRows(const Action& onFrontChanged = {}, const Action& onBackChanged
 // them off, except on the own block, whose program sends the copies. A page that lacks the list of their modes, as
 // My Tab may, leaves them alone.
 bool DropOhpUnlessCollated(Dialog& page);
+// Carbon copies that are off take the printer's own order and trays, as the page comes to the front and as they are
+// turned off.
 bool ResetUnusedCarbonCopy(Dialog& page);
 
 // Carbon copy is switched off, with a warning, when a change has left it without a tray for the copies.

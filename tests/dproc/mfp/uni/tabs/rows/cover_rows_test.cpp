@@ -49,6 +49,28 @@ TEST_F(CoverPage, CarbonCopyWithoutATrayAsksForOneAndIsUndoneWholeWhenRefused) {
               std::tuple(defaults.bCopyTray2, defaults.nCopyOrder));
 }
 
+// Trays of carbon copies that are switched off, as a favourite may bring them, are the printer's own again once the
+// page shows them; that changes nothing that is printed. Copies that are switched on keep theirs.
+TEST_F(CoverPage, TheTraysOfCarbonCopiesThatAreOffAreTheDefaultOnes) {
+    const CarbonCopySettings& defaults = model_->DocDModeDefault.CarbonCopyTBL;
+    ASSERT_EQ(defaults.bCarbonCopy, 0);
+    for (const uint8_t on : {0, 1}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        TestSheet sheet;
+        CarbonCopySettings& copies = sheet.settings.CarbonCopyTBL;
+        copies.bCarbonCopy = on;
+        copies.nCopyOrder = static_cast<int16_t>(defaults.nCopyOrder + 1);
+        copies.bCopyTray2 = !defaults.bCopyTray2;
+        copies.bCopyTrayManual = !defaults.bCopyTrayManual;
+        const CarbonCopySettings before = copies;
+        const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_COVER, Procedure));
+        const CarbonCopySettings expected = on ? before : defaults;
+        EXPECT_EQ(std::tuple(copies.bCarbonCopy, copies.nCopyOrder, copies.bCopyTray2, copies.bCopyTrayManual),
+                  std::tuple(on, expected.nCopyOrder, expected.bCopyTray2, expected.bCopyTrayManual));
+        EXPECT_FALSE(sheet.IsApplyEnabled());
+    }
+}
+
 TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
     capabilities_.bBookletPrint = capabilities_.bFCoverPrint = capabilities_.bBCoverPrint = true;
     ASSERT_GE(capabilities_.pFCoverTrayList.size(), 2u);
