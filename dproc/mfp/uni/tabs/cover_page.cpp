@@ -203,9 +203,10 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
 
 // Types 1 and 2.
 DialogDescriptor CoverPageWithLists(int templateId, int helpTopic, Rows rows) {
-    DialogDescriptor cover =
-        CoverPageOfType(templateId, helpTopic, L"Cover Page Tab", std::move(rows),
-                        {.fits = {DropInterleaveWithoutModes, ResetUnsupportedLayouts}, .checkAfterFits = true});
+    DialogDescriptor cover = CoverPageOfType(
+        templateId, helpTopic, L"Cover Page Tab", std::move(rows),
+        {.fits = {DropInterleaveWithoutModes, DropOhpUnlessCollated, ResetUnusedCarbonCopy, ResetUnsupportedLayouts},
+         .checkAfterFits = true});
     // The page can always be left: every change is checked as it is made.
     cover.page.validatesOnLeave = false;
     return cover;
@@ -239,9 +240,9 @@ const DialogDescriptor& CoverPageType1() {
 const DialogDescriptor& CoverPageType3() {
     static const DialogDescriptor page = [] {
         // Its settings are taken as they come: what its lists lack shows no entry and is kept.
-        DialogDescriptor type3 =
-            CoverPageOfType(IDD_COVER_POD, 3002, {}, CoverRows() + PerPageRows() + InsertedAtPageRows(),
-                            {.fits = {ResetUnsupportedLayouts}, .checkAfterFits = true});
+        DialogDescriptor type3 = CoverPageOfType(
+            IDD_COVER_POD, 3002, {}, CoverRows() + PerPageRows() + InsertedAtPageRows(),
+            {.fits = {DropOhpUnlessCollated, ResetUnusedCarbonCopy, ResetUnsupportedLayouts}, .checkAfterFits = true});
         // Its hooks know it by a page id of its own.
         type3.hookId = IDD_COVER_T3;
         type3.page.commonHook = false;

@@ -61,6 +61,13 @@ bool ChooseCopyTrays(Dialog& dialog) {
     return false;
 }
 
+// Carbon copies that are off take the printer's own order and trays.
+void TakeDefaultCopyTrays(Dialog& page) {
+    CarbonCopySettings& copies = page.Settings().CarbonCopyTBL;
+    copies = page.Defaults().settings.CarbonCopyTBL;
+    copies.bCarbonCopy = 0;
+}
+
 void StoreResolution(Dialog& dialog) {
     DocDMode& settings = dialog.Settings();
     const ResolutionEntry* resolution = FindOptionByValue(dialog.Capabilities().pResolutionList, settings.byResolution);
@@ -290,7 +297,7 @@ Rows InserterRows(const Action& onFrontChanged, const Action& onBackChanged) {
 }
 
 bool DropOhpUnlessCollated(Dialog& page) {
-    return !CanInterleave(page) && std::exchange(page.Settings().bOHP, 0) != 0;
+    return page.Control(IDC_OHP_MODE) && !CanInterleave(page) && std::exchange(page.Settings().bOHP, 0) != 0;
 }
 
 bool SharesBookletCoverTray(Dialog& page) {
@@ -310,10 +317,7 @@ void GiveBookletBackCoverTheFrontTray(Dialog& page) {
 }
 
 bool ResetUnusedCarbonCopy(Dialog& page) {
-    CarbonCopySettings& copies = page.Settings().CarbonCopyTBL;
-    if (copies.bCarbonCopy) return false;
-    copies = page.Defaults().settings.CarbonCopyTBL;
-    copies.bCarbonCopy = 0;
+    if (page.Control(IDC_CARBON_COPY) && !page.Settings().CarbonCopyTBL.bCarbonCopy) TakeDefaultCopyTrays(page);
     return false;  // nothing that is printed has changed
 }
 
@@ -321,8 +325,7 @@ void EndCarbonCopyWithoutTrays(Dialog& page) {
     CarbonCopySettings& copies = page.Settings().CarbonCopyTBL;
     if (!copies.bCarbonCopy || HasCopyTray(copies)) return;
     ShowMessageStrBox(page.Window(), kMessageDriverCaption, kMessageCopyTraysGone, MB_ICONWARNING);
-    copies.bCarbonCopy = 0;
-    ResetUnusedCarbonCopy(page);
+    TakeDefaultCopyTrays(page);
 }
 
 Combo ResolutionRow(bool formsFollowClass) {

@@ -27,8 +27,12 @@ void GiveBookletBackCoverTheFrontTray(Dialog& page);
 // Covers from the post inserter. The actions run when a change of the front or the back switch stands.
 Rows InserterRows(const Action& onFrontChanged = {}, const Action& onBackChanged = {});
 
-// Fits for the opening of a Cover page.
+// Fits for the opening of a Cover page. Transparencies go between the pages of one copy, so uncollated copies turn
+// them off, except on the own block, whose program sends the copies. A page that lacks the list of their modes, as
+// My Tab may, leaves them alone.
 bool DropOhpUnlessCollated(Dialog& page);
+// Carbon copies that are off take the printer's own order and trays, as the page comes to the front and as they are
+// turned off.
 bool ResetUnusedCarbonCopy(Dialog& page);
 
 // Carbon copy is switched off, with a warning, when a change has left it without a tray for the copies.

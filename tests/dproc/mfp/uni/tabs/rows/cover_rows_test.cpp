@@ -49,6 +49,28 @@ TEST_F(CoverPage, CarbonCopyWithoutATrayAsksForOneAndIsUndoneWholeWhenRefused) {
               std::tuple(defaults.bCopyTray2, defaults.nCopyOrder));
 }
 
+// Trays of carbon copies that are switched off, as a favourite may bring them, are the printer's own again once the
+// page shows them; that changes nothing that is printed. Copies that are switched on keep theirs.
+TEST_F(CoverPage, TheTraysOfCarbonCopiesThatAreOffAreTheDefaultOnes) {
+    const CarbonCopySettings& defaults = model_->DocDModeDefault.CarbonCopyTBL;
+    ASSERT_EQ(defaults.bCarbonCopy, 0);
+    for (const uint8_t on : {0, 1}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        TestSheet sheet;
+        CarbonCopySettings& copies = sheet.settings.CarbonCopyTBL;
+        copies.bCarbonCopy = on;
+        copies.nCopyOrder = static_cast<int16_t>(defaults.nCopyOrder + 1);
+        copies.bCopyTray2 = !defaults.bCopyTray2;
+        copies.bCopyTrayManual = !defaults.bCopyTrayManual;
+        const CarbonCopySettings before = copies;
+        const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_COVER, Procedure));
+        const CarbonCopySettings expected = on ? before : defaults;
+        EXPECT_EQ(std::tuple(copies.bCarbonCopy, copies.nCopyOrder, copies.bCopyTray2, copies.bCopyTrayManual),
+                  std::tuple(on, expected.nCopyOrder, expected.bCopyTray2, expected.bCopyTrayManual));
+        EXPECT_FALSE(sheet.IsApplyEnabled());
+    }
+}
+
 TEST_F(CoverPage, TheCoversOfABookletComeFromOneTray) {
     capabilities_.bBookletPrint = capabilities_.bFCoverPrint = capabilities_.bBCoverPrint = true;
     ASSERT_GE(capabilities_.pFCoverTrayList.size(), 2u);
@@ -105,6 +127,49 @@ TEST_F(CoverPage, TheInterleaveModesFollowTheSwitch) {
         settings_.bOHP = on;
         ui::Dialog::Of(page.Window())->Update();
         EXPECT_EQ(page.IsEnabled(IDC_OHP_MODE), on != 0);
+    }
+}
+
+template <const ui::DialogDescriptor& (*kPage)()>
+INT_PTR CALLBACK PageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ui::RunDialogMessage(kPage, window, message, wParam, lParam);
+}
+
+// A transparency goes between the pages of one copy: on every type of the page, uncollated copies turn the
+// interleaves off as the page comes to the front, and their modes with them. The own block leaves them to its program.
+TEST_F(CoverPage, UncollatedCopiesTurnTheInterleavesOff) {
+    capabilities_.bOHPPrint = false;
+    const int kTransparency = FindOption(capabilities_.pMediaTypeList, "OHP")->nValue;
+    struct Case {
+        uint16_t copies;
+        uint8_t collate;
+        bool ownBlock;
+        uint8_t interleaves;
+    };
+    constexpr Case kCases[] = {{3, 0, false, 0}, {3, 1, false, 1}, {1, 0, false, 1}, {3, 0, true, 1}};
+    const std::pair<int, DLGPROC> pages[] = {{IDD_COVER, PageProcedure<ui::CoverPage>},
+                                             {IDD_COVER_T1, PageProcedure<ui::CoverPageType1>},
+                                             {IDD_COVER_POD, PageProcedure<ui::CoverPageType3>}};
+    for (const auto& [templateId, procedure] : pages) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(testing::Message() << "page " << templateId << ", " << c.copies << " copies, collated "
+                                            << int{c.collate} << (c.ownBlock ? ", own block" : ""));
+            TestSheet sheet;
+            if (c.ownBlock) sheet.block.marker = 0;
+            const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), templateId, procedure));
+            ASSERT_TRUE(page.IsShown(IDC_OHP_MODE));
+            DocDMode& settings = ui::Dialog::Of(page.Window())->Settings();
+            settings.nCopies = c.copies;
+            settings.bCollate = c.collate;
+            settings.nDefaultSource = kTrayAuto;
+            settings.nMediaType = settings.PTInfoAuto.nPaperType2 = static_cast<int16_t>(kTransparency);
+            settings.bOHP = 1;
+            PSHNOTIFY notice{{GetParent(page.Window()), 0, static_cast<UINT>(PSN_SETACTIVE)}};
+            SendMessageW(page.Window(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+            EXPECT_EQ(settings.bOHP, c.interleaves);
+            EXPECT_EQ(page.IsChecked(IDC_OHP), c.interleaves != 0);
+            EXPECT_EQ(RowEnables(page.Window(), IDC_OHP_MODE), c.interleaves != 0);
+        }
     }
 }
 
