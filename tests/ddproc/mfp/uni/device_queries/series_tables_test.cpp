@@ -21,27 +21,43 @@ protected:
         WritePrinterData(printer_.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(kSeriesB));
     }
 
-    std::vector<std::string> UsbOptions(const std::vector<std::pair<std::string, std::string>>& reply,
-                                        std::initializer_list<const char*> features) {
-        std::vector<Bytes> memory(1, Bytes(sizeof(UsbStatusList) + reply.size() * sizeof(UsbStatusPair)));
-        auto* list = reinterpret_cast<UsbStatusList*>(memory[0].data());
+    using Reply = std::vector<std::pair<std::string, std::string>>;
+
+    /// A list as the library makes one, kept until the end of the test.
+    const UsbStatusList* ListOf(const Reply& reply) {
+        Bytes& memory = lists_.emplace_back(sizeof(UsbStatusList) + reply.size() * sizeof(UsbStatusPair));
+        auto* list = reinterpret_cast<UsbStatusList*>(memory.data());
         list->pairs = reinterpret_cast<UsbStatusPair*>(list + 1);
         list->count = reply.size();
         for (std::size_t index = 0; index < reply.size(); ++index) {
             std::snprintf(list->pairs[index].key, 256, "%s", reply[index].first.c_str());
             std::snprintf(list->pairs[index].value, 256, "%s", reply[index].second.c_str());
         }
+        return list;
+    }
+
+    std::vector<std::string> UsbOptions(const Reply& reply, std::initializer_list<const char*> features) {
         std::vector<OptionQuery> entries(features.size());
         std::size_t index = 0;
         for (const char* feature : features) std::snprintf(entries[index++].feature, 32, "%s", feature);
-        if (!DDProc_OptionRequest_USB(printer_.Handle(), list, entries.size(), entries.data())) return {"(refused)"};
+        if (!DDProc_OptionRequest_USB(printer_.Handle(), ListOf(reply), entries.size(), entries.data()))
+            return {"(refused)"};
         std::vector<std::string> options;
         for (const OptionQuery& entry : entries) options.emplace_back(entry.option);
         return options;
     }
 
+    /// The size and media type of the tray.
+    std::vector<std::string> UsbTray(const Reply& reply, const char* tray) {
+        TrayMediaStatus entry{};
+        std::snprintf(entry.tray, sizeof entry.tray, "%s", tray);
+        if (!DDProc_InputTrayStatus_USB(printer_.Handle(), ListOf(reply), 1, &entry)) return {"(refused)"};
+        return {entry.size, entry.mediaType};
+    }
+
     TestPrinter printer_;
     AttachedModel model_{kDriverModel};
+    std::vector<Bytes> lists_;
 };
 
 TEST_F(SeriesTables, KeepTheUsbRowsOfTheSeries) {
@@ -55,6 +71,26 @@ TEST_F(SeriesTables, KeepTheUsbRowsOfTheSeries) {
                                               "EnaOpMemoryResource"));
     EXPECT_THAT(UsbOptions({{"MODEL", "T41"}}, {"OpMachine"}), testing::ElementsAre("(refused)"))
         << "a model of the other series";
+}
+
+TEST_F(SeriesTables, KeepTheUsbTrayMediaOfTheSeries) {
+    // Media that only the other series has.
+    Reply reply = {
+        {"MODEL", "R05"}, {"TRAY1PAPERSIZE", "P12X18"}, {"TRAY1PAPERTYPE", "THIN"}, {"TRAY1PAPERSECONDSIDE", "ON"}};
+    EXPECT_THAT(UsbTray(reply, "InTray1"),
+                testing::ElementsAre("MediaTypeList_Size_Unknown", "MediaTypeList_Type_Unknown"))
+        << "media of the other series";
+    EXPECT_THAT(UsbTray({{"MODEL", "R05"}, {"TRAY2PAPERSIZE", "A4"}, {"TRAY2PAPERTYPE", "THICK2"}}, "InTray2"),
+                testing::ElementsAre("OutA4", "Thick2"));
+
+    // The hardware ID is compared in any case.
+    WritePrinterData(printer_.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(L"usbprint\\orbelist41ser52a7"));
+    reply[0].second = "T32";
+    EXPECT_THAT(UsbTray(reply, "InTray1"), testing::ElementsAre("Out12x18inch", "Thin_2nd"));
+    EXPECT_THAT(
+        UsbOptions({{"MODEL", "T32"}, {"OUTTRAY", "RN-874"}, {"PUNCHKIT", "NX-366(3H)"}},
+                   {"OpMachine", "OpOutTrayUnit", "OpPunchKit", "OpMachinePhase", "OpInTrayDBUnit"}),
+        testing::ElementsAre("OpMachine10", "OpOutTrayUnit6", "DisOpPunchKit", "OpMPhase1", "DisOpInTrayDBUnit"));
 }
 
 TEST_F(SeriesTables, KeepTheDeviceLibraryRowsOfTheSeries) {
