@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/encoding.h"
 #include "common/device/interim_login.h"
 #include "common/device/interim_ui_record.h"
 #include "common/device/language_tag.h"
@@ -300,6 +301,70 @@ TEST_F(MiddleServerRefreshTest, TheLoginNamesEachValueAsTheMiddleServerExpectsIt
     EXPECT_EQ(FormatInterimDateTime(4, parts), "2027,01,05,09,00,00,30");
     EXPECT_EQ(FormatInterimDateTime(4, behind), "2027,01,05,09,00,00,-30");
     EXPECT_EQ(FormatInterimDateTime(4, east), "2027,01,05,09,00,-05,-30");
+}
+
+// Under simple authentication the middle server learns the Windows user's name and no password: a model of simple
+// authentication finds the two items by their roles, a model of no-password login by the keys that it names. Only
+// texts are replaced, and only while the device option turns simple authentication on.
+TEST_F(MiddleServerRefreshTest, SimpleAuthenticationSendsTheLogonNameWithoutAPassword) {
+    wchar_t logon[257] = {};
+    DWORD size = std::size(logon);
+    ASSERT_TRUE(GetUserNameW(logon, &size));
+    const std::string user = ToUtf8(logon);
+
+    MiddleServerSettings settings{.tail = "tail"};
+    const auto text = [](const char* key, int role, const char* value) {
+        return MiddleServerItem{.key = key,
+                                .role = static_cast<uint8_t>(role),
+                                .kind = static_cast<uint8_t>(ItemKind::Text),
+                                .text = value};
+    };
+    settings.items = {text("who", kInterimRoleUserName, "typed user"),
+                      text("secret", kInterimRolePassword, "typed pw"),
+                      text("UsrName", 0, "typed name"),
+                      text("UsrPass", 0, "typed pass"),
+                      {.key = "room",
+                       .role = static_cast<uint8_t>(kInterimRoleUserName),
+                       .kind = static_cast<uint8_t>(ItemKind::Number),
+                       .number = 42}};
+    const InterimUIFields record = BuildInterimUIRecord(TextCipher(Printer()), settings);
+
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    DeviceOptionEntry simple{{.szKeyword = "OpSimpleAuth"}};
+    simple.pValues = {{.szKeyword = "DisOpSimpleAuth"}, {.szKeyword = "EnaOpSimpleAuth", .nValue = 1}};
+    options.push_back(simple);
+    const size_t slot = options.size() - 1;
+    DevOption devOption = model_->DevOptionDefault;
+    devOption.OptionCount = std::max<decltype(devOption.OptionCount)>(devOption.OptionCount, slot + 1);
+
+    const std::vector<std::string> typed = {"typed user", "typed pw", "typed name", "typed pass", "42"};
+    const struct {
+        const char* name;
+        bool simpleAuthentication;
+        int noPasswordType;  // 0: no no-password login
+        bool enabled;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"simple authentication", true, 0, true, {user, "", "typed name", "typed pass", "42"}},
+        {"no-password login of the simple type", false, 2, true, {"typed user", "typed pw", user, "", "42"}},
+        {"simple authentication turned off", true, 0, false, typed},
+        {"no-password login of another type", false, 1, true, typed},
+    };
+    for (const auto& c : cases) {
+        ModelCapabilities& capabilities = *model_->pCapabilities;
+        capabilities.bSimpleAuthentication = c.simpleAuthentication;
+        capabilities.bUserAuthentic_NoPassWord = c.noPasswordType != 0;
+        capabilities.nUserAuthentic_NoPassWord = c.noPasswordType;
+        devOption.OptionIndex[slot] = c.enabled ? 1 : 0;
+        const std::optional<InterimLoginParams> params = BuildInterimLoginParams(Printer(), record, devOption);
+        ASSERT_TRUE(params) << c.name;
+        const OAPIParamList& list = *params->Get();
+        ASSERT_EQ(list.count, c.sent.size()) << c.name;
+        for (size_t i = 0; i < c.sent.size(); ++i) {
+            ASSERT_EQ(list.items[i].valueCount, 1) << c.name << ": " << list.items[i].name;
+            EXPECT_EQ(list.items[i].values[0], c.sent[i]) << c.name << ": " << list.items[i].name;
+        }
+    }
 }
 
 TEST(InterimTimeZone, TakesHalfHoursFromSixteenToFortyFiveMinutes) {

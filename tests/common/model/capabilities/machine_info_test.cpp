@@ -79,6 +79,9 @@ TEST(MachineInfo, TheVersionAndTheCacheOfTheSelectedPhase) {
          6.3,
          false},
         {"old and unknown names", {{"OAPIVersion", "VERSION_51_1"}, {"Cache", "Enable"}}, -1, 51.1, true},
+        {"one version for every phase", {{"OAPIVersion", "VERSION_6_2"}, {"Cache", "Enable"}}, 1, 6.2, true},
+        {"a phase beyond the list", {{"OAPIVersion", "VERSION_5_0,VERSION_6_3"}, {"Cache", "Enable"}}, 2, 0, false},
+        {"a phase that the options lack", {{"OAPIVersion", "VERSION_6_3,VERSION_5_0"}}, 7, 6.3, false},
         {"no version", {{"Cache", "Enable"}}, -1, 0, false},
     };
     for (const VersionCase& test : cases) {
@@ -92,7 +95,7 @@ TEST(MachineInfo, TheVersionAndTheCacheOfTheSelectedPhase) {
         current.OptionCount = static_cast<uint32_t>(options.size());
         if (test.phase >= 0) {
             options[1].szKeyword = "OpMachinePhase";
-            options[1].pValues = {{.szKeyword = "Phase1"}, {.szKeyword = "Phase2"}};
+            options[1].pValues = {{.szKeyword = "Phase1"}, {.szKeyword = "Phase2"}, {.szKeyword = "Phase3"}};
             current.OptionIndex[1] = test.phase;
         }
         EXPECT_EQ(GetDeviceOAPIVersion(capabilities, current, options), test.version) << test.name;

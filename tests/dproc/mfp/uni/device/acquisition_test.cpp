@@ -124,13 +124,27 @@ protected:
         return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_PRINTER_SETTINGS, Prc_PrnSettingsProc));
     }
 
+    // What the model says of the machine that the options select; a sample without it throws.
+    std::vector<Setting>& MachineSettings() {
+        std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
+        const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
+        return machines.at(machine - machines.begin()).settings;
+    }
+
+    // Runs `script` in the acquisition settings, opened from `page`.
+    static void InAcquisitionSettings(DialogUser page, const std::function<void(DialogUser)>& script) {
+        InPopup(
+            [&] {
+                page.Click(IDC_ACQUISITION_SETTINGS);
+                return INT_PTR{0};
+            },
+            script);
+    }
+
     // The model keeps the device's answers in the user's cache; the device gives the stamps of its groups.
     void UseCacheMode() {
         model_->pCapabilities->bDeviceInfoCache = true;
-        std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
-        const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
-        ASSERT_NE(machine, machines.end());
-        machine->settings.insert(machine->settings.end(), {{"OAPIVersion", "VERSION_5_0"}, {"Cache", "Enable"}});
+        MachineSettings().insert(MachineSettings().end(), {{"OAPIVersion", "VERSION_5_0"}, {"Cache", "Enable"}});
         for (const auto& [name, size] : {std::pair{"BdcGetDevMediaPathInfo2", 8},
                                          {"BdcGetDevAuthCapability", 744},
                                          {"BdcGetDevOpenAPIConf", 20},
@@ -283,41 +297,25 @@ TEST_F(DeviceAcquisition, ComingToTheFrontAsksTheDeviceOnlyWhenTheOptionsSaySo) 
 // automatic acquisition, asks the device again with it; Cancel leaves everything as it was.
 TEST_F(DeviceAcquisition, TheAcquisitionSettingsShowTheModelsTextsOfTheirKeys) {
     model_->pCapabilities->bOAPIDriverUserPassword = true;
-    const DialogUser page = Open();
-    InPopup(
-        [&] {
-            page.Click(IDC_ACQUISITION_SETTINGS);
-            return INT_PTR{0};
-        },
-        [&](DialogUser popup) {
-            const DialogTexts& texts = model_->texts.dialogs["Dlg_AcquisitionSetting"];
-            for (const auto& [id, key] :
-                 {std::pair{IDC_AUTO_ACQUISITION, "AutoAcquisition"},
-                  std::pair{IDC_ADDRESS_FROM_PORT, "DestPrinterPort"}, std::pair{IDC_ADDRESS_TYPED, "DestPrinterName"},
-                  std::pair{IDC_DRIVER_PASSWORD_LABEL, "OAPIDrvUserPassword"},
-                  std::pair{IDC_COMMUNITY_LABEL, "ReadCommunityName"}}) {
-                EXPECT_FALSE(texts[key].empty()) << key;
-                EXPECT_EQ(popup.Text(id), texts[key]) << key;
-            }
-            popup.Click(IDCANCEL);
-        });
+    InAcquisitionSettings(Open(), [&](DialogUser popup) {
+        const DialogTexts& texts = model_->texts.dialogs["Dlg_AcquisitionSetting"];
+        for (const auto& [id, key] :
+             {std::pair{IDC_AUTO_ACQUISITION, "AutoAcquisition"}, std::pair{IDC_ADDRESS_FROM_PORT, "DestPrinterPort"},
+              std::pair{IDC_ADDRESS_TYPED, "DestPrinterName"},
+              std::pair{IDC_DRIVER_PASSWORD_LABEL, "OAPIDrvUserPassword"},
+              std::pair{IDC_COMMUNITY_LABEL, "ReadCommunityName"}}) {
+            EXPECT_FALSE(texts[key].empty()) << key;
+            EXPECT_EQ(popup.Text(id), texts[key]) << key;
+        }
+        popup.Click(IDCANCEL);
+    });
 }
 
 TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
     model_->pCapabilities->bOAPIDriverUserPassword = true;
-    std::vector<MachineInfoEntry>& machines = model_->pCapabilities->pMachineInfoList;
-    const auto machine = std::ranges::find(machines, "OpMachine1", &MachineInfoEntry::name);
-    ASSERT_NE(machine, machines.end());
-    machine->settings.push_back({"OAPIVersion", "VERSION_5_0"});
+    MachineSettings().push_back({"OAPIVersion", "VERSION_5_0"});
     DialogUser page = Open();
-    const auto settings = [&](const std::function<void(DialogUser)>& script) {
-        InPopup(
-            [&] {
-                page.Click(IDC_ACQUISITION_SETTINGS);
-                return INT_PTR{0};
-            },
-            script);
-    };
+    const auto settings = [&](const std::function<void(DialogUser)>& script) { InAcquisitionSettings(page, script); };
     settings([&](DialogUser popup) {
         EXPECT_TRUE(popup.IsChecked(IDC_ADDRESS_TYPED));
         EXPECT_EQ(popup.Text(IDC_TYPED_ADDRESS), WideLoopbackAddress(161).c_str());
@@ -355,6 +353,62 @@ TEST_F(DeviceAcquisition, TheAcquisitionSettingsAskAgainWithWhatWasChanged) {
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
     EXPECT_TRUE(boxes_.Take().empty()) << "asked without a question";
     EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
+// The driver's password is offered where the model has a driver user, and may be typed only for a machine whose web
+// interface signs the driver on; the community only where the model shows it.
+TEST_F(DeviceAcquisition, TheAcquisitionSettingsOfferWhatTheModelAndTheMachineTake) {
+    std::vector<Setting>& machine = MachineSettings();
+    machine.push_back({"OAPIVersion", ""});
+    const struct {
+        const char* name;
+        bool driverUser;
+        const char* version;
+        int snmp;
+        bool driverEnabled;
+    } cases[] = {
+        {"a driver user on a new interface", true, "VERSION_5_0", 1, true},
+        {"a driver user on an old interface", true, "VERSION_4_0", 1, false},
+        {"a driver user without an interface", true, "VERSION_INVALIDATE", 1, false},
+        {"neither", false, "VERSION_5_0", 0, false},
+    };
+    const DialogUser page = Open();
+    for (const auto& c : cases) {
+        model_->pCapabilities->bOAPIDriverUserPassword = c.driverUser;
+        model_->pCapabilities->nSnmpSetting = c.snmp;
+        machine.back().value = c.version;
+        InAcquisitionSettings(page, [&](DialogUser popup) {
+            for (const int id : {IDC_DRIVER_PASSWORD_LABEL, IDC_DRIVER_PASSWORD})
+                EXPECT_EQ(popup.IsShown(id), c.driverUser) << c.name << ": " << id;
+            EXPECT_EQ(popup.IsEnabled(IDC_DRIVER_PASSWORD), c.driverEnabled) << c.name;
+            for (const int id : {IDC_COMMUNITY_LABEL, IDC_COMMUNITY})
+                EXPECT_EQ(popup.IsShown(id), c.snmp != 0) << c.name << ": " << id;
+            popup.Click(IDCANCEL);
+        });
+    }
+}
+
+// Defaults take the model's acquisition settings and empty both texts; OK then keeps them.
+TEST_F(DeviceAcquisition, TheAcquisitionSettingsDefaultsEmptyThePasswordAndTheCommunity) {
+    model_->pCapabilities->bOAPIDriverUserPassword = true;
+    MachineSettings().push_back({"OAPIVersion", "VERSION_5_0"});
+    const DevOption defaults = model_->DevOptionDefault;
+    InAcquisitionSettings(Open(), [&](DialogUser popup) {
+        popup.Type(IDC_COMMUNITY, L"tarvos-read");
+        popup.Type(IDC_DRIVER_PASSWORD, L"drv-secret");
+        popup.Click(IDC_DEFAULTS);
+        EXPECT_EQ(popup.Text(IDC_COMMUNITY), L"");
+        EXPECT_EQ(popup.Text(IDC_DRIVER_PASSWORD), L"");
+        EXPECT_EQ(popup.IsChecked(IDC_AUTO_ACQUISITION), defaults.AutoAcquisition != 0);
+        EXPECT_EQ(popup.IsChecked(IDC_ADDRESS_TYPED), defaults.CustomAcquisition == kAddressStored);
+        EXPECT_EQ(popup.IsEnabled(IDC_TYPED_ADDRESS), defaults.CustomAcquisition == kAddressStored);
+        popup.Click(IDOK);
+    });
+    EXPECT_TRUE(boxes_.Take().empty());
+    EXPECT_EQ(options_.AutoAcquisition, defaults.AutoAcquisition);
+    EXPECT_EQ(options_.CustomAcquisition, defaults.CustomAcquisition);
+    EXPECT_EQ(TextOf(sheet_.block.state.drvUserPassText), L"");
+    EXPECT_EQ(TextOf(ui::SheetLocal<ui::SheetCommunity>(sheet_.Context()).text), L"");
 }
 
 // A model that keeps the device's answers per user asks the device library for the web interface's records too, and
