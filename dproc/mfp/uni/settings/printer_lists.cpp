@@ -3,13 +3,10 @@
 #include "base/text.h"
 #include "common/model/model_context.h"
 #include "common/stores/inter_sheet_store.h"
+#include "dproc/mfp/uni/frame/folders.h"
 
 namespace orbelis::ui {
 namespace {
-
-bool IsOverlayShareOn(const DevOption& options) {
-    return CurrentModel().pCapabilities->bOverlay_Shared && options.Overlay_Shared;
-}
 
 bool IsOnADrive(std::wstring_view path) {
     return path.size() > 2 && path.substr(1, 2) == L":\\";

@@ -8,6 +8,7 @@
 #include "common/settings/oem_dev_section.h"
 #include "common/stores/fix_setting_list.h"
 #include "common/stores/inter_sheet_store.h"
+#include "dproc/mfp/uni/frame/folders.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "platform/os_version.h"
 #include "platform/spooler.h"
@@ -172,9 +173,12 @@ void ReplaceSheetLists(const PageContext* page, const CarriedLists& carried) {
     if (carried.publicWatermarks || carried.privateWatermarks) EnsureWatermarkFonts(lists);
 }
 
+// A shared folder that was out of reach when it was last probed is not listed again: each favourite that is compared
+// or applied would wait for it, and the sheet keeps the forms that it listed from there.
 void ValidateListSelections(const PageContext* page, DocDMode& settings) {
     SheetLists& lists = LoadSheetLists(page);
-    lists.RefreshSharedForms(*GetDevOptionRecord(page));
+    const DevOption& options = *GetDevOptionRecord(page);
+    if (!IsOverlayShareOn(options) || IsOverlayShareFolderAccessible(options)) lists.RefreshSharedForms(options);
     lists.FixListSelections(settings);
 }
 

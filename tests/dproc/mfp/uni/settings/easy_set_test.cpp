@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "common/dialogs/locals.h"
@@ -236,6 +238,41 @@ TEST_F(EasySets, NamedPresetIsCurrentOnlyWhileItGivesTheSettings) {
     EXPECT_EQ(currentFor(settings), L"Thrifty");
     settings.nFavoriteKind = kFavoriteOfPrinter;
     EXPECT_EQ(currentFor(settings), L"");
+}
+
+// The shared form that the settings chose is gone from the folder. The sheet looks again only where the folder was in
+// reach when last probed: a folder out of reach keeps the forms listed from it, and no favourite waits for it.
+TEST_F(EasySets, ApplyingListsTheSharedFolderAgainOnlyWhileItIsInReach) {
+    model->pCapabilities->nOverlay_DlgType = kSoftOverlay;
+    model->pCapabilities->bOverlay_Shared = true;
+    const TemporaryFolder shared;
+    const struct {
+        const char* what;
+        uint8_t sharing;
+        uint32_t folderState;
+        int16_t formAfter;
+    } cases[] = {
+        {"in reach", 1, kOverlayFolderReachable, kNoForm},
+        {"out of reach", 1, 0, 0},
+        {"sharing off", 0, kOverlayFolderReachable, kNoForm},
+    };
+    for (const auto& [what, sharing, folderState, formAfter] : cases) {
+        const std::wstring form = WriteFormFile(shared / L"a.QFO");
+        settings.bOverlay = 1;
+        settings.nFormListPos = 0;
+        Sheet sheet(printer, settings);
+        DevOption& options = sheet.block.devOption;
+        options.Overlay_Shared = 1;
+        CopyText(options.OverlaySharedFolder, shared.Path());
+        ASSERT_EQ(LoadSheetLists(&sheet.page).formFiles.shared.size(), 1u) << what;
+        std::filesystem::remove(std::filesystem::path(form));
+        options.Overlay_Shared = sharing;
+        options.OverlayFolderState = folderState;
+
+        ASSERT_TRUE(ApplyEasySet(Preset(L"Letter", settings), &sheet.page)) << what;
+        EXPECT_EQ(sheet.settings.nFormListPos, formAfter) << what;
+        EXPECT_EQ(sheet.settings.bOverlay, formAfter != kNoForm) << what;
+    }
 }
 
 TEST_F(EasySets, ComeFromAFileUnderANewName) {

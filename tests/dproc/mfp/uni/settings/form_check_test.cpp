@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "common/exports/ui_exports.h"
 #include "common/stores/user_key.h"
+#include "generated/text_ids.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
@@ -48,6 +49,7 @@ TEST_F(FormCheck, AMissingFormAsksAndAFormThatCannotBeSharedStopsTheJob) {
         int answer;
         BOOL mayPrint;
         std::vector<Matcher<std::wstring>> messages;
+        bool questionTexts = true;
     } cases[] = {
         {"a local form", false, false, kOwnForm, kNoForm, IDNO, TRUE, {}},
         {"no form chosen, printed all the same", false, false, kNoForm, kNoForm, IDYES, TRUE, {asks}},
@@ -58,9 +60,15 @@ TEST_F(FormCheck, AMissingFormAsksAndAFormThatCannotBeSharedStopsTheJob) {
         {"a second form that is missing", true, true, kOwnForm, kUnlistedForm, IDYES, FALSE, {stops}},
         {"a second form that is the first", true, false, kOwnForm, kOwnForm, IDYES, TRUE, {}},
         {"a second shared form while sharing is off", true, false, kOwnForm, kSharedForm, IDYES, FALSE, {stops}},
+        // Without the texts of the question nothing is asked, and the later checks decide.
+        {"no form chosen, no question, nothing shared", false, false, kNoForm, kNoForm, IDYES, TRUE, {}, false},
+        {"an unlisted form, no question", true, true, kUnlistedForm, kNoForm, IDYES, FALSE, {stops}, false},
     };
-    for (const auto& [what, sharedForms, sharing, form, secondForm, answer, mayPrint, messages] : cases) {
+    const std::wstring question = model_->texts.MessageStr[kMessageFormMissing];
+    for (const auto& [what, sharedForms, sharing, form, secondForm, answer, mayPrint, messages, questionTexts] :
+         cases) {
         model_->pCapabilities->bOverlay_Shared = sharedForms;
+        model_->texts.MessageStr.Set(kMessageFormMissing, questionTexts ? question : L"");
         DocDMode settings{.bOverlay = 1, .nFormListPos = form};
         settings.bEnable2p = secondForm != kNoForm;
         settings.nFormListPos2p = secondForm;
