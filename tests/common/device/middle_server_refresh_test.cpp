@@ -174,6 +174,20 @@ TEST_F(MiddleServerRefreshTest, SettingsWithoutItemsWriteNoValuesAndSucceed) {
     EXPECT_FALSE(kInterimUITmp.Read(Printer()));
 }
 
+TEST_F(MiddleServerRefreshTest, ACountOfZeroOrBelowFromTheDeviceHasNoItems) {
+    for (const int count : {-1, -32768, 0}) {
+        MiddleServerSettings settings = TwelveItems();
+        settings.itemCount = count;
+        scenario_.records["OAPIGetMiddleServerSetting"] = WriteMiddleServerSettingList(settings);
+        SimulatedWebDevice device(74, scenario_);
+        kRenewalFlag.Delete(Printer());
+        EXPECT_EQ(Refresh(device), 1u) << count;
+        EXPECT_THAT(ReadControlInfo(Printer()).value().items, IsEmpty()) << count;
+        EXPECT_FALSE(kInterimUI.Read(Printer())) << count;
+        EXPECT_FALSE(kInterimUITmp.Read(Printer())) << count;
+    }
+}
+
 TEST_F(MiddleServerRefreshTest, AValueIsCutToWhatItsAreasCipherHolds) {
     const TextCipher cipher(Printer());
     const struct {
