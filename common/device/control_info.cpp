@@ -1,5 +1,6 @@
 #include "common/device/control_info.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <span>
@@ -221,6 +222,10 @@ bool IsTextKind(uint8_t kind) {
     return itemKind == ItemKind::Text || itemKind == ItemKind::Text9 || itemKind == ItemKind::Text10;
 }
 
+size_t KeptItemCount(int itemCount) {
+    return std::clamp<int>(static_cast<int16_t>(itemCount), 0, kMaxMiddleServerItems);
+}
+
 std::optional<MiddleServerSettings> ReadControlInfo(HANDLE printer) {
     const RegistryKey key = OpenAuthGroupKey(printer, AuthGroup::MiddleServerSetting);
     StoredValue stored = key.Read(kValueName);
@@ -232,7 +237,7 @@ std::optional<MiddleServerSettings> ReadControlInfo(HANDLE printer) {
     }
     const TextCipher cipher(printer);
     MiddleServerSettings settings{.serverName = PlainName(record->serverName), .itemCount = record->itemCount};
-    settings.items.resize(std::min<size_t>(record->itemCount, kMaxMiddleServerItems));
+    settings.items.resize(KeptItemCount(record->itemCount));
     for (size_t i = 0; i < settings.items.size(); ++i) {
         ItemReader reader{record->items[i], cipher};
         VisitItem(reader, settings.items[i]);

@@ -88,6 +88,10 @@ struct MiddleServerSettings {
 
 inline constexpr size_t kMaxItemLines = 20;
 
+// How many of the items that the device counts are kept. The device's count is a signed 16-bit number: one of 0 and
+// below has no items.
+size_t KeptItemCount(int itemCount);
+
 // Nothing when there is no valid copy. One of another version or tag is dropped together with "RenewalFlag", so that
 // the next refresh fetches it anew.
 std::optional<MiddleServerSettings> ReadControlInfo(HANDLE printer);

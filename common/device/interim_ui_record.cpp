@@ -1,24 +1,16 @@
 #include "common/device/interim_ui_record.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <string>
 
+#include "base/text.h"
 #include "common/stores/user_auth_store.h"
 
 namespace orbelis {
 namespace {
 
 constexpr size_t kAesBlock = 16;
-
-// The number at the text's start, 0 for none.
-int LeadingNumber(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
 
 template <size_t Size>
 int16_t Seal(const TextCipher& cipher, uint8_t (&area)[Size], std::string_view text, size_t used = Size) {
@@ -29,11 +21,11 @@ void FillDateTime(const TextCipher& cipher, const MiddleServerItem& item, Interi
     InterimDateTimeValue date{.dateKind = item.dateKind};
     if (item.dateFlag != 1) {
         const auto part = [&](size_t i, int low, int high) {
-            return std::to_string(std::clamp(LeadingNumber(item.dateTexts[i]), low, high));
+            return std::to_string(std::clamp(LeadingInt(item.dateTexts[i]), low, high));
         };
         bool behind = false;
         const int halfHour = GetTimezoneHalfHour(item.dateTexts[5], behind);
-        const int hours = std::clamp(LeadingNumber(item.dateTexts[4]), -12, 13);
+        const int hours = std::clamp(LeadingInt(item.dateTexts[4]), -12, 13);
         date.yearLength = Seal(cipher, date.year, std::to_string(std::clamp(item.number, 0, 9999)));
         const std::string texts[6] = {part(0, 1, 12),
                                       part(1, 1, 31),
@@ -107,7 +99,7 @@ int16_t SealInterimText(const TextCipher& cipher, std::span<uint8_t> area, std::
 }
 
 int GetTimezoneHalfHour(std::string_view text, bool& negative) {
-    const int minutes = LeadingNumber(text);
+    const int minutes = LeadingInt(text);
     const bool half = (minutes >= 16 && minutes <= 45) || (minutes >= -45 && minutes <= -16);
     if (half && minutes < 0) negative = true;
     return half ? 30 : 0;

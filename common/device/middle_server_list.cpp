@@ -149,7 +149,7 @@ MiddleServerSettings ReadMiddleServerSettingList(ByteView list) {
     whole.Text(0, kServerNameSize, settings.serverName);
     whole.Text(kTailAt, kTailSize, settings.tail);
     settings.itemCount = reader.At<uint16_t>(kCountAt).value_or(0);
-    settings.items.resize(std::min<size_t>(settings.itemCount, kMaxMiddleServerItems));
+    settings.items.resize(KeptItemCount(settings.itemCount));
     for (size_t i = 0; i < settings.items.size(); ++i) {
         ItemReader item{ByteReader(reader.BytesAt(kItemsAt + kItemSize * i, kItemSize).value_or(ByteView()))};
         VisitItem(item, settings.items[i]);

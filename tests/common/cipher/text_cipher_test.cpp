@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <numeric>
 
 #include "tests/support/data_file_builder.h"
+#include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
@@ -101,6 +104,25 @@ TEST(TextCipher, EachPrinterHasItsOwnKeyMaterial) {
     };
     EXPECT_NE(encipher(first, 0), encipher(second, 0));
     EXPECT_EQ(encipher(first, 1), encipher(second, 1));
+}
+
+TEST(TextCipher, KeyMaterialIsMadeOnlyForAModelWithKeyIdZero) {
+    const AttachedModel model;
+    const TestPrinter printer;
+    model->cipher.dwEncKeyID = 1;
+    CreateUIKeyMaterial(printer.Handle());
+    EXPECT_FALSE(ReadPrinterData(printer.Handle(), L"InitDataBackup"));
+
+    model->cipher.dwEncKeyID = 0;
+    CreateUIKeyMaterial(printer.Handle());
+    const StoredValue first = ReadPrinterData(printer.Handle(), L"InitDataBackup");
+    EXPECT_EQ(first.type, static_cast<DWORD>(REG_BINARY));
+    EXPECT_EQ(first.bytes.size(), 64u);
+    const auto record = GetUIKeyRecord(printer.Handle());
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(std::ranges::all_of(*record, [](uint8_t c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); }));
+    CreateUIKeyMaterial(printer.Handle());
+    EXPECT_NE(ReadPrinterData(printer.Handle(), L"InitDataBackup").bytes, first.bytes) << "new random material";
 }
 
 // The head of the cipher's list is two words, which may be the last of the file.

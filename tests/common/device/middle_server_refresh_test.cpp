@@ -175,6 +175,20 @@ TEST_F(MiddleServerRefreshTest, SettingsWithoutItemsWriteNoValuesAndSucceed) {
     EXPECT_FALSE(kInterimUITmp.Read(Printer()));
 }
 
+TEST_F(MiddleServerRefreshTest, ACountOfZeroOrBelowFromTheDeviceHasNoItems) {
+    for (const int count : {-1, -32768, 0}) {
+        MiddleServerSettings settings = TwelveItems();
+        settings.itemCount = count;
+        scenario_.records["OAPIGetMiddleServerSetting"] = WriteMiddleServerSettingList(settings);
+        SimulatedWebDevice device(74, scenario_);
+        kRenewalFlag.Delete(Printer());
+        EXPECT_EQ(Refresh(device), 1u) << count;
+        EXPECT_THAT(ReadControlInfo(Printer()).value().items, IsEmpty()) << count;
+        EXPECT_FALSE(kInterimUI.Read(Printer())) << count;
+        EXPECT_FALSE(kInterimUITmp.Read(Printer())) << count;
+    }
+}
+
 TEST_F(MiddleServerRefreshTest, AValueIsCutToWhatItsAreasCipherHolds) {
     const TextCipher cipher(Printer());
     const struct {
@@ -204,6 +218,7 @@ TEST_F(MiddleServerRefreshTest, EachKindKeepsItsDefaultInTheLayoutOfItsKind) {
         return values;
     };
     const std::array<std::string, 6> date = {"12", "1", "0", "59", "+5", "20"};
+    const std::array<std::string, 6> loose = {" 3", " 9th", "99999999999", " 59", " -5", " 20"};
     const struct {
         MiddleServerItem item;
         Layout layout;
@@ -221,6 +236,9 @@ TEST_F(MiddleServerRefreshTest, EachKindKeepsItsDefaultInTheLayoutOfItsKind) {
         {item(ItemKind::DateTime, {.number = 2027, .dateTexts = date, .dateKind = 2, .dateFlag = 1}),
          Layout::DateTime,
          {"2", "", "", "", "", "", "", ""}},
+        {item(ItemKind::DateTime, {.number = 2027, .dateTexts = loose, .dateKind = 4}),
+         Layout::DateTime,
+         {"4", "2027", "3", "9", "23", "59", "-5", "30"}},
         {item(ItemKind::List, {.text = "F2", .entries = {{"F1", "First"}, {"F2", "Second"}}}),
          Layout::Selection,
          {"F2", "found"}},
@@ -372,8 +390,17 @@ TEST(InterimTimeZone, TakesHalfHoursFromSixteenToFortyFiveMinutes) {
         const char* text;
         int half;
         bool negative;
-    } cases[] = {{"15", 0, false},  {"16", 30, false}, {"+45", 30, false}, {"46", 0, false},
-                 {"-30", 30, true}, {"-15", 0, false}, {"", 0, false}};
+    } cases[] = {{"15", 0, false},
+                 {"16", 30, false},
+                 {"+45", 30, false},
+                 {"46", 0, false},
+                 {"-30", 30, true},
+                 {"-15", 0, false},
+                 {"", 0, false},
+                 // Read as atoi reads them: blanks before the number, and what follows it, are left aside.
+                 {" -30", 30, true},
+                 {"\t20", 30, false},
+                 {"+20min", 30, false}};
     for (const auto& c : cases) {
         bool negative = false;
         EXPECT_EQ(GetTimezoneHalfHour(c.text, negative), c.half) << c.text;
