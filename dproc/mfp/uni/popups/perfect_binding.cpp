@@ -4,6 +4,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/image_shift.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/perfect_binding.h"
@@ -38,14 +39,17 @@ const DialogDescriptor& PerfectBindingPopup() {
         .helpTopic = 12370,
         .rows =
             {
-                Combo(IDC_PB_COVER_MODE, "PBCoverMode", DOC_FIELD(nCoverMode), ModelOptions("PBCoverMode"))
-                    .IconItems()
-                    .Label(IDC_PB_COVER_MODE_LABEL)
-                    .Help(12380),
-                Combo(IDC_PB_COVER_TRAY, "PBCoverTray", DOC_FIELD(nCoverTray), ModelOptions("PBCoverTray"))
-                    .IconItems()
-                    .Label(IDC_PB_COVER_TRAY_LABEL)
-                    .Help(12390),
+                // OK checks only the spine width: a cover that the model's lists lack is kept.
+                KeptWithoutSelection(
+                    Combo(IDC_PB_COVER_MODE, "PBCoverMode", DOC_FIELD(nCoverMode), ModelOptions("PBCoverMode"))
+                        .IconItems()
+                        .Label(IDC_PB_COVER_MODE_LABEL)
+                        .Help(12380)),
+                KeptWithoutSelection(
+                    Combo(IDC_PB_COVER_TRAY, "PBCoverTray", DOC_FIELD(nCoverTray), ModelOptions("PBCoverTray"))
+                        .IconItems()
+                        .Label(IDC_PB_COVER_TRAY_LABEL)
+                        .Help(12390)),
                 Check(IDC_PB_COVER_DUPLEX, "PBCoverDuplex", DOC_FIELD(bCoverDuplex)).Help(12400),
                 Check(IDC_PB_COVER_TRIM, "PBCoverTriming", DOC_FIELD(bCoverTrim)).Help(12410),
                 // A disabled width is not read, so a stored one out of range never keeps the popup open.

@@ -1,6 +1,6 @@
-// The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy and tab
-// popups and of the colour matching page: the help file's pages are written for these numbers, so a label shares its
-// control's page only where the file says so.
+// The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
+// print position and perfect binding popups and of the colour matching page: the help file's pages are written for
+// these numbers, so a label shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
@@ -17,6 +17,8 @@
 #include "dproc/mfp/uni/popups/numbering.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
+#include "dproc/mfp/uni/popups/perfect_binding.h"
+#include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
 #include "dproc/mfp/uni/popups/wake_on_lan.h"
@@ -236,6 +238,18 @@ const std::vector<DialogHelp>& Dialogs() {
         {"carbon copy",
          ui::CarbonCopyPopup,
          {{{3330, 3332, 3333, 3334, 3336, 3338, 3340, 3342, 3344, 3346, 3347, 3348, 3432, 1032}, kNone}}},
+        {"print position",
+         ui::PrintPositionPopup,
+         {{{1891, 1892, 1893, 1894}, 9310}, {{1895, 1896, 1897, 1015, 1016, 1069}, kNone}, {{1032}, 9510}}},
+        {"perfect binding",
+         ui::PerfectBindingPopup,
+         {{{2310, 2311}, 12380},
+          {{2312, 2313}, 12390},
+          {{2314}, 12400},
+          {{2316}, 12410},
+          {{2317, 2318, 2319, 2320, 2321}, 12420},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
         {"copy-protect pattern",
          ui::CopyProtectPatternPopup,
          {{{2367, 2129}, 4731}, {{2154, 2155}, 4920}, {{1032}, 9510}, {{1069}, kNone}}},

@@ -66,6 +66,20 @@ TEST_F(PerfectBinding, AStoredWidthOutOfRangeIsKeptWhileTheCoverDoesNotWrap) {
     EXPECT_EQ(settings_.nSpinWidth_mm, 500);
 }
 
+// A cover that the model's lists lack, as from a job of another model, shows no entry; OK checks only the width.
+TEST_F(PerfectBinding, ACoverThatTheListsLackIsKeptAtOK) {
+    constexpr uint8_t kUnlisted = 99;
+    settings_.nCoverMode = kUnlisted;
+    settings_.nCoverTray = kUnlisted;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_EQ(std::pair(user.Chosen(IDC_PB_COVER_MODE), user.Chosen(IDC_PB_COVER_TRAY)), std::pair(-1, -1));
+        EXPECT_TRUE(user.IsEnabled(IDC_PB_SPINE));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::pair(settings_.nCoverMode, settings_.nCoverTray), std::pair(kUnlisted, kUnlisted));
+}
+
 TEST_F(PerfectBinding, CancelAndDefaultsPutTheCoverBack) {
     const DocDMode before = settings_;
     Run([](DialogUser user) {
