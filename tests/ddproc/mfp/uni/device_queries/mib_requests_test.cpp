@@ -96,6 +96,30 @@ TEST_F(MibRequests, ReportsTheStateOfEachLevel) {
     }
 }
 
+// A toner's level is a share of its capacity; a device that gives no capacity is read as full or empty, and a share
+// outside 0 to 100 is no level at all.
+TEST_F(MibRequests, ReportsAPercentageOnlyWithinItsRange) {
+    SimulatedAgent agent("tarvos-c450", 69);
+    const auto levels = DEVICE_EXPORT(MIB_MrkSupRequest);
+    constexpr uint32_t kCyan = 0x00FFFF00;
+    struct Case {
+        int capacity, level;
+        std::tuple<int, int, uint32_t> reported;
+    };
+    const Case cases[] = {
+        {1000, 250, {1, 25, kCyan}}, {1000, 1000, {1, 100, kCyan}}, {0, 5, {1, 100, kCyan}}, {0, 0, {1, 0, kCyan}},
+        {-2, 7, {1, 100, kCyan}},    {100, 150, {0, 0, 0u}},        {100, -100, {0, 0, 0u}},
+    };
+    for (const Case& test : cases) {
+        agent.Reconfigure({".1.3.6.1.2.1.43.11.1.1.8.1.1 integer " + std::to_string(test.capacity),
+                           ".1.3.6.1.2.1.43.11.1.1.9.1.1 integer " + std::to_string(test.level)});
+        MibSupplyStatus entry{"Consumable2", -7, -7, 7};
+        ASSERT_TRUE(levels(agent.Address().c_str(), 1, &entry, "public"));
+        EXPECT_EQ(std::tuple(entry.kind, entry.level, entry.barColor), test.reported)
+            << test.level << " of " << test.capacity;
+    }
+}
+
 // What a damaged answer chooses: nothing that the device did not say.
 TEST_F(MibRequests, TakesNoOptionFromADamagedAnswer) {
     struct Case {

@@ -154,6 +154,7 @@ TEST(SnmpClient, AsksTheRealAgent) {
     const Answer missing = Ask(agent.Address(), ".1.3.6.1.2.1.43.8.2.1.2.1.3");
     EXPECT_TRUE(missing.result);
     EXPECT_EQ(missing.status, 2) << "noSuchName";
+    EXPECT_EQ(missing.type, ASN_NULL) << "the value that the agent sent back";
 }
 
 // Each kind of damaged or hostile answer, asked three times in one session: what the first request makes of it, and
