@@ -164,6 +164,62 @@ TEST_F(DeviceFetches, WithoutALoginNothingIsReadAndTheSheetsOldRecordIsGone) {
         }
 }
 
+// The sheet's fetch of both records on opening asks only for what the settings print, says nothing, answers 1 where
+// the login is refused and 0 where the device does not give a record that was asked for.
+TEST_F(DeviceFetches, TheSheetsFetchOfBothRecordsAsksForWhatIsPrinted) {
+    model_->pCapabilities->nOverlay_DlgType = kSoftAndPrinter2Overlay;
+    CopyText(sheet_->drvUserPassText, L"device-secret");
+    const Bytes headerFooter(kHeaderFooterSize, 0x31), overlays(kOverlayListSize, 0x42);
+    web_.Update([&](WebDeviceScenario& scenario) {
+        scenario.records["OAPIGetDevicePermanentSettingForDriver/5"] = headerFooter;
+        scenario.records["OAPIGetFileInfoForDriver/9"] = overlays;
+    });
+    ShownMessages view;
+    const auto fetch = [&](bool headerFooterWanted, bool overlaysWanted) {
+        settings_.bHeadFooter = headerFooterWanted;
+        settings_.nOverlay_Switch_op = overlaysWanted ? kOverlayModeDevice : kOverlayModeNone;
+        sheet_->headerFooterFetched = sheet_->overlayListFetched = true;
+        web_.ForgetJournal();
+        return FetchHeaderFooterAndOverlayOpenAPI({.sheet = sheet_.get(),
+                                                   .printer = printer_.Handle(),
+                                                   .devOption = &devOption_,
+                                                   .settings = &settings_,
+                                                   .view = &view},
+                                                  printer_.Name().c_str());
+    };
+    const auto fetched = [&] { return std::pair(sheet_->headerFooterFetched, sheet_->overlayListFetched); };
+
+    EXPECT_EQ(fetch(false, false), 1);
+    EXPECT_EQ(fetched(), std::pair(false, false));
+    EXPECT_THAT(web_.Journal(), testing::IsEmpty()) << "nothing asked, no conversation";
+
+    EXPECT_EQ(fetch(true, true), 1);
+    EXPECT_EQ(fetched(), std::pair(true, true));
+    EXPECT_EQ(Bytes(sheet_->headerFooter, sheet_->headerFooter + kHeaderFooterSize), headerFooter);
+    EXPECT_EQ(Bytes(sheet_->overlayList, sheet_->overlayList + kOverlayListSize), overlays);
+
+    EXPECT_EQ(fetch(false, true), 1);
+    EXPECT_EQ(fetched(), std::pair(false, true));
+    EXPECT_THAT(web_.Journal("OAPIGetDevicePermanentSettingForDriver"), testing::IsEmpty());
+
+    web_.Update([](WebDeviceScenario& scenario) { scenario.records.erase("OAPIGetFileInfoForDriver/9"); });
+    EXPECT_EQ(fetch(true, true), 0);
+    EXPECT_EQ(fetched(), std::pair(true, false));
+
+    web_.Update([](WebDeviceScenario& scenario) {
+        scenario.configuration.driverOperations = 0;
+        scenario.accounts = {{.user = "ada", .password = "lovelace"}};
+    });
+    settings_.nUserType = kUserRegistered;
+    CopyText(settings_.szUserName, L"ada");
+    EXPECT_EQ(fetch(true, true), 1) << "a refused login is no failure of the sheet's opening";
+    EXPECT_EQ(fetched(), std::pair(false, false));
+    EXPECT_THAT(web_.Journal("OAPILogin"), testing::SizeIs(1));
+    EXPECT_THAT(web_.Journal("OAPIGetDevicePermanentSetting"), testing::IsEmpty());
+    EXPECT_THAT(view.shown, testing::IsEmpty());
+    EXPECT_THAT(web_.OpenAccesses(), testing::IsEmpty());
+}
+
 // The Verify buttons' login check shows the wait window while it asks a device of a known version, and hides it
 // again; a device of no known version is asked without it.
 TEST_F(DeviceFetches, TheLoginCheckWaitsVisiblyForADeviceOfAKnownVersion) {
