@@ -496,6 +496,27 @@ TEST(AuthCapabilityOptions, MirrorWhatTheDeviceSaysWhereTheModelHasTheValue) {
     }
 }
 
+// The program's path, or the drive and folder of it, where the buffer holds them whole.
+TEST(HostProcessPath, IsThisProgramsWholeOrItsFolder) {
+    wchar_t program[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, program, MAX_PATH), 0u);
+    const std::wstring path = program;
+    const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+
+    wchar_t buffer[MAX_PATH] = {};
+    EXPECT_EQ(GetHostProcessPath(std::size(buffer), buffer, false), S_OK);
+    EXPECT_EQ(buffer, path);
+    EXPECT_EQ(GetHostProcessPath(std::size(buffer), buffer, true), S_OK);
+    EXPECT_EQ(buffer, folder);
+
+    std::ranges::fill(buffer, L'x');
+    EXPECT_EQ(GetHostProcessPath(folder.size(), buffer, true), E_FAIL) << "no room for the terminator";
+    EXPECT_EQ(GetHostProcessPath(path.size(), buffer, false), E_FAIL);
+    EXPECT_EQ(buffer[0], L'x') << "a refused path leaves the buffer as it was";
+    EXPECT_EQ(GetHostProcessPath(0, buffer, false), E_INVALIDARG);
+    EXPECT_EQ(GetHostProcessPath(std::size(buffer), nullptr, true), E_INVALIDARG);
+}
+
 TEST(LanguageCodes, NameOnlyTheLanguagesOfTheTable) {
     const std::pair<int, std::optional<std::wstring_view>> kCases[] = {
         {0x01, L"AR"},        {0x11, L"JA"},         {0x50, L"MN"},          {0x409, L"EN-US"}, {0x42D, L"EU-ES"},
