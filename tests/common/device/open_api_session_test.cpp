@@ -255,6 +255,69 @@ TEST_F(OpenApiSessionTest, ALoginNamesTheDeviceWhereTheUserChoseIt) {
     }
 }
 
+// A login sends only what is in force: the user's name and password while the device authenticates users, the
+// department's while it tracks accounts. At job time a user of account track alone logs in as a registered user; a
+// page logs in as a public user where the device allows one, and not at all where it allows none and the settings
+// name no registered user.
+TEST_F(OpenApiSessionTest, ALoginSendsWhatIsInForce) {
+    const test::AttachedModel model(test::kDeviceModel);
+    ModelCapabilities& capabilities = *model->pCapabilities;
+    capabilities.bUserAuthentication = true;
+    capabilities.bAccountTrack = true;
+    const DeviceOptionList& options = *model->pDeviceOptions;
+    const int method = FindDeviceOption(options, "DevUserAuthentication").value();
+    const int account = FindDeviceOption(options, "DevAccountTrack").value();
+    const test::TestPrinter printer;
+    DocDMode settings = model->DocDModeDefault;
+    CopyText(settings.szUserName, L"ada");
+    CopyText(settings.szDepartmentName, L"42");
+    const TextCipher cipher(printer.Handle());
+    ASSERT_TRUE(cipher.SetPassword(settings.UserPassword, L"lovelace"));
+    ASSERT_TRUE(cipher.SetPassword(settings.DepartmentPassword, L"pin"));
+    SimulatedWebDevice device(76, AuthenticatingDevice());
+
+    struct Case {
+        int mode;
+        const char* authentication;
+        const char* accountTrack;
+        uint8_t userType;
+        bool publicUsers;  // the device allows them
+        const char* sent;  // the login record, after its kind; none: no login at all
+    };
+    const Case cases[] = {
+        {1, "DevUserAuthentic_Engin", "DevAccountTrack_Dis", 1, false, " 0|ada|lovelace|||0"},
+        {1, "DevUserAuthentic_Dis", "DevAccountTrack_Ena", 0, false, " 0|||42|pin|0"},
+        {1, "DevUserAuthentic_Engin", "DevAccountTrack_Ena", 0, false, " 2|||42|pin|0"},
+        {0, "DevUserAuthentic_Engin", "DevAccountTrack_Ena", 1, true, " none|"},
+        {0, "DevUserAuthentic_Engin", "DevAccountTrack_Ena", 1, false, " 0|ada|lovelace|42|pin|0"},
+        {0, "DevUserAuthentic_Engin", "DevAccountTrack_Ena", 0, false, nullptr},
+    };
+    for (const Case& example : cases) {
+        DevOption devOption = model->DevOptionDefault;
+        devOption.OptionIndex[method] = FindOption(options[method].pValues, example.authentication)->nValue;
+        devOption.OptionIndex[account] = FindOption(options[account].pValues, example.accountTrack)->nValue;
+        settings.nUserType = example.userType;
+        device.Update([&](WebDeviceScenario& changed) { changed.capability.publicUser = example.publicUsers; });
+        device.ForgetJournal();
+        const Session session(OpenOAPISession(6.3, nullptr, device.Address().c_str()));
+        ASSERT_TRUE(session && OAPISessionGetAuthCapability(nullptr, *session));
+        const std::optional<int> result = OAPISessionLoginFromSettings(example.mode, *session,
+                                                                       {.printer = printer.Handle(),
+                                                                        .capabilities = &capabilities,
+                                                                        .options = &options,
+                                                                        .current = &devOption,
+                                                                        .settings = &settings});
+        const std::string label = std::to_string(example.mode) + " " + example.authentication + " " +
+                                  example.accountTrack + " " + std::to_string(example.userType);
+        if (!example.sent) {
+            EXPECT_EQ(result, kNoLoginPossible) << label;
+            EXPECT_THAT(device.Journal("OAPILogin"), IsEmpty()) << label;
+            continue;
+        }
+        EXPECT_THAT(device.Journal("OAPILogin"), ElementsAre(HasSubstr(example.sent))) << label;
+    }
+}
+
 // Where the device allows public users, the login of a page is a public one: a middle server's user sends no values.
 // A user of account track alone logs in for the user's boxes as a registered user, which the settings then say.
 TEST_F(OpenApiSessionTest, PublicAndAccountOnlyLoginsOfThePages) {
@@ -431,6 +494,27 @@ TEST(AuthCapabilityOptions, MirrorWhatTheDeviceSaysWhereTheModelHasTheValue) {
         EXPECT_EQ(changed, test.authentication + test.account + test.publicUser != 0) << test.method;
         EXPECT_EQ(GetEffectiveDevUserAuthMode(capabilities, current, options), test.effective) << test.method;
     }
+}
+
+// The program's path, or the drive and folder of it, where the buffer holds them whole.
+TEST(HostProcessPath, IsThisProgramsWholeOrItsFolder) {
+    wchar_t program[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, program, MAX_PATH), 0u);
+    const std::wstring path = program;
+    const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+
+    wchar_t buffer[MAX_PATH] = {};
+    EXPECT_EQ(GetHostProcessPath(std::size(buffer), buffer, false), S_OK);
+    EXPECT_EQ(buffer, path);
+    EXPECT_EQ(GetHostProcessPath(std::size(buffer), buffer, true), S_OK);
+    EXPECT_EQ(buffer, folder);
+
+    std::ranges::fill(buffer, L'x');
+    EXPECT_EQ(GetHostProcessPath(folder.size(), buffer, true), E_FAIL) << "no room for the terminator";
+    EXPECT_EQ(GetHostProcessPath(path.size(), buffer, false), E_FAIL);
+    EXPECT_EQ(buffer[0], L'x') << "a refused path leaves the buffer as it was";
+    EXPECT_EQ(GetHostProcessPath(0, buffer, false), E_INVALIDARG);
+    EXPECT_EQ(GetHostProcessPath(std::size(buffer), nullptr, true), E_INVALIDARG);
 }
 
 TEST(LanguageCodes, NameOnlyTheLanguagesOfTheTable) {

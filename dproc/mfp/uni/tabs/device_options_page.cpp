@@ -453,6 +453,10 @@ const DialogDescriptor& DeviceOptionsPage() {
         .onApply = OnApply,
         .onDestroy = [](Dialog& page) { ReleaseUsbStatus(page.Context()); },
         .onMessage = OnMessage,
+        // What changes the device options; the lists, their captions and the ways to the device stay open to look.
+        .locked = std::vector<int>{IDC_DEVICE_OPTION_VALUE, IDC_ACQUIRE_NOW, IDC_TRAY_MEDIA_REFRESH,
+                                   IDC_CUSTOM_MEDIA_TYPES, IDC_ACQUISITION_SETTINGS, IDC_WEB_TOOL, IDC_WEB_TOOL_OPEN,
+                                   IDC_USER_PASSPHRASE, IDC_PASSPHRASE},
     };
     return page;
 }

@@ -357,5 +357,23 @@ TEST_F(DeviceOptions, ApplyForgetsTheMiddleServerWhenTheWayOfAuthenticationLeave
     }
 }
 
+// Without permission the tab is there to look at: what it would change is locked, and its captions, warnings, lists
+// and the ways to the device's pages stay as they are.
+TEST_F(DeviceOptions, WithoutPermissionOnlyWhatChangesTheDeviceOptionsIsLocked) {
+    model_->pCapabilities->bEncryptionKey = true;
+    model_->pCapabilities->bPaperSourceTraySetting = true;
+    model_->pCapabilities->bCustomMediaType = true;
+    sheet_.DenyPermission();
+    const DialogUser page = Open();
+    for (const int locked :
+         {IDC_DEVICE_OPTION_VALUE, IDC_ACQUIRE_NOW, IDC_TRAY_MEDIA_REFRESH, IDC_CUSTOM_MEDIA_TYPES,
+          IDC_ACQUISITION_SETTINGS, IDC_WEB_TOOL, IDC_WEB_TOOL_OPEN, IDC_USER_PASSPHRASE, IDC_PASSPHRASE})
+        EXPECT_FALSE(page.IsEnabled(locked)) << locked;
+    for (const int open : {IDC_DEVICE_OPTION_LIST, IDC_DEVICE_OPTION_LIST_LABEL, IDC_DEVICE_OPTION_VALUE_LABEL,
+                           IDC_TRAY_MEDIA_LABEL, IDC_TRAY_MEDIA_LIST, IDC_WEB_TOOL_LABEL, IDC_DEVICE_WEB_PAGE,
+                           IDC_CONSUMABLES, IDC_WEB_PAGE_WARNING, IDC_CONSUMABLES_WARNING, IDC_WEB_TOOL_WARNING})
+        EXPECT_TRUE(page.IsEnabled(open)) << open;
+}
+
 }  // namespace
 }  // namespace orbelis::test
