@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "tests/support/ticket_builder.h"
 #include "tests/support/xps/print_run.h"
 
@@ -38,9 +40,12 @@ TEST(BlackFilter, EveryColourButWhiteBecomesBlack) {
         {"#00FF0000", "#00000000"},
         {"sc#0.5,0.2,0.3,0.4", "sc#0.50,0.00,0.00,0.00"},
         {"sc#1,1,1", "sc#1,1,1"},
+        {"SC#1,0,0", "sc#1.00,0.00,0.00,0.00"},
         {"ContextColor /p.icc 1,0.2,0,0,0", "ContextColor /p.icc 1.00,0.00,0.00,0.00,1.00"},
         {"ContextColor /p.icc 1,0,0,0,0", "ContextColor /p.icc 1,0,0,0,0"},
         {"ContextColor /p.icc 1,0.2,0,0,0,0.7", "ContextColor /p.icc 1,0.2,0,0,0,0.7"},
+        // Three channels of nought may be black as well as white: only the profile would tell.
+        {"ContextColor /p.icc 1,0,0,0", "ContextColor /p.icc 1.00,0.00,0.00,0.00"},
         {"#F00", "#F00"},
     };
     std::vector<TestPage> pages;
@@ -116,6 +121,25 @@ TEST(BlackFilter, ReachesSharedDictionariesOnlyWhenAskedForGraphics) {
     for (const std::string& ticket : {Ticket("Text"), Ticket("All"), Ticket("TextAndGraphics", "Printer")}) {
         EXPECT_EQ(colour(ticket), 0xFF0000u);
     }
+}
+
+// Made once in the job, whichever page needs it first; the part that it replaces goes from every page.
+TEST(BlackFilter, PagesThatShareADictionaryShareItsReplacement) {
+    TestPage page = Page(R"(<FixedPage.Resources><ResourceDictionary Source="../r.dict"/></FixedPage.Resources>)" +
+                         Rectangle(0, 0, 99, 99, "{StaticResource red}"));
+    page.resources.push_back(Dictionary("/D/r.dict", R"(<SolidColorBrush x:Key="red" Color="#FF0000"/>)"));
+    const PrintRun run(JobOf({page, page}, Ticket("TextAndGraphics")), L"M");
+    const std::regex source(R"re(Source="(/QVBlack_RD_[^"]+)")re");
+    std::smatch first, second;
+    const std::string markup[] = {run.Output().Page(1).markup, run.Output().Page(2).markup};
+    ASSERT_TRUE(std::regex_search(markup[0], first, source)) << markup[0];
+    ASSERT_TRUE(std::regex_search(markup[1], second, source)) << markup[1];
+    EXPECT_EQ(first[1], second[1]);
+    EXPECT_THAT(run.Output().Part(first[1].str()).bytes, HasSubstr(R"(Color="#FF000000")"));
+    for (const int number : {1, 2}) {
+        EXPECT_THAT(run.Output().Page(number).resources, Not(Contains("/D/r.dict"))) << number;
+    }
+    EXPECT_THAT(run.Output().DanglingReferences(), IsEmpty());
 }
 
 }  // namespace

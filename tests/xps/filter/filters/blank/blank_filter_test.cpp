@@ -187,6 +187,10 @@ public:
     explicit PartLog(std::string& log) : log_(log) {}
 
 private:
+    void OnXpsDocument(IXpsDocument& document) override {
+        log_ += 'X';
+        Send(document);
+    }
     void OnFixedDocumentSequence(IFixedDocumentSequence& sequence) override {
         log_ += 'S';
         if (!std::exchange(sentSequence_, true)) Send(sequence);
@@ -222,7 +226,20 @@ TEST(BlankFilter, DropsABlankDocumentWhenAnotherSequenceBegins) {
     host::Pipeline pipeline(std::move(filters));
     const TestJob job{.documents = {{{Page("")}}, {{NumberedPage(1)}}}, .ticket = kTicket};
     EXPECT_EQ(PrintRun(job, pipeline, {.observer = watch}).Outcome(), JobOutcome::Printed);
-    EXPECT_EQ(log, "SDP");
+    EXPECT_EQ(log, "XSDP");
+}
+
+// The parts around the pages wait for the first page that stays, and then go before it in their usual order.
+TEST(BlankFilter, HeldPartsGoJustBeforeTheFirstPageThatStays) {
+    std::string log;
+    std::vector<host::Filter> filters = BuiltFilters(L"N");
+    filters.push_back({.name = "log", .object = MakeObject<PartLog>(log)});
+    host::Pipeline pipeline(std::move(filters));
+    const PrintRun run(JobOf({Page(""), Page(""), NumberedPage(3), Page(""), NumberedPage(5)}, kTicket), pipeline);
+    EXPECT_EQ(log, "XSDPP");
+    ASSERT_EQ(run.Output().PageCount(), 2);
+    EXPECT_THAT(run.Output().Page(1).markup, HasSubstr("PAGE-3"));
+    EXPECT_THAT(run.Output().Page(2).markup, HasSubstr("PAGE-5"));
 }
 
 }  // namespace

@@ -17,6 +17,22 @@ constexpr char kArgbPng[] =
 
 const TestPart kArgbImage{"/D/argb.png", "image/png", {kArgbPng, sizeof kArgbPng - 1}};
 
+// One pixel of a two-colour palette.
+constexpr char kBitPng[] =
+    "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x01\x03\0\0\0\x25\xDB\x56\xCA"
+    "\0\0\0\x06PLTE\0\0\0\xFF\xFF\xFF\xA5\xD9\x9F\xDD"
+    "\0\0\0\nIDATx\x9C\x63\x60\0\0\0\x02\0\x01\x48\xAF\xA4\x71\0\0\0\0IEND\xAE\x42\x60\x82";
+
+// One uncompressed pixel of red, green, blue and an alpha that is not premultiplied.
+constexpr char kArgbTiff[] =
+    "II*\0\x14\0\0\0\xFF\0\0\x80\x08\0\x08\0\x08\0\x08\0\x0B\0"
+    "\0\x01\x03\0\x01\0\0\0\x01\0\0\0\x01\x01\x03\0\x01\0\0\0\x01\0\0\0"
+    "\x02\x01\x03\0\x04\0\0\0\x0C\0\0\0\x03\x01\x03\0\x01\0\0\0\x01\0\0\0"
+    "\x06\x01\x03\0\x01\0\0\0\x02\0\0\0\x11\x01\x04\0\x01\0\0\0\x08\0\0\0"
+    "\x15\x01\x03\0\x01\0\0\0\x04\0\0\0\x16\x01\x03\0\x01\0\0\0\x01\0\0\0"
+    "\x17\x01\x04\0\x01\0\0\0\x04\0\0\0\x1C\x01\x03\0\x01\0\0\0\x01\0\0\0"
+    "\x52\x01\x03\0\x01\0\0\0\x02\0\0\0\0\0\0\0";
+
 std::string PatternTicket(const std::string& option = "Fine") {
     return TicketBuilder::A4Job().Set(Feature("JobQVdmPrintQualityPattern", option)).Xml();
 }
@@ -36,11 +52,16 @@ TEST(PatternFilter, OnlyTiledPatternImagesShrinkAndEveryViewportGoesLast) {
         {R"(Viewport="0,0,0,32" ImageSource="/D/argb.png" TileMode="Tile")", "0,0,0,32"},
         {R"(Viewport="0,0,48,32" ImageSource="/D/argb.png" TileMode="None")", "0,0,48,32"},
         {R"(Viewport="0,0,48,32" ImageSource="/D/rgb.png" TileMode="Tile")", "0,0,48,32"},
+        {R"(Viewport="0,0,48,32" ImageSource="/D/bit.png" TileMode="Tile")", "0,0,6.000000,4.000000"},
+        {R"(Viewport="10,20,100,50" ImageSource="/D/argb.tif" TileMode="Tile")", "10,20,12.500000,6.250000"},
     };
     for (const auto& c : cases) {
         TestPage page = Page(Brushed("<ImageBrush " + c.attributes + R"( Viewbox="0,0,1,1"/>)"));
-        page.resources = {
-            kArgbImage, PngImage("/D/rgb.png", kBlack), {"/D/p.icc", "application/vnd.ms-color.iccprofile", "p"}};
+        page.resources = {kArgbImage,
+                          PngImage("/D/rgb.png", kBlack),
+                          {"/D/bit.png", "image/png", {kBitPng, sizeof kBitPng - 1}},
+                          {"/D/argb.tif", "image/tiff", {kArgbTiff, sizeof kArgbTiff - 1}},
+                          {"/D/p.icc", "application/vnd.ms-color.iccprofile", "p"}};
         const PrintRun run(JobOf({page}, PatternTicket()), L"P");
         EXPECT_THAT(run.Output().Page(1).markup, HasSubstr(R"(Viewbox="0,0,1,1" Viewport=")" + c.expected + R"("/>)"))
             << c.attributes;
