@@ -146,15 +146,6 @@ bool MayChooseValue(Dialog& page) {
            GetDeviceOAPIVersion(page.Capabilities(), page.DeviceOptions(), Options(page)) == 0;
 }
 
-bool HasDeviceAddress(Dialog& page) {
-    return page.Sheet().deviceAddress[0] != '\0';
-}
-
-// Only an address that is a host name or an IP address reaches the shell.
-void OpenDevicePage(Dialog& page) {
-    if (const auto address = PrinterWebPage(page.Sheet().deviceAddress)) ShellOpenFile(page.Window(), *address);
-}
-
 // The passphrase of encrypted jobs, kept as EncryptUIText leaves it, with its length.
 SecretSlot PassphraseSlot() {
     return {
@@ -382,11 +373,11 @@ Rows DeviceOptionRows() {
             .Help(7120),
         Button(IDC_WEB_TOOL_OPEN, "LumeviewOpen",
                [](Dialog& page) {
-                   if (page.DeviceOptions().Lumeview == 0) OpenDevicePage(page);
+                   if (page.DeviceOptions().Lumeview == 0) OpenPrinterWebPage(page);
                })
             .EnabledIf([](Dialog& page) { return page.DeviceOptions().Lumeview != 0 || HasDeviceAddress(page); })
             .Help(7130),
-        Button(IDC_DEVICE_WEB_PAGE, "DeviceWebPage", OpenDevicePage).NeverLocked(),
+        Button(IDC_DEVICE_WEB_PAGE, "DeviceWebPage", OpenPrinterWebPage).NeverLocked(),
         Button(IDC_CONSUMABLES, "Consumables", [](Dialog& page) { page.OpenPopup(OpenConsumablesDlg); }).NeverLocked(),
         Picture(IDC_DEVICE_PICTURE,
                 [](Dialog& page, const DRAWITEMSTRUCT& item) {

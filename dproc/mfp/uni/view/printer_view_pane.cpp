@@ -108,15 +108,6 @@ void SwitchView(Dialog& page) {
     InvalidatePreviewArea(page.Window());
 }
 
-void OpenPrinterWebPage(Dialog& page) {
-    // Nothing is said when the browser does not start.
-    if (const auto address = PrinterWebPage(page.Sheet().deviceAddress)) ShellOpenFile(page.Window(), *address);
-}
-
-bool HasDeviceAddress(Dialog& page) {
-    return page.Sheet().deviceAddress[0] != 0;
-}
-
 void PaneHook(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SubclassViewControl(page);
@@ -198,6 +189,15 @@ bool IsQualityPage(int pageId) {
 std::string_view ViewButtonTextKey(int pageId, bool printerShown) {
     if (!printerShown) return "ViewPrinter";
     return IsQualityPage(pageId) ? "ViewQuality" : "ViewPaper";
+}
+
+void OpenPrinterWebPage(Dialog& page) {
+    // Nothing is said when the browser does not start.
+    if (const auto address = PrinterWebPage(page.Sheet().deviceAddress)) ShellOpenFile(page.Window(), *address);
+}
+
+bool HasDeviceAddress(Dialog& page) {
+    return page.Sheet().deviceAddress[0] != '\0';
 }
 
 std::optional<std::wstring> PrinterWebPage(const char* address) {

@@ -35,6 +35,13 @@ void InvalidatePreviewArea(HWND window);
 // The address of the printer's web page, or nothing for an address that is not a host name or an IP address.
 std::optional<std::wstring> PrinterWebPage(const char* address);
 
+// Opens the printer's web page in the browser, where the sheet's address of the printer is one that may reach the
+// shell.
+void OpenPrinterWebPage(Dialog& page);
+
+// Whether the sheet knows an address of the printer.
+bool HasDeviceAddress(Dialog& page);
+
 // Where a request of WM_HSCROLL or WM_VSCROLL moves a bar, kept within its range less a page; nothing for a request
 // that moves nothing.
 std::optional<int> NextScrollPosition(const SCROLLINFO& bar, WPARAM request);
