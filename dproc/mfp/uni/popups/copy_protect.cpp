@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_rows.h"
 #include "dproc/mfp/uni/popups/stamp_choices.h"
@@ -336,8 +337,9 @@ const DialogDescriptor& CopyProtectDriverPopup() {
             {
                 KeptWithoutSelection(
                     StampRow().Label(IDC_CP_STAMP_LABEL, "CPDE_String").OnEdit(ChooseStamp).Help(5835)),
+                // The edit takes what the model's rule for it allows, 30 characters without one; as many as the
+                // field holds are stored.
                 TextEdit(IDC_CP_OWN_TEXT, "CPDE_Custom", DOC_FIELD(szCPText))
-                    .Limit(kOwnTextLength)
                     .Commits(Commit::AtEnd)
                     // Shown only for the stamp of one's own: an empty box under every other stamp would ask for
                     // a text that nothing prints.
@@ -363,6 +365,7 @@ const DialogDescriptor& CopyProtectDriverPopup() {
                 PatternChoice(BackPatternRow().PictureItems(BackPatternPicture), {}, 5833),
                 ColourRow(kColour, PaintPatternColour, {}, 5834),
             },
+        .onOpen = [](Dialog& dialog) { ApplyTextLimit(dialog.Window(), IDC_CP_OWN_TEXT, kOwnTextLength); },
         .onAccept = HasOwnText,
     };
     return popup;

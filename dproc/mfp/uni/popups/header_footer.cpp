@@ -170,6 +170,7 @@ const DialogDescriptor& HeaderFooterDevicePopup() {
                     .Help(4660),
                 Combo(IDC_HFE_PAGES, "HFE_PagetoPrint", DOC_FIELD(nHFE_PagetoPrint), ModelOptions("HFE_PagetoPrint"))
                     .Label(IDC_HFE_PAGES_LABEL)
+                    .IconItems()
                     .Help(4670),
                 Combo(IDC_HFE_COLOR, "HFE_TextColor", DOC_FIELD(nHFE_TextColor), ModelOptions("HFE_TextColor"))
                     .Label(IDC_HFE_COLOR_LABEL)

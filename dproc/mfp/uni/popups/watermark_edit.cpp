@@ -355,9 +355,11 @@ bool IsCustomColour(int32_t colour) {
     return (colour & kCustomColourMark) != 0;
 }
 
+// A colour that no entry of the model names, as a grey from a monochrome model, is the custom entry's too.
 bool IsCurrentColour(Dialog& dialog, const OptionRecord& colour) {
     const int32_t current = dialog.Settings().WmkInfo.crColor;
-    return colour.nValue == kCustomColourOption ? IsCustomColour(current) : colour.nValue == current;
+    if (colour.nValue != kCustomColourOption) return colour.nValue == current;
+    return IsCustomColour(current) || !FindOptionByValue(dialog.Model().options["WM_Color"], current);
 }
 
 void StoreColour(Dialog& dialog, const OptionRecord& colour) {

@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/watermark_edit.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/help_topics.h"
@@ -29,6 +30,7 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr int kBlue = 0xFF0000;
+constexpr int kCustomColour = -1;
 
 class WatermarkEdit : public testing::Test {
 protected:
@@ -320,6 +322,54 @@ TEST_F(WatermarkEdit, OkWithAnEmptyListKeepsTheSheetsLists) {
     ASSERT_THAT(Lists().watermarkOrder, SizeIs(1));
     EXPECT_EQ(TextOf(Lists().publicWatermarks.at(0).szWmkTitle), L"Solo");
     EXPECT_EQ(TextOf(settings_.WmkInfo.szWmkTitle), L"");
+}
+
+// A predefined watermark stays public and cannot be deleted; Defaults gives back the model's own values for its key.
+TEST_F(WatermarkEdit, APredefinedWatermarkStaysAndDefaultsGiveItsOwnValuesBack) {
+    ASSERT_FALSE(model_->WatermarkPresets.empty());
+    const WatermarkRecord& preset = model_->WatermarkPresets.back();
+    Run([&](DialogUser user) {
+        const auto lines = user.Lines(IDC_WM_LIST);
+        const auto at = std::ranges::find(lines, std::wstring(TextOf(preset.szWmkTitle)));
+        ASSERT_NE(at, lines.end());
+        user.Pick(IDC_WM_LIST, static_cast<int>(at - lines.begin()));
+        EXPECT_TRUE(user.IsChecked(IDC_WM_PUBLIC));
+        EXPECT_FALSE(user.IsEnabled(IDC_WM_PUBLIC));
+        EXPECT_FALSE(user.IsEnabled(IDC_WM_DELETE));
+        user.Type(IDC_WM_SIZE, L"33");
+        user.Type(IDC_WM_ANGLE, L"12");
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.Text(IDC_WM_SIZE), std::to_wstring(preset.wSize));
+        EXPECT_EQ(user.Text(IDC_WM_ANGLE), std::to_wstring(preset.nAngle));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::memcmp(&settings_.WmkInfo, &preset, sizeof preset), 0);
+}
+
+// A colour that none of the model's colours is, as a grey taken from a monochrome model, shows as the custom entry
+// and stays as it is.
+TEST_F(WatermarkEdit, AColourOfNoEntryShowsAsTheCustomOneAndStays) {
+    constexpr int32_t kGrey = RGB(128, 128, 128);
+    WatermarkRecord grey{};
+    CopyText(grey.szWmkTitle, L"Grey");
+    CopyText(grey.szWmkStr, L"GREY");
+    CopyText(grey.szFontName, L"Arial");
+    grey.nStyle = 1;
+    grey.wSize = 72;
+    grey.wFrame = 1;
+    grey.crColor = kGrey;
+    ASSERT_TRUE(WriteUserWatermarks(printer_.Handle(), std::vector{grey}));
+    const INT_PTR result = Run([&](DialogUser user) {
+        const auto lines = user.Lines(IDC_WM_LIST);
+        const auto at = std::ranges::find(lines, std::wstring(L"Grey"));
+        ASSERT_NE(at, lines.end());
+        user.Pick(IDC_WM_LIST, static_cast<int>(at - lines.begin()));
+        EXPECT_NE(ComboBox_GetCurSel(GetDlgItem(user.Window(), IDC_WM_COLOR)), CB_ERR);
+        EXPECT_EQ(user.Chosen(IDC_WM_COLOR), kCustomColour);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.WmkInfo.crColor, kGrey);
 }
 
 TEST_F(WatermarkEdit, AFullListTakesNoMoreAndSaysWhy) {

@@ -342,6 +342,25 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
     EXPECT_EQ(settings_.nFixedStamp, kOwnText);
 }
 
+// The stamp text keeps all the characters that its field holds, and no more.
+TEST_F(DriverCopyProtect, AStampTextIsStoredAsLongAsItsFieldHolds) {
+    constexpr int kOwnText = 100;
+    constexpr size_t kHeld = std::size(DocDMode{}.szCPText) - 1;
+    for (const size_t typed : {kHeld, kHeld + 9}) {
+        SCOPED_TRACE(typed);
+        const std::wstring text = std::wstring(typed - 1, L'Q') + L'Z';
+        ASSERT_EQ(Run([&](DialogUser user) {
+                      user.Choose(IDC_STAMP, kOwnText);
+                      EXPECT_GT(SendDlgItemMessageW(user.Window(), IDC_CP_OWN_TEXT, EM_GETLIMITTEXT, 0, 0), kHeld)
+                          << "the model's rule lets the edit take more";
+                      user.Type(IDC_CP_OWN_TEXT, text);
+                      user.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(std::wstring(settings_.szCPText), text.substr(0, kHeld));
+    }
+}
+
 // The driver draws the background pattern itself, and its list shows each pattern's picture beside its name: the
 // picture of its value, or the first for a value without one.
 TEST_F(DriverCopyProtect, ShowsEachBackgroundPatternWithItsPicture) {

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/popups/header_footer.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/header_footer.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/painted_entry.h"
 
 namespace orbelis::test {
 namespace {
@@ -185,6 +187,22 @@ TEST_F(HeaderFooter, ReadsItsOwnSectionOfTheDataFile) {
         EXPECT_EQ(ui::WindowText(user.Window()), L"Header/Footer");
         EXPECT_EQ(user.Text(IDC_HFE_HEADER), L"He&ader");
         EXPECT_EQ(user.Text(IDC_HFE_PAGES_LABEL), L"&Pages:");
+        user.Click(IDCANCEL);
+    });
+}
+
+// The pages to print, like the other lists, show the mark of an entry that the rules restrict.
+TEST_F(HeaderFooter, ThePagesListShowsTheMarksOfTheRules) {
+    Run([](DialogUser user) {
+        const HWND pages = GetDlgItem(user.Window(), IDC_HFE_PAGES);
+        ASSERT_TRUE(GetWindowLongW(pages, GWL_STYLE) & CBS_OWNERDRAWFIXED);
+        ASSERT_GT(ComboBox_GetCount(pages), 1);
+        auto& restricted = *reinterpret_cast<OptionRecord*>(ComboBox_GetItemData(pages, 1));
+        restricted.bMarked = true;
+        EXPECT_TRUE(IsEntryPaintedAs(user.Window(), IDC_HFE_PAGES, 1, [&](const DRAWITEMSTRUCT& item) {
+            ui::DrawSystemIconText(item, ui::MarkIconOf(restricted), restricted.szText);
+        }));
+        restricted.bMarked = false;
         user.Click(IDCANCEL);
     });
 }
