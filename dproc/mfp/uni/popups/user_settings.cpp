@@ -550,6 +550,7 @@ const DialogDescriptor& UserSettingBoxPopup() {
 const DialogDescriptor& UserSettingSecurityPopup() {
     static const DialogDescriptor popup{
         .id = IDD_USER_SECURITY,
+        .hookId = kNotHooked,  // a job's start asks the user alone, without the device library
         .texts = "Dlg_UserSetting",
         .helpTopic = 1291,
         .rows =
