@@ -50,7 +50,7 @@ constexpr size_t kMaxBoxNumberLength = 16;
 constexpr size_t kMaxBoxNameLength = 32;
 constexpr int kBoxSaveList = 2;
 
-// What the layout report of both templates is headed with.
+// What the layout report of the templates is headed with.
 constexpr std::wstring_view kDiagnosticName = L"User Settings Dialog";
 
 constexpr std::string_view kBoxAttributes[] = {
@@ -553,6 +553,7 @@ const DialogDescriptor& UserSettingSecurityPopup() {
         .hookId = kNotHooked,  // a job's start asks the user alone, without the device library
         .texts = "Dlg_UserSetting",
         .helpTopic = 1291,
+        .diagnosticName = kDiagnosticName,
         .rows =
             {
                 Caption(IDC_USER_SECURE_GROUP, "SecurePrintSetting").Help(1340),

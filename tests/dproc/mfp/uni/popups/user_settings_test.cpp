@@ -412,6 +412,21 @@ TEST(SecurityPopupAtJobStart, TipsTheMissingDataAtItsIcon) {
     }
 }
 
+// The security popup reports its layout under the name of the user settings popup whose texts it takes.
+TEST(SecurityPopupAtJobStart, ItsLayoutReportNamesTheUserSettings) {
+    BoxListAtJobStart job(kModels[0]);
+    job.settings.nOutputMethod = kOutputSecurePrint;
+    job.Call(
+        [](DialogUser user) {
+            const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(user.Window()), 1);
+            ASSERT_FALSE(report.empty());
+            EXPECT_EQ(report.front(), L"********** User Settings Dialog Start  ********************\n");
+            EXPECT_EQ(report.back(), L"********** User Settings Dialog Finish ********************\n");
+            user.Click(IDCANCEL);
+        },
+        Popup_UserSettingSecurityDlg);
+}
+
 // A printer that asks for the password at each job marks the password of the user settings with its stop icon.
 TEST_F(UserSettingsPage, MarksThePasswordThatThePrinterAsksFor) {
     const VariantSwitch variant{{{"_PRP_CONFIG_TYPE2", true}}};
