@@ -455,8 +455,10 @@ void TitleAtJobStart(Dialog& dialog) {
     if (dialog.JobTime()) TitleWithDriver(dialog);
 }
 
+// Told only on a model whose printers can ask for the data at each job.
 bool IsSecurityDataMissing(Dialog& dialog) {
-    return IsSecurePrintDataMissing(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions,
+    return dialog.Capabilities().bPopupUserSettingDlg &&
+           IsSecurePrintDataMissing(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions,
                                     dialog.Printer(), dialog.Settings());
 }
 

@@ -392,23 +392,28 @@ TEST(UserSettingsBoxList, ADeviceThatDoesNotAnswerLeavesNoBoxes) {
     EXPECT_EQ(job.Stored(), (std::vector<std::wstring>{L"12,1,Minutes"}));
 }
 
-// The security popup's icon tells what is missing, with its tip, while it is missing when the popup opens.
+// The security popup's icon tells what is missing, with its tip, while it is missing when the popup opens; only on a
+// model that can have the printer ask at each job.
 TEST(SecurityPopupAtJobStart, TipsTheMissingDataAtItsIcon) {
     BoxListAtJobStart job(kModels[0]);
-    job.Model().pCapabilities->bPopupUserSettingDlg = 1;
     job.settings.nOutputMethod = kOutputSecurePrint;
     const std::wstring missing = job.Model().texts.ToolChipStr[100];
     ASSERT_FALSE(missing.empty());
-    for (const wchar_t* id : {L"", L"4711"}) {
-        CopyText(job.settings.SecurePrintId, id);
-        EXPECT_EQ(job.Call(
-                      [&](DialogUser user) {
-                          EXPECT_EQ(TipOf(user.Window(), IDC_USER_SECURE_MISSING), *id ? L"" : missing) << id;
-                          if (!*id) Photograph(user, L"user-settings-security-missing");
-                          user.Click(IDCANCEL);
-                      },
-                      Popup_UserSettingSecurityDlg),
-                  IDCANCEL);
+    for (const bool asksAtEachJob : {true, false}) {
+        job.Model().pCapabilities->bPopupUserSettingDlg = asksAtEachJob;
+        for (const wchar_t* id : {L"", L"4711"}) {
+            CopyText(job.settings.SecurePrintId, id);
+            const bool tipped = asksAtEachJob && !*id;
+            EXPECT_EQ(job.Call(
+                          [&](DialogUser user) {
+                              EXPECT_EQ(TipOf(user.Window(), IDC_USER_SECURE_MISSING), tipped ? missing : L"")
+                                  << id << int{asksAtEachJob};
+                              if (tipped) Photograph(user, L"user-settings-security-missing");
+                              user.Click(IDCANCEL);
+                          },
+                          Popup_UserSettingSecurityDlg),
+                      IDCANCEL);
+        }
     }
 }
 
