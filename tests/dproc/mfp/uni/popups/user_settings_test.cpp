@@ -123,6 +123,27 @@ TEST(SecurityPopupAtJobStart, StartsWithoutAPasswordAndCancelKeepsTheRestOfTheJo
     }
 }
 
+// Defaults gives back the ID that the popup showed at its start, and no password.
+TEST(SecurityPopupAtJobStart, DefaultsTakeTheStartingIdAndNoPassword) {
+    JobStart job(kModels[0]);
+    job.settings.nOutputMethod = kOutputSecurePrint;
+    CopyText(job.settings.SecurePrintId, L"4711");
+    job.SetPassword(L"stale");
+    EXPECT_EQ(job.Call("Popup_UserSettingSecurityDlg",
+                       [](DialogUser user) {
+                           user.Type(IDC_USER_SECURE_ID, L"9999");
+                           user.Type(IDC_USER_PASSWORD, L"typed");
+                           user.Click(IDC_DEFAULTS);
+                           EXPECT_EQ(user.Text(IDC_USER_SECURE_ID), L"4711");
+                           EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"");
+                           user.Type(IDC_USER_PASSWORD, L"again");
+                           user.Click(IDOK);
+                       }),
+              IDOK);
+    EXPECT_STREQ(job.settings.SecurePrintId, L"4711");
+    EXPECT_EQ(job.Password(), L"again");
+}
+
 TEST(SecurityPopupAtJobStart, OkKeepsTheIdAndThePasswordEnciphered) {
     for (const Model& model : kModels) {
         JobStart job(model);
