@@ -453,6 +453,7 @@ TEST_F(MiddleServerPage, TheMarkBesideThePublicUserTellsThatTheDeviceRefusesThem
             EXPECT_EQ(user.IsShown(kPublicUserIcon), refused);
             EXPECT_EQ(icon->text, refused ? tips[2] + L"\r\n" + tips[339] : L"");
             EXPECT_EQ(user.IsEnabled(kPublicUser), !refused);
+            if (refused) SavePicture(CaptureClientArea(user.Window()).Get(), L"middle-server-public-refused");
             user.Click(IDCANCEL);
         });
     }
