@@ -19,7 +19,6 @@ namespace {
 using P = const Pass&;
 
 constexpr IconSection kNote{2, 0x2};
-constexpr IconSection kAuthenticationNote{2, 0x4};
 constexpr IconSection kLostByHosting{6, 0x20};
 constexpr IconSection kOutputMethodNote{8, 0x80};
 constexpr IconSection kOldConnectionNote{9, 0x100};

@@ -17,6 +17,7 @@ struct IconSection {
 
 inline constexpr IconSection kNoSection{};
 inline constexpr IconSection kNotAvailable{1, 0x1};
+inline constexpr IconSection kAuthenticationNote{2, 0x4};
 
 /// Adds nothing, and answers false, for a text that the model does not have.
 inline bool AddIconText(StopIconEntry& icon, const MessageStrTable& texts, int number, IconSection section,

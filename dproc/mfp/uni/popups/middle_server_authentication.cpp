@@ -22,6 +22,7 @@
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_switches.h"
+#include "dproc/mfp/uni/constraints/icon_text.h"
 #include "dproc/mfp/uni/device/device_check_window.h"
 #include "dproc/mfp/uni/device/login_check.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
@@ -721,6 +722,14 @@ std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run)
     return builder;
 }
 
+// Where the device refuses public users, the mark beside the check box tells so.
+void MarkRefusedPublicUser(Dialog& dialog) {
+    StopIconEntry* icon = FindStopIcon(dialog.Window(), kPublicUserIcon);
+    if (!icon || !dialog.Capabilities().bUserAuthentication_M || !PublicUserRefused(dialog)) return;
+    icon->shown = AddIconText(*icon, dialog.Model().texts.ToolChipStr, kTipNoPublicUsers, kAuthenticationNote);
+    ShowStopIcons(dialog.Window());
+}
+
 void OnOpen(Dialog& dialog) {
     const HWND window = dialog.Window();
     SetWindowTextW(window, dialog.Text(kTexts).c_str());
@@ -730,6 +739,7 @@ void OnOpen(Dialog& dialog) {
     ShowItemValues(dialog);
     ShowItemControls(dialog);
     UpdateButtons(dialog);
+    MarkRefusedPublicUser(dialog);
 }
 
 // Whether OK keeps the user and the entries that the popup opened with. An entry is enciphered alike each time, so a

@@ -106,10 +106,11 @@ bool IsRegistered(Dialog& dialog) {
     return dialog.Settings().nUserType == kUserRegistered;
 }
 
-// The administrator may fix the user's name and password for the methods that the model lists.
-bool FixesCredentials(Dialog& dialog) {
+// The administrator may fix the user's name and password for the methods that the model lists, whoever the record
+// names as the user.
+bool AppliesFixedCredentials(Dialog& dialog) {
     const ModelCapabilities& capabilities = dialog.Capabilities();
-    if (!capabilities.bFixUserNamePassword || !IsRegistered(dialog)) return false;
+    if (!capabilities.bFixUserNamePassword) return false;
     const uint16_t targets = capabilities.wFixUserNamePasswordTargetAuth;
     switch (KindOf(dialog)) {
         case AuthKind::Device: return targets & kTargetAuthEngine;
@@ -118,6 +119,11 @@ bool FixesCredentials(Dialog& dialog) {
         case AuthKind::DeviceAndMiddleServer: return targets & kTargetAuthEngineAndInterimServer;
         default: return false;
     }
+}
+
+// The fixed name and password are those of a registered user.
+bool FixesCredentials(Dialog& dialog) {
+    return IsRegistered(dialog) && AppliesFixedCredentials(dialog);
 }
 
 bool IsSingleSignOnUsable(Dialog& dialog) {
@@ -257,13 +263,14 @@ bool FitSingleSignOn(Dialog& dialog) {
     return true;
 }
 
-// At a job's start the passwords are asked anew, unless the administrator fixed the user's. Simple authentication
-// takes none, and leaves the stored one alone.
+// At a job's start the passwords are asked anew, unless the administrator fixed the user's: that one is kept also
+// while the record names the public user, for the registered user whom the popup may yet be switched to cannot type
+// it. Simple authentication takes none, and leaves the stored one alone.
 bool FitJobPasswords(Dialog& dialog) {
     if (!dialog.JobTime()) return false;
     const TextCipher cipher(dialog.Printer());
     DocDMode& settings = dialog.Settings();
-    if (!IsSimpleAuth(dialog) && !(FixesCredentials(dialog) && dialog.DeviceOptions().ChkFixPassword))
+    if (!IsSimpleAuth(dialog) && !(AppliesFixedCredentials(dialog) && dialog.DeviceOptions().ChkFixPassword))
         cipher.SetPassword(settings.UserPassword, L"");
     cipher.SetPassword(settings.DepartmentPassword, L"");
     return true;

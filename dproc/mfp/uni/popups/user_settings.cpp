@@ -50,7 +50,7 @@ constexpr size_t kMaxBoxNumberLength = 16;
 constexpr size_t kMaxBoxNameLength = 32;
 constexpr int kBoxSaveList = 2;
 
-// What the layout report of both templates is headed with.
+// What the layout report of the templates is headed with.
 constexpr std::wstring_view kDiagnosticName = L"User Settings Dialog";
 
 constexpr std::string_view kBoxAttributes[] = {
@@ -455,8 +455,10 @@ void TitleAtJobStart(Dialog& dialog) {
     if (dialog.JobTime()) TitleWithDriver(dialog);
 }
 
+// Told only on a model whose printers can ask for the data at each job.
 bool IsSecurityDataMissing(Dialog& dialog) {
-    return IsSecurePrintDataMissing(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions,
+    return dialog.Capabilities().bPopupUserSettingDlg &&
+           IsSecurePrintDataMissing(dialog.Capabilities(), dialog.DeviceOptions(), *dialog.Model().pDeviceOptions,
                                     dialog.Printer(), dialog.Settings());
 }
 
@@ -550,8 +552,10 @@ const DialogDescriptor& UserSettingBoxPopup() {
 const DialogDescriptor& UserSettingSecurityPopup() {
     static const DialogDescriptor popup{
         .id = IDD_USER_SECURITY,
+        .hookId = kNotHooked,  // a job's start asks the user alone, without the device library
         .texts = "Dlg_UserSetting",
         .helpTopic = 1291,
+        .diagnosticName = kDiagnosticName,
         .rows =
             {
                 Caption(IDC_USER_SECURE_GROUP, "SecurePrintSetting").Help(1340),

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/dialogs/controls.h"
+#include "common/exports/ui_exports.h"
+#include "common/records/option_values.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
@@ -17,6 +19,7 @@
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/siblings/sibling_doubles.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -68,8 +71,9 @@ TEST_F(DeviceHookOfAPopup, ComesFirstForEveryMessageAndOnlyOnce) {
     EXPECT_EQ(std::ranges::count(record.messages, std::pair<UINT, WPARAM>(WM_COMMAND, IDCANCEL)), 1);
 }
 
-// The favourites editor and the wake-on-LAN settings are never offered to the device library.
-TEST_F(DeviceHookOfAPopup, NeverSeesTheFavouritesEditorOrTheWakeOnLanSettings) {
+// The favourites editor, the wake-on-LAN settings and the secure-print popup of a job's start are never offered to
+// the device library.
+TEST_F(DeviceHookOfAPopup, NeverSeesTheFavouritesEditorTheWakeOnLanSettingsOrTheJobsSecurePrint) {
     const TestPrinter printer;
     TestSheet sheet(printer.Handle());
     const ui::SheetUse use(*sheet.Context());
@@ -77,9 +81,19 @@ TEST_F(DeviceHookOfAPopup, NeverSeesTheFavouritesEditorOrTheWakeOnLanSettings) {
             [](DialogUser user) { user.Click(IDCANCEL); });
     InPopup([&] { return ui::OpenWakeOnLanSettingDlg(nullptr, sheet.Context()); },
             [](DialogUser user) { user.Click(IDCANCEL); });
+    const VariantSwitch variant({{"_PRP_CONFIG_TYPE2", true}});
+    DocDMode job = model_->DocDModeDefault;
+    job.nOutputMethod = kOutputSecurePrint;
+    DevOption options = model_->DevOptionDefault;
+    HANDLE handle = printer.Handle();
+    UserSettingPopupArgs arguments{&job, &options, &handle, nullptr};
+    EXPECT_EQ(InPopup([&] { return Popup_UserSettingSecurityDlg(&arguments); },
+                      [](DialogUser user) { user.Click(IDCANCEL); }),
+              IDCANCEL);
     Run([](DialogUser user) { user.Click(IDCANCEL); });
     EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_EDIT_EASY_SET}), 0);
     EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_WAKE_ON_LAN}), 0);
+    EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_USER_SECURITY}), 0);
     EXPECT_GT(std::ranges::count(record.dialogs, DWORD{IDD_FONTS}), 0) << "as the popups that it is offered";
 }
 

@@ -15,6 +15,7 @@
 #include "common/model/capabilities/device_options.h"
 #include "common/records/user_auth.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/popups/authentication_work.h"
 #include "dproc/mfp/uni/popups/middle_server_authentication.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -38,6 +39,7 @@ using namespace ui;
 constexpr int kUserName = 5500, kPassword = 5501, kRoom = 6000, kColour = 6500, kFloor = 7500, kWhen = 7000;
 enum { kYear, kMonth, kDay, kHour, kMinute, kZone };
 constexpr int kPublicUser = 999;
+constexpr int kPublicUserIcon = 3324;
 constexpr int kVerify = 2177;
 
 MiddleServerItem TextItem(std::string name, std::string key, uint8_t input, uint8_t role) {
@@ -435,6 +437,27 @@ protected:
     SheetUse page_{*sheet_.Context()};  // as an open page holds it
     MessageBoxes boxes_;
 };
+
+// A device that refuses public users says so by the mark beside the check box, which it keeps off.
+TEST_F(MiddleServerPage, TheMarkBesideThePublicUserTellsThatTheDeviceRefusesThem) {
+    const DeviceOptionList& list = *model_->pDeviceOptions;
+    const int position = FindDeviceOption(list, "DevPublicUser").value();
+    const MessageStrTable& tips = model_->texts.ToolChipStr;
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        const char* access = refused ? "DevPublicUserAccess_NG" : "DevPublicUserAccess_OK";
+        sheet_.block.devOption.OptionIndex[position] = FindOption(list[position].pValues, access)->nValue;
+        Run([&](DialogUser user) {
+            const StopIconEntry* icon = FindStopIcon(user.Window(), kPublicUserIcon);
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(user.IsShown(kPublicUserIcon), refused);
+            EXPECT_EQ(icon->text, refused ? tips[2] + L"\r\n" + tips[339] : L"");
+            EXPECT_EQ(user.IsEnabled(kPublicUser), !refused);
+            if (refused) SavePicture(CaptureClientArea(user.Window()).Get(), L"middle-server-public-refused");
+            user.Click(IDCANCEL);
+        });
+    }
+}
 
 TEST_F(MiddleServerPage, OkKeepsTheEntriesInTheSheetAndCancelPutsThemBack) {
     EXPECT_EQ(Run([&](DialogUser user) {

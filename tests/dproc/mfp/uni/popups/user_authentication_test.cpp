@@ -255,28 +255,39 @@ protected:
     MessageBoxes boxes_;
 };
 
-// Where the administrator fixed the user's name and password, a job's start shows them and takes them unchanged.
+// Where the administrator fixed the user's name and password, a job's start shows them and takes them unchanged;
+// also when the job named the public user and the popup is switched to the registered one, who cannot type them.
 TEST_F(AuthenticationPage, FixedCredentialsAreShownAtAJobsStartAndKept) {
     Capabilities().bFixUserNamePassword = true;
     Capabilities().wFixUserNamePasswordTargetAuth = kTargetAuthGeneralServer;
     DevOption& options = sheet_.block.devOption;
     options.ChkFixUserName = options.ChkFixPassword = 1;
-    CopyText(settings_.szUserName, L"kiosk");
-    TextCipher(printer_.Handle()).SetPassword(settings_.UserPassword, L"fixed");
-    HANDLE handle = printer_.Handle();
-    UserSettingPopupArgs arguments{&settings_, &options, &handle, nullptr};
-    EXPECT_EQ(
-        InPopup([&] { return ui::RunUserAuthenticAtJobStart(&arguments, 5); },
-                [](DialogUser user) {
-                    EXPECT_EQ(user.Text(IDC_AUTH_PASSWORD), L"fixed");
-                    EXPECT_FALSE(user.IsEnabled(IDC_AUTH_USER_NAME) || user.IsEnabled(IDC_AUTH_PASSWORD));
-                    EXPECT_TRUE(user.IsShown(IDC_AUTH_FIXED_NAME_STOP) && user.IsShown(IDC_AUTH_FIXED_PASSWORD_STOP));
-                    Photograph(user, L"user-authentication-fixed");
-                    user.Click(IDOK);
-                }),
-        IDOK);
-    EXPECT_STREQ(settings_.szUserName, L"kiosk");
-    EXPECT_EQ(PasswordOf(printer_.Handle(), settings_.UserPassword), L"fixed");
+    for (const uint8_t userType : {kUserRegistered, kUserPublic}) {
+        SCOPED_TRACE(int{userType});
+        settings_.nUserType = userType;
+        CopyText(settings_.szUserName, L"kiosk");
+        TextCipher(printer_.Handle()).SetPassword(settings_.UserPassword, L"fixed");
+        HANDLE handle = printer_.Handle();
+        UserSettingPopupArgs arguments{&settings_, &options, &handle, nullptr};
+        EXPECT_EQ(InPopup([&] { return ui::RunUserAuthenticAtJobStart(&arguments, 5); },
+                          [&](DialogUser user) {
+                              if (userType == kUserPublic) {
+                                  EXPECT_FALSE(user.IsShown(IDC_AUTH_FIXED_NAME_STOP) ||
+                                               user.IsShown(IDC_AUTH_FIXED_PASSWORD_STOP));
+                                  user.Click(IDC_AUTH_REGISTERED_USER);
+                              }
+                              EXPECT_EQ(user.Text(IDC_AUTH_PASSWORD), L"fixed");
+                              EXPECT_FALSE(user.IsEnabled(IDC_AUTH_USER_NAME) || user.IsEnabled(IDC_AUTH_PASSWORD));
+                              EXPECT_TRUE(user.IsShown(IDC_AUTH_FIXED_NAME_STOP) &&
+                                          user.IsShown(IDC_AUTH_FIXED_PASSWORD_STOP));
+                              if (userType == kUserRegistered) Photograph(user, L"user-authentication-fixed");
+                              user.Click(IDOK);
+                          }),
+                  IDOK);
+        EXPECT_EQ(settings_.nUserType, kUserRegistered);
+        EXPECT_STREQ(settings_.szUserName, L"kiosk");
+        EXPECT_EQ(PasswordOf(printer_.Handle(), settings_.UserPassword), L"fixed");
+    }
 }
 
 // Under simple authentication the Windows account's name is shown, and the stored name stays as it was.

@@ -123,6 +123,27 @@ TEST(SecurityPopupAtJobStart, StartsWithoutAPasswordAndCancelKeepsTheRestOfTheJo
     }
 }
 
+// Defaults gives back the ID that the popup showed at its start, and no password.
+TEST(SecurityPopupAtJobStart, DefaultsTakeTheStartingIdAndNoPassword) {
+    JobStart job(kModels[0]);
+    job.settings.nOutputMethod = kOutputSecurePrint;
+    CopyText(job.settings.SecurePrintId, L"4711");
+    job.SetPassword(L"stale");
+    EXPECT_EQ(job.Call("Popup_UserSettingSecurityDlg",
+                       [](DialogUser user) {
+                           user.Type(IDC_USER_SECURE_ID, L"9999");
+                           user.Type(IDC_USER_PASSWORD, L"typed");
+                           user.Click(IDC_DEFAULTS);
+                           EXPECT_EQ(user.Text(IDC_USER_SECURE_ID), L"4711");
+                           EXPECT_EQ(user.Text(IDC_USER_PASSWORD), L"");
+                           user.Type(IDC_USER_PASSWORD, L"again");
+                           user.Click(IDOK);
+                       }),
+              IDOK);
+    EXPECT_STREQ(job.settings.SecurePrintId, L"4711");
+    EXPECT_EQ(job.Password(), L"again");
+}
+
 TEST(SecurityPopupAtJobStart, OkKeepsTheIdAndThePasswordEnciphered) {
     for (const Model& model : kModels) {
         JobStart job(model);
@@ -392,24 +413,44 @@ TEST(UserSettingsBoxList, ADeviceThatDoesNotAnswerLeavesNoBoxes) {
     EXPECT_EQ(job.Stored(), (std::vector<std::wstring>{L"12,1,Minutes"}));
 }
 
-// The security popup's icon tells what is missing, with its tip, while it is missing when the popup opens.
+// The security popup's icon tells what is missing, with its tip, while it is missing when the popup opens; only on a
+// model that can have the printer ask at each job.
 TEST(SecurityPopupAtJobStart, TipsTheMissingDataAtItsIcon) {
     BoxListAtJobStart job(kModels[0]);
-    job.Model().pCapabilities->bPopupUserSettingDlg = 1;
     job.settings.nOutputMethod = kOutputSecurePrint;
     const std::wstring missing = job.Model().texts.ToolChipStr[100];
     ASSERT_FALSE(missing.empty());
-    for (const wchar_t* id : {L"", L"4711"}) {
-        CopyText(job.settings.SecurePrintId, id);
-        EXPECT_EQ(job.Call(
-                      [&](DialogUser user) {
-                          EXPECT_EQ(TipOf(user.Window(), IDC_USER_SECURE_MISSING), *id ? L"" : missing) << id;
-                          if (!*id) Photograph(user, L"user-settings-security-missing");
-                          user.Click(IDCANCEL);
-                      },
-                      Popup_UserSettingSecurityDlg),
-                  IDCANCEL);
+    for (const bool asksAtEachJob : {true, false}) {
+        job.Model().pCapabilities->bPopupUserSettingDlg = asksAtEachJob;
+        for (const wchar_t* id : {L"", L"4711"}) {
+            CopyText(job.settings.SecurePrintId, id);
+            const bool tipped = asksAtEachJob && !*id;
+            EXPECT_EQ(job.Call(
+                          [&](DialogUser user) {
+                              EXPECT_EQ(TipOf(user.Window(), IDC_USER_SECURE_MISSING), tipped ? missing : L"")
+                                  << id << int{asksAtEachJob};
+                              if (tipped) Photograph(user, L"user-settings-security-missing");
+                              user.Click(IDCANCEL);
+                          },
+                          Popup_UserSettingSecurityDlg),
+                      IDCANCEL);
+        }
     }
+}
+
+// The security popup reports its layout under the name of the user settings popup whose texts it takes.
+TEST(SecurityPopupAtJobStart, ItsLayoutReportNamesTheUserSettings) {
+    BoxListAtJobStart job(kModels[0]);
+    job.settings.nOutputMethod = kOutputSecurePrint;
+    job.Call(
+        [](DialogUser user) {
+            const std::vector<std::wstring> report = ui::DiagnoseLayout(*ui::Dialog::Of(user.Window()), 1);
+            ASSERT_FALSE(report.empty());
+            EXPECT_EQ(report.front(), L"********** User Settings Dialog Start  ********************\n");
+            EXPECT_EQ(report.back(), L"********** User Settings Dialog Finish ********************\n");
+            user.Click(IDCANCEL);
+        },
+        Popup_UserSettingSecurityDlg);
 }
 
 // A printer that asks for the password at each job marks the password of the user settings with its stop icon.
