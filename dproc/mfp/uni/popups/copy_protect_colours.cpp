@@ -9,6 +9,7 @@
 #include "common/dialogs/item_painting.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/sample_texts.h"
@@ -85,6 +86,13 @@ void CenterZeroMark(HWND dialog, int trackbarId, int markId, ValueRange range) {
     MoveDlgItem(dialog, markId, mark);
 }
 
+// A data file that leaves the message empty keeps the popup open on the edit without a word.
+std::function<void(Dialog&, const NumberScale&)> RangeMessageIfWorded(int message) {
+    return [message](Dialog& dialog, const NumberScale& scale) {
+        if (HasMessageStr(message)) ShowRangeMessage(dialog.Window(), message, scale.range);
+    };
+}
+
 template <class Kind>
 Kind WithStopIcon(Kind row, int iconId) {
     if (iconId == 0) return row;
@@ -114,7 +122,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
                          .Trackbar(popup.densityTrackbar)
                          .Label(popup.densityLabel)
                          .Commits(Commit::Unchecked)
-                         .RangeMessage(kMessagePatternDensityRange)
+                         .OnOutOfRange(RangeMessageIfWorded(kMessagePatternDensityRange))
                          .Help(popup.densityHelp),
                      popup.densityStop),
         Readout(popup.lightLabel, endLabel(popup.lightKey, true)).Help(popup.densityHelp),
@@ -129,7 +137,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
                            .Trackbar(c.trackbar, c.minimum, c.maximum)
                            .Label(c.label)
                            .Commits(Commit::Unchecked)
-                           .RangeMessage(kMessagePatternContrastRange)
+                           .OnOutOfRange(RangeMessageIfWorded(kMessagePatternContrastRange))
                            .EnabledIf([isCopySecurity](Dialog& dialog) {
                                return !isCopySecurity ||
                                       dialog.Settings().nCSE_CopyProtectOp != kCopySecurityRepeatedStamp;

@@ -120,11 +120,6 @@ void FoldMissingLists(Dialog& dialog) {
     FoldRowsWithStopIcons(dialog.Window(), missing);
 }
 
-// Defaults that change nothing ask the rules nothing.
-void CheckTakenDefaults(Dialog& dialog) {
-    if (dialog.TookDefaults()) dialog.Recheck();
-}
-
 INT_PTR CALLBACK HeaderFooterType1DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return RunDialogMessage(HeaderFooterPopupType1, window, message, wParam, lParam);
 }

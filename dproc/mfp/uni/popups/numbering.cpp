@@ -91,7 +91,9 @@ const DialogDescriptor& NumberingPopup() {
                     .RangeMessage(kMessageNumberRange)
                     .Help(5430),
             },
+        .checkAfterDefaults = false,
         .onOpen = FoldMissingLists,
+        .onDefaults = CheckTakenDefaults,
         .onAccept = HiddenListsHold,
     };
     return popup;

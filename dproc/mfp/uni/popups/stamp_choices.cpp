@@ -27,6 +27,10 @@ bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds) {
     return true;
 }
 
+void CheckTakenDefaults(Dialog& dialog) {
+    if (dialog.TookDefaults()) dialog.Recheck();
+}
+
 bool KeptWithoutSelection::Read(Dialog& dialog, Reading reading) const {
     return !GetSelectedOption(dialog.Window(), id) || Combo::Read(dialog, reading);
 }

@@ -14,6 +14,9 @@ namespace orbelis::ui {
 // descriptor's onAccept.
 bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds);
 
+// Defaults that change nothing ask the rules nothing. For the descriptor's onDefaults, with checkAfterDefaults false.
+void CheckTakenDefaults(Dialog& dialog);
+
 // A list that, without a selection, leaves its fields as they are and never keeps the popup open: those of the copy
 // protection pages, and those of the per-page and perfect binding popups, whose OK checks only what is typed.
 class KeptWithoutSelection : public Combo {

@@ -5,6 +5,7 @@
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
+#include "generated/text_ids.h"
 #include "resources/dialogs/copy_protect_colours.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/variants/variant_switch.h"
@@ -60,6 +61,31 @@ TEST_F(CopyProtectColours, OkNamesTheRangeOfWhatIsNoNumberInIt) {
             user.Click(IDCANCEL);
         });
         EXPECT_EQ(result, IDCANCEL) << c.typed;
+    }
+}
+
+// A data file without the range's message keeps the popup on the edit in silence, rather than showing the common
+// text alone.
+TEST_F(CopyProtectColours, WithoutTheRangesMessageOkOnlyKeepsTheEdit) {
+    model_->texts.MessageStr.Set(kMessagePatternDensityRange, L"");
+    model_->texts.MessageStr.Set(kMessagePatternContrastRange, L"");
+    struct Case {
+        INT_PTR (*launcher)(HWND, const PageContext*);
+        int edit;
+        const wchar_t* typed;
+    };
+    for (const Case& c : {Case{ui::OpenCopyProtectColorDlg, IDC_PATTERN_DENSITY, L"5"},
+                          Case{ui::OpenCopyProtectColorDlg, IDC_PATTERN_CONTRAST, L"-"},
+                          Case{ui::OpenStampColorDlg, IDC_STAMP_DENSITY, L"1"},
+                          Case{ui::OpenCopySecurityColorDlg, IDC_SECURITY_CONTRAST, L"3"}}) {
+        const INT_PTR result = Run(c.launcher, [&](DialogUser user) {
+            user.Type(c.edit, c.typed);
+            user.Click(IDOK);
+            EXPECT_EQ(user.FocusedControl(), c.edit) << c.typed;
+            user.Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL) << c.typed;
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty()) << c.typed;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "dproc/mfp/uni/popups/numbering.h"
 
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/numbering.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/row_layout.h"
+#include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -78,6 +80,22 @@ TEST_F(Numbering, ShowsColourOrDensityAndReadsTheHiddenList) {
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
+}
+
+// Defaults ask the rules only when they change something; the density counts though the colour is shown.
+TEST_F(Numbering, DefaultsThatChangeNothingAskTheRulesNothing) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    settings_ = model_->DocDModeDefault;
+    Run([&](DialogUser user) {
+        checker.passes.clear();
+        user.Click(IDC_DEFAULTS);
+        EXPECT_THAT(checker.passes, testing::IsEmpty());
+        settings_.nNumberingDensity = model_->DocDModeDefault.nNumberingDensity + 1;
+        user.Click(IDC_DEFAULTS);
+        EXPECT_THAT(checker.passes, testing::ElementsAre(0));
+        EXPECT_EQ(settings_.nNumberingDensity, model_->DocDModeDefault.nNumberingDensity);
+        user.Click(IDCANCEL);
+    });
 }
 
 // The lists that the model lacks leave no gap: the rows close up and the popup is that much shorter.
