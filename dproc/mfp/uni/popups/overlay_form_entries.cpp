@@ -165,7 +165,9 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
                 Button(IDC_FORM_MANAGE, "Ovl_ManageForm", Manage).Help(4142),
                 Button(IDC_FORM_DELETE, "Ovl_Del", Delete).EnabledIf(HasEntries).Help(4070),
                 Button(IDC_FORM_DOWNLOAD_MANAGER, "Ovl_Download",
-                       [](Dialog& dialog) { StartDLManagerOrWarn(dialog.Window()); })
+                       [](Dialog& dialog) {
+                           StartDLManagerOrWarn(dialog.Window(), kMessageJobCaption, kMessageDownloadManagerNotStarted);
+                       })
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPrinterOverlay_DLMgr; })
                     .EnabledIf([](Dialog& dialog) { return IsInstalledDLManager(dialog.Printer()) != FALSE; })
                     .NeverLocked()
