@@ -366,6 +366,15 @@ Rows InformationRows() {
     };
 }
 
+// Without permission the user may still read the details of the chosen forms, their label aside; the second form is
+// a choice of the settings like the first, and is locked with it.
+const std::vector<int> kLockedWithoutPermission{
+    IDC_FORM_LIST_LABEL,    IDC_FORM_LIST,        IDC_FORM_INFO_LABEL, IDC_FORM_INFO,
+    IDC_FORM_PREVIOUS,      IDC_FORM_NEXT,        IDC_FORM_DELETE,     IDC_FORM_ADD,
+    IDC_FORM_DETAILS_LABEL, IDC_FORM_PAGES_LABEL, IDC_FORM_PAGES,      IDC_FORM_PLACEMENT_LABEL,
+    IDC_FORM_PLACEMENT,     IDC_DEFAULTS,         IDC_SECOND_FORM,     IDC_SECOND_FORM_LIST,
+};
+
 DialogDescriptor FormList(int templateId, Rows rows) {
     return {
         .id = templateId,
@@ -380,6 +389,7 @@ DialogDescriptor FormList(int templateId, Rows rows) {
         .onOpen = SetInformationTabStop,
         .onAccept = [](Dialog& dialog) { return ReadBack(dialog), true; },
         .onMessage = OnMessage,
+        .locked = kLockedWithoutPermission,
     };
 }
 

@@ -339,6 +339,33 @@ TEST_F(OverlayForms, WithoutPermissionTheDeletePopupLocksTheListAndTheDeletionOn
         });
 }
 
+// Without permission every choice of either type is locked, the label of the details with them; the details stay
+// readable.
+TEST_F(OverlayForms, WithoutPermissionTheListLocksItsChoicesAndLeavesTheDetails) {
+    settings_.bEnable2p = 1;
+    settings_.nFormListPos2p = 1;
+    sheet_.DenyPermission();
+    const std::vector<int> locked{IDC_FORM_LIST_LABEL,      IDC_FORM_LIST,        IDC_FORM_ADD,
+                                  IDC_FORM_DELETE,          IDC_FORM_PAGES_LABEL, IDC_FORM_PAGES,
+                                  IDC_FORM_PLACEMENT_LABEL, IDC_FORM_PLACEMENT,   IDC_DEFAULTS};
+    Run([&](DialogUser user) {
+        for (const int control : {IDC_FORM_DETAILS_LABEL, IDC_SECOND_FORM, IDC_SECOND_FORM_LIST}) {
+            EXPECT_FALSE(user.IsEnabled(control)) << control;
+        }
+        for (const int control : locked) EXPECT_FALSE(user.IsEnabled(control)) << control;
+        for (const int control : {IDC_FORM_DETAILS, IDOK, IDCANCEL}) EXPECT_TRUE(user.IsEnabled(control)) << control;
+        user.Click(IDOK);
+    });
+    model_->pCapabilities->nSoftOverlay_DlgType = 1;
+    Run([&](DialogUser user) {
+        for (const int control : {IDC_FORM_INFO_LABEL, IDC_FORM_INFO, IDC_FORM_PREVIOUS, IDC_FORM_NEXT}) {
+            EXPECT_FALSE(user.IsEnabled(control)) << control;
+        }
+        for (const int control : locked) EXPECT_FALSE(user.IsEnabled(control)) << control;
+        user.Click(IDOK);
+    });
+}
+
 // The delete popup keeps its own idea of a change: an Add before it still makes the list's Cancel end as OK.
 TEST_F(OverlayForms, AnAddOutlivesTheDeletePopupAndTheListsCancel) {
     model_->pCapabilities->bOverlayInfoDelButton = true;
