@@ -91,7 +91,7 @@ void Delete(Dialog& dialog) {
 
 std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message != WM_COMMAND || wParam != IDCANCEL || !dialog.Local<EntriesState>().formsChanged) return std::nullopt;
-    dialog.Settings().nOverlay = dialog.Backup().settings.nOverlay;
+    CopyOverlayFormChoices(dialog.Settings(), dialog.Backup().settings);
     EndDialog(dialog.Window(), IDOK);
     return TRUE;
 }
@@ -186,6 +186,8 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
                     .EnabledIf(HasEntries)
                     .Help(4030),
             },
+        // The placement and the second form are the printer's form's too, though the template does not show them.
+        .onDefaults = [](Dialog& dialog) { CopyOverlayFormChoices(dialog.Settings(), dialog.Defaults().settings); },
         .onMessage = OnMessage,
     };
     return popup;

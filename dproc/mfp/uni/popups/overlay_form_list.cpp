@@ -230,10 +230,7 @@ void DeleteForm(Dialog& dialog) {
 std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message != WM_COMMAND || wParam != IDCANCEL || !State(dialog).formsChanged) return std::nullopt;
     DocDMode& settings = dialog.Settings();
-    const DocDMode& backup = dialog.Backup().settings;
-    settings.nOverlay = backup.nOverlay;
-    settings.nFormLaying = backup.nFormLaying;
-    settings.bEnable2p = backup.bEnable2p;
+    CopyOverlayFormChoices(settings, dialog.Backup().settings);
     settings.nFormListPos = State(dialog).readFirst;
     settings.nFormListPos2p = State(dialog).readSecond;
     EndDialog(dialog.Window(), IDOK);

@@ -10,6 +10,7 @@
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "platform/registry.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_forms.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/files.h"
@@ -119,6 +120,30 @@ TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) 
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(settings_.nFormListPos, 1);
     EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 4u);
+}
+
+// The template shows neither the placement nor the second form, yet Defaults gives them back as the form files' list
+// does, and a Cancel after the list has changed puts them back as they were.
+TEST_F(PrinterForms, DefaultsAndCancelTakeThePlacementAndSecondFormThatTheTemplateHides) {
+    model_->DocDModeDefault.nFormLaying = 0;
+    model_->DocDModeDefault.bEnable2p = 0;
+    settings_.nFormLaying = 1;
+    settings_.bEnable2p = 1;
+    Run([](DialogUser list) {
+        list.Click(IDC_DEFAULTS);
+        list.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.nFormLaying, settings_.bEnable2p), std::tuple(0, 0));
+
+    settings_.nFormLaying = 1;
+    settings_.bEnable2p = 1;
+    const INT_PTR result = Run([](DialogUser list) {
+        list.Click(IDC_DEFAULTS);
+        Manage(list, [](DialogUser manager) { manager.Click(IDOK); });
+        list.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nFormLaying, settings_.bEnable2p), std::tuple(1, 1));
 }
 
 // The manager gives new entries the default location; the chosen entry keeps its own.
