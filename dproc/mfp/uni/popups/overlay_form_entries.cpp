@@ -91,7 +91,7 @@ void Delete(Dialog& dialog) {
 
 std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message != WM_COMMAND || wParam != IDCANCEL || !dialog.Local<EntriesState>().formsChanged) return std::nullopt;
-    dialog.Settings().nOverlay = dialog.Backup().settings.nOverlay;
+    CopyOverlayFormChoices(dialog.Settings(), dialog.Backup().settings);
     EndDialog(dialog.Window(), IDOK);
     return TRUE;
 }
@@ -165,7 +165,9 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
                 Button(IDC_FORM_MANAGE, "Ovl_ManageForm", Manage).Help(4142),
                 Button(IDC_FORM_DELETE, "Ovl_Del", Delete).EnabledIf(HasEntries).Help(4070),
                 Button(IDC_FORM_DOWNLOAD_MANAGER, "Ovl_Download",
-                       [](Dialog& dialog) { StartDLManagerOrWarn(dialog.Window()); })
+                       [](Dialog& dialog) {
+                           StartDLManagerOrWarn(dialog.Window(), kMessageJobCaption, kMessageDownloadManagerNotStarted);
+                       })
                     .ShownIf([](Dialog& dialog) { return dialog.Capabilities().bPrinterOverlay_DLMgr; })
                     .EnabledIf([](Dialog& dialog) { return IsInstalledDLManager(dialog.Printer()) != FALSE; })
                     .NeverLocked()
@@ -184,6 +186,8 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
                     .EnabledIf(HasEntries)
                     .Help(4030),
             },
+        // The placement and the second form are the printer's form's too, though the template does not show them.
+        .onDefaults = [](Dialog& dialog) { CopyOverlayFormChoices(dialog.Settings(), dialog.Defaults().settings); },
         .onMessage = OnMessage,
     };
     return popup;

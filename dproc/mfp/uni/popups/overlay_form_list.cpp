@@ -230,10 +230,7 @@ void DeleteForm(Dialog& dialog) {
 std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message != WM_COMMAND || wParam != IDCANCEL || !State(dialog).formsChanged) return std::nullopt;
     DocDMode& settings = dialog.Settings();
-    const DocDMode& backup = dialog.Backup().settings;
-    settings.nOverlay = backup.nOverlay;
-    settings.nFormLaying = backup.nFormLaying;
-    settings.bEnable2p = backup.bEnable2p;
+    CopyOverlayFormChoices(settings, dialog.Backup().settings);
     settings.nFormListPos = State(dialog).readFirst;
     settings.nFormListPos2p = State(dialog).readSecond;
     EndDialog(dialog.Window(), IDOK);
@@ -366,6 +363,15 @@ Rows InformationRows() {
     };
 }
 
+// Without permission the user may still read the details of the chosen forms, their label aside; the second form is
+// a choice of the settings like the first, and is locked with it.
+const std::vector<int> kLockedWithoutPermission{
+    IDC_FORM_LIST_LABEL,    IDC_FORM_LIST,        IDC_FORM_INFO_LABEL, IDC_FORM_INFO,
+    IDC_FORM_PREVIOUS,      IDC_FORM_NEXT,        IDC_FORM_DELETE,     IDC_FORM_ADD,
+    IDC_FORM_DETAILS_LABEL, IDC_FORM_PAGES_LABEL, IDC_FORM_PAGES,      IDC_FORM_PLACEMENT_LABEL,
+    IDC_FORM_PLACEMENT,     IDC_DEFAULTS,         IDC_SECOND_FORM,     IDC_SECOND_FORM_LIST,
+};
+
 DialogDescriptor FormList(int templateId, Rows rows) {
     return {
         .id = templateId,
@@ -380,6 +386,7 @@ DialogDescriptor FormList(int templateId, Rows rows) {
         .onOpen = SetInformationTabStop,
         .onAccept = [](Dialog& dialog) { return ReadBack(dialog), true; },
         .onMessage = OnMessage,
+        .locked = kLockedWithoutPermission,
     };
 }
 

@@ -131,6 +131,12 @@ bool GetFormLocationText(int location, std::wstring& text) {
     return found != locations.end();
 }
 
+void CopyOverlayFormChoices(DocDMode& settings, const DocDMode& from) {
+    settings.nOverlay = from.nOverlay;
+    settings.nFormLaying = from.nFormLaying;
+    settings.bEnable2p = from.bEnable2p;
+}
+
 bool CheckStoredOverlayForm(Dialog& dialog) {
     DocDMode& settings = dialog.Settings();
     const DocDMode before = settings;

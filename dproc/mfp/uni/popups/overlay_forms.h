@@ -49,6 +49,10 @@ int FollowRemoval(int reference, int removed);
 // none for it.
 bool GetFormLocationText(int location, std::wstring& text);
 
+// The choices of the overlay form lists that Defaults and Cancel give back in either mode, also those that the
+// template does not show: the pages, the placement and the second form's switch. The chosen forms are not among them.
+void CopyOverlayFormChoices(DocDMode& settings, const DocDMode& from);
+
 // When the stored path of the chosen form names no usable form: the first form, or with no local form none, and
 // overlay printing off. Then the list is written back. True when the settings changed.
 bool CheckStoredOverlayForm(Dialog& dialog);

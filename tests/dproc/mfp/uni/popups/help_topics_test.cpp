@@ -11,11 +11,14 @@
 #include "dproc/mfp/uni/popups/copy_security.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/date_time_page.h"
+#include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/popups/numbering.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
+#include "dproc/mfp/uni/popups/overlay_form_entries.h"
+#include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
@@ -71,6 +74,44 @@ const std::vector<DialogHelp>& Dialogs() {
           {{3138}, 13460},
           {{3139, 3140}, 13470},
           {{1032}, 9510}}},
+        {"device overlay order", ui::DeviceOverlayOrderPopup, {{{3142, 3143}, 13490}}},
+        {"overlay form list",
+         ui::OverlayFormListPopup,
+         {{{2122}, 4052},
+          {{1326}, 4053},
+          {{2123}, 4022},
+          {{1278}, 4070},
+          {{1277}, 4060},
+          {{1271, 1272}, 4030},
+          {{1274, 1275}, 4040},
+          {{1032}, 4130},
+          {{3168}, 4150},
+          {{3169}, 4054},
+          {{3170}, 4101},
+          {{1069}, kNone}}},
+        {"overlay form list, first type",
+         ui::OverlayFormListT1Popup,
+         {{{2122}, 4052},
+          {{1326}, 4053},
+          {{1435, 1436}, 4100},
+          {{1437}, 4110},
+          {{1438}, 4120},
+          {{1278}, 4070},
+          {{1277}, 4060},
+          {{1271, 1272}, 4030},
+          {{1274, 1275}, 4040},
+          {{1032}, 4130},
+          {{1069}, kNone}}},
+        {"printer's overlay form list",
+         ui::OverlayFormEntriesPopup,
+         {{{2122}, 4052},
+          {{1326}, 4053},
+          {{1278}, 4070},
+          {{1271, 1272}, 4030},
+          {{1143}, 4142},
+          {{1210}, 4144},
+          {{1032}, 4130},
+          {{1069}, kNone}}},
         {"form entry manager",
          ui::ManageOverlayFormsPopup,
          {{{1562, 1563}, 4300},

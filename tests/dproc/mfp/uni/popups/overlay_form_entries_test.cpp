@@ -2,14 +2,18 @@
 
 #include <commctrl.h>
 
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/exports/device_queries.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
+#include "platform/registry.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_forms.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/siblings/sibling_doubles.h"
 
@@ -116,6 +120,30 @@ TEST_F(PrinterForms, TheManagerTakesOverFormsAndRefusesANameTwiceAtOneLocation) 
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(settings_.nFormListPos, 1);
     EXPECT_EQ(ReadFormPaths(printer_.Handle()).size(), 4u);
+}
+
+// The template shows neither the placement nor the second form, yet Defaults gives them back as the form files' list
+// does, and a Cancel after the list has changed puts them back as they were.
+TEST_F(PrinterForms, DefaultsAndCancelTakeThePlacementAndSecondFormThatTheTemplateHides) {
+    model_->DocDModeDefault.nFormLaying = 0;
+    model_->DocDModeDefault.bEnable2p = 0;
+    settings_.nFormLaying = 1;
+    settings_.bEnable2p = 1;
+    Run([](DialogUser list) {
+        list.Click(IDC_DEFAULTS);
+        list.Click(IDOK);
+    });
+    EXPECT_EQ(std::tuple(settings_.nFormLaying, settings_.bEnable2p), std::tuple(0, 0));
+
+    settings_.nFormLaying = 1;
+    settings_.bEnable2p = 1;
+    const INT_PTR result = Run([](DialogUser list) {
+        list.Click(IDC_DEFAULTS);
+        Manage(list, [](DialogUser manager) { manager.Click(IDOK); });
+        list.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(settings_.nFormLaying, settings_.bEnable2p), std::tuple(1, 1));
 }
 
 // The manager gives new entries the default location; the chosen entry keeps its own.
@@ -235,6 +263,24 @@ TEST_F(PrinterForms, RemovingGivesAPrintersFormBackAndDropsAHandMadeOneOnlyOnYes
     EXPECT_EQ(TextOf(settings_.szOvlFname_PS), L"");
     // The printer's forms that nobody listed are forgotten when the manager closes.
     EXPECT_TRUE(Lists().formEntries.entries.empty());
+}
+
+// The form list's own words for a download manager that is installed but does not start.
+TEST_F(PrinterForms, ADownloadManagerThatDoesNotStartIsReportedAsTheJobsWarning) {
+    model_->pCapabilities->bPrinterOverlay_DLMgr = true;
+    const TemporaryFolder folder;
+    WriteFileText(folder / L"VLPROFDL.EXE", "");
+    const std::wstring programs = LR"(Software\Microsoft\Windows\CurrentVersion\App Paths\VLPROFDL.EXE)";
+    const ScopeExit uninstall(
+        [&] { RegistryKey::Open(HKEY_LOCAL_MACHINE, L"", KEY_ALL_ACCESS).DeleteSubkey(programs); });
+    RegistryKey::Create(HKEY_LOCAL_MACHINE, programs).Write(L"Path", StoredValue::Text(folder.Path()));
+    Run([this](DialogUser list) {
+        ASSERT_TRUE(list.IsEnabled(IDC_FORM_DOWNLOAD_MANAGER));
+        list.Click(IDC_FORM_DOWNLOAD_MANAGER);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(L"The download manager could not be started."));
+        EXPECT_EQ(boxes_.lastCaption, L"Print Job");
+        list.Click(IDCANCEL);
+    });
 }
 
 // The printer's forms are its form files, and only a device that is a model of this driver is asked for them.

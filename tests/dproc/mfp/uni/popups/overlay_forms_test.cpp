@@ -339,6 +339,71 @@ TEST_F(OverlayForms, WithoutPermissionTheDeletePopupLocksTheListAndTheDeletionOn
         });
 }
 
+// The title of a column of a list view.
+std::wstring ColumnTitle(DialogUser user, int listId, int column) {
+    wchar_t text[64]{};
+    LVCOLUMNW header{.mask = LVCF_TEXT, .pszText = text, .cchTextMax = static_cast<int>(std::size(text))};
+    ListView_GetColumn(GetDlgItem(user.Window(), listId), column, &header);
+    return text;
+}
+
+// With a second form the first page alone is what the first form gets: "First Page" reads as "First Page Only" in the
+// combo and over the details, and stays the value of the first page. The combo ends before the first option of no
+// value, wherever the model puts it.
+TEST_F(OverlayForms, TheFirstPageReadsAsTheFirstPageOnlyWhereASecondFormCanBeChosen) {
+    settings_.nOverlay = kOverlayOnFirstPage;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_THAT(user.Entries(IDC_FORM_PAGES),
+                    ElementsAre(L"All Pages", L"First Page Only", L"Even Pages", L"Odd Pages"));
+        EXPECT_EQ(ColumnTitle(user, IDC_FORM_DETAILS, 1), L"First Page Only");
+        user.Choose(IDC_FORM_PAGES, kOverlayOnAllPages);
+        user.Click(IDC_SECOND_FORM);
+        EXPECT_EQ(ColumnTitle(user, IDC_FORM_DETAILS, 1), L"First Page");
+        EXPECT_EQ(ColumnTitle(user, IDC_FORM_DETAILS, 2), L"Other Pages");
+        user.Click(IDC_SECOND_FORM);
+        user.Choose(IDC_FORM_PAGES, kOverlayOnFirstPage);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nOverlay, kOverlayOnFirstPage);
+
+    model_->pCapabilities->nSoftOverlay_DlgType = 1;
+    Run([](DialogUser user) {
+        EXPECT_THAT(user.Entries(IDC_FORM_PAGES),
+                    ElementsAre(L"All Pages", L"First Page", L"Even Pages", L"Odd Pages"));
+    });
+    OptionTable& pages = model_->options["Ovl_Pages"];
+    std::rotate(pages.begin() + 1, pages.begin() + 4, pages.begin() + 5);
+    Run([](DialogUser user) { EXPECT_THAT(user.Entries(IDC_FORM_PAGES), ElementsAre(L"All Pages")); });
+}
+
+// Without permission every choice of either type is locked, the label of the details with them; the details stay
+// readable.
+TEST_F(OverlayForms, WithoutPermissionTheListLocksItsChoicesAndLeavesTheDetails) {
+    settings_.bEnable2p = 1;
+    settings_.nFormListPos2p = 1;
+    sheet_.DenyPermission();
+    const std::vector<int> locked{IDC_FORM_LIST_LABEL,      IDC_FORM_LIST,        IDC_FORM_ADD,
+                                  IDC_FORM_DELETE,          IDC_FORM_PAGES_LABEL, IDC_FORM_PAGES,
+                                  IDC_FORM_PLACEMENT_LABEL, IDC_FORM_PLACEMENT,   IDC_DEFAULTS};
+    Run([&](DialogUser user) {
+        for (const int control : {IDC_FORM_DETAILS_LABEL, IDC_SECOND_FORM, IDC_SECOND_FORM_LIST}) {
+            EXPECT_FALSE(user.IsEnabled(control)) << control;
+        }
+        for (const int control : locked) EXPECT_FALSE(user.IsEnabled(control)) << control;
+        for (const int control : {IDC_FORM_DETAILS, IDOK, IDCANCEL}) EXPECT_TRUE(user.IsEnabled(control)) << control;
+        user.Click(IDOK);
+    });
+    model_->pCapabilities->nSoftOverlay_DlgType = 1;
+    Run([&](DialogUser user) {
+        for (const int control : {IDC_FORM_INFO_LABEL, IDC_FORM_INFO, IDC_FORM_PREVIOUS, IDC_FORM_NEXT}) {
+            EXPECT_FALSE(user.IsEnabled(control)) << control;
+        }
+        for (const int control : locked) EXPECT_FALSE(user.IsEnabled(control)) << control;
+        user.Click(IDOK);
+    });
+}
+
 // The delete popup keeps its own idea of a change: an Add before it still makes the list's Cancel end as OK.
 TEST_F(OverlayForms, AnAddOutlivesTheDeletePopupAndTheListsCancel) {
     model_->pCapabilities->bOverlayInfoDelButton = true;
