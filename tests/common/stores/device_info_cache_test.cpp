@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
+#include "platform/security.h"
 #include "platform/spooler.h"
 #include "tests/common/stores/store_test.h"
 
@@ -112,6 +113,21 @@ TEST_F(DeviceInfoCacheTest, StampsAreCountedByTheValuesSizeAndAreNeededToWrite) 
     std::memset(stored.bytes.data() + 344, 0x7F, 4);
     Key(L"DeviceInfo").Write(L"Configuration", stored);
     EXPECT_FALSE(Cache().Read(kCachedConfiguration));
+}
+
+// The cache is another user's only when the account is named with its system; otherwise it is the caller's own.
+TEST_F(DeviceInfoCacheTest, TheCacheOfAnAccountNamedInPartIsTheCallersOwn) {
+    SetStamps({{kAuthSetting, "20260101000000A"}});
+    ASSERT_TRUE(Cache().Write(kCachedConfiguration, Bytes(kCachedConfiguration.payloadSize, 1)));
+    wchar_t computer[MAX_PATH];
+    DWORD length = std::size(computer);
+    GetComputerNameW(computer, &length);
+    for (const Account& account :
+         {Account{LogonUserName(), computer}, Account{L"", computer}, Account{LogonUserName()}, Account{}}) {
+        const DeviceInfoCache cache(DriverNameOf(printer), installed.Name(), &account);
+        EXPECT_EQ(cache.Read(kCachedConfiguration), Bytes(kCachedConfiguration.payloadSize, 1))
+            << account.name << L"|" << account.system;
+    }
 }
 
 TEST(RenewalSlots, TheFirstRowOfAKeyDecidesAndAtMostTwentySlotsAreTouched) {
