@@ -58,6 +58,22 @@ TEST_F(DeviceInfoCacheTest, ASealedItemRoundTripsUnderEveryCipherAndGoesStaleWit
     }
 }
 
+// A group that either list lacks has no stamp to compare: the item is stale, whichever list is the shorter.
+TEST_F(DeviceInfoCacheTest, AGroupThatTheSnapshotOrTheStampsLackMakesTheItemStale) {
+    const TextCipher cipher(printer);
+    const Bytes payload = Payload(kCachedHeaderFooter.payloadSize);
+    const ByteView four = ByteView(stamps_).first(4 * kRenewalEntrySize);
+    ASSERT_TRUE(Cache().WriteRenewalInfo(four));
+    ASSERT_TRUE(Cache().Write(kCachedHeaderFooter, payload, &cipher));
+    ASSERT_TRUE(Cache().WriteRenewalInfo(stamps_));
+    EXPECT_FALSE(Cache().Read(kCachedHeaderFooter, &cipher)) << "the snapshot lacks the \"Overlay\" group";
+
+    ASSERT_TRUE(Cache().Write(kCachedHeaderFooter, payload, &cipher));
+    ASSERT_EQ(Cache().Read(kCachedHeaderFooter, &cipher), payload);
+    ASSERT_TRUE(Cache().WriteRenewalInfo(four));
+    EXPECT_FALSE(Cache().Read(kCachedHeaderFooter, &cipher)) << "the stamps lack it";
+}
+
 TEST_F(DeviceInfoCacheTest, AnEncryptionKeyThatIsNotUnderTheUsersProtectionIsAskedAgain) {
     model->cipher.dwEncryption = CipherMethod::None;
     const TextCipher cipher(printer);
