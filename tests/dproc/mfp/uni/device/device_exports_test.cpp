@@ -12,6 +12,7 @@
 #include "common/stores/user_auth_store.h"
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
+#include "platform/registry.h"
 #include "resources/dialog_ids.h"
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
@@ -109,6 +110,8 @@ TEST_F(DeviceExports, TheDeviceLibrarysPrinterEventAsksTheDevice) {
     conversation.session = conversation.sessionArea;
     EXPECT_EQ(initialize(printer_.Handle(), printer_.Name().c_str(), &conversation, &defaults, &options), 0);
     EXPECT_EQ(conversation.configurationCached, 1u);
+    EXPECT_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, printer_.UserKeyPath() + L"\\DeviceInfo"))
+        << "a model that keeps no device information leaves no cache of it";
 }
 
 // The document event that creates a printing device context asks the device for its installed options and its web
