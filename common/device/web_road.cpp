@@ -80,17 +80,18 @@ int WebRoad::AcquireForPreview(const std::string& address, const wchar_t* printe
 
 int WebRoad::Acquire(RoadAcquisition what, const char* address, const wchar_t* printerName, bool usb,
                      DevOption& devOption) {
-    std::vector<DWORD> slots = RenewalSlots();
+    // Nothing of the web road is kept in the user's cache: the device library asks the device directly.
+    std::vector<DWORD> noSlots;
     switch (what) {
         case RoadAcquisition::PrinterEvent:
         case RoadAcquisition::Sheets:
-            return AcquireFromDevice(printer_, printerName, address, usb, PrinterRequestBits(), true, slots, devOption);
+            return AcquireFromDevice(printer_, printerName, address, usb, PrinterRequestBits(), true, noSlots,
+                                     devOption);
         case RoadAcquisition::AuthRefresh: {
             if (!OffersSimpleAuth(*CurrentModel().pCapabilities)) return kAcquired;
-            slots.clear();
             // Only a device that cannot be reached stops the refresh; the web interface is asked all the same.
             const int code =
-                AcquireFromDevice(printer_, printerName, address, false, kSimpleAuthRequest, false, slots, devOption);
+                AcquireFromDevice(printer_, printerName, address, false, kSimpleAuthRequest, false, noSlots, devOption);
             return code == kAcquisitionUnreachable ? code : kAcquired;
         }
     }

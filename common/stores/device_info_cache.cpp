@@ -69,8 +69,7 @@ DeviceInfoCache::DeviceInfoCache(std::wstring_view driverName, std::wstring_view
     : DeviceInfoCache(driverName, printerName, nullptr) {}
 
 DeviceInfoCache::DeviceInfoCache(std::wstring_view driverName, std::wstring_view printerName, const Account* account) {
-    const UserKeyPath path(driverName, printerName);
-    key_ = account ? path.OpenFor(*account, KeyMode::Create, L"DeviceInfo") : path.Open(KeyMode::Create, L"DeviceInfo");
+    key_ = UserKeyPath(driverName, printerName).OpenAs(account, KeyMode::Create, L"DeviceInfo");
 }
 
 std::optional<Bytes> DeviceInfoCache::RenewalInfo() const {

@@ -71,7 +71,7 @@ struct CachedLayout {
 class DeviceInfoCache {
 public:
     DeviceInfoCache(std::wstring_view driverName, std::wstring_view printerName);
-    /// In the hive of `account` when one is given.
+    /// In the hive of `account` when it is named with its system (UserKeyPath::OpenAs).
     DeviceInfoCache(std::wstring_view driverName, std::wstring_view printerName, const Account* account);
 
     /// The stored stamp entries, back to back; nothing when there are none.

@@ -47,10 +47,7 @@ std::wstring PageName(size_t index) {
 // Reading a list that was never stored finds no key, and leaves none behind. An account that is not named in full
 // is no account: the list is the calling user's.
 RegistryKey OpenInterSheetListKey(HANDLE printer, int number, const Account* account, KeyMode mode) {
-    const UserKeyPath path(printer);
-    const std::wstring subkey = Format(L"InterSheetList%d", number);
-    const bool named = account && !account->name.empty() && !account->system.empty();
-    return named ? path.OpenFor(*account, mode, subkey) : path.Open(mode, subkey);
+    return UserKeyPath(printer).OpenAs(account, mode, Format(L"InterSheetList%d", number));
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ RegistryKey UserKeyPath::OpenFor(const Account& account, KeyMode mode, std::wstr
     return path ? OpenAccountRegistryKey(account, mode, *path) : RegistryKey();
 }
 
+RegistryKey UserKeyPath::OpenAs(const Account* account, KeyMode mode, std::wstring_view subkey) const {
+    const bool named = account && !account->name.empty() && !account->system.empty();
+    return named ? OpenFor(*account, mode, subkey) : Open(mode, subkey);
+}
+
 // A path that was cut could name another printer's key.
 std::optional<std::wstring> UserKeyPath::Below(std::wstring_view subkey) const {
     if (path_.empty()) return std::nullopt;

@@ -33,6 +33,9 @@ public:
 
     RegistryKey Open(KeyMode mode, std::wstring_view subkey = {}) const;
     RegistryKey OpenFor(const Account& account, KeyMode mode, std::wstring_view subkey = {}) const;
+    /// In the hive of `account` when it names both the account and its system; an account named in part, or none,
+    /// is the calling user.
+    RegistryKey OpenAs(const Account* account, KeyMode mode, std::wstring_view subkey = {}) const;
 
 private:
     std::optional<std::wstring> Below(std::wstring_view subkey) const;

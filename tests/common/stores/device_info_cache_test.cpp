@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/cipher/text_cipher.h"
+#include "platform/security.h"
 #include "platform/spooler.h"
 #include "tests/common/stores/store_test.h"
 
@@ -55,6 +56,22 @@ TEST_F(DeviceInfoCacheTest, ASealedItemRoundTripsUnderEveryCipherAndGoesStaleWit
         SetStamps({{kOverlay, "20260101000001B"}});
         EXPECT_FALSE(Cache().Read(kCachedHeaderFooter, &cipher));
     }
+}
+
+// A group that either list lacks has no stamp to compare: the item is stale, whichever list is the shorter.
+TEST_F(DeviceInfoCacheTest, AGroupThatTheSnapshotOrTheStampsLackMakesTheItemStale) {
+    const TextCipher cipher(printer);
+    const Bytes payload = Payload(kCachedHeaderFooter.payloadSize);
+    const ByteView four = ByteView(stamps_).first(4 * kRenewalEntrySize);
+    ASSERT_TRUE(Cache().WriteRenewalInfo(four));
+    ASSERT_TRUE(Cache().Write(kCachedHeaderFooter, payload, &cipher));
+    ASSERT_TRUE(Cache().WriteRenewalInfo(stamps_));
+    EXPECT_FALSE(Cache().Read(kCachedHeaderFooter, &cipher)) << "the snapshot lacks the \"Overlay\" group";
+
+    ASSERT_TRUE(Cache().Write(kCachedHeaderFooter, payload, &cipher));
+    ASSERT_EQ(Cache().Read(kCachedHeaderFooter, &cipher), payload);
+    ASSERT_TRUE(Cache().WriteRenewalInfo(four));
+    EXPECT_FALSE(Cache().Read(kCachedHeaderFooter, &cipher)) << "the stamps lack it";
 }
 
 TEST_F(DeviceInfoCacheTest, AnEncryptionKeyThatIsNotUnderTheUsersProtectionIsAskedAgain) {
@@ -112,6 +129,21 @@ TEST_F(DeviceInfoCacheTest, StampsAreCountedByTheValuesSizeAndAreNeededToWrite) 
     std::memset(stored.bytes.data() + 344, 0x7F, 4);
     Key(L"DeviceInfo").Write(L"Configuration", stored);
     EXPECT_FALSE(Cache().Read(kCachedConfiguration));
+}
+
+// The cache is another user's only when the account is named with its system; otherwise it is the caller's own.
+TEST_F(DeviceInfoCacheTest, TheCacheOfAnAccountNamedInPartIsTheCallersOwn) {
+    SetStamps({{kAuthSetting, "20260101000000A"}});
+    ASSERT_TRUE(Cache().Write(kCachedConfiguration, Bytes(kCachedConfiguration.payloadSize, 1)));
+    wchar_t computer[MAX_PATH];
+    DWORD length = std::size(computer);
+    GetComputerNameW(computer, &length);
+    for (const Account& account :
+         {Account{LogonUserName(), computer}, Account{L"", computer}, Account{LogonUserName()}, Account{}}) {
+        const DeviceInfoCache cache(DriverNameOf(printer), installed.Name(), &account);
+        EXPECT_EQ(cache.Read(kCachedConfiguration), Bytes(kCachedConfiguration.payloadSize, 1))
+            << account.name << L"|" << account.system;
+    }
 }
 
 TEST(RenewalSlots, TheFirstRowOfAKeyDecidesAndAtMostTwentySlotsAreTouched) {

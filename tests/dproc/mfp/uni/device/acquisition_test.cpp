@@ -11,13 +11,16 @@
 #include "common/device/mac_address.h"
 #include "common/device/oapi_com.h"
 #include "common/dialogs/locals.h"
+#include "common/exports/device_link.h"
 #include "common/exports/sibling.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/option_table.h"
 #include "common/model/resource_libraries.h"
 #include "common/stores/printer_secrets.h"
+#include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/device/acquisition_settings.h"
 #include "dproc/mfp/uni/device/device_acquisition.h"
+#include "dproc/mfp/uni/device/device_dispatchers.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/tabs/device_options_page.h"
 #include "dproc/mfp/uni/tabs/printer_settings_page.h"
@@ -555,6 +558,33 @@ TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     EXPECT_FALSE(web.Journal("OAPIGetPrinterEncryptionSettingForDriver").empty());
     EXPECT_TRUE(web.OpenAccesses().empty()) << "every access is ended";
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+}
+
+// The Basic tab's refresh of the user's authentication asks the device afresh, though the job's conversation holds its
+// configuration and capability; the device options then say how it authenticates, and a user type that the stored
+// way of authenticating no longer fits is forgotten.
+TEST_F(DeviceAcquisition, TheAuthenticationRefreshAsksTheWebInterfaceAfresh) {
+    MachineSettings().push_back({"OAPIVersion", "VERSION_5_0"});
+    const SimulatedWebDevice web(161, DeviceThatAuthenticates("ada", "lovelace"));
+    const std::unique_ptr<OAPICom, decltype(&DeleteOAPICom)> com(CreateOAPICom(), DeleteOAPICom);
+    com->configurationCached = com->capabilityCached = 1;
+    options_.AutoAcquisition = 1;
+    DocDMode settings = model_->DocDModeDefault;
+    settings.nUserType = kUserRegistered;
+    const HANDLE printer = printer_.Handle();
+    kAuthType.Write(printer, static_cast<uint8_t>(AuthMethod::MiddleServer));
+    kAuthUserType.Write(printer, kUserRegistered);
+    SheetState& state = sheet_.block.state;
+
+    ui::DispatchUserAuthRefresh(nullptr, printer, com.get(), &options_, &state, &settings);
+    EXPECT_EQ(web.Journal("OAPIConfigurationCheck").size(), 1u);
+    EXPECT_EQ(web.Journal("OAPIGetAuthCapability").size(), 1u);
+    EXPECT_EQ(Value("DevUserAuthentication").szKeyword, "DevUserAuthentic_Engin");
+    EXPECT_STREQ(state.deviceAddress, kAddress.c_str());
+    EXPECT_EQ(kUpdateFlag.Read(printer), 1u);
+    EXPECT_EQ(settings.nUserType, 0) << "the middle server no longer authenticates";
+    EXPECT_EQ(kAuthUserType.Read(printer), 0u);
+    EXPECT_TRUE(web.OpenAccesses().empty());
 }
 
 // Where the device hands its job key only to a user who logged in, the printer event logs in the user of the settings

@@ -6,14 +6,18 @@
 #include "common/device/oapi_com.h"
 #include "common/exports/device_link.h"
 #include "common/exports/ui_exports.h"
+#include "common/model/capabilities/device_options.h"
 #include "common/records/doc_dmode.h"
 #include "common/stores/dev_option_store.h"
+#include "common/stores/user_auth_store.h"
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
+#include "platform/registry.h"
 #include "resources/dialog_ids.h"
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
@@ -106,6 +110,53 @@ TEST_F(DeviceExports, TheDeviceLibrarysPrinterEventAsksTheDevice) {
     conversation.session = conversation.sessionArea;
     EXPECT_EQ(initialize(printer_.Handle(), printer_.Name().c_str(), &conversation, &defaults, &options), 0);
     EXPECT_EQ(conversation.configurationCached, 1u);
+    EXPECT_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, printer_.UserKeyPath() + L"\\DeviceInfo"))
+        << "a model that keeps no device information leaves no cache of it";
+}
+
+// The document event that creates a printing device context asks the device for its installed options and its web
+// interface how it authenticates, once more, and the device options then say so; it ends every access that it opened.
+TEST_F(DeviceExports, TheDocumentEventTakesTheDevicesWayOfAuthenticationAgain) {
+    SetEnvironmentVariableA(wire::kTimeoutVariable, "500");
+    const auto check = ExportAt<decltype(Bidi_DocumentEvent_CreateDC)>(ui_, "Bidi_DocumentEvent_CreateDC", 6);
+    ASSERT_TRUE(check);
+    const SimulatedDeviceLibrary library;
+    SimulatedWebDevice device(86, DeviceThatAuthenticates("ada", "lovelace"));
+    library.AnswerAsMachine(device.Address(), 139, 50001, 0, 4);
+    const AttachedModel model(host::kTarvosC650.hardwareId);
+    DevOption options = ReadDevOptionRecord(printer_.Handle()).value_or(DevOption{});
+    options.CustomAcquisition = 2;
+    std::copy(device.Address().begin(), device.Address().end(), options.IPAddress);
+    const auto authentication = [&] {
+        return std::string_view(
+            CurrentDeviceOptionValue(options, *model->pDeviceOptions, "DevUserAuthentication")->szKeyword);
+    };
+    const HANDLE printer = printer_.Handle();
+    const wchar_t* name = printer_.Name().c_str();
+
+    options.AutoAcquisition = 0;
+    options.VerifyAuthentic = 1;
+    ASSERT_NE(authentication(), "DevUserAuthentic_Engin");
+    EXPECT_EQ(check(printer, name, &options), 1) << "nothing to verify while the options know of no authentication";
+    EXPECT_THAT(device.Journal(), IsEmpty());
+
+    options.AutoAcquisition = 1;
+    EXPECT_EQ(check(printer, name, &options), 1);
+    EXPECT_THAT(library.Calls("BdcGetDevOptionInfo2"), Not(IsEmpty()));
+    EXPECT_THAT(device.Journal("OAPIGetAuthCapability"), Not(IsEmpty()));
+    EXPECT_EQ(authentication(), "DevUserAuthentic_Engin");
+    EXPECT_EQ(kUpdateFlag.Read(printer), 1u) << "the refresh has ended";
+    EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+
+    // Now that the options say that the device authenticates, verification asks it without automatic acquisition too.
+    options.AutoAcquisition = 0;
+    device.ForgetJournal();
+    EXPECT_EQ(check(printer, name, &options), 1);
+    EXPECT_THAT(device.Journal("OAPIGetAuthCapability"), Not(IsEmpty()));
+
+    device.Update([](WebDeviceScenario& scenario) { scenario.answers = false; });
+    EXPECT_EQ(check(printer, name, &options), 0) << "a web interface that does not answer";
+    EXPECT_THAT(device.OpenAccesses(), IsEmpty());
 }
 
 TEST_F(DeviceExports, TheBlankPageNoticeOpensAndClosesByItsButtons) {

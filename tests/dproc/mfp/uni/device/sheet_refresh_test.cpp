@@ -13,6 +13,7 @@
 #include "common/stores/dev_option_store.h"
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
+#include "platform/registry.h"
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/printer/test_printer.h"
@@ -103,6 +104,8 @@ TEST_F(SheetRefresh, FillsTheRecordsThatTheSettingsAskFor) {
               DeviceWithRecords().records["OAPIGetFileInfo/9"]);
     EXPECT_THAT(device.OpenAccesses(), IsEmpty()) << "the refresh ends every access it opened";
     FindExport<decltype(OAPICom_Delete)>(ui_, "OAPICom_Delete")(com);
+    EXPECT_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, printer_.UserKeyPath() + L"\\DeviceInfo"))
+        << "a model that keeps no device information leaves no cache of it";
 }
 
 TEST_F(SheetRefresh, AsksForNothingThatTheSettingsLeaveOut) {
