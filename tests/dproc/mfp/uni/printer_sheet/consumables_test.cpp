@@ -173,6 +173,22 @@ TEST_F(Consumables, WithoutAnAddressOrAModelOfThisDriverNothingIsRead) {
     EXPECT_EQ(boxes_.lastCaption, printer_.Name());
 }
 
+// The device library's list ends at its end mark, whatever lies behind it: no row past it is taken for a sub-item.
+TEST_F(Consumables, TheSupplyListEndsAtItsEndMark) {
+    static constexpr MibSupplyRow kList[] = {
+        {"Consumable1", 0, 0, 0, "", 0},
+        {"Consumable8", kSupplyListEnd, 1, 0, "", 0},
+        {"Consumable7", 3, 1, 0, "", 0},
+        {"", kSupplyListEnd, 0, 0, "", 0},
+    };
+    doubles["GET_MrkSupItemList"] = reinterpret_cast<void*>(+[]() WINAPI { return kList; });
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_SUPPLY_NAME(7)), L"Cyan");
+        EXPECT_EQ(user.Text(IDC_SUPPLY_NAME(8)), L"Magenta");
+    });
+    doubles.clear();
+}
+
 // Without a hint its icon is not shown, and its band is closed: the line over the buttons has moved up over it.
 TEST_F(Consumables, TheHintIconIsBlankWithoutAHint) {
     Run([](DialogUser user) {
