@@ -26,6 +26,23 @@ TEST_F(TabImageShift, StoresTenthsAndRefusesAShiftOutOfRange) {
     EXPECT_EQ(settings_.nTABWidth_mm, 125);
 }
 
+// A shift that is not there, or that does not fit, is no shift either: OK says so and stores nothing.
+TEST_F(TabImageShift, RefusesAnEmptyShiftOrOneOutsideTheRangeWithoutClampingIt) {
+    for (const wchar_t* typed : {L"", L"15.1"}) {
+        settings_.nTABWidth_mm = 120;
+        const INT_PTR result = Run([&](DialogUser user) {
+            user.Type(IDC_TAB_SHIFT, typed);
+            user.Click(IDOK);
+            EXPECT_THAT(boxes_.Take(), ElementsAre(L"The value is out of range.\n\nEnter a shift from 10 to 15 mm."))
+                << typed;
+            EXPECT_EQ(user.Text(IDC_TAB_SHIFT), typed);
+            user.Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(settings_.nTABWidth_mm, 120) << typed;
+    }
+}
+
 TEST_F(TabImageShift, LocksTheShiftAndDefaultsAndNotItsLabelsWithoutPermission) {
     sheet_.DenyPermission();
     Run([](DialogUser user) {
