@@ -311,6 +311,30 @@ PaperTypeInfo& EntryOf(DocDMode& settings, int row) {
     return *std::ranges::find(settings.PTInfoEach, Trays()[row]->nValue, &PaperTypeInfo::nValue);
 }
 
+// A value that no entry of its list has, as from a job of another model, shows no entry and stays as it is at OK.
+TEST_F(AutoTrayMediaType, AValueThatTheListsLackIsKeptAtOK) {
+    constexpr int16_t kUnlisted = 999;
+    settings_.PTInfoAuto.nPaperWeight = kUnlisted;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.Chosen(IDC_MEDIA_WEIGHT), -1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.PTInfoAuto.nPaperWeight, kUnlisted);
+}
+
+TEST_F(TrayMediaType, AValueThatTheListsLackIsKeptAtOK) {
+    constexpr int16_t kUnlisted = 999;
+    settings_.nDefaultSource = static_cast<int16_t>(Trays()[0]->nValue);
+    EntryOf(settings_, 0).nPaperColor = kUnlisted;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.Chosen(IDC_MEDIA_COLOR), -1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(EntryOf(settings_, 0).nPaperColor, kUnlisted);
+}
+
 // Picking a tray is judged as a change of the job's tray: a tray that the rules rule out is refused, and its paper
 // cannot be changed, but no rule forces anything for the tray picked, since the job's tray is the one that the popup
 // opened with.
