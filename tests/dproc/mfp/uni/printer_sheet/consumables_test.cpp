@@ -98,16 +98,18 @@ TEST_F(Consumables, RefreshShowsTheNewLevelsAndKeepsTheOldOnesWhenTheDeviceHasGo
     });
 }
 
-// The device answers each row with the kind in `kinds`, and every level with 5.
+// The device answers each row with the kind in `kinds`, and with the level in `levels`.
 std::array<int32_t, 12> kinds;
+std::array<int32_t, 12> levels;
 
 void AnswerWithKinds() {
+    levels.fill(5);
     doubles["MIB_IsModelOK"] = reinterpret_cast<void*>(+[](const char*, const char*) WINAPI -> BOOL { return TRUE; });
     doubles["MIB_MrkSupRequest"] =
         reinterpret_cast<void*>(+[](const char*, DWORD count, MibSupplyStatus* entries, const char*) WINAPI -> BOOL {
             for (DWORD n = 0; n < count && n < kinds.size(); ++n) {
                 entries[n].kind = kinds[n];
-                entries[n].level = 5;
+                entries[n].level = levels[n];
             }
             return TRUE;
         });
@@ -130,6 +132,23 @@ TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
         EXPECT_EQ(Shown(user, 3), kState);
         EXPECT_EQ(Shown(user, 4), kNothing);
         EXPECT_EQ(Shown(user, 5), kNameOnly);
+    });
+    doubles.clear();
+}
+
+// Each of the five states has its own text; a code that is none of them shows no text, and the row no level.
+TEST_F(Consumables, EachStateShowsItsText) {
+    AnswerWithKinds();
+    AskAt(LoopbackAddress(155));
+    kinds.fill(2);
+    levels = {1, 2, 3, 4, 5, 0, 6, -1, 5, 5, 5, 5};
+    Run([](DialogUser user) {
+        const std::wstring_view expected[] = {L"Empty", L"Nearly empty", L"Nearly full", L"Full", L"Ready", L"", L"",
+                                              L""};
+        for (int n = 1; n <= static_cast<int>(std::size(expected)); ++n) {
+            EXPECT_EQ(user.Text(IDC_SUPPLY_STATE(n)), expected[n - 1]) << n;
+            EXPECT_EQ(Shown(user, n), kState) << n;
+        }
     });
     doubles.clear();
 }
