@@ -43,6 +43,19 @@ TEST_F(TabImageShift, RefusesAnEmptyShiftOrOneOutsideTheRangeWithoutClampingIt) 
     }
 }
 
+TEST_F(TabImageShift, DefaultsShowTheDefaultShiftAndKeepTheFocus) {
+    model_->DocDModeDefault.nTABWidth_mm = 110;
+    settings_.nTABWidth_mm = 140;
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.Text(IDC_TAB_SHIFT), L"11.0");
+        EXPECT_EQ(user.FocusedControl(), IDC_DEFAULTS);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nTABWidth_mm, 110);
+}
+
 TEST_F(TabImageShift, LocksTheShiftAndDefaultsAndNotItsLabelsWithoutPermission) {
     sheet_.DenyPermission();
     Run([](DialogUser user) {
