@@ -91,6 +91,7 @@ TEST_F(Consumables, RefreshShowsTheNewLevelsAndKeepsTheOldOnesWhenTheDeviceHasGo
         user.Click(IDC_REFRESH_SUPPLIES);
         EXPECT_EQ(std::tuple(BarPosition(user, 2), user.Text(IDC_SUPPLY_PERCENT(2))), std::tuple(55, L"55%"));
         EXPECT_EQ(user.Text(IDC_SUPPLY_STATE(11)), L"Full");
+        EXPECT_EQ(user.Text(IDC_SUPPLY_NAME(7)), L"    Cyan") << "a sub-item stays indented";
         agent.reset();
         user.Click(IDC_REFRESH_SUPPLIES);
         EXPECT_EQ(user.Text(IDC_SUPPLY_PERCENT(2)), L"55%");
