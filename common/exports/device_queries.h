@@ -50,7 +50,9 @@ struct MibSupplyStatus {
 };
 static_assert(sizeof(MibSupplyStatus) == 44);
 
-/// A row of the consumables table that GET_MrkSupItemList hands out; the list ends with an empty name.
+/// A row of the consumables table that GET_MrkSupItemList hands out; the list ends with a row of kind
+/// kSupplyListEnd, which also has an empty name.
+inline constexpr int32_t kSupplyListEnd = 999;
 struct MibSupplyRow {
     char name[32];
     int32_t kind;

@@ -79,7 +79,7 @@ constexpr MibSupplyRow kSupplyRows[] = {
     {"Consumable10", kNoLevel, 1, 0, "", 0},
     {"Consumable11", kState, 0, 1, ".1.8", 0},
     {"Consumable12", kNoLevel, 0, 0, "", 0},
-    {"", 999, 0, 0, "", 0},
+    {"", kSupplyListEnd, 0, 0, "", 0},
 };
 
 constexpr MibLocationCode kOverlayLocations[] = {{"OvlForm_Memory", 3}, {"OvlForm_HDD", 4}, {"OvlForm_Flash", 5}};

@@ -99,7 +99,8 @@ std::wstring PercentText(Dialog& dialog, int n) {
 
 bool IsSubItem(std::string_view name) {
     const auto list = SIBLING_EXPORT(Sibling::Device, GET_MrkSupItemList);
-    for (const MibSupplyRow* row = list ? list() : nullptr; row && row->name[0] != '\0'; ++row) {
+    for (const MibSupplyRow* row = list ? list() : nullptr; row && row->kind != kSupplyListEnd && row->name[0] != '\0';
+         ++row) {
         if (std::string_view(row->name, strnlen(row->name, sizeof row->name)) == name) return row->shown != 0;
     }
     return false;

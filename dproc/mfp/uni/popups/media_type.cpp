@@ -347,6 +347,7 @@ void TakeOverDeviceMedia(Dialog& dialog) {
 // The device's trays, as the sheet read them when it was built; without them the list shows what DevOption holds.
 void FillDeviceMedia(Dialog& dialog) {
     RepaintRowsWhole(dialog.Control(IDC_MEDIA_DEVICE_LIST));
+    ListView_SetBkColor(dialog.Control(IDC_MEDIA_DEVICE_LIST), GetSysColor(COLOR_BTNFACE));
     if (const TrayInfoCache* cache = GetPageTrayInfoCache(dialog.Context()); cache && cache->valid) {
         std::ranges::copy(cache->trays, dialog.DeviceOptions().Trays);
     }
@@ -396,8 +397,8 @@ std::optional<INT_PTR> DrawDeviceMedia(Dialog& dialog, UINT message, WPARAM, LPA
     if (message != WM_DRAWITEM) return std::nullopt;
     const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     if (item.CtlID != IDC_MEDIA_DEVICE_LIST) return std::nullopt;
-    DrawMediaListItem(dialog.Window(), item, StateOf(dialog).deviceColumns, IDC_MEDIA_DEVICE_LIST, true,
-                      !IsWindowEnabled(item.hwndItem));
+    // Drawn as the dialog's face, and never with a focus: what the device reports can only be read.
+    DrawMediaListItem(dialog.Window(), item, StateOf(dialog).deviceColumns, IDC_MEDIA_DEVICE_LIST, false, true);
     return TRUE;
 }
 

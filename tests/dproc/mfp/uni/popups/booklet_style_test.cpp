@@ -47,5 +47,26 @@ TEST_F(BookletStyle, ARefusedBindingShowsThePreviousOneAgain) {
     EXPECT_EQ(settings_.nBookletOrder, model_->DocDModeDefault.nBookletOrder);
 }
 
+// Defaults give the binding of the default settings, fitted to the document's orientation, and their border.
+TEST_F(BookletStyle, DefaultsFitTheDefaultBindingToTheOrientation) {
+    for (const int orientation : {kOrientationPortrait, kOrientationLandscape}) {
+        settings_.nOrientation = static_cast<uint8_t>(orientation);
+        model_->DocDModeDefault.nBookletOrder = kBookletRight;
+        model_->DocDModeDefault.bBookletBorder = 1;
+        settings_.nBookletOrder = orientation == kOrientationPortrait ? kBookletLeft : kBookletTop;
+        settings_.bBookletBorder = 0;
+        const int fitted = orientation == kOrientationPortrait ? kBookletRight : kBookletBottom;
+        const INT_PTR result = Run([&](DialogUser user) {
+            user.Click(IDC_DEFAULTS);
+            EXPECT_EQ(user.Chosen(IDC_BOOKLET_BINDING), fitted) << orientation;
+            EXPECT_TRUE(user.IsChecked(IDC_BOOKLET_BORDER));
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(std::tuple(+settings_.nBookletOrder, +settings_.bBookletBorder), std::tuple(fitted, 1))
+            << orientation;
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test

@@ -1,11 +1,14 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
-// print position and perfect binding popups and of the colour matching page: the help file's pages are written for
-// these numbers, so a label shares its control's page only where the file says so.
+// print position, perfect binding, tab image shift, version, consumables, media type, booklet style and mono image
+// adjustment popups and of the colour matching page: the help file's pages are written for these numbers, so a label
+// shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
+#include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/color_adjust_pages.h"
+#include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
@@ -15,6 +18,8 @@
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
+#include "dproc/mfp/uni/popups/media_type.h"
+#include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/numbering.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
@@ -23,7 +28,9 @@
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/start_number.h"
+#include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
+#include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 
@@ -294,6 +301,50 @@ const std::vector<DialogHelp>& Dialogs() {
         {"copy-protect pattern",
          ui::CopyProtectPatternPopup,
          {{{2367, 2129}, 4731}, {{2154, 2155}, 4920}, {{1032}, 9510}, {{1069}, kNone}}},
+        {"tab image shift",
+         ui::TabImageShiftPopup,
+         {{{2324, 2325, 2326, 2327}, 12440}, {{1069}, kNone}, {{1032}, 9510}}},
+        {"version information", ui::VersionInfoPopup, {{{2265}, 9110}, {{1225, 1170, 1171, 1172, 1174}, kNone}}},
+        {"consumables",
+         ui::ConsumablesPopup,
+         {{{1784, 1785, 1786, 1787}, 7150},
+          {{1788, 1789, 1790, 1791}, 7160},
+          {{1800, 1801, 1802, 1803}, 7190},
+          {{1824, 1825, 1826, 1827}, 7200},
+          {{1828, 1829, 1830, 1831}, 7196},
+          {{1783}, 7240},
+          {{1782}, 7250},
+          {{1015, 1016, 1069}, kNone}}},
+        {"tray media type",
+         ui::TrayMediaTypePopup,
+         {{{1845, 1844}, 1510},
+          {{1846, 1848}, 1520},
+          {{1005, 1003}, 1530},
+          {{1084, 1086}, 1570},
+          {{1089, 1091}, 1535},
+          {{1097, 1094}, 1540},
+          {{1899}, 1550},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"automatic tray media type",
+         ui::AutoTrayMediaTypePopup,
+         {{{1845, 1844}, 1600},
+          {{1005, 1003}, 1610},
+          {{1084, 1086}, 1620},
+          {{1089, 1091}, 1630},
+          {{1097, 1094}, 1640},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"booklet style",
+         ui::BookletStylePopup,
+         {{{1235, 1069}, kNone}, {{1586, 1590}, 2810}, {{1406}, 2820}, {{1032}, 9510}}},
+        {"mono image adjustment",
+         ui::MonoImageAdjustPopup,
+         {{{2357, 2363, 2358, 2359, 2362, 2360, 2361}, 6201},
+          {{1452, 1733, 1456, 1457, 2364, 1453, 1454, 1455}, 6200},
+          {{1458, 1734, 1462, 1463, 2365, 1459, 1460, 1461}, 6210},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
     };
     return dialogs;
 }

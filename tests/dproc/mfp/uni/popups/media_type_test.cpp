@@ -162,6 +162,35 @@ TEST_F(TrayMediaType, ARowLeftLosesItsHighlightAcrossTheWholeList) {
     });
 }
 
+// What the device reports can only be read, and reads as part of the dialog's face: its first row right of the
+// columns, and the list under its last row.
+void ExpectDeviceReportOnTheFace(DialogUser user) {
+    const HWND list = GetDlgItem(user.Window(), IDC_MEDIA_DEVICE_LIST);
+    UpdateWindow(list);
+    const int rows = ListView_GetItemCount(list);
+    ASSERT_GT(rows, 0);
+    RECT first{}, last{}, client{};
+    ListView_GetItemRect(list, 0, &first, LVIR_BOUNDS);
+    ListView_GetItemRect(list, rows - 1, &last, LVIR_BOUNDS);
+    GetClientRect(list, &client);
+    ASSERT_LT(last.bottom, client.bottom - 2) << "the list leaves room under its rows";
+    const HDC dc = GetDC(list);
+    const COLORREF inRow = GetPixel(dc, client.right - 2, (first.top + first.bottom) / 2);
+    const COLORREF underRows = GetPixel(dc, client.right / 2, client.bottom - 2);
+    ReleaseDC(list, dc);
+    EXPECT_EQ(inRow, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(underRows, GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(TrayMediaType, TheDevicesReportStandsOnTheDialogsFace) {
+    ASSERT_TRUE(CurrentModel().pCapabilities->bDlg_MediaType_DevStatus);
+    Run(ExpectDeviceReportOnTheFace);
+}
+
+TEST_F(AutoTrayMediaType, TheDevicesReportStandsOnTheDialogsFace) {
+    Run(ExpectDeviceReportOnTheFace);
+}
+
 // The rules are asked, as the popup opens, of the tray that it opens on; the columns share the list's width.
 TEST_F(TrayMediaType, OpensOnItsTrayBeforeItAsksTheRulesAndSharesTheWidthOutAmongTheColumns) {
     const auto trays = Trays();
@@ -309,6 +338,30 @@ int RowOf(std::string_view keyword) {
 
 PaperTypeInfo& EntryOf(DocDMode& settings, int row) {
     return *std::ranges::find(settings.PTInfoEach, Trays()[row]->nValue, &PaperTypeInfo::nValue);
+}
+
+// A value that no entry of its list has, as from a job of another model, shows no entry and stays as it is at OK.
+TEST_F(AutoTrayMediaType, AValueThatTheListsLackIsKeptAtOK) {
+    constexpr int16_t kUnlisted = 999;
+    settings_.PTInfoAuto.nPaperWeight = kUnlisted;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.Chosen(IDC_MEDIA_WEIGHT), -1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.PTInfoAuto.nPaperWeight, kUnlisted);
+}
+
+TEST_F(TrayMediaType, AValueThatTheListsLackIsKeptAtOK) {
+    constexpr int16_t kUnlisted = 999;
+    settings_.nDefaultSource = static_cast<int16_t>(Trays()[0]->nValue);
+    EntryOf(settings_, 0).nPaperColor = kUnlisted;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.Chosen(IDC_MEDIA_COLOR), -1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(EntryOf(settings_, 0).nPaperColor, kUnlisted);
 }
 
 // Picking a tray is judged as a change of the job's tray: a tray that the rules rule out is refused, and its paper

@@ -26,6 +26,36 @@ TEST_F(TabImageShift, StoresTenthsAndRefusesAShiftOutOfRange) {
     EXPECT_EQ(settings_.nTABWidth_mm, 125);
 }
 
+// A shift that is not there, or that does not fit, is no shift either: OK says so and stores nothing.
+TEST_F(TabImageShift, RefusesAnEmptyShiftOrOneOutsideTheRangeWithoutClampingIt) {
+    for (const wchar_t* typed : {L"", L"15.1"}) {
+        settings_.nTABWidth_mm = 120;
+        const INT_PTR result = Run([&](DialogUser user) {
+            user.Type(IDC_TAB_SHIFT, typed);
+            user.Click(IDOK);
+            EXPECT_THAT(boxes_.Take(), ElementsAre(L"The value is out of range.\n\nEnter a shift from 10 to 15 mm."))
+                << typed;
+            EXPECT_EQ(user.Text(IDC_TAB_SHIFT), typed);
+            user.Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(settings_.nTABWidth_mm, 120) << typed;
+    }
+}
+
+TEST_F(TabImageShift, DefaultsShowTheDefaultShiftAndKeepTheFocus) {
+    model_->DocDModeDefault.nTABWidth_mm = 110;
+    settings_.nTABWidth_mm = 140;
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(user.Text(IDC_TAB_SHIFT), L"11.0");
+        EXPECT_EQ(user.FocusedControl(), IDC_DEFAULTS);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.nTABWidth_mm, 110);
+}
+
 TEST_F(TabImageShift, LocksTheShiftAndDefaultsAndNotItsLabelsWithoutPermission) {
     sheet_.DenyPermission();
     Run([](DialogUser user) {

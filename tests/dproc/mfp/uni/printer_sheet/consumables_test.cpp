@@ -91,6 +91,7 @@ TEST_F(Consumables, RefreshShowsTheNewLevelsAndKeepsTheOldOnesWhenTheDeviceHasGo
         user.Click(IDC_REFRESH_SUPPLIES);
         EXPECT_EQ(std::tuple(BarPosition(user, 2), user.Text(IDC_SUPPLY_PERCENT(2))), std::tuple(55, L"55%"));
         EXPECT_EQ(user.Text(IDC_SUPPLY_STATE(11)), L"Full");
+        EXPECT_EQ(user.Text(IDC_SUPPLY_NAME(7)), L"    Cyan") << "a sub-item stays indented";
         agent.reset();
         user.Click(IDC_REFRESH_SUPPLIES);
         EXPECT_EQ(user.Text(IDC_SUPPLY_PERCENT(2)), L"55%");
@@ -98,16 +99,18 @@ TEST_F(Consumables, RefreshShowsTheNewLevelsAndKeepsTheOldOnesWhenTheDeviceHasGo
     });
 }
 
-// The device answers each row with the kind in `kinds`, and every level with 5.
+// The device answers each row with the kind in `kinds`, and with the level in `levels`.
 std::array<int32_t, 12> kinds;
+std::array<int32_t, 12> levels;
 
 void AnswerWithKinds() {
+    levels.fill(5);
     doubles["MIB_IsModelOK"] = reinterpret_cast<void*>(+[](const char*, const char*) WINAPI -> BOOL { return TRUE; });
     doubles["MIB_MrkSupRequest"] =
         reinterpret_cast<void*>(+[](const char*, DWORD count, MibSupplyStatus* entries, const char*) WINAPI -> BOOL {
             for (DWORD n = 0; n < count && n < kinds.size(); ++n) {
                 entries[n].kind = kinds[n];
-                entries[n].level = 5;
+                entries[n].level = levels[n];
             }
             return TRUE;
         });
@@ -130,6 +133,23 @@ TEST_F(Consumables, EachAnswerSetsTheWholeRow) {
         EXPECT_EQ(Shown(user, 3), kState);
         EXPECT_EQ(Shown(user, 4), kNothing);
         EXPECT_EQ(Shown(user, 5), kNameOnly);
+    });
+    doubles.clear();
+}
+
+// Each of the five states has its own text; a code that is none of them shows no text, and the row no level.
+TEST_F(Consumables, EachStateShowsItsText) {
+    AnswerWithKinds();
+    AskAt(LoopbackAddress(155));
+    kinds.fill(2);
+    levels = {1, 2, 3, 4, 5, 0, 6, -1, 5, 5, 5, 5};
+    Run([](DialogUser user) {
+        const std::wstring_view expected[] = {L"Empty", L"Nearly empty", L"Nearly full", L"Full", L"Ready", L"", L"",
+                                              L""};
+        for (int n = 1; n <= static_cast<int>(std::size(expected)); ++n) {
+            EXPECT_EQ(user.Text(IDC_SUPPLY_STATE(n)), expected[n - 1]) << n;
+            EXPECT_EQ(Shown(user, n), kState) << n;
+        }
     });
     doubles.clear();
 }
@@ -171,6 +191,22 @@ TEST_F(Consumables, WithoutAnAddressOrAModelOfThisDriverNothingIsRead) {
     doubles.clear();
     EXPECT_THAT(boxes_.Take(), testing::ElementsAre(L"Printer is not support."));
     EXPECT_EQ(boxes_.lastCaption, printer_.Name());
+}
+
+// The device library's list ends at its end mark, whatever lies behind it: no row past it is taken for a sub-item.
+TEST_F(Consumables, TheSupplyListEndsAtItsEndMark) {
+    static constexpr MibSupplyRow kList[] = {
+        {"Consumable1", 0, 0, 0, "", 0},
+        {"Consumable8", kSupplyListEnd, 1, 0, "", 0},
+        {"Consumable7", 3, 1, 0, "", 0},
+        {"", kSupplyListEnd, 0, 0, "", 0},
+    };
+    doubles["GET_MrkSupItemList"] = reinterpret_cast<void*>(+[]() WINAPI { return kList; });
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_SUPPLY_NAME(7)), L"Cyan");
+        EXPECT_EQ(user.Text(IDC_SUPPLY_NAME(8)), L"Magenta");
+    });
+    doubles.clear();
 }
 
 // Without a hint its icon is not shown, and its band is closed: the line over the buttons has moved up over it.
