@@ -25,14 +25,10 @@ void SetTextOfBit(char (&field)[N], uint32_t bit, const std::string_view (&texts
 }  // namespace
 
 void ConvertAuthCapabilityRecord(OAPIAuthCapability& capability, const DeviceAuthCapabilityRecord& record) {
-    constexpr std::string_view kMethods[] = {"None",         "Server",          "Device",
-                                             "MiddleServer", "DeviceAndServer", "DeviceAndExtServer"};
-    constexpr std::string_view kAccountTracks[] = {"None", "AccountPassword", "Password", "OnWithUserAuthentication",
-                                                   "UserSelection"};
-    SetTextOfBit(capability.method, record.method, kMethods);
+    SetTextOfBit(capability.method, record.method, kAuthMethodNames);
     static_assert(sizeof capability.servers == sizeof record.serverCount + sizeof record.servers);
     std::memcpy(capability.servers, &record.serverCount, sizeof capability.servers);
-    SetTextOfBit(capability.accountTrack, record.accountTrack, kAccountTracks);
+    SetTextOfBit(capability.accountTrack, record.accountTrack, kAccountTrackNames);
     capability.publicUser = record.publicUser == 1 ? 1 : 0;
     capability.changeCounter = record.changeCounter;
 }

@@ -1,8 +1,10 @@
 #include "common/device/oapi_session.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
+#include <span>
 #include <string>
 
 #include "base/encoding.h"
@@ -11,6 +13,12 @@
 
 namespace orbelis {
 namespace {
+
+/// From 1 by the name's place in the list; 0 for a name that it lacks.
+uint16_t NumberOfName(std::string_view name, std::span<const std::string_view> names) {
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? 0 : static_cast<uint16_t>(found - names.begin() + 1);
+}
 
 /// The error text of a failed call whose result is already in the session.
 void TakeErrorText(OAPISession& session) {
@@ -134,21 +142,11 @@ bool IsPasswordMismatch(const OAPISession& session) {
 }
 
 uint16_t GetSessionAuthMethod(const OAPISession& session) {
-    constexpr std::string_view kMethods[] = {"None",         "Server",          "Device",
-                                             "MiddleServer", "DeviceAndServer", "DeviceAndExtServer"};
-    const std::string_view method = TextOf(session.capability.method);
-    for (size_t i = 0; i < std::size(kMethods); ++i)
-        if (method == kMethods[i]) return static_cast<uint16_t>(i + 1);
-    return 0;
+    return NumberOfName(TextOf(session.capability.method), kAuthMethodNames);
 }
 
 uint16_t GetSessionAccountTrackMode(const OAPISession& session) {
-    constexpr std::string_view kModes[] = {"None", "AccountPassword", "Password", "OnWithUserAuthentication",
-                                           "UserSelection"};
-    const std::string_view mode = TextOf(session.capability.accountTrack);
-    for (size_t i = 0; i < std::size(kModes); ++i)
-        if (mode == kModes[i]) return static_cast<uint16_t>(i + 1);
-    return 0;
+    return NumberOfName(TextOf(session.capability.accountTrack), kAccountTrackNames);
 }
 
 int SessionGetTintBlockList(OAPISession& session, void* out) {

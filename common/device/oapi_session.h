@@ -78,9 +78,8 @@ void SessionLogout(OAPISession& session);
 /// Whether the device's last error said that a general password, such as the driver user's, was wrong.
 bool IsPasswordMismatch(const OAPISession& session);
 
-/// 1 "None" ... 6 "DeviceAndExtServer", 0 any other text.
+/// The numbers of kAuthMethodNames and kAccountTrackNames: from 1, and 0 for any other text.
 uint16_t GetSessionAuthMethod(const OAPISession& session);
-/// 1 "None", 2 "AccountPassword", 3 "Password", 4 "OnWithUserAuthentication", 5 "UserSelection", 0 other.
 uint16_t GetSessionAccountTrackMode(const OAPISession& session);
 
 /// The sizes of the file lists.

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace orbelis {
 
@@ -33,13 +34,20 @@ struct OAPIConfiguration {
 /// The answer of OAPIGetAuthCapability.
 struct OAPIAuthCapability {
     uint8_t reserved0[16];
-    char method[32];  // "None", "Server", "Device", "MiddleServer", "DeviceAndServer", "DeviceAndExtServer"
+    char method[32];  // one of kAuthMethodNames
     uint8_t servers[722];
-    char accountTrack[32];
+    char accountTrack[32];  // one of kAccountTrackNames
     uint8_t publicUser;
     uint8_t reserved803;
     uint32_t changeCounter;
 };
+
+/// The texts of OAPIAuthCapability::method, by their numbers from 1 ("None"); any other text is 0.
+inline constexpr std::string_view kAuthMethodNames[] = {"None",         "Server",          "Device",
+                                                        "MiddleServer", "DeviceAndServer", "DeviceAndExtServer"};
+/// The texts of OAPIAuthCapability::accountTrack, numbered in the same way.
+inline constexpr std::string_view kAccountTrackNames[] = {"None", "AccountPassword", "Password",
+                                                          "OnWithUserAuthentication", "UserSelection"};
 
 /// Which entries OAPIGetFileInfo lists.
 struct OAPIFileInfoSelector {

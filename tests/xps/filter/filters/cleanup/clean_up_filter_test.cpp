@@ -34,6 +34,16 @@ TEST(CleanUpFilter, TakesPrivateItemsOutOfEveryTicket) {
     EXPECT_THAT(run.PartsRead(), Not(testing::Contains(testing::EndsWith(".fpage"))));
 }
 
+// The documents and pages get the filter's own ticket parts, whether or not anything private was in them.
+TEST(CleanUpFilter, GivesEveryTicketItsOwnNewPart) {
+    const std::string ticket = TicketBuilder().Set(Feature("psk:Public", "psk:Kept")).Xml();
+    const PrintRun run(JobWithTicketsEverywhere(ticket), L"C");
+    const XpsFile& file = run.Output();
+    EXPECT_THAT(file.PartsOfType(host::content_type::kTicket),
+                AllOf(testing::SizeIs(4), testing::Each(HasSubstr("QVCleanUp_PT_"))));
+    EXPECT_THAT(file.Page(3).ticket, Optional(HasSubstr("psk:Kept")));
+}
+
 TEST(CleanUpFilter, TheUsersDefaultsCanSwitchItOff) {
     const std::string ticket = TicketBuilder::A4Job().Xml();
     const PrintRun run(JobWithTicketsEverywhere(ticket), L"C",
