@@ -197,5 +197,18 @@ TEST_F(BasicTab, LongOutputPaperTakesTheNearestWidthThatItMayHave) {
     EXPECT_EQ(Settings().sizInUserDefPaperMM, Input().sizInUserDefPaperMM);
 }
 
+// Carbon copies that have no tray left are turned off as the paper source changes, with one warning, and take the
+// printer's own order and trays.
+TEST_F(BasicTab, ATrayChangeEndsCarbonCopiesThatHaveNoTrayLeft) {
+    Input().CarbonCopyTBL = {.bCarbonCopy = 1, .nCopyOrder = 2};
+    const DialogUser page = Open(kBasicTab);
+    boxes_.Take();
+    page.Choose(IDC_TRAY, kTray2);
+    EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"No tray is left for the carbon copies")));
+    const CarbonCopySettings& copies = Settings().CarbonCopyTBL;
+    EXPECT_EQ(copies.bCarbonCopy, 0);
+    EXPECT_EQ(copies.nCopyOrder, core_.DocumentDevMode().PluginRecord<DocDMode>().CarbonCopyTBL.nCopyOrder);
+}
+
 }  // namespace
 }  // namespace orbelis::test
