@@ -369,8 +369,10 @@ Rows OutputRows() {
             .ShownIf(HasUserSettings)
             .EnabledIf(NeedsUserSettings)
             .Help(1130),
+        // Who prints is the user's, and no preset's.
         PopupButton(IDC_AUTHENTICATION, "AuthenticationSetting", OpenAuthentication)
             .StopIcon(IDC_AUTHENTICATION_STOP)
+            .LeavesPresets()
             .EnabledIf(MayAuthenticate)
             .Help(1132),
         Check(IDC_PAPER_OPTION1, "PaperOption1", DOC_FIELD(bPaperOption1)).StopIcon(IDC_PAPER_OPTION1_STOP).Help(1135),
