@@ -195,26 +195,35 @@ bool IsEchoOfEnter(Dialog& page) {
     return !(on = !on);
 }
 
-// A method chosen without the data that it needs asks for the data at once; without them the method is not taken.
-void OnOutputMethodChosen(Dialog& page) {
-    const uint8_t before = page.Settings().nOutputMethod;
-    if (!page.Change(IDC_OUTPUT_METHOD) || !LacksUserData(page) || IsUiVariantKey("_DLG_USRSET_DISABLE")) return;
-    if (IsEchoOfEnter(page)) return;
+enum class UserData { Complete, Given, Refused };
+
+// A method without the data that it needs asks for them at once; without them it is not taken.
+UserData AskForLackingUserData(Dialog& page) {
+    if (!LacksUserData(page) || IsUiVariantKey("_DLG_USRSET_DISABLE") || IsEchoOfEnter(page)) return UserData::Complete;
     SheetState& sheet = page.Sheet();
     sheet.userSettingReason = page.Settings().nOutputMethod == kOutputSecurePrint
                                   ? UserSettingReason::SecurePrintIncomplete
                                   : UserSettingReason::BoxIncomplete;
     const bool given = page.OpenPopup(OpenLackingUserSettings);
     sheet.userSettingReason = UserSettingReason::Requested;
-    if (given) {
-        page.MarkChanged();
-        page.Recheck();
-        return;
-    }
-    page.Change(IDC_OUTPUT_METHOD, [before](Dialog& dialog) {
-        dialog.Settings().nOutputMethod = before;
-        return true;
-    });
+    if (!given) return UserData::Refused;
+    // What the popup gave may matter to the rules.
+    page.Recheck();
+    return UserData::Given;
+}
+
+bool TakesOutputMethod(Dialog& page) {
+    return AskForLackingUserData(page) != UserData::Refused;
+}
+
+// A new method asks for what it lacks once the rules let it stand, so that a Cancel leaves the settings as they
+// were; the method in force, chosen again, asks here.
+void OnOutputMethodChosen(Dialog& page) {
+    const uint8_t before = page.Settings().nOutputMethod;
+    if (!page.Change(IDC_OUTPUT_METHOD) || page.Settings().nOutputMethod != before) return;
+    if (AskForLackingUserData(page) != UserData::Given) return;
+    page.MarkChanged();
+    page.Update();
 }
 
 // A job spooled as a metafile to a printer that names its users or their accounts takes them from the printer's
@@ -353,14 +362,17 @@ Rows OutputRows() {
             .StopIcon(IDC_OUTPUT_METHOD_STOP)
             .EnabledIf(IsOutputMethodFree)
             .DefaultsIf(HasOutputMethodDefault)
+            .ConfirmAfterCheck(TakesOutputMethod)
             .OnEdit(OnOutputMethodChosen)
             .Help(1110),
         PopupButton(IDC_USER_SETTINGS, "UserSetting", OpenUserSettings)
             .ShownIf(HasUserSettings)
             .EnabledIf(NeedsUserSettings)
             .Help(1130),
+        // Who prints is the user's, and no preset's.
         PopupButton(IDC_AUTHENTICATION, "AuthenticationSetting", OpenAuthentication)
             .StopIcon(IDC_AUTHENTICATION_STOP)
+            .LeavesPresets()
             .EnabledIf(MayAuthenticate)
             .Help(1132),
         Check(IDC_PAPER_OPTION1, "PaperOption1", DOC_FIELD(bPaperOption1)).StopIcon(IDC_PAPER_OPTION1_STOP).Help(1135),

@@ -82,7 +82,7 @@ bool PopupButton::OnCommand(Dialog& dialog, int controlId, int notification) con
     if (controlId != id || notification != BN_CLICKED) return false;
     if (dialog.OpenPopup(launcher_)) {
         if (onChanged) onChanged(dialog);
-        dialog.MarkChanged();
+        dialog.MarkChanged(!leavesPresets);
     }
     // Also after Cancel: the popup's passes have left their marks on the options.
     dialog.Recheck();

@@ -1,5 +1,8 @@
+#include <windowsx.h>
+
 #include "common/stores/dev_option_store.h"
 #include "resources/dialogs/custom_size.h"
+#include "resources/dialogs/easy_set.h"
 #include "resources/dialogs/media_type.h"
 #include "resources/dialogs/user_setting.h"
 #include "tests/dproc/mfp/uni/tabs/sheet_fixture.h"
@@ -195,6 +198,35 @@ TEST_F(BasicTab, LongOutputPaperTakesTheNearestWidthThatItMayHave) {
            });
     EXPECT_EQ(Settings().sizOutUserDefPaperMM, (Size16{2100, 9000}));
     EXPECT_EQ(Settings().sizInUserDefPaperMM, Input().sizInUserDefPaperMM);
+}
+
+// Carbon copies that have no tray left are turned off as the paper source changes, with one warning, and take the
+// printer's own order and trays.
+TEST_F(BasicTab, ATrayChangeEndsCarbonCopiesThatHaveNoTrayLeft) {
+    Input().CarbonCopyTBL = {.bCarbonCopy = 1, .nCopyOrder = 2};
+    const DialogUser page = Open(kBasicTab);
+    boxes_.Take();
+    page.Choose(IDC_TRAY, kTray2);
+    EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"No tray is left for the carbon copies")));
+    const CarbonCopySettings& copies = Settings().CarbonCopyTBL;
+    EXPECT_EQ(copies.bCarbonCopy, 0);
+    EXPECT_EQ(copies.nCopyOrder, core_.DocumentDevMode().PluginRecord<DocDMode>().CarbonCopyTBL.nCopyOrder);
+}
+
+// Who prints is the user's and not the preset's: a login leaves the chosen preset in force, and is still a change to
+// apply.
+TEST_F(BasicTab, ALoginLeavesThePresetChosen) {
+    constexpr int kApplyButton = 0x3021;
+    const DialogUser page = Open(kBasicTab);
+    const HWND presets = GetDlgItem(page.Window(), IDC_EASYSET);
+    ComboBox_SetCurSel(presets, 0);
+    SendMessageW(page.Window(), WM_COMMAND, MAKEWPARAM(IDC_EASYSET, CBN_SELENDOK), reinterpret_cast<LPARAM>(presets));
+    ASSERT_EQ(Settings().nFavoriteKind, kFavoriteOfModel);
+    ASSERT_TRUE(Press(PSBTN_APPLYNOW));
+    ASSERT_TRUE(page.IsEnabled(IDC_AUTHENTICATION));
+    Within([&] { page.Click(IDC_AUTHENTICATION); }, [](DialogUser popup) { popup.Click(IDOK); });
+    EXPECT_EQ(Settings().nFavoriteKind, kFavoriteOfModel);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, kApplyButton)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "dproc/mfp/uni/tabs/basic_page.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/basic.h"
+#include "resources/dialogs/user_setting.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
 
 namespace orbelis::test {
@@ -30,5 +31,33 @@ TEST_F(BasicPage, TheMediaPopupsStayInPlaceAndFollowTheTray) {
     }
 }
 
+// A method whose data the user does not give in the popup that it opens is not taken, and the sheet has nothing to
+// apply. The method in force, chosen again while it lacks its data, asks for them too.
+TEST_F(BasicPage, AMethodAsksForItsDataAndCountsOnlyWithThem) {
+    capabilities_.nBoxSave = 1;
+    const DialogUser page = Open();
+    const uint8_t before = settings_.nOutputMethod;
+    ASSERT_NE(before, kOutputSaveInBox);
+    InPopup([&] { return page.Choose(IDC_OUTPUT_METHOD, kOutputSaveInBox), 0; },
+            [](DialogUser popup) { popup.Click(IDCANCEL); });
+    EXPECT_EQ(std::tuple(settings_.nOutputMethod, page.Chosen(IDC_OUTPUT_METHOD)), std::tuple(before, +before));
+    EXPECT_FALSE(sheet_.IsApplyEnabled());
+
+    settings_.nOutputMethod = kOutputSaveInBox;
+    const DialogUser again = Open();
+    int asked = 0;
+    for (const int button : {IDCANCEL, IDOK}) {
+        InPopup([&] { return again.Choose(IDC_OUTPUT_METHOD, kOutputSaveInBox), 0; },
+                [&](DialogUser popup) {
+                    ++asked;
+                    popup.Type(IDC_USER_BOX_NUMBER, L"3");
+                    popup.Click(button);
+                });
+        EXPECT_EQ(settings_.nOutputMethod, kOutputSaveInBox);
+        EXPECT_EQ(sheet_.IsApplyEnabled(), button == IDOK);
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_STREQ(settings_.BoxNum, L"3");
+}
 }  // namespace
 }  // namespace orbelis::test
