@@ -251,11 +251,11 @@ void AddNumberingRows(SummaryRows& rows, const DocDMode& settings) {
         rows.Row("ES_NME_Color", 2).Value(OptionText(model.options["NME_Color"], settings.nNumberingColor));
 }
 
-// The distribution number as a row of the device's stamps gives it: the number alone or with eight digits.
-std::wstring DistributionNumberText(const SummaryLabels& labels, const DocDMode& settings, std::string_view key) {
-    const std::wstring number = FormatStartNumber(settings.dwStartNumber, settings.bDigit != 0);
-    const std::wstring_view label = labels.Of(key);
-    return label.empty() ? number : std::wstring(label) + L" " + number;
+// The distribution number of the device's stamps: the word for its start in the first value column, and the number,
+// alone or with eight digits, beside it.
+void AddStartNumberValues(SummaryRows& rows, const SummaryLabels& labels, const DocDMode& settings,
+                          std::string_view key) {
+    rows.Value(labels.Of(key)).Value(FormatStartNumber(settings.dwStartNumber, settings.bDigit != 0), 2);
 }
 
 void AddDeviceCopyProtectRows(SummaryRows& rows, const SummaryLabels& labels, const DocDMode& settings) {
@@ -269,8 +269,8 @@ void AddDeviceCopyProtectRows(SummaryRows& rows, const SummaryLabels& labels, co
     rows.Check("ES_CPE_DateTime", settings.bTimeDate, 3).Value(DateTimeText(settings.CP_DateTime));
     rows.Check("ES_CPE_SerialNumber", settings.bSerialNo, 3);
     if (type1) {
-        rows.Check("ES_CPE_DistributionNumber", settings.bDistributionNumber, 3)
-            .Value(DistributionNumberText(labels, settings, "ES_CPE_StartNumber"));
+        rows.Check("ES_CPE_DistributionNumber", settings.bDistributionNumber, 3);
+        AddStartNumberValues(rows, labels, settings, "ES_CPE_StartNumber");
         rows.Check("ES_CPE_JobNumber", settings.bJobNumber, 3);
     }
     rows.Row("ES_CPE_TextSize", 3).Value(OptionText(model.options["CPETextSizeOptions"], settings.nPatternSize));
@@ -311,8 +311,8 @@ void AddCopySecurityRows(SummaryRows& rows, const SummaryLabels& labels, const D
     rows.Check("ES_CSE_String", settings.bStamp, 3).Value(StampText(settings, true));
     rows.Check("ES_CSE_DateTime", settings.bTimeDate, 3).Value(DateTimeText(settings.CP_DateTime));
     rows.Check("ES_CSE_SerialNumber", settings.bSerialNo, 3);
-    rows.Check("ES_CSE_DistributionNumber", settings.bDistributionNumber, 3)
-        .Value(DistributionNumberText(labels, settings, "ES_CSE_StartNumber"));
+    rows.Check("ES_CSE_DistributionNumber", settings.bDistributionNumber, 3);
+    AddStartNumberValues(rows, labels, settings, "ES_CSE_StartNumber");
     rows.Check("ES_CSE_JobNumber", settings.bJobNumber, 3);
     rows.Row("ES_CSE_Detail", 1);
     rows.Row("ES_CSE_TextSize", 3).Value(OptionText(model.options["CSETextSizeOptions"], settings.nPatternSize));

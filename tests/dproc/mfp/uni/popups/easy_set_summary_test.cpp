@@ -361,6 +361,27 @@ TEST_F(Summary, TheDriversCopyProtectionRowsFollowOneAnotherWithTheDevicesPatter
         EXPECT_THAT(rows[row], testing::HasSubstr(std::wstring(labels[row]))) << row;
 }
 
+// The device's stamps and its copy security give the word for the start of the distribution number, and the number
+// beside it, alone or with eight digits.
+TEST_F(Summary, TheDistributionNumberStandsBesideTheWordForItsStart) {
+    const VariantSwitch stamps({{"_PRP_SYNCMP_TYPE1", true}});
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    capabilities.nCopyProtect_DlgType = 1;
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.bDistributionNumber = 1;
+    summary.settings.dwStartNumber = 42;
+    const std::tuple<int, uint8_t, std::wstring_view> cases[] = {
+        {1, 0, L"00000042"}, {1, 1, L"42"}, {2, 0, L"00000042"}, {3, 1, L"42"}};
+    for (const auto& [copyProtect, plain, number] : cases) {
+        capabilities.nCopyProtect = copyProtect;
+        summary.settings.bDigit = plain;
+        ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+        EXPECT_THAT(list_.Rows(), testing::Contains(L"2|3|Distribution number|Start number:|" + std::wstring(number)))
+            << copyProtect << " " << int{plain};
+    }
+}
+
 TEST_F(Summary, TheWatermarksAndFormsTabEndsWithItsListsUnderDashes) {
     SettingsBundle summary;
     summary.settings = CurrentModel().DocDModeDefault;
