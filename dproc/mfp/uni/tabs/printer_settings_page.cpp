@@ -316,7 +316,8 @@ const DialogDescriptor& PrinterSettingsPage() {
         // Without the right to change the printer's settings every switch is locked, those of the first sheet and of
         // hard security too: the page offers no change that it could not apply.
         .rows = SettingsRows(),
-        .opening = {.fits = {ProbeSharedFolder, RefreshDevice, SyncMyTab}},
+        // The constraints, and the stop icons that they light, judge the folder and the device as just found.
+        .opening = {.check = false, .fits = {ProbeSharedFolder, RefreshDevice, SyncMyTab}, .checkAfterFits = true},
         .page = {.validatesOnLeave = false, .appliesAtInit = false, .commonHook = false},
         .extendedCombos = false,
         .onOpen = OnOpen,

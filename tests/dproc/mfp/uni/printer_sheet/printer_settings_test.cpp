@@ -79,6 +79,26 @@ TEST_F(PrinterSettings, SharingFormsNeedsAFolderThatTheUserChooses) {
     EXPECT_EQ(std::tuple(stored.Overlay_Shared, std::wstring_view(stored.OverlaySharedFolder)), std::tuple(1, share));
 }
 
+// Coming to the front, the page looks at the shared folder again, and its stop icon tells of what it found there,
+// not of what the printer's options remember from before.
+TEST_F(PrinterSettings, TheSharingIconTellsOfTheFolderAsThePageFindsIt) {
+    capabilities_.bOverlay_Shared = true;
+    options_.Overlay_Shared = 1;
+    const struct {
+        std::wstring folder;
+        uint32_t remembered;
+        bool warns;
+    } cases[] = {{LocalShare(), 0, false},
+                 {L"\\\\localhost\\gone", kOverlayFolderReachable | kOverlayFolderWritable, true}};
+    for (const auto& [folder, remembered, warns] : cases) {
+        std::ranges::fill(options_.OverlaySharedFolder, L'\0');
+        std::ranges::copy(folder, options_.OverlaySharedFolder);
+        options_.OverlayFolderState = remembered;
+        const DialogUser page = Open();
+        EXPECT_EQ(page.IsShown(IDC_OVERLAY_SHARING_STOP), warns) << folder;
+    }
+}
+
 TEST_F(PrinterSettings, ShowsWhatTheModelOffers) {
     capabilities_.bFirstSheetAll = capabilities_.bHardSecurityMode = capabilities_.bOverlay_Shared = false;
     capabilities_.nWakeOnCall = 0;
