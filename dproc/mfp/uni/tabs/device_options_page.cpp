@@ -438,7 +438,10 @@ const DialogDescriptor& DeviceOptionsPage() {
         .helpTopic = 7000,
         .rows = DeviceOptionRows(),
         .records = {Working(SelectionOf)},
-        .opening = {.fits = {FindDeviceAddress, AcquireAtActivation, ShowTrays, RememberAuthentication}},
+        // The rules judge the options, and the hint tells of them, once the address is found and the device asked.
+        .opening = {.check = false,
+                    .fits = {FindDeviceAddress, AcquireAtActivation, ShowTrays, RememberAuthentication},
+                    .checkAfterFits = true},
         .page = {.appliesAtInit = false, .commonHook = false},
         .onOpen = OnOpen,
         .onApply = OnApply,

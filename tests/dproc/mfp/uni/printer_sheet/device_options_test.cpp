@@ -375,5 +375,21 @@ TEST_F(DeviceOptions, WithoutPermissionOnlyWhatChangesTheDeviceOptionsIsLocked) 
         EXPECT_TRUE(page.IsEnabled(open)) << open;
 }
 
+// Coming to the front, the tab finds the printer's address and asks the device before it judges the options, so that
+// the marks and hints that the rules give are those of what it found.
+TEST_F(DeviceOptions, TheRulesJudgeWhatTheTabFoundOnComingToTheFront) {
+    options_.AutoAcquisition = 0;
+    options_.CustomAcquisition = kAddressStored;
+    CopyText(options_.IPAddress, L"192.0.2.7");
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    std::optional<std::string> addressAtTheFirstPass;
+    checker.duringPass = [&](HWND) {
+        if (!addressAtTheFirstPass) addressAtTheFirstPass = sheet_.block.state.deviceAddress;
+    };
+    const DialogUser page(sheet_.OpenPage(GetDialogResourceModule(), IDD_DEVICE_OPTIONS, Prc_PrnDeviceOptionProc));
+    EXPECT_EQ(addressAtTheFirstPass, "192.0.2.7");
+    EXPECT_EQ(checker.passes.front(), 0);
+}
+
 }  // namespace
 }  // namespace orbelis::test
