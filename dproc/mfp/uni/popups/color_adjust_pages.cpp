@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/color_adjust_preview.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/color_adjust.h"
@@ -82,6 +83,17 @@ Action StoreMember(Member member, bool copied) {
 void Refresh(Dialog& page) {
     LoadWork(page);
     page.Update();
+}
+
+// A list of the block being edited shows no entry where the object has no such block. Without an entry, for that or
+// for a stored value that none of its entries has, it stores nothing, and the page may still be left.
+KeptWithoutSelection ObjectList(Combo list) {
+    const Setting setting = list.settings.front();
+    return KeptWithoutSelection(std::move(list).Choice(
+        [setting](Dialog& page, const OptionRecord& option) {
+            return IsAddressed(page) && setting.Holds(page.Records(), option.nValue);
+        },
+        [setting](Dialog& page, const OptionRecord& option) { setting.Set(page.Records(), option.nValue); }));
 }
 
 #define WORK(member) RECORD_FIELD(AdjustmentWork, values.member)
@@ -199,15 +211,16 @@ constexpr LevelGroup kSaturation{
 
 Rows MatchingRows() {
     return {
-        Combo(IDC_MATCH_TYPE, "ColAdj_ColorMatchType", WORK(Match.nType), ModelOptions("ColAdj_ColorMatchType"))
-            .IconItems()
-            .Label(IDC_MATCH_TYPE_LABEL)
-            .StopIcon(IDC_MATCH_TYPE_STOP)
-            .Confirm(LevelsAreValid)
-            .OnStored(StoreMember(MEMBER(Match.nType), true))
-            .EnabledIf(IsAddressed)
-            .ShownIf(ShowsMatchType)
-            .Help(6180),
+        ObjectList(
+            Combo(IDC_MATCH_TYPE, "ColAdj_ColorMatchType", WORK(Match.nType), ModelOptions("ColAdj_ColorMatchType"))
+                .IconItems()
+                .Label(IDC_MATCH_TYPE_LABEL)
+                .StopIcon(IDC_MATCH_TYPE_STOP)
+                .Confirm(LevelsAreValid)
+                .OnStored(StoreMember(MEMBER(Match.nType), true))
+                .EnabledIf(IsAddressed)
+                .ShownIf(ShowsMatchType)
+                .Help(6180)),
         LevelRow(kBrightness, "ColAdj_Brightness", WORK(Match.nBrightness), MEMBER(Match.nBrightness), true,
                  GetBrightnessRange, kMessageBrightnessRange, 6190),
         LevelRow(kContrast, "ColAdj_Contrast", WORK(Match.nContrast), MEMBER(Match.nContrast), true, GetContrastRange,
@@ -305,35 +318,36 @@ bool MaySmooth(Dialog& page) {
 
 Rows OtherRows() {
     return {
-        Combo(IDC_PURE_BLACK, "ColAdj_PureBlack", WORK(Others.nPureBlack), ModelOptions("ColAdj_PureBlack"))
-            .IconItems()
-            .Label(IDC_PURE_BLACK_LABEL)
-            .StopIcon(IDC_PURE_BLACK_STOP)
-            .OnStored(StoreMember(MEMBER(Others.nPureBlack), true))
-            .EnabledIf(IsAddressed)
-            .ShownIf(ShowsPureBlack)
-            .Help(6260),
-        Combo(IDC_SCREEN, "ColAdj_Screen", WORK(Others.nScreen), ModelOptions("ColAdj_Screen"))
-            .IconItems()
-            .Label(IDC_SCREEN_LABEL)
-            .OnStored(StoreMember(MEMBER(Others.nScreen), false))
-            .EnabledIf(IsAddressed)
-            .Help(6270),
-        Combo(IDC_SECOND_SCREEN, "ColAdj_Screen2", WORK(Others.nScreen2), ModelOptions("ColAdj_Screen2"))
-            .IconItems()
-            .Label(IDC_SECOND_SCREEN_LABEL)
-            .OnStored(StoreMember(MEMBER(Others.nScreen2), false))
-            .EnabledIf([](Dialog& page) { return IsAddressed(page) && EditsText(page.Settings()); })
-            .ShownIf(HasSecondScreen)
-            .Help(6721),
-        Combo(IDC_OBJECT_SMOOTHING, "ColAdj_Smoothing", WORK(Others.nSmoothing), ModelOptions("ColAdj_Smoothing"))
-            .IconItems()
-            .Label(IDC_OBJECT_SMOOTHING_LABEL)
-            .StopIcon(IDC_OBJECT_SMOOTHING_STOP)
-            .OnStored(StoreMember(MEMBER(Others.nSmoothing), false))
-            .EnabledIf(MaySmooth)
-            .ShownIf(ShowsSmoothing)
-            .Help(6280),
+        ObjectList(Combo(IDC_PURE_BLACK, "ColAdj_PureBlack", WORK(Others.nPureBlack), ModelOptions("ColAdj_PureBlack"))
+                       .IconItems()
+                       .Label(IDC_PURE_BLACK_LABEL)
+                       .StopIcon(IDC_PURE_BLACK_STOP)
+                       .OnStored(StoreMember(MEMBER(Others.nPureBlack), true))
+                       .EnabledIf(IsAddressed)
+                       .ShownIf(ShowsPureBlack)
+                       .Help(6260)),
+        ObjectList(Combo(IDC_SCREEN, "ColAdj_Screen", WORK(Others.nScreen), ModelOptions("ColAdj_Screen"))
+                       .IconItems()
+                       .Label(IDC_SCREEN_LABEL)
+                       .OnStored(StoreMember(MEMBER(Others.nScreen), false))
+                       .EnabledIf(IsAddressed)
+                       .Help(6270)),
+        ObjectList(Combo(IDC_SECOND_SCREEN, "ColAdj_Screen2", WORK(Others.nScreen2), ModelOptions("ColAdj_Screen2"))
+                       .IconItems()
+                       .Label(IDC_SECOND_SCREEN_LABEL)
+                       .OnStored(StoreMember(MEMBER(Others.nScreen2), false))
+                       .EnabledIf([](Dialog& page) { return IsAddressed(page) && EditsText(page.Settings()); })
+                       .ShownIf(HasSecondScreen)
+                       .Help(6721)),
+        ObjectList(
+            Combo(IDC_OBJECT_SMOOTHING, "ColAdj_Smoothing", WORK(Others.nSmoothing), ModelOptions("ColAdj_Smoothing"))
+                .IconItems()
+                .Label(IDC_OBJECT_SMOOTHING_LABEL)
+                .StopIcon(IDC_OBJECT_SMOOTHING_STOP)
+                .OnStored(StoreMember(MEMBER(Others.nSmoothing), false))
+                .EnabledIf(MaySmooth)
+                .ShownIf(ShowsSmoothing)
+                .Help(6280)),
     };
 }
 
@@ -346,18 +360,18 @@ bool EditsFigures(Dialog& page) {
 
 Rows FigureRows() {
     return {
-        Combo(IDC_FIGURE_MATCH, "ColAdj_MatchBalance", DOC_FIELD(ColorAdjustMFP.EachEtc.nMatchBalance),
-              ModelOptions("ColAdj_MatchBalance"))
-            .IconItems()
-            .Label(IDC_FIGURE_MATCH_LABEL)
-            .DefaultsIf(EditsFigures)
-            .Help(6290),
-        Combo(IDC_FIGURE_SCREEN, "ColAdj_ScreenSmooth", DOC_FIELD(ColorAdjustMFP.EachEtc.nScreenSmooth),
-              ModelOptions("ColAdj_ScreenSmooth"))
-            .IconItems()
-            .Label(IDC_FIGURE_SCREEN_LABEL)
-            .DefaultsIf(EditsFigures)
-            .Help(6300),
+        KeptWithoutSelection(Combo(IDC_FIGURE_MATCH, "ColAdj_MatchBalance",
+                                   DOC_FIELD(ColorAdjustMFP.EachEtc.nMatchBalance), ModelOptions("ColAdj_MatchBalance"))
+                                 .IconItems()
+                                 .Label(IDC_FIGURE_MATCH_LABEL)
+                                 .DefaultsIf(EditsFigures)
+                                 .Help(6290)),
+        KeptWithoutSelection(Combo(IDC_FIGURE_SCREEN, "ColAdj_ScreenSmooth",
+                                   DOC_FIELD(ColorAdjustMFP.EachEtc.nScreenSmooth), ModelOptions("ColAdj_ScreenSmooth"))
+                                 .IconItems()
+                                 .Label(IDC_FIGURE_SCREEN_LABEL)
+                                 .DefaultsIf(EditsFigures)
+                                 .Help(6300)),
     };
 }
 

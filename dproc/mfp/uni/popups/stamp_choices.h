@@ -18,7 +18,8 @@ bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds);
 void CheckTakenDefaults(Dialog& dialog);
 
 // A list that, without a selection, leaves its fields as they are and never keeps the popup open: those of the copy
-// protection pages, and those of the per-page and perfect binding popups, whose OK checks only what is typed.
+// protection and colour-adjustment pages, and those of the per-page and perfect binding popups, whose OK checks only
+// what is typed.
 class KeptWithoutSelection : public Combo {
 public:
     KeptWithoutSelection(Combo row) : Combo(std::move(row)) {}

@@ -86,6 +86,69 @@ TEST_F(ColorAdjust, ThePagesFollowTheHostTheModelAndTheObject) {
     }
 }
 
+// A stored value that none of a list's entries has, as an older record or a ticket may bring, leaves the list without
+// a selection: its page may still be left and the popup closed, and the value stays as it was.
+TEST_F(ColorAdjust, AStoredValueThatNoEntryHasIsKeptAndLetsThePageGo) {
+    constexpr uint8_t kUnlisted = 9;
+    constexpr int kAlone = -1;  // the page of figures in the frame, without tabs
+    struct Case {
+        const char* name;
+        bool icc;
+        int type;
+        int object;  // -1: all objects
+        int tab;
+        int list;
+        size_t field;  // in ColorAdjustSettings
+    };
+    for (const Case& c : {
+             Case{"matching type", true, 2, -1, 0, IDC_MATCH_TYPE, offsetof(ColorAdjustSettings, MatchAll.nType)},
+             Case{"screen", true, 2, -1, 2, IDC_SCREEN, offsetof(ColorAdjustSettings, OthersAll.nScreen)},
+             Case{"pure black of photos", true, 2, kObjectPhoto, 2, IDC_PURE_BLACK,
+                  offsetof(ColorAdjustSettings, EachPhoto.Others.nPureBlack)},
+             Case{"what figures match", false, 1, kObjectFigure, kAlone, IDC_FIGURE_MATCH,
+                  offsetof(ColorAdjustSettings, EachEtc.nMatchBalance)},
+         }) {
+        SCOPED_TRACE(c.name);
+        settings_ = defaults_;
+        SetModel(c.icc, c.type);
+        if (c.object >= 0) AdjustEach(c.object);
+        uint8_t& field = reinterpret_cast<uint8_t*>(&settings_.ColorAdjustMFP)[c.field];
+        field = kUnlisted;
+        EXPECT_EQ(Run([&](DialogUser user) {
+                      if (c.tab > 0) {
+                          ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, c.tab));
+                      }
+                      EXPECT_EQ(user.ShownPage().Chosen(c.list), -1);
+                      if (c.tab != kAlone) {
+                          EXPECT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, c.tab == 0 ? 1 : 0));
+                          EXPECT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, c.tab));
+                      }
+                      user.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(field, kUnlisted);
+    }
+}
+
+// An object that has no settings of its own, as a damaged record may name, is shown with no entry chosen: not with
+// the entries of another object, nor with the first.
+TEST_F(ColorAdjust, AnObjectWithoutSettingsOfItsOwnShowsNoEntry) {
+    constexpr int kNoSuchObject = 3;
+    SetModel(true, 2);
+    AdjustEach(kNoSuchObject);
+    settings_.ColorAdjustMFP.EachText.Others.nPureBlack = 2;
+    Run([&](DialogUser user) {
+        EXPECT_EQ(user.ShownPage().Chosen(IDC_MATCH_TYPE), -1);
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 2));
+        const DialogUser other = user.ShownPage();
+        for (const int list : {IDC_PURE_BLACK, IDC_SCREEN}) {
+            EXPECT_EQ(other.Chosen(list), -1) << list;
+            EXPECT_FALSE(other.IsEnabled(list)) << list;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(ColorAdjust, TheProfileButtonIsTheModelsTextOfItsKey) {
     SetModel(true, 2);
     model_->pCapabilities->bColAdj_MngProf = true;

@@ -316,6 +316,23 @@ TEST_F(CopyProtect, WithoutPermissionItsPopupsCanStillBeOpened) {
     });
 }
 
+// The second type prints no numbers: the distribution number, with its stop icon and start number, and the job
+// number are not shown, whatever the record holds.
+TEST_F(CopyProtect, TheSecondTypeShowsNoNumbers) {
+    capabilities_.nCopyProtect_DlgType = 2;
+    settings_.bDistributionNumber = 1;
+    settings_.bJobNumber = 1;
+    Run([](DialogUser user) {
+        DialogUser items = user.ShownPage();
+        for (const int id : {IDC_CP_DISTRIBUTION_STOP, IDC_CP_DISTRIBUTION, IDC_CP_START_NUMBER_LABEL,
+                             IDC_CP_START_NUMBER, IDC_CP_START_NUMBER_EDIT, IDC_CP_JOB_NUMBER}) {
+            EXPECT_FALSE(items.IsShown(id)) << id;
+        }
+        EXPECT_TRUE(items.IsShown(IDC_CP_SERIAL_NUMBER));
+        user.Click(IDCANCEL);
+    });
+}
+
 // The driver's own copy protection, as the first sample model has it.
 class DriverCopyProtect : public PopupTest<ui::OpenCopyProtectDlg> {};
 
