@@ -39,10 +39,10 @@ bool ChoosesColorFromList(Dialog& page) {
 }
 
 // The two colours are a choice of the list of the colour mode: where the radio buttons stand in its place, they are not
-// there either, and print with black moves up into their place.
+// there either, and print with black moves up into their place. My Tab places its items itself.
 bool IsQualityControlAvailable(Dialog& page, int controlId) {
     const bool twoColors = controlId == IDC_TWO_COLORS_LABEL || controlId == IDC_TWO_COLORS;
-    return (!twoColors || ChoosesColorFromList(page)) && IsTabControlAvailable(page, controlId);
+    return (!twoColors || page.IsHosted() || ChoosesColorFromList(page)) && IsTabControlAvailable(page, controlId);
 }
 
 bool ChoosesColor(Dialog& page) {
