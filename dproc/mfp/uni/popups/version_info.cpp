@@ -47,8 +47,8 @@ const DialogTexts& TableOf(Dialog& dialog) {
     return dialog.Model().texts.dialogs[dialog.Descriptor().texts];
 }
 
-std::wstring DriverLine(Dialog& dialog, std::string_view labelKey) {
-    std::wstring line = dialog.Text(labelKey).substr(0, kMaxLineLength);
+std::wstring DriverLine(Dialog& dialog, DriverLabel label) {
+    std::wstring line = label(dialog).substr(0, kMaxLineLength);
     if (line.size() + 1 < kMaxDriverNameLength) line += L' ';
     return (line + VersionsOf(dialog).driver).substr(0, kMaxDriverNameLength - 1);
 }
@@ -77,7 +77,7 @@ std::wstring VersionList(const DialogTexts& table, const DataFileVersions& versi
     return list.substr(0, kMaxListLength);
 }
 
-Rows VersionRows(std::string_view driverLabel) {
+Rows VersionRows(DriverLabel driverLabel) {
     return {
         Readout(IDC_VERSION_DRIVER_NAME, DriverName).NeverLocked(),
         Readout(IDC_VERSION_DRIVER, [driverLabel](Dialog& dialog) { return DriverLine(dialog, driverLabel); })
@@ -124,7 +124,7 @@ const DialogDescriptor& VersionInfoPopup() {
     static const DialogDescriptor popup{
         .id = IDD_VERSION_INFO,
         .texts = "Dlg_VersionInfo",
-        .rows = VersionRows("Version_Driver") +
+        .rows = VersionRows([](Dialog& dialog) { return dialog.Text("Version_Driver"); }) +
                 Rows{Button(IDC_VERSION_OK, "OK", [](Dialog& dialog) { dialog.Accept(); }).NeverLocked().Help(9110)},
         .opening = {.check = false, .hint = false},
         .extendedCombos = false,

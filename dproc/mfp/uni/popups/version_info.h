@@ -16,8 +16,11 @@ namespace orbelis::ui {
 // tab, ": " and the version.
 std::wstring VersionList(const DialogTexts& table, const DataFileVersions& versions);
 
-// The rows that both show. `driverLabel` is the key of the text before the driver's version.
-Rows VersionRows(std::string_view driverLabel);
+// The text before the driver's version.
+using DriverLabel = std::wstring (*)(Dialog&);
+
+// The rows that both show.
+Rows VersionRows(DriverLabel driverLabel);
 
 // For DialogDescriptor::onOpen: reads the versions and sets the list's tab stop.
 void OpenVersionInfo(Dialog& dialog);

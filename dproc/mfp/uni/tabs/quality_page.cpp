@@ -38,6 +38,13 @@ bool ChoosesColorFromList(Dialog& page) {
     return IsUiVariantKey("_PRP_QUALTY_PRN_C") ? listed : listed || IsKind0Page(page.Context());
 }
 
+// The two colours are a choice of the list of the colour mode: where the radio buttons stand in its place, they are not
+// there either, and print with black moves up into their place. My Tab places its items itself.
+bool IsQualityControlAvailable(Dialog& page, int controlId) {
+    const bool twoColors = controlId == IDC_TWO_COLORS_LABEL || controlId == IDC_TWO_COLORS;
+    return (!twoColors || page.IsHosted() || ChoosesColorFromList(page)) && IsTabControlAvailable(page, controlId);
+}
+
 bool ChoosesColor(Dialog& page) {
     return !page.Local<QualityState>().monoDriver;
 }
@@ -245,7 +252,7 @@ const DialogDescriptor& QualityPage() {
         // Every row is read when the page is left, and the page is left whatever they hold: a list whose setting it
         // lacks keeps the setting.
         .page = {.validatesOnLeave = false, .readsOnLeave = true},
-        .isAvailable = IsTabControlAvailable,
+        .isAvailable = IsQualityControlAvailable,
         .onOpen = OnOpen,
         .onDefaults = ResetColorManagement,
         .onMessage = OnMessage,

@@ -16,7 +16,9 @@ const DialogDescriptor& VersionPage() {
         .texts = "Property_7",
         .caption = "Prop_Version",
         .helpTopic = 9000,
-        .rows = VersionRows("Version") + Rows{Caption(IDC_VERSION_DRIVER_INFO, "DriverInfo").NeverLocked()},
+        // The model's title of the version, which a data file without one leaves at its own.
+        .rows = VersionRows([](Dialog& page) { return page.Model().texts.szVersionTitle; }) +
+                Rows{Caption(IDC_VERSION_DRIVER_INFO, "DriverInfo").NeverLocked()},
         .opening = {.check = false, .hint = false},
         .extendedCombos = false,
         .onOpen = OpenVersionInfo,

@@ -68,6 +68,25 @@ TEST_F(QualityTabOfLargeModel, GrayscaleTakesAwayTrappingAndOverprint) {
     EXPECT_FALSE(page.IsEnabled(IDC_TRAPPING) || page.IsEnabled(IDC_OVERPRINT));
 }
 
+// A printer whose driver is the monochrome one prints no colour, whatever the rules allow.
+TEST(QualityTabOfMonoDriver, LeavesNoColourModeToChoose) {
+    TestPrinter printer({.driverName = L"Orbelis Tarvos C450 Mono"});
+    host::DriverCore core(printer.Name());
+    host::DevMode input = core.DocumentDevMode();
+    input.PluginRecord<DocDMode>().nColorMode = kColorModeTwoColors;
+    host::PluginSheet sheet(core, input);
+    const HWND window = sheet.Open();
+    PropSheet_SetCurSelByID(window, IDD_QUALITY);
+    PumpMessages();
+    const DialogUser page(PropSheet_GetCurrentPageHwnd(window));
+    ASSERT_TRUE(page.IsShown(IDC_COLOR_MODE));
+    for (const int id : {IDC_COLOR_MODE_LABEL, IDC_COLOR_MODE, IDC_TWO_COLORS_LABEL, IDC_TWO_COLORS}) {
+        EXPECT_FALSE(page.IsEnabled(id)) << id;
+    }
+    EXPECT_FALSE(page.IsShown(IDC_TWO_COLORS_STOP));
+    EXPECT_TRUE(page.IsEnabled(IDC_RESOLUTION));
+}
+
 // The system matches colours only for the setting that asks for it, and the driver core's own item says the same.
 TEST_F(QualityTab, AColourSettingEndsSystemMatching) {
     Input().ColorICM.nMethod = 3;

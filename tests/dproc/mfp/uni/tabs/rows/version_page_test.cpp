@@ -30,6 +30,19 @@ TEST(VersionPage, ShowsTheVersionsUnderTheirLabels) {
     EXPECT_FALSE(sheet.IsApplyEnabled());
 }
 
+// The driver's version goes after the model's title of it, which stays "Version" when the data file has none.
+TEST(VersionPage, TitlesTheDriversVersionAsTheModelDoes) {
+    const VariantSwitch variants({{"OTHERTAB_ENABLE", false}});
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    for (const auto& [title, shown] : {std::pair(L"Edition", L"Edition "), std::pair(L"", L"Version ")}) {
+        model->texts.szVersionTitle = title[0] ? title : L"Version";
+        model->texts.dialogs.Add("Property_7").Set("Version", title);
+        TestSheet sheet;
+        const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_VERSION, Prc_DocVersionProc));
+        EXPECT_THAT(page.Text(IDC_VERSION_DRIVER), testing::StartsWith(shown));
+    }
+}
+
 TEST(VersionPage, CentresItsTextsWhenItPaints) {
     const VariantSwitch variants({{"OTHERTAB_ENABLE", false}});
     const AttachedModel model(kDriverModel, ui::kUiLibrary);
