@@ -475,6 +475,8 @@ bool Dialog::LeaveAs(const DialogDescriptor& home) {
 
 bool Dialog::TakeDefault(const Row& row) {
     Defaults();
+    // A setting whose control the model does not offer is none of the user's, and stays as it is.
+    if (unavailable_.contains(row.id)) return false;
     if (!Holds(row.defaultsIf, *this) || !Differs(row, *defaults_)) return false;
     for (const Setting& setting : row.settings) {
         std::ranges::copy(setting.Bytes(defaults_->View()), setting.Bytes(records_).begin());

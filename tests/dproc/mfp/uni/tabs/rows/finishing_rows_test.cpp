@@ -184,6 +184,20 @@ TEST_F(FinishingPage, DefaultsChangeNothingWhenAllIsAtItsDefault) {
     EXPECT_FALSE(sheet_.IsApplyEnabled());
 }
 
+// Defaults give back only what the page offers: a division that the model has no controls for stays as it is.
+TEST_F(FinishingPage, DefaultsLeaveWhatTheModelDoesNotOffer) {
+    settings_ = model_->DocDModeDefault;
+    settings_.bStaple = !model_->DocDModeDefault.bStaple;
+    settings_.bPageLoop = !model_->DocDModeDefault.bPageLoop;
+    settings_.nPageLoopNum = static_cast<int16_t>(model_->DocDModeDefault.nPageLoopNum + 1);
+    const DialogUser page = Open();
+    ASSERT_FALSE(page.IsShown(IDC_DIVIDE) || page.IsShown(IDC_DIVIDE_PAGES));
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(settings_.bStaple, model_->DocDModeDefault.bStaple);
+    EXPECT_EQ(std::tuple(settings_.bPageLoop, settings_.nPageLoopNum),
+              std::tuple(!model_->DocDModeDefault.bPageLoop, model_->DocDModeDefault.nPageLoopNum + 1));
+}
+
 extern "C" INT_PTR CALLBACK Prc_DocFinishingProc_T1(HWND, UINT, WPARAM, LPARAM);
 extern "C" INT_PTR CALLBACK Prc_DocFinishingProc_T2(HWND, UINT, WPARAM, LPARAM);
 
