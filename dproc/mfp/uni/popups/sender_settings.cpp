@@ -17,12 +17,29 @@ namespace {
 
 constexpr size_t kMaxPasswordLength = 64;
 
-// The password of a sender, masked, read into a PlainText and kept only enciphered in its field.
+// The password of a sender, masked, read into a PlainText and kept only enciphered in its field. The model's rule
+// says how long it may be and which characters it takes; without one, any 64 characters.
 Password SenderPassword(int editId, std::string_view key, Setting field, int helpTopic) {
     return Password(editId, key, SecretOf(field), kMaxPasswordLength)
         .Also(field)
         .Label(IDC_SENDER_PASSWORD_LABEL)
+        .Validate([editId](Dialog& dialog) {
+            return CheckEditByRule(dialog.Window(), editId, {.maxLength = kMaxPasswordLength});
+        })
         .Help(helpTopic);
+}
+
+template <int editId>
+void LimitPassword(Dialog& dialog) {
+    ApplyTextLimit(dialog.Window(), editId, kMaxPasswordLength);
+}
+
+// Drops what the password's rule does not take as it is typed.
+template <int editId>
+std::optional<INT_PTR> FilterPassword(Dialog& dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND && LOWORD(wParam) == editId && HIWORD(wParam) == EN_UPDATE)
+        CheckEditValueRange(dialog.Window(), editId, kMaxPasswordLength);
+    return std::nullopt;
 }
 
 bool IsNamedUser(Dialog& dialog) {
@@ -72,6 +89,8 @@ const DialogDescriptor& UserAuthSettingPopup() {
                     .InputEnabledIf(IsNamedUser),
             },
         .extendedCombos = false,
+        .onOpen = LimitPassword<IDC_SENDER_USER_PASSWORD>,
+        .onMessage = FilterPassword<IDC_SENDER_USER_PASSWORD>,
         // The labels of the name and the password are not locked.
         .locked = {{IDC_SENDER_PUBLIC_USER, IDC_SENDER_NAMED_USER, IDC_SENDER_USER_NAME, IDC_SENDER_USER_PASSWORD,
                     IDC_DEFAULTS}},
@@ -92,6 +111,8 @@ const DialogDescriptor& AccountTrackSettingPopup() {
                 SenderPassword(IDC_SENDER_ACCOUNT_PASSWORD, "DepartmentPassword", DOC_FIELD(DepartmentPassword), 13160),
             },
         .extendedCombos = false,
+        .onOpen = LimitPassword<IDC_SENDER_ACCOUNT_PASSWORD>,
+        .onMessage = FilterPassword<IDC_SENDER_ACCOUNT_PASSWORD>,
     };
     return popup;
 }

@@ -1,7 +1,7 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
-// print position, perfect binding, tab image shift, version, consumables, media type, booklet style and mono image
-// adjustment popups and of the colour matching page: the help file's pages are written for these numbers, so a label
-// shares its control's page only where the file says so.
+// print position, perfect binding, tab image shift, version, consumables, media type, booklet style, mono image
+// adjustment, colour management and sender popups and of the colour matching page: the help file's pages are written
+// for these numbers, so a label shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
@@ -18,6 +18,7 @@
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
+#include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/popups/media_type.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
@@ -28,6 +29,7 @@
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
@@ -398,6 +400,33 @@ const std::vector<DialogHelp>& Dialogs() {
           {{1458, 1734, 1462, 1463, 2365, 1459, 1460, 1461}, 6210},
           {{1069}, kNone},
           {{1032}, 9510}}},
+        {"colour management",
+         ui::IcmPopup,
+         {{{1464, 1381}, 6525},
+          {{1355}, 6530},
+          {{1356}, 6535},
+          {{1357}, 6540},
+          {{1382}, 6545},
+          {{1358}, 6550},
+          {{1359}, 6555},
+          {{1360}, 6560},
+          {{1361}, 6565},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"user authentication setting",
+         ui::UserAuthSettingPopup,
+         {{{1871}, 13100},
+          {{1872}, 13110},
+          {{1873, 1874}, 13120},
+          {{1340, 2028}, 13130},
+          {{1015, 1016, 1069}, kNone},
+          {{1032}, 9510}}},
+        {"account track setting",
+         ui::AccountTrackSettingPopup,
+         {{{1876, 1870}, 13150}, {{1340, 2029}, 13160}, {{1015, 1016, 1069}, kNone}, {{1032}, 9510}}},
+        {"e-mail address setting",
+         ui::EmailAddressSettingPopup,
+         {{{1881, 1879, 1880}, 1330}, {{1015, 1016, 1069}, kNone}, {{1032}, 9510}}},
     };
     return dialogs;
 }

@@ -2,6 +2,7 @@
 
 #include "common/cipher/text_cipher.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/sender_settings.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -57,7 +58,8 @@ TEST_F(UserAuthentication, KeepsTheNameAndPasswordOfANamedUser) {
     Run([](DialogUser user) { EXPECT_EQ(user.Text(IDC_SENDER_USER_PASSWORD), L"s3cret"); });
 }
 
-// Both passwords are typed into masked edits, limited to 64 characters, and reach the settings only enciphered.
+// Both passwords are typed into masked edits, limited to 64 characters or their rule's, and reach the settings only
+// enciphered.
 TEST(SenderPasswords, AreMaskedAndKeptEnciphered) {
     const std::tuple<INT_PTR (*)(HWND, const PageContext*), int, SecretText<162> DocDMode::*> cases[] = {
         {ui::OpenUserAuthenticationDlg, IDC_SENDER_USER_PASSWORD, &DocDMode::UserPassword},
@@ -71,7 +73,8 @@ TEST(SenderPasswords, AreMaskedAndKeptEnciphered) {
                           [&](DialogUser user) {
                               const HWND edit = GetDlgItem(user.Window(), editId);
                               EXPECT_NE(SendMessageW(edit, EM_GETPASSWORDCHAR, 0, 0), 0);
-                              EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), 64);
+                              const TextLimitRule* rule = ui::FindTextLimitRule(editId);
+                              EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), rule ? rule->maxLength : 64);
                               user.Type(editId, typed);
                               user.Click(IDOK);
                           }),
@@ -82,6 +85,30 @@ TEST(SenderPasswords, AreMaskedAndKeptEnciphered) {
         const std::string_view clear(reinterpret_cast<const char*>(typed.data()), typed.size() * sizeof(wchar_t));
         EXPECT_EQ(record.find(clear), std::string_view::npos) << editId;
         EXPECT_EQ(record.find("Pa55word"), std::string_view::npos) << editId;
+    }
+}
+
+// The sample model's rules take no double quote in either password, and at most eight characters in the account's.
+TEST(SenderPasswords, FollowTheModelsRules) {
+    const std::tuple<INT_PTR (*)(HWND, const PageContext*), int, SecretText<162> DocDMode::*, std::wstring_view>
+        cases[] = {{ui::OpenUserAuthenticationDlg, IDC_SENDER_USER_PASSWORD, &DocDMode::UserPassword, L"password12"},
+                   {ui::OpenAccountTrackDlg, IDC_SENDER_ACCOUNT_PASSWORD, &DocDMode::DepartmentPassword, L"password"}};
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    for (const auto& [launcher, editId, field, kept] : cases) {
+        TestSheet sheet;
+        sheet.settings.nUserType = kUserRegistered;
+        EXPECT_EQ(InPopup([&] { return launcher(nullptr, sheet.Context()); },
+                          [&](DialogUser user) {
+                              const TextLimitRule* rule = ui::FindTextLimitRule(editId);
+                              ASSERT_NE(rule, nullptr) << editId;
+                              EXPECT_EQ(SendDlgItemMessageW(user.Window(), editId, EM_GETLIMITTEXT, 0, 0),
+                                        rule->maxLength);
+                              user.Type(editId, L"pass\"word12");
+                              EXPECT_EQ(user.Text(editId), kept);
+                              user.Click(IDOK);
+                          }),
+                  IDOK);
+        EXPECT_EQ(PasswordOf(sheet.settings.*field), kept) << editId;
     }
 }
 
