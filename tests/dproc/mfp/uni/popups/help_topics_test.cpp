@@ -1,7 +1,7 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
 // print position, perfect binding, tab image shift, version, consumables, media type, booklet style and mono image
-// adjustment popups and of the colour matching page: the help file's pages are written for these numbers, so a label
-// shares its control's page only where the file says so.
+// adjustment popups and of the colour matching and balance pages: the help file's pages are written for these numbers,
+// so a label shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
@@ -282,6 +282,13 @@ const std::vector<DialogHelp>& Dialogs() {
           {{1452, 1733, 1456, 1457, 1453, 1454, 1455}, 6190},
           {{1458, 1734, 1462, 1463, 1459, 1460, 1461}, 6310},
           {{1470, 1472, 1474, 1476, 1478, 1479, 1480}, 6320},
+          {{1032}, 9510}}},
+        {"colour balance",
+         ui::ColorBalancePage,
+         {{{1778, 1754, 1755, 1774, 1775, 1756, 1757, 1758}, 6220},
+          {{1593, 1759, 1760, 1764, 1765, 1761, 1762, 1763}, 6230},
+          {{1596, 1766, 1767, 1768, 1770, 1771, 1772, 1773}, 6240},
+          {{1598, 1481, 1483, 1484, 1485, 1487, 1488, 1489}, 6250},
           {{1032}, 9510}}},
         {"carbon copy",
          ui::CarbonCopyPopup,
