@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
@@ -206,6 +207,40 @@ TEST_F(ColorAdjust, TheLevelsShowTheirRangeAndValue) {
             EXPECT_FALSE(matching.IsShown(hidden)) << hidden;
         }
         EXPECT_TRUE(matching.IsShown(IDC_MATCH_TYPE));
+    });
+}
+
+// Each sample is drawn with its own setting of the object: the brighter the setting, the brighter the picture. An
+// object without settings of its own gets none.
+TEST_F(ColorAdjust, TheBrightnessSampleFollowsTheBrightness) {
+    SetModel(true, 1);
+    RunOnOwnBlock([](DialogUser user) {
+        const DialogUser matching = user.ShownPage();
+        DocDMode& settings = ui::Dialog::Of(matching.Window())->Settings();
+        const auto lightness = [&](int brightness) {
+            settings.ColorAdjustMFP.MatchAll.nBrightness = static_cast<int8_t>(brightness);
+            SendMessageW(matching.Window(), ui::kPageActivated, 0, 0);
+            UpdateWindow(matching.Window());
+            const HWND sample = GetDlgItem(matching.Window(), IDC_MATCH_BRIGHTNESS_SAMPLE);
+            const UniqueBitmap picture = CaptureClientArea(sample);
+            const RECT area = ui::ClientRectOf(sample);
+            int64_t sum = 0;
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    const COLORREF pixel = PixelOf(picture.Get(), x, y);
+                    sum += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel);
+                }
+            }
+            return sum;
+        };
+        const int64_t dark = lightness(-9), plain = lightness(0), light = lightness(9);
+        EXPECT_LT(dark, plain);
+        EXPECT_LT(plain, light);
+        settings.ColorAdjustMFP.nMatchSettings = kAdjustEachObject;
+        settings.ColorAdjustMFP.nMatchType = kObjectFigure;
+        const int64_t blank = lightness(0);
+        EXPECT_NE(blank, plain);
+        EXPECT_EQ(lightness(9), blank);
     });
 }
 
