@@ -244,6 +244,38 @@ TEST_F(ColorAdjust, TheBrightnessSampleFollowsTheBrightness) {
     });
 }
 
+// The monochrome form of the multifunction colour variant has neither a matching type nor a saturation; the colour
+// models of the third type keep the type without the saturation.
+TEST_F(ColorAdjust, TheMatchingPageShowsWhatTheVariantHas) {
+    struct Case {
+        bool multifunction, mono;
+        int type;
+        bool matchType, saturation;
+    };
+    for (const Case& c : {
+             Case{false, false, 2, true, true},
+             Case{false, true, 2, true, true},
+             Case{true, false, 2, true, true},
+             Case{true, true, 2, false, false},
+             Case{true, false, 3, true, false},
+         }) {
+        const VariantSwitch variant({{"_PRP_QUALTY_MFP_C", c.multifunction}});
+        SetModel(true, c.type);
+        model_->pCapabilities->bColorAdjustMono = c.mono;
+        RunOnOwnBlock([&](DialogUser user) {
+            const DialogUser matching = user.ShownPage();
+            for (const int control : {IDC_MATCH_TYPE_LABEL, IDC_MATCH_TYPE}) {
+                EXPECT_EQ(matching.IsShown(control), c.matchType) << c.multifunction << c.mono << c.type << control;
+            }
+            for (const int control : {IDC_MATCH_SATURATION_LABEL, IDC_MATCH_SATURATION, IDC_MATCH_SATURATION_SPINNER,
+                                      IDC_MATCH_SATURATION_TRACKBAR, IDC_MATCH_SATURATION_SAMPLE}) {
+                EXPECT_EQ(matching.IsShown(control), c.saturation) << c.multifunction << c.mono << c.type << control;
+            }
+            EXPECT_TRUE(matching.IsShown(IDC_MATCH_CONTRAST));
+        });
+    }
+}
+
 // Only the own block shows the levels; elsewhere the matching type stands alone.
 TEST_F(ColorAdjust, AwayFromTheOwnBlockOnlyTheMatchingTypeIsShown) {
     SetModel(true, 2);
