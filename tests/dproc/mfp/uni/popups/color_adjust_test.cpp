@@ -155,6 +155,12 @@ TEST_F(ColorAdjust, TheLevelsShowTheirRangeAndValue) {
         EXPECT_EQ(page.SliderPosition(level.trackbar), value) << level.edit;
         EXPECT_EQ(SendDlgItemMessageW(window, level.trackbar, TBM_GETRANGEMIN, 0, 0), range.min) << level.edit;
         EXPECT_EQ(SendDlgItemMessageW(window, level.trackbar, TBM_GETRANGEMAX, 0, 0), range.max) << level.edit;
+        EXPECT_EQ(SendDlgItemMessageW(window, level.trackbar, TBM_GETPAGESIZE, 0, 0), 1) << level.edit;
+        EXPECT_EQ(SendDlgItemMessageW(window, level.trackbar, TBM_GETLINESIZE, 0, 0), 1) << level.edit;
+        UDACCEL accel{};
+        EXPECT_EQ(SendDlgItemMessageW(window, level.spinner, UDM_GETACCEL, 1, reinterpret_cast<LPARAM>(&accel)), 1)
+            << level.edit;
+        EXPECT_EQ(std::tuple(accel.nSec, accel.nInc), std::tuple(0u, 1u)) << level.edit;
         int low = 0, high = 0;
         SendDlgItemMessageW(window, level.spinner, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
                             reinterpret_cast<LPARAM>(&high));
