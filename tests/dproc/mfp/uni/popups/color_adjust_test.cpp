@@ -5,7 +5,9 @@
 
 #include <cstring>
 
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/child_pages.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/color_adjust.h"
@@ -204,6 +206,165 @@ TEST_F(ColorAdjust, OnTheOwnBlockTheBalanceIsATabAndTheProfilesAreNot) {
     });
 }
 
+// Each level of the own block's pages runs over its range, one step at a time, and shows the value of the settings.
+TEST_F(ColorAdjust, TheLevelsShowTheirRangeAndValue) {
+    struct Level {
+        int edit, spinner, trackbar, minimum, maximum;
+    };
+    const auto expectLevel = [](DialogUser page, const Level& level, ValueRange range, int value) {
+        const HWND window = page.Window();
+        EXPECT_EQ(SendDlgItemMessageW(window, level.edit, EM_GETLIMITTEXT, 0, 0), 2) << level.edit;
+        EXPECT_EQ(page.Text(level.edit), std::to_wstring(value)) << level.edit;
+        EXPECT_EQ(page.SliderPosition(level.trackbar), value) << level.edit;
+        EXPECT_EQ(SendDlgItemMessageW(window, level.trackbar, TBM_GETRANGEMIN, 0, 0), range.min) << level.edit;
+        EXPECT_EQ(SendDlgItemMessageW(window, level.trackbar, TBM_GETRANGEMAX, 0, 0), range.max) << level.edit;
+        EXPECT_EQ(SendDlgItemMessageW(window, level.trackbar, TBM_GETPAGESIZE, 0, 0), 1) << level.edit;
+        EXPECT_EQ(SendDlgItemMessageW(window, level.trackbar, TBM_GETLINESIZE, 0, 0), 1) << level.edit;
+        UDACCEL accel{};
+        EXPECT_EQ(SendDlgItemMessageW(window, level.spinner, UDM_GETACCEL, 1, reinterpret_cast<LPARAM>(&accel)), 1)
+            << level.edit;
+        EXPECT_EQ(std::tuple(accel.nSec, accel.nInc), std::tuple(0u, 1u)) << level.edit;
+        int low = 0, high = 0;
+        SendDlgItemMessageW(window, level.spinner, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                            reinterpret_cast<LPARAM>(&high));
+        EXPECT_EQ(std::tuple(low, high), std::tuple(range.min, range.max)) << level.edit;
+        EXPECT_EQ(page.Text(level.minimum), std::to_wstring(range.min)) << level.edit;
+        EXPECT_EQ(page.Text(level.maximum), L"+" + std::to_wstring(range.max)) << level.edit;
+    };
+    SetModel(true, 2);
+    // There each page works on a scratch copy of the defaults.
+    const auto adjustmentOf = [](DialogUser page) -> ColorAdjustSettings& {
+        return ui::Dialog::Of(page.Window())->Settings().ColorAdjustMFP;
+    };
+    RunOnOwnBlock([&](DialogUser user) {
+        const DialogUser matching = user.ShownPage();
+        adjustmentOf(matching).MatchAll.nBrightness = -2;
+        adjustmentOf(matching).MatchAll.nSaturation = 9;
+        SendMessageW(matching.Window(), ui::kPageActivated, 0, 0);
+        expectLevel(matching,
+                    {IDC_MATCH_BRIGHTNESS, IDC_MATCH_BRIGHTNESS_SPINNER, IDC_MATCH_BRIGHTNESS_TRACKBAR,
+                     IDC_MATCH_BRIGHTNESS_MIN, IDC_MATCH_BRIGHTNESS_MAX},
+                    {-9, 9}, -2);
+        expectLevel(matching,
+                    {IDC_MATCH_SATURATION, IDC_MATCH_SATURATION_SPINNER, IDC_MATCH_SATURATION_TRACKBAR,
+                     IDC_MATCH_SATURATION_MIN, IDC_MATCH_SATURATION_MAX},
+                    {-9, 9}, 9);
+        ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 1));
+        const DialogUser balance = user.ShownPage();
+        adjustmentOf(balance).BalanceAll.nCyan = -4;
+        adjustmentOf(balance).BalanceAll.nBlack = 7;
+        SendMessageW(balance.Window(), ui::kPageActivated, 0, 0);
+        expectLevel(balance, {IDC_CYAN, IDC_CYAN_SPINNER, IDC_CYAN_TRACKBAR, IDC_CYAN_MIN, IDC_CYAN_MAX}, {-9, 9}, -4);
+        expectLevel(balance, {IDC_MAGENTA, IDC_MAGENTA_SPINNER, IDC_MAGENTA_TRACKBAR, IDC_MAGENTA_MIN, IDC_MAGENTA_MAX},
+                    {-9, 9}, 0);
+        expectLevel(balance, {IDC_YELLOW, IDC_YELLOW_SPINNER, IDC_YELLOW_TRACKBAR, IDC_YELLOW_MIN, IDC_YELLOW_MAX},
+                    {-9, 9}, 0);
+        expectLevel(balance, {IDC_BLACK, IDC_BLACK_SPINNER, IDC_BLACK_TRACKBAR, IDC_BLACK_MIN, IDC_BLACK_MAX}, {-9, 9},
+                    7);
+    });
+    // The colour models of the third type adjust brightness and contrast coarsely, and have no saturation.
+    const VariantSwitch color({{"_PRP_QUALTY_MFP_C", true}});
+    SetModel(true, 3);
+    RunOnOwnBlock([&](DialogUser user) {
+        const DialogUser matching = user.ShownPage();
+        expectLevel(matching,
+                    {IDC_MATCH_CONTRAST, IDC_MATCH_CONTRAST_SPINNER, IDC_MATCH_CONTRAST_TRACKBAR,
+                     IDC_MATCH_CONTRAST_MIN, IDC_MATCH_CONTRAST_MAX},
+                    {-3, 3}, 0);
+        for (const int hidden : {IDC_MATCH_SATURATION, IDC_MATCH_SATURATION_TRACKBAR, IDC_MATCH_SATURATION_SAMPLE,
+                                 IDC_MATCH_SATURATION_LABEL}) {
+            EXPECT_FALSE(matching.IsShown(hidden)) << hidden;
+        }
+        EXPECT_TRUE(matching.IsShown(IDC_MATCH_TYPE));
+    });
+}
+
+// Each sample is drawn with its own setting of the object: the brighter the setting, the brighter the picture. An
+// object without settings of its own gets none.
+TEST_F(ColorAdjust, TheBrightnessSampleFollowsTheBrightness) {
+    SetModel(true, 1);
+    RunOnOwnBlock([](DialogUser user) {
+        const DialogUser matching = user.ShownPage();
+        DocDMode& settings = ui::Dialog::Of(matching.Window())->Settings();
+        const auto lightness = [&](int brightness) {
+            settings.ColorAdjustMFP.MatchAll.nBrightness = static_cast<int8_t>(brightness);
+            SendMessageW(matching.Window(), ui::kPageActivated, 0, 0);
+            UpdateWindow(matching.Window());
+            const HWND sample = GetDlgItem(matching.Window(), IDC_MATCH_BRIGHTNESS_SAMPLE);
+            const UniqueBitmap picture = CaptureClientArea(sample);
+            const RECT area = ui::ClientRectOf(sample);
+            int64_t sum = 0;
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    const COLORREF pixel = PixelOf(picture.Get(), x, y);
+                    sum += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel);
+                }
+            }
+            return sum;
+        };
+        const int64_t dark = lightness(-9), plain = lightness(0), light = lightness(9);
+        EXPECT_LT(dark, plain);
+        EXPECT_LT(plain, light);
+        settings.ColorAdjustMFP.nMatchSettings = kAdjustEachObject;
+        settings.ColorAdjustMFP.nMatchType = kObjectFigure;
+        const int64_t blank = lightness(0);
+        EXPECT_NE(blank, plain);
+        EXPECT_EQ(lightness(9), blank);
+    });
+}
+
+// The monochrome form of the multifunction colour variant has neither a matching type nor a saturation; the colour
+// models of the third type keep the type without the saturation.
+TEST_F(ColorAdjust, TheMatchingPageShowsWhatTheVariantHas) {
+    struct Case {
+        bool multifunction, mono;
+        int type;
+        bool matchType, saturation;
+    };
+    for (const Case& c : {
+             Case{false, false, 2, true, true},
+             Case{false, true, 2, true, true},
+             Case{true, false, 2, true, true},
+             Case{true, true, 2, false, false},
+             Case{true, false, 3, true, false},
+         }) {
+        const VariantSwitch variant({{"_PRP_QUALTY_MFP_C", c.multifunction}});
+        SetModel(true, c.type);
+        model_->pCapabilities->bColorAdjustMono = c.mono;
+        RunOnOwnBlock([&](DialogUser user) {
+            const DialogUser matching = user.ShownPage();
+            for (const int control : {IDC_MATCH_TYPE_LABEL, IDC_MATCH_TYPE}) {
+                EXPECT_EQ(matching.IsShown(control), c.matchType) << c.multifunction << c.mono << c.type << control;
+            }
+            for (const int control : {IDC_MATCH_SATURATION_LABEL, IDC_MATCH_SATURATION, IDC_MATCH_SATURATION_SPINNER,
+                                      IDC_MATCH_SATURATION_TRACKBAR, IDC_MATCH_SATURATION_SAMPLE}) {
+                EXPECT_EQ(matching.IsShown(control), c.saturation) << c.multifunction << c.mono << c.type << control;
+            }
+            EXPECT_TRUE(matching.IsShown(IDC_MATCH_CONTRAST));
+        });
+    }
+}
+
+// Only the own block shows the levels; elsewhere the matching type stands alone.
+TEST_F(ColorAdjust, AwayFromTheOwnBlockOnlyTheMatchingTypeIsShown) {
+    SetModel(true, 2);
+    settings_.ColorAdjustMFP.MatchAll.nBrightness = 4;
+    Run([&](DialogUser user) {
+        const DialogUser matching = user.ShownPage();
+        EXPECT_TRUE(matching.IsShown(IDC_MATCH_TYPE));
+        for (const int hidden :
+             {IDC_MATCH_BRIGHTNESS, IDC_MATCH_BRIGHTNESS_TRACKBAR, IDC_MATCH_BRIGHTNESS_SAMPLE, IDC_MATCH_CONTRAST,
+              IDC_MATCH_CONTRAST_SAMPLE, IDC_MATCH_SATURATION, IDC_MATCH_SATURATION_LINE}) {
+            EXPECT_FALSE(matching.IsShown(hidden)) << hidden;
+        }
+        matching.Choose(IDC_MATCH_TYPE, 2);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.ColorAdjustMFP.MatchAll.nType, 2);
+    EXPECT_EQ(settings_.ColorAdjustMFP.MatchAll.nBrightness, 4);
+    EXPECT_TRUE(boxes_.Take().empty());
+}
+
 TEST_F(ColorAdjust, AMatchingTypeOfOneObjectLeavesThatOfAllObjects) {
     SetModel(true, 2);
     AdjustEach(kObjectPhoto);
@@ -242,6 +403,35 @@ TEST_F(ColorAdjust, TheTextCopiesComeAndGoWithTheirChange) {
                              adjustment.EachEtcType2.Others.nPureBlack),
                   std::tuple(2, 2, 2));
         EXPECT_EQ(other.Chosen(IDC_PURE_BLACK), 2);
+    });
+}
+
+// The matching type of text holds for photos and figures too, whether it is chosen, refused or taken from the
+// defaults.
+TEST_F(ColorAdjust, TheMatchingTypeOfTextIsCopiedToTheOtherObjects) {
+    const VariantSwitch color({{"_PRP_QUALTY_MFP_C", true}});
+    SetModel(true, 3);
+    auto& checker = ScriptedChecker::Install(*model_);
+    const auto types = [](DialogUser user) {
+        const ColorAdjustSettings& adjustment = ui::Dialog::Of(user.Window())->Settings().ColorAdjustMFP;
+        return std::tuple(adjustment.EachText.Match.nType, adjustment.EachPhoto.Match.nType,
+                          adjustment.EachEtcType2.Match.nType, adjustment.MatchAll.nType);
+    };
+    const int all = settings_.ColorAdjustMFP.MatchAll.nType;
+    const int byDefault = model_->DocDModeDefault.ColorAdjustMFP.EachText.Match.nType;
+    ASSERT_NE(byDefault, 2);
+    Run([&](DialogUser user) {
+        const DialogUser matching = user.ShownPage();
+        matching.Choose(IDC_MATCH_TYPE, 2);
+        EXPECT_EQ(types(user), std::tuple(2, 2, 2, all));
+        checker.result = ui::CheckResult::Forbidden;
+        matching.Choose(IDC_MATCH_TYPE, 3);
+        EXPECT_EQ(types(user), std::tuple(2, 2, 2, all));
+        EXPECT_EQ(matching.Chosen(IDC_MATCH_TYPE), 2);
+        checker.result = ui::CheckResult::Completed;
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(types(user), std::tuple(byDefault, byDefault, byDefault, all));
+        EXPECT_EQ(matching.Chosen(IDC_MATCH_TYPE), byDefault);
     });
 }
 

@@ -1,7 +1,7 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
 // print position, perfect binding, tab image shift, version, consumables, media type, booklet style, mono image
-// adjustment, colour management and sender popups and of the colour matching page: the help file's pages are written
-// for these numbers, so a label shares its control's page only where the file says so.
+// adjustment, colour management and sender popups and of the colour pages: the help file's pages are written for these
+// numbers, so a label shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
@@ -294,6 +294,13 @@ const std::vector<DialogHelp>& Dialogs() {
           {{1750, 1752}, 6280},
           {{1032}, 9510}}},
         {"colour of figures", ui::ColorFigurePage, {{{1883, 1887}, 6290}, {{1885, 1889}, 6300}, {{1032}, 9510}}},
+        {"colour balance",
+         ui::ColorBalancePage,
+         {{{1778, 1754, 1755, 1774, 1775, 1756, 1757, 1758}, 6220},
+          {{1593, 1759, 1760, 1764, 1765, 1761, 1762, 1763}, 6230},
+          {{1596, 1766, 1767, 1768, 1770, 1771, 1772, 1773}, 6240},
+          {{1598, 1481, 1483, 1484, 1485, 1487, 1488, 1489}, 6250},
+          {{1032}, 9510}}},
         {"carbon copy",
          ui::CarbonCopyPopup,
          {{{3330, 3332, 3333, 3334, 3336, 3338, 3340, 3342, 3344, 3346, 3347, 3348, 3432, 1032}, kNone}}},
