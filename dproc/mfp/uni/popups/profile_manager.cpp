@@ -58,6 +58,11 @@ struct ProfileWork {
     int32_t selected;        // in the working list of the tab, or kNoLine
     int32_t deviceSelected;  // in the device list of the tab, or kNoLine
     ResidentProfileRecord entry;
+    // What the lists of the tab show: which of the device's profiles are on offer, and which entries are profiles of
+    // the device. Both are settled when the lists are filled and as profiles move, not while an entry is typed, so
+    // that an entry that copies an offered profile stays a copy.
+    bool offered[kMaxResidentProfiles];  // by index in the device list
+    bool marked[kMaxResidentProfiles];   // by entry of the working list
 };
 
 // The kinds that the page's tabs show, by tab.
@@ -107,21 +112,28 @@ bool IsSameProfile(const ResidentProfileRecord& a, const ResidentProfileRecord& 
     return EqualsNoCase(FileOf(a), FileOf(b)) && a.dwSrcType == b.dwSrcType;
 }
 
-bool IsOnDevice(Dialog& page, const ResidentProfileRecord& record) {
-    return std::ranges::any_of(DeviceList(page).Used(),
-                               [&](const auto& device) { return IsSameProfile(device, record); });
+// The lists of a tab as they are filled: the device's profiles that the list does not have yet are offered, and the
+// entries that are one of the device's are marked.
+void FillLists(ProfileWork& work, ProfileKind kind) {
+    const auto registered = work.working[Index(kind)].Used();
+    const auto device = work.device[Index(kind)].Used();
+    std::ranges::fill(work.offered, false);
+    std::ranges::fill(work.marked, false);
+    for (size_t index = 0; index < device.size(); ++index) {
+        work.offered[index] =
+            std::ranges::none_of(registered, [&](const auto& entry) { return IsSameProfile(entry, device[index]); });
+    }
+    for (size_t index = 0; index < registered.size(); ++index) {
+        work.marked[index] =
+            std::ranges::any_of(device, [&](const auto& profile) { return IsSameProfile(profile, registered[index]); });
+    }
 }
 
-// The device's profiles that the list does not have yet.
+// The device's profiles on offer, in the device's order.
 std::vector<int> ShownDeviceProfiles(Dialog& page) {
     std::vector<int> shown;
-    const auto registered = Registered(page).Used();
-    int index = 0;
-    for (const ResidentProfileRecord& device : DeviceList(page).Used()) {
-        if (std::ranges::none_of(registered, [&](const auto& entry) { return IsSameProfile(entry, device); })) {
-            shown.push_back(index);
-        }
-        ++index;
+    for (size_t index = 0; index < DeviceList(page).Used().size(); ++index) {
+        if (Work(page).offered[index]) shown.push_back(static_cast<int>(index));
     }
     return shown;
 }
@@ -170,7 +182,7 @@ void LoadEntry(Dialog& page) {
 }
 
 bool IsDeviceEntry(Dialog& page) {
-    return HasEntry(page) && IsOnDevice(page, Work(page).entry);
+    return HasEntry(page) && Work(page).marked[Work(page).selected];
 }
 
 // The selected entry must be named, and differ from every other entry and device profile.
@@ -220,9 +232,10 @@ bool MayEditLocation(Dialog& page) {
     return MayEditFile(page) && page.Capabilities().pProf_LocationList.size() >= 2;
 }
 
-void Append(Dialog& page, const ResidentProfileRecord& record) {
+void Append(Dialog& page, const ResidentProfileRecord& record, bool onDevice) {
     ProfileList& list = Registered(page);
     list.items[list.count] = record;
+    Work(page).marked[list.count] = onDevice;
     Work(page).selected = list.count++;
     LoadEntry(page);
 }
@@ -241,14 +254,16 @@ void MoveProfile(Dialog& page) {
     const auto shown = ShownDeviceProfiles(page);
     const auto chosen = std::ranges::find(shown, Work(page).deviceSelected);
     if (chosen == shown.end() || RegisteredCount(page) >= kMaxRegistered) return;
-    Append(page, DeviceList(page).items[*chosen]);
+    Work(page).offered[*chosen] = false;
+    Append(page, DeviceList(page).items[*chosen], true);
     FocusAfterMove(page, static_cast<size_t>(chosen - shown.begin()));
 }
 
 void MoveAllProfiles(Dialog& page) {
     for (const int index : ShownDeviceProfiles(page)) {
         if (RegisteredCount(page) >= kMaxRegistered) break;
-        Append(page, DeviceList(page).items[index]);
+        Work(page).offered[index] = false;
+        Append(page, DeviceList(page).items[index], true);
     }
     FocusAfterMove(page, 0);
 }
@@ -257,7 +272,7 @@ void AddNewProfile(Dialog& page) {
     if (RegisteredCount(page) >= kMaxRegistered) return;
     ResidentProfileRecord entry{};
     entry.dwSrcType = page.Settings().dwProfSrcType;
-    Append(page, entry);
+    Append(page, entry, false);
     SetDlgItemFocus(page.Window(), IDC_PROFILE_FILE);
 }
 
@@ -270,10 +285,18 @@ void RemoveProfile(Dialog& page) {
                            MB_YESNO | MB_ICONQUESTION, {file.c_str(), name.c_str()}) != IDYES) {
         return;
     }
+    ProfileWork& work = Work(page);
+    if (work.marked[work.selected]) {
+        const auto device = DeviceList(page).Used();
+        const auto profile = std::ranges::find_if(device, [&](const auto& item) { return IsSameProfile(item, entry); });
+        if (profile != device.end()) work.offered[profile - device.begin()] = true;
+    }
     ProfileList& list = Registered(page);
     const auto used = list.Used();
-    std::shift_left(used.begin() + Work(page).selected, used.end(), 1);
+    std::shift_left(used.begin() + work.selected, used.end(), 1);
+    std::shift_left(work.marked + work.selected, work.marked + used.size(), 1);
     used.back() = ResidentProfileRecord{};
+    work.marked[used.size() - 1] = false;
     --list.count;
     Work(page).selected = std::min(Work(page).selected, list.count - 1);
     LoadEntry(page);
@@ -285,6 +308,7 @@ void RemoveProfile(Dialog& page) {
 }
 
 void ForgetSelections(Dialog& page) {
+    FillLists(Work(page), KindOf(page));
     Work(page).selected = kNoLine;
     Work(page).deviceSelected = kNoLine;
     LoadEntry(page);
@@ -410,6 +434,7 @@ ProfileWork& LoadWork(Dialog& page) {
     loaded.work.selected = kNoLine;
     loaded.work.deviceSelected = kNoLine;
     if (IsDevicePage(page)) AskDevice(page, loaded.work);
+    FillLists(loaded.work, ProfileKind::RgbSource);
     return loaded.work;
 }
 
@@ -467,8 +492,7 @@ bool StoreProfiles(Dialog& page) {
 void PaintProfileRow(Dialog& page, const DRAWITEMSTRUCT& item) {
     const int key = static_cast<int>(item.itemData);
     const bool deviceList = static_cast<int>(item.CtlID) == IDC_DEVICE_PROFILES;
-    PaintDeviceEntryRow(item, deviceList || (key >= 0 && key < Registered(page).count &&
-                                             IsOnDevice(page, Registered(page).items[key])));
+    PaintDeviceEntryRow(item, deviceList || (key >= 0 && key < Registered(page).count && Work(page).marked[key]));
 }
 
 std::vector<ListColumn> Columns() {

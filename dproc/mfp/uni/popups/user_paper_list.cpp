@@ -257,11 +257,13 @@ bool IsNameUnique(Dialog& dialog) {
         if (static_cast<int>(index) != work.current && isEntry(lines[index])) return false;
     }
     // A host that tracks changes keeps the forms itself, so theirs do not count. Elsewhere a form of that name is one
-    // of ours when one of the entries has it.
+    // of ours when an entry had that name as the list was read: OK replaces those forms. The lines cannot tell, for
+    // the current one carries the name as it is typed.
     if (IsChangeTrackingOn(dialog.Context())) return true;
-    const std::vector<std::wstring> forms = dialog.Local<PaperListState>().forms->Names(dialog.Printer());
+    const PaperListState& state = dialog.Local<PaperListState>();
+    const std::vector<std::wstring> forms = state.forms->Names(dialog.Printer());
     const bool isForm = std::ranges::any_of(forms, [&](const std::wstring& form) { return EqualsNoCase(form, name); });
-    return !isForm || std::ranges::any_of(lines, isEntry);
+    return !isForm || std::ranges::any_of(state.stored.Used(), isEntry);
 }
 
 // Paper of the long-length class has its own widths; the user may agree to the nearer one.

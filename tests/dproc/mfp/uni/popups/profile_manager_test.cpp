@@ -199,6 +199,23 @@ TEST_F(ProfileManager, MovesTheDeviceProfilesIntoTheList) {
     EXPECT_EQ(value, 0x1234u) << "the device's value stays behind the location";
 }
 
+// An entry typed by hand that names a profile of the device, at its place, is a copy of one that is offered: it holds
+// OK until it is named otherwise, and stays an entry of the user's own.
+TEST_F(ProfileManager, AHandMadeEntryMayNotCopyADeviceProfile) {
+    device_.items = {{ProfileKind::RgbSource, DeviceItem("vivid.icc", "Vivid")}};
+    Run([](DialogUser user) {
+        DialogUser page = user.ShownPage();
+        page.Click(IDC_PROFILE_NEW);
+        page.Type(IDC_PROFILE_FILE, L"VIVID.ICC");
+        EXPECT_FALSE(user.IsEnabled(IDOK));
+        EXPECT_TRUE(page.IsEnabled(IDC_PROFILE_FILE));
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), ElementsAre(L"vivid.icc"));
+        page.Type(IDC_PROFILE_FILE, L"own.icc");
+        EXPECT_TRUE(user.IsEnabled(IDOK));
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(ProfileManager, IsPhotographedAndLeaksNoHandles) {
     const auto use = [](DialogUser user) {
         DialogUser page = user.ShownPage();

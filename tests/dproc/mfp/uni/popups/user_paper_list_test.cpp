@@ -110,6 +110,38 @@ TEST_F(UserPaperList, AFailedWriteLeavesTheFormsAndStaysOpen) {
     EXPECT_TRUE(forms_.calls.empty());
 }
 
+// A form that is not one of the list's own keeps its name: an entry may not take it, while an entry's own form may be
+// taken again by any entry, since OK replaces it.
+TEST_F(UserPaperList, AnotherFormsNameIsRefused) {
+    Store({Paper(L"Old", 210000, 297000, 512)});
+    forms_.names.push_back(L"Taken");
+    const INT_PTR result = Run([&](DialogUser user) {
+        user.Click(IDC_PAPER_ADD);
+        user.Type(IDC_PAPER_NAME, L"taken");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"\"taken\"")));
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_NAME);
+        EXPECT_TRUE(user.IsShown(IDOK));
+        user.Pick(IDC_PAPER_LIST, 0);
+        EXPECT_EQ(boxes_.Take().size(), 1u);
+        EXPECT_EQ(user.PickedLine(IDC_PAPER_LIST), 1);
+
+        user.Type(IDC_PAPER_NAME, L"Fresh");
+        user.Pick(IDC_PAPER_LIST, 0);
+        user.Type(IDC_PAPER_NAME, L"Renamed");
+        user.Pick(IDC_PAPER_LIST, 1);
+        user.Type(IDC_PAPER_NAME, L"OLD");
+        user.Click(IDOK);
+        EXPECT_TRUE(boxes_.Take().empty());
+    });
+    EXPECT_EQ(result, IDOK);
+    const CustomPaperData stored = Stored();
+    ASSERT_EQ(stored.PaperCount, 2);
+    EXPECT_EQ(std::tuple(std::wstring(stored.papers[0].name), std::wstring(stored.papers[1].name)),
+              std::tuple(L"Renamed", L"OLD"));
+    EXPECT_THAT(forms_.names, ElementsAre(L"Taken", L"Renamed", L"OLD"));
+}
+
 // A host that tracks changes keeps the forms: a form's name is free, and OK writes the list and touches no form.
 TEST_F(UserPaperList, WhereTheHostTracksChangesTheFormsAreLeftToIt) {
     Store({Paper(L"Old", 210000, 297000, 512)});
