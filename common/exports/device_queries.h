@@ -56,7 +56,7 @@ inline constexpr int32_t kSupplyListEnd = 999;
 struct MibSupplyRow {
     char name[32];
     int32_t kind;
-    int32_t shown;  ///< whether the consumables popup shows it
+    int32_t shown;  ///< whether it is a sub-item, which the consumables popup indents
     int32_t inverted;
     char instance[32];  ///< appended to the capacity and level OIDs
     uint32_t barColor;

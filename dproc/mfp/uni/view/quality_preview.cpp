@@ -8,7 +8,6 @@
 namespace orbelis::ui {
 namespace {
 
-constexpr int kColorModeTwoColors = 2;
 constexpr int kFirstMonochromeMode = 5;
 
 const bitmaps::QualityPicture& PictureOf(size_t colorMatch) {
