@@ -17,7 +17,10 @@ namespace orbelis::ui {
 namespace {
 
 constexpr int kShortestTab = 378;  // 0.1 mm: a shorter tab is drawn as long as this, then shrunk
-constexpr int kMostLines = 3;      // that the tab filter prints
+constexpr int kPercent = 100;
+constexpr int kFirstScale = 90;  // percent of the picture's height that a tab is tried at first
+constexpr int kScaleStep = 2;    // percent that each further try takes off
+constexpr int kMostLines = 3;    // that the tab filter prints
 constexpr size_t kLineLength = 64;
 constexpr COLORREF kTabStock = RGB(242, 215, 166);
 constexpr COLORREF kBackground = RGB(72, 88, 120);
@@ -124,25 +127,27 @@ std::optional<TabGeometry> ComputeTabGeometry(const RECT& area, int textSize, co
     const int firstLength = (stockLength - 10 * (stock.nSpaceAbove + stock.nSpaceBelow + stock.nGap) - n + 1) / n;
     if (firstLength <= 0 || h <= 0) return std::nullopt;
     int tab = std::max(firstLength, kShortestTab);
-    double scale = 0.9;
+    // The drawn length times a hundred, so that each scale gives its whole pixels exactly: a scale counted down in
+    // floating point would fall a pixel short of many.
+    int scaled = kFirstScale * h;
     int l = 0, m = 0, u = 0;
     for (;;) {
-        if (scale <= 0) return std::nullopt;
-        l = static_cast<int>(std::floor(h * scale));
+        if (scaled <= 0) return std::nullopt;
+        l = scaled / kPercent;
         m = l * 20 / tab;
         u = l * 30 / tab;
         if (l + 2 * (m + u) > h) {
-            scale -= 0.02;
+            scaled -= kScaleStep * h;
         } else if (tab == firstLength) {
             break;
         } else {
-            scale = std::floor(static_cast<double>(firstLength) / kShortestTab * l) / h;
+            scaled = kPercent * (firstLength * l / kShortestTab);
             tab = firstLength;
         }
     }
     TabGeometry geometry{.tabLength = tab, .drawnLength = l, .margin = m, .rounding = u};
     const int fontTenths = static_cast<int>(std::lround(textSize * 254.0 / 72.0));
-    geometry.fontHeight = static_cast<int>(std::floor(static_cast<double>(fontTenths) / tab * l));
+    geometry.fontHeight = fontTenths * l / tab;
     geometry.depth = l * 157 / tab;
     geometry.protrusion = l * 127 / tab;
     const int third = (w - geometry.depth) / 3;
