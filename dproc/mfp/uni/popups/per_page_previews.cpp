@@ -288,7 +288,7 @@ void DrawPerPagePreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
         DrawSheetPreview(entry ? WithEntry(popup.Settings(), edit) : popup.Settings(), dc, area, popup.Context(),
                          !entry || !IsBlank(edit));
     }
-    SelectObject(dc, font.Get());
+    const auto captionsSelected = SelectInto(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));
     int y = area.top + 5;
@@ -315,7 +315,7 @@ void DrawTabStockPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
     // Of more than five, the first two, a step left out, and the last two.
     const int slots[] = {0, 1, tabs > 5 ? -1 : 2, tabs > 5 ? 2 : 3, tabs > 5 ? 3 : 4};
     const UniqueFont font = CaptionFont(dc);
-    SelectObject(dc, font.Get());
+    const auto labelsSelected = SelectInto(dc, font.Get());
     const auto widthOf = [&](const std::wstring& text) {
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -354,7 +354,7 @@ void DrawTabStockPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
     const int gapY = tabs == 2 ? 70 : tabs == 3 ? 55 : tabs == 4 ? 49 : 45;
     const int right = inner.left + std::max<int>(Width(inner) * 3 / 5, 90);
     const UniqueFont plain = CaptionFont(dc, FW_NORMAL);
-    SelectObject(dc, plain.Get());
+    const auto captionsSelected = SelectInto(dc, plain.Get());
     Write(dc, right, inner.top + 14, caption(0));
     Write(dc, right, inner.top + gapY, caption(2));
     Write(dc, right, sheet.bottom - 16, caption(1));
