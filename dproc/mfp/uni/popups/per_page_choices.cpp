@@ -103,6 +103,7 @@ const DialogDescriptor& PerPageListNamePopup() {
         .diagnosticName = L"Per Page List Name Dialog",
         .rows = {TextEdit(IDC_PP_NAME, "PerPageEditListName", RECORD_FIELD(ListNameWork, name))
                      .Limit(kNameLimit)
+                     .RuleMaximum(sizeof ListNameWork::name)
                      .Label(IDC_PP_NAME_LABEL)
                      .NeverLocked()
                      .Help(3400)},

@@ -17,7 +17,10 @@ namespace orbelis::ui {
 namespace {
 
 constexpr int kShortestTab = 378;  // 0.1 mm: a shorter tab is drawn as long as this, then shrunk
-constexpr int kMostLines = 3;      // that the tab filter prints
+constexpr int kPercent = 100;
+constexpr int kFirstScale = 90;  // percent of the picture's height that a tab is tried at first
+constexpr int kScaleStep = 2;    // percent that each further try takes off
+constexpr int kMostLines = 3;    // that the tab filter prints
 constexpr size_t kLineLength = 64;
 constexpr COLORREF kTabStock = RGB(242, 215, 166);
 constexpr COLORREF kBackground = RGB(72, 88, 120);
@@ -124,25 +127,27 @@ std::optional<TabGeometry> ComputeTabGeometry(const RECT& area, int textSize, co
     const int firstLength = (stockLength - 10 * (stock.nSpaceAbove + stock.nSpaceBelow + stock.nGap) - n + 1) / n;
     if (firstLength <= 0 || h <= 0) return std::nullopt;
     int tab = std::max(firstLength, kShortestTab);
-    double scale = 0.9;
+    // The drawn length times a hundred, so that each scale gives its whole pixels exactly: a scale counted down in
+    // floating point would fall a pixel short of many.
+    int scaled = kFirstScale * h;
     int l = 0, m = 0, u = 0;
     for (;;) {
-        if (scale <= 0) return std::nullopt;
-        l = static_cast<int>(std::floor(h * scale));
+        if (scaled <= 0) return std::nullopt;
+        l = scaled / kPercent;
         m = l * 20 / tab;
         u = l * 30 / tab;
         if (l + 2 * (m + u) > h) {
-            scale -= 0.02;
+            scaled -= kScaleStep * h;
         } else if (tab == firstLength) {
             break;
         } else {
-            scale = std::floor(static_cast<double>(firstLength) / kShortestTab * l) / h;
+            scaled = kPercent * (firstLength * l / kShortestTab);
             tab = firstLength;
         }
     }
     TabGeometry geometry{.tabLength = tab, .drawnLength = l, .margin = m, .rounding = u};
     const int fontTenths = static_cast<int>(std::lround(textSize * 254.0 / 72.0));
-    geometry.fontHeight = static_cast<int>(std::floor(static_cast<double>(fontTenths) / tab * l));
+    geometry.fontHeight = fontTenths * l / tab;
     geometry.depth = l * 157 / tab;
     geometry.protrusion = l * 127 / tab;
     const int third = (w - geometry.depth) / 3;
@@ -283,7 +288,7 @@ void DrawPerPagePreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
         DrawSheetPreview(entry ? WithEntry(popup.Settings(), edit) : popup.Settings(), dc, area, popup.Context(),
                          !entry || !IsBlank(edit));
     }
-    SelectObject(dc, font.Get());
+    const auto captionsSelected = SelectInto(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));
     int y = area.top + 5;
@@ -310,7 +315,7 @@ void DrawTabStockPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
     // Of more than five, the first two, a step left out, and the last two.
     const int slots[] = {0, 1, tabs > 5 ? -1 : 2, tabs > 5 ? 2 : 3, tabs > 5 ? 3 : 4};
     const UniqueFont font = CaptionFont(dc);
-    SelectObject(dc, font.Get());
+    const auto labelsSelected = SelectInto(dc, font.Get());
     const auto widthOf = [&](const std::wstring& text) {
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -349,7 +354,7 @@ void DrawTabStockPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
     const int gapY = tabs == 2 ? 70 : tabs == 3 ? 55 : tabs == 4 ? 49 : 45;
     const int right = inner.left + std::max<int>(Width(inner) * 3 / 5, 90);
     const UniqueFont plain = CaptionFont(dc, FW_NORMAL);
-    SelectObject(dc, plain.Get());
+    const auto captionsSelected = SelectInto(dc, plain.Get());
     Write(dc, right, inner.top + 14, caption(0));
     Write(dc, right, inner.top + gapY, caption(2));
     Write(dc, right, sheet.bottom - 16, caption(1));

@@ -36,7 +36,7 @@ std::string TextEdit::Appearance(Dialog& dialog) const {
 bool TextEdit::Read(Dialog& dialog, Reading reading) const {
     if (IsBlank(dialog)) return true;
     if (reading == Reading::Final && checksRule_ &&
-        !CheckEditByRule(dialog.Window(), id, {.maxLength = Capacity(dialog)}))
+        !CheckEditByRule(dialog.Window(), id, {.maxLength = MostForRule(dialog)}))
         return false;
     std::wstring text = DlgItemText(dialog.Window(), id);
     if (limit_ != 0 && text.size() > limit_) text.resize(limit_);
@@ -47,7 +47,7 @@ bool TextEdit::Read(Dialog& dialog, Reading reading) const {
 
 bool TextEdit::OnCommand(Dialog& dialog, int controlId, int notification) const {
     if (controlId != id) return false;
-    if (notification == EN_UPDATE) CheckEditValueRange(dialog.Window(), id, Capacity(dialog));
+    if (notification == EN_UPDATE) CheckEditValueRange(dialog.Window(), id, MostForRule(dialog));
     if (notification == EN_CHANGE) Edited(dialog, id);
     return notification == EN_UPDATE || notification == EN_CHANGE;
 }

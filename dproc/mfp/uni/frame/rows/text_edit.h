@@ -16,6 +16,10 @@ public:
     // stored, whatever the edit holds.
     TextEdit&& Limit(size_t characters) && { return Set(limit_, characters); }
 
+    // The most that the rule of the control may allow, where it is not the characters that the field holds: a rule
+    // that counts bytes may take up to the field's size in bytes. Only the characters that the field holds are stored.
+    TextEdit&& RuleMaximum(size_t most) && { return Set(ruleMaximum_, most); }
+
     // The text is checked against the rule of its control when the row's Validate asks for it, as where an entry
     // is needed only for some choices, and not whenever the dialog is accepted.
     TextEdit&& RuleCheckedByValidate() && { return Set(checksRule_, false); }
@@ -31,9 +35,11 @@ public:
 
 private:
     size_t Capacity(Dialog& dialog) const;
+    size_t MostForRule(Dialog& dialog) const { return ruleMaximum_ != 0 ? ruleMaximum_ : Capacity(dialog); }
     bool IsBlank(Dialog& dialog) const { return blankIf_ && blankIf_(dialog); }
 
     size_t limit_ = 0;
+    size_t ruleMaximum_ = 0;
     bool checksRule_ = true;
     Condition blankIf_;
 };

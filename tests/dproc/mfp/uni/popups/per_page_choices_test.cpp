@@ -6,6 +6,7 @@
 #include "common/dialogs/controls.h"
 #include "dproc/mfp/uni/constraints/dialog_facts.h"
 #include "dproc/mfp/uni/frame/hints.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/per_page_entries.h"
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
@@ -68,6 +69,24 @@ TEST_F(PerPageChoices, AListNameMustBeGivenAndBeItsOwn) {
     });
     EXPECT_STREQ(lists_[0].InterSheetListName, L"Report");
     EXPECT_STREQ(lists_[1].InterSheetListName, L"Chapters");
+}
+
+// A model whose rule counts the name in bytes may allow as many as the name's field has: all sixteen characters of
+// a name that takes two bytes each are kept, as typed and at OK.
+TEST_F(PerPageChoices, AListNameRuledInBytesTakesAllItsCharacters) {
+    auto* rule = const_cast<TextLimitRule*>(ui::FindTextLimitRule(IDC_PP_NAME));
+    ASSERT_NE(rule, nullptr);
+    rule->lengthKind = qpd::LengthKind::Utf8Bytes;
+    rule->maxLength = 32;
+    rule->lengthCheck.mode = qpd::LengthMode::Check;
+    const std::wstring name(16, L'\u00E4');
+    InSubPopup(IDC_PP_LIST_RENAME, [&](DialogUser edit) {
+        edit.Type(IDC_PP_NAME, name);
+        EXPECT_EQ(edit.Text(IDC_PP_NAME), name);
+        edit.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre());
+    });
+    EXPECT_EQ(TextOf(lists_[0].InterSheetListName), name);
 }
 
 TEST_F(PerPageChoices, TheListNamesPopupIsCaptionedByTheModelsText) {

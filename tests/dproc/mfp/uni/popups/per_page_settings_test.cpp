@@ -425,6 +425,20 @@ TEST(TabPaperGeometry, GapsAndTabsFitTheStock) {
     EXPECT_LT(shortTab->tabLength, 378);
     EXPECT_LT(shortTab->drawnLength, tab->drawnLength);
 
+    // Each try takes whole pixels of its scale: 82 % of 300 is 246, and 41 of a short tab tried at 96 pixels.
+    struct Case {
+        int height, tabs;
+        int drawn, margin, rounding, font;
+    };
+    for (const Case& c : {Case{300, 5, 246, 10, 15, 21}, Case{120, 15, 41, 5, 7, 10}}) {
+        stock.nNumberOfTab = c.tabs;
+        const auto fitted = ui::ComputeTabGeometry({0, 0, 100, c.height}, 12, stock, 2794);
+        ASSERT_TRUE(fitted);
+        EXPECT_EQ(std::tuple(fitted->drawnLength, fitted->margin, fitted->rounding, fitted->fontHeight),
+                  std::tuple(c.drawn, c.margin, c.rounding, c.font))
+            << c.height << " pixels, " << c.tabs << " tabs";
+    }
+
     for (const TabPaperSettings& none : {TabPaperSettings{}, TabPaperSettings{.nNumberOfTab = 5, .nGap = 300}}) {
         EXPECT_FALSE(ui::ComputeTabGeometry(area, 12, none, 2794));
     }
