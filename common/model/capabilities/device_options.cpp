@@ -1,6 +1,7 @@
 #include "common/model/capabilities/device_options.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/text.h"
 #include "common/model/capabilities/option_list_reader.h"
@@ -63,8 +64,9 @@ std::optional<DeviceOptionList> LoadDeviceOptions(const DataFileReader& file, co
         option.wIconId = 0;
         option.pValues = ReadDeviceOptionValues(file, option.szKeyword, capabilities);
         if (defaults.OptionCount == kMaxDeviceOptions) continue;
+        // A value named twice in the file: the later one is the default.
         const std::string defaultKey = ReadSectionString(file, option.szKeyword).value_or("");
-        const OptionRecord* value = FindOption(option.pValues, defaultKey);
+        const OptionRecord* value = FindOption(std::views::reverse(option.pValues), defaultKey);
         defaults.OptionIndex[defaults.OptionCount++] = value ? value->nValue : 0;
     }
     return options;

@@ -59,6 +59,11 @@ TEST_F(DeviceOptionsTest, InterimAuthenticationIsOfferedOnlyWhereItCanBeSet) {
     EXPECT_EQ(positionOfDefault(), 3);
 }
 
+TEST_F(DeviceOptionsTest, OfAValueNamedTwiceTheLaterOneIsTheDefault) {
+    builder.Options("DeviceOption", {{"OpTray"}}).Options("OpTray", {{"None"}, {"OneTray"}, {"ONETRAY"}, {"Two"}}, 1);
+    EXPECT_EQ(GetDeviceOptionValueIndex(current, Load().value(), "OpTray"), 2);
+}
+
 TEST_F(DeviceOptionsTest, AStoredRecordIsNotTrusted) {
     builder.Options("DeviceOption", {{"OpHDD"}}).Options("OpHDD", {{"DisOpHDD"}, {"EnaOpHDD"}}, 1);
     const DeviceOptionList options = Load().value();
