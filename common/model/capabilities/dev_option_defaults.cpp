@@ -57,22 +57,30 @@ void SetDeviceSettings(const DataFileReader& file, const ModelCapabilities& caps
     if (configType2 && caps.nFixSecurePrint == 2) defaults.FixSecurePrint = 0;
 }
 
+// The default item of "CustomMediaType" names the base as a keyword is held, to 31 characters; without the section
+// the base is "Plain".
 int BaseOfCustomMedia(const DataFileReader& file, const ModelCapabilities& caps) {
-    const std::string keyword = ReadSectionString(file, "CustomMediaType").value_or("Plain");
+    constexpr std::string_view kSection = "CustomMediaType";
+    std::string keyword = "Plain";
+    if (file.FindDataSection(kSection)) {
+        const auto item = ReadDefaultItem<qpd::TextItem>(file, kSection);
+        keyword = item ? file.ReadDataStringA(item->key).substr(0, kMaxKeywordLength) : std::string();
+    }
     const auto base = std::ranges::find(caps.pMediaTypeList, keyword, &OptionRecord::szKeyword);
     return base == caps.pMediaTypeList.end() ? kFallbackBaseMedia : base->nValue;
 }
 
+// Each twin of a custom type names its slot; of two with the same value, the later one.
 void SetCustomMedia(const DataFileReader& file, const ModelCapabilities& caps, DevOption& defaults) {
     if (!caps.bCustomMediaType || !file.FindDataSection("MediaType2")) return;
-    const auto base = static_cast<std::int16_t>(BaseOfCustomMedia(file, caps));
-    int code = kMediaTypeFirstCustomTwin;
-    for (CustomMedia& custom : defaults.CustomMediaList) {
-        if (const auto* type = FindOptionByValue(caps.pMediaTypeList, code++)) {
-            CopyText(custom.name, type->szText);
+    for (const MediaTypeEntry& type : caps.pMediaTypeList) {
+        const int slot = type.nValue - kMediaTypeFirstCustomTwin;
+        if (slot >= 0 && slot < static_cast<int>(kCustomMediaCount)) {
+            CopyText(defaults.CustomMediaList[slot].name, type.szText);
         }
-        custom.media = base;
     }
+    const auto base = static_cast<std::int16_t>(BaseOfCustomMedia(file, caps));
+    for (CustomMedia& custom : defaults.CustomMediaList) custom.media = base;
 }
 
 }  // namespace

@@ -114,6 +114,26 @@ TEST_F(DeviceOptionsTest, DefaultsComeFromTheFile) {
     EXPECT_EQ(current.CustomMediaList[19].media, 300);
 }
 
+// A twin's value names its slot, and the later of two twins with one value names it; the base is named by a keyword
+// as the list holds it, cut to 31 characters.
+TEST_F(DeviceOptionsTest, CustomMediaTakeTheLastTwinOfASlotAndABaseCutToAKeyword) {
+    const std::string longName = std::string(31, 'H') + "eavyweight";
+    builder.Settings("FeatureSetting", {{"CustomMediaType", "Enable"}})
+        .Items<qpd::MediaTypeItem>("MediaType2", {{builder.Head({"User2", L"First", 1002})},
+                                                  {builder.Head({longName, L"", 300})},
+                                                  {builder.Head({"User2b", L"Second", 1002})},
+                                                  {builder.Head({"User20", L"Last", 1020})},
+                                                  {builder.Head({"User21", L"Beyond", 1021})}})
+        .Options("CustomMediaType", {{longName + "s"}, {"Plain"}});
+    const DataFileReader file = builder.Open();
+    ReadDevOptionDefaults(file, BuildModelCapabilities(file), "", current);
+    EXPECT_EQ(TextOf(current.CustomMediaList[1].name), L"Second");
+    EXPECT_EQ(TextOf(current.CustomMediaList[19].name), L"Last");
+    EXPECT_EQ(TextOf(current.CustomMediaList[0].name), L"");
+    EXPECT_EQ(current.CustomMediaList[0].media, 300);
+    EXPECT_EQ(current.CustomMediaList[19].media, 300);
+}
+
 TEST_F(DeviceOptionsTest, UserPaperLimits) {
     const auto sizes = [&](const char* name, std::uint32_t minimum, std::uint32_t maximum) {
         builder.Section(name, {}, BytesOfRecord(qpd::SizePair{minimum, maximum}));
