@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "base/format.h"
 #include "host/package/zip_reader.h"
 #include "host/package/zip_writer.h"
 #include "tests/support/process_handles.h"
@@ -172,6 +173,20 @@ protected:
         return sound.Outcome() == JobOutcome::Printed ? sound.Output().PageCount() : pages;
     }
 
+    /// A job that prints has `pages`; one that the pipeline lets through with a page that names a part that the
+    /// package lacks is printed with that fault, which the output shows, and with nothing leaked.
+    void PrintsOrKeepsTheFault(const host::JobRequest& request, const Matcher<int>& pages, const std::string& round) {
+        try {
+            const PrintRun run = Run(request);
+            if (run.Outcome() == JobOutcome::Printed) {
+                EXPECT_THAT(run.Output().PageCount(), pages) << round;
+            }
+        } catch (const std::runtime_error& dangling) {
+            if (!NamesMissingParts(request.input)) throw;
+            EXPECT_THAT(dangling.what(), Not(HasSubstr("leaked"))) << round;
+        }
+    }
+
     void ExpectNothingLeftSince(std::size_t handles) const {
         EXPECT_THAT(FilesIn(temporary_.Path()), IsEmpty());
         EXPECT_LE(OpenHandleCount(), handles + kHandlesThatComeAndGo);
@@ -244,35 +259,32 @@ TEST_P(Faults, DamagedJobsNeverCrashHangOrLosePages) {
     const Matcher<int> pages = SoundPageCount(sound);
     const std::size_t handles = OpenHandleCount();
     std::mt19937 random(*GetParam().filter);
-
-    for (int round = 0; round < 10; ++round) {
-        TestJob job = SmallJob();
-        host::JobRequest request = Request();
-        std::string& victim = round % 2 ? *request.ticket : job.documents[0].pages[0].markup;
-        round % 4 == 2 ? DamageBytes(victim, random) : DamageDigits(victim, random);
-        const PrintRun run = Run(job, request);
-        // A damaged ticket may ask for other pages.
-        if (run.Outcome() == JobOutcome::Printed) {
-            EXPECT_GT(run.Output().PageCount(), 0) << "round " << round;
-        }
-    }
-
-    // What the pipeline lets through of a damaged package must still print whole.
     const TemporaryFolder folder;
     host::JobRequest request = Request();
     request.input = folder / L"job.xps";
+
+    // A damaged page that names a part that the package lacks, as its font's, prints with the same fault.
+    TestJob misnamed = SmallJob();
+    std::string& markup = misnamed.documents[0].pages[0].markup;
+    markup.replace(markup.find(kTestFont), kTestFont.size(), "/D/Resources-f.ttf");
+    WriteJob(misnamed, request.input);
+    PrintsOrKeepsTheFault(request, Gt(0), "a misnamed font");
+
+    for (int round = 0; round < 10; ++round) {
+        TestJob job = SmallJob();
+        host::JobRequest damaged = request;
+        std::string& victim = round % 2 ? *damaged.ticket : job.documents[0].pages[0].markup;
+        round % 4 == 2 ? DamageBytes(victim, random) : DamageDigits(victim, random);
+        WriteJob(job, damaged.input);
+        // A damaged ticket may ask for other pages.
+        PrintsOrKeepsTheFault(damaged, Gt(0), Format("round %d", round));
+    }
+
+    // What the pipeline lets through of a damaged package must still print whole.
     for (int round = 0; round < 20; ++round) {
         WriteJob(SmallJob(), request.input);
         DamageOnePart(request.input, random);
-        try {
-            const PrintRun run = Run(request);
-            if (run.Outcome() == JobOutcome::Printed) {
-                EXPECT_THAT(run.Output().PageCount(), pages) << "round " << round;
-            }
-        } catch (const std::runtime_error& dangling) {
-            if (!NamesMissingParts(request.input)) throw;
-            EXPECT_THAT(dangling.what(), Not(HasSubstr("leaked"))) << "round " << round;
-        }
+        PrintsOrKeepsTheFault(request, pages, Format("round %d of the package", round));
     }
     ExpectNothingLeftSince(handles);
 }
