@@ -4,6 +4,7 @@
 //
 //   NAME.bin      the record, or a list's entries back to back (the option entries are 72 bytes when the library's
 //                 major version is 1, else 76)
+//   NAME.first    for a list, the count that the first call reports, if it is not that of the file
 //   NAME.count    for a list, the count that the second call reports, if it is not that of the file
 //   version       the version word that every answer leaves
 //
@@ -137,7 +138,8 @@ int List(const char* name, const void* commInfo, uint32_t* count, uint32_t* vers
     const uint32_t available = static_cast<uint32_t>(answer->size() / entrySize);
     const std::optional<std::string> reported = call.Answer(".count");
     if (!entries) {
-        *count = available;
+        const std::optional<std::string> first = call.Answer(".first");
+        *count = first ? static_cast<uint32_t>(std::stoul(*first)) : available;
     } else {
         // As a library that the device changed under: what it reports need not be what it had room for.
         const uint32_t written = std::min(*count, available);

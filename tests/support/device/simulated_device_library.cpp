@@ -40,10 +40,19 @@ void SimulatedDeviceLibrary::Answer(std::string_view address, std::string_view n
     WriteFileText(JoinPath(device, Wide(name) + L".bin"), AsChars(bytes));
 }
 
+void SimulatedDeviceLibrary::FirstCount(std::string_view address, std::string_view name, uint32_t count) const {
+    WriteCount(address, name, L".first", count);
+}
+
 void SimulatedDeviceLibrary::SecondCount(std::string_view address, std::string_view name, uint32_t count) const {
+    WriteCount(address, name, L".count", count);
+}
+
+void SimulatedDeviceLibrary::WriteCount(std::string_view address, std::string_view name, std::wstring_view suffix,
+                                        uint32_t count) const {
     const std::wstring device = folder_ / Wide(address);
     CreateDirectoryW(device.c_str(), nullptr);
-    WriteFileText(JoinPath(device, Wide(name) + L".count"), std::to_string(count));
+    WriteFileText(JoinPath(device, Wide(name) + std::wstring(suffix)), std::to_string(count));
 }
 
 void SimulatedDeviceLibrary::LeaveVersion(std::string_view address, uint32_t version) const {

@@ -22,6 +22,8 @@ public:
 
     /// What the device at `address` answers to the entry point `name`.
     void Answer(std::string_view address, std::string_view name, ByteView bytes) const;
+    /// The count that a list's first call reports.
+    void FirstCount(std::string_view address, std::string_view name, uint32_t count) const;
     /// The count that a list's second call reports.
     void SecondCount(std::string_view address, std::string_view name, uint32_t count) const;
     /// The version word that every answer of the device at `address` leaves.
@@ -39,6 +41,8 @@ public:
     void AnswerAsMachine(std::string_view address, uint16_t arc, uint16_t port, uint32_t ssl, uint32_t methodBit) const;
 
 private:
+    void WriteCount(std::string_view address, std::string_view name, std::wstring_view suffix, uint32_t count) const;
+
     TemporaryFolder folder_;
     std::wstring installed_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "base/text.h"
 
@@ -185,6 +186,8 @@ bool BdcLink::AskList(BdcItem item) {
         return true;
     }
     const uint32_t asked = count;
+    // The count is the library's: an array of that many entries must fit the address space before it is measured.
+    if (asked > std::numeric_limits<std::size_t>::max() / entrySize) return false;
     Bytes entries(static_cast<std::size_t>(asked) * entrySize);
     const int second = call(&count, entries.data());
     if (second < 0 || second == 1) return false;

@@ -156,6 +156,19 @@ TEST_F(BdcQueries, BelievesNoLargerSecondCount) {
     EXPECT_STREQ(info.trays[0].mediaType, "Thick1");
 }
 
+// A count whose array is larger than the address space would have wrapped to a small one, which the library then
+// fills with as many entries as it has.
+TEST_F(BdcQueries, AsksNoArrayForACountThatNoneCanHold) {
+    constexpr uint32_t kBeyondMemory = 0x40000001;
+    ScriptDevice();
+    const char* const lists[] = {"BdcGetDevOptionInfo2", "BdcGetDevInputTrayInfoEx2", "BdcGetAuthCapSimpleLoginEnable"};
+    for (const char* list : lists) device_.FirstCount(kAddress, list, kBeyondMemory);
+    EXPECT_FALSE(Ask(kDirect, {"OpMachine"}, {"InTrayLCT"}).result) << "the simple-login list is no answer";
+    for (const char* list : lists) {
+        EXPECT_THAT(device_.Calls(list), testing::ElementsAre(testing::EndsWith("count=0 array=0"))) << list;
+    }
+}
+
 TEST_F(BdcQueries, FailsWithoutLibraryOrDevice) {
     EXPECT_FALSE(Ask(kDirect, {"OpMachine"}, {}).result) << "a device that does not answer";
     EXPECT_EQ(Ask(kDirect, {}, {}).supported, 0u);
