@@ -174,6 +174,7 @@ TEST(Booklet, PutsEveryPageOnItsHalf) {
         {4, false, {Booklet("Right")}, 2, 1, {"1 4", "3 2"}},
         {4, true, {Booklet("Top")}, 1, 2, {"4/1", "2/3"}},
         {4, true, {Booklet("Bottom")}, 1, 2, {"1/4", "3/2"}},
+        {3, false, {Booklet("Centre")}, 1, 1, {"1", "2", "3"}},  // bound at no edge that is known: no booklet
         {7, false, {Booklet("Top"), Nup("2in1")}, 2, 2, {"7 -/1 2", "3 4/5 6"}},
         {7, true, {Booklet("Left"), Nup("2in1")}, 2, 2, {"7 1/- 2", "3 5/4 6"}},
         {6, false, {Booklet("Left"), Nup("4in1")}, 4, 2, {"- - 1 2/- - 3 4", "5 6 - -/- - - -"}},

@@ -42,6 +42,8 @@ TEST(LayoutSettings, ABrokenOrContradictedFeatureIsSwitchedOff) {
         {{Feature("PageQVdmNin1", "ON").With(Feature("PageQVdmNin1Type", "4in1"))}, {Nup("4in1", "UpperLeft_Rows")}},
         {{nupBooklet}, {}},
         {{Duplex(), nupBooklet.With(Feature("PageQVdmBookletBindingType", "Right"))}, {Booklet("Right")}},
+        {{Duplex(), nupBooklet.With(Feature("PageQVdmBookletBindingType", "Centre"))}, {Duplex()}},
+        {{Booklet("Centre")}, {}},
         {{Duplex(), Nup("Poster22")}, {Duplex()}},
         {{Booklet("Top")}, {Booklet("Left")}},
         {{Booklet("Right"), Landscape()}, {Booklet("Top"), Landscape()}},

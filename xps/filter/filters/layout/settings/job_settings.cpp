@@ -86,7 +86,7 @@ PageRules ReadPageRules(const CFilterTicket& job) {
 }
 
 DuplexType AskedDuplex(const CFilterTicket& job) {
-    const DuplexType duplex = job.GetDuplexType().type;
+    const DuplexType duplex = ReadDuplexType(job).type;
     return duplex == DuplexType::Duplex && ReadNupBooklet(job) ? DuplexType::Booklet : duplex;
 }
 

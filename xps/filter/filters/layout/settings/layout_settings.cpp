@@ -9,6 +9,7 @@ constexpr std::wstring_view kNupFeature = L"PageQVdmNin1";
 constexpr std::wstring_view kNupTypeFeature = L"PageQVdmNin1Type";
 constexpr std::wstring_view kNupBorderFeature = L"PageQVdmNin1Border";
 constexpr std::wstring_view kBindShiftFeature = L"PageQVdmBindShift";
+constexpr std::wstring_view kBookletBindingFeature = L"PageQVdmBookletBindingType";
 
 constexpr std::array<std::wstring_view, 8> kNupTypeOptions{L"2in1",  L"4in1",     L"6in1",     L"9in1",
                                                            L"16in1", L"Poster22", L"Poster33", L"Poster44"};
@@ -129,6 +130,12 @@ ImageShiftSettings ReadImageShift(const CFilterTicket& ticket) {
     return front && back ? ImageShiftSettings{*front, *back} : ImageShiftSettings{};
 }
 
+// A binding that is missing is at the left; one that is not known makes no booklet of the feature that holds it.
+bool HasKnownBookletBinding(const CFilterTicket& ticket, std::wstring_view feature) {
+    const auto binding = ticket.GetSubFeatureOption(feature, kBookletBindingFeature);
+    return !binding || MatchOption<BookletBinding>(binding, kBookletBindingOptions);
+}
+
 // The fold runs along the long edge of what is put on each half of the sheet.
 void BindBookletAtFold(LayoutSettings& settings) {
     BookletBinding& binding = settings.duplex.bookletBinding;
@@ -163,10 +170,18 @@ std::optional<InputBinChoice> ReadRequestedTray(const CFilterTicket& ticket, std
 
 std::optional<DuplexSettings> ReadNupBooklet(const CFilterTicket& ticket) {
     const auto option = [&ticket](std::wstring_view name) { return ticket.GetSubFeatureOption(kNupFeature, name); };
-    if (!IsOn(ticket, kNupFeature) || option(kNupTypeFeature) != L"Booklet") return std::nullopt;
+    if (!IsOn(ticket, kNupFeature) || option(kNupTypeFeature) != L"Booklet" ||
+        !HasKnownBookletBinding(ticket, kNupFeature))
+        return std::nullopt;
     return DuplexSettings{DuplexType::Booklet,
-                          Choose(option(L"PageQVdmBookletBindingType"), kBookletBindingOptions, BookletBinding::Left),
+                          Choose(option(kBookletBindingFeature), kBookletBindingOptions, BookletBinding::Left),
                           option(L"PageQVdmBookletBorder") == L"ON"};
+}
+
+DuplexSettings ReadDuplexType(const CFilterTicket& ticket, DuplexType before) {
+    const DuplexSettings duplex = ticket.GetDuplexType(before);
+    if (duplex.type == DuplexType::Booklet && !HasKnownBookletBinding(ticket, kDuplexTypeFeature)) return {};
+    return duplex;
 }
 
 std::optional<LayoutSettings> ReadLayoutSettings(const CFilterTicket& ticket, const JobSettings& job,
@@ -188,7 +203,7 @@ std::optional<LayoutSettings> ReadLayoutSettings(const CFilterTicket& ticket, co
         .inputTray = *tray,
         .outputTray = Choose(ticket.GetFeatureOption(L"PageQVdmOutputTray"), kOutputTrayOptions, before.outputTray),
         .mediaType = Choose(ticket.GetFeatureOption(L"PageQVdmMediaType"), kMediaTypeOptions, before.mediaType),
-        .duplex = ticket.GetDuplexType(before.duplex.type),
+        .duplex = ReadDuplexType(ticket, before.duplex.type),
         .bindingForFilter = ReadBinding(ticket, L"PageQVdmBindingForFilter", before.bindingForFilter),
         .binding = ReadBinding(ticket, L"PageQVdmBinding", before.binding),
         .bindShift = ReadBindShift(ticket),

@@ -84,6 +84,9 @@ inline bool IsOn(const CFilterTicket& ticket, std::wstring_view feature) {
 std::optional<InputBinChoice> ReadRequestedTray(const CFilterTicket& ticket, std::wstring_view feature,
                                                 std::optional<std::wstring> option);
 
+/// As CFilterTicket::GetDuplexType reads it, but a booklet bound at an edge that is not known is one-sided.
+DuplexSettings ReadDuplexType(const CFilterTicket& ticket, DuplexType before = DuplexType::Simplex);
+
 /// A booklet can also be asked for as a type of N-up.
 std::optional<DuplexSettings> ReadNupBooklet(const CFilterTicket& ticket);
 
