@@ -51,11 +51,6 @@ bool HasPortName(HKEY key, std::wstring_view port) {
     }
 }
 
-void CopyAddress(std::string_view found, char* address, int addressSize) {
-    std::memset(address, 0, addressSize);
-    std::memcpy(address, found.data(), std::min<size_t>(found.size(), addressSize - 1));
-}
-
 }  // namespace
 
 bool IsUsbPrintPortName(std::wstring_view port) {
@@ -109,14 +104,15 @@ int GetPrinterIPAddressChecked(bool checkPort, const wchar_t* printerName, const
     char found[kLookupSize] = {};
     DWORD needed = 0;
     if (lookUp(printerName, devOption, found, kLookupSize, &needed)) {
-        CopyAddress(std::string_view(found, strnlen(found, kLookupSize)), address, addressSize);
+        CopyText(std::span(address, static_cast<size_t>(addressSize)),
+                 std::string_view(found, strnlen(found, kLookupSize)));
         if (usb) *usb = 0;
         return kAddressFound;
     }
     if (!checkPort || !QueryOsVersion().IsVistaOrLater() || !IsPrinterOnUsbPort(printer.Get())) return kAddressNone;
     const int code = JudgeUsbQueue(GetPrinterQueueState(printer.Get()));
     if (code == kAddressFound || code == kUsbKeepsPrintedJobs) {
-        CopyAddress({}, address, addressSize);
+        CopyText(std::span(address, static_cast<size_t>(addressSize)), {});
         if (usb) *usb = 1;
     }
     return code;

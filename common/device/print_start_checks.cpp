@@ -4,6 +4,7 @@
 #include <ranges>
 #include <string>
 
+#include "base/text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/device/auth_options.h"
 #include "common/device/device_check_steps.h"
@@ -84,9 +85,7 @@ bool MayTakeKeptSession(const DevOption& devOption) {
 }
 
 void CopyToCaller(char* buffer, int size, const char* text) {
-    if (!buffer || size <= 0) return;
-    std::memset(buffer, 0, static_cast<size_t>(size));
-    if (text) std::memcpy(buffer, text, strnlen(text, static_cast<size_t>(size) - 1));
+    if (buffer && size > 0) CopyText(std::span(buffer, static_cast<size_t>(size)), text ? text : "");
 }
 
 std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher) {
