@@ -75,6 +75,9 @@ int GetFitToPaperZoom(const ModelCapabilities& capabilities, const DocDMode& set
     if (!page || !target) return kActualSize;
     const SIZE from = PrintableSize(*page);
     const SIZE to = PrintableSize(*target);
+    // A paper whose margins leave nothing, or whose size the settings lack, has no area to fit.
+    const auto hasArea = [](SIZE size) { return size.cx > 0 && size.cy > 0; };
+    if (!hasArea(from) || !hasArea(to)) return kActualSize;
     return std::min(MulDiv(to.cx, kActualSize, from.cx), MulDiv(to.cy, kActualSize, from.cy));
 }
 

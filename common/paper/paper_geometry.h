@@ -30,7 +30,7 @@ std::optional<SIZE> GetPaperDimensions(const ModelCapabilities& capabilities, co
                                        const DocDMode& settings, int paper, PaperRole role);
 
 /// The zoom that fits the printable area of the document's paper onto that of the sheet, or of the half of it that a
-/// page gets. kActualSize when either is unknown.
+/// page gets. kActualSize when either is unknown or leaves nothing to print on.
 int GetFitToPaperZoom(const ModelCapabilities& capabilities, const DocDMode& settings);
 
 }  // namespace orbelis

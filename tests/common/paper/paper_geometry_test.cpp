@@ -47,5 +47,40 @@ TEST(PaperDimensions, AreInMicrometresAsExactlyAsTheyAreKnown) {
     EXPECT_TRUE(thousandths && thousandths->cx == 215'900 && thousandths->cy == 279'400);
 }
 
+// The zoom that fits the document's printable area onto the sheet's, or onto the half of it that a booklet page gets.
+// A paper that leaves nothing to print on has no area to fit, and the document keeps its size.
+TEST(FitToPaperZoom, FitsThePrintableAreaOntoTheSheetOrItsHalf) {
+    ModelCapabilities model = PaperModel();
+    model.rcUserPaperArea = {50, 50, 50, 50};
+    const struct {
+        int paper, output, duplex;
+        Size16 custom, outForm;
+        int zoom;
+    } kCases[] = {
+        {kPaperA4, kPaperA3, kDuplexOneSided, {}, {}, 141},
+        {kPaperA3, kPaperA4, kDuplexOneSided, {}, {}, 71},
+        {kPaperA4, kOutPaperSameAsOriginal, kDuplexOneSided, {}, {}, kActualSize},
+        {kPaperA4, kOutPaperTwice, kDuplexOneSided, {}, {}, kActualSize},
+        {kPaperA3, kOutPaperSameAsOriginal, kDuplexBooklet, {}, {}, 71},
+        {kPaperUser, kPaperA4, kDuplexOneSided, {1150, 1585}, {}, 200},
+        {kPaperA4, 0x1001, kDuplexOneSided, {}, {2305, 3219}, 105},
+        {9999, kPaperA4, kDuplexOneSided, {}, {}, kActualSize},
+        // Margins that take the whole paper, and a form whose size the settings do not have.
+        {kPaperUser, kPaperA4, kDuplexOneSided, {100, 1570}, {}, kActualSize},
+        {kPaperA4, 0x1001, kDuplexOneSided, {}, {}, kActualSize},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(&row - kCases);
+        DocDMode settings{};
+        settings.nOrientation = kOrientationPortrait;
+        settings.nPaperSize = row.paper;
+        settings.nOutPaperSize = row.output;
+        settings.nDuplex = row.duplex;
+        settings.sizInUserDefPaperMM = row.custom;
+        settings.sizOutPaper = row.outForm;
+        EXPECT_EQ(GetFitToPaperZoom(model, settings), row.zoom);
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test

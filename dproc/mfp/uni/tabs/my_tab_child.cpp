@@ -80,6 +80,17 @@ std::vector<Fit> HomeFits() {
     return fits;
 }
 
+// A home tab's combo box that shows its entries as pictures.
+bool IsTallCombo(int controlId) {
+    for (const DialogDescriptor* home : HomePageDescriptors()) {
+        for (const AnyRow& row : home->rows) {
+            const auto* combo = dynamic_cast<const Combo*>(&*row);
+            if (combo && combo->id == controlId) return combo->HasTallSelection();
+        }
+    }
+    return false;
+}
+
 void PaintNotice(Dialog& child, const MyTabSheet& state) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(child.Window(), &paint);
@@ -227,6 +238,7 @@ HWND CreateMyTabChild(Dialog& page, MyTabSheet& state) {
                                       .items = *state.items,
                                       .homeTemplate = HomeTemplate,
                                       .isAvailable = [&](int id) { return IsControlAvailable(page.Context(), id); },
+                                      .isTallCombo = IsTallCombo,
                                       .showsNotice = notice,
                                       .colourTypeThree = capabilities.nColorType == ColorType::Selectable});
 

@@ -89,11 +89,11 @@ bool IsCloned(const TemplateControl& control) {
                                [&](std::wstring_view name) { return EqualsNoCase(name, control.className); });
 }
 
-// What the control takes of its column: a combo box its closed height.
-int CountedHeight(const TemplateControl& control) {
-    constexpr int kOpenedCombo = 27, kClosedCombo = 16;
+// What the control takes of its column: a combo box its closed height, which pictures make taller.
+int CountedHeight(const TemplateControl& control, bool tallCombo) {
+    constexpr int kTallCombo = 27, kClosedCombo = 16;
     if (control.classAtom != kComboBox) return control.place.bottom - control.place.top;
-    return control.id == 1053 || (control.style & CBS_OWNERDRAWVARIABLE) ? kOpenedCombo : kClosedCombo;
+    return tallCombo || control.id == 1053 || (control.style & CBS_OWNERDRAWVARIABLE) ? kTallCombo : kClosedCombo;
 }
 
 class Reader {
@@ -217,7 +217,7 @@ MyTabPlan PlanMyTab(const MyTabPlanInput& input) {
                 }
                 const int left = clone.place.left - origin.x + offset.x + column->x + indent.x;
                 const int controlTop = clone.place.top - origin.y + offset.y + itemTop + indent.y;
-                const int bottom = controlTop + CountedHeight(clone);
+                const int bottom = controlTop + CountedHeight(clone, input.isTallCombo && input.isTallCombo(id));
                 if (!input.isAvailable(id)) takenBack += std::max(0, bottom - column->bottom);
                 column->bottom = std::max(column->bottom, bottom);
                 if ((id == IDC_COLOR_MODE && input.isAvailable(id) && input.colourTypeThree) || id == 3107)

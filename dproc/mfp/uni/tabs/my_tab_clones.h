@@ -46,6 +46,7 @@ struct MyTabPlanInput {
     const MyTabItems& items;
     std::function<const std::vector<TemplateControl>*(int pageId)> homeTemplate;  // null when it cannot be loaded
     std::function<bool(int controlId)> isAvailable;
+    std::function<bool(int controlId)> isTallCombo;  // its closed box is as tall as its pictures; null: none is
     bool showsNotice = false;
     bool colourTypeThree = false;  // the colour choice then closes the space below it
 };

@@ -67,6 +67,8 @@ public:
     bool OnDraw(Dialog& dialog, const DRAWITEMSTRUCT& item) const override;
     bool OnMeasure(MEASUREITEMSTRUCT& item) const override;
     bool IsOwnerDrawn() const override { return painter_ != nullptr; }
+    // The closed box is as tall as the entries' pictures, not as the font.
+    bool HasTallSelection() const { return itemHeight_ > kIconItemHeight; }
     // The name under which the layout diagnostic checks the entries, where that is not the feature's.
     Combo&& Diagnosed(std::wstring name) && { return Set(diagnosisName_, std::move(name)); }
     std::optional<ListDiagnosis> DiagnoseAsList() const override;

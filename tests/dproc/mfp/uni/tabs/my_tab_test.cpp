@@ -9,6 +9,7 @@
 #include "common/stores/user_key.h"
 #include "common/stores/watermark_store.h"
 #include "dproc/mfp/uni/ui_library.h"
+#include "resources/dialogs/layout.h"
 #include "resources/dialogs/quality.h"
 #include "resources/dialogs/shared_controls.h"
 #include "resources/dialogs/watermarks.h"
@@ -348,6 +349,23 @@ TEST_F(MyTab, ACopyOfTheColourAdjustmentStaysInItsColumn) {
     GetWindowRect(GetDlgItem(copies.Window(), IDC_MY_TAB_NOTICE_HIDE), &notice);
     GetWindowRect(GetDlgItem(copies.Window(), IDC_COLOR_ADJUST), &copy);
     EXPECT_GT(copy.top, notice.bottom);
+}
+
+// A list that shows its entries as pictures is as tall as they are: the item below it starts under it.
+TEST_F(MyTab, AnItemBelowAListOfPicturesStartsUnderIt) {
+    const std::array<int32_t, 6> layout{IDC_DUPLEX_LABEL, IDC_STAPLE, -1, IDC_COMBINATION_ON, IDC_CHAPTERS, 0};
+    OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
+        .Write(L"MyTabData", StoredValue::Binary(BytesOfRecord(layout)));
+    const DialogUser copies = Copies(Open(kMyTab));
+    const auto placeOf = [&](int id) {
+        RECT place{};
+        GetWindowRect(GetDlgItem(copies.Window(), id), &place);
+        return place;
+    };
+    for (const auto& [list, below] : {std::pair{IDC_DUPLEX, IDC_STAPLE}, std::pair{IDC_COMBINATION, IDC_CHAPTERS}}) {
+        ASSERT_TRUE(copies.IsShown(list) && copies.IsShown(below)) << list;
+        EXPECT_GE(placeOf(below).top, placeOf(list).bottom) << list;
+    }
 }
 
 // Chooses an entry of the submenu of the menu that the next right click opens, with the keys that a user would press:
