@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "base/encoding.h"
 #include "base/owner.h"
@@ -117,6 +118,8 @@ FormContents ReadFormFile(const std::wstring& path, HANDLE userToken) {
     UniqueHandle file = OpenFormFile(path);
     FormContents form{ReadHeader(file.Get()), {}, std::move(file)};
     CFormUnzip archive(path);
+    // Each is read through once, however often the list names it: once is all that it is written into the job.
+    std::set<std::wstring_view, LessNoCase> checked;
     for (const FormPartEntry& entry :
          ReadPartsList(archive.Has(kPartsListEntry) ? archive.Extract(kPartsListEntry) : "")) {
         const bool known = entry.kind >= FormPartKind::Image && entry.kind <= FormPartKind::ColorProfile;
@@ -125,7 +128,7 @@ FormContents ReadFormFile(const std::wstring& path, HANDLE userToken) {
         const bool inFile = !form.parts.empty() && entry.kind != FormPartKind::Dictionary;
         FormPart& part = form.parts.emplace_back(FormPart{entry, {}, inFile});
         if (inFile) {
-            archive.ForEachPiece(entry.name, [](std::string_view) {});
+            if (checked.insert(entry.name).second) archive.ForEachPiece(entry.name, [](std::string_view) {});
         } else {
             part.bytes = archive.Extract(entry.name);
         }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -164,6 +165,40 @@ TEST_F(Forms, PrintImagesLargerTogetherThanAllThatMarkupMayHold) {
                           "print(sorted(entry.file_size for entry in zipfile.ZipFile(sys.argv[1]).infolist())[-3:])",
                           UnixPath(run.OutputPath())}),
               Format("[%d, %d, %d]\n", kEach, kEach, kEach));
+}
+
+// A list that names one large part over and over has it read through once, as it is written into the job once: a
+// hostile form must not keep the job from printing for days.
+TEST_F(Forms, ReadAPartThatTheirListNamesOftenOnce) {
+    TestPage page = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
+    page.resources = {PngImage("/Shared/Logo.png", kGreen)};
+    Capture(page, Creating());
+    constexpr int kListings = 4000;
+    constexpr int kZerosMiB = 32;
+    ToolOutput(
+        {"python3", "-c",
+         "import io, sys, zipfile\n"
+         "data = open(sys.argv[1], 'rb').read()\n"
+         "old = zipfile.ZipFile(io.BytesIO(data[224:]))\n"
+         "new = io.BytesIO()\n"
+         "with zipfile.ZipFile(new, 'w', zipfile.ZIP_DEFLATED) as archive:\n"
+         "    for entry in old.infolist():\n"
+         "        text = old.read(entry)\n"
+         "        if entry.filename == 'parts.txt':\n"
+         "            lines = text.decode().split('\\r\\n')[1:-1]\n"
+         "            lines += ['%d=zeros.png,0,image/png' % (len(lines) + i) for i in range(int(sys.argv[2]))]\n"
+         "            text = ('Count=%d\\r\\n' % len(lines) + '\\r\\n'.join(lines) + '\\r\\n').encode()\n"
+         "        archive.writestr(entry.filename, text)\n"
+         "    with archive.open('zeros.png', 'w') as zeros:\n"
+         "        for piece in range(int(sys.argv[3])): zeros.write(bytes(1 << 20))\n"
+         "open(sys.argv[1], 'wb').write(data[:224] + new.getvalue())\n",
+         UnixPath(form), std::to_string(kListings), std::to_string(kZerosMiB)});
+
+    const auto start = std::chrono::steady_clock::now();
+    const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(run.Render(1).At(50, 50), kGreen);
+    EXPECT_EQ(run.Output().PartsOfType("image/png").size(), 2u);
 }
 
 TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
