@@ -4,8 +4,12 @@
 // After unzip.h, whose types it uses.
 #include <minizip/iowin32.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "base/encoding.h"
 #include "base/owner.h"
@@ -38,6 +42,21 @@ public:
 
     bool Has(std::wstring_view name) const { return entries_.contains(name); }
 
+    /// No writer lets the bytes of two entries overlap. Where they do, a small file could inflate without end, since
+    /// a thousand entries may then all be one.
+    void RequireSeparateEntries() {
+        std::vector<std::pair<uint64_t, uint64_t>> spans;  // of each entry's bytes in the file
+        spans.reserve(entries_.size());
+        for (const auto& [name, entry] : entries_) {
+            OpenEntry(entry);
+            const uint64_t start = unzGetCurrentFileZStreamPos64(zip_.Get());
+            Require(unzCloseCurrentFile(zip_.Get()) == UNZ_OK);
+            spans.emplace_back(start, start + entry.compressedSize);
+        }
+        std::ranges::sort(spans);
+        for (size_t i = 1; i < spans.size(); ++i) Require(spans[i - 1].second <= spans[i].first);
+    }
+
     /// Markup, which is held whole: all of it together within kMaxFormSize.
     std::string Extract(std::wstring_view name) {
         const auto found = entries_.find(name);
@@ -53,8 +72,8 @@ public:
     void ForEachPiece(std::wstring_view name, const std::function<void(std::string_view)>& take) {
         const auto found = entries_.find(name);
         Require(found != entries_.end());
-        const auto& [position, size] = found->second;
-        Require(unzGoToFilePos64(zip_.Get(), &position) == UNZ_OK && unzOpenCurrentFile(zip_.Get()) == UNZ_OK);
+        const Entry& entry = found->second;
+        OpenEntry(entry);
         std::string piece(kPieceSize, '\0');
         uint64_t total = 0;
         for (;;) {
@@ -64,17 +83,22 @@ public:
                 break;
             }
             total += read;
-            Require(total <= size);
+            Require(total <= entry.size);
             take(std::string_view(piece).substr(0, read));
         }
-        Require(unzCloseCurrentFile(zip_.Get()) == UNZ_OK && total == size);  // closing checks the CRC
+        Require(unzCloseCurrentFile(zip_.Get()) == UNZ_OK && total == entry.size);  // closing checks the CRC
     }
 
 private:
     struct Entry {
         unz64_file_pos position;
         uint64_t size;
+        uint64_t compressedSize;
     };
+
+    void OpenEntry(const Entry& entry) {
+        Require(unzGoToFilePos64(zip_.Get(), &entry.position) == UNZ_OK && unzOpenCurrentFile(zip_.Get()) == UNZ_OK);
+    }
 
     void IndexEntry() {
         char name[1024] = {};
@@ -82,7 +106,7 @@ private:
         unz64_file_pos position;
         Require(unzGetCurrentFileInfo64(zip_.Get(), &info, name, sizeof name, nullptr, 0, nullptr, 0) == UNZ_OK &&
                 unzGetFilePos64(zip_.Get(), &position) == UNZ_OK);
-        entries_.emplace(FromAnsi(TextOf(name)), Entry{position, info.uncompressed_size});
+        entries_.emplace(FromAnsi(TextOf(name)), Entry{position, info.uncompressed_size, info.compressed_size});
     }
 
     Owner<unzFile, unzClose> zip_;
@@ -117,6 +141,9 @@ FormContents ReadFormFile(const std::wstring& path, HANDLE userToken) {
     UniqueHandle file = OpenFormFile(path);
     FormContents form{ReadHeader(file.Get()), {}, std::move(file)};
     CFormUnzip archive(path);
+    archive.RequireSeparateEntries();
+    // Each is read through once, however often the list names it: once is all that it is written into the job.
+    std::set<std::wstring_view, LessNoCase> checked;
     for (const FormPartEntry& entry :
          ReadPartsList(archive.Has(kPartsListEntry) ? archive.Extract(kPartsListEntry) : "")) {
         const bool known = entry.kind >= FormPartKind::Image && entry.kind <= FormPartKind::ColorProfile;
@@ -125,7 +152,7 @@ FormContents ReadFormFile(const std::wstring& path, HANDLE userToken) {
         const bool inFile = !form.parts.empty() && entry.kind != FormPartKind::Dictionary;
         FormPart& part = form.parts.emplace_back(FormPart{entry, {}, inFile});
         if (inFile) {
-            archive.ForEachPiece(entry.name, [](std::string_view) {});
+            if (checked.insert(entry.name).second) archive.ForEachPiece(entry.name, [](std::string_view) {});
         } else {
             part.bytes = archive.Extract(entry.name);
         }

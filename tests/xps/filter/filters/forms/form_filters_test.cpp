@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -164,6 +165,77 @@ TEST_F(Forms, PrintImagesLargerTogetherThanAllThatMarkupMayHold) {
                           "print(sorted(entry.file_size for entry in zipfile.ZipFile(sys.argv[1]).infolist())[-3:])",
                           UnixPath(run.OutputPath())}),
               Format("[%d, %d, %d]\n", kEach, kEach, kEach));
+}
+
+// Adds a part of zeros to the form's archive and lists it as an image `count` times: under one name, or, with `shared`,
+// under names of their own that the archive's directory gives to the same bytes.
+void AddZerosToForm(const std::wstring& form, int count, int mebibytes, bool shared) {
+    ToolOutput(
+        {"python3", "-c",
+         "import io, struct, sys, zipfile\n"
+         "data = open(sys.argv[1], 'rb').read()\n"
+         "old = zipfile.ZipFile(io.BytesIO(data[224:]))\n"
+         "count, shared = int(sys.argv[2]), sys.argv[4] == 'shared'\n"
+         "names = [b'z%05d.png' % (i if shared else 0) for i in range(count)]\n"
+         "new = io.BytesIO()\n"
+         "with zipfile.ZipFile(new, 'w', zipfile.ZIP_DEFLATED) as archive:\n"
+         "    for entry in old.infolist():\n"
+         "        text = old.read(entry)\n"
+         "        if entry.filename == 'parts.txt':\n"
+         "            lines = text.decode().split('\\r\\n')[1:-1]\n"
+         "            lines += ['%d=%s,0,image/png' % (len(lines) + i, n.decode()) for i, n in enumerate(names)]\n"
+         "            text = ('Count=%d\\r\\n' % len(lines) + '\\r\\n'.join(lines) + '\\r\\n').encode()\n"
+         "        archive.writestr(entry.filename, text)\n"
+         "    with archive.open(names[0].decode(), 'w') as zeros:\n"
+         "        for piece in range(int(sys.argv[3])): zeros.write(bytes(1 << 20))\n"
+         "raw = new.getvalue()\n"
+         "if shared:\n"
+         "    end = raw.rfind(b'PK\\5\\6')\n"
+         "    size, at = struct.unpack('<II', raw[end + 12:end + 20])\n"
+         "    records, position = [], at\n"
+         "    while position < at + size:\n"
+         "        lengths = struct.unpack('<HHH', raw[position + 28:position + 34])\n"
+         "        records.append(raw[position:position + 46 + sum(lengths)])\n"
+         "        position += 46 + sum(lengths)\n"
+         "    zeros = next(r for r in records if r[46:46 + len(names[0])] == names[0])\n"
+         "    records += [zeros[:46] + n + zeros[46 + len(n):] for n in names[1:]]\n"
+         "    directory = b''.join(records)\n"
+         "    raw = raw[:at] + directory + b'PK\\5\\6' + struct.pack('<HHHHIIH', 0, 0, len(records), len(records),\n"
+         "                                                          len(directory), at, 0)\n"
+         "open(sys.argv[1], 'wb').write(data[:224] + raw)\n",
+         UnixPath(form), std::to_string(count), std::to_string(mebibytes), shared ? "shared" : "same"});
+}
+
+constexpr int kZerosListed = 4000;
+constexpr int kZerosMiB = 32;
+
+// A list that names one large part over and over has it read through once, as it is written into the job once: a
+// hostile form must not keep the job from printing for days.
+TEST_F(Forms, ReadAPartThatTheirListNamesOftenOnce) {
+    TestPage page = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
+    page.resources = {PngImage("/Shared/Logo.png", kGreen)};
+    Capture(page, Creating());
+    AddZerosToForm(form, kZerosListed, kZerosMiB, false);
+
+    const auto start = std::chrono::steady_clock::now();
+    const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(run.Render(1).At(50, 50), kGreen);
+    EXPECT_EQ(run.Output().PartsOfType("image/png").size(), 2u);
+}
+
+// An archive whose directory names the same bytes under a thousand names is damaged, and no bomb that fills the job.
+TEST_F(Forms, WhoseEntriesShareTheirBytesAreDamaged) {
+    Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());
+    AddZerosToForm(form, kZerosListed, kZerosMiB, true);
+    WriteFileText(folder / L"form.zip", ReadFileText(form).substr(sizeof(FormFileHeader)));
+    ASSERT_THAT(ToolOutput({"unzip", "-l", UnixPath(folder / L"form.zip")}),
+                HasSubstr(Format("z%05d.png", kZerosListed - 1)));
+
+    const auto start = std::chrono::steady_clock::now();
+    const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(run.Output().Page(1).markup, NumberedPage(1).markup);
 }
 
 TEST_F(Forms, KeepColourProfilesAndNamesBeyondTheCodePage) {
