@@ -193,10 +193,6 @@ void DrawSystemIconText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_vie
     DrawIconAndText(item, iconId, text, Height(item.rcItem));
 }
 
-void DrawSystemIconTextFixed(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text) {
-    DrawIconAndText(item, iconId, text, kIconItemHeight);
-}
-
 void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPicture& picture, std::wstring_view text,
                         int size) {
     const int gap = LOWORD(GetDialogBaseUnits()) / 2;
@@ -237,9 +233,11 @@ void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option) {
 
 namespace {
 
+// The lines of these lists grey their text while the list is disabled, the chosen line's too: a list that its switch
+// has turned off reads as off.
 void DrawItemTextFrom(const DRAWITEMSTRUCT& item, LONG x, std::wstring_view text) {
     const bool selected = item.itemState & ODS_SELECTED, disabled = item.itemState & ODS_DISABLED;
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+    SetTextColor(item.hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     SetBkMode(item.hDC, TRANSPARENT);
     RECT place{x, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
     DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &place, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -258,6 +256,17 @@ void DrawKindIconText(const DRAWITEMSTRUCT& item, BitmapPair kinds, bool shared,
 
 void DrawPlainItemText(const DRAWITEMSTRUCT& item, std::wstring_view text) {
     DrawItemTextFrom(item, item.rcItem.left + LOWORD(GetDialogBaseUnits()) / 2, text);
+}
+
+void DrawSystemIconTextFixed(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text) {
+    const int unit = LOWORD(GetDialogBaseUnits());
+    const LONG x = item.rcItem.left + unit / 2;
+    const LONG top = item.rcItem.top + (Height(item.rcItem) - kIconItemHeight) / 2;
+    if (iconId != kNoIcon) {
+        DrawSystemIcon(item.hDC, iconId, x, top, kIconItemHeight);
+        GreyIfDisabled(item, {x, top, x + kIconItemHeight, top + kIconItemHeight});
+    }
+    DrawItemTextFrom(item, x + kIconItemHeight + unit / 2, text);
 }
 
 }  // namespace orbelis::ui

@@ -34,6 +34,8 @@ int MarkIconOf(const OptionRecord& option);
 
 // The text behind a system icon. In the list the texts line up whether they have an icon or not.
 void DrawSystemIconText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text);
+// The same as a line of the lists of settings below (DrawKindIconText): the 16 x 16 icon half a dialog base unit in,
+// the text half a unit after the icon's room.
 void DrawSystemIconTextFixed(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text);
 
 // A system icon, a picture of `size` pixels and the text.
@@ -61,7 +63,8 @@ BitmapPair StampColourChip(int colour);
 void DrawIconListItem(const DRAWITEMSTRUCT& item, const OptionRecord& option);
 
 // The foreground of a line of a list whose entries are shared or a user's own, such as the watermarks: the upper
-// 16 x 16 icon of `kinds` for a shared one, the lower for an own one, then the text.
+// 16 x 16 icon of `kinds` for a shared one, the lower for an own one, then the text. While the list is disabled the
+// text is grey, the selected line's too.
 void DrawKindIconText(const DRAWITEMSTRUCT& item, BitmapPair kinds, bool shared, std::wstring_view text);
 // The same text without an icon.
 void DrawPlainItemText(const DRAWITEMSTRUCT& item, std::wstring_view text);

@@ -60,8 +60,10 @@ std::optional<bool> LaysOut(HDC dc, LOGFONTW font, const WatermarkRecord& waterm
 
     const SIZE area{MulDiv(paper.width, resolution.nHorizontal, 254), MulDiv(paper.height, resolution.nVertical, 254)};
     if (!watermark.bMultiStamp) {
-        const POINT centre{area.cx / 2 + MulDiv(area.cx, watermark.ptWmkPos.x, 100),
-                           area.cy / 2 - MulDiv(area.cy, watermark.ptWmkPos.y, 100)};
+        // The position is in percent of half the area, from its centre, upwards, as the printed watermark has it.
+        const SIZE half{area.cx / 2, area.cy / 2};
+        const POINT centre{half.cx + MulDiv(half.cx, watermark.ptWmkPos.x, 100),
+                           half.cy - MulDiv(half.cy, watermark.ptWmkPos.y, 100)};
         return MeasureWatermarkTileAt(dc, text, watermark.nAngle, centre);
     }
     // The frame's margin and the gaps between tiles grow with the size, as the printed watermark's do.

@@ -197,7 +197,9 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
             LockedWithPanes({IDC_FRONT_COVER, IDC_FRONT_COVER_MODE, IDC_FRONT_COVER_TRAY_LABEL, IDC_FRONT_COVER_TRAY,
                              IDC_BACK_COVER, IDC_BACK_COVER_MODE, IDC_BACK_COVER_TRAY_LABEL, IDC_BACK_COVER_TRAY,
                              IDC_PER_PAGE, IDC_PER_PAGE_LIST, IDC_OHP, IDC_OHP_MODE, IDC_OHP_TRAY_LABEL, IDC_OHP_TRAY,
-                             IDC_CARBON_COPY, IDC_CARBON_COPY_DETAILS, IDC_DEFAULTS}),
+                             IDC_CARBON_COPY, IDC_CARBON_COPY_DETAILS, IDC_DEFAULTS,
+                             // The inserter's covers are locked as the others are.
+                             IDC_INSERT_FRONT, IDC_INSERT_FRONT_TRAY, IDC_INSERT_BACK, IDC_INSERT_BACK_TRAY}),
     };
 }
 
@@ -248,6 +250,9 @@ const DialogDescriptor& CoverPageType3() {
         type3.page.commonHook = false;
         // Only the pages of the inserter's covers keep the user on it, the front one first.
         type3.page.leaveChecks = std::vector<int>{IDC_INSERT_FRONT_PAGE, IDC_INSERT_BACK_PAGE};
+        // Those pages are locked with their covers.
+        type3.locked->insert(type3.locked->end(), {IDC_INSERT_FRONT_PAGE, IDC_INSERT_FRONT_PAGE_SPINNER,
+                                                   IDC_INSERT_BACK_PAGE, IDC_INSERT_BACK_PAGE_SPINNER});
         return type3;
     }();
     return page;

@@ -267,10 +267,10 @@ Cell CopyProtectCell(const FeatureFacts& facts) {
     const DocDMode& settings = facts.settings;
     if (kind != 2 && kind != 3) {
         if (!settings.bCopyProtect) return FeatureCell{{i::kCopyProtectOff}, {kViewTipCopyProtectionOff}};
+        // The driver's own copy protection is laid over the page as any other is; the line of an overlay form made
+        // for all users would name the wrong feature.
         if (settings.bCompositeMethod)
-            return FeatureCell{
-                {i::kCopyProtectComposite},
-                {kind == 256 ? kViewTipOverlayCreateAFormForAllUsers : kViewTipCopyProtectionOnLaidOverThePage}};
+            return FeatureCell{{i::kCopyProtectComposite}, {kViewTipCopyProtectionOnLaidOverThePage}};
         return FeatureCell{{i::kCopyProtectOn}, {kViewTipCopyProtectionOn}};
     }
     if (!settings.bCopyProtect) {
@@ -345,7 +345,9 @@ Cell HeaderFooterCell(const FeatureFacts& facts) {
         return settings.bHeadFooter ? FeatureCell{{i::kHeaderAndFooter}, {kViewTipHeaderAndFooterOn}}
                                     : FeatureCell{{i::kHeaderFooterNone}, {kViewTipHeaderAndFooterOff}};
     }
-    if (device->none) return FeatureCell{{i::kHeaderFooterNone}, {kViewTipDateAndPageNumberOff}};
+    // A device without settings prints no header or footer; the line of the date and page number would name the wrong
+    // feature.
+    if (device->none) return FeatureCell{{i::kHeaderFooterNone}, {kViewTipHeaderAndFooterOff}};
     if (!settings.bHeadFooter) return FeatureCell{{i::kHeaderFooterNone}, {kViewTipHeaderAndFooterOff}};
     const size_t number = settings.nHFE_DevSetting;
     const HeaderFooterDetail* chosen =

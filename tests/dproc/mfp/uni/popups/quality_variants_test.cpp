@@ -7,6 +7,7 @@
 #include "resources/dialogs/mono_image_adjust.h"
 #include "resources/dialogs/quality.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/painted_entry.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/variants/variant_switch.h"
 
@@ -88,6 +89,27 @@ TEST_F(QualityVariants, TheMonochromePrinterPageMarksAForbiddenColourSetting) {
     colorSettings[1].bMarked = true;
     EXPECT_GT(signPixels(), 0);
     colorSettings[1].bMarked = false;
+}
+
+// A line of the colour settings has its warning sign half a dialog base unit in, and its text after the sign's room;
+// the text is grey while the list is disabled, the chosen line's too.
+TEST_F(QualityVariants, TheMonochromePrinterPagePaintsAColourSettingByItsState) {
+    const VariantSwitch printer({{"_PRP_QUALTY_PRN_M", true}});
+    OptionTable& colorSettings = model_->options["ColorSetting"];
+    ASSERT_FALSE(colorSettings.empty());
+    const DialogUser page(OpenPage(IDD_QUALITY_PRINTER_MONO, Prc_DocQualityPrnMonoProc));
+    const int inset = LOWORD(GetDialogBaseUnits()) / 2, text = inset + ui::kIconItemHeight;
+    const auto count = [&](UINT state, int colour, int fromX, int toX) {
+        return CountPaintedLinePixels(page.Window(), IDC_COLOR_SETTING, 0, state, colour, fromX, toX);
+    };
+    EXPECT_GT(count(ODS_SELECTED, COLOR_HIGHLIGHTTEXT, text, 160), 0);
+    EXPECT_GT(count(ODS_SELECTED | ODS_DISABLED, COLOR_GRAYTEXT, text, 160), 0);
+    EXPECT_EQ(count(ODS_SELECTED | ODS_DISABLED, COLOR_HIGHLIGHTTEXT, text, 160), 0);
+
+    colorSettings[0].bMarked = true;
+    EXPECT_EQ(count(0, COLOR_WINDOW, 0, inset), inset * 16) << "nothing of the sign before half a unit";
+    EXPECT_LT(count(0, COLOR_WINDOW, inset, text), ui::kIconItemHeight * 16) << "the sign";
+    colorSettings[0].bMarked = false;
 }
 
 // With a colour setting that has details, the button is there and opens them for the device's setting, and for the

@@ -269,6 +269,35 @@ TEST_F(FeatureIconsTest, FoldsAndCopiesByTheirModes) {
     EXPECT_EQ(copy->tips, std::vector{0}) << "an empty line";
 }
 
+// Every kind of copy protection tells its state in its own lines, the driver's own too.
+TEST_F(FeatureIconsTest, CopyProtectionTellsItsOwnState) {
+    const VariantSwitch variant{{{"_PRP_SYNCMP_TYPE1", true}}};
+    struct Case {
+        int kind;
+        uint8_t on, composite, operation;
+        BitmapPair picture;
+        int tip;
+    };
+    const Case cases[] = {
+        {kCopyProtectByDriver, 0, 0, 0, icons::kCopyProtectOff, 226},
+        {kCopyProtectByDriver, 1, 0, 0, icons::kCopyProtectOn, 228},
+        {kCopyProtectByDriver, 1, 1, 0, icons::kCopyProtectComposite, 227},
+        {1, 1, 1, 0, icons::kCopyProtectComposite, 227},
+        {2, 0, 0, 0, icons::kDeviceCopyProtectOff, 245},
+        {3, 1, 0, 4, icons::kDeviceCopyProtect[3], 249},
+    };
+    for (const Case& c : cases) {
+        capabilities_.nCopyProtect = c.kind;
+        settings_.bCopyProtect = c.on;
+        settings_.bCompositeMethod = c.composite;
+        settings_.nCSE_CopyProtectOp = c.operation;
+        const auto cell = Plan()[9];
+        ASSERT_TRUE(cell) << "case " << &c - cases;
+        EXPECT_EQ(cell->pictures, std::vector{c.picture}) << "case " << &c - cases;
+        EXPECT_EQ(cell->tips, std::vector{c.tip}) << "case " << &c - cases;
+    }
+}
+
 TEST_F(FeatureIconsTest, LaysTheOutputMethodOverThePrinter) {
     capabilities_.bJobRetention = true;
     settings_.nOutputMethod = kOutputSecurePrint;
@@ -278,7 +307,8 @@ TEST_F(FeatureIconsTest, LaysTheOutputMethodOverThePrinter) {
 }
 
 // Until the device has told its header and footer settings the cell follows the switch; then it says what the job
-// prints: what it asks for itself, and what the device's setting that it names holds.
+// prints: what it asks for itself, and what the device's setting that it names holds. A device without settings
+// prints none.
 TEST_F(FeatureIconsTest, HeadersAndFootersFollowTheDevicesSettingsOnceTheyAreKnown) {
     const VariantSwitch variant{{{"_PRP_SYNCMP_TYPE1", true}}};
     capabilities_.bHeaderFooter = true;
@@ -296,7 +326,7 @@ TEST_F(FeatureIconsTest, HeadersAndFootersFollowTheDevicesSettingsOnceTheyAreKno
     const Case cases[] = {
         {nullptr, false, 1, 0, 2, icons::kHeaderAndFooter, 234},
         {nullptr, false, 0, 0, 2, icons::kHeaderFooterNone, 233},
-        {&device, true, 1, 0, 2, icons::kHeaderFooterNone, 229},
+        {&device, true, 1, 0, 2, icons::kHeaderFooterNone, 233},
         {&device, false, 1, 0, 2, icons::kFooterOnly, 235},
         {&device, false, 1, 1, 2, icons::kHeaderAndFooter, 234},
         {&device, false, 1, 1, 1, icons::kHeaderOnly, 236},

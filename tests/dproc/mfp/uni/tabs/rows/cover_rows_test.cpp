@@ -115,6 +115,20 @@ TEST_F(CoverPage, ThePerPageButtonOpensOnlyTheFirstTypeOfItsPopup) {
     EXPECT_TRUE(sheet_.LeavePage());
 }
 
+// Without permission the inserter's covers are as locked as the other covers; the per-page popup can still be looked
+// at.
+TEST_F(CoverPage, WithoutPermissionTheInsertersCoversAreLockedToo) {
+    ASSERT_TRUE(capabilities_.bPICover);
+    sheet_.DenyPermission();
+    settings_.CoverMFP.bPIFCover = settings_.CoverMFP.bPIBCover = 1;
+    const DialogUser page = Open();
+    for (const int id :
+         {IDC_FRONT_COVER, IDC_INSERT_FRONT, IDC_INSERT_FRONT_TRAY, IDC_INSERT_BACK, IDC_INSERT_BACK_TRAY}) {
+        ASSERT_TRUE(page.IsShown(id)) << id;
+        EXPECT_FALSE(page.IsEnabled(id)) << id;
+    }
+}
+
 // The mode list of the interleaves follows the switch alone, whatever the copies: uncollated copies turn the switch off
 // as the page comes to the front.
 TEST_F(CoverPage, TheInterleaveModesFollowTheSwitch) {
@@ -355,6 +369,20 @@ TEST_F(CoverPageType3, AnInsertPageOutOfRangeKeepsTheUserOnThePageWhileItsCoverI
     EXPECT_EQ(settings_.CoverMFP.nPIBCoverNum, model_->DocDModeDefault.CoverMFP.nPIBCoverNum);
     EXPECT_TRUE(sheet_.LeavePage());
     EXPECT_EQ(settings_.CoverMFP.nPIFCoverNum, 5);
+}
+
+// Without permission the inserter's covers and their pages are as locked as the other covers.
+TEST_F(CoverPageType3, WithoutPermissionTheInsertersCoversAndTheirPagesAreLocked) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
+    sheet_.DenyPermission();
+    settings_.CoverMFP.bPIFCover = settings_.CoverMFP.bPIBCover = 1;
+    const DialogUser page = OpenByExport();
+    for (const int id : {IDC_INSERT_FRONT, IDC_INSERT_FRONT_TRAY, IDC_INSERT_FRONT_PAGE, IDC_INSERT_FRONT_PAGE_SPINNER,
+                         IDC_INSERT_BACK, IDC_INSERT_BACK_TRAY, IDC_INSERT_BACK_PAGE, IDC_INSERT_BACK_PAGE_SPINNER}) {
+        ASSERT_TRUE(page.IsShown(id)) << id;
+        EXPECT_FALSE(page.IsEnabled(id)) << id;
+    }
+    EXPECT_TRUE(sheet_.LeavePage());
 }
 
 // As the page comes to the front nothing is fitted to its lists: a cover mode that its list lacks shows no entry, is

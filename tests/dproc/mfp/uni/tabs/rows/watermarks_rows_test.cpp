@@ -1,6 +1,7 @@
 // The Watermarks/Forms page on a sheet of its own, for the kinds of copy protection that no sample model has.
 #include <cstring>
 
+#include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/stores/watermark_store.h"
@@ -60,6 +61,28 @@ TEST_F(WatermarksPage, TheLayoutDiagnosticChecksEveryWatermarkLine) {
                                                line.ends_with(L"MrgnAdd: 20]#\n");
                                     }),
               std::ssize(settings));
+}
+
+// With the watermark switch off the list reads as off: the chosen watermark's text is grey too, on its selection.
+TEST_F(WatermarksPage, TheChosenWatermarkIsGreyWhileTheListIsDisabled) {
+    ui::SheetLists& lists = ui::LoadSheetLists(sheet_.Context());
+    WatermarkRecord watermark = model_->DocDModeDefault.WmkInfo;
+    std::strcpy(watermark.szKey, "Proof");
+    CopyText(watermark.szWmkTitle, L"Proof");
+    lists.publicWatermarks.push_back(watermark);
+    lists.watermarkOrder.insert(lists.watermarkOrder.begin(), InitNamedItem(watermark, true));
+    settings_.bWmk = 0;
+    settings_.wWmkListPos = 0;
+    const DialogUser page = Open();
+    ASSERT_FALSE(page.IsEnabled(IDC_WATERMARK_LIST));
+    const int text = LOWORD(GetDialogBaseUnits()) / 2 + ui::kIconItemHeight;
+    const auto count = [&](UINT state, int colour) {
+        return CountPaintedLinePixels(page.Window(), IDC_WATERMARK_LIST, 0, state, colour, text);
+    };
+    EXPECT_GT(count(ODS_SELECTED | ODS_DISABLED, COLOR_GRAYTEXT), 0);
+    EXPECT_EQ(count(ODS_SELECTED | ODS_DISABLED, COLOR_HIGHLIGHTTEXT), 0);
+    EXPECT_GT(count(ODS_SELECTED | ODS_DISABLED, COLOR_HIGHLIGHT), 0) << "the selection still shows";
+    EXPECT_GT(count(ODS_SELECTED, COLOR_HIGHLIGHTTEXT), 0);
 }
 
 // While the rules keep the header and footer switch out of reach, its setting and its popup are too, even switched on.
