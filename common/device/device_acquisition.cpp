@@ -96,12 +96,6 @@ bool ApplyAcquiredTrayMedia(std::span<const TrayMediaStatus> answers, const Mode
     return changed;
 }
 
-int ParseSourceTypeName(std::string_view name) {
-    constexpr std::string_view kKinds[] = {"FactoryDefault", "UserDefined", "Unidentified"};
-    const auto found = std::ranges::find(kKinds, name);
-    return found == std::end(kKinds) ? 0 : static_cast<int>(found - std::begin(kKinds)) + 1;
-}
-
 bool IsOpMachineUnchanged(std::span<const OptionQuery> answers, const DeviceOptionList& options,
                           const DevOption& devOption) {
     const std::string_view reported = ReportedValue(answers, options, kMachine);

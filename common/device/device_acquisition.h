@@ -46,9 +46,6 @@ bool ApplyAcquiredOptionValues(std::span<const OptionQuery> answers, const Devic
 bool ApplyAcquiredTrayMedia(std::span<const TrayMediaStatus> answers, const ModelCapabilities& capabilities,
                             const MediaTypeLists& media, const DevOption& defaults, DevOption& devOption);
 
-/// The kinds of encryption setting: 1 "FactoryDefault", 2 "UserDefined", 3 "Unidentified"; 0 for any other text.
-int ParseSourceTypeName(std::string_view name);
-
 /// Whether the acquired options name the machine that the device options had selected: true when the answers name
 /// none or no machine is selected.
 bool IsOpMachineUnchanged(std::span<const OptionQuery> answers, const DeviceOptionList& options,

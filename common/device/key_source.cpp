@@ -12,12 +12,15 @@
 namespace orbelis {
 
 KeySourceType ParseSourceTypeName(const char* name) {
+    return name ? ParseSourceTypeName(std::string_view(name)) : KeySourceType::Unknown;
+}
+
+KeySourceType ParseSourceTypeName(std::string_view name) {
     constexpr std::pair<std::string_view, KeySourceType> kKeySources[] = {
         {"FactoryDefault", KeySourceType::FactoryDefault},
         {"UserDefined", KeySourceType::UserDefined},
         {"Unidentified", KeySourceType::Unidentified},
     };
-    if (!name) return KeySourceType::Unknown;
     const auto source =
         std::ranges::find_if(kKeySources, [&](const auto& each) { return EqualsNoCase(each.first, name); });
     return source == std::end(kKeySources) ? KeySourceType::Unknown : source->second;

@@ -494,12 +494,14 @@ void StoreOption(Dialog& dialog, const OptionRecord& option) {
     if (session.column == kTabKind && option.nValue == 0) std::ranges::fill(edit.TabText.szText, L'\0');
 }
 
-// A tab sheet goes with one page.
+// A tab sheet goes with one page: its pages hold neither a comma nor a dash, not even at their end.
+bool NamesSeveralPagesForTab(const ISPerPage& entry) {
+    return entry.fgUseTabPaper && TextOf(entry.szPageNumber).find_first_of(L",-") != std::wstring_view::npos;
+}
+
 bool FitsTheTab(Dialog& dialog) {
     if (!IsEntryRow(dialog)) return false;
-    ISPerPage alone = Session(dialog).workingCopy;
-    const auto [result, text] = NormalizePageRangeTexts({&alone, 1}, kPageLimits, OverlapRule::Any);
-    if (result != PageRangeResult::NotSinglePage) return true;
+    if (!NamesSeveralPagesForTab(Session(dialog).workingCopy)) return true;
     ShowMessageStrBox(dialog.Window(), kMessageInputErrorCaption, kMessageOnePageForTab, MB_ICONWARNING);
     return false;
 }
@@ -539,12 +541,10 @@ void FitTabPosition(Dialog& dialog) {
 // Typing: "0" and a text that names several pages for a tab sheet are taken back at once, and so is any other text
 // than "1" for a blank front sheet.
 bool AcceptsTypedPages(Dialog& dialog) {
-    ISPerPage alone = Session(dialog).workingCopy;
-    const std::wstring_view typed = TextOf(alone.szPageNumber);
-    if (typed == L"0") return false;
-    const auto [result, text] = NormalizePageRangeTexts({&alone, 1}, kPageLimits, OverlapRule::Any);
-    if (result == PageRangeResult::NotSinglePage) return false;
-    return alone.nPrintType != kPageBlankFirst || typed == L"1";
+    const ISPerPage& edit = Session(dialog).workingCopy;
+    const std::wstring_view typed = TextOf(edit.szPageNumber);
+    if (typed == L"0" || NamesSeveralPagesForTab(edit)) return false;
+    return edit.nPrintType != kPageBlankFirst || typed == L"1";
 }
 
 void StorePages(Dialog& dialog) {

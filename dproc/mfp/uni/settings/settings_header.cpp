@@ -41,11 +41,10 @@ bool SettingsFileHeader::IsOurs() const {
 }
 
 bool SettingsFileHeader::Complete(std::wstring_view fallbackName, std::wstring_view fallbackComment) {
-    const bool takesName = name[0] == 0 && !fallbackName.empty();
-    const bool takesComment = comment[0] == 0 && !fallbackComment.empty();
-    if (takesName) CopyText(name, fallbackName);
-    if (takesComment) CopyText(comment, fallbackComment);
-    return takesName || takesComment;
+    const bool lacksName = name[0] == 0, lacksComment = comment[0] == 0;
+    if (lacksName) CopyText(name, fallbackName);
+    if (lacksComment) CopyText(comment, fallbackComment);
+    return lacksName || lacksComment;
 }
 
 PresetSectionSwitches ModelPresetSwitches() {

@@ -29,7 +29,8 @@ struct SettingsFileHeader {
     uint32_t textSize = 0;  // in bytes; only while it is stored
 
     bool IsOurs() const;
-    /// Fills in a name or a comment that is empty, and answers whether it did.
+    /// Fills in a name or a comment that is empty, and answers whether either was: the header then leaves its wording
+    /// to the fallbacks, even where those are empty too.
     bool Complete(std::wstring_view fallbackName, std::wstring_view fallbackComment);
 };
 static_assert(sizeof(SettingsFileHeader) == 792 && offsetof(SettingsFileHeader, switches) == 770 &&

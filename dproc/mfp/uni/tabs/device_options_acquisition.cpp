@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/device/device_address.h"
+#include "common/device/key_source.h"
 #include "common/device/option_acquisition.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/device_exports.h"
@@ -28,7 +29,7 @@
 namespace orbelis::ui {
 namespace {
 
-constexpr int kUserDefinedKey = 2;
+constexpr int kUserDefinedKey = static_cast<int>(KeySourceType::UserDefined);
 constexpr size_t kPassphraseCharacters = 20, kPassphraseCipherCapacity = 73;
 
 using Dispatcher = int (*)(const AcquisitionCall&, AcquisitionFlags&);
@@ -83,7 +84,7 @@ bool ApplyAcquiredEncryptionSetting(Dialog& page, const DeviceAcquisitionRecord&
     if (!page.Capabilities().bEncryptionKey || !record.encryptionSettingRead || kind.empty()) return false;
     AcquisitionSheet& sheet = SheetOf(page);
     sheet.encryptionAcquired = true;
-    sheet.acquiredKeyKind = std::max(ParseSourceTypeName(kind), 1);
+    sheet.acquiredKeyKind = std::max(static_cast<int>(ParseSourceTypeName(kind)), 1);
     const char* passphrase = record.encryptionSetting.data() + 32;
     const size_t length = strnlen(passphrase, kPassphraseCharacters);
     std::ranges::fill(sheet.acquiredPassphrase, L'\0');

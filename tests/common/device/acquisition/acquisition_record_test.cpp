@@ -109,12 +109,5 @@ TEST_F(AcquisitionRecord, TheVersionOfTheAcquiredOptionsIsThatOfTheMachineThatTh
     EXPECT_EQ(versionOf("OpMachine9", ""), 0.0) << "a machine that the model lacks";
 }
 
-TEST(EncryptionSetting, KindsByName) {
-    EXPECT_EQ(ParseSourceTypeName("FactoryDefault"), 1);
-    EXPECT_EQ(ParseSourceTypeName("UserDefined"), 2);
-    EXPECT_EQ(ParseSourceTypeName("Unidentified"), 3);
-    EXPECT_EQ(ParseSourceTypeName("userdefined"), 0);
-}
-
 }  // namespace
 }  // namespace orbelis::test

@@ -560,6 +560,31 @@ TEST_F(DeviceAcquisition, TheWebInterfaceGivesTheWayOfAuthenticationAndTheKey) {
     EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
 }
 
+// The device may name where its key comes from in any letters: a key of the user's is one whatever their case.
+TEST_F(DeviceAcquisition, TheKeysSourceIsReadInAnyLetters) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bEncryptionKey = true;
+    capabilities.bOAPIDriverUserPassword = true;
+    MachineSettings().push_back({"OAPIVersion", "VERSION_5_0"});
+    CopyText(sheet_.block.state.drvUserPassText, L"device-secret");
+    for (const auto& [source, usersOwn] : {std::pair{"userdefined", 1}, {"USERDEFINED", 1}, {"FACTORYDEFAULT", 0}}) {
+        WebDeviceScenario scenario = DeviceThatKeysItsDriverUser("device-secret");
+        std::ranges::fill(scenario.encryptionSetting, 0);
+        std::memcpy(scenario.encryptionSetting.data(), source, std::strlen(source));
+        std::memcpy(scenario.encryptionSetting.data() + 32, "job-key-1234", 12);
+        const SimulatedWebDevice web(161, scenario);
+        options_.EncryptionKey = 1 - usersOwn;
+        DialogUser page = Open();
+        page.Click(IDC_ACQUIRE_NOW);
+        boxes_.Take();
+        EXPECT_EQ(options_.EncryptionKey, usersOwn) << source;
+        const TextCipher cipher(printer_.Handle());
+        EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
+                  "job-key-1234")
+            << source;
+    }
+}
+
 // The Basic tab's refresh of the user's authentication asks the device afresh, though the job's conversation holds its
 // configuration and capability; the device options then say how it authenticates, and a user type that the stored
 // way of authenticating no longer fits is forgotten.

@@ -1,7 +1,7 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
 // print position, perfect binding, tab image shift, version, consumables, media type, booklet style, mono image
-// adjustment, colour management and sender popups and of the colour pages: the help file's pages are written for these
-// numbers, so a label shares its control's page only where the file says so.
+// adjustment, colour management, per-page settings and sender popups and of the colour pages: the help file's pages are
+// written for these numbers, so a label shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
@@ -27,6 +27,7 @@
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
+#include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
 #include "dproc/mfp/uni/popups/sender_settings.h"
@@ -431,6 +432,27 @@ const std::vector<DialogHelp>& Dialogs() {
         {"account track setting",
          ui::AccountTrackSettingPopup,
          {{{1876, 1870}, 13150}, {{1340, 2029}, 13160}, {{1015, 1016, 1069}, kNone}, {{1032}, 9510}}},
+        {"per-page settings",
+         ui::PerPageSettingsPopup,
+         {{{1139, 1539}, 3210},
+          {{1087, 1092}, 3220},
+          {{1095}, 3230},
+          {{1612}, 3240},
+          {{1105}, 3250},
+          {{1102}, 3255},
+          {{1098}, 3260},
+          {{1109}, 3270},
+          {{1107}, 3280},
+          {{1100}, 3290},
+          {{1284, 1609}, 3300},
+          {{1613, 1614, 2234}, 3310},
+          {{1616, 1610}, 3320},
+          {{2299, 2300, 2301, 2302}, 3322},
+          {{1674, 1676}, 3330},
+          {{1618, 1146}, 3340},
+          {{1620}, 3350},
+          {{1015, 1016, 1235, 1069}, kNone},
+          {{1032}, 9510}}},
         {"e-mail address setting",
          ui::EmailAddressSettingPopup,
          {{{1881, 1879, 1880}, 1330}, {{1015, 1016, 1069}, kNone}, {{1032}, 9510}}},

@@ -376,6 +376,37 @@ TEST_F(PerPageSettings, ItsLayoutReportMeasuresTheKindsLines) {
     });
 }
 
+// A tab sheet goes with one page: on its entry a comma or a dash is taken back as it is typed, even at the end of the
+// pages, and the tab cannot be chosen for pages that hold one. Other entries take both.
+TEST_F(PerPageSettings, ATabEntryTakesNeitherACommaNorADash) {
+    lists_[0].pages = {Entry(L"3", 1, true), Entry(L"5", 2)};
+    const INT_PTR result = Run([this](DialogUser user) {
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 1));
+        for (const wchar_t* typed : {L"3,", L"3-", L"3,4", L"3-4", L",", L"-"}) {
+            user.Type(IDC_PP_PAGES, typed);
+            EXPECT_EQ(user.Text(IDC_PP_PAGES), L"3") << typed;
+        }
+        ASSERT_TRUE(user.PickItem(IDC_PP_ENTRIES, 2));
+        user.Type(IDC_PP_PAGES, L"5-");
+        EXPECT_EQ(user.Text(IDC_PP_PAGES), L"5-");
+        const auto lines = user.Lines(IDC_PP_KINDS);
+        const auto tabLine =
+            std::ranges::find_if(lines, [](const std::wstring& line) { return line.starts_with(L"Tab"); });
+        ASSERT_NE(tabLine, lines.end());
+        user.Pick(IDC_PP_KINDS, static_cast<int>(tabLine - lines.begin()));
+        user.Choose(IDC_PP_OPTION, 1);
+        EXPECT_EQ(boxes_.Take().size(), 1u) << "a tab for the pages 5-";
+        EXPECT_EQ(user.Chosen(IDC_PP_OPTION), 0);
+        user.Type(IDC_PP_PAGES, L"5");
+        user.Choose(IDC_PP_OPTION, 1);
+        EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(PageTexts(lists_[0]), ElementsAre(L"3", L"5"));
+    EXPECT_EQ(lists_[0].pages[1].fgUseTabPaper, 1);
+}
+
 TEST_F(PerPageSettings, LeavesNothingBehind) {
     lists_[0].pages = {Entry(L"1", 1, true), Entry(L"2-4", 2)};
     ExpectNoLeaks(10, [](DialogUser user) { user.PickItem(IDC_PP_ENTRIES, 1); });

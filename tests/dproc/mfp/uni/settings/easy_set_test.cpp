@@ -100,6 +100,30 @@ TEST_F(EasySets, ANewPrinterGetsTheFactoryPresetsThatFitItOnce) {
     EXPECT_EQ(TextOf(first.szFavoriteName), L"Save paper");
 }
 
+// A factory preset without a comment leaves its wording to the data file, even where that has none for it: it then
+// serves the model's language, and its watermark is the model's of the same key.
+TEST_F(EasySets, AFactoryPresetWithoutACommentIsTheModelsOwn) {
+    const TemporaryFolder folder;
+    SettingsFileHeader header = MakeSettingsHeader(printer, L"Drafts");
+    CopyText(header.language, L"");
+    SettingsTextStore store;
+    WriteSettingsHeader(store, header);
+    store.SetSettingsValue(kOemDevSection, L"WmkInfo.szKey", L"WM_001");
+    store.SetSettingsValue(kOemDevSection, L"WmkInfo.szWmkTitle", L"Stale");
+    ASSERT_TRUE(store.WriteSettingsTextFile(folder / L"drafts"));
+    const DataFileReader file = DataFileBuilder().Options("EasySet", {{"A", L"drafts"}}).Open();
+    WritePrinterData(printer, L"SetEasySetPreset", StoredValue::Dword(0));
+
+    ASSERT_TRUE(InstallFactoryPresets(printer, file, folder.Path()));
+    EasySetList list = EasySetList::Load(printer);
+    const EasySetPreset* preset = list.FindEasySet(L"Drafts", false);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(TextOf(preset->header.language), GetModelLanguageTag());
+    const DocDMode first = ReadPrinterData(printer, kEasySetFirstOemDev).As<DocDMode>().value();
+    EXPECT_EQ(TextOf(first.WmkInfo.szWmkTitle), TextOf(model->WatermarkPresets.front().szWmkTitle));
+    EXPECT_NE(TextOf(first.WmkInfo.szWmkTitle), L"Stale");
+}
+
 TEST_F(EasySets, AreStoredInChunksAndStaleChunksGo) {
     const auto saveBlobOf = [&](size_t size) {
         EasySetList list;
