@@ -171,6 +171,25 @@ TEST_F(ColorAdjust, AnObjectWithoutSettingsOfItsOwnShowsNoEntry) {
     });
 }
 
+// Without permission the mode, the object and the download manager are locked, while the pages may still be looked
+// through and the popup closed with OK.
+TEST_F(ColorAdjust, WithoutPermissionTheChoicesAreLockedButTabsAndOkWork) {
+    SetModel(true, 2);
+    model_->pCapabilities->bColAdj_DLMgr = true;
+    sheet_.DenyPermission();
+    EXPECT_EQ(Run([](DialogUser user) {
+                  for (const int id :
+                       {IDC_ADJUST_ALL_OBJECTS, IDC_ADJUST_EACH_OBJECT, IDC_ADJUSTED_OBJECT, IDC_DOWNLOAD_MANAGER}) {
+                      EXPECT_FALSE(user.IsEnabled(id)) << id;
+                  }
+                  EXPECT_TRUE(user.IsShown(IDC_DOWNLOAD_MANAGER));
+                  EXPECT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 2));
+                  EXPECT_EQ(ShownTemplate(user), IDD_COLOR_OTHER_PAGE);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+}
+
 TEST_F(ColorAdjust, TheProfileButtonIsTheModelsTextOfItsKey) {
     SetModel(true, 2);
     model_->pCapabilities->bColAdj_MngProf = true;
