@@ -99,12 +99,13 @@ const DialogDescriptor& CopySecurityPopup() {
         .helpTopic = 4701,
         .rows =
             {
-                CopyProtectOpRow(IDC_CS_OPERATION)
-                    .Label(IDC_CS_OPERATION_LABEL, "CopyProtect_op")
-                    .StopIcon(IDC_CS_OPERATION_STOP)
-                    .CheckedAs(IDC_CS_OPERATION)
-                    .OnChanged(RefreshShownPage)
-                    .Help(4702),
+                // An operation that the list lacks is kept, and lets the popup close.
+                KeptWithoutSelection(CopyProtectOpRow(IDC_CS_OPERATION)
+                                         .Label(IDC_CS_OPERATION_LABEL, "CopyProtect_op")
+                                         .StopIcon(IDC_CS_OPERATION_STOP)
+                                         .CheckedAs(IDC_CS_OPERATION)
+                                         .OnChanged(RefreshShownPage)
+                                         .Help(4702)),
                 // Shown deciphered, from a copy; what is typed goes straight into the cipher, and a password whose
                 // cipher the field cannot hold keeps the popup open.
                 Password(IDC_CS_PASSWORD, "CSE_Password", DOC_FIELD(CopyPassword))

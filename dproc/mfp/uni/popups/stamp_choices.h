@@ -18,8 +18,8 @@ bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds);
 void CheckTakenDefaults(Dialog& dialog);
 
 // A list that, without a selection, leaves its fields as they are and never keeps the popup open: those of the copy
-// protection pages and of the colour-adjustment popup and its pages, and those of the per-page, perfect binding and
-// custom media type popups, whose OK checks only what is typed.
+// protection pages, of the copy security and colour-adjustment popups and their pages, and those of the per-page,
+// perfect binding and custom media type popups, whose OK checks only what is typed.
 class KeptWithoutSelection : public Combo {
 public:
     KeptWithoutSelection(Combo row) : Combo(std::move(row)) {}

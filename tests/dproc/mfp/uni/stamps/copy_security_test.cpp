@@ -253,16 +253,19 @@ TEST_F(CopySecurity, EachPageTakesItsOwnDefaults) {
 }
 
 // A stored value that none of a list's entries has leaves the list without a selection; OK keeps it and closes.
+// So it is with the popup's own list of operations.
 TEST_F(CopySecurity, AStoredValueThatNoEntryHasIsKeptAtOK) {
     constexpr uint8_t kUnlisted = 99;
     settings_.nPatternSize = kUnlisted;
+    settings_.nCSE_CopyProtectOp = kUnlisted;
     EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.Chosen(IDC_CS_OPERATION), -1);
                   ASSERT_TRUE(user.SwitchTab(IDC_CS_TABS, kDetailTab));
                   EXPECT_EQ(user.ShownPage().Chosen(IDC_CS_SIZE), -1);
                   user.Click(IDOK);
               }),
               IDOK);
-    EXPECT_EQ(settings_.nPatternSize, kUnlisted);
+    EXPECT_EQ(std::tuple(settings_.nPatternSize, settings_.nCSE_CopyProtectOp), std::tuple(kUnlisted, kUnlisted));
 }
 
 TEST_F(CopySecurity, IsPhotographed) {
