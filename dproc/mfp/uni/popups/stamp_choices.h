@@ -20,7 +20,7 @@ void CheckTakenDefaults(Dialog& dialog);
 // A list that, without a selection, leaves its fields as they are and never keeps the popup open: for a stored value
 // that none of its entries has, as a record of another model may bring, in the popups and pages whose OK checks only
 // what is typed (the stamps, copy protection and copy security, colour adjustment, per-page settings, perfect
-// binding, custom media types, fonts).
+// binding, custom media types, fonts, authentication server).
 class KeptWithoutSelection : public Combo {
 public:
     KeptWithoutSelection(Combo row) : Combo(std::move(row)) {}
