@@ -26,22 +26,22 @@
 #define IDC_CS_JOB_NUMBER 3192
 #define IDC_CS_REFRESH_NAMES 3193
 
-// The page of how it is printed
+// The page of how it is printed. Each icon comes before its row's label; the size has none.
 #define IDC_CS_ANGLE_LABEL 3194
 #define IDC_CS_ANGLE 3195
 #define IDC_CS_ANGLE_STOP 3261
 #define IDC_CS_SIZE_LABEL 3196
 #define IDC_CS_SIZE 3197
-#define IDC_CS_SIZE_STOP 3198
+#define IDC_CS_COLOR_STOP 3198
 #define IDC_CS_COLOR_LABEL 3199
 #define IDC_CS_COLOR 3200
 #define IDC_CS_COLOR_EDIT 3201
-#define IDC_CS_COLOR_STOP 3202
+#define IDC_CS_PLACEMENT_STOP 3202
 #define IDC_CS_PLACEMENT_LABEL 3203
 #define IDC_CS_PLACEMENT 3204
-#define IDC_CS_PLACEMENT_STOP 3205
+#define IDC_CS_PATTERN_STOP 3205
 #define IDC_CS_PATTERN_LABEL 3206
 #define IDC_CS_PATTERN 3207
-#define IDC_CS_PATTERN_STOP 3208
+#define IDC_CS_EFFECT_STOP 3208
 #define IDC_CS_EFFECT_LABEL 3209
 #define IDC_CS_EFFECT 3210

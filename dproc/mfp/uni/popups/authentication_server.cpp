@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/authentication_work.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_authentication.h"
 
@@ -164,12 +165,14 @@ const DialogDescriptor& AuthenticationServerPopup() {
         .diagnosticName = L"User Authentication Server Settings Dialog",
         .rows =
             {
-                Combo(IDC_AUTH_SERVER, "ServerSetting", DOC_FIELD(nAuthServer), ModelOptions(kServerList))
-                    .Label(IDC_AUTH_SERVER_LABEL, "ServerSetting")
-                    .Only(OffersServer)
-                    .ItemText(ServerText)
-                    .IconItems()
-                    .Help(13210),
+                // A server that the list lacks is kept, and lets the popup close.
+                KeptWithoutSelection(
+                    Combo(IDC_AUTH_SERVER, "ServerSetting", DOC_FIELD(nAuthServer), ModelOptions(kServerList))
+                        .Label(IDC_AUTH_SERVER_LABEL, "ServerSetting")
+                        .Only(OffersServer)
+                        .ItemText(ServerText)
+                        .IconItems()
+                        .Help(13210)),
                 MiddleServerField(TextEdit(IDC_AUTH_TREE_DOMAIN, "TreeDomainName", DOC_FIELD(szTreeDomainName))
                                       .Limit(kMaxTreeDomainLength)
                                       .Label(IDC_AUTH_TREE_DOMAIN_LABEL),

@@ -15,6 +15,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/color_adjust_pages.h"
 #include "dproc/mfp/uni/popups/profile_manager.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/color_adjust.h"
@@ -366,13 +367,14 @@ const DialogDescriptor& ColorAdjustPopup() {
                     .OnEdit(ChangeAdjusted(IDC_ADJUST_ALL_OBJECTS))
                     .ShownIf([](Dialog& popup) { return !HidesModeChoice(popup); })
                     .Help(6160),
-                Combo(IDC_ADJUSTED_OBJECT, "ColAdj_EachObject_op", DOC_FIELD(ColorAdjustMFP.nMatchType),
-                      ModelOptions("ColAdj_EachObject_op"))
-                    .IconItems()
-                    .OnEdit(ChangeAdjusted(IDC_ADJUSTED_OBJECT))
-                    .EnabledIf([](Dialog& popup) { return AdjustsEachObject(popup.Settings()); })
-                    .ShownIf([](Dialog& popup) { return !HidesModeChoice(popup); })
-                    .Help(6170),
+                // An object that the list lacks is left as it is, and lets the popup close.
+                KeptWithoutSelection(Combo(IDC_ADJUSTED_OBJECT, "ColAdj_EachObject_op",
+                                           DOC_FIELD(ColorAdjustMFP.nMatchType), ModelOptions("ColAdj_EachObject_op"))
+                                         .IconItems()
+                                         .OnEdit(ChangeAdjusted(IDC_ADJUSTED_OBJECT))
+                                         .EnabledIf([](Dialog& popup) { return AdjustsEachObject(popup.Settings()); })
+                                         .ShownIf([](Dialog& popup) { return !HidesModeChoice(popup); })
+                                         .Help(6170)),
                 Button(IDC_MANAGE_PROFILES, "ColAdj_ManageProfile", ManageProfiles)
                     .ShownIf([](Dialog& popup) {
                         return popup.Capabilities().bColorAdjustIccProf && popup.Capabilities().bColAdj_MngProf;

@@ -78,16 +78,17 @@ constexpr PrintItemControls kPrintItems{
     .jobNumber = {IDC_CS_JOB_NUMBER, "CSE_JobNumber", 4811},
 };
 
-// The lists of the detail page; all but the effect have a stop icon.
-const ChoiceControl kTextSize{IDC_CS_SIZE,          IDC_CS_SIZE_LABEL,       "CSE_TextSize",
-                              "CSETextSizeOptions", DOC_FIELD(nPatternSize), IDC_CS_SIZE_STOP};
+// The lists of the detail page; all but the size have a stop icon.
+const ChoiceControl kTextSize{IDC_CS_SIZE, IDC_CS_SIZE_LABEL, "CSE_TextSize", "CSETextSizeOptions",
+                              DOC_FIELD(nPatternSize)};
 const ChoiceControl kTextAngle{IDC_CS_ANGLE,    IDC_CS_ANGLE_LABEL, "CSE_TextAngle",
                                "CSE_TextAngle", DOC_FIELD(nAngle),  IDC_CS_ANGLE_STOP};
 const ChoiceControl kColour{IDC_CS_COLOR,   IDC_CS_COLOR_LABEL,       "CSE_CP_Color",
                             "CSE_CP_Color", DOC_FIELD(nCPE_CP_Color), IDC_CS_COLOR_STOP};
 const ChoiceControl kPlacement{IDC_CS_PLACEMENT,   IDC_CS_PLACEMENT_LABEL,       "CSE_CP_Placement",
                                "CSE_CP_Placement", DOC_FIELD(nCPE_CP_Placement), IDC_CS_PLACEMENT_STOP};
-const ChoiceControl kEffect{IDC_CS_EFFECT, IDC_CS_EFFECT_LABEL, "CSE_CP_Effect", "CSE_CP_Effect", DOC_FIELD(nPattern)};
+const ChoiceControl kEffect{IDC_CS_EFFECT,   IDC_CS_EFFECT_LABEL, "CSE_CP_Effect",
+                            "CSE_CP_Effect", DOC_FIELD(nPattern), IDC_CS_EFFECT_STOP};
 
 }  // namespace
 
@@ -98,12 +99,13 @@ const DialogDescriptor& CopySecurityPopup() {
         .helpTopic = 4701,
         .rows =
             {
-                CopyProtectOpRow(IDC_CS_OPERATION)
-                    .Label(IDC_CS_OPERATION_LABEL, "CopyProtect_op")
-                    .StopIcon(IDC_CS_OPERATION_STOP)
-                    .CheckedAs(IDC_CS_OPERATION)
-                    .OnChanged(RefreshShownPage)
-                    .Help(4702),
+                // An operation that the list lacks is kept, and lets the popup close.
+                KeptWithoutSelection(CopyProtectOpRow(IDC_CS_OPERATION)
+                                         .Label(IDC_CS_OPERATION_LABEL, "CopyProtect_op")
+                                         .StopIcon(IDC_CS_OPERATION_STOP)
+                                         .CheckedAs(IDC_CS_OPERATION)
+                                         .OnChanged(RefreshShownPage)
+                                         .Help(4702)),
                 // Shown deciphered, from a copy; what is typed goes straight into the cipher, and a password whose
                 // cipher the field cannot hold keeps the popup open.
                 Password(IDC_CS_PASSWORD, "CSE_Password", DOC_FIELD(CopyPassword))

@@ -15,6 +15,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/report_rows.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "dproc/mfp/uni/settings/page_fixups.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/custom_media_type.h"
@@ -210,14 +211,16 @@ const DialogDescriptor& CustomMediaTypePopup() {
                     .OnStored(SyncEntry)
                     .EnabledIf(IsEditable)
                     .Help(7530),
-                Combo(IDC_CUSTOM_MEDIA_BASE, "CustomMediaTypeSelect", RECORD_FIELD(CustomMediaWork, entry.media),
-                      BaseTypes)
-                    .Only([](Dialog&, const OptionRecord& type) { return type.nValue < kMediaTypeFirstCustomTwin; })
-                    .IconItems()
-                    .Label(IDC_CUSTOM_MEDIA_BASE_LABEL)
-                    .OnStored(SyncEntry)
-                    .EnabledIf(IsEditable)
-                    .Help(7540),
+                // A base type that the list lacks is kept, and lets the popup close.
+                KeptWithoutSelection(
+                    Combo(IDC_CUSTOM_MEDIA_BASE, "CustomMediaTypeSelect", RECORD_FIELD(CustomMediaWork, entry.media),
+                          BaseTypes)
+                        .Only([](Dialog&, const OptionRecord& type) { return type.nValue < kMediaTypeFirstCustomTwin; })
+                        .IconItems()
+                        .Label(IDC_CUSTOM_MEDIA_BASE_LABEL)
+                        .OnStored(SyncEntry)
+                        .EnabledIf(IsEditable)
+                        .Help(7540)),
             },
         .records = {Working(LoadWork)},
         .opening = {.check = false, .hint = false},

@@ -14,6 +14,7 @@
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/ansi_fields.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "platform/module.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/fonts.h"
@@ -346,12 +347,14 @@ UINT SubstitutionLineHeight(UINT proposed) {
 
 Rows FontRows() {
     return {
-        Combo(IDC_FONT_DOWNLOAD, "FontDownload", DOC_FIELD(nFontDownLoad), ModelOptions("FontDownload"))
-            .IconItems()
-            .Only(OffersDownload)
-            .Label(IDC_FONT_DOWNLOAD_LABEL)
-            .OnStored(TellCoreOfDownload)
-            .Help(6400),
+        // A download that the list lacks is kept, and lets the popup close.
+        KeptWithoutSelection(
+            Combo(IDC_FONT_DOWNLOAD, "FontDownload", DOC_FIELD(nFontDownLoad), ModelOptions("FontDownload"))
+                .IconItems()
+                .Only(OffersDownload)
+                .Label(IDC_FONT_DOWNLOAD_LABEL)
+                .OnStored(TellCoreOfDownload)
+                .Help(6400)),
         Check(IDC_FONT_SUBSTITUTE, "FontSubstitute", DOC_FIELD(nTTFont)).Inverted().Help(6410),
         Caption(IDC_SUBSTITUTION_GROUP, "FontSubTable").ShownIf(ShowsTable).Help(6420),
         Caption(IDC_TRUETYPE_COLUMN, "TrueTypeFontList").ShownIf(ShowsTable).Help(6430),

@@ -17,9 +17,10 @@ bool HiddenChoicesHold(Dialog& dialog, std::initializer_list<int> comboIds);
 // Defaults that change nothing ask the rules nothing. For the descriptor's onDefaults, with checkAfterDefaults false.
 void CheckTakenDefaults(Dialog& dialog);
 
-// A list that, without a selection, leaves its fields as they are and never keeps the popup open: those of the copy
-// protection and colour-adjustment pages, and those of the per-page and perfect binding popups, whose OK checks only
-// what is typed.
+// A list that, without a selection, leaves its fields as they are and never keeps the popup open: for a stored value
+// that none of its entries has, as a record of another model may bring, in the popups and pages whose OK checks only
+// what is typed (the stamps, copy protection and copy security, colour adjustment, per-page settings, perfect
+// binding, custom media types, fonts, authentication server).
 class KeptWithoutSelection : public Combo {
 public:
     KeptWithoutSelection(Combo row) : Combo(std::move(row)) {}

@@ -64,6 +64,20 @@ TEST_F(BindShift, RefusesAMarginOutOfRangeWithItsOwnBounds) {
     EXPECT_EQ(result, IDCANCEL);
 }
 
+// The back side that takes the front side's margin takes it whatever its own range: only the front one is checked.
+TEST_F(BindShift, TheSameMarginIsCheckedOnlyAgainstTheFrontRange) {
+    model_->ranges.BindShift_Back = {5, 30};
+    settings_.bBindingSame = 1;
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Type(IDC_FRONT_MARGIN, L"40");
+        EXPECT_EQ(user.Text(IDC_BACK_MARGIN), L"40");
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(boxes_.Take().empty());
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(Margins(), ElementsAre(40, 40, 157, 157));
+}
+
 TEST_F(BindShift, OneSidedPrintingHasOneMarginUntilCancelled) {
     settings_.nDuplex = kDuplexOneSided;
     const DocDMode before = settings_;

@@ -132,6 +132,26 @@ TEST_F(ColorAdjust, AStoredValueThatNoEntryHasIsKeptAndLetsThePageGo) {
     }
 }
 
+// The popup's own list of objects is no different: an object that it lacks leaves it without a selection, in either
+// mode, and OK closes the popup with the object as it was.
+TEST_F(ColorAdjust, AnObjectThatTheListLacksIsKeptAndLetsThePopupClose) {
+    constexpr uint8_t kUnlisted = 9;
+    SetModel(true, 2);
+    for (const int mode : {0, kAdjustEachObject}) {
+        settings_ = defaults_;
+        settings_.ColorAdjustMFP.nMatchSettings = static_cast<uint8_t>(mode);
+        settings_.ColorAdjustMFP.nMatchType = kUnlisted;
+        EXPECT_EQ(Run([](DialogUser user) {
+                      EXPECT_EQ(user.Chosen(IDC_ADJUSTED_OBJECT), -1);
+                      user.Click(IDOK);
+                  }),
+                  IDOK)
+            << mode;
+        EXPECT_EQ(settings_.ColorAdjustMFP.nMatchType, kUnlisted) << mode;
+        EXPECT_EQ(settings_.ColorAdjustMFP.nMatchSettings, mode);
+    }
+}
+
 // An object that has no settings of its own, as a damaged record may name, is shown with no entry chosen: not with
 // the entries of another object, nor with the first.
 TEST_F(ColorAdjust, AnObjectWithoutSettingsOfItsOwnShowsNoEntry) {
@@ -149,6 +169,25 @@ TEST_F(ColorAdjust, AnObjectWithoutSettingsOfItsOwnShowsNoEntry) {
         }
         user.Click(IDCANCEL);
     });
+}
+
+// Without permission the mode, the object and the download manager are locked, while the pages may still be looked
+// through and the popup closed with OK.
+TEST_F(ColorAdjust, WithoutPermissionTheChoicesAreLockedButTabsAndOkWork) {
+    SetModel(true, 2);
+    model_->pCapabilities->bColAdj_DLMgr = true;
+    sheet_.DenyPermission();
+    EXPECT_EQ(Run([](DialogUser user) {
+                  for (const int id :
+                       {IDC_ADJUST_ALL_OBJECTS, IDC_ADJUST_EACH_OBJECT, IDC_ADJUSTED_OBJECT, IDC_DOWNLOAD_MANAGER}) {
+                      EXPECT_FALSE(user.IsEnabled(id)) << id;
+                  }
+                  EXPECT_TRUE(user.IsShown(IDC_DOWNLOAD_MANAGER));
+                  EXPECT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, 2));
+                  EXPECT_EQ(ShownTemplate(user), IDD_COLOR_OTHER_PAGE);
+                  user.Click(IDOK);
+              }),
+              IDOK);
 }
 
 TEST_F(ColorAdjust, TheProfileButtonIsTheModelsTextOfItsKey) {

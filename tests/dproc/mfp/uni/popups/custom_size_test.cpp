@@ -58,6 +58,24 @@ TEST_F(CustomSize, OkKeepsTheSizeAndDropsWhatTheRulesChanged) {
               std::tuple(kUnitInch, 2000, copies));
 }
 
+// Switching to inches and back without typing leaves the millimetres exactly as they were, whether the model shows
+// tenths of a millimetre and thousandths of an inch or whole millimetres and hundredths.
+TEST_F(CustomSize, AUnitSwitchAndBackKeepsTheMillimetres) {
+    const Size16 size{2101, 2973};
+    for (const bool figuresOfMfp : {true, false}) {
+        model_->pCapabilities->bPaperFigureMFP = figuresOfMfp;
+        settings_.byUnitInUserDefPaper = kUnitMillimetre;
+        settings_.sizInUserDefPaperMM = size;
+        EXPECT_EQ(Run([](DialogUser user) {
+                      user.Click(IDC_UNIT_INCH);
+                      user.Click(IDC_UNIT_MM);
+                      user.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(settings_.sizInUserDefPaperMM, size) << figuresOfMfp;
+    }
+}
+
 // The popup locks nothing: without permission too the size is typed, and OK keeps what the settings then hold.
 TEST_F(CustomSize, WithoutPermissionTheSizeIsSetAllTheSame) {
     sheet_.DenyPermission();

@@ -69,6 +69,19 @@ TEST_F(Fonts, OnThePluginsPagesOnlyTheDownloadIsChosen) {
     EXPECT_EQ(settings_.nFontDownLoad, 2);
 }
 
+// A download that the list lacks, as a record of another model may bring, leaves the list without a selection; OK
+// keeps it and closes.
+TEST_F(Fonts, ADownloadThatTheListLacksIsKeptAtOk) {
+    constexpr uint8_t kUnlisted = 9;
+    settings_.nFontDownLoad = kUnlisted;
+    EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.Chosen(IDC_FONT_DOWNLOAD), -1);
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.nFontDownLoad, kUnlisted);
+}
+
 TEST_F(Fonts, DefaultsBringBackTheWholeTable) {
     const DocDMode defaults = model_->DocDModeDefault;
     settings_.bySubPrnFontIndex[0] = 99;

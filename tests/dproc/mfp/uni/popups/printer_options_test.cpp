@@ -518,15 +518,21 @@ TEST_F(CustomMediaType, ARowWithoutANameCannotBeLeftAndCancelKeepsEveryRecord) {
     Run([](DialogUser user) { EXPECT_EQ(user.PickedItem(IDC_CUSTOM_MEDIA_LIST), 3); });
 }
 
-// A record based on a type that the model's list lacks shows the list's first type, and keeps its own.
+// A record based on a type that the model's list lacks shows the list's first type, and keeps its own; the row being
+// edited chooses no base type, and OK takes the records all the same.
 TEST_F(CustomMediaType, ABaseTypeMissingFromTheListShowsTheFirst) {
     constexpr int16_t kUnknown = 999;
+    options_.CustomMediaList[0].media = kUnknown;
     options_.CustomMediaList[4].media = kUnknown;
-    Run([&](DialogUser user) {
+    const INT_PTR result = Run([&](DialogUser user) {
         EXPECT_EQ(user.ItemTexts(IDC_CUSTOM_MEDIA_LIST, 2)[4], capabilities_.pMediaTypeList.front().szText);
+        EXPECT_EQ(user.PickedItem(IDC_CUSTOM_MEDIA_LIST), 0);
+        EXPECT_EQ(user.Chosen(IDC_CUSTOM_MEDIA_BASE), -1);
         user.Click(IDOK);
     });
-    EXPECT_EQ(options_.CustomMediaList[4].media, kUnknown);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(options_.CustomMediaList[0].media, options_.CustomMediaList[4].media),
+              std::tuple(kUnknown, kUnknown));
 }
 
 TEST_F(CustomMediaType, ATrayOfATypeThatIsNoLongerUsableTakesTheDefault) {

@@ -382,6 +382,24 @@ TEST_F(AuthenticationPage, TheServerIsKeptOnlyForARegisteredUserWhomAServerAuthe
     }
 }
 
+// A server that the model's list lacks, as a record of another model may bring, is kept for the user whom a server
+// authenticates; the list shows none, and OK keeps it and closes.
+TEST_F(AuthenticationPage, AServerThatTheListLacksIsKeptAtOk) {
+    constexpr int16_t kUnlisted = 7;
+    OptionTable& servers = model_->options["ServerSetting"];
+    std::erase_if(servers, [](const OptionRecord& server) { return server.nValue == kUnlisted; });
+    Select(*model_, sheet_.block.devOption, "DevUserAuthentication", "DevUserAuthentic_GeneralSV");
+    settings_.nUserType = kUserRegistered;
+    settings_.nAuthServer = kUnlisted;
+    EXPECT_EQ(Run(ui::OpenAuthenticationSVDlg,
+                  [](DialogUser user) {
+                      EXPECT_EQ(user.Chosen(IDC_AUTH_SERVER), -1);
+                      user.Click(IDOK);
+                  }),
+              IDOK);
+    EXPECT_EQ(settings_.nAuthServer, kUnlisted);
+}
+
 // The server list keeps the keyboard interface of a plain list: the arrow keys choose, F4 opens it.
 TEST_F(AuthenticationPage, TheServerListKeepsItsUsualKeyboardInterface) {
     Run(ui::OpenAuthenticationSVDlg, [](DialogUser user) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/frame/stop_icons.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_security.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -171,6 +173,19 @@ TEST_F(CopySecurity, EachPageIsCheckedWhenItsTabComesToTheFrontOrTheOperationCha
     });
 }
 
+// Whether an icon that is shown stands in the row of the list.
+bool IsIconShownBeside(DialogUser page, int listId) {
+    const RECT list = ui::WindowRectOf(GetDlgItem(page.Window(), listId));
+    return std::ranges::any_of(ui::GetStopIcons(page.Window()), [&](const ui::StopIconEntry& icon) {
+        const HWND control = GetDlgItem(page.Window(), icon.controlId);
+        if (!icon.shown || !IsWindowVisible(control)) return false;
+        const RECT place = ui::WindowRectOf(control);
+        const LONG middle = (place.top + place.bottom) / 2;
+        return middle >= list.top && middle < list.bottom;
+    });
+}
+
+// The notice that the operation prints no background stands beside the two lists that it disables.
 TEST_F(CopySecurity, ARepeatedStampHasNoBackground) {
     settings_.nCSE_CopyProtectOp = kCopySecurityRepeatedStamp;
     Run([](DialogUser user) {
@@ -178,6 +193,10 @@ TEST_F(CopySecurity, ARepeatedStampHasNoBackground) {
         DialogUser detail = user.ShownPage();
         EXPECT_FALSE(detail.IsEnabled(IDC_CS_PATTERN));
         EXPECT_FALSE(detail.IsEnabled(IDC_CS_EFFECT));
+        for (const auto& [list, beside] : {std::pair{IDC_CS_PATTERN, true}, std::pair{IDC_CS_EFFECT, true},
+                                           std::pair{IDC_CS_PLACEMENT, false}, std::pair{IDC_CS_SIZE, false}}) {
+            EXPECT_EQ(IsIconShownBeside(detail, list), beside) << list;
+        }
         user.Choose(IDC_CS_OPERATION, kCopySecurityCopyGuard);
         EXPECT_TRUE(detail.IsEnabled(IDC_CS_PATTERN));
         detail.Choose(IDC_CS_PATTERN, 3);
@@ -234,16 +253,19 @@ TEST_F(CopySecurity, EachPageTakesItsOwnDefaults) {
 }
 
 // A stored value that none of a list's entries has leaves the list without a selection; OK keeps it and closes.
+// So it is with the popup's own list of operations.
 TEST_F(CopySecurity, AStoredValueThatNoEntryHasIsKeptAtOK) {
     constexpr uint8_t kUnlisted = 99;
     settings_.nPatternSize = kUnlisted;
+    settings_.nCSE_CopyProtectOp = kUnlisted;
     EXPECT_EQ(Run([](DialogUser user) {
+                  EXPECT_EQ(user.Chosen(IDC_CS_OPERATION), -1);
                   ASSERT_TRUE(user.SwitchTab(IDC_CS_TABS, kDetailTab));
                   EXPECT_EQ(user.ShownPage().Chosen(IDC_CS_SIZE), -1);
                   user.Click(IDOK);
               }),
               IDOK);
-    EXPECT_EQ(settings_.nPatternSize, kUnlisted);
+    EXPECT_EQ(std::tuple(settings_.nPatternSize, settings_.nCSE_CopyProtectOp), std::tuple(kUnlisted, kUnlisted));
 }
 
 TEST_F(CopySecurity, IsPhotographed) {
