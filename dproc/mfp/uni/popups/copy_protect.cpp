@@ -341,9 +341,8 @@ const DialogDescriptor& CopyProtectDriverPopup() {
                 // field holds are stored.
                 TextEdit(IDC_CP_OWN_TEXT, "CPDE_Custom", DOC_FIELD(szCPText))
                     .Commits(Commit::AtEnd)
-                    // Shown only for the stamp of one's own: an empty box under every other stamp would ask for
-                    // a text that nothing prints.
-                    .ShownIf(HasOwnTextStamp)
+                    // The box keeps its place under the stamp; only the stamp of one's own prints its text.
+                    .EnabledIf(HasOwnTextStamp)
                     .Help(5835),
                 Combo(IDC_CP_FONT, "CPDE_Font", DOC_FIELD(szCPFontName), FaceOptions)
                     .Label(IDC_CP_FONT_LABEL)

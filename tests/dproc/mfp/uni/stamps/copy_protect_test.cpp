@@ -340,13 +340,14 @@ TEST_F(DriverCopyProtect, AStampOfTheUsersOwnNeedsItsText) {
     constexpr int kOwnText = 100;
     settings_.szCPText[0] = L'\0';
     EXPECT_EQ(Run([&](DialogUser user) {
-                  EXPECT_FALSE(user.IsShown(IDC_CP_OWN_TEXT));
+                  EXPECT_TRUE(user.IsShown(IDC_CP_OWN_TEXT)) << "no gap is left under the stamp";
+                  EXPECT_FALSE(user.IsEnabled(IDC_CP_OWN_TEXT));
                   user.Choose(IDC_STAMP, kOwnText);
-                  ASSERT_TRUE(user.IsShown(IDC_CP_OWN_TEXT));
                   ASSERT_TRUE(user.IsEnabled(IDC_CP_OWN_TEXT));
                   EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT) << "choosing the stamp leads on to its text";
                   user.Choose(IDC_STAMP, 1);
-                  EXPECT_FALSE(user.IsShown(IDC_CP_OWN_TEXT));
+                  EXPECT_TRUE(user.IsShown(IDC_CP_OWN_TEXT));
+                  EXPECT_FALSE(user.IsEnabled(IDC_CP_OWN_TEXT));
                   user.Choose(IDC_STAMP, kOwnText);
                   user.Click(IDOK);
                   EXPECT_EQ(user.FocusedControl(), IDC_CP_OWN_TEXT);
