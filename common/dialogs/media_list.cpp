@@ -23,7 +23,6 @@ namespace {
 enum Image { kPortraitImage, kLandscapeImage, kWarningImage, kImageCount };
 
 constexpr int kImageSize = 16;
-constexpr int kColumnPadding = 36;
 constexpr int kOrientationColumn = 2;
 constexpr size_t kCellTextLength = 260;
 
@@ -179,7 +178,7 @@ std::wstring GetMediaListCellText(HWND list, int line, int column) {
     return text;
 }
 
-void InitMediaListColumns(HWND dialog, int listId, bool build) {
+void InitMediaListColumns(HWND dialog, int listId, bool build, int columnPadding) {
     const HWND list = GetDlgItem(dialog, listId);
     if (!list) return;
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
@@ -192,7 +191,7 @@ void InitMediaListColumns(HWND dialog, int listId, bool build) {
             if (!IsColumnBuilt(*model.pCapabilities, entry.szKey)) continue;
             std::wstring title = entry.szTitle;
             int width = ListView_GetStringWidth(list, title.c_str()) +
-                        2 * static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) + kColumnPadding;
+                        2 * static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) + columnPadding;
             if (column == 0) width = std::max(width, TrayColumnWidth(list, *model.pCapabilities));
             LVCOLUMNW facts{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = width, .pszText = title.data()};
             ListView_InsertColumn(list, column++, &facts);

@@ -16,8 +16,12 @@
 
 namespace orbelis::ui {
 
-// The columns by their keys in the model's column list; the tray, size, orientation and type are always there.
-void InitMediaListColumns(HWND dialog, int listId, bool build);
+// What a column is wider than its title and the header's margins, in pixels.
+inline constexpr int kMediaListColumnPadding = 36;
+
+// The columns by their keys in the model's column list; the tray, size, orientation and type are always there. The
+// tray column is at least as wide as the longest name of a tray.
+void InitMediaListColumns(HWND dialog, int listId, bool build, int columnPadding = kMediaListColumnPadding);
 
 // Answers the number of columns that were filled.
 int FillTrayMediaList(HWND dialog, const PageContext* context, int listId);

@@ -37,6 +37,7 @@ constexpr int kHelpTopic = 7300;
 constexpr int kItemHeight = 16, kMaxMeasuredHeight = 20;
 constexpr size_t kMaxCustomNameInList = 48;
 constexpr int kComboRowPitch = 24;  // dialog units from one row of labelled combos to the next
+constexpr int kColumnPadding = 20;  // narrower than the printer page's list, whose last column does not stretch
 
 enum class Field { Size, Orientation, Type, Weight, Colour, Hole };
 
@@ -330,7 +331,7 @@ INT_PTR Open(HWND dialog, LPARAM parameter) {
     std::copy_n(std::begin(devOption->Trays), kTrayCount, popup.backup.begin());
     ApplyCustomNames(*devOption);
 
-    InitMediaListColumns(dialog, IDC_TM_LIST, true);
+    InitMediaListColumns(dialog, IDC_TM_LIST, true, kColumnPadding);
     FillRows(dialog, popup, 0);
     StretchLastColumn(list, popup.columns);
     FillCombos(dialog, popup);

@@ -454,6 +454,37 @@ TEST_F(TrayMedia, TheChosenTrayIsDrawnHighlighted) {
     });
 }
 
+// The popup's own measure: a column is as wide as its title, the header's margins and 20 pixels; the tray column is
+// at least as wide as its longest name, and the last one fills the rest of the list.
+TEST_F(TrayMedia, ColumnsFitTheirTitlesAndTheLastFillsTheList) {
+    constexpr int kTitlePadding = 20;
+    Press([&](DialogUser user) {
+        const HWND list = GetDlgItem(user.Window(), IDC_TM_LIST);
+        const HWND header = ListView_GetHeader(list);
+        const int columns = Header_GetItemCount(header);
+        ASSERT_GE(columns, 3);
+        const int margins = 2 * static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
+        int used = 0;
+        for (int column = 0; column < columns; ++column) {
+            wchar_t title[64] = {};
+            LVCOLUMNW facts{.mask = LVCF_TEXT, .pszText = title, .cchTextMax = static_cast<int>(std::size(title))};
+            ASSERT_TRUE(ListView_GetColumn(list, column, &facts));
+            const int width = ListView_GetColumnWidth(list, column);
+            const int fitted = ListView_GetStringWidth(list, title) + margins + kTitlePadding;
+            if (column == 0) {
+                EXPECT_GE(width, fitted) << "the trays' names";
+            } else if (column < columns - 1) {
+                EXPECT_EQ(width, fitted) << "column " << column;
+            } else {
+                EXPECT_EQ(width, std::max(0, static_cast<int>(ui::ClientRectOf(list).right) - used))
+                    << "the last column";
+            }
+            used += width;
+        }
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(TrayMedia, OpeningBothKindsOfPopupAgainAndAgainLeavesNoHandleBehind) {
     const auto objects = [] {
         return std::pair(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
