@@ -70,7 +70,9 @@ ComPtr<IFixedPage> CPartFactory::CopyPageMarkup(IFixedPage& source, PageShape sh
 ComPtr<IFixedPage> CPartFactory::CopyFixedPage(IFixedPage& source) const {
     const auto copy = CreatePart<IFixedPage>(
         names_.MakeXmlPartName(PartKind::FixedPage), [&](IFixedPage&, IPrintWriteStream& stream) {
-            ForEachBlock(*OpenPart(source).Get(), [&stream](std::string_view block) { WriteBytes(stream, block); });
+            const auto page = OpenPart(source);
+            RewindIfItCan(*page.Get());
+            ForEachBlock(*page.Get(), [&stream](std::string_view block) { WriteBytes(stream, block); });
         });
     CopyPageResources(source, *copy.Get());
     return copy;

@@ -116,6 +116,11 @@ ComPtr<IPrintReadStream> OpenPart(IPartBase& part) {
     return stream;
 }
 
+void RewindIfItCan(IPrintReadStream& stream) {
+    // What it holds from where it stands is all that can be read of it then.
+    stream.Seek(0, STREAM_SEEK_SET, nullptr);
+}
+
 void ForEachBlock(IPrintReadStream& stream, const std::function<void(std::string_view block)>& take) {
     const auto buffer = std::make_unique_for_overwrite<char[]>(kStreamBlockSize);
     for (BOOL atEnd = FALSE; !atEnd;) {

@@ -13,6 +13,9 @@ namespace orbelis::xps {
 inline constexpr size_t kStreamBlockSize = 64 * 1024;
 
 ComPtr<IPrintReadStream> OpenPart(IPartBase& part);
+/// For a stream that another reader may have left at its end. One that cannot seek stays where it stands, and throws
+/// nothing.
+void RewindIfItCan(IPrintReadStream& stream);
 
 /// Hands over the rest of the stream in blocks of up to kStreamBlockSize.
 void ForEachBlock(IPrintReadStream& stream, const std::function<void(std::string_view block)>& take);

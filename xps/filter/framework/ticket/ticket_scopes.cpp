@@ -5,7 +5,9 @@
 
 namespace orbelis::xps {
 
+// The pipeline may hand all of its filters the same stream.
 void CPrintTicketScopes::SetBaseTicket(IPrintReadStream& stream) {
+    RewindIfItCan(stream);
     for (Scope& scope : scopes_) scope.effective.reset();
     base_.reset();
     base_ = Parse(stream);

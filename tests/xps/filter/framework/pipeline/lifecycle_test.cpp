@@ -35,6 +35,7 @@ struct World {
     bool shutDownFirst = false;
     int parts = 3;
     bool documentsArePages = false;
+    bool ticketReadBefore = false;  // by another filter, so that its stream stands at its end
     int ticketStreams = 0;
     std::string log;
 } world;
@@ -101,14 +102,20 @@ public:
 
     STDMETHODIMP GetStream(IPrintReadStream** stream) override {
         ++world.ticketStreams;
+        if (world.ticketReadBefore) ticketRead_ = ticket_.size();
         return QueryInterface(IID_PPV_ARGS(stream));
     }
     STDMETHODIMP ReadBytes(void* buffer, ULONG size, ULONG* read, BOOL*) override {
-        *read = std::exchange(ticket_, {}).copy(static_cast<char*>(buffer), size);
+        *read = ticket_.copy(static_cast<char*>(buffer), size, ticketRead_);
+        ticketRead_ += *read;
         return S_OK;
     }
-
-    STDMETHODIMP Seek(LONGLONG, DWORD, ULONGLONG*) override { return E_NOTIMPL; }
+    // Only the stream that was read before can seek, and only to its start.
+    STDMETHODIMP Seek(LONGLONG move, DWORD origin, ULONGLONG*) override {
+        if (!world.ticketReadBefore || move != 0 || origin != STREAM_SEEK_SET) return E_NOTIMPL;
+        ticketRead_ = 0;
+        return S_OK;
+    }
     STDMETHODIMP SendFixedDocumentSequence(IFixedDocumentSequence*) override { return E_NOTIMPL; }
     STDMETHODIMP SendFixedDocument(IFixedDocument*) override { return E_NOTIMPL; }
     STDMETHODIMP SendFixedPage(IFixedPage*) override { return E_NOTIMPL; }
@@ -140,6 +147,7 @@ private:
 
     int taken_ = 0;
     std::string ticket_ = test::TicketBuilder().Xml();
+    size_t ticketRead_ = 0;
     UniqueHandle token_;
 };
 
@@ -208,6 +216,7 @@ TEST(PartLoop, EndsEveryWayWithTheRightReportsAndNeverLeavesAFailedJobUnreported
         {{.speaksXps = false}, E_FAIL, "shutdown:80004005 finished"},
         {{.servicePack = false, .speaksXps = false}, S_OK, "delete finished"},
         {{.printerName = L""}, E_INVALIDARG, "finished"},
+        {{.ticketReadBefore = true}, S_OK, "take send take unknown take send end close finished"},
         {{.apartment = COINIT_MULTITHREADED}, RPC_E_CHANGED_MODE, "finished"},
     };
     for (const auto& row : cases) {

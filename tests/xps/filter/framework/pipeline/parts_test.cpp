@@ -45,6 +45,36 @@ PrintRun Print(const TestJob& job, HookFilter::Hook hook, host::JobRequest reque
     return PrintRun(job, pipeline, std::move(request));
 }
 
+// The page as a reader before sees it: each of its streams stands at its end.
+class ReadPage final : public CUnknownBase<IFixedPage> {
+public:
+    explicit ReadPage(IFixedPage& page) : page_(&page) {}
+
+    STDMETHODIMP GetStream(IPrintReadStream** stream) override {
+        const HRESULT result = page_->GetStream(stream);
+        return FAILED(result) ? result : (*stream)->Seek(0, STREAM_SEEK_END, nullptr);
+    }
+    STDMETHODIMP GetUri(BSTR* uri) override { return page_->GetUri(uri); }
+    STDMETHODIMP GetPartCompression(EXpsCompressionOptions* compression) override {
+        return page_->GetPartCompression(compression);
+    }
+    STDMETHODIMP SetPartCompression(EXpsCompressionOptions compression) override {
+        return page_->SetPartCompression(compression);
+    }
+    STDMETHODIMP GetPrintTicket(IPartPrintTicket** ticket) override { return page_->GetPrintTicket(ticket); }
+    STDMETHODIMP GetPagePart(const wchar_t* uri, IUnknown** part) override { return page_->GetPagePart(uri, part); }
+    STDMETHODIMP GetWriteStream(IPrintWriteStream** stream) override { return page_->GetWriteStream(stream); }
+    STDMETHODIMP SetPrintTicket(IPartPrintTicket* ticket) override { return page_->SetPrintTicket(ticket); }
+    STDMETHODIMP SetPagePart(IUnknown* part) override { return page_->SetPagePart(part); }
+    STDMETHODIMP DeleteResource(const wchar_t* uri) override { return page_->DeleteResource(uri); }
+    STDMETHODIMP GetXpsPartIterator(IXpsPartIterator** iterator) override {
+        return page_->GetXpsPartIterator(iterator);
+    }
+
+private:
+    ComPtr<IFixedPage> page_;
+};
+
 std::string TicketWith(const char* feature, const char* option) {
     return TicketBuilder().Set(Feature(feature, option)).Xml();
 }
@@ -118,8 +148,9 @@ TEST(PartFactory, MakesPages) {
         const auto empty = parts.CreateFixedPage({816, 1122.4});
         parts.AttachNewPrintTicket(*empty.Get());
         filter.Send(*parts.CreateFixedDocument().Get());
-        for (const auto& made : {empty, parts.CopyPageMarkup(page, PageShape::Landscape),
-                                 parts.CopyPageMarkup(page, PageShape::Portrait), parts.CopyFixedPage(page)}) {
+        for (const auto& made :
+             {empty, parts.CopyPageMarkup(page, PageShape::Landscape), parts.CopyPageMarkup(page, PageShape::Portrait),
+              parts.CopyFixedPage(*MakeObject<ReadPage>(page).Get())}) {
             filter.Send(*made.Get());
         }
     });
