@@ -85,6 +85,22 @@ bool SaveMiddleServerValues(const PageContext* page, const SheetLists& lists) {
     return kInterimUI.Write(printer, *lists.interimUI) && kInterimUITmp.Write(printer, *lists.interimUI);
 }
 
+template <class Record>
+bool IsSameList(std::span<const Record> list, std::span<const Record> other) {
+    return std::ranges::equal(list, other, [](const Record& record, const Record& same) {
+        return std::ranges::equal(BytesOfRecord(record), BytesOfRecord(same));
+    });
+}
+
+// Writes a list that differs from its stored copy, which then becomes it.
+template <class Record>
+bool WriteIfChanged(const std::vector<Record>& list, std::vector<Record>& stored, const auto& write) {
+    if (IsSameList<Record>(list, stored)) return true;
+    if (!write()) return false;
+    stored = list;
+    return true;
+}
+
 bool SavePublicWatermarks(const PageContext* page, const SheetLists& lists) {
     const HANDLE printer = GetPagePrinterHandle(page);
     if (IsNotUserDefaultSheet(page) && IsPrinterConnection(printer)) return true;
@@ -133,6 +149,7 @@ SheetLists& LoadSheetLists(const PageContext* page) {
     static_cast<PrinterLists&>(lists) = PrinterLists::Load(printer, *options);
     lists.RefreshSharedForms(*options);
     EnsureWatermarkFonts(lists);
+    lists.storedWatermarks = {lists.publicWatermarks, lists.privateWatermarks};
     for (const ProfileKind kind : kProfileKinds)
         lists.profiles[static_cast<size_t>(kind)] = ReadResidentProfiles(printer, kind);
     lists.fixed = ReadFixSettingList(printer).value_or(FixSettingRecord());
@@ -147,12 +164,17 @@ SheetLists& LoadSheetLists(const PageContext* page) {
 
 // Every step counts, not the user settings' alone, which come last: a list that was not written is not reported saved.
 bool SaveSheetLists(const PageContext* page) {
-    const SheetLists& lists = SheetLocal<SheetLists>(page);
+    SheetLists& lists = SheetLocal<SheetLists>(page);
     if (!lists.loaded) return true;
     const HANDLE printer = GetPagePrinterHandle(page);
+    StoredWatermarkLists& stored = lists.storedWatermarks;
     bool saved = lists.SaveForms(printer);
-    saved &= SavePublicWatermarks(page, lists);
-    saved &= WriteUserWatermarks(printer, lists.privateWatermarks);
+    saved &= WriteIfChanged(lists.publicWatermarks, stored.publicWatermarks,
+                            [&] { return SavePublicWatermarks(page, lists); });
+    saved &= WriteIfChanged(lists.privateWatermarks, stored.privateWatermarks,
+                            [&] { return WriteUserWatermarks(printer, lists.privateWatermarks); });
+    // The order is written as shown, changed or not: a job takes a watermark's sharing from its place in the stored
+    // order.
     saved &= WriteWatermarkOrder(printer, lists.watermarkOrder);
     for (int number = 1; const InterSheetList& list : lists.interSheetLists)
         saved &= SaveInterSheetList(printer, number++, list);

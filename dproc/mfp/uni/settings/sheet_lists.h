@@ -11,8 +11,17 @@
 
 namespace orbelis::ui {
 
+// The watermark lists as the store has them since the sheet last read or wrote them.
+struct StoredWatermarkLists {
+    std::vector<WatermarkRecord> publicWatermarks;
+    std::vector<WatermarkRecord> privateWatermarks;
+};
+
 struct SheetLists : PrinterLists {
     std::array<std::vector<ResidentProfileRecord>, std::size(kProfileKinds)> profiles;  // by ProfileKind
+    // A list that the sheet has not changed is not written back: a stored one that could not be read, or that holds
+    // more than the sheet shows, then stays as it is.
+    StoredWatermarkLists storedWatermarks;
     FixSettingRecord fixed{};
     std::optional<InterimUIRecord> interimUI;
     uint32_t middleServerUpdateCount = 0;  // when the sheet was opened
@@ -35,7 +44,8 @@ struct SheetHost {
 void DropUnusablePasswordCopy(DocDMode& settings, const DocDMode* snapshot, uint8_t defaultKind,
                               const ModelCapabilities& capabilities, const DevOption& options, SheetHost host);
 
-/// Goes on after a failure; true when all was written. A sheet that never loaded its lists has none to save.
+/// Goes on after a failure; true when all was written. A sheet that never loaded its lists has none to save, and the
+/// watermark lists that it did not change it leaves as they are stored.
 bool SaveSheetLists(const PageContext* page);
 
 /// Puts the user's stored names and passwords into the sheet's settings, once for each sheet. A stored user name that

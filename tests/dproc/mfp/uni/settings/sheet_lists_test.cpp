@@ -107,6 +107,36 @@ TEST(SheetLists, ASheetOpensWithNoMoreStoredWatermarksThanItHolds) {
     EXPECT_EQ(TextOf(lists.privateWatermarks.back().szKey), "own19");
 }
 
+// A cut record makes a whole stored list unreadable, and a sheet shows no more than it holds: neither may cost the
+// user the stored watermarks when the sheet applies without a change to them. A change is written, also one that goes
+// back to what the store had before the last apply.
+TEST(SheetLists, ApplyingWritesBackOnlyTheWatermarkListsThatTheSheetChanged) {
+    const AttachedModel model{kDriverModel, ui::kUiLibrary};
+    const TestPrinter installed;
+    const HANDLE printer = installed.Handle();
+    ASSERT_TRUE(WritePrinterWatermarks(installed.Name(), NamedWatermarks(3, "shared")));
+    ASSERT_TRUE(WriteUserWatermarks(printer, NamedWatermarks(25, "own")));
+    WritePrinterData(printer, L"WaterMark2", StoredValue::Binary(Bytes(sizeof(WatermarkRecord) - 1)));
+
+    TestSheet sheet(printer);
+    ui::SheetLists& lists = ui::LoadSheetLists(sheet.Context());
+    ASSERT_TRUE(lists.publicWatermarks.empty());
+    ASSERT_EQ(lists.privateWatermarks.size(), 20u);
+    EXPECT_TRUE(ui::SaveSheetLists(sheet.Context()));
+    EXPECT_EQ(ReadPrinterData(printer, L"WaterMark3").bytes.size(), sizeof(WatermarkRecord));
+    EXPECT_EQ(ReadPrinterData(printer, L"WMInfoCnt").AsDword(), 3u);
+    EXPECT_EQ(ReadUserWatermarks(printer).size(), 25u);
+    EXPECT_EQ(ReadStoredWatermarkOrder(printer).size(), 20u) << "the order is stored as the sheet shows it";
+
+    const std::vector<WatermarkRecord> shown = lists.privateWatermarks;
+    lists.privateWatermarks.pop_back();
+    EXPECT_TRUE(ui::SaveSheetLists(sheet.Context()));
+    EXPECT_EQ(ReadUserWatermarks(printer).size(), 19u);
+    lists.privateWatermarks = shown;
+    EXPECT_TRUE(ui::SaveSheetLists(sheet.Context()));
+    EXPECT_EQ(ReadUserWatermarks(printer).size(), 20u);
+}
+
 // Files or entries: either way a sheet without forms opens with overlay printing off.
 TEST(SheetLists, ASheetWithoutFormsSwitchesOverlayPrintingOff) {
     const AttachedModel model{kDriverModel, ui::kUiLibrary};
