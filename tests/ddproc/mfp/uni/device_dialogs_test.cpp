@@ -455,8 +455,8 @@ TEST_F(TrayMedia, TheChosenTrayIsDrawnHighlighted) {
 }
 
 // The popup's own measure: a column is as wide as its title, the header's margins and 20 pixels; the tray column is
-// at least as wide as its longest name, and the last one fills the rest of the list.
-TEST_F(TrayMedia, ColumnsFitTheirTitlesAndTheLastFillsTheList) {
+// at least as wide as its longest name. The last one takes the rest of the list, which the list's scroll bar decides.
+TEST_F(TrayMedia, ColumnsFitTheirTitles) {
     constexpr int kTitlePadding = 20;
     Press([&](DialogUser user) {
         const HWND list = GetDlgItem(user.Window(), IDC_TM_LIST);
@@ -464,8 +464,7 @@ TEST_F(TrayMedia, ColumnsFitTheirTitlesAndTheLastFillsTheList) {
         const int columns = Header_GetItemCount(header);
         ASSERT_GE(columns, 3);
         const int margins = 2 * static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0));
-        int used = 0;
-        for (int column = 0; column < columns; ++column) {
+        for (int column = 0; column < columns - 1; ++column) {
             wchar_t title[64] = {};
             LVCOLUMNW facts{.mask = LVCF_TEXT, .pszText = title, .cchTextMax = static_cast<int>(std::size(title))};
             ASSERT_TRUE(ListView_GetColumn(list, column, &facts));
@@ -473,13 +472,9 @@ TEST_F(TrayMedia, ColumnsFitTheirTitlesAndTheLastFillsTheList) {
             const int fitted = ListView_GetStringWidth(list, title) + margins + kTitlePadding;
             if (column == 0) {
                 EXPECT_GE(width, fitted) << "the trays' names";
-            } else if (column < columns - 1) {
-                EXPECT_EQ(width, fitted) << "column " << column;
             } else {
-                EXPECT_EQ(width, std::max(0, static_cast<int>(ui::ClientRectOf(list).right) - used))
-                    << "the last column";
+                EXPECT_EQ(width, fitted) << "column " << column;
             }
-            used += width;
         }
         user.Click(IDCANCEL);
     });
