@@ -16,4 +16,9 @@ inline bool IsMfpVariant() {
     return IsUiVariantKey("_PRP_QUALTY_MFP_C") || IsUiVariantKey("_PRP_QUALTY_MFP_M");
 }
 
+/// Whether the libraries were built for a line of monochrome machines, multifunction or printers.
+inline bool IsMonoVariant() {
+    return IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
+}
+
 }  // namespace orbelis
