@@ -10,10 +10,6 @@ bool IsMonoDriver(HANDLE printer) {
     return printer && DriverNameOf(printer).ends_with(L"Mono");
 }
 
-bool IsMonoVariant() {
-    return IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
-}
-
 bool ApplyMonoDriverSettings(const ModelCapabilities& capabilities, HANDLE printer, DocDMode& settings) {
     const bool monoModel = IsUiVariantKey("_PRP_QUALTY_MFP_C") && !capabilities.bColorDevice;
     if (!monoModel && !IsMonoDriver(printer)) return false;

@@ -11,9 +11,6 @@ namespace orbelis {
 /// False for a null printer.
 bool IsMonoDriver(HANDLE printer);
 
-/// Whether the libraries were built for a line of monochrome printers.
-bool IsMonoVariant();
-
 /// Takes all colour out of the settings of a printer that has none, and answers whether it is such a printer.
 bool ApplyMonoDriverSettings(const ModelCapabilities& capabilities, HANDLE printer, DocDMode& settings);
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <utility>
 
-#include "common/devmode/mono_driver.h"
+#include "common/model/ui_variants.h"
 #include "common/paper/binding.h"
 
 namespace orbelis {

@@ -16,4 +16,14 @@ inline bool IsMfpVariant() {
     return IsUiVariantKey("_PRP_QUALTY_MFP_C") || IsUiVariantKey("_PRP_QUALTY_MFP_M");
 }
 
+/// Whether the libraries were built for a line of colour multifunction machines.
+inline bool IsColorMfpVariant() {
+    return IsUiVariantKey("_PRP_QUALTY_MFP_C");
+}
+
+/// Whether the libraries were built for a line of monochrome machines, multifunction or printers.
+inline bool IsMonoVariant() {
+    return IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
+}
+
 }  // namespace orbelis

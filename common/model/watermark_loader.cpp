@@ -18,8 +18,7 @@ constexpr int32_t kGray = RGB(128, 128, 128);
 
 // The colour that all watermarks must have on a model that prints none in colour.
 std::optional<int32_t> ForcedColor(const ModelContext& model) {
-    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M") ||
-        (IsUiVariantKey("_PRP_QUALTY_MFP_C") && model.pCapabilities->nWatermarkColor == kTypeMono)) {
+    if (IsMonoVariant() || (IsUiVariantKey("_PRP_QUALTY_MFP_C") && model.pCapabilities->nWatermarkColor == kTypeMono)) {
         return int32_t{model.DocDModeDefault.WmkInfo.crColor};
     }
     return model.pCapabilities->bColorDevice ? std::nullopt : std::optional(kGray);

@@ -74,17 +74,21 @@ void ZipWriter::Add(std::string_view name, const PackedBytes& content) {
     const std::uint16_t flags = IsAscii(entryName) ? 0 : kUtf8Names;
     const std::uint16_t method = content.deflated ? Z_DEFLATED : 0;
 
+    // What the local header and the directory's record both give, from the flags to the name's length.
+    std::string described;
+    Put(described, flags);
+    Put(described, method);
+    Put(described, std::uint16_t{0});
+    Put(described, kEarliestDate);
+    Put(described, content.checksum);
+    Put(described, static_cast<std::uint32_t>(content.data.size()));
+    Put(described, content.size);
+    Put(described, static_cast<std::uint16_t>(entryName.size()));
+
     std::string header;
     Put(header, kLocalHeader);
     Put(header, kPlainVersion);
-    Put(header, flags);
-    Put(header, method);
-    Put(header, std::uint16_t{0});
-    Put(header, kEarliestDate);
-    Put(header, content.checksum);
-    Put(header, static_cast<std::uint32_t>(content.data.size()));
-    Put(header, content.size);
-    Put(header, static_cast<std::uint16_t>(entryName.size()));
+    header += described;
     Put(header, std::uint16_t{0});
     header += entryName;
     Write(header);
@@ -94,14 +98,7 @@ void ZipWriter::Add(std::string_view name, const PackedBytes& content) {
     Put(directory_, kDirectoryHeader);
     Put(directory_, farOffset ? kZip64Version : kPlainVersion);  // made by MS-DOS, that is, without file modes
     Put(directory_, farOffset ? kZip64Version : kPlainVersion);
-    Put(directory_, flags);
-    Put(directory_, method);
-    Put(directory_, std::uint16_t{0});
-    Put(directory_, kEarliestDate);
-    Put(directory_, content.checksum);
-    Put(directory_, static_cast<std::uint32_t>(content.data.size()));
-    Put(directory_, content.size);
-    Put(directory_, static_cast<std::uint16_t>(entryName.size()));
+    directory_ += described;
     Put(directory_, static_cast<std::uint16_t>(farOffset ? 12 : 0));
     Put(directory_, std::uint16_t{0});  // comment
     Put(directory_, std::uint16_t{0});  // disk

@@ -430,7 +430,7 @@ void DefaultsLoader::SetQuality() {
 }
 
 void DefaultsLoader::SetColor() {
-    const bool mono = IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
+    const bool mono = IsMonoVariant();
     Set(DOC_FIELD(nColorMode), mono ? kColorModeGrayscale : Value("SelectColor").value_or(kColorModeFull));
     Set(DOC_FIELD(nColorMode), Value("SelectColor2"));
     if (caps_.bTwoColors) Set(DOC_FIELD(nSelectTwoColors), Value("TwoColors"));

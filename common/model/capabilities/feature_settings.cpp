@@ -31,11 +31,8 @@ bool HasConfigType2() {
 bool HasOtherTab() {
     return IsUiVariantKey("OTHERTAB_ENABLE");
 }
-bool IsColorMfp() {
-    return IsUiVariantKey("_PRP_QUALTY_MFP_C");
-}
 bool HasOtherTabWithColor() {
-    return HasOtherTab() && IsColorMfp();
+    return HasOtherTab() && IsColorMfpVariant();
 }
 
 bool HasSecondPrinterOverlay() {
@@ -300,18 +297,20 @@ constexpr NumberItem kNumbers[] = {
      &F::nSelectColorUI,
      Types::Ignored,
      kKeep,
-     {Word{"ComboBox", kSelectColorComboBox}, {"RadioButton", kSelectColorRadioButton}, {"Disable", 0, IsColorMfp}}},
+     {Word{"ComboBox", kSelectColorComboBox},
+      {"RadioButton", kSelectColorRadioButton},
+      {"Disable", 0, IsColorMfpVariant}}},
     {"SaveBlankPaper",
      &F::nSaveBlankPaper,
      Types::Ignored,
      kKeep,
      {kDisable, {"Driver", kSaveBlankPaperByDriver}, {"Printer", kSaveBlankPaperByPrinter}}},
     {"PPS_TabTextColor", &F::nPPS_TabTextColor, Types::Ignored, kKeep, {kColor, kDisable}},
-    {"WatermarkColor", &F::nWatermarkColor, Types::Ignored, kKeep, {kColor, kMono}, IsColorMfp},
-    {"Printer2OverlayColor", &F::nPrinter2OverlayColor, Types::Ignored, kKeep, {kColor, kDisable}, IsColorMfp},
-    {"DateTimePageColor", &F::nDateTimePageColor, Types::Ignored, kKeep, {kColor, kDisable}, IsColorMfp},
-    {"HeaderFooterColor", &F::nHeaderFooterColor, Types::Ignored, kKeep, {kColor, kDisable}, IsColorMfp},
-    {"CopyProtectColor", &F::nCopyProtectColor, Types::Ignored, kKeep, {kColor, kMono, kDisable}, IsColorMfp},
+    {"WatermarkColor", &F::nWatermarkColor, Types::Ignored, kKeep, {kColor, kMono}, IsColorMfpVariant},
+    {"Printer2OverlayColor", &F::nPrinter2OverlayColor, Types::Ignored, kKeep, {kColor, kDisable}, IsColorMfpVariant},
+    {"DateTimePageColor", &F::nDateTimePageColor, Types::Ignored, kKeep, {kColor, kDisable}, IsColorMfpVariant},
+    {"HeaderFooterColor", &F::nHeaderFooterColor, Types::Ignored, kKeep, {kColor, kDisable}, IsColorMfpVariant},
+    {"CopyProtectColor", &F::nCopyProtectColor, Types::Ignored, kKeep, {kColor, kMono, kDisable}, IsColorMfpVariant},
 };
 
 struct MyTabItem {
@@ -343,7 +342,7 @@ bool Switch(std::string_view value, bool otherwise) {
 
 void SetColorAdjustDialog(F& features, std::string_view value) {
     constexpr std::string_view kMonoSuffix = "Mono";
-    const bool mono = IsColorMfp() && EndsWithNoCase(value, kMonoSuffix);
+    const bool mono = IsColorMfpVariant() && EndsWithNoCase(value, kMonoSuffix);
     const int type = ParseTypeNumber(value.substr(0, value.size() - (mono ? kMonoSuffix.size() : 0)));
     features.bColorAdjust = type != 0 || Is(value, "Enable");
     features.nColorAdjustType = std::max(type, 1);

@@ -10,10 +10,6 @@ constexpr std::string_view kTrayFeaturePrefix = "JobQVdmTray";
 constexpr std::string_view kNoColorSetting = "NO_COLOR_SETTING";
 constexpr std::string_view kPclColorSetting = "MFP_COLOR_PCL";
 
-bool IsColorMfp() {
-    return IsUiVariantKey("_PRP_QUALTY_MFP_C");
-}
-
 bool IsMonochromeMfp() {
     return IsUiVariantKey("_PRP_QUALTY_MFP_M");
 }
@@ -64,7 +60,7 @@ std::string_view FeatureAvailability::ValueForRules(std::string_view key) const 
 
 std::string_view FeatureAvailability::ColorSettingKind() const {
     if (IsMonochromeMfp()) return kNoColorSetting;
-    if (!IsColorMfp()) {
+    if (!IsColorMfpVariant()) {
         if (!device_.HasOption("ColorSetting", "Color_Custom")) return kNoColorSetting;
         return device_.GetValue("Dlg_ColorSetting").value_or("");
     }
@@ -75,8 +71,8 @@ std::string_view FeatureAvailability::ColorSettingKind() const {
 
 std::string_view FeatureAvailability::ColorAdjustKind() const {
     if (IsMonochromeMfp()) return kNoColorSetting;
-    if (IsColorMfp() && !SpeaksPostScriptOrXps(device_)) return kPclColorSetting;
-    return device_.GetValue("Dlg_ColorAdjust").value_or(IsColorMfp() ? "" : kUnstated);
+    if (IsColorMfpVariant() && !SpeaksPostScriptOrXps(device_)) return kPclColorSetting;
+    return device_.GetValue("Dlg_ColorAdjust").value_or(IsColorMfpVariant() ? "" : kUnstated);
 }
 
 // Some features only make sense with a certain option of another.

@@ -317,13 +317,18 @@ void* GlobalCopy(const BdcLink& link, BdcItem item) {
     return block;
 }
 
-void* SingleAnswer(const char* address, const char* community, BdcItem item, uint32_t request = 0) {
+/// The link of an entry point that names one device. Nothing without an address, which is the caller's error.
+std::optional<BdcLink> DeviceLink(const char* address, const char* community) {
     AttachModelContext();
     if (!address) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
+        return std::nullopt;
     }
-    std::optional<BdcLink> link = BdcLink::Open(address, community);
+    return BdcLink::Open(address, community);
+}
+
+void* SingleAnswer(const char* address, const char* community, BdcItem item, uint32_t request = 0) {
+    std::optional<BdcLink> link = DeviceLink(address, community);
     if (!link || !link->Ask(item, request)) return nullptr;
     return GlobalCopy(*link, item);
 }
@@ -372,12 +377,7 @@ void* WINAPI DDProc_GetDevEncryptionSetting(const char* address, const char* com
 // These two answer 1 once the library is there, whatever it made of the request.
 BOOL WINAPI DDProc_SendWOL(const char* address, const char* community, const char* macAddress) {
     return Guard(FALSE, [&] {
-        AttachModelContext();
-        if (!address) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return FALSE;
-        }
-        const std::optional<BdcLink> link = BdcLink::Open(address, community);
+        const std::optional<BdcLink> link = DeviceLink(address, community);
         if (!link) return FALSE;
         if (macAddress) link->SendWakeOnLan(macAddress);
         return TRUE;
@@ -386,12 +386,7 @@ BOOL WINAPI DDProc_SendWOL(const char* address, const char* community, const cha
 
 BOOL WINAPI DDProc_GetDevNetWakeup(const char* address, const char* community) {
     return Guard(FALSE, [&] {
-        AttachModelContext();
-        if (!address) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return FALSE;
-        }
-        const std::optional<BdcLink> link = BdcLink::Open(address, community);
+        const std::optional<BdcLink> link = DeviceLink(address, community);
         if (!link) return FALSE;
         link->AskNetWakeup();
         return TRUE;

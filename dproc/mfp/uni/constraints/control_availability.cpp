@@ -36,9 +36,6 @@ struct Need {
 bool Never(H) {
     return false;
 }
-bool IsColorMfp() {
-    return IsUiVariantKey("_PRP_QUALTY_MFP_C");
-}
 bool HasStampPage() {
     return IsUiVariantKey("_PRP_SYNCMP_TYPE1");
 }
@@ -46,7 +43,7 @@ bool HasOverlaySwitch(H h) {
     return HasStampPage() && h.model.nOverlay_DlgType == kSoftAndPrinter2Overlay;
 }
 bool HasColorChoice(H h) {
-    return !IsColorMfp() || h.model.nSelectColorUI != 0;
+    return !IsColorMfpVariant() || h.model.nSelectColorUI != 0;
 }
 
 bool ChoosesColorFromList(H h) {
@@ -142,8 +139,8 @@ constexpr Need kColorQuality[] = {
     {{3156, 3159}, &Caps::bAutoTrapping},
     {{3157, 3160}, &Caps::bBlackOverPrint},
     {{3158}, &Caps::bBlackOverPrint_op},
-    {{2256, 2257}, [](H h) { return IsColorMfp() && h.model.bPoint4Character; }},
-    {{2258, 2259}, [](H h) { return IsColorMfp() && h.model.bDiminBarcode; }},
+    {{2256, 2257}, [](H h) { return IsColorMfpVariant() && h.model.bPoint4Character; }},
+    {{2258, 2259}, [](H h) { return IsColorMfpVariant() && h.model.bDiminBarcode; }},
     {{1129}, &Caps::bQualityOption},
     {{2220}, [](H h) { return HasColorChoice(h) && !h.HasMonoDriver(); }},
     {{1168, 1310, 2346, 2347, 2348}, Never},

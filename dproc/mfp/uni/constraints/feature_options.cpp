@@ -82,13 +82,9 @@ struct FeatureTest {
     bool (*holds)(const Caps&);
 };
 
-bool IsColorMfp() {
-    return IsUiVariantKey("_PRP_QUALTY_MFP_C");
-}
-
 const FeatureTest kLeftOut[] = {
     {{"NME_Type", "NME_PagetoPrint", "NME_StartNumber"}, [](const Caps& c) { return !c.bHeaderFooterNumber_Num; }},
-    {{"NME_Color"}, [](const Caps& c) { return !c.bHeaderFooterNumber_Num || !IsColorMfp(); }},
+    {{"NME_Color"}, [](const Caps& c) { return !c.bHeaderFooterNumber_Num || !IsColorMfpVariant(); }},
     {{"NME_Density"}, [](const Caps& c) { return !c.bHeaderFooterNumber_Num || !IsUiVariantKey("_PRP_QUALTY_MFP_M"); }},
 };
 
@@ -141,7 +137,8 @@ bool IsFeatureLeftOut(const ModelCapabilities& capabilities, std::string_view fe
     const auto applies = [&](const FeatureTest& test) {
         return Names(test.features, feature) && test.holds(capabilities);
     };
-    return std::ranges::any_of(kLeftOut, applies) || (std::ranges::any_of(kLeftOutOfColorMfp, applies) && IsColorMfp());
+    return std::ranges::any_of(kLeftOut, applies) ||
+           (std::ranges::any_of(kLeftOutOfColorMfp, applies) && IsColorMfpVariant());
 }
 
 bool LacksStopIcon(const ModelCapabilities& capabilities, std::string_view feature) {

@@ -31,11 +31,8 @@ struct InterleavePermission {
     bool granted = true;
 };
 
-bool IsColorMfp() {
-    return IsUiVariantKey("_PRP_QUALTY_MFP_C");
-}
 bool IsColorVariant() {
-    return IsColorMfp() || IsUiVariantKey("_PRP_QUALTY_PRN_C");
+    return IsColorMfpVariant() || IsUiVariantKey("_PRP_QUALTY_PRN_C");
 }
 bool HasOtherTab() {
     return IsUiVariantKey("OTHERTAB_ENABLE");
@@ -277,17 +274,19 @@ const FixedHint kFixedHints[] = {
     {{2280}, [](P p) { return If(p.roles.colorSelectable && IsExcelJob(p), kTipExcelSheetsTogetherColor); }},
     {{2544},
      [](P p) {
-         return If(p.host.ownBlock && p.roles.imageCompression && IsColorMfp() && ChoseGray(p), kTipNoEffectInGray);
+         return If(p.host.ownBlock && p.roles.imageCompression && IsColorMfpVariant() && ChoseGray(p),
+                   kTipNoEffectInGray);
      },
      kNote},
     {{3159},
      [](P p) {
-         return If(!p.host.ownBlock && p.roles.autoTrapping && IsColorMfp() && ChoseGray(p), kTipNoEffectInGray);
+         return If(!p.host.ownBlock && p.roles.autoTrapping && IsColorMfpVariant() && ChoseGray(p), kTipNoEffectInGray);
      },
      kNote},
     {{3160},
      [](P p) {
-         return If(!p.host.ownBlock && p.roles.blackOverPrint && IsColorMfp() && ChoseGray(p), kTipNoEffectInGray);
+         return If(!p.host.ownBlock && p.roles.blackOverPrint && IsColorMfpVariant() && ChoseGray(p),
+                   kTipNoEffectInGray);
      },
      kNote},
     {{3349},

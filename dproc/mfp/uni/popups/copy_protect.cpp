@@ -32,13 +32,9 @@ bool IsSecondType() {
     return CurrentModel().pCapabilities->nCopyProtect_DlgType == 2;
 }
 
-bool IsMonochrome() {
-    return IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
-}
-
 // The angle and the placement are not offered on a monochrome model.
 bool IsColourModel(Dialog&) {
-    return !IsMonochrome();
+    return !IsMonoVariant();
 }
 
 // The second type prints no numbers of its own.

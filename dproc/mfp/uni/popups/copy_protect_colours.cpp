@@ -237,7 +237,7 @@ const DialogDescriptor& StampPopupOfModel() {
 }  // namespace
 
 bool OffersCopyProtectColour(Dialog& dialog) {
-    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
+    if (IsMonoVariant()) return false;
     const int type = dialog.Capabilities().nCopyProtectColor;
     return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || (type != kTypeMono && type != 0);
 }

@@ -34,7 +34,7 @@ bool NumbersThroughPopup(Dialog& dialog) {
 }
 
 bool OffersColours(Dialog& dialog) {
-    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
+    if (IsMonoVariant()) return false;
     return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || dialog.Capabilities().nDateTimePageColor != 0;
 }
 

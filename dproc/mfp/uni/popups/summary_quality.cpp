@@ -22,7 +22,7 @@ enum class Object { Text, Photo, Figure };
 
 // Which form of the Quality tab the model has.
 struct QualityKind {
-    bool mono = IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
+    bool mono = IsMonoVariant();
     bool mfpMono = IsUiVariantKey("_PRP_QUALTY_MFP_M");
     bool mfpColour = IsUiVariantKey("_PRP_QUALTY_MFP_C");
     bool printerColour = IsUiVariantKey("_PRP_QUALTY_PRN_C");

@@ -25,10 +25,6 @@ constexpr int kPrinterFormsSwitch = 3;
 constexpr int kWatermarkDensityColor = 2;
 constexpr int kLimitedColorFree = 1;
 
-bool IsMonoModel() {
-    return IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M");
-}
-
 // An MFP colour model whose choice of colours the data file narrows.
 bool IsLimitedColour(int choice) {
     return IsUiVariantKey("_PRP_QUALTY_MFP_C") && choice != kLimitedColorFree;
@@ -261,7 +257,7 @@ void AddStartNumberValues(SummaryRows& rows, const SummaryLabels& labels, const 
 void AddDeviceCopyProtectRows(SummaryRows& rows, const SummaryLabels& labels, const DocDMode& settings) {
     ModelContext& model = CurrentModel();
     const bool type1 = model.pCapabilities->nCopyProtect_DlgType == 1;
-    const bool colour = !IsMonoModel();
+    const bool colour = !IsMonoVariant();
     const bool limited = IsLimitedColour(model.pCapabilities->nCopyProtectColor);
     rows.Check("ES_CopyProtect", settings.bCopyProtect);
     rows.Row("ES_CPE_PrintItem", 1);
@@ -332,7 +328,7 @@ void AddDatePageRows(SummaryRows& rows, const DocDMode& settings) {
     const ModelCapabilities& capabilities = *model.pCapabilities;
     const DateAndPageStamps& stamps = settings.DateTimePageNo;
     const bool type1 = capabilities.nDateTimePage_DlgType == 1;
-    const bool colour = !IsMonoModel() && !IsLimitedColour(capabilities.nDateTimePageColor);
+    const bool colour = !IsMonoVariant() && !IsLimitedColour(capabilities.nDateTimePageColor);
     rows.Check("ES_DPE_DateTime", stamps.bDateTime);
     if (type1) rows.Row("ES_DPE_DateTimeFormat", 1).Value(DateTimeText(settings.DPE_DateTime));
     rows.Row("ES_DPE_DateTimePagetoPrint", 1)
@@ -379,7 +375,7 @@ void AddHeaderFooterRows(SummaryRows& rows, const SummaryLabels& labels, const D
         .Value(plain ? Format(L"%u", number) : Format(L"%08u", number))
         .Value(labels.Of(plain ? "ES_StartNumberRequireDigit" : "ES_StartNumber8DigitFix"), 2);
     rows.Row("ES_HFE_PagetoPrint", 1).Value(OptionText(model.options["HFE_PagetoPrint"], settings.nHFE_PagetoPrint));
-    if (!IsMonoModel() && !IsLimitedColour(capabilities.nHeaderFooterColor))
+    if (!IsMonoVariant() && !IsLimitedColour(capabilities.nHeaderFooterColor))
         rows.Row("ES_HFE_TextColor", 1).Value(OptionText(model.options["HFE_TextColor"], settings.nHFE_TextColor));
     if (capabilities.bHeaderPosition) {
         rows.Row("ES_HFE_HeaderPosition", 1)

@@ -687,7 +687,7 @@ const DialogDescriptor& WatermarkEditPopup() {
 }
 
 bool IsColorWatermarkModel() {
-    if (IsUiVariantKey("_PRP_QUALTY_MFP_M") || IsUiVariantKey("_PRP_QUALTY_PRN_M")) return false;
+    if (IsMonoVariant()) return false;
     return !IsUiVariantKey("_PRP_QUALTY_MFP_C") || CurrentModel().pCapabilities->nWatermarkColor != kTypeMono;
 }
 
