@@ -9,10 +9,13 @@
 #include <prsht.h>
 
 #include "common/sheet/host_settings_block.h"
+#include "platform/property_sheet_page.h"
 
 namespace orbelis {
 
-using PageContext = PROPSHEETPAGEW;
+// The description that a page is made with: the 56 bytes of its fourth version.
+using PageContext = PROPSHEETPAGEW_V4;
+static_assert(sizeof(PageContext) == 56);
 
 // The lParam of a context whose pages work on `block`.
 inline LPARAM PageParam(HostSettingsBlock& block) {

@@ -96,7 +96,7 @@ std::wstring GetPageTitle(const Page& page, HANDLE printer) {
 
 HPROPSHEETPAGE CreatePage(const Page& page, const PageForm& form, HANDLE printer, HostSettingsBlock& block) {
     const std::wstring title = GetPageTitle(page, printer);
-    PageContext context{.dwSize = sizeof context, .dwFlags = PSP_HASHELP, .hInstance = GetDialogResourceModule()};
+    PageContext context{{.dwSize = sizeof context, .dwFlags = PSP_HASHELP, .hInstance = GetDialogResourceModule()}};
     context.pszTemplate = MAKEINTRESOURCEW(form.templateId);
     context.pfnDlgProc = reinterpret_cast<DLGPROC>(FindSiblingExport(Sibling::Ui, form.procedure));
     context.lParam = PageParam(block);

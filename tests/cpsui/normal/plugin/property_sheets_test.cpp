@@ -165,6 +165,9 @@ TEST_F(PropertySheets, TheDocumentPagesGetTheirTitleAndWhatTheDeviceReports) {
     host::PluginSheet sheet(core, Settings());
     sheet.Open();
     ASSERT_TRUE(page);
+    constexpr DWORD kFourthVersionSize = 56;
+    EXPECT_EQ(std::tuple(page->dwSize, page->dwFlags),
+              std::tuple(kFourthVersionSize, DWORD{PSP_HASHELP | PSP_USETITLE}));
     EXPECT_STREQ(page->pszTitle, L"Basic");
     EXPECT_EQ(GetSettingsRecord(page), sheet.Settings().PluginPart());
     EXPECT_EQ(GetDevOptionRecord(page)->Trays[1].PaperSize, kPaperB5);

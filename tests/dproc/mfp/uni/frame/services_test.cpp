@@ -296,7 +296,7 @@ TEST(PageContext, ReachesWhatItsBlockHas) {
     const AttachedModel model;
     TestSheet sheet;
     PrinterBlock printerBlock(sheet.block);
-    const PageContext printerPage{.lParam = PageParam(printerBlock)};
+    const PageContext printerPage{{.lParam = PageParam(printerBlock)}};
     EXPECT_EQ(GetSettingsRecord(&printerPage), &printerBlock.settings);
     EXPECT_EQ(GetCancelBackupRecord(&printerPage), GetCancelBackupRecord(sheet.Context()));
 

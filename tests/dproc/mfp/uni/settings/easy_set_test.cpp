@@ -35,7 +35,7 @@ struct Sheet {
     OEMUIPSPARAM params{.pOEMDM = &settings, .dwFlags = DM_USER_DEFAULT};
     OEMCUIPPARAM commonUi{.pPublicDM = &devMode};
     DocumentBlock block;
-    PageContext page{.lParam = PageParam(block)};
+    PageContext page{{.lParam = PageParam(block)}};
     SheetUse use{page};
 };
 
