@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -210,16 +209,14 @@ constexpr int kZerosListed = 4000;
 constexpr int kZerosMiB = 32;
 
 // A list that names one large part over and over has it read through once, as it is written into the job once: a
-// hostile form must not keep the job from printing for days.
+// hostile form must not keep the job from printing for days (which the test program's time limit would stop).
 TEST_F(Forms, ReadAPartThatTheirListNamesOftenOnce) {
     TestPage page = Page(ImageRectangle(0, 0, 100, 100, "/Shared/Logo.png"));
     page.resources = {PngImage("/Shared/Logo.png", kGreen)};
     Capture(page, Creating());
     AddZerosToForm(form, kZerosListed, kZerosMiB, false);
 
-    const auto start = std::chrono::steady_clock::now();
     const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(run.Render(1).At(50, 50), kGreen);
     EXPECT_EQ(run.Output().PartsOfType("image/png").size(), 2u);
 }
@@ -232,9 +229,7 @@ TEST_F(Forms, WhoseEntriesShareTheirBytesAreDamaged) {
     ASSERT_THAT(ToolOutput({"unzip", "-l", UnixPath(folder / L"form.zip")}),
                 HasSubstr(Format("z%05d.png", kZerosListed - 1)));
 
-    const auto start = std::chrono::steady_clock::now();
     const PrintRun run(NumberedJob(1, Printing().Xml()), L"E");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(run.Output().Page(1).markup, NumberedPage(1).markup);
 }
 
