@@ -1,12 +1,14 @@
 #include "host/package/archive_file.h"
 
+#include <algorithm>
+
 #include "base/guard.h"
 
 namespace orbelis::host {
 namespace {
 
-// Reading jumps between the directory and the entries, so a large window would mostly be read in vain.
-constexpr std::size_t kReadWindow = 4 << 10;
+// Entries are mostly read in the order that they lie in, so a window holds several.
+constexpr std::size_t kWindowSize = 64 << 10;
 
 OVERLAPPED PositionAt(std::uint64_t offset) {
     OVERLAPPED position{};
@@ -64,18 +66,30 @@ zlib_filefunc64_def ArchiveFile::Functions() {
 
 std::size_t ArchiveFile::Read(std::span<char> buffer) {
     std::size_t read = 0;
-    if (buffer.size() > kReadWindow) {
+    if (buffer.size() > kWindowSize) {
         read = ReadFileAt(file_.Get(), position_, buffer);
     } else {
-        if (position_ < windowStart_ || position_ - windowStart_ + buffer.size() > window_.size()) {
-            windowStart_ = position_;
-            window_.resize(kReadWindow);
-            window_.resize(ReadFileAt(file_.Get(), position_, window_));
-        }
-        read = window_.copy(buffer.data(), buffer.size(), position_ - windowStart_);
+        const Window& window = WindowHolding(buffer.size());
+        read = window.bytes.copy(buffer.data(), buffer.size(), position_ - window.start);
     }
     position_ += read;
     return read;
+}
+
+// The window that holds the bytes from the position on, or else the one used longest ago, read anew from there.
+const ArchiveFile::Window& ArchiveFile::WindowHolding(std::size_t size) {
+    const auto holds = [&](const Window& window) {
+        return position_ >= window.start && position_ - window.start + size <= window.bytes.size();
+    };
+    auto window = std::ranges::find_if(windows_, holds);
+    if (window == windows_.end()) {
+        window = std::ranges::min_element(windows_, {}, &Window::lastUse);
+        window->start = position_;
+        window->bytes.resize(kWindowSize);
+        window->bytes.resize(ReadFileAt(file_.Get(), position_, window->bytes));
+    }
+    window->lastUse = ++uses_;
+    return *window;
 }
 
 void ArchiveFile::Seek(std::uint64_t offset, int origin) {

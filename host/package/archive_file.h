@@ -1,9 +1,11 @@
 // The file under a zip archive that minizip reads. It reads a few bytes at a time and seeks back into every entry,
-// which would defeat the C library's buffer and cost a system call each time.
+// which would defeat the C library's buffer and cost a system call each time; under Wine a read is also a request to
+// the server.
 #pragma once
 
 #include <minizip/ioapi.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,14 +29,25 @@ public:
     zlib_filefunc64_def Functions();
 
 private:
+    struct Window {
+        std::string bytes;
+        std::uint64_t start = 0;
+        std::uint64_t lastUse = 0;
+    };
+
     std::size_t Read(std::span<char> buffer);
     void Seek(std::uint64_t offset, int origin);
+    const Window& WindowHolding(std::size_t size);
+
+    // Reading jumps between the directory and the entries, and the threads of a pipeline read entries far apart from
+    // each other: each such place keeps a window of its own.
+    static constexpr std::size_t kWindows = 4;
 
     UniqueHandle file_;
     std::uint64_t size_ = 0;
     std::uint64_t position_ = 0;
-    std::string window_;
-    std::uint64_t windowStart_ = 0;
+    std::array<Window, kWindows> windows_;
+    std::uint64_t uses_ = 0;
 };
 
 }  // namespace orbelis::host

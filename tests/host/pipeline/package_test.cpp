@@ -1,6 +1,9 @@
 // Jobs as other programs write them, and damaged ones, through the pipeline.
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "base/encoding.h"
 #include "base/text.h"
@@ -162,6 +165,33 @@ TEST_F(Package, WritesANameOnce) {
     output.AddPart("/i.png", content_type::kPng, "one");
     EXPECT_THAT([&] { output.AddPart("/I%2epng", content_type::kPng, "two"); },
                 ThrowsMessage<PackageError>(HasSubstr("/I%2epng: the part is written twice")));
+}
+
+// The reader keeps a few windows of the file, one for each place that it is read at; parts of every size, from
+// small to larger than a window, read in no order and from several threads at once, each come whole.
+TEST_F(Package, ReadsPartsInAnyOrderFromSeveralThreads) {
+    std::mt19937 random(7);
+    Entries entries;
+    for (int n = 0; n < 400; ++n) {
+        std::string bytes(std::uniform_int_distribution(0, n % 50 == 0 ? 300'000 : 3'000)(random), '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        entries["/P/" + std::to_string(n)] = std::move(bytes);
+    }
+    Store(entries);
+    const ZipReader zip(input);
+
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry.first);
+    std::vector<std::jthread> readers;
+    std::atomic<int> wrong = 0;
+    for (unsigned seed = 0; seed < 4; ++seed) {
+        readers.emplace_back([&, seed, order = names]() mutable {
+            std::ranges::shuffle(order, std::mt19937(seed));
+            for (const std::string& name : order) wrong += zip.Read(name) != entries.at(name);
+        });
+    }
+    readers.clear();
+    EXPECT_EQ(wrong, 0);
 }
 
 // Past 65,535 entries the archive needs the zip64 records, which spool files of long jobs have.
