@@ -27,6 +27,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/frame/rows/password.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/frame/tooltips.h"
 #include "dproc/mfp/uni/popups/consumables.h"
 #include "dproc/mfp/uni/popups/custom_media_type.h"
@@ -271,7 +272,7 @@ void OnApply(Dialog& page) {
     NoteApplied(page);
 }
 
-std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lParam) {
+std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DRAWITEM && IsTrayListShown(page)) {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.CtlID != IDC_TRAY_MEDIA_LIST) return std::nullopt;
@@ -284,6 +285,11 @@ std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM, LPARAM lPar
         if (item.CtlID != IDC_TRAY_MEDIA_LIST) return std::nullopt;
         item.itemHeight = kIconItemHeight;
         return TRUE;
+    }
+    // What the passphrase's rule does not take is dropped as it is typed.
+    if (message == WM_COMMAND && LOWORD(wParam) == IDC_PASSPHRASE && HIWORD(wParam) == EN_UPDATE) {
+        CheckEditValueRange(page.Window(), IDC_PASSPHRASE, kPassphraseCharacters);
+        return std::nullopt;
     }
     // Off the list, the tip of a long value goes.
     if (message == WM_MOUSEMOVE) {
@@ -364,6 +370,10 @@ Rows DeviceOptionRows() {
             .ShownIf(IsPassphraseOffered)
             .EnabledIf(
                 [](Dialog& page) { return page.DeviceOptions().EncryptionKey != 0 && !IsPassphraseAcquired(page); })
+            // A passphrase of the user's own keeps the tab until it is as the model's rule says.
+            .Validate([](Dialog& page) {
+                return CheckEditByRule(page.Window(), IDC_PASSPHRASE, {.maxLength = kPassphraseCharacters});
+            })
             .Help(7110),
         Combo(IDC_WEB_TOOL, "Lumeview", DEV_OPTION_FIELD(Lumeview),
               [](Dialog& page) { return OptionList(page.Model().options["DeviceWebPageOptions"]); })

@@ -255,16 +255,39 @@ TEST_F(DeviceOptions, ThePassphraseAndTheDriversPasswordAreStoredEnciphered) {
     CopyText(sheet_.block.state.drvUserPassText, L"device-secret");
     DialogUser page = Open();
     page.Click(IDC_USER_PASSPHRASE);
-    page.Type(IDC_PASSPHRASE, L"job-secret");
+    page.Type(IDC_PASSPHRASE, L"job-secret-of-twenty");
     sheet_.Apply();
     const std::string_view stored(reinterpret_cast<const char*>(options_.EncryptionKeyData),
                                   sizeof options_.EncryptionKeyData);
     EXPECT_EQ(stored.find("job-secret"), std::string_view::npos);
     const TextCipher cipher(printer_.Handle());
     EXPECT_EQ(cipher.DecryptUIText(ByteView(options_.EncryptionKeyData, options_.EncryptionKeyLen)).View(),
-              "job-secret");
+              "job-secret-of-twenty");
     const DrvUserPassRecord driver = GetOpenAPIDrvUserPass(printer_.Handle()).value();
     EXPECT_EQ(cipher.DecryptUIText(*driver.Stored()).View(), "device-secret");
+}
+
+// The model's rule takes a passphrase of exactly 20 characters, and no quotation mark.
+TEST_F(DeviceOptions, AnOwnPassphraseKeepsTheTabUntilItIsAsTheModelsRuleSays) {
+    model_->pCapabilities->bEncryptionKey = true;
+    DialogUser page = Open();
+    page.Click(IDC_USER_PASSPHRASE);
+    page.Type(IDC_PASSPHRASE, L"short");
+    page.Click(IDC_USER_PASSPHRASE);
+    EXPECT_TRUE(sheet_.LeavePage()) << "no passphrase of the user's own";
+    EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+
+    page = Open();
+    page.Click(IDC_USER_PASSPHRASE);
+    page.Type(IDC_PASSPHRASE, L"short");
+    EXPECT_FALSE(sheet_.LeavePage());
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(testing::HasSubstr(L"Enter 20 characters.")));
+    EXPECT_EQ(page.FocusedControl(), IDC_PASSPHRASE);
+
+    page.Type(IDC_PASSPHRASE, L"\"" + std::wstring(20, L'k'));
+    EXPECT_EQ(page.Text(IDC_PASSPHRASE), std::wstring(20, L'k'));
+    EXPECT_TRUE(sheet_.LeavePage());
+    EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
 }
 
 TEST_F(DeviceOptions, EnablingATrayShowsTheTraysBelowItEnabled) {
