@@ -45,6 +45,19 @@ TEST_F(LayoutTab, ABookletDropsTheMarginAndIsBoundAsThePagesLie) {
     EXPECT_NE(Public().dmDuplex, DMDUP_SIMPLEX);
 }
 
+// A booklet's covers are one sheet: when the job already has a front cover, turning it into a booklet takes the back
+// cover from the front cover's tray.
+TEST_F(LayoutTab, ABookletTakesItsBackCoverFromTheFrontCoversTray) {
+    Input().bFrontCover = 1;
+    Input().nFrontCoverTray = kTray2;
+    Input().nBackCoverTray = kTray3;
+    boxes_.answer = IDYES;
+    const DialogUser page = Open(kLayoutTab);
+    page.Choose(IDC_DUPLEX, kDuplexBooklet);
+    ASSERT_TRUE(Press(PSBTN_OK));
+    EXPECT_EQ(std::tuple(Settings().nDuplex, Settings().nBackCoverTray), std::tuple(kDuplexBooklet, kTray2));
+}
+
 TEST_F(LayoutTab, ThePublicDuplexFollowsTheBoundEdge) {
     const DialogUser page = Open(kLayoutTab);
     page.Choose(IDC_DUPLEX, kDuplexTwoSided);
