@@ -74,6 +74,7 @@ int WINAPI Popup_FaxSendToDlg(const uint32_t* record);
 /// the printer handle.
 int WINAPI Popup_ChkBlankRatioDlg(const uint32_t* record);
 int WINAPI Popup_MiddleServerAuthenticDlg(orbelis::UserSettingPopupArgs* arguments);
+/// Reads only the first three pointers of the record, which is all that its callers need to hand over.
 int WINAPI Popup_UserSettingSecurityDlg(orbelis::UserSettingPopupArgs* arguments);
 int WINAPI Popup_UserSettingDlgT2(orbelis::UserSettingPopupArgs* arguments);
 

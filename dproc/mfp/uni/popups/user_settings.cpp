@@ -622,6 +622,10 @@ int WINAPI Popup_UserSettingSecurityDlg(UserSettingPopupArgs* arguments) {
     constexpr int kCannotRun = 5;
     return Guard(kCannotRun, [&] {
         if (!IsUiVariantKey("_PRP_CONFIG_TYPE2")) return kCannotRun;
-        return static_cast<int>(ui::RunAtJobStart(arguments, IDD_USER_SECURITY, ui::UserSettingSecurityDlgProc));
+        // The caller's record ends after the printer: this popup asks the device nothing.
+        UserSettingPopupArgs known{};
+        if (arguments) known = {arguments->settings, arguments->devOption, arguments->printer, nullptr};
+        return static_cast<int>(
+            ui::RunAtJobStart(arguments ? &known : nullptr, IDD_USER_SECURITY, ui::UserSettingSecurityDlgProc));
     });
 }

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "common/records/devmode.h"
 #include "common/records/option_values.h"
+#include "tests/support/guarded_bytes.h"
 #include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
@@ -13,27 +14,6 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
-
-/// Bytes that end where a page begins that may not be touched.
-class GuardedBytes {
-public:
-    explicit GuardedBytes(ByteView bytes) {
-        DWORD before;
-        VirtualProtect(pages_.Get() + kRoom, 1, PAGE_NOACCESS, &before);
-        start_ = pages_.Get() + kRoom - bytes.size();
-        std::ranges::copy(bytes, start_);
-    }
-
-    DEVMODEW* AsDevMode() const { return reinterpret_cast<DEVMODEW*>(start_); }
-
-private:
-    static constexpr std::size_t kRoom = 0x4000;
-    static void Free(std::uint8_t* pages) { VirtualFree(pages, 0, MEM_RELEASE); }
-
-    Owner<std::uint8_t*, Free> pages_{
-        static_cast<std::uint8_t*>(VirtualAlloc(nullptr, kRoom + 1, MEM_COMMIT, PAGE_READWRITE))};
-    std::uint8_t* start_;
-};
 
 DEVMODEW& FieldsOf(Bytes& devMode) {
     return *reinterpret_cast<DEVMODEW*>(devMode.data());
@@ -51,8 +31,9 @@ protected:
         const Bytes blank(DocumentPropertiesW(nullptr, printer_.Handle(), name_.data(), nullptr, nullptr, 0));
         const GuardedBytes output(blank);
         const DWORD mode = DM_OUT_BUFFER | (input ? DM_IN_BUFFER : 0);
-        EXPECT_EQ(DocumentPropertiesW(nullptr, printer_.Handle(), name_.data(), output.AsDevMode(), input, mode), IDOK);
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.AsDevMode());
+        EXPECT_EQ(DocumentPropertiesW(nullptr, printer_.Handle(), name_.data(), output.As<DEVMODEW>(), input, mode),
+                  IDOK);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(output.As<DEVMODEW>());
         return {bytes, bytes + blank.size()};
     }
 
@@ -130,7 +111,7 @@ TEST_P(Application, SurvivesDamagedDevModes) {
             SetDocDModeChecksum(*FindDocDModeInDevMode(&FieldsOf(damaged)));
             recordSurvives = true;
         }
-        Bytes merged = Properties(GuardedBytes(damaged).AsDevMode());
+        Bytes merged = Properties(GuardedBytes(damaged).As<DEVMODEW>());
         EXPECT_EQ(RecordOf(merged).bRotate180, recordSurvives);
     }
 }

@@ -25,6 +25,7 @@
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/help_topics.h"
+#include "tests/support/guarded_bytes.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/stores/store_samples.h"
 #include "tests/support/variants/variant_switch.h"
@@ -60,6 +61,16 @@ public:
         HANDLE handle = printer_.Handle();
         UserSettingPopupArgs arguments{&settings, &options, &handle, nullptr};
         return static_cast<int>(InPopup([&] { return popup(&arguments); }, script));
+    }
+
+    // As Call, with a record of the settings, the options and the printer alone, behind which nothing may be read.
+    int CallWithThreePointers(const char* exportName, const std::function<void(DialogUser)>& script) {
+        const auto popup = FindExport<Popup>(UiLibrary(), exportName);
+        if (!popup) return -1;
+        HANDLE handle = printer_.Handle();
+        const UserSettingPopupArgs arguments{&settings, &options, &handle, nullptr};
+        const GuardedBytes record(BytesOfRecord(arguments).first(offsetof(UserSettingPopupArgs, oapiCom)));
+        return static_cast<int>(InPopup([&] { return popup(record.As<UserSettingPopupArgs>()); }, script));
     }
 
     std::wstring Password() const {
@@ -121,6 +132,21 @@ TEST(SecurityPopupAtJobStart, StartsWithoutAPasswordAndCancelKeepsTheRestOfTheJo
         rest.SecPassword = before.SecPassword;
         EXPECT_EQ(BytesOf(rest), BytesOf(before)) << model.name;
     }
+}
+
+// The plug-in hands the security popup its settings, options and printer, and nothing after them.
+TEST(SecurityPopupAtJobStart, ReadsNoMoreOfItsRecordThanThePrinter) {
+    JobStart job(kModels[0]);
+    job.settings.nOutputMethod = kOutputSecurePrint;
+    EXPECT_EQ(job.CallWithThreePointers("Popup_UserSettingSecurityDlg",
+                                        [](DialogUser user) {
+                                            user.Type(IDC_USER_SECURE_ID, L"1357");
+                                            user.Type(IDC_USER_PASSWORD, L"Sesame42");
+                                            user.Click(IDOK);
+                                        }),
+              IDOK);
+    EXPECT_STREQ(job.settings.SecurePrintId, L"1357");
+    EXPECT_EQ(job.Password(), L"Sesame42");
 }
 
 // Defaults gives back the ID that the popup showed at its start, and no password.
