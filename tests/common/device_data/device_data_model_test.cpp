@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "common/records/option_values.h"
 #include "tests/support/data_file_builder.h"
 
 namespace orbelis::test {
@@ -225,6 +226,23 @@ TEST(DeviceData, PapersAreMeasuredAtBothResolutions) {
     EXPECT_EQ(usePaper->marginDots.left, 200);
     // A feature without a section of its own has the texts of its page, without their accelerators.
     EXPECT_EQ(device.data.GetFeatureOptions("Orientation").at(0).label, "Landscape");
+}
+
+// A tray option is named by its own tray, also where the model gives two trays one code.
+TEST(DeviceData, ATrayOptionTakesTheNameOfItsOwnTray) {
+    DataFileBuilder builder;
+    builder.Options("FCoverTray", {{"FCover_Auto"}, {"FCover_Tray1"}, {"FCover_Tray2"}});
+    Device device(builder);
+    device.trays.SetInputTrayText("InTrayAuto", kTrayAuto, "Automatic");
+    device.trays.SetInputTrayText("InTray1", kTray1, "Upper");
+    device.trays.SetInputTrayText("InTray2", kTray1, "Lower");
+
+    std::string named;
+    for (const CTicketOptionItem& item : device.data.GetFeatureOptions("FCoverTray")) {
+        named += Format("%s=%d:%s ", item.keyword, item.value.value_or(-1), item.schemaName);
+    }
+    EXPECT_EQ(Trim(named), Format("FCover_Auto=%d:Automatic FCover_Tray1=%d:Upper FCover_Tray2=%d:Lower",
+                                  kTraySameAsBody, kTray1, kTray1));
 }
 
 // The device's texts replace the caller's, but a line that states nothing leaves the caller's in place.
