@@ -64,6 +64,13 @@ public:
     /// Without the automatic one.
     int GetTrayCount() const;
 
+    /// Gives the separator page's texts, font names and font sizes in `values` the device's, by their keys
+    /// ("TitleText", "UserFontSizePoint" ...), where the device states one: a text that is not empty, a size of one
+    /// point or more. Other keys, and every value of a model without the section, stay as the caller set them.
+    void ReadSeparatorPageValues(std::vector<Setting>& values) const;
+    /// The title of the page behind a job; empty when the device gives none.
+    std::string GetSeparatorPageText() const;
+
     /// In the unit of the ticket's parameter. The limits of the custom size are converted only `inInches`.
     std::optional<DataRange> GetParameterRange(std::string_view section, bool inInches) const;
     std::optional<DataRange> GetLengthRange(std::string_view section) const;

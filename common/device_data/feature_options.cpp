@@ -8,6 +8,7 @@ namespace {
 using Names = std::initializer_list<std::string_view>;
 
 constexpr std::string_view kAutoTray = "InTrayAuto";
+constexpr std::string_view kSameAsBodyTray = "SAMEASBODY";
 constexpr std::string_view kProtectionPrefix = "CPE_";
 constexpr std::string_view kSecurityPrefix = "CSE_";
 constexpr std::string_view kMachineStampPrefix = "CPE_MachineSetting";
@@ -264,15 +265,14 @@ void CDeviceDataModel::FilterOptions(std::string_view section, OptionItems& item
     if (section == "WM_Color" && IsValue("WatermarkColor", "TypeMono")) KeepDensityOnly(items);
 }
 
-// The options of the cover and insert features stand for input trays, and take their codes and names.
+// The options of the cover and insert features stand for input trays, and take their codes and names: each its own
+// tray's name, as two trays may have one code, and the body's tray the name of the automatic choice.
 void CDeviceDataModel::NameTrayOptions(std::string_view section, OptionItems& items) const {
-    const auto trays = trays_.Trays();
-    const InputTray* sameAsBody = FindBy(trays, &InputTray::keyword, "SAMEASBODY");
     for (CTicketOptionItem& item : items) {
-        const auto bin = trays_.FindTrayBinByFeatureOption(section, item.keyword);
-        if (!bin) continue;
-        item.value = bin;
-        item.schemaName = FindBy(trays, &InputTray::bin, *bin == sameAsBody->bin ? trays_.AutoBin() : *bin)->text;
+        const InputTray* tray = trays_.FindTrayByFeatureOption(section, item.keyword);
+        if (!tray) continue;
+        item.value = tray->bin;
+        item.schemaName = (tray->keyword == kSameAsBodyTray ? trays_.AutoTray() : *tray).text;
     }
 }
 

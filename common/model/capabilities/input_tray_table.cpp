@@ -51,16 +51,19 @@ void InputTrayTable::SetInputTrayText(std::string_view keyword, std::int16_t bin
     }
 }
 
-std::optional<int> InputTrayTable::FindTrayBinByFeatureOption(std::string_view feature, std::string_view option) const {
+const InputTray* InputTrayTable::FindTrayByFeatureOption(std::string_view feature, std::string_view option) const {
     const auto column =
         std::ranges::find_if(kTrayFeatures, [&](std::string_view name) { return EqualsNoCase(name, feature); });
-    if (column == kTrayFeatures.end() || option.empty()) return std::nullopt;
+    if (column == kTrayFeatures.end() || option.empty()) return nullptr;
     for (std::size_t row = 0; row < trays_.size(); ++row) {
-        if (EqualsNoCase(kBuiltInTrays[row].options[column - kTrayFeatures.begin()], option)) {
-            return trays_[row].bin;
-        }
+        if (EqualsNoCase(kBuiltInTrays[row].options[column - kTrayFeatures.begin()], option)) return &trays_[row];
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<int> InputTrayTable::FindTrayBinByFeatureOption(std::string_view feature, std::string_view option) const {
+    const InputTray* tray = FindTrayByFeatureOption(feature, option);
+    return tray ? std::optional<int>(tray->bin) : std::nullopt;
 }
 
 }  // namespace orbelis

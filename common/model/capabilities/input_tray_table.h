@@ -24,13 +24,17 @@ public:
 
     [[nodiscard]] std::span<const InputTray> Trays() const { return trays_; }
 
-    /// The code that stands for "choose a tray automatically".
-    [[nodiscard]] int AutoBin() const { return trays_.front().bin; }
+    /// The tray that stands for "choose a tray automatically".
+    [[nodiscard]] const InputTray& AutoTray() const { return trays_.front(); }
+    [[nodiscard]] int AutoBin() const { return AutoTray().bin; }
 
     /// A keyword that names no tray changes nothing.
     void SetInputTrayText(std::string_view keyword, std::int16_t bin, std::string_view text);
 
-    /// The bin code that an option of a tray feature ("FCoverTray", "PIBackCover" ...) stands for.
+    /// The tray that an option of a tray feature ("FCoverTray", "PIBackCover" ...) stands for; null for none.
+    [[nodiscard]] const InputTray* FindTrayByFeatureOption(std::string_view feature, std::string_view option) const;
+
+    /// Its bin code.
     [[nodiscard]] std::optional<int> FindTrayBinByFeatureOption(std::string_view feature,
                                                                 std::string_view option) const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "common/records/option_values.h"
 #include "tests/support/data_file_builder.h"
 
 namespace orbelis::test {
@@ -225,6 +226,61 @@ TEST(DeviceData, PapersAreMeasuredAtBothResolutions) {
     EXPECT_EQ(usePaper->marginDots.left, 200);
     // A feature without a section of its own has the texts of its page, without their accelerators.
     EXPECT_EQ(device.data.GetFeatureOptions("Orientation").at(0).label, "Landscape");
+}
+
+// A tray option is named by its own tray, also where the model gives two trays one code.
+TEST(DeviceData, ATrayOptionTakesTheNameOfItsOwnTray) {
+    DataFileBuilder builder;
+    builder.Options("FCoverTray", {{"FCover_Auto"}, {"FCover_Tray1"}, {"FCover_Tray2"}});
+    Device device(builder);
+    device.trays.SetInputTrayText("InTrayAuto", kTrayAuto, "Automatic");
+    device.trays.SetInputTrayText("InTray1", kTray1, "Upper");
+    device.trays.SetInputTrayText("InTray2", kTray1, "Lower");
+
+    std::string named;
+    for (const CTicketOptionItem& item : device.data.GetFeatureOptions("FCoverTray")) {
+        named += Format("%s=%d:%s ", item.keyword, item.value.value_or(-1), item.schemaName);
+    }
+    EXPECT_EQ(Trim(named), Format("FCover_Auto=%d:Automatic FCover_Tray1=%d:Upper FCover_Tray2=%d:Lower",
+                                  kTraySameAsBody, kTray1, kTray1));
+}
+
+// The device's texts replace the caller's, but a line that states nothing leaves the caller's in place.
+TEST(DeviceData, TheSeparatorPageTakesTheTextsThatTheDeviceStates) {
+    DataFileBuilder builder;
+    qpd::SeparatorPageItem page{};
+    page.lines[0] = {.label = builder.Text("Job"), .fontFace = builder.Text("Courier"), .fontSize = 0};
+    page.lines[1] = {.label = builder.Text("End of job")};
+    page.lines[2] = {.label = 0, .fontFace = builder.Text("Times"), .fontSize = 14};
+    page.lines[3] = {.label = builder.Text("Host"), .fontSize = -3};
+    page.lines[4] = {.label = builder.Text("Access"), .fontSize = 9};
+    page.lines[5] = {.label = builder.Text("Sheets"), .fontFace = builder.Text(""), .fontSize = 1};
+    builder.Items<qpd::SeparatorPageItem>("SeparatorPage", {page});
+    const Device device(builder);
+
+    std::vector<Setting> values = {
+        {"TitleFontName", "Arial"},     {"TitleFontSizePoint", "36"},     {"TitleText", "SeparatePage(Start)"},
+        {"UserFontName", "Arial"},      {"UserFontSizePoint", "18"},      {"UserSubjectText", "User Name"},
+        {"CopyCountFontName", "Arial"}, {"CopyCountFontSizePoint", "18"}, {"CopyCountSubjectText", "Sheets Printed"},
+        {"ModelFontName", "Arial"},     {"ModelFontSizePoint", "18"},     {"titletext", "kept"},
+    };
+    device.data.ReadSeparatorPageValues(values);
+    const std::vector<Setting> expected = {
+        {"TitleFontName", "Courier"},   {"TitleFontSizePoint", "36"},    {"TitleText", "Job"},
+        {"UserFontName", "Times"},      {"UserFontSizePoint", "14"},     {"UserSubjectText", "User Name"},
+        {"CopyCountFontName", "Arial"}, {"CopyCountFontSizePoint", "1"}, {"CopyCountSubjectText", "Sheets"},
+        {"ModelFontName", "Arial"},     {"ModelFontSizePoint", "18"},    {"titletext", "kept"},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(values[i].value, expected[i].value) << expected[i].name;
+    }
+    EXPECT_EQ(device.data.GetSeparatorPageText(), "End of job");
+
+    std::vector<Setting> defaults = {{"TitleText", "SeparatePage(Start)"}};
+    const Device without(DataFileBuilder{});
+    without.data.ReadSeparatorPageValues(defaults);
+    EXPECT_EQ(defaults.front().value, "SeparatePage(Start)");
+    EXPECT_EQ(without.data.GetSeparatorPageText(), "");
 }
 
 }  // namespace
