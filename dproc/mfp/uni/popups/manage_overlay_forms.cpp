@@ -30,9 +30,9 @@ namespace orbelis::ui {
 namespace {
 
 constexpr size_t kFileNameLimit = 40;
-constexpr size_t kFormNameLimit = 31;
-constexpr int kPlainFileNames = 2;  // "PrinterOverlay_FileName" of 8.3 names
-constexpr int kMarkWidth = 16;      // before the file name, for the device's mark
+constexpr size_t kFormNameLimit = 31;  // typed; the entry holds longer names that a printer gives
+constexpr int kPlainFileNames = 2;     // "PrinterOverlay_FileName" of 8.3 names
+constexpr int kMarkWidth = 16;         // before the file name, for the device's mark
 constexpr int kNarrowestColumn = 50;
 
 // The entry being edited, a copy of the selected listed row.
@@ -293,7 +293,7 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                     .OnStored(StoreEntry)
                     .Help(4380),
                 TextEdit(IDC_FORM_NAME_EDIT, "OvlForm_FormName", RECORD_FIELD(ManageWork, formName))
-                    .Limit(kFormNameLimit)
+                    .TypingLimit(kFormNameLimit)
                     .Label(IDC_FORM_NAME_LABEL)
                     .EnabledIf([](Dialog& dialog) { return SelectedListed(dialog) != nullptr; })
                     .OnStored(StoreEntry)

@@ -12,6 +12,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
@@ -185,9 +186,13 @@ const DialogDescriptor& OverlayFormEntriesPopup() {
                     .StopIcon(IDC_FORM_PAGES_STOP)
                     .EnabledIf(HasEntries)
                     .Help(4030),
+                // The placement and the second form are the printer's form's too, though the template does not show
+                // them.
+                Unshown(DOC_FIELD(nFormLaying)),
+                Unshown(DOC_FIELD(bEnable2p)),
             },
-        // The placement and the second form are the printer's form's too, though the template does not show them.
-        .onDefaults = [](Dialog& dialog) { CopyOverlayFormChoices(dialog.Settings(), dialog.Defaults().settings); },
+        .checkAfterDefaults = false,
+        .onDefaults = CheckTakenDefaults,
         .onMessage = OnMessage,
     };
     return popup;

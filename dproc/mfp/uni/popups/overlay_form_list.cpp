@@ -11,6 +11,7 @@
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_forms.h"
+#include "dproc/mfp/uni/popups/stamp_choices.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
@@ -350,9 +351,11 @@ Rows TwoFormRows() {
     };
 }
 
-// The details of the first form as lines of an edit, and the buttons that tell whether it has neighbours.
+// The details of the first form as lines of an edit, and the buttons that tell whether it has neighbours. The second
+// form's switch has no control here, yet Defaults gives it back as the other template's does.
 Rows InformationRows() {
     return {
+        Unshown(DOC_FIELD(bEnable2p)),
         Readout(IDC_FORM_INFO, InformationText).With(IDC_FORM_INFO_LABEL, "OvlInfo_Info").Help(4100),
         Button(IDC_FORM_PREVIOUS, "Ovl_Previous", [](Dialog& dialog) { StepFirstForm(dialog, -1); })
             .EnabledIf([](Dialog& dialog) { return HasNeighbour(dialog, -1); })
@@ -382,8 +385,10 @@ DialogDescriptor FormList(int templateId, Rows rows) {
         .rows = std::move(rows),
         .records = {Working(LoadDetails)},
         .opening = {.fits = {CheckStoredOverlayForm}},
+        .checkAfterDefaults = false,
         .marksOpener = true,  // each change of the settings marks the sheet at once, whatever ends the popup
         .onOpen = SetInformationTabStop,
+        .onDefaults = CheckTakenDefaults,
         .onAccept = [](Dialog& dialog) { return ReadBack(dialog), true; },
         .onMessage = OnMessage,
         .locked = kLockedWithoutPermission,

@@ -19,7 +19,8 @@ size_t TextEdit::Capacity(Dialog& dialog) const {
 }
 
 void TextEdit::Open(Dialog& dialog) const {
-    ApplyTextLimit(dialog.Window(), id, limit_ != 0 ? std::min(limit_, Capacity(dialog)) : Capacity(dialog));
+    const size_t limit = typingLimit_ != 0 ? typingLimit_ : limit_;
+    ApplyTextLimit(dialog.Window(), id, limit != 0 ? std::min(limit, Capacity(dialog)) : Capacity(dialog));
 }
 
 void TextEdit::Show(Dialog& dialog) const {

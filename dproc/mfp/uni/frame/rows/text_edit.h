@@ -16,6 +16,10 @@ public:
     // stored, whatever the edit holds.
     TextEdit&& Limit(size_t characters) && { return Set(limit_, characters); }
 
+    // Fewer characters can be typed than the field holds; a longer text that the field has is shown and kept whole
+    // until the user edits it.
+    TextEdit&& TypingLimit(size_t characters) && { return Set(typingLimit_, characters); }
+
     // The most that the rule of the control may allow, where it is not the characters that the field holds: a rule
     // that counts bytes may take up to the field's size in bytes. Only the characters that the field holds are stored.
     TextEdit&& RuleMaximum(size_t most) && { return Set(ruleMaximum_, most); }
@@ -39,6 +43,7 @@ private:
     bool IsBlank(Dialog& dialog) const { return blankIf_ && blankIf_(dialog); }
 
     size_t limit_ = 0;
+    size_t typingLimit_ = 0;
     size_t ruleMaximum_ = 0;
     bool checksRule_ = true;
     Condition blankIf_;

@@ -27,6 +27,7 @@
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
+#include "dproc/mfp/uni/popups/per_page_choices.h"
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
@@ -432,6 +433,13 @@ const std::vector<DialogHelp>& Dialogs() {
         {"account track setting",
          ui::AccountTrackSettingPopup,
          {{{1876, 1870}, 13150}, {{1340, 2029}, 13160}, {{1015, 1016, 1069}, kNone}, {{1032}, 9510}}},
+        {"per-page list name", ui::PerPageListNamePopup, {{{1623, 1626}, 3400}, {{1069}, kNone}, {{1032}, 9510}}},
+        {"per-page hole punch",
+         ui::PerPagePunchPopup,
+         {{{1628, 1050}, 3510}, {{1015, 1016, 1069}, kNone}, {{1032}, 9510}}},
+        {"per-page staple",
+         ui::PerPageStaplePopup,
+         {{{1838, 1047}, 3710}, {{1015, 1016, 1069}, kNone}, {{1032}, 9510}}},
         {"per-page settings",
          ui::PerPageSettingsPopup,
          {{{1139, 1539}, 3210},

@@ -265,6 +265,27 @@ TEST_F(PrinterForms, RemovingGivesAPrintersFormBackAndDropsAHandMadeOneOnlyOnYes
     EXPECT_TRUE(Lists().formEntries.entries.empty());
 }
 
+// The edit takes a form name of 31 characters, and an entry holds 63: a longer name, as printers give them, is kept
+// until the user edits it.
+TEST_F(PrinterForms, TheManagerKeepsAFormNameLongerThanItsEditTakes) {
+    const std::string longName(50, 'N');
+    CopyText(Lists().formEntries.entries[1].szFormName, longName);
+    Run([&](DialogUser list) {
+        Manage(list, [&](DialogUser manager) {
+            EXPECT_TRUE(manager.PickItem(IDC_LISTED_FORMS, 1));
+            EXPECT_EQ(manager.Text(IDC_FORM_NAME_EDIT), std::wstring(longName.begin(), longName.end()));
+            EXPECT_EQ(SendDlgItemMessageW(manager.Window(), IDC_FORM_NAME_EDIT, EM_GETLIMITTEXT, 0, 0), 31);
+            manager.Click(IDOK);
+        });
+        list.Click(IDOK);
+    });
+    const auto& entries = Lists().formEntries.entries;
+    const auto invoice = std::ranges::find(entries, std::string_view("INVOICE"),
+                                           [](const FormListEntry& entry) { return TextOf(entry.szFname); });
+    ASSERT_NE(invoice, entries.end());
+    EXPECT_EQ(TextOf(invoice->szFormName), longName);
+}
+
 // The form list's own words for a download manager that is installed but does not start.
 TEST_F(PrinterForms, ADownloadManagerThatDoesNotStartIsReportedAsTheJobsWarning) {
     model_->pCapabilities->bPrinterOverlay_DLMgr = true;

@@ -11,11 +11,13 @@
 #include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
+#include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/watermarks.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/files.h"
 #include "tests/support/printer/test_printer.h"
 
@@ -175,6 +177,41 @@ TEST_F(OverlayForms, OnlyYesDeletesAndTheChoiceFollowsTheForms) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(std::tuple(settings_.nFormListPos, settings_.nFormListPos2p, settings_.bEnable2p), std::tuple(0, 0, 1));
     EXPECT_THAT(ReadFormPaths(printer_.Handle()), ElementsAre(folder_ / L"Letterhead.QFO"));
+}
+
+// Defaults give back the pages, the placement and the second form's switch in every form of the list, also where the
+// template shows no switch, and ask the rules only when they change one of them.
+TEST_F(OverlayForms, DefaultsGiveBackTheChoicesAndAskTheRulesOnlyWhenOneChanged) {
+    struct Case {
+        const char* form;
+        int softDialogType;
+        INT_PTR (*open)(HWND, const PageContext*);
+    };
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    const DocDMode& defaults = model_->DocDModeDefault;
+    for (const Case c :
+         {Case{"details as text", 1,
+               [](HWND owner, const PageContext*context) { return ui::OpenOverlayFormListDlg(owner, context); }},
+          Case{"second form", 2,
+               [](HWND owner, const PageContext*context) { return ui::OpenOverlayFormListDlg(owner, context); }},
+          Case{"printer's forms", 2,
+               [](HWND owner, const PageContext*context) { return ui::OpenOverlayFormEntriesDlg(owner, context); }}}) {
+        model_->pCapabilities->nSoftOverlay_DlgType = c.softDialogType;
+        settings_.nOverlay = defaults.nOverlay;
+        settings_.nFormLaying = defaults.nFormLaying;
+        settings_.bEnable2p = defaults.bEnable2p;
+        InPopup([&] { return c.open(nullptr, sheet_.Context()); },
+                [&](DialogUser user) {
+                    checker.passes.clear();
+                    user.Click(IDC_DEFAULTS);
+                    EXPECT_THAT(checker.passes, IsEmpty()) << c.form;
+                    settings_.bEnable2p = defaults.bEnable2p ? 0 : 1;
+                    user.Click(IDC_DEFAULTS);
+                    EXPECT_THAT(checker.passes, ElementsAre(0)) << c.form;
+                    user.Click(IDOK);
+                });
+        EXPECT_EQ(settings_.bEnable2p, defaults.bEnable2p) << c.form;
+    }
 }
 
 TEST_F(OverlayForms, CancelWithoutAChangeOfTheFormsPutsAllBack) {

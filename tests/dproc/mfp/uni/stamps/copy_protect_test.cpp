@@ -281,6 +281,27 @@ TEST_F(CopyProtect, DefaultsOfTheSecondTypeReachWhatItDoesNotShow) {
                    defaults.nCPE_CP_Density, defaults.nCPE_CP_Contrast, defaults.nCPE_SS_Density));
 }
 
+// Defaults of the print items give back what their popups edit too: the date format and the start number.
+TEST_F(CopyProtect, DefaultsOfThePrintItemsReachTheFormatsThatTheirPopupsEdit) {
+    model_->DocDModeDefault.bStamp = 1;
+    const DocDMode defaults = model_->DocDModeDefault;
+    settings_.CP_DateTime.wDateFormat = static_cast<uint16_t>(defaults.CP_DateTime.wDateFormat == 2 ? 3 : 2);
+    settings_.CP_DateTime.bTimeFormat = defaults.CP_DateTime.bTimeFormat ? 0 : 1;
+    settings_.CP_DateTime.wTimeFormat = static_cast<uint16_t>(defaults.CP_DateTime.wTimeFormat == 1 ? 2 : 1);
+    settings_.dwStartNumber = defaults.dwStartNumber + 41;
+    settings_.bDigit = defaults.bDigit ? 0 : 1;
+    settings_.bSerialNo = defaults.bSerialNo ? 0 : 1;
+    Run([](DialogUser user) {
+        user.ShownPage().Click(IDC_DEFAULTS);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(
+        std::tuple(settings_.CP_DateTime.wDateFormat, settings_.CP_DateTime.bTimeFormat,
+                   settings_.CP_DateTime.wTimeFormat, settings_.dwStartNumber, settings_.bDigit, settings_.bSerialNo),
+        std::tuple(defaults.CP_DateTime.wDateFormat, defaults.CP_DateTime.bTimeFormat, defaults.CP_DateTime.wTimeFormat,
+                   defaults.dwStartNumber, defaults.bDigit, defaults.bSerialNo));
+}
+
 // Where the copy protection prints in one colour on a colour printer, its colour buttons set the density alone.
 TEST_F(CopyProtect, InOneColourTheColourButtonsSetTheDensity) {
     const VariantSwitch colour({{"_PRP_QUALTY_MFP_C", true}});
