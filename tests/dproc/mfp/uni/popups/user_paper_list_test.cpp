@@ -8,6 +8,7 @@
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -220,6 +221,44 @@ TEST_F(UserPaperList, RefusalsPutEverythingBack) {
     EXPECT_STREQ(stored.papers[0].name, L"A4 plain");
     EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].unit), std::tuple(210000, int16_t{0}))
         << "switching the unit there and back keeps the exact size";
+}
+
+// The multifunction models keep one paper fewer: with the list full, Add gives way to its stop icon, and deleting an
+// entry brings Add back.
+TEST_F(UserPaperList, AFullListStopsAddUntilAnEntryIsDeleted) {
+    const VariantSwitch multifunction({{"_PRP_QUALTY_MFP_C", true}});
+    CustomPaperData block{};
+    for (int16_t n = 0; n < kMaxCustomPapers - 1; ++n) {
+        const std::wstring name = L"Paper " + std::to_wstring(n);
+        block.papers[block.PaperCount++] = Paper(name.c_str(), 210000, 297000, static_cast<int16_t>(512 + n));
+    }
+    ASSERT_TRUE(WriteCustomPaperData(printer_.Handle(), block));
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_PAPER_ADD));
+        EXPECT_TRUE(user.IsShown(IDC_PAPER_LIST_STOP));
+        user.Click(IDC_PAPER_DELETE);
+        EXPECT_EQ(user.Lines(IDC_PAPER_LIST).size(), size_t{kMaxCustomPapers - 2});
+        EXPECT_TRUE(user.IsEnabled(IDC_PAPER_ADD));
+        EXPECT_FALSE(user.IsShown(IDC_PAPER_LIST_STOP));
+        user.Click(IDCANCEL);
+    });
+}
+
+// The name of one of the model's paper sizes is taken, whatever its case.
+TEST_F(UserPaperList, AModelPaperSizesNameIsRefusedInAnyCase) {
+    const std::wstring& size = model_->pCapabilities->pPaperSizeList.front().szText;
+    std::wstring lower = size;
+    std::ranges::transform(lower, lower.begin(), towlower);
+    ASSERT_NE(lower, size);
+    Run([&](DialogUser user) {
+        user.Click(IDC_PAPER_ADD);
+        user.Type(IDC_PAPER_NAME, lower.c_str());
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"\"" + lower + L"\"")));
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_NAME);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Stored().PaperCount, 0);
 }
 
 TEST_F(UserPaperList, TheLabelsAreTheModelsTextsOfTheirKeys) {
