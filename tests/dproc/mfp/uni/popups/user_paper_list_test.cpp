@@ -261,6 +261,28 @@ TEST_F(UserPaperList, AModelPaperSizesNameIsRefusedInAnyCase) {
     EXPECT_EQ(Stored().PaperCount, 0);
 }
 
+// In whole millimetres a bound that rounds to the number typed stands for the bound itself: with a narrowest paper
+// of 139.4 mm, 139 is that paper and not one narrower than the model takes.
+TEST_F(UserPaperList, InWholeMillimetresARoundedBoundIsTheBound) {
+    ModelCapabilities& model = *model_->pCapabilities;
+    const auto kept = std::tuple(model.bPaperFigureMFP, model.bUseLongLengthPaper, model.nUserPaper_WidthMin,
+                                 model.nUserPaperMinWidth);
+    model.bPaperFigureMFP = false;
+    model.bUseLongLengthPaper = false;
+    model.nUserPaper_WidthMin = model.nUserPaperMinWidth = 1394;
+    Store({Paper(L"A", 210000, 297000, 512)});
+    Run([](DialogUser user) {
+        EXPECT_THAT(user.Lines(IDC_PAPER_LIST), ElementsAre(L"A\t(210 x 297mm)"));
+        user.Type(IDC_PAPER_WIDTH, L"139");
+        EXPECT_THAT(user.Lines(IDC_PAPER_LIST), ElementsAre(L"A\t(139 x 297mm)"));
+        user.Click(IDOK);
+    });
+    std::tie(model.bPaperFigureMFP, model.bUseLongLengthPaper, model.nUserPaper_WidthMin, model.nUserPaperMinWidth) =
+        kept;
+    const CustomPaperData stored = Stored();
+    EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].image.right), std::tuple(139400, 135400));
+}
+
 TEST_F(UserPaperList, TheLabelsAreTheModelsTextsOfTheirKeys) {
     Run([](DialogUser user) {
         ExpectModelTexts(user, "Dlg_CustomPaper",
