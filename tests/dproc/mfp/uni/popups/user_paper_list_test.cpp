@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/stores/custom_paper_store.h"
 #include "resources/dialog_ids.h"
@@ -281,6 +282,25 @@ TEST_F(UserPaperList, InWholeMillimetresARoundedBoundIsTheBound) {
         kept;
     const CustomPaperData stored = Stored();
     EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].image.right), std::tuple(139400, 135400));
+}
+
+// Where the model feeds paper short edge first, an entry wider than it is long is refused, and the width is to be
+// typed again.
+TEST_F(UserPaperList, WhereTheModelWantsItAPaperIsNoWiderThanLong) {
+    bool& longer = model_->pCapabilities->bPaper_L_LargerThan_W;
+    const bool kept = std::exchange(longer, true);
+    Store({Paper(L"A", 210000, 297000, 512)});
+    Run([this](DialogUser user) {
+        user.Type(IDC_PAPER_WIDTH, L"297.1");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"must not be greater than the length")));
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_WIDTH);
+        user.Type(IDC_PAPER_WIDTH, L"297.0");
+        user.Click(IDOK);
+        EXPECT_TRUE(boxes_.Take().empty());
+    });
+    longer = kept;
+    EXPECT_EQ(Stored().papers[0].width, 297000);
 }
 
 TEST_F(UserPaperList, TheLabelsAreTheModelsTextsOfTheirKeys) {
