@@ -303,6 +303,24 @@ TEST_F(UserPaperList, WhereTheModelWantsItAPaperIsNoWiderThanLong) {
     EXPECT_EQ(Stored().papers[0].width, 297000);
 }
 
+// A paper as long as only the long-length class is must have that class's width: the user is asked, and the width
+// that is agreed to is the class's nearer bound.
+TEST_F(UserPaperList, ALongPaperTakesTheWidthOfItsClass) {
+    ModelCapabilities& model = *model_->pCapabilities;
+    const bool kept = std::exchange(model.bUseLongLengthPaper, true);
+    ASSERT_GT(model.nUserLongLengthPaper_LengthMin, model.nUserPaper_LengthMax);
+    ASSERT_GT(model.nUserLongLengthPaper_WidthMin, model.nUserPaper_WidthMin);
+    const int length = model.nUserLongLengthPaper_LengthMin * 100;
+    const int narrowest = model.nUserLongLengthPaper_WidthMin * 100;
+    Store({Paper(L"Banner", narrowest - 10000, length, 512)});
+    Run([](DialogUser user) { user.Click(IDOK); });
+    model.bUseLongLengthPaper = kept;
+    EXPECT_EQ(boxes_.Take().size(), 1u);
+    const CustomPaperData stored = Stored();
+    EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].image.right),
+              std::tuple(narrowest, narrowest - 4000));
+}
+
 TEST_F(UserPaperList, TheLabelsAreTheModelsTextsOfTheirKeys) {
     Run([](DialogUser user) {
         ExpectModelTexts(user, "Dlg_CustomPaper",
