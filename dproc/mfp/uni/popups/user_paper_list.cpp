@@ -515,11 +515,12 @@ const DialogDescriptor& UserPaperListPopup() {
             },
         .records = {Working(LoadWork)},
         .opening = {.hint = false, .fits = {[](Dialog& dialog) {
-                                       PublishCount(dialog);
                                        ShowFirstHint(dialog);
                                        return false;
                                    }}},
         .extendedCombos = false,
+        // Before the first pass, whose stop icon tells that a full list takes no more.
+        .onOpen = PublishCount,
         .onUpdate = EnableOk,
         .onAccept = StorePapers,
     };

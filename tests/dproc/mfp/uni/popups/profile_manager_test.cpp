@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <utility>
 
 #include "common/stores/profile_store.h"
 #include "dproc/mfp/uni/frame/child_pages.h"
@@ -214,6 +215,65 @@ TEST_F(ProfileManager, AHandMadeEntryMayNotCopyADeviceProfile) {
         EXPECT_TRUE(user.IsEnabled(IDOK));
         user.Click(IDCANCEL);
     });
+}
+
+// Where the device keeps its files by 8.3 names, a longer one holds OK.
+TEST_F(ProfileManager, WhereTheModelWantsThemFileNamesAreShort) {
+    const int fileNames = std::exchange(model_->pCapabilities->nColorProfile_FileName, 2);
+    Run([](DialogUser user) {
+        DialogUser page = user.ShownPage();
+        page.Click(IDC_PROFILE_NEW);
+        page.Type(IDC_PROFILE_FILE, L"photo1234.icc");
+        EXPECT_FALSE(user.IsEnabled(IDOK));
+        page.Type(IDC_PROFILE_FILE, L"photo123.icc");
+        EXPECT_TRUE(user.IsEnabled(IDOK));
+        user.Click(IDCANCEL);
+    });
+    model_->pCapabilities->nColorProfile_FileName = fileNames;
+}
+
+// All of the device's profiles move only when the list can take them all; one at a time, until it is full.
+TEST_F(ProfileManager, MovingAllTakesNoMoreThanTheListHolds) {
+    for (int n = 0; n < 10; ++n) {
+        const std::string file = "device" + std::to_string(n) + ".icc";
+        device_.items.push_back({ProfileKind::RgbSource, DeviceItem(file.c_str(), "Device")});
+    }
+    Run([](DialogUser user) {
+        DialogUser page = user.ShownPage();
+        EXPECT_EQ(page.ItemTexts(IDC_DEVICE_PROFILES).size(), 10u);
+        EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_MOVE_ALL)) << "ten and the one registered are eleven";
+        for (int moved = 0; moved < 9; ++moved) {
+            ASSERT_TRUE(page.PickItem(IDC_DEVICE_PROFILES, 0));
+            page.Click(IDC_PROFILE_MOVE);
+        }
+        EXPECT_EQ(page.ItemTexts(IDC_PROFILES).size(), 10u);
+        ASSERT_TRUE(page.PickItem(IDC_DEVICE_PROFILES, 0));
+        EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_MOVE));
+        EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_NEW));
+        user.Click(IDCANCEL);
+    });
+}
+
+// The models of the fourth colour type keep their profiles with the driver: the page asks no device, its tabs are
+// the RGB sources and the simulations, and OK writes those two.
+TEST_F(ProfileManager, TheLocalPageKeepsSourcesAndSimulations) {
+    const ColorType colorType = std::exchange(model_->pCapabilities->nColorType, static_cast<ColorType>(4));
+    device_.items = {{ProfileKind::RgbSource, DeviceItem("vivid.icc", "Vivid")}};
+    const INT_PTR result = Run([](DialogUser user) {
+        DialogUser page = user.ShownPage();
+        EXPECT_FALSE(page.IsShown(IDC_DEVICE_PROFILES));
+        EXPECT_THAT(page.ItemTexts(IDC_PROFILES), ElementsAre(L"office.icc"));
+        ASSERT_TRUE(user.SwitchTab(IDC_PROFILE_TABS, 1));
+        EXPECT_TRUE(page.ItemTexts(IDC_PROFILES).empty());
+        page.Click(IDC_PROFILE_NEW);
+        page.Type(IDC_PROFILE_FILE, L"press.icc");
+        user.Click(IDOK);
+    });
+    model_->pCapabilities->nColorType = colorType;
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(Stored(ProfileKind::Simulation), ElementsAre(L"press.icc"));
+    EXPECT_THAT(Stored(ProfileKind::RgbSource), ElementsAre(L"office.icc"));
+    EXPECT_THAT(Stored(ProfileKind::Destination), ElementsAre(L"coated.icc"));
 }
 
 TEST_F(ProfileManager, IsPhotographedAndLeaksNoHandles) {

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/popups/user_paper_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/stores/custom_paper_store.h"
 #include "resources/dialog_ids.h"
@@ -8,6 +9,7 @@
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/printer/test_printer.h"
+#include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
 namespace {
@@ -220,6 +222,103 @@ TEST_F(UserPaperList, RefusalsPutEverythingBack) {
     EXPECT_STREQ(stored.papers[0].name, L"A4 plain");
     EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].unit), std::tuple(210000, int16_t{0}))
         << "switching the unit there and back keeps the exact size";
+}
+
+// The multifunction models keep one paper fewer: with the list full, Add gives way to its stop icon, and deleting an
+// entry brings Add back.
+TEST_F(UserPaperList, AFullListStopsAddUntilAnEntryIsDeleted) {
+    const VariantSwitch multifunction({{"_PRP_QUALTY_MFP_C", true}});
+    CustomPaperData block{};
+    for (int16_t n = 0; n < kMaxCustomPapers - 1; ++n) {
+        const std::wstring name = L"Paper " + std::to_wstring(n);
+        block.papers[block.PaperCount++] = Paper(name.c_str(), 210000, 297000, static_cast<int16_t>(512 + n));
+    }
+    ASSERT_TRUE(WriteCustomPaperData(printer_.Handle(), block));
+    Run([](DialogUser user) {
+        EXPECT_FALSE(user.IsEnabled(IDC_PAPER_ADD));
+        EXPECT_TRUE(user.IsShown(IDC_PAPER_LIST_STOP));
+        user.Click(IDC_PAPER_DELETE);
+        EXPECT_EQ(user.Lines(IDC_PAPER_LIST).size(), size_t{kMaxCustomPapers - 2});
+        EXPECT_TRUE(user.IsEnabled(IDC_PAPER_ADD));
+        EXPECT_FALSE(user.IsShown(IDC_PAPER_LIST_STOP));
+        user.Click(IDCANCEL);
+    });
+}
+
+// The name of one of the model's paper sizes is taken, whatever its case.
+TEST_F(UserPaperList, AModelPaperSizesNameIsRefusedInAnyCase) {
+    const std::wstring& size = model_->pCapabilities->pPaperSizeList.front().szText;
+    std::wstring lower = size;
+    std::ranges::transform(lower, lower.begin(), towlower);
+    ASSERT_NE(lower, size);
+    Run([&](DialogUser user) {
+        user.Click(IDC_PAPER_ADD);
+        user.Type(IDC_PAPER_NAME, lower.c_str());
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"\"" + lower + L"\"")));
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_NAME);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Stored().PaperCount, 0);
+}
+
+// In whole millimetres a bound that rounds to the number typed stands for the bound itself: with a narrowest paper
+// of 139.4 mm, 139 is that paper and not one narrower than the model takes.
+TEST_F(UserPaperList, InWholeMillimetresARoundedBoundIsTheBound) {
+    ModelCapabilities& model = *model_->pCapabilities;
+    const auto kept = std::tuple(model.bPaperFigureMFP, model.bUseLongLengthPaper, model.nUserPaper_WidthMin,
+                                 model.nUserPaperMinWidth);
+    model.bPaperFigureMFP = false;
+    model.bUseLongLengthPaper = false;
+    model.nUserPaper_WidthMin = model.nUserPaperMinWidth = 1394;
+    Store({Paper(L"A", 210000, 297000, 512)});
+    Run([](DialogUser user) {
+        EXPECT_THAT(user.Lines(IDC_PAPER_LIST), ElementsAre(L"A\t(210 x 297mm)"));
+        user.Type(IDC_PAPER_WIDTH, L"139");
+        EXPECT_THAT(user.Lines(IDC_PAPER_LIST), ElementsAre(L"A\t(139 x 297mm)"));
+        user.Click(IDOK);
+    });
+    std::tie(model.bPaperFigureMFP, model.bUseLongLengthPaper, model.nUserPaper_WidthMin, model.nUserPaperMinWidth) =
+        kept;
+    const CustomPaperData stored = Stored();
+    EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].image.right), std::tuple(139400, 135400));
+}
+
+// Where the model feeds paper short edge first, an entry wider than it is long is refused, and the width is to be
+// typed again.
+TEST_F(UserPaperList, WhereTheModelWantsItAPaperIsNoWiderThanLong) {
+    bool& longer = model_->pCapabilities->bPaper_L_LargerThan_W;
+    const bool kept = std::exchange(longer, true);
+    Store({Paper(L"A", 210000, 297000, 512)});
+    Run([this](DialogUser user) {
+        user.Type(IDC_PAPER_WIDTH, L"297.1");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(HasSubstr(L"must not be greater than the length")));
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_WIDTH);
+        user.Type(IDC_PAPER_WIDTH, L"297.0");
+        user.Click(IDOK);
+        EXPECT_TRUE(boxes_.Take().empty());
+    });
+    longer = kept;
+    EXPECT_EQ(Stored().papers[0].width, 297000);
+}
+
+// A paper as long as only the long-length class is must have that class's width: the user is asked, and the width
+// that is agreed to is the class's nearer bound.
+TEST_F(UserPaperList, ALongPaperTakesTheWidthOfItsClass) {
+    ModelCapabilities& model = *model_->pCapabilities;
+    const bool kept = std::exchange(model.bUseLongLengthPaper, true);
+    ASSERT_GT(model.nUserLongLengthPaper_LengthMin, model.nUserPaper_LengthMax);
+    ASSERT_GT(model.nUserLongLengthPaper_WidthMin, model.nUserPaper_WidthMin);
+    const int length = model.nUserLongLengthPaper_LengthMin * 100;
+    const int narrowest = model.nUserLongLengthPaper_WidthMin * 100;
+    Store({Paper(L"Banner", narrowest - 10000, length, 512)});
+    Run([](DialogUser user) { user.Click(IDOK); });
+    model.bUseLongLengthPaper = kept;
+    EXPECT_EQ(boxes_.Take().size(), 1u);
+    const CustomPaperData stored = Stored();
+    EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].image.right),
+              std::tuple(narrowest, narrowest - 4000));
 }
 
 TEST_F(UserPaperList, TheLabelsAreTheModelsTextsOfTheirKeys) {
