@@ -1,7 +1,6 @@
 #include "dproc/mfp/uni/popups/ansi_fields.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "base/text.h"
 #include "common/dialogs/controls.h"
@@ -64,17 +63,9 @@ bool IsValidEmailAddress(std::wstring_view address, UINT codePage) {
     if (address.empty()) return true;
     const std::string bytes = ToCodePage(address.substr(0, kMaxCheckedAddressBytes), codePage);
     if (bytes.empty()) return true;
-    // The second byte of a double-byte character may have the at sign's value; only a character of its own counts.
-    std::optional<size_t> at;
-    for (size_t index = 0; index < bytes.size(); ++index) {
-        if (IsDBCSLeadByteEx(codePage, static_cast<BYTE>(bytes[index])) && index + 1 < bytes.size()) {
-            ++index;
-        } else if (bytes[index] == '@') {
-            if (at) return false;
-            at = index;
-        }
-    }
-    return at && *at != 0 && *at != bytes.size() - 1;
+    if (std::ranges::any_of(bytes, [&](char byte) { return IsDBCSLeadByteEx(codePage, static_cast<BYTE>(byte)); }))
+        return false;
+    return std::ranges::count(bytes, '@') == 1 && bytes.front() != '@' && bytes.back() != '@';
 }
 
 bool IsAcceptedAccountCode(std::string_view code) {

@@ -21,8 +21,7 @@ std::string ToAnsiWithin(std::wstring_view text, size_t maxBytes, UINT codePage 
 // For EN_UPDATE: cuts the edit's text to `maxBytes` and keeps the selection. True when it had to.
 bool LimitEditToAnsiBytes(HWND dialog, int editId, size_t maxBytes);
 
-// Empty, or exactly one at sign that is neither the first byte nor the last; the bytes of double-byte characters
-// are not at signs, whatever their values.
+// Empty, or exactly one at sign that is neither first nor last, and no double-byte character.
 bool IsValidEmailAddress(std::wstring_view address, UINT codePage = CP_ACP);
 
 // Empty, or four characters whose leading digits make a number from 2 to 9999.
