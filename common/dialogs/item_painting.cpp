@@ -199,7 +199,7 @@ void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPictur
     const int top = item.rcItem.top + (Height(item.rcItem) - size) / 2;
     int left = item.rcItem.left + gap;
     if (iconId != kNoIcon) {
-        DrawSystemIcon(item.hDC, iconId, left, top, size);
+        if (iconId != kBlankIcon) DrawSystemIcon(item.hDC, iconId, left, top, size);
         left += gap + kIconItemHeight;
     }
     const RECT place{left, top, left + size, top + size};

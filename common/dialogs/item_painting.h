@@ -15,6 +15,8 @@ inline constexpr int kIconItemHeight = 16;
 inline constexpr int kIconItemMargin = 20;  // the room that an entry's icon takes before its text
 inline constexpr int kPictureItemHeight = 32;
 inline constexpr int kNoIcon = 0;
+// No icon, but its room left blank: the pictures and texts of unmarked entries line up with those of marked ones.
+inline constexpr int kBlankIcon = -1;
 
 // One of the square images that a bitmap stacks from top to bottom.
 struct ItemPicture {
@@ -38,7 +40,7 @@ void DrawSystemIconText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_vie
 // the text half a unit after the icon's room.
 void DrawSystemIconTextFixed(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text);
 
-// A system icon, a picture of `size` pixels and the text.
+// A system icon (or kNoIcon, or kBlankIcon for the room of one), a picture of `size` pixels and the text.
 void DrawIconBitmapText(const DRAWITEMSTRUCT& item, int iconId, const ItemPicture& picture, std::wstring_view text,
                         int size);
 void DrawItemWithBitmap(const DRAWITEMSTRUCT& item, const ItemPicture& picture, std::wstring_view text);

@@ -62,9 +62,10 @@ ValueRange DensityRange(int editId) {
     return kept;
 }
 
+// The chips stand in one column, behind the mark or the room of one.
 void PaintMarkAndChip(Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& option) {
     const BitmapPair chip = StampColourChip(option.nValue);
-    DrawIconBitmapText(item, option.bMarked ? option.wIconId : kNoIcon,
+    DrawIconBitmapText(item, option.bMarked ? option.wIconId : kBlankIcon,
                        {chip == BitmapPair{} ? bitmaps::kBlackChip : chip}, option.szText, kIconItemHeight);
 }
 

@@ -8,6 +8,7 @@
 #include "generated/text_ids.h"
 #include "resources/dialogs/copy_protect_colours.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/painted_entry.h"
 #include "tests/support/variants/variant_switch.h"
 
 namespace orbelis::test {
@@ -180,6 +181,42 @@ TEST_F(CopyProtectColours, NamedAfterTheDensityTheyTakeTheirColourSectionsTexts)
         Run(c.launcher, [&](DialogUser user) {
             EXPECT_EQ(ui::WindowText(user.Window()), texts[c.caption]);
             EXPECT_EQ(user.Text(c.densityLabel), L"Tone:") << c.section;
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
+// The first column in which an entry of the colour list differs from the list's background.
+int FirstPaintedColumn(HWND dialog, int comboId, int index) {
+    constexpr SIZE kSize{160, 20};
+    return PaintEntry(dialog, comboId, ODT_COMBOBOX, index, 0, kSize, [&](const DRAWITEMSTRUCT&, HDC dc) {
+        for (int x = 0; x < kSize.cx; ++x) {
+            for (int y = 0; y < kSize.cy; ++y) {
+                if (GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW)) return x;
+            }
+        }
+        return -1;
+    });
+}
+
+// The pattern's and copy security's chips stand behind the room of a mark, in one column with those of marked
+// colours; the stamp's chip stands where its mark would.
+TEST_F(CopyProtectColours, ThePatternsChipsKeepTheRoomOfAMark) {
+    struct Case {
+        INT_PTR (*launcher)(HWND, const PageContext*);
+        int combo;
+    };
+    int stampChip = -1;
+    Run(ui::OpenStampColorDlg, [&](DialogUser user) {
+        stampChip = FirstPaintedColumn(user.Window(), IDC_STAMP_COLOUR, 0);
+        user.Click(IDCANCEL);
+    });
+    ASSERT_GE(stampChip, 0);
+    const int markRoom = LOWORD(GetDialogBaseUnits()) / 2 + ui::kIconItemHeight;
+    for (const Case& c : {Case{ui::OpenCopyProtectColorDlg, IDC_PATTERN_COLOUR},
+                          Case{ui::OpenCopySecurityColorDlg, IDC_SECURITY_COLOUR}}) {
+        Run(c.launcher, [&](DialogUser user) {
+            EXPECT_EQ(FirstPaintedColumn(user.Window(), c.combo, 0), stampChip + markRoom) << c.combo;
             user.Click(IDCANCEL);
         });
     }

@@ -1,6 +1,7 @@
 #include "dproc/mfp/uni/popups/date_time_page.h"
 
 #include "common/dialogs/controls.h"
+#include "dproc/mfp/uni/popups/date_time_format.h"
 #include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/date_time_page.h"
@@ -213,6 +214,26 @@ TEST_F(DateTimePage, TheLabelsAreTheModelsTextsOfTheirKeys) {
         ExpectModelTexts(user, "Dlg_DateTimePageEdit", {{IDC_PAGE_SKIP_LABEL, "DPE_PageNumSkipPages"}});
         user.Click(IDCANCEL);
     });
+}
+
+// The format popup keeps a backup of its own: its Cancel leaves what the stamp popup changed before opening it, and
+// the stamp popup's Cancel still puts back all.
+TEST_F(DateTimePage, TheFormatsCancelKeepsTheChangesOfTheStampPopup) {
+    constexpr int kPrintTime = 2086;  // of the format popup
+    const DocDMode before = settings_;
+    Run([&](DialogUser user) {
+        user.Click(IDC_DATE_STAMP);
+        InPopup(
+            [&] { return ui::OpenDateTimeFormatDlg(user.Window(), sheet_.Context(), ui::DateTimeTarget::DateStamp); },
+            [](DialogUser format) {
+                format.Click(kPrintTime);
+                format.Click(IDCANCEL);
+            });
+        EXPECT_EQ(stamps_.bDateTime, 0);
+        EXPECT_EQ(settings_.DPE_DateTime.bTimeFormat, before.DPE_DateTime.bTimeFormat);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(AreSame(settings_, before));
 }
 
 TEST_F(DateTimePage, IsPhotographed) {
