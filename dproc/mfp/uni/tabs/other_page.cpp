@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/ui_variants.h"
@@ -84,6 +85,11 @@ void ReloadUserSettings(Dialog& page) {
     LoadSheetUserSettingInfo(page.Context());
 }
 
+// An address names the same mailbox whatever the case of its letters: the printer's own is no change of it.
+bool DiffersFromDefaultAddress(Dialog& page) {
+    return !EqualsNoCase(TextOf(page.Settings().szEmailAddress), TextOf(page.Defaults().settings.szEmailAddress));
+}
+
 bool SpoolsMetafiles(Dialog& page) {
     return page.DeviceOptions().EMFSpool != 0;
 }
@@ -152,6 +158,7 @@ Rows SwitchRows() {
         TextEdit(IDC_EMAIL_ADDRESS, "EmailAddress", DOC_FIELD(szEmailAddress))
             .EnabledIf(IsOn(DOC_FIELD(bEmailNotify)))
             .Validate(IsAddressComplete)
+            .DefaultsIf(DiffersFromDefaultAddress)
             .LeavesPresets()
             .Help(1330),
         Check(IDC_DEVICE_SIGN_IN, "AuthUseEngine", RECORD_FIELD(UserSwitches, authUseEngine))

@@ -1,6 +1,7 @@
 // The options of the Other page that no sample model offers.
 #include <windowsx.h>
 
+#include "base/text.h"
 #include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
@@ -138,6 +139,24 @@ TEST_F(OtherPageOptions, NotificationLeavesThePresetChosen) {
     EXPECT_TRUE(sheet_.IsApplyEnabled());
     page.Click(IDC_SLIDE_BACKGROUND);
     EXPECT_EQ(sheet_.settings.nFavoriteKind, kFavoriteNone) << "a setting of the job";
+}
+
+// An address names the same mailbox whatever the case of its letters: Defaults takes the printer's only where it
+// names another one.
+TEST_F(OtherPageOptions, DefaultsKeepAnAddressThatDiffersOnlyInCase) {
+    model_->pCapabilities->bEmailNotify = true;
+    CopyText(model_->DocDModeDefault.szEmailAddress, L"desk@example.com");
+    for (const auto& [typed, kept] :
+         {std::pair(L"Desk@Example.COM", L"Desk@Example.COM"), std::pair(L"front@example.com", L"desk@example.com")}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(typed)));
+        TestSheet sheet;
+        CopyText(sheet.settings.szEmailAddress, typed);
+        const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_OTHER, OtherProc));
+        page.Click(IDC_DEFAULTS);
+        EXPECT_STREQ(sheet.settings.szEmailAddress, kept);
+        EXPECT_EQ(page.Text(IDC_EMAIL_ADDRESS), kept);
+        EXPECT_EQ(sheet.IsApplyEnabled(), std::wstring_view(typed) != kept);
+    }
 }
 
 TEST_F(OtherPageOptions, WithoutTheOptionItsThresholdIsNotShown) {
