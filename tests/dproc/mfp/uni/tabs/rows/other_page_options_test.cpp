@@ -159,6 +159,32 @@ TEST_F(OtherPageOptions, DefaultsKeepAnAddressThatDiffersOnlyInCase) {
     }
 }
 
+// My Tab's columns are narrower than the page: a switch's text loses its end to an ellipsis, and its accelerator
+// stays. Every character is 10 pixels wide here.
+TEST(OtherPageSwitches, TextsAreShortenedToTheRoomOfMyTab) {
+    const auto width = [](std::wstring_view text) { return static_cast<int>(text.size()) * 10; };
+    struct Case {
+        std::wstring_view text;
+        int room;
+        std::optional<std::wstring> shown;
+    };
+    const Case cases[] = {
+        {L"Rectangles", 100, std::nullopt},           // fits
+        {L"Re&ctangles", 100, std::nullopt},          // the ampersand takes no room
+        {L"Rectangles", 90, L"Rectan..."},            // the ellipsis takes the place of the end
+        {L"Rectangles (&R)", 120, L"Rectan...(&R)"},  // the accelerator stays at the end
+        {L"Recta&ngles", 80, L"Recta..."},            // the mark goes with the letter that it marks
+        {L"Rectangles", 10, L"R..."},                 // the first character stays
+        {L"Rectangles (&R)", 10, L"R...(&R)"},        // with the accelerator too
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(ui::ShortenSwitchText(test.text, test.room, width), test.shown)
+            << testing::PrintToString(std::wstring(test.text)) << " in " << test.room;
+    }
+    const std::wstring longest(70, L'x');
+    EXPECT_EQ(ui::ShortenSwitchText(longest, 1000, width), std::nullopt) << "of a text only its first 63 count";
+}
+
 TEST_F(OtherPageOptions, WithoutTheOptionItsThresholdIsNotShown) {
     model_->pCapabilities->bRoundOffColorValue = false;
     const DialogUser page = Open();
