@@ -31,6 +31,16 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+int TextWidth(HWND control, std::wstring_view text) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ font = SelectObject(dc, GetWindowFont(control));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, font);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
 std::wstring DlgItemText(HWND dialog, int controlId) {
     return WindowText(GetDlgItem(dialog, controlId));
 }

@@ -13,6 +13,8 @@ namespace orbelis::ui {
 
 std::wstring WindowText(HWND window);
 std::wstring DlgItemText(HWND dialog, int controlId);
+// The width in pixels of a text in the control's font.
+int TextWidth(HWND control, std::wstring_view text);
 void SetDlgText(HWND dialog, int controlId, const std::wstring& text);
 
 // Uses the control's own text as the format of two numbers.

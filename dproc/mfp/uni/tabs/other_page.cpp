@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/device_options.h"
 #include "common/model/ui_variants.h"
@@ -27,6 +28,12 @@ constexpr int kUseEngineType2 = 2;
 // The threshold's bounds when the data file gives none that is positive.
 constexpr int kLeastThreshold = 1;
 constexpr int kGreatestThreshold = 20;
+
+// The switches whose texts My Tab shortens to the room of its columns.
+constexpr int kSwitchesShortenedInMyTab[] = {IDC_EXCEL_JOB,   IDC_SLIDE_BACKGROUND,    IDC_EMAIL_NOTIFY,
+                                             IDC_RECTANGLES,  IDC_TWO_COLOR_GRADATION, IDC_DEVICE_SIGN_IN,
+                                             IDC_BLANK_CHECK, IDC_ROUND_OFF,           IDC_PRINT_PREVIEW};
+constexpr size_t kMostSwitchTextLength = 63;
 
 // The e-mail block, and what stands below it in its column.
 constexpr int kBelowEmailBlock[] = {IDC_DEVICE_SIGN_IN_STOP, IDC_DEVICE_SIGN_IN,           IDC_RECTANGLES_STOP,
@@ -84,6 +91,11 @@ void ReloadUserSettings(Dialog& page) {
     LoadSheetUserSettingInfo(page.Context());
 }
 
+// An address names the same mailbox whatever the case of its letters: the printer's own is no change of it.
+bool DiffersFromDefaultAddress(Dialog& page) {
+    return !EqualsNoCase(TextOf(page.Settings().szEmailAddress), TextOf(page.Defaults().settings.szEmailAddress));
+}
+
 bool SpoolsMetafiles(Dialog& page) {
     return page.DeviceOptions().EMFSpool != 0;
 }
@@ -125,6 +137,20 @@ void CloseEmailGap(Dialog& page) {
     }
 }
 
+// The box of a check box takes a square of its height; the text has the rest.
+void ShortenSwitchesInMyTab(Dialog& page) {
+    if (!page.IsHosted()) return;
+    for (const int id : kSwitchesShortenedInMyTab) {
+        const HWND control = page.Control(id);
+        if (!control) continue;
+        const RECT place = ClientRectOf(control);
+        const auto width = [control](std::wstring_view text) { return TextWidth(control, text); };
+        if (const auto shortened = ShortenSwitchText(WindowText(control), Width(place) - Height(place), width)) {
+            SetWindowTextW(control, shortened->c_str());
+        }
+    }
+}
+
 std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
     // Before the frame records where the stop icons stand.
     if (message == WM_INITDIALOG && !page.Capabilities().bEmailNotify) CloseEmailGap(page);
@@ -152,6 +178,7 @@ Rows SwitchRows() {
         TextEdit(IDC_EMAIL_ADDRESS, "EmailAddress", DOC_FIELD(szEmailAddress))
             .EnabledIf(IsOn(DOC_FIELD(bEmailNotify)))
             .Validate(IsAddressComplete)
+            .DefaultsIf(DiffersFromDefaultAddress)
             .LeavesPresets()
             .Help(1330),
         Check(IDC_DEVICE_SIGN_IN, "AuthUseEngine", RECORD_FIELD(UserSwitches, authUseEngine))
@@ -202,6 +229,35 @@ Rows OutputRows() {
 
 }  // namespace
 
+std::optional<std::wstring> ShortenSwitchText(std::wstring_view whole, int room,
+                                              const std::function<int(std::wstring_view)>& width) {
+    std::wstring text(whole.substr(0, kMostSwitchTextLength));
+    // "(&W)": an opening parenthesis, an ampersand, one character and a closing parenthesis.
+    constexpr size_t kAcceleratorLength = 4;
+    const size_t at = text.size() - std::min(text.size(), kAcceleratorLength);
+    const bool accelerated =
+        text.size() > kAcceleratorLength && text[at] == L'(' && text[at + 1] == L'&' && text.back() == L')';
+    std::wstring ending = L"...";
+    if (accelerated) {
+        const size_t first = text.find(L'&');
+        ending += std::wstring(L"(&") + text[first + 1] + L')';
+        text.resize(at);
+    }
+    const int ampersand = width(L"&");
+    const auto tooWide = [&](std::wstring_view shown) {
+        const bool marked = shown.find(L'&') != std::wstring_view::npos;
+        return width(shown) - (marked ? ampersand : 0) > room;
+    };
+    std::wstring shown(whole.substr(0, kMostSwitchTextLength));
+    if (!tooWide(shown) || text.size() <= 1) return std::nullopt;
+    while (text.size() > 1 && tooWide(shown)) {
+        text.pop_back();
+        if (text.size() > 1 && text.back() == L'&') text.pop_back();
+        shown = text + ending;
+    }
+    return shown;
+}
+
 const DialogDescriptor& OtherPage() {
     static const DialogDescriptor page{
         .kind = DialogKind::DocumentPage,
@@ -216,6 +272,7 @@ const DialogDescriptor& OtherPage() {
         .records = {Working(SwitchesOf, FillSwitchDefaults)},
         .opening = {.fits = {FitOpeningSettings, DropBlankCheckOfMetafiles}},
         .isAvailable = IsAvailable,
+        .onOpen = ShortenSwitchesInMyTab,
         .onApply =
             [](Dialog& page) {
                 SetExcelJobCtrl(page.Printer(), page.Sheet().excelJobCtrl);

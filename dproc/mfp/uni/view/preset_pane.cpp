@@ -291,7 +291,8 @@ std::vector<OptionRecord> EasySetIconChoices(const ModelCapabilities& capabiliti
     if (capabilities.pEasySet_Icon_CBList.empty()) {
         for (int number = 0; number < count; ++number) add({}, number);
     }
-    for (const EasySetIconEntry& icon : capabilities.pEasySet_Icon_CBList) add(icon.szKeyword, icon.nItemNumber);
+    // The model's order numbers the icons of the strip from 1.
+    for (const EasySetIconEntry& icon : capabilities.pEasySet_Icon_CBList) add(icon.szKeyword, icon.nItemNumber - 1);
     return choices;
 }
 

@@ -28,7 +28,8 @@ EasySetList& SheetEasySetList(const PageContext* context);
 bool IsPrinterAdministrator(const PageContext* context);
 
 // The icons that a preset may show, one option for each, whose value is the icon's number and whose text is "%03d"
-// of it: the model's choice, or else every icon of the strip. None when the strip has none.
+// of it: the model's choice, whose table numbers them from 1, or else every icon of the strip. None when the strip
+// has none.
 std::vector<OptionRecord> EasySetIconChoices(const ModelCapabilities& capabilities);
 
 // The place of the model's default one among them.

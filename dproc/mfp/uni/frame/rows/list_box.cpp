@@ -26,16 +26,6 @@ std::pair<std::wstring_view, std::wstring_view> SplitAtTab(std::wstring_view tex
                             : std::pair(text.substr(0, tab), text.substr(tab + 1));
 }
 
-int TextWidth(HWND list, std::wstring_view text) {
-    const HDC dc = GetDC(list);
-    const HGDIOBJ font = SelectObject(dc, GetWindowFont(list));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, font);
-    ReleaseDC(list, dc);
-    return size.cx;
-}
-
 void DrawColumnText(const DRAWITEMSTRUCT& item, int left, int right, std::wstring_view text) {
     RECT cell{left, item.rcItem.top, right, item.rcItem.bottom};
     DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &cell,

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/encoding.h"
+#include "base/format.h"
 #include "common/dialogs/locals.h"
 #include "common/records/option_values.h"
 #include "common/records/printer_view_info.h"
@@ -198,6 +199,26 @@ TEST_F(PanePartsTest, AnIconOfTheChooserStandsAloneInTheMiddle) {
             }
         }
     }
+}
+
+// The model's order of the chooser numbers the icons of the strip from 1; a number past the strip names none.
+TEST_F(PanePartsTest, TheModelsOrderOfIconsNumbersThemFromOne) {
+    const int count = ui::GetEasySetIconCount();
+    ASSERT_GT(count, 3);
+    const auto entry = [](int16_t number) {
+        EasySetIconEntry icon;
+        icon.szKeyword = "Icon" + std::to_string(number);
+        icon.nItemNumber = number;
+        return icon;
+    };
+    model_->pCapabilities->pEasySet_Icon_CBList = {entry(3), entry(1), entry(static_cast<int16_t>(count)),
+                                                   entry(static_cast<int16_t>(count + 1)), entry(0)};
+    std::vector<std::pair<int, std::wstring>> choices;
+    for (const OptionRecord& icon : ui::EasySetIconChoices(*model_->pCapabilities)) {
+        choices.emplace_back(icon.nValue, icon.szText);
+    }
+    EXPECT_THAT(choices, testing::ElementsAre(std::pair(2, std::wstring(L"002")), std::pair(0, std::wstring(L"000")),
+                                              std::pair(count - 1, Format(L"%03d", count - 1))));
 }
 
 class FeatureIconsTest : public PanePartsTest {

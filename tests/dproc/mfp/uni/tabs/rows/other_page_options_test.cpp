@@ -1,6 +1,7 @@
 // The options of the Other page that no sample model offers.
 #include <windowsx.h>
 
+#include "base/text.h"
 #include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/dialog.h"
@@ -138,6 +139,50 @@ TEST_F(OtherPageOptions, NotificationLeavesThePresetChosen) {
     EXPECT_TRUE(sheet_.IsApplyEnabled());
     page.Click(IDC_SLIDE_BACKGROUND);
     EXPECT_EQ(sheet_.settings.nFavoriteKind, kFavoriteNone) << "a setting of the job";
+}
+
+// An address names the same mailbox whatever the case of its letters: Defaults takes the printer's only where it
+// names another one.
+TEST_F(OtherPageOptions, DefaultsKeepAnAddressThatDiffersOnlyInCase) {
+    model_->pCapabilities->bEmailNotify = true;
+    CopyText(model_->DocDModeDefault.szEmailAddress, L"desk@example.com");
+    for (const auto& [typed, kept] :
+         {std::pair(L"Desk@Example.COM", L"Desk@Example.COM"), std::pair(L"front@example.com", L"desk@example.com")}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(typed)));
+        TestSheet sheet;
+        CopyText(sheet.settings.szEmailAddress, typed);
+        const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_OTHER, OtherProc));
+        page.Click(IDC_DEFAULTS);
+        EXPECT_STREQ(sheet.settings.szEmailAddress, kept);
+        EXPECT_EQ(page.Text(IDC_EMAIL_ADDRESS), kept);
+        EXPECT_EQ(sheet.IsApplyEnabled(), std::wstring_view(typed) != kept);
+    }
+}
+
+// My Tab's columns are narrower than the page: a switch's text loses its end to an ellipsis, and its accelerator
+// stays. Every character is 10 pixels wide here.
+TEST(OtherPageSwitches, TextsAreShortenedToTheRoomOfMyTab) {
+    const auto width = [](std::wstring_view text) { return static_cast<int>(text.size()) * 10; };
+    struct Case {
+        std::wstring_view text;
+        int room;
+        std::optional<std::wstring> shown;
+    };
+    const Case cases[] = {
+        {L"Rectangles", 100, std::nullopt},           // fits
+        {L"Re&ctangles", 100, std::nullopt},          // the ampersand takes no room
+        {L"Rectangles", 90, L"Rectan..."},            // the ellipsis takes the place of the end
+        {L"Rectangles (&R)", 120, L"Rectan...(&R)"},  // the accelerator stays at the end
+        {L"Recta&ngles", 80, L"Recta..."},            // the mark goes with the letter that it marks
+        {L"Rectangles", 10, L"R..."},                 // the first character stays
+        {L"Rectangles (&R)", 10, L"R...(&R)"},        // with the accelerator too
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(ui::ShortenSwitchText(test.text, test.room, width), test.shown)
+            << testing::PrintToString(std::wstring(test.text)) << " in " << test.room;
+    }
+    const std::wstring longest(70, L'x');
+    EXPECT_EQ(ui::ShortenSwitchText(longest, 1000, width), std::nullopt) << "of a text only its first 63 count";
 }
 
 TEST_F(OtherPageOptions, WithoutTheOptionItsThresholdIsNotShown) {
