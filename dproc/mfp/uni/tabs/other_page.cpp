@@ -239,8 +239,7 @@ std::optional<std::wstring> ShortenSwitchText(std::wstring_view whole, int room,
         text.size() > kAcceleratorLength && text[at] == L'(' && text[at + 1] == L'&' && text.back() == L')';
     std::wstring ending = L"...";
     if (accelerated) {
-        const size_t first = text.find(L'&');
-        ending += std::wstring(L"(&") + text[first + 1] + L')';
+        ending += std::wstring(L"(&") + text[at + 2] + L')';
         text.resize(at);
     }
     const int ampersand = width(L"&");

@@ -176,6 +176,7 @@ TEST(OtherPageSwitches, TextsAreShortenedToTheRoomOfMyTab) {
         {L"Recta&ngles", 80, L"Recta..."},            // the mark goes with the letter that it marks
         {L"Rectangles", 10, L"R..."},                 // the first character stays
         {L"Rectangles (&R)", 10, L"R...(&R)"},        // with the accelerator too
+        {L"A&b cdefgh (&R)", 10, L"A...(&R)"},        // the accelerator's own letter, not the first marked one
     };
     for (const Case& test : cases) {
         EXPECT_EQ(ui::ShortenSwitchText(test.text, test.room, width), test.shown)
