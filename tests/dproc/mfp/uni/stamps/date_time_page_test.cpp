@@ -219,7 +219,8 @@ TEST_F(DateTimePage, TheLabelsAreTheModelsTextsOfTheirKeys) {
 // The format popup keeps a backup of its own: its Cancel leaves what the stamp popup changed before opening it, and
 // the stamp popup's Cancel still puts back all.
 TEST_F(DateTimePage, TheFormatsCancelKeepsTheChangesOfTheStampPopup) {
-    constexpr int kPrintTime = 2086;  // of the format popup
+    // IDC_PRINT_TIME of the format popup, whose header cannot stand beside this page's: both name an IDC_DATE_FORMAT.
+    constexpr int kPrintTime = 2086;
     const DocDMode before = settings_;
     Run([&](DialogUser user) {
         user.Click(IDC_DATE_STAMP);
