@@ -1,6 +1,7 @@
 #include "xps/filter/framework/markup/color_value.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/encoding.h"
 #include "base/format.h"
@@ -41,9 +42,12 @@ std::optional<CColorValue> RgbColor(ColorSyntax syntax, std::vector<double> numb
     return CColorValue{syntax, numbers.front(), {numbers.begin() + 1, numbers.end()}};
 }
 
-std::optional<CColorValue> ContextColor(std::span<const std::wstring_view> tokens) {
-    if (tokens.size() < 2 || !EqualsNoCase(tokens[0], L"ContextColor")) return std::nullopt;
-    const std::vector<double> numbers = Numbers(tokens.subspan(2));
+// The keyword and one blank open the value, as "#" and "sc#" open theirs: a value that begins otherwise has no syntax.
+std::optional<CColorValue> ContextColor(std::wstring_view text) {
+    if (!StartsWithNoCase(text, kContextColorKeyword)) return std::nullopt;
+    const std::vector<std::wstring_view> tokens = Tokens(text);
+    if (tokens.size() < 2) return std::nullopt;
+    const std::vector<double> numbers = Numbers(std::span(tokens).subspan(2));
     if (numbers.size() <= kRgbChannels || numbers.size() > kMostChannels + 1) return std::nullopt;
     const ColorSyntax syntax = numbers.size() == kCmykChannels + 1 ? ColorSyntax::Cmyk : ColorSyntax::NChannel;
     return CColorValue{
@@ -58,7 +62,7 @@ std::optional<CColorValue> CreateColorFromString(std::wstring_view text) {
         return RgbColor(ColorSyntax::Srgb, {bytes.begin(), bytes.end()}, kFullByte);
     }
     if (StartsWithNoCase(text, L"sc#")) return RgbColor(ColorSyntax::ScRgb, Numbers(Tokens(text.substr(3))), 1);
-    return ContextColor(Tokens(text));
+    return ContextColor(text);
 }
 
 bool CColorValue::IsWhite() const {

@@ -10,6 +10,9 @@ namespace orbelis::xps {
 
 enum class ColorSyntax { Srgb, ScRgb, Cmyk, NChannel };
 
+/// Opens every ContextColor value, in any letter case; the profile follows it.
+inline constexpr std::wstring_view kContextColorKeyword = L"ContextColor ";
+
 struct CColorValue {
     ColorSyntax syntax = ColorSyntax::Srgb;
     double alpha = 1;  ///< this and the channels run to 255 in sRGB, and otherwise to 1

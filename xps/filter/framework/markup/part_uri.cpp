@@ -4,6 +4,7 @@
 
 #include "base/exception.h"
 #include "base/text.h"
+#include "xps/filter/framework/markup/color_value.h"
 
 namespace orbelis::xps {
 namespace {
@@ -12,7 +13,6 @@ using ReferenceMap = std::function<std::wstring(std::wstring_view)>;
 
 constexpr std::wstring_view kBlanks = L" \t\r\n";
 constexpr std::wstring_view kConvertedBitmap = L"{ColorConvertedBitmap";
-constexpr std::wstring_view kContextColor = L"ContextColor ";
 
 // Takes the text up to the next separator off the front of `text`, and that separator with it.
 std::wstring_view TakeUntil(std::wstring_view& text, std::wstring_view separators) {
@@ -52,14 +52,13 @@ std::wstring MapFontUri(std::wstring_view value, const ReferenceMap& map) {
 
 // "ContextColor profile alpha,channel,..."
 std::wstring MapContextColor(std::wstring_view value, const ReferenceMap& map) {
-    std::wstring_view rest = Trim(value.substr(kContextColor.size()));
+    std::wstring_view rest = Trim(value.substr(kContextColorKeyword.size()));
     const std::wstring_view profile = TakeUntil(rest, kBlanks);
-    return std::wstring(kContextColor).append(map(profile)).append(1, L' ').append(rest);
+    return std::wstring(kContextColorKeyword).append(map(profile)).append(1, L' ').append(rest);
 }
 
 bool IsContextColor(std::wstring_view attribute, std::wstring_view value) {
-    return (attribute == L"Fill" || attribute == L"Stroke" || attribute == L"Color") &&
-           StartsWithNoCase(value, kContextColor);
+    return IsColorAttribute(attribute) && StartsWithNoCase(value, kContextColorKeyword);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ TEST(BlackFilter, EveryColourButWhiteBecomesBlack) {
         // Three channels of nought may be black as well as white: only the profile would tell.
         {"ContextColor /p.icc 1,0,0,0", "ContextColor /p.icc 1.00,0.00,0.00,0.00"},
         {"#F00", "#F00"},
+        // A value that does not begin with the mark of its syntax is no colour, as " #FF0000" is none.
+        {" ContextColor /p.icc 1,0.2,0,0,0", " ContextColor /p.icc 1,0.2,0,0,0"},
     };
     std::vector<TestPage> pages;
     for (const auto& colours : cases) {
