@@ -139,8 +139,10 @@ int TrayBin(std::string_view keyword) {
     return -1;
 }
 
+// The characters of a DNS name, and the underscore that the names of the local network may hold.
 bool IsHostCharacter(wchar_t c) {
-    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.';
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.' ||
+           c == L'_';
 }
 
 bool IsIpv6Character(wchar_t c) {

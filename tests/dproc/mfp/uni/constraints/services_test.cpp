@@ -44,6 +44,56 @@ TEST(ControlAvailability, FollowsTheVariantAndTheTray) {
     EXPECT_FALSE(IsControlAvailable(sheet.Context(), 1009) || IsControlAvailable(sheet.Context(), 2343));
 }
 
+// The colour is chosen either by the buttons (1060) or by the list (1832), never by both, and by neither only where
+// the model's colour choice is switched off.
+TEST(ControlAvailability, OffersOneWayOfChoosingTheColour) {
+    const AttachedModel model;
+    const TestSheet sheet;
+    ModelCapabilities& capabilities = *model->pCapabilities;
+    const int style = capabilities.nSelectColorUI;
+    for (const bool colourMfp : {false, true}) {
+        for (const bool colourPrinter : {false, true}) {
+            const VariantSwitch variant({{"_PRP_QUALTY_MFP_C", colourMfp}, {"_PRP_QUALTY_PRN_C", colourPrinter}});
+            for (const int choice : {0, kSelectColorComboBox, kSelectColorRadioButton}) {
+                capabilities.nSelectColorUI = choice;
+                const bool buttons = IsControlAvailable(sheet.Context(), 1060);
+                const bool list = IsControlAvailable(sheet.Context(), 1832);
+                EXPECT_FALSE(buttons && list) << colourMfp << colourPrinter << choice;
+                EXPECT_EQ(buttons || list, !colourMfp || choice != 0) << colourMfp << colourPrinter << choice;
+                // Away from the plug-in's own pages the list is there only when the model asks for it.
+                if (buttons || list) {
+                    EXPECT_EQ(list, choice == kSelectColorComboBox) << choice;
+                }
+            }
+        }
+    }
+    capabilities.nSelectColorUI = style;
+}
+
+// The tray's notice goes with every tray but the automatic one; the engine's own authentication on the Other tab only
+// with the second type of engine.
+TEST(ControlAvailability, FollowsTheTrayAndTheTypeOfEngine) {
+    const AttachedModel model;
+    TestSheet sheet;
+    ModelCapabilities& capabilities = *model->pCapabilities;
+    const ModelCapabilities before = capabilities;
+    capabilities.bPaperSourceTraySetting = true;
+    for (const auto& [tray, available] :
+         {std::pair(kTray1, true), std::pair(kTrayAuto, false), std::pair(kTray1, true)}) {
+        sheet.settings.nDefaultSource = static_cast<int16_t>(tray);
+        EXPECT_EQ(IsControlAvailable(sheet.Context(), 1108), available) << tray;
+    }
+    const VariantSwitch otherTab({{"OTHERTAB_ENABLE", true}});
+    for (const auto& [useEngine, engine, available] : {std::tuple(false, 2, false), std::tuple(true, 0, false),
+                                                       std::tuple(true, 2, true), std::tuple(true, 3, false)}) {
+        capabilities.bUserAuthentic_UseEngine = useEngine;
+        capabilities.nUserAuthentic_UseEngine = engine;
+        EXPECT_EQ(IsControlAvailable(sheet.Context(), 3550), available) << useEngine << engine;
+        EXPECT_EQ(IsControlAvailable(sheet.Context(), 3551), available) << useEngine << engine;
+    }
+    capabilities = before;
+}
+
 TEST(CustomMedia, GivesItsNameAndTakesTheMarkOfItsBase) {
     const AttachedModel model(kDeviceModel);
     DevOption devOption{};

@@ -4,6 +4,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <array>
+
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/stores/user_key.h"
@@ -292,15 +295,15 @@ TEST_F(MyTab, AStoredLayoutOfNoKnownItemGivesAnEmptyChildWithoutScrollBar) {
     EXPECT_FALSE(page.IsShown(IDC_MY_TAB_SCROLL));
 }
 
+// A layout taller than the page: ten items on the left, four on the right.
+void StoreLongLayout(HANDLE printer) {
+    constexpr std::array<int32_t, 16> kLayout{1063, 1001, 1036, 1178, 1008, 1005, 1136, 1064,
+                                              1014, 1018, -1,   1779, 1296, 1294, 1065, 0};
+    OpenPrinterUserKey(printer, KeyMode::Create).Write(L"MyTabData", StoredValue::Binary(BytesOfRecord(kLayout)));
+}
+
 TEST_F(MyTab, ManyItemsScrollAndDefaultsResetTheCopies) {
-    std::vector<int32_t> layout;
-    for (const int key : {1063, 1001, 1036, 1178, 1008, 1005, 1136, 1064, 1014, 1018}) layout.push_back(key);
-    layout.push_back(-1);
-    for (const int key : {1779, 1296, 1294, 1065}) layout.push_back(key);
-    layout.push_back(0);
-    OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
-        .Write(L"MyTabData",
-               StoredValue::Binary({reinterpret_cast<const uint8_t*>(layout.data()), layout.size() * sizeof(int32_t)}));
+    StoreLongLayout(printer_.Handle());
     const DialogUser page = Open(kMyTab);
     EXPECT_TRUE(page.IsShown(IDC_MY_TAB_SCROLL));
     const DialogUser copies = Copies(page);
@@ -315,6 +318,52 @@ TEST_F(MyTab, ManyItemsScrollAndDefaultsResetTheCopies) {
     page.Click(IDC_DEFAULTS);
     EXPECT_EQ(Settings().nOrientation, 1);
     EXPECT_TRUE(copies.IsChecked(IDC_PORTRAIT));
+}
+
+// The scroll bar moves the copies by lines and pages, to either end and no further: at the bottom the lowest copy is
+// in view. The wheel turns them only while the bar has the focus.
+TEST_F(MyTab, TheScrollBarKeepsTheCopiesWithinTheirEnds) {
+    StoreLongLayout(printer_.Handle());
+    const DialogUser page = Open(kMyTab);
+    const HWND bar = GetDlgItem(page.Window(), IDC_MY_TAB_SCROLL);
+    const HWND copies = Copies(page).Window();
+    const auto scroll = [&](WORD request) {
+        SendMessageW(page.Window(), WM_VSCROLL, request, reinterpret_cast<LPARAM>(bar));
+        return GetScrollPos(bar, SB_CTL);
+    };
+    const auto lowestCopy = [&] {
+        LONG bottom = 0;
+        for (HWND copy = GetWindow(copies, GW_CHILD); copy; copy = GetWindow(copy, GW_HWNDNEXT)) {
+            RECT place{};
+            if (IsWindowVisible(copy) && GetWindowRect(copy, &place)) bottom = std::max(bottom, place.bottom);
+        }
+        return bottom;
+    };
+    ASSERT_TRUE(page.IsShown(IDC_MY_TAB_SCROLL));
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_RANGE | SIF_PAGE};
+    GetScrollInfo(bar, SB_CTL, &info);
+    const int last = info.nMax - static_cast<int>(info.nPage);
+    ASSERT_GT(last, 0);
+
+    EXPECT_EQ(scroll(SB_BOTTOM), last);
+    RECT area{};
+    GetWindowRect(copies, &area);
+    EXPECT_LE(lowestCopy(), area.bottom);
+    EXPECT_EQ(scroll(SB_LINEDOWN), last) << "the end stays";
+    EXPECT_EQ(scroll(SB_LINEUP), last - 20);
+    EXPECT_EQ(scroll(SB_TOP), 0);
+    EXPECT_EQ(scroll(SB_LINEUP), 0);
+    EXPECT_EQ(scroll(SB_PAGEDOWN), std::min(last, static_cast<int>(info.nPage - info.nPage / 5)));
+    EXPECT_EQ(scroll(SB_ENDSCROLL), GetScrollPos(bar, SB_CTL));
+
+    const int before = scroll(SB_TOP);
+    const auto wheel = [&] {
+        SendMessageW(page.Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        return GetScrollPos(bar, SB_CTL);
+    };
+    EXPECT_EQ(wheel(), before) << "the bar has no focus";
+    SetFocus(bar);
+    EXPECT_EQ(wheel(), before + WHEEL_DELTA / 4);
 }
 
 // Without the watermark switch among the copies, Defaults leaves the watermarks as the user made them.

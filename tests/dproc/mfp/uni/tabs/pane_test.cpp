@@ -56,6 +56,27 @@ TEST_F(Sheet, SwitchesEveryTabBetweenPreviewAndPrinter) {
     layout.Click(IDC_SWITCH_VIEW);
     EXPECT_EQ(PaintedPixel(GetDlgItem(layout.Window(), IDC_PREVIEW), side), preview);
     EXPECT_EQ(GoTo(kBasicTab).Text(IDC_SWITCH_VIEW), L"Printer View");
+
+    // The Quality tab names its own preview.
+    const DialogUser quality = GoTo(static_cast<Tab>(IDD_QUALITY));
+    const HWND qualityPicture = GetDlgItem(quality.Window(), IDC_PREVIEW);
+    const COLORREF qualityPreview = PaintedPixel(qualityPicture, side);
+    quality.Click(IDC_SWITCH_VIEW);
+    EXPECT_EQ(quality.Text(IDC_SWITCH_VIEW), L"Quality View");
+    EXPECT_EQ(PaintedPixel(qualityPicture, side), RGB(255, 255, 255));
+    quality.Click(IDC_SWITCH_VIEW);
+    EXPECT_EQ(PaintedPixel(qualityPicture, side), qualityPreview);
+}
+
+// A printer whose address is known offers its web page on every tab, from the moment the tab opens.
+TEST_F(Sheet, OffersThePrintersWebPageOnceItsAddressIsKnown) {
+    DevOption options = ReadDevOptionRecord(printer_.Handle()).value();
+    options.AutoAcquisition = 0;
+    options.CustomAcquisition = kAddressStored;
+    CopyText(options.IPAddress, L"192.0.2.7");
+    ASSERT_TRUE(WriteDevOptionRecord(printer_.Handle(), options));
+    EXPECT_TRUE(Open(kBasicTab).IsEnabled(IDC_PRINTER_INFO));
+    EXPECT_TRUE(GoTo(kLayoutTab).IsEnabled(IDC_PRINTER_INFO));
 }
 
 TEST_F(Sheet, AWindowOverThePageBringsItsPresetsUpToDate) {

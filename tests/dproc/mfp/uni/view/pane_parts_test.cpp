@@ -81,6 +81,7 @@ TEST(PrinterWebPage, TakesOnlyHostNamesAndAddresses) {
     const std::pair<const char*, std::optional<std::wstring>> cases[] = {
         {"192.168.1.20", L"http://192.168.1.20/"},
         {"printer-3.example", L"http://printer-3.example/"},
+        {"PRN_3F", L"http://PRN_3F/"},
         {"fe80::1%12", L"http://[fe80::1]/"},
         {"2001:db8::7", L"http://[2001:db8::7]/"},
         {"", std::nullopt},
