@@ -1,5 +1,7 @@
 #include "host/package/package_writer.h"
 
+#include <algorithm>
+
 #include "base/encoding.h"
 #include "base/text.h"
 #include "base/xml_escape.h"
@@ -15,11 +17,22 @@ constexpr std::string_view kContentTypesNamespace = "http://schemas.openxmlforma
 
 using Attributes = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
+// Part names, relationship types and content types are nearly always ASCII that stands for itself in markup.
+bool StandsForItself(std::string_view value) {
+    return std::ranges::all_of(value, [](char c) {
+        return c >= ' ' && c <= '~' && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    });
+}
+
 void AppendElement(std::string& xml, std::string_view name, Attributes attributes) {
     xml.append("<").append(name);
     for (const auto& [attribute, value] : attributes) {
         xml.append(" ").append(attribute).append("=\"");
-        AppendUtf8(xml, EscapeXmlText(FromUtf8(value)));
+        if (StandsForItself(value)) {
+            xml.append(value);
+        } else {
+            AppendUtf8(xml, EscapeXmlText(FromUtf8(value)));
+        }
         xml += '"';
     }
     xml += "/>";
