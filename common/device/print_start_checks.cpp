@@ -89,6 +89,8 @@ void CopyToCaller(char* buffer, int size, const char* text) {
 }
 
 std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher) {
+    // A model without a driver user of its own has no access text, whatever a settings file left in the printer.
+    if (!CheckModel().capabilities.bOAPIDriverUserPassword) return {};
     const std::optional<DrvUserPassRecord> record = GetOpenAPIDrvUserPass(printer);
     const std::optional<ByteView> stored = record ? record->Stored() : std::nullopt;
     if (!stored) return {};

@@ -107,7 +107,8 @@ void KeepOrCloseSession(OAPICom* com, UniqueSession session, const DevOption& de
 /// The caller's text buffer, cleared and given at most size - 1 characters of `text`.
 void CopyToCaller(char* buffer, int size, const char* text);
 
-/// The driver's own access text, deciphered with `cipher`, or with the model's cipher when null.
+/// The driver's own access text, deciphered with `cipher`, or with the model's cipher when null; empty for a model
+/// without a driver user.
 std::string DriverAccessText(HANDLE printer, const CipherSettings* cipher);
 
 /// The Kerberos exchange in an open `session` and, once the device accepted it, the refresh of its authentication

@@ -16,6 +16,7 @@
 #include "common/sheet/sheet_state.h"
 #include "common/stores/dev_option_store.h"
 #include "common/stores/device_info_cache.h"
+#include "common/stores/printer_secrets.h"
 #include "common/stores/user_key.h"
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
@@ -26,6 +27,8 @@
 namespace orbelis::test {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::SizeIs;
@@ -353,6 +356,26 @@ TEST_F(PrintStart, AStaleEncryptionSettingLeavesTheKeyToTheOptions) {
     EXPECT_THAT(web_.Journal("OAPIGetPrinterEncryptionSettingForDriver"), SizeIs(1));
     EXPECT_EQ(DeleteCom(com), 1);
     EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
+}
+
+// A driver's password that a settings file left on a printer whose model has no driver user of its own is nobody's
+// to send: the key is read as the driver's user without one, as the device expects of such a model.
+TEST_F(PrintStart, AModelWithoutADriverUserSendsNoDriversPassword) {
+    ASSERT_FALSE(model_->pCapabilities->bOAPIDriverUserPassword);
+    const TextCipher cipher(printer_.Handle());
+    ASSERT_TRUE(SetOpenAPIDrvUserPass(printer_.Handle(),
+                                      cipher.EncryptUIText("left-over", DrvUserPassRecord::kCapacity).value()));
+    void* com = NewCom();
+    devOption_.EncryptionKey = 1;
+    ASSERT_EQ(AskCapability(com), 1);
+    devOption_.EncryptionKeyLen = 0;
+    EXPECT_EQ(Check<decltype(Bidi_PrintStart_GetEncryptionKey)>("Bidi_PrintStart_GetEncryptionKey")(
+                  printer_.Handle(), web_.Address().c_str(), com, &settings_, &devOption_, 1),
+              1);
+    EXPECT_EQ(cipher.DecryptUIText(ByteView(devOption_.EncryptionKeyData, devOption_.EncryptionKeyLen)).View(),
+              kDeviceJobKey);
+    EXPECT_THAT(web_.Journal("OAPIGetPrinterEncryptionSettingForDriver"), ElementsAre(Not(HasSubstr("left-over"))));
+    EXPECT_EQ(DeleteCom(com), 1);
 }
 
 // Without automatic acquisition the device library is asked only when the printer verifies its users, and what it
