@@ -233,6 +233,71 @@ TEST_F(Summary, TheCoverTabNamesThePerPageListsAndLeavesAnUnknownCopyOrderEmpty)
     }
 }
 
+// The rows of `list` that have a label.
+std::vector<std::wstring> LabelledRows(const SummaryList& list) {
+    std::vector<std::wstring> rows;
+    for (const std::wstring& row : list.Rows()) {
+        // "image|indent|control|..."
+        const size_t control = row.find(L'|', row.find(L'|') + 1) + 1;
+        if (row[control] != L'|') rows.push_back(row);
+    }
+    return rows;
+}
+
+// On the automatic tray the media come from the tray's own block only where the model keeps media for it; without
+// one, the media type is the settings' own and the weight, colour and pre-punched rows are left out.
+TEST_F(Summary, TheMediaRowsFollowTheBlockOfTheTray) {
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    ASSERT_GE(capabilities.pMediaTypeList.size(), 2u);
+    capabilities.bMediaWeight = capabilities.bMediaColor = capabilities.bMediaPrePunched = true;
+    const NamedOption& own = capabilities.pMediaTypeList[0];
+    const NamedOption& trays = capabilities.pMediaTypeList[1];
+    const SummaryLabels labels({{"ES_MediaType", "", L"Type"},
+                                {"ES_MediaWeight", "", L"Weight"},
+                                {"ES_MediaColor", "", L"Colour"},
+                                {"ES_MediaPrePunched", "", L"Punched"}});
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.nDefaultSource = kTrayAuto;
+    summary.settings.nMediaType = static_cast<int16_t>(own.nValue);
+    summary.settings.PTInfoAuto.nPaperType2 = static_cast<int16_t>(trays.nValue);
+    const TestSheet sheet;
+
+    capabilities.bMediaTypeDetail = false;
+    ShowBasicTabSummary(sheet.Context(), list_.Window(), labels, summary);
+    EXPECT_THAT(LabelledRows(list_), ElementsAre(L"0|0|Type|" + own.szText + L"|"));
+
+    capabilities.bMediaTypeDetail = true;
+    ShowBasicTabSummary(sheet.Context(), list_.Window(), labels, summary);
+    EXPECT_THAT(LabelledRows(list_),
+                ElementsAre(L"0|0|Type|" + trays.szText + L"|", testing::StartsWith(L"0|0|Weight|"),
+                            testing::StartsWith(L"0|0|Colour|"), testing::StartsWith(L"0|0|Punched|")));
+}
+
+// With the larger finisher, dividing the output takes the place of the folded pages, and the spine width shows in
+// millimetres with its tenth.
+TEST_F(Summary, TheFinisherTabShowsTheDivisionRatherThanTheFoldedPages) {
+    const VariantSwitch finisher({{"_PRP_FINISHER_TYPE2", true}});
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    capabilities.bDivideOutput = capabilities.bFoldPageFinish = capabilities.bPerfectBinding = true;
+    const SummaryLabels labels({{"ES_DivideOutput", "", L"Divide"},
+                                {"ES_DivideFinish", "", L"Sets"},
+                                {"ES_FoldPageFinish", "", L"Folded pages"},
+                                {"ES_PBSpinWidth", "", L"Spine"}});
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.bPageLoop = 1;
+    summary.settings.nPageLoopNum = 4;
+    summary.settings.nSpinWidth_mm = 125;
+    ShowFinisherTabSummary(list_.Window(), labels, summary);
+    EXPECT_THAT(LabelledRows(list_), ElementsAre(L"2|0|Divide||", L"0|1|Sets|4|", L"0|1|Spine|12.5|"));
+
+    capabilities.bDivideOutput = false;
+    summary.settings.nFoldPageNum = 3;
+    ShowFinisherTabSummary(list_.Window(), labels, summary);
+    EXPECT_THAT(LabelledRows(list_), testing::Contains(L"0|0|Folded pages|3|"));
+}
+
 // The summary takes every group of the favourite, on a copy: the favourite keeps its own switches.
 TEST_F(Summary, IsBuiltWithoutChangingTheFavourite) {
     const DocDMode& defaults = CurrentModel().DocDModeDefault;
