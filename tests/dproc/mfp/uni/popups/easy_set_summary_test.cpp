@@ -558,5 +558,40 @@ TEST_F(QualitySummary, AMonoModelShowsSmoothingWithoutAValueWhenItHasNoChoices) 
     EXPECT_THAT(rows, testing::Not(testing::Contains(testing::StartsWith(L"0|0|Color setting|"))));
 }
 
+// What the model lacks leaves nothing behind: a black overprint that it lacks puts no value on the row before, a
+// single resolution gives no row, and the seventh layout shows its custom colour rows whatever the colour setting.
+TEST_F(QualitySummary, RowsThatTheModelLacksLeaveNothingBehind) {
+    const VariantSwitch colour({{"_PRP_QUALTY_MFP_C", true},
+                                {"_PRP_QUALTY_MFP_M", false},
+                                {"_PRP_QUALTY_PRN_C", false},
+                                {"_PRP_QUALTY_PRN_M", false}});
+    const SummaryLabels labels({{"ES_AutoTrapping", "", L"Trapping"},
+                                {"ES_BlackOverPrint", "", L"Overprint"},
+                                {"ES_Resolution", "", L"Resolution"},
+                                {"ES_Image", "", L"Image"}});
+    capabilities_.bAutoTrapping = true;
+    capabilities_.bBlackOverPrint = false;
+    capabilities_.bBlackOverPrint_op = true;
+    capabilities_.bPattern = capabilities_.bGlossyMode = capabilities_.bTonerSave = false;
+    capabilities_.bPoint4Character = capabilities_.bDiminBarcode = false;
+    capabilities_.bColorSetting_MngProf = false;
+    capabilities_.nColorSettingDlgType = 7;
+    settings_.nColorMatch = kColorMatchAuto;
+    settings_.bAutoTrapping = 1;
+    const TestSheet sheet;
+    for (const size_t resolutions : {2u, 1u}) {
+        ASSERT_GE(capabilities_.pResolutionList.size(), resolutions);
+        capabilities_.pResolutionList.resize(resolutions);
+        ShowQualityTabSummary(sheet.Context(), list_.Window(), labels, summary_);
+        const auto rows = LabelledRows(list_);
+        EXPECT_THAT(rows, testing::Contains(L"0|1|Image||"));
+        EXPECT_EQ(rows.back(), L"2|0|Trapping||");
+        EXPECT_EQ(
+            std::ranges::count_if(rows, [](const std::wstring& row) { return row.starts_with(L"0|0|Resolution|"); }),
+            resolutions > 1)
+            << resolutions;
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test
