@@ -114,8 +114,13 @@ void ShowEntrySettings(Dialog& dialog) {
 
 void ShowSummary(Dialog& dialog) {
     const EditorEntry* entry = Current(dialog);
-    if (!entry || !entry->summary) return;
+    if (!entry) return;
     const HWND tabs = dialog.Control(IDC_EASYSET_SUMMARY_TABS), list = dialog.Control(IDC_EASYSET_SUMMARY);
+    // A favourite whose settings cannot be read shows nothing, rather than what the one before it sets.
+    if (!entry->summary) {
+        ListView_DeleteAllItems(list);
+        return;
+    }
     TCITEMW item{.mask = TCIF_PARAM};
     if (!TabCtrl_GetItem(tabs, TabCtrl_GetCurSel(tabs), &item)) return;
     const SummaryLabels& labels = State(dialog).labels;

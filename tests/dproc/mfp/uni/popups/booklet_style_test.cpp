@@ -68,5 +68,21 @@ TEST_F(BookletStyle, DefaultsFitTheDefaultBindingToTheOrientation) {
     }
 }
 
+// A landscape document is bound at the top or the bottom: a left binding shows as the top one, and Cancel keeps that
+// fit while it puts back what the user chose.
+TEST_F(BookletStyle, ALandscapeBookletOffersTheTopAndBottomAndCancelKeepsTheFit) {
+    settings_.nOrientation = kOrientationLandscape;
+    settings_.nBookletOrder = kBookletLeft;
+    const INT_PTR result = Run([&](DialogUser user) {
+        EXPECT_EQ(user.Entries(IDC_BOOKLET_BINDING).size(), 2u);
+        EXPECT_EQ(user.Chosen(IDC_BOOKLET_BINDING), kBookletTop);
+        user.Choose(IDC_BOOKLET_BINDING, kBookletBottom);
+        EXPECT_EQ(settings_.nBookletOrder, kBookletBottom);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(settings_.nBookletOrder, kBookletTop);
+}
+
 }  // namespace
 }  // namespace orbelis::test

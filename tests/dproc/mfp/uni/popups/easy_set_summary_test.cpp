@@ -233,6 +233,71 @@ TEST_F(Summary, TheCoverTabNamesThePerPageListsAndLeavesAnUnknownCopyOrderEmpty)
     }
 }
 
+// The rows of `list` that have a label.
+std::vector<std::wstring> LabelledRows(const SummaryList& list) {
+    std::vector<std::wstring> rows;
+    for (const std::wstring& row : list.Rows()) {
+        // "image|indent|control|..."
+        const size_t control = row.find(L'|', row.find(L'|') + 1) + 1;
+        if (row[control] != L'|') rows.push_back(row);
+    }
+    return rows;
+}
+
+// On the automatic tray the media come from the tray's own block only where the model keeps media for it; without
+// one, the media type is the settings' own and the weight, colour and pre-punched rows are left out.
+TEST_F(Summary, TheMediaRowsFollowTheBlockOfTheTray) {
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    ASSERT_GE(capabilities.pMediaTypeList.size(), 2u);
+    capabilities.bMediaWeight = capabilities.bMediaColor = capabilities.bMediaPrePunched = true;
+    const NamedOption& own = capabilities.pMediaTypeList[0];
+    const NamedOption& trays = capabilities.pMediaTypeList[1];
+    const SummaryLabels labels({{"ES_MediaType", "", L"Type"},
+                                {"ES_MediaWeight", "", L"Weight"},
+                                {"ES_MediaColor", "", L"Colour"},
+                                {"ES_MediaPrePunched", "", L"Punched"}});
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.nDefaultSource = kTrayAuto;
+    summary.settings.nMediaType = static_cast<int16_t>(own.nValue);
+    summary.settings.PTInfoAuto.nPaperType2 = static_cast<int16_t>(trays.nValue);
+    const TestSheet sheet;
+
+    capabilities.bMediaTypeDetail = false;
+    ShowBasicTabSummary(sheet.Context(), list_.Window(), labels, summary);
+    EXPECT_THAT(LabelledRows(list_), ElementsAre(L"0|0|Type|" + own.szText + L"|"));
+
+    capabilities.bMediaTypeDetail = true;
+    ShowBasicTabSummary(sheet.Context(), list_.Window(), labels, summary);
+    EXPECT_THAT(LabelledRows(list_),
+                ElementsAre(L"0|0|Type|" + trays.szText + L"|", testing::StartsWith(L"0|0|Weight|"),
+                            testing::StartsWith(L"0|0|Colour|"), testing::StartsWith(L"0|0|Punched|")));
+}
+
+// With the larger finisher, dividing the output takes the place of the folded pages, and the spine width shows in
+// millimetres with its tenth.
+TEST_F(Summary, TheFinisherTabShowsTheDivisionRatherThanTheFoldedPages) {
+    const VariantSwitch finisher({{"_PRP_FINISHER_TYPE2", true}});
+    ModelCapabilities& capabilities = *CurrentModel().pCapabilities;
+    capabilities.bDivideOutput = capabilities.bFoldPageFinish = capabilities.bPerfectBinding = true;
+    const SummaryLabels labels({{"ES_DivideOutput", "", L"Divide"},
+                                {"ES_DivideFinish", "", L"Sets"},
+                                {"ES_FoldPageFinish", "", L"Folded pages"},
+                                {"ES_PBSpinWidth", "", L"Spine"}});
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.bPageLoop = 1;
+    summary.settings.nPageLoopNum = 4;
+    summary.settings.nSpinWidth_mm = 125;
+    ShowFinisherTabSummary(list_.Window(), labels, summary);
+    EXPECT_THAT(LabelledRows(list_), ElementsAre(L"2|0|Divide||", L"0|1|Sets|4|", L"0|1|Spine|12.5|"));
+
+    capabilities.bDivideOutput = false;
+    summary.settings.nFoldPageNum = 3;
+    ShowFinisherTabSummary(list_.Window(), labels, summary);
+    EXPECT_THAT(LabelledRows(list_), testing::Contains(L"0|0|Folded pages|3|"));
+}
+
 // The summary takes every group of the favourite, on a copy: the favourite keeps its own switches.
 TEST_F(Summary, IsBuiltWithoutChangingTheFavourite) {
     const DocDMode& defaults = CurrentModel().DocDModeDefault;
@@ -491,6 +556,41 @@ TEST_F(QualitySummary, AMonoModelShowsSmoothingWithoutAValueWhenItHasNoChoices) 
     EXPECT_EQ(rows[0], L"2|0|Smoothing||");
     EXPECT_EQ(rows[1], L"1|0|Save toner||");
     EXPECT_THAT(rows, testing::Not(testing::Contains(testing::StartsWith(L"0|0|Color setting|"))));
+}
+
+// What the model lacks leaves nothing behind: a black overprint that it lacks puts no value on the row before, a
+// single resolution gives no row, and the seventh layout shows its custom colour rows whatever the colour setting.
+TEST_F(QualitySummary, RowsThatTheModelLacksLeaveNothingBehind) {
+    const VariantSwitch colour({{"_PRP_QUALTY_MFP_C", true},
+                                {"_PRP_QUALTY_MFP_M", false},
+                                {"_PRP_QUALTY_PRN_C", false},
+                                {"_PRP_QUALTY_PRN_M", false}});
+    const SummaryLabels labels({{"ES_AutoTrapping", "", L"Trapping"},
+                                {"ES_BlackOverPrint", "", L"Overprint"},
+                                {"ES_Resolution", "", L"Resolution"},
+                                {"ES_Image", "", L"Image"}});
+    capabilities_.bAutoTrapping = true;
+    capabilities_.bBlackOverPrint = false;
+    capabilities_.bBlackOverPrint_op = true;
+    capabilities_.bPattern = capabilities_.bGlossyMode = capabilities_.bTonerSave = false;
+    capabilities_.bPoint4Character = capabilities_.bDiminBarcode = false;
+    capabilities_.bColorSetting_MngProf = false;
+    capabilities_.nColorSettingDlgType = 7;
+    settings_.nColorMatch = kColorMatchAuto;
+    settings_.bAutoTrapping = 1;
+    const TestSheet sheet;
+    for (const size_t resolutions : {2u, 1u}) {
+        ASSERT_GE(capabilities_.pResolutionList.size(), resolutions);
+        capabilities_.pResolutionList.resize(resolutions);
+        ShowQualityTabSummary(sheet.Context(), list_.Window(), labels, summary_);
+        const auto rows = LabelledRows(list_);
+        EXPECT_THAT(rows, testing::Contains(L"0|1|Image||"));
+        EXPECT_EQ(rows.back(), L"2|0|Trapping||");
+        EXPECT_EQ(
+            std::ranges::count_if(rows, [](const std::wstring& row) { return row.starts_with(L"0|0|Resolution|"); }),
+            resolutions > 1)
+            << resolutions;
+    }
 }
 
 }  // namespace

@@ -178,6 +178,25 @@ TEST_F(EditEasySet, TheSummaryShowsTheWatermarkAndQualityTabs) {
     });
 }
 
+// A favourite whose settings cannot be read has no summary: the rows of the one shown before it do not stay.
+TEST_F(EditEasySet, ADamagedFavouriteShowsNoRowsOfAnother) {
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
+    ui::EasySetPreset damaged = list.presets.back();
+    std::ranges::copy(std::wstring_view(L"Damaged"), damaged.header.name);
+    damaged.text.clear();
+    list.AppendEasySet(damaged, true);
+    Run([](DialogUser user) {
+        user.Click(IDC_EASYSET_SUMMARY_TOGGLE);
+        user.Pick(IDC_EASYSET_LIST, 1);
+        ASSERT_FALSE(user.ItemTexts(IDC_EASYSET_SUMMARY).empty());
+        const int last = static_cast<int>(user.Lines(IDC_EASYSET_LIST).size()) - 1;
+        user.Pick(IDC_EASYSET_LIST, last);
+        ASSERT_EQ(user.Text(IDC_EASYSET_NAME), L"Damaged");
+        EXPECT_THAT(user.ItemTexts(IDC_EASYSET_SUMMARY), IsEmpty());
+        user.Click(IDCANCEL);
+    });
+}
+
 // The summary opens folded away; its toggle unfolds it below the fields and folds it again.
 TEST_F(EditEasySet, TheToggleUnfoldsTheSummaryAndFoldsItAgain) {
     Run([](DialogUser user) {

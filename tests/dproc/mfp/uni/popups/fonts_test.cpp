@@ -114,6 +114,24 @@ TEST_F(Fonts, TheSubstitutionLinesTakeTheirHeightFromTheProposedOne) {
     });
 }
 
+// The driver core keeps the download and the TrueType choice in items of its own: the download by its position in
+// the list, the choice as 1 for the TrueType font itself. OK puts both in step.
+TEST_F(Fonts, OnThePluginsPagesOkTellsTheDriverCore) {
+    constexpr int kDownloadItem = 459;
+    std::array<OPTITEM, 2> items{
+        OPTITEM{.cbSize = sizeof(OPTITEM), .Sel = 9, .DMPubID = DMPUB_TTOPTION},
+        OPTITEM{.cbSize = sizeof(OPTITEM), .pName = MAKEINTRESOURCEW(kDownloadItem), .Sel = 9}};
+    sheet_.commonUi.pDrvOptItems = items.data();
+    sheet_.commonUi.cDrvOptItems = items.size();
+    settings_.nTTFont = 0;
+    Run([](DialogUser user) {
+        user.Click(IDC_FONT_SUBSTITUTE);
+        user.Choose(IDC_FONT_DOWNLOAD, 2);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::pair(items[0].Sel, items[1].Sel), std::pair(LONG{1}, LONG{2}));
+}
+
 TEST_F(Fonts, IsPhotographed) {
     RunOnOwnBlock([](DialogUser user) {
         user.Pick(IDC_SUBSTITUTIONS, 0);

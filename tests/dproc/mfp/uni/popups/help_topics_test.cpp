@@ -17,6 +17,7 @@
 #include "dproc/mfp/uni/popups/date_time_page.h"
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
+#include "dproc/mfp/uni/popups/fonts.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/icm.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
@@ -407,6 +408,17 @@ const std::vector<DialogHelp>& Dialogs() {
          {{{2357, 2363, 2358, 2359, 2362, 2360, 2361}, 6201},
           {{1452, 1733, 1456, 1457, 2364, 1453, 1454, 1455}, 6200},
           {{1458, 1734, 1462, 1463, 2365, 1459, 1460, 1461}, 6210},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"fonts",
+         ui::FontsPopup,
+         {{{1490, 1491}, 6400},
+          {{1492}, 6410},
+          {{1493}, 6420},
+          {{1494}, 6430},
+          {{1495}, 6440},
+          {{1496}, 6450},
+          {{1497, 1498, 1499, 1500, 1283}, 6460},
           {{1069}, kNone},
           {{1032}, 9510}}},
         {"colour management",

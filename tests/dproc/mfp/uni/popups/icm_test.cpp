@@ -76,5 +76,27 @@ TEST_F(Icm, CancelAndDefaultsPutBothBack) {
               std::tuple(defaults.ColorICM.nMethod, defaults.ColorICM.nIntent));
 }
 
+// The driver core keeps both choices in items of its own, which count from 0; OK puts them in step. A method that
+// the items have no choice for leaves them as they are.
+TEST_F(Icm, OkTellsTheDriverCoreBothChoices) {
+    std::array<OPTITEM, 2> items{OPTITEM{.cbSize = sizeof(OPTITEM), .Sel = 9, .DMPubID = DMPUB_ICMMETHOD},
+                                 OPTITEM{.cbSize = sizeof(OPTITEM), .Sel = 9, .DMPubID = DMPUB_ICMINTENT}};
+    sheet_.commonUi.pDrvOptItems = items.data();
+    sheet_.commonUi.cDrvOptItems = items.size();
+    settings_.ColorICM.nMethod = DMICMMETHOD_SYSTEM;
+    settings_.ColorICM.nIntent = DMICM_SATURATE;
+    Run([](DialogUser user) {
+        user.Click(IDC_ICM_COLORIMETRIC);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(std::pair(items[0].Sel, items[1].Sel),
+              std::pair(LONG{DMICMMETHOD_SYSTEM - 1}, LONG{DMICM_COLORIMETRIC - 1}));
+
+    settings_.ColorICM.nMethod = 0;
+    items[0].Sel = 9;
+    Run([](DialogUser user) { user.Click(IDOK); });
+    EXPECT_EQ(items[0].Sel, 9);
+}
+
 }  // namespace
 }  // namespace orbelis::test
