@@ -2,6 +2,7 @@
 
 #include "base/file.h"
 #include "common/commands/namespace_macros.h"
+#include "tests/support/data_file_builder.h"
 #include "tests/support/files.h"
 #include "tests/support/model/sample_models.h"
 
@@ -19,14 +20,6 @@ TEST(CommandFile, EachModelHasItsOwnGroups) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Text("Material"), "Paper");
     EXPECT_EQ(plain->Text("material"), "");
-}
-
-std::string Words(std::initializer_list<std::uint32_t> words) {
-    return {reinterpret_cast<const char*>(words.begin()), words.size() * sizeof(std::uint32_t)};
-}
-
-std::string Padded(std::string_view text, std::size_t size) {
-    return std::string(text).append(size - text.size(), '\0');
 }
 
 // One group of three entries in a section whose name is written in lower case, and the key selectors. The offsets
