@@ -6,6 +6,14 @@
 
 namespace orbelis::test {
 
+std::string Words(std::initializer_list<std::uint32_t> words) {
+    return {reinterpret_cast<const char*>(words.begin()), words.size() * sizeof(std::uint32_t)};
+}
+
+std::string Padded(std::string_view text, std::size_t size) {
+    return std::string(text).append(size - text.size(), '\0');
+}
+
 qpd::Offset DataFileBuilder::Store(ByteView bytes) {
     const auto offset = static_cast<qpd::Offset>(image_.size());
     image_.insert(image_.end(), bytes.begin(), bytes.end());

@@ -5,6 +5,7 @@
 // Of two sections with one name the reader takes the first, so Required() comes last.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "common/datafile/sections.h"
 
 namespace orbelis::test {
+
+// For tests that spell the container out in bytes, so that they do not share the reader's layouts: 32-bit words as
+// they stand in the file, and a text filled up with zeros to the size of its field.
+std::string Words(std::initializer_list<std::uint32_t> words);
+std::string Padded(std::string_view text, std::size_t size);
 
 class DataFileBuilder {
 public:

@@ -13,16 +13,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// The container is spelt out in bytes here, so that the tests do not share the reader's layouts.
-
-std::string Words(std::initializer_list<std::uint32_t> words) {
-    return {reinterpret_cast<const char*>(words.begin()), words.size() * 4};
-}
-
-std::string Padded(std::string_view text, std::size_t size) {
-    return std::string(text).append(size - text.size(), '\0');
-}
-
 std::string ModelRecord(std::uint32_t mark, std::uint32_t blockOffset, std::wstring_view name) {
     return Words({mark, blockOffset}) + Padded("", 64) + Padded(AsChars(BytesOfText(name)), 128);
 }
