@@ -31,6 +31,9 @@ inline constexpr int kPageBlankFirst = 4;  // only with the page text "1"
 /// ISPerPage::nStaple and nHolePunch
 inline constexpr int kFinishAsBody = 255;
 
+/// TabPaperSettings::nNumberOfTab: the most tabs that a stock can have.
+inline constexpr int kMostTabs = 15;
+
 #pragma pack(push, 1)
 struct TabTextSettings {
     wchar_t szText[193] = {};  // lines end with CR LF

@@ -14,7 +14,6 @@ constexpr wchar_t kName[] = L"InterSheetListName";
 constexpr wchar_t kCount[] = L"ISPageListNum";
 constexpr wchar_t kTabPaper[] = L"TabSettingData";
 
-constexpr int kMostTabs = 15;
 constexpr int kMostSpace = 50;  // mm, above and below
 constexpr int kMostGap = 20;    // mm
 

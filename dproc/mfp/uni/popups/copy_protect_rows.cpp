@@ -83,7 +83,7 @@ Rows PrintItemRows(const PrintItemControls& items, Combo stampList) {
             .Help(items.dateTimeFormat.help),
         ItemCheck(items.serialNumber, DOC_FIELD(bSerialNo), &DocDMode::bSerialNo),
         ItemCheck(items.distribution, DOC_FIELD(bDistributionNumber), &DocDMode::bDistributionNumber)
-            .StopIcon(items.distributionStop)
+            .StopIcon(items.distributionStop, items.distributionStopHelp)
             .ShownIf(items.numbersShown),
         Readout(
             items.startNumber.id,

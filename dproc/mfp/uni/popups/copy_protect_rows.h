@@ -4,6 +4,7 @@
 // functions here make the rows from it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "common/model/table_names.h"
@@ -27,6 +28,7 @@ struct PrintItemControls {
     KeyedControl dateTimeFormat;
     KeyedControl serialNumber, distribution;
     int distributionStop;
+    std::optional<int> distributionStopHelp;  // where the stop icon's page is not the distribution number's
     int startNumberLabel;
     KeyedControl startNumber;  // its key is that of its label
     KeyedControl startNumberEdit;

@@ -72,6 +72,8 @@ constexpr PrintItemControls kPrintItems{
     .serialNumber = {IDC_CS_SERIAL_NUMBER, "CSE_SerialNumber", 4771},
     .distribution = {IDC_CS_DISTRIBUTION, "CSE_DistributionNumber", 4781},
     .distributionStop = IDC_CS_DISTRIBUTION_STOP,
+    // The help file explains the stop icon of the distribution number on the start number's page.
+    .distributionStopHelp = 4791,
     .startNumberLabel = IDC_CS_START_NUMBER_LABEL,
     .startNumber = {IDC_CS_START_NUMBER, "CSE_StartNumber", 4791},
     .startNumberEdit = {IDC_CS_START_NUMBER_EDIT, "CSE_DistributionNumEdit", 4801},

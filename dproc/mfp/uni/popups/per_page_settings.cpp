@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/text.h"
@@ -519,15 +520,15 @@ void TakeOption(Dialog& dialog) {
     MarkUnavailableOptions(dialog);
 }
 
-std::vector<OptionTable>& TabPositionTables() {
-    static std::vector<OptionTable> tables(16);
-    return tables;
-}
+// The tab numbers of each count, in the model's words; kept with the model.
+struct TabPositionTables {
+    std::array<OptionTable, kMostTabs + 1> byCount;
+};
 
 // The lists are built once for each count, so that what a combo holds never moves.
 OptionList TabPositions(Dialog& dialog) {
-    const int count = std::clamp(Session(dialog).List().TabPaper.nNumberOfTab, 0, 15);
-    OptionTable& table = TabPositionTables()[count];
+    const int count = std::clamp(Session(dialog).List().TabPaper.nNumberOfTab, 0, kMostTabs);
+    OptionTable& table = dialog.Model().State<TabPositionTables>().byCount[count];
     if (table.empty()) table = TabPositionOptions(dialog.Model(), count);
     return table;
 }

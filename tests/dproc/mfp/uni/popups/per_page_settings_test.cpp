@@ -412,6 +412,28 @@ TEST_F(PerPageSettings, LeavesNothingBehind) {
     ExpectNoLeaks(10, [](DialogUser user) { user.PickItem(IDC_PP_ENTRIES, 1); });
 }
 
+// Each model words the tab that follows on in its own way, though another model's popup numbered as many tabs before.
+TEST(PerPageTabPositions, AreWordedByTheModelOfTheSheet) {
+    for (const std::wstring_view words : {L"Next tab", L"Following tab"}) {
+        const AttachedModel model(kDriverModel, ui::kUiLibrary);
+        model->options["TabContinueOptions"].front().szText = words;
+        TestSheet sheet;
+        sheet.settings.CoverMFP.bUsePerPageSet = 1;
+        sheet.settings.CoverMFP.nPerPageList = 1;
+        const ui::SheetUse use(*sheet.Context());
+        InterSheetList& list = ui::LoadSheetLists(sheet.Context()).interSheetLists[0];
+        list.pages = {Entry(L"1", 1, true)};
+        list.TabPaper.nNumberOfTab = 5;
+        InPopup([&] { return ui::OpenPerPageSettingsDlg(nullptr, sheet.Context()); },
+                [&](DialogUser user) {
+                    user.PickItem(IDC_PP_ENTRIES, 1);
+                    EXPECT_THAT(user.Entries(IDC_PP_TAB),
+                                ElementsAre(std::wstring(words), L"1/5", L"2/5", L"3/5", L"4/5", L"5/5"));
+                    user.Click(IDCANCEL);
+                });
+    }
+}
+
 TEST(TabNumbers, FollowOnFromTheLastTabByFirstPage) {
     struct Case {
         std::vector<ISPerPage> entries;
