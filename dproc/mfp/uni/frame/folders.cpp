@@ -46,11 +46,18 @@ bool IsFolderReachable(const std::wstring& folder) {
            GetLastError() == ERROR_ACCESS_DENIED;
 }
 
+// A hidden test file that goes when it is closed. A file of that name that is there already, a user's or another
+// computer's test of the same share, is left alone, and a file of a name of its own proves it instead.
 bool IsFolderWritable(const std::wstring& folder) {
-    return static_cast<bool>(
-        UniqueHandle(CreateFileW(JoinPath(folder, L"~wr@tst~.tmp").c_str(), GENERIC_READ | GENERIC_WRITE,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr)));
+    const UniqueHandle test(CreateFileW(JoinPath(folder, L"~wr@tst~.tmp").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (test) return true;
+    if (GetLastError() != ERROR_FILE_EXISTS) return false;
+    wchar_t unique[MAX_PATH];
+    if (!GetTempFileNameW(folder.c_str(), L"~wr", 0, unique)) return false;
+    DeleteFileW(unique);
+    return true;
 }
 
 bool IsOverlayShareOn(const DevOption& options) {

@@ -363,6 +363,21 @@ TEST(OverlayShare, IsProbedOnlyWhenItIsOn) {
     EXPECT_EQ(probe(false, folder.Path()), 0);
 }
 
+// The share's test file may be another computer's, testing the same share at that moment, or a user's own.
+TEST(OverlayShare, ItsProbeLeavesAFileOfItsNameAsItWas) {
+    const TemporaryFolder folder;
+    const std::wstring name = folder / L"~wr@tst~.tmp";
+    WriteFileText(name, "a user's notes");
+    EXPECT_TRUE(IsFolderWritable(folder.Path()));
+    EXPECT_EQ(ReadFileText(name), "a user's notes");
+    WIN32_FIND_DATAW found{};
+    int files = 0;
+    const UniqueFind find(FindFirstFileW((folder / L"*").c_str(), &found));
+    for (bool more = static_cast<bool>(find); more; more = FindNextFileW(find.Get(), &found))
+        files += !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ(files, 1) << "the probe leaves no file of its own behind";
+}
+
 TEST(Versions, ComeFromAllFourDataFiles) {
     const AttachedModel model;
     EXPECT_THAT(ReadDataFileVersions(*model), testing::FieldsAre(testing::Ne(L"1.2.6"), L"1", L"0", L"0", L"1", L"1"));
