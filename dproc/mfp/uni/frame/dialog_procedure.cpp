@@ -220,10 +220,14 @@ INT_PTR HandleMessage(const DialogDescriptor& descriptor, HWND window, UINT mess
     }
     BindModel(dialog->Model());
 
+    bool appliesUnseen = false;
     if (dialog->IsPage() && !dialog->IsHosted() && message == WM_INITDIALOG) {
-        if (descriptor.page.appliesAtInit) AutoApplyOnInit(*dialog);
+        appliesUnseen = AutoApplyOnInit(*dialog);
         InitSheetTabTooltips(window);
     }
+    const ScopeExit pressOk([&] {
+        if (appliesUnseen) PressSheetOk(*dialog);
+    });
     for (const Pane* pane : descriptor.panes) {
         if (pane->hook) pane->hook(*dialog, message, wParam, lParam);
     }

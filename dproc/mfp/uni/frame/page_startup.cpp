@@ -119,12 +119,21 @@ bool HasApplyRequest(const DocDMode& settings) {
     return settings.dwApplyRequest1 != 0 || settings.dwApplyRequest2 != 0;
 }
 
-void AutoApplyOnInit(Dialog& page) {
-    if (GetPageKind(page.Context()) != HostKind::Document || !HasApplyRequest(page.Settings())) return;
+bool AppliesAtOnce(const Dialog& page) {
+    return page.IsPage() && !page.IsHosted() && page.Descriptor().page.appliesAtInit &&
+           GetPageKind(page.Context()) == HostKind::Document && HasApplyRequest(page.Settings());
+}
+
+bool AutoApplyOnInit(Dialog& page) {
+    if (!AppliesAtOnce(page)) return false;
     const HWND sheet = GetParent(page.Window());
     PropSheet_Changed(sheet, page.Window());
     MoveWindow(sheet, 0, 0, 1, 1, TRUE);
-    PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    return true;
+}
+
+void PressSheetOk(const Dialog& page) {
+    PostMessageW(GetParent(page.Window()), PSM_PRESSBUTTON, PSBTN_OK, 0);
 }
 
 void CommonPageHook(Dialog& page, UINT message) {

@@ -18,6 +18,7 @@
 #include "dproc/mfp/uni/device/page_device_calls.h"
 #include "dproc/mfp/uni/frame/combo_hooks.h"
 #include "dproc/mfp/uni/frame/dialog.h"
+#include "dproc/mfp/uni/frame/page_startup.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
 #include "dproc/mfp/uni/popups/save_easy_set.h"
@@ -157,6 +158,8 @@ void PresetHook(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_INITDIALOG:
             PresetPages().push_back(page.Window());
             SheetEasySetList(page.Context());
+            // The core writes the job from its own items, which no control has touched yet.
+            if (AppliesAtOnce(page)) SyncCoreDriverItems(page);
             if (const HWND combo = Combo(page)) {
                 ComboBox_SetItemHeight(combo, -1, kItemHeight);
                 ComboBox_SetItemHeight(combo, 0, kItemHeight);

@@ -122,6 +122,17 @@ TEST_F(QualityTab, AChosenResolutionReachesThePublicFieldsAndTheCore) {
     EXPECT_EQ(CoreItem(DMPUB_PRINTQUALITY).Sel, Settings().byResolution);
 }
 
+// A sheet that applies itself unseen brings the settings to the core's own items, which no control has touched.
+TEST_F(QualityTab, AnApplyRequestBringsTheSettingsToTheCoresItems) {
+    constexpr int k1200Dpi = 1;
+    Input().byResolution = k1200Dpi;
+    Input().dwApplyRequest1 = 1;
+    window_ = sheet_.emplace(core_, input_).Open();
+    PumpMessages();
+    ASSERT_TRUE(sheet_->Applied().has_value());
+    EXPECT_EQ(CoreItem(DMPUB_PRINTQUALITY).Sel, k1200Dpi);
+}
+
 // A chosen preset brings its quality to the driver core's own items too: the print quality of its resolution, and no
 // matching by the system.
 TEST_F(QualityTab, AChosenPresetReachesTheCoresQualityItems) {

@@ -75,6 +75,17 @@ TEST_F(Sheet, StaplesAndCoversReachThePaper) {
     EXPECT_THAT(run.Output().JobTicket().value_or(""), testing::HasSubstr("psk:StapleDualLeft"));
 }
 
+// A host that asks for the settings to be applied unseen gets the whole sheet applied and ended, though the first
+// page waits for the device's address as it opens, which pumps messages while the sheet is still making that page.
+TEST_F(Sheet, AnApplyRequestAppliesAndEndsTheSheetUnseen) {
+    Input().dwApplyRequest1 = 1;
+    window_ = sheet_.emplace(core_, input_).Open();
+    PumpMessages();
+    ASSERT_TRUE(sheet_->Applied().has_value());
+    EXPECT_EQ(PropSheet_GetCurrentPageHwnd(window_), nullptr) << "the sheet has ended";
+    EXPECT_EQ(+Settings().dwApplyRequest1, 0u);
+}
+
 TEST_F(Sheet, CancelRestoresEveryByte) {
     const DocDMode stored = Input();
     const DialogUser layout = Open(kLayoutTab);
