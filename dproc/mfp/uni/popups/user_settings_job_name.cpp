@@ -2,21 +2,23 @@
 // the password of a secure print, which may be hidden while it is typed. It shows who is logged on.
 //
 // Its password is kept as 8-bit text of code page 1252, where the other user settings popups keep UTF-16.
-#include <lmcons.h>
-
 #include <vector>
 
 #include "base/encoding.h"
+#include "base/text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/dialogs/controls.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
+#include "common/sheet/host_settings_block.h"
+#include "common/sheet/page_context.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/user_settings.h"
 #include "generated/text_ids.h"
+#include "platform/security.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_setting.h"
 
@@ -124,10 +126,13 @@ std::optional<INT_PTR> FilterPassword(Dialog& dialog, UINT message, WPARAM wPara
     return std::nullopt;
 }
 
-std::wstring LogonName(Dialog&) {
-    wchar_t name[UNLEN + 1] = {};
-    DWORD size = static_cast<DWORD>(std::size(name));
-    return GetUserNameW(name, &size) ? std::wstring(name) : std::wstring();
+// A printer sheet keeps the name with its account data, as ANSI text.
+std::wstring LogonName(Dialog& dialog) {
+    const std::wstring name = LogonUserName();
+    if (PrinterUserSettings* account = GetPageUserSettings(dialog.Context())) {
+        CopyText(account->userName, ToAnsi(std::wstring_view(name).substr(0, std::size(account->userName) - 1)));
+    }
+    return name;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "base/encoding.h"
+#include "base/text.h"
 #include "common/cipher/text_cipher.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/ui_exports.h"
@@ -19,6 +21,7 @@
 #include "dproc/mfp/uni/popups/user_authentication.h"
 #include "host/open_api/web_device_wire.h"
 #include "platform/module.h"
+#include "platform/security.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_authentication.h"
 #include "resources/dialogs/user_setting.h"
@@ -817,6 +820,25 @@ TEST_F(JobNamePopup, TheOpenerFixesWhatItDoesNotAskFor) {
             user.Click(IDCANCEL);
         });
     }
+}
+
+// The popup shows who is logged on, and a printer sheet keeps that name, in ANSI, with its account data.
+TEST_F(JobNamePopup, ShowsTheLogonNameAndGivesItToThePrinterSheet) {
+    const std::wstring logon = LogonUserName();
+    ASSERT_FALSE(logon.empty());
+    Run([&](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_USER_LOGON_NAME), logon);
+        user.Click(IDCANCEL);
+    });
+
+    PrinterTestSheet printerSheet(nullptr);
+    CopyText(printerSheet.block.userSettings.userName, "someone else");
+    InPopup([&] { return ui::OpenUserSettingJobNameDlg(nullptr, printerSheet.Context()); },
+            [&](DialogUser user) {
+                EXPECT_EQ(user.Text(IDC_USER_LOGON_NAME), logon);
+                user.Click(IDCANCEL);
+            });
+    EXPECT_EQ(std::string_view(printerSheet.block.userSettings.userName), ToAnsi(logon));
 }
 
 // A secure print checks the password by its rule also while it is empty: a model whose rule asks for a character
