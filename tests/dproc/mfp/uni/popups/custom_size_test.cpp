@@ -162,6 +162,25 @@ TEST_F(CustomSize, AWidthBeyondTheLengthIsRefusedOnlyWhereTheModelSaysSo) {
     EXPECT_EQ(settings_.sizInUserDefPaperMM.cx, 2500);
 }
 
+// A unit switch brings a number typed beyond the range to the nearer bound before the popup shows it anew.
+TEST_F(CustomSize, AUnitSwitchTakesTheNearerBoundOfANumberBeyondTheRange) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bPaperFigureMFP = true;
+    capabilities.bUseLongLengthPaper = false;
+    settings_.byUnitInUserDefPaper = kUnitMillimetre;
+    settings_.sizInUserDefPaperMM = {2100, 2970};
+    const int least = std::max<int>(capabilities.nUserPaper_WidthMin, capabilities.nUserPaperMinWidth);
+    const INT_PTR result = Run([&](DialogUser user) {
+        user.Type(IDC_WIDTH, L"1.0");
+        user.Click(IDC_UNIT_INCH);
+        EXPECT_EQ(user.Text(IDC_WIDTH), Inches((least * 1000 + 253) / 254));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.sizInUserDefPaperMM.cx, least);
+    EXPECT_EQ(settings_.sizInUserDefPaperIN.cx, (least * 1000 + 253) / 254);
+}
+
 // The popup locks nothing: without permission too the size is typed, and OK keeps what the settings then hold.
 TEST_F(CustomSize, WithoutPermissionTheSizeIsSetAllTheSame) {
     sheet_.DenyPermission();
