@@ -1,13 +1,14 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
 // print position, perfect binding, tab image shift, version, consumables, media type, booklet style, mono image
-// adjustment, colour management, per-page settings, sender, secure print, authentication, custom size, favourite and
-// combination details popups and of the colour pages: the help file's pages are
+// adjustment, colour management, per-page settings, sender, secure print, authentication, custom size, favourite,
+// combination details, binding margin and custom media type popups and of the colour pages: the help file's pages are
 // written for these numbers, so a label shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
 #include "dproc/mfp/uni/popups/authentication_server.h"
 #include "dproc/mfp/uni/popups/authentication_settings.h"
+#include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/color_adjust_pages.h"
@@ -16,6 +17,7 @@
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/date_time_page.h"
@@ -532,6 +534,18 @@ const std::vector<DialogHelp>& Dialogs() {
           {{1926}, 9920},
           {{1034}, 9923},
           {{1032}, 9510}}},
+        {"binding margin",
+         ui::BindShiftPopup,
+         {{{1410, 1591, 1242, 1243}, 2340},
+          {{1343, 1362, 1364, 1347}, 2300},
+          {{1345, 1399, 1365, 1367, 1348}, 2310},
+          {{1423}, 2320},
+          {{1409, 1240, 1241}, 2330},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"custom media types",
+         ui::CustomMediaTypePopup,
+         {{{3363, 3364}, 7510}, {{3365, 3366}, 7530}, {{3367, 3368}, 7540}, {{1069}, kNone}}},
         {"combination details",
          ui::NupStylePopup,
          {{{1112, 1022, 1025}, 2230},
