@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/messages.h"
@@ -254,6 +255,27 @@ TEST_F(EditEasySet, TheOptionsChangeOnlyWhatTheUserMayChoose) {
         });
         EXPECT_EQ(storedSwitches(), expected) << button;
     }
+}
+
+// A file becomes one of the user's own favourites, so with twenty of them there is no room to import one until one
+// is deleted.
+TEST_F(EditEasySet, WithTwentyOwnFavouritesNoneCanBeImported) {
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
+    const ui::EasySetPreset draft = *list.FindEasySet(L"Draft", true);
+    for (int index = 0; list.CountStoredEasySets(true) < ui::kMaxUserEasySets; ++index) {
+        ui::EasySetPreset more = draft;
+        CopyText(more.header.name, Format(L"More %d", index));
+        list.AppendEasySet(std::move(more), true);
+    }
+    Run([this](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 1);
+        EXPECT_FALSE(user.IsEnabled(IDC_EASYSET_IMPORT));
+        EXPECT_TRUE(user.IsEnabled(IDC_EASYSET_EXPORT));
+        EXPECT_TRUE(user.IsEnabled(IDC_EASYSET_SHARED)) << "one of the user's own may still become shared";
+        user.Click(IDC_EASYSET_DELETE);
+        EXPECT_TRUE(user.IsEnabled(IDC_EASYSET_IMPORT));
+        user.Click(IDCANCEL);
+    });
 }
 
 // The label of the room that is left tells of the list, and the summary's tabs have help of their own.
