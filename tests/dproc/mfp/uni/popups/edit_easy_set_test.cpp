@@ -278,6 +278,29 @@ TEST_F(EditEasySet, WithTwentyOwnFavouritesNoneCanBeImported) {
     });
 }
 
+// A favourite whose icon the model does not offer, such as one made for another model, shows no icon chosen; OK
+// takes the first icon for it rather than keep the editor open.
+TEST_F(EditEasySet, AnIconThatTheModelLacksGivesWayToTheFirstAtOk) {
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
+    ui::EasySetPreset& report = *list.FindEasySet(L"Report", true);
+    report.header.showsIcon = 1;
+    report.header.iconNumber = 9999;
+    const std::vector<OptionRecord> icons = ui::EasySetIconChoices(*model_->pCapabilities);
+    ASSERT_FALSE(icons.empty());
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 2);
+        EXPECT_EQ(user.Text(IDC_EASYSET_NAME), L"Report");
+        EXPECT_EQ(user.Chosen(IDC_EASYSET_ICON), -1);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    const auto stored = ui::EasySetList::Load(printer_.Handle()).presets;
+    const auto found = std::ranges::find(stored, std::wstring_view(L"Report"), &ui::EasySetPreset::Name);
+    ASSERT_NE(found, stored.end());
+    EXPECT_EQ(found->header.iconNumber, icons.front().nValue);
+    EXPECT_EQ(found->header.showsIcon, 1);
+}
+
 // The label of the room that is left tells of the list, and the summary's tabs have help of their own.
 TEST_F(EditEasySet, TheLabelsAreTheModelsTextsOfTheirKeys) {
     Run([](DialogUser user) {
