@@ -239,6 +239,7 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
 }
 
 CheckResult Dialog::Check(int controlId) {
+    if (jobTime_ && !descriptor_.checksAtJobTime) return lastCheck_ = CheckResult::NotRun;
     const Row* row = FindRow(controlId);
     const auto busy = SetForScope(busy_, true);
     const CheckResult result = GetConstraintChecker(model_).Run(

@@ -163,6 +163,7 @@ struct DialogDescriptor {
     bool cancelRestores = true;      // false: Cancel only ends the popup, and what it changed stays
     bool extendedCombos = true;      // the extended keyboard interface, and tips for marked entries
     bool checkAfterDefaults = true;  // when Defaults took anything, a constraint pass follows
+    bool checksAtJobTime = true;     // false: opened on a job's records at its start, it asks no rule at all
     // Defaults only puts the defaults into the controls; they reach the settings when the popup is accepted.
     bool defaultsOnlyShown = false;
     // Whether Defaults has anything to give now, where that is not always so; the button is disabled while not.

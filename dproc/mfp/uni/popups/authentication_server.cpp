@@ -190,6 +190,7 @@ const DialogDescriptor& AuthenticationServerPopup() {
         .opening = {.hint = false, .fits = {FitServer}},
         // The server list keeps its usual keyboard interface; a server's name that is too wide shows whole in a tip.
         .extendedCombos = false,
+        .checksAtJobTime = false,
         .onOpen =
             [](Dialog& dialog) {
                 FoldAbsentFields(dialog);

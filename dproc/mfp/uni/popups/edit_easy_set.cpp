@@ -423,6 +423,19 @@ bool StoreEntries(Dialog& dialog) {
     return true;
 }
 
+// A favourite may name an icon that the model does not offer, such as one made for another model. None is chosen
+// then, and reading takes the first, so that the favourite can be stored.
+class IconCombo : public Combo {
+public:
+    IconCombo(Combo row) : Combo(std::move(row)) {}
+
+    bool Read(Dialog& dialog, Reading reading) const override {
+        const HWND combo = dialog.Control(id);
+        if (ComboBox_GetCurSel(combo) < 0 && ComboBox_GetCount(combo) > 0) ComboBox_SetCurSel(combo, 0);
+        return Combo::Read(dialog, reading);
+    }
+};
+
 void DrawLine(Dialog& dialog, const DRAWITEMSTRUCT& item, const ListLine& line) {
     const auto& entries = State(dialog).entries;
     if (line.key < 0 || line.key >= static_cast<int>(entries.size())) return;
@@ -503,14 +516,17 @@ const DialogDescriptor& EditEasySetPopup() {
                     .EnabledIf([](Dialog& dialog) { return IsEditable(dialog) && !State(dialog).icons.empty(); })
                     .NeverLocked()
                     .Help(9740),
-                Combo(IDC_EASYSET_ICON, "EditEasy_IconList", RECORD_FIELD(EditedEntry, iconNumber),
-                      [](Dialog& dialog) { return OptionList(State(dialog).icons); })
-                    .PaintedItems(kIconItemHeight, [](Dialog&, const DRAWITEMSTRUCT& item,
-                                                      const OptionRecord& icon) { DrawEasySetIcon(item, icon.nValue); })
-                    .OnStored(StoreFields)
-                    .EnabledIf([](Dialog& dialog) { return IsEditable(dialog) && Edited(dialog).showsIcon != 0; })
-                    .NeverLocked()
-                    .Help(9740),
+                IconCombo(
+                    Combo(IDC_EASYSET_ICON, "EditEasy_IconList", RECORD_FIELD(EditedEntry, iconNumber),
+                          [](Dialog& dialog) { return OptionList(State(dialog).icons); })
+                        .PaintedItems(kIconItemHeight,
+                                      [](Dialog&, const DRAWITEMSTRUCT& item, const OptionRecord& icon) {
+                                          DrawEasySetIcon(item, icon.nValue);
+                                      })
+                        .OnStored(StoreFields)
+                        .EnabledIf([](Dialog& dialog) { return IsEditable(dialog) && Edited(dialog).showsIcon != 0; })
+                        .NeverLocked()
+                        .Help(9740)),
                 Check(IDC_EASYSET_SHARED, "EditEasy_Sharing", RECORD_FIELD(EditedEntry, shared))
                     .OnStored(StoreFields)
                     .EnabledIf(MayMoveStore)

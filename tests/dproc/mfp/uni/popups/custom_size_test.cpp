@@ -4,6 +4,7 @@
 
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/units.h"
+#include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/custom_size.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -74,6 +75,110 @@ TEST_F(CustomSize, AUnitSwitchAndBackKeepsTheMillimetres) {
                   IDOK);
         EXPECT_EQ(settings_.sizInUserDefPaperMM, size) << figuresOfMfp;
     }
+}
+
+// A model whose least width lies between whole millimetres shows the rounded bound, and takes it typed as the exact
+// one; beyond the range the typed text stays until OK, whose message names both bounds, the exact one in brackets.
+TEST_F(CustomSize, AWholeMillimetreBoundStandsForTheExactOne) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bPaperFigureMFP = false;
+    capabilities.bUseLongLengthPaper = false;
+    capabilities.nUserPaper_WidthMin = 1821;
+    capabilities.nUserPaperMinWidth = 1000;
+    settings_.byUnitInUserDefPaper = kUnitMillimetre;
+    settings_.sizInUserDefPaperMM = {2100, 2970};
+    const int widest = (capabilities.nUserPaper_WidthMax + 5) / 10;
+    const INT_PTR result = Run([&](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_WIDTH_RANGE), L"mm [182..." + std::to_wstring(widest) + L"]");
+        user.Type(IDC_WIDTH, L"150");
+        EXPECT_EQ(user.Text(IDC_WIDTH), L"150");
+        user.Click(IDOK);
+        const auto texts = boxes_.Take();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find(L"182(182.1)"), std::wstring::npos) << texts[0];
+        EXPECT_NE(texts[0].find(std::to_wstring(widest)), std::wstring::npos) << texts[0];
+        EXPECT_EQ(user.FocusedControl(), IDC_WIDTH);
+        user.Type(IDC_WIDTH, L"182");
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.sizInUserDefPaperMM.cx, 1821);
+}
+
+// Long paper takes only the widths of its own range: OK asks, No keeps the popup, Yes takes the nearer bound.
+TEST_F(CustomSize, ALongLengthOutsideItsWidthsAsksBeforeOk) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bPaperFigureMFP = false;
+    capabilities.bUseLongLengthPaper = true;
+    capabilities.bPaper_L_LargerThan_W = false;
+    settings_.byUnitInUserDefPaper = kUnitMillimetre;
+    settings_.sizInUserDefPaperMM = {2100, 2970};
+    const int longLength = (capabilities.nUserLongLengthPaper_LengthMin / 10 + 10) * 10;
+    const int narrow = (capabilities.nUserLongLengthPaper_WidthMin / 10 - 10) * 10;
+    ASSERT_GE(narrow, capabilities.nUserPaper_WidthMin);
+    boxes_.nextAnswers = {IDNO};
+    boxes_.answer = IDYES;
+    const INT_PTR result = Run([&](DialogUser user) {
+        user.Type(IDC_WIDTH, std::to_wstring(narrow / 10));
+        user.Type(IDC_LENGTH, std::to_wstring(longLength / 10));
+        user.Click(IDOK);
+        EXPECT_EQ(boxes_.Take().size(), 1u);
+        EXPECT_EQ(user.FocusedControl(), IDC_WIDTH) << "No keeps the popup";
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.sizInUserDefPaperMM.cx, capabilities.nUserLongLengthPaper_WidthMin);
+    EXPECT_EQ(settings_.sizInUserDefPaperMM.cy, longLength);
+}
+
+// A width beyond the length is refused only where the model asks for it and has the message.
+TEST_F(CustomSize, AWidthBeyondTheLengthIsRefusedOnlyWhereTheModelSaysSo) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bPaperFigureMFP = false;
+    capabilities.bUseLongLengthPaper = false;
+    settings_.byUnitInUserDefPaper = kUnitMillimetre;
+    const auto typeWide = [](DialogUser user) {
+        user.Type(IDC_WIDTH, L"250");
+        user.Type(IDC_LENGTH, L"200");
+        user.Click(IDOK);
+    };
+    for (const bool asked : {false, true}) {
+        capabilities.bPaper_L_LargerThan_W = asked;
+        settings_.sizInUserDefPaperMM = {2100, 2970};
+        EXPECT_EQ(Run([&](DialogUser user) {
+                      typeWide(user);
+                      EXPECT_EQ(boxes_.Take().size(), asked ? 1u : 0u);
+                      if (!asked) return;
+                      EXPECT_EQ(user.FocusedControl(), IDC_WIDTH);
+                      user.Click(IDCANCEL);
+                  }),
+                  asked ? IDCANCEL : IDOK)
+            << asked;
+    }
+    capabilities.bPaper_L_LargerThan_W = true;
+    model_->texts.MessageStr.Set(kMessageWiderThanLong, L"");
+    settings_.sizInUserDefPaperMM = {2100, 2970};
+    EXPECT_EQ(Run(typeWide), IDOK) << "without its message the check has nothing to say";
+    EXPECT_EQ(settings_.sizInUserDefPaperMM.cx, 2500);
+}
+
+// A unit switch brings a number typed beyond the range to the nearer bound before the popup shows it anew.
+TEST_F(CustomSize, AUnitSwitchTakesTheNearerBoundOfANumberBeyondTheRange) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bPaperFigureMFP = true;
+    capabilities.bUseLongLengthPaper = false;
+    settings_.byUnitInUserDefPaper = kUnitMillimetre;
+    settings_.sizInUserDefPaperMM = {2100, 2970};
+    const int least = std::max<int>(capabilities.nUserPaper_WidthMin, capabilities.nUserPaperMinWidth);
+    const INT_PTR result = Run([&](DialogUser user) {
+        user.Type(IDC_WIDTH, L"1.0");
+        user.Click(IDC_UNIT_INCH);
+        EXPECT_EQ(user.Text(IDC_WIDTH), Inches((least * 1000 + 253) / 254));
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings_.sizInUserDefPaperMM.cx, least);
+    EXPECT_EQ(settings_.sizInUserDefPaperIN.cx, (least * 1000 + 253) / 254);
 }
 
 // The popup locks nothing: without permission too the size is typed, and OK keeps what the settings then hold.

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/messages.h"
@@ -273,6 +274,50 @@ TEST_F(EditEasySet, TheOptionsChangeOnlyWhatTheUserMayChoose) {
         });
         EXPECT_EQ(storedSwitches(), expected) << button;
     }
+}
+
+// A file becomes one of the user's own favourites, so with twenty of them there is no room to import one until one
+// is deleted.
+TEST_F(EditEasySet, WithTwentyOwnFavouritesNoneCanBeImported) {
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
+    const ui::EasySetPreset draft = *list.FindEasySet(L"Draft", true);
+    for (int index = 0; list.CountStoredEasySets(true) < ui::kMaxUserEasySets; ++index) {
+        ui::EasySetPreset more = draft;
+        CopyText(more.header.name, Format(L"More %d", index));
+        list.AppendEasySet(std::move(more), true);
+    }
+    Run([this](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 1);
+        EXPECT_FALSE(user.IsEnabled(IDC_EASYSET_IMPORT));
+        EXPECT_TRUE(user.IsEnabled(IDC_EASYSET_EXPORT));
+        EXPECT_TRUE(user.IsEnabled(IDC_EASYSET_SHARED)) << "one of the user's own may still become shared";
+        user.Click(IDC_EASYSET_DELETE);
+        EXPECT_TRUE(user.IsEnabled(IDC_EASYSET_IMPORT));
+        user.Click(IDCANCEL);
+    });
+}
+
+// A favourite whose icon the model does not offer, such as one made for another model, shows no icon chosen; OK
+// takes the first icon for it rather than keep the editor open.
+TEST_F(EditEasySet, AnIconThatTheModelLacksGivesWayToTheFirstAtOk) {
+    ui::EasySetList& list = ui::SheetEasySetList(sheet_.Context());
+    ui::EasySetPreset& report = *list.FindEasySet(L"Report", true);
+    report.header.showsIcon = 1;
+    report.header.iconNumber = 9999;
+    const std::vector<OptionRecord> icons = ui::EasySetIconChoices(*model_->pCapabilities);
+    ASSERT_FALSE(icons.empty());
+    const INT_PTR result = Run([](DialogUser user) {
+        user.Pick(IDC_EASYSET_LIST, 2);
+        EXPECT_EQ(user.Text(IDC_EASYSET_NAME), L"Report");
+        EXPECT_EQ(user.Chosen(IDC_EASYSET_ICON), -1);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    const auto stored = ui::EasySetList::Load(printer_.Handle()).presets;
+    const auto found = std::ranges::find(stored, std::wstring_view(L"Report"), &ui::EasySetPreset::Name);
+    ASSERT_NE(found, stored.end());
+    EXPECT_EQ(found->header.iconNumber, icons.front().nValue);
+    EXPECT_EQ(found->header.showsIcon, 1);
 }
 
 // The label of the room that is left tells of the list, and the summary's tabs have help of their own.

@@ -1,10 +1,14 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
 // print position, perfect binding, tab image shift, version, consumables, media type, booklet style, mono image
-// adjustment, colour management, per-page settings and sender popups and of the colour pages: the help file's pages are
+// adjustment, colour management, per-page settings, sender, secure print, authentication, custom size, favourite,
+// combination details, binding margin and custom media type popups and of the colour pages: the help file's pages are
 // written for these numbers, so a label shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
+#include "dproc/mfp/uni/popups/authentication_server.h"
+#include "dproc/mfp/uni/popups/authentication_settings.h"
+#include "dproc/mfp/uni/popups/bind_shift.h"
 #include "dproc/mfp/uni/popups/booklet_style.h"
 #include "dproc/mfp/uni/popups/carbon_copy.h"
 #include "dproc/mfp/uni/popups/color_adjust_pages.h"
@@ -13,10 +17,13 @@
 #include "dproc/mfp/uni/popups/copy_protect_colours.h"
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 #include "dproc/mfp/uni/popups/copy_security.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
+#include "dproc/mfp/uni/popups/custom_size.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/date_time_page.h"
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
+#include "dproc/mfp/uni/popups/easy_set_options.h"
 #include "dproc/mfp/uni/popups/fonts.h"
 #include "dproc/mfp/uni/popups/header_footer.h"
 #include "dproc/mfp/uni/popups/icm.h"
@@ -24,6 +31,7 @@
 #include "dproc/mfp/uni/popups/media_type.h"
 #include "dproc/mfp/uni/popups/mono_image_adjust.h"
 #include "dproc/mfp/uni/popups/numbering.h"
+#include "dproc/mfp/uni/popups/nup_style.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/popups/overlay_form_entries.h"
 #include "dproc/mfp/uni/popups/overlay_form_list.h"
@@ -32,6 +40,8 @@
 #include "dproc/mfp/uni/popups/per_page_settings.h"
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 #include "dproc/mfp/uni/popups/print_position.h"
+#include "dproc/mfp/uni/popups/save_easy_set.h"
+#include "dproc/mfp/uni/popups/secure_print_settings.h"
 #include "dproc/mfp/uni/popups/sender_settings.h"
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
@@ -476,6 +486,86 @@ const std::vector<DialogHelp>& Dialogs() {
         {"e-mail address setting",
          ui::EmailAddressSettingPopup,
          {{{1881, 1879, 1880}, 1330}, {{1015, 1016, 1069}, kNone}, {{1032}, 9510}}},
+        {"secure print settings",
+         ui::SecurePrintSettingPopup,
+         {{{2583}, 8087},
+          {{2585}, 8088},
+          {{3310}, 8211},
+          {{3311}, 8212},
+          {{3312}, 8213},
+          {{1015, 1016, 1069}, kNone},
+          {{1032}, 9510}}},
+        {"authentication settings",
+         ui::AuthenticSettingPopup,
+         {{{3316}, 8304},
+          {{3317}, 8305},
+          {{2189}, 8082},
+          {{2190}, 8084},
+          {{3319}, 8302},
+          {{3320}, 8303},
+          {{1015, 1016, 1069}, kNone},
+          {{1032}, 9510}}},
+        {"authentication server settings",
+         ui::AuthenticationServerPopup,
+         {{{2179, 2180}, 13210}, {{2181, 2182}, 13220}, {{2183, 2184}, 13230}, {{2185, 2186}, 13240}, {{1069}, kNone}}},
+        {"custom size",
+         ui::CustomSizePopup,
+         {{{1379, 1336, 1338, 1273}, 1200},
+          {{1380, 1337, 1339, 1411}, 1210},
+          {{1409, 1240, 1241}, 1220},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"save favourite",
+         ui::SaveEasySetPopup,
+         {{{1900, 1901}, 9600}, {{1902, 1903}, 9630}, {{1904}, 9620}, {{1905, 1906}, 9610}}},
+        {"save favourite with options",
+         ui::SaveEasySetOptionsPopup,
+         {{{1900, 1901}, 9601},
+          {{1902, 1903}, 9631},
+          {{1904}, 9621},
+          {{1905, 1906}, 9611},
+          {{1919}, 9632},
+          {{1920}, 9633},
+          {{1921}, 9634},
+          {{1922}, 9635},
+          {{1923}, 9636},
+          {{1924}, 9637},
+          {{1925}, 9638},
+          {{1926}, 9639},
+          {{1034}, 9642},
+          {{1032}, 9643}}},
+        {"favourite options",
+         ui::EasySetOptionsPopup,
+         {{{1919}, 9850},
+          {{1920}, 9860},
+          {{1921}, 9870},
+          {{1922}, 9880},
+          {{1923}, 9890},
+          {{1924}, 9900},
+          {{1925}, 9910},
+          {{1926}, 9920},
+          {{1034}, 9923},
+          {{1032}, 9510}}},
+        {"binding margin",
+         ui::BindShiftPopup,
+         {{{1410, 1591, 1242, 1243}, 2340},
+          {{1343, 1362, 1364, 1347}, 2300},
+          {{1345, 1399, 1365, 1367, 1348}, 2310},
+          {{1423}, 2320},
+          {{1409, 1240, 1241}, 2330},
+          {{1069}, kNone},
+          {{1032}, 9510}}},
+        {"custom media types",
+         ui::CustomMediaTypePopup,
+         {{{3363, 3364}, 7510}, {{3365, 3366}, 7530}, {{3367, 3368}, 7540}, {{1069}, kNone}}},
+        {"combination details",
+         ui::NupStylePopup,
+         {{{1112, 1022, 1025}, 2230},
+          {{1580}, 2240},
+          {{1404, 1405}, 2210},
+          {{1407, 1837, 1578}, 2220},
+          {{1235, 1069}, kNone},
+          {{1032}, 9510}}},
     };
     return dialogs;
 }

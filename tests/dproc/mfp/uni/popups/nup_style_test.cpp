@@ -2,6 +2,7 @@
 #include "dproc/mfp/uni/popups/nup_style.h"
 
 #include "common/records/option_values.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/nup_style.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/scripted_checker.h"
@@ -74,6 +75,33 @@ TEST_F(NupDetails, TheBorderLineWaitsForTheBorder) {
         user.Click(IDOK);
     });
     EXPECT_EQ(std::tuple(+settings_.bNupBorder_ui, +settings_.bPageBorder), std::tuple(0, kBorderLine));
+}
+
+// An order that does not suit the grid of four pages is brought into line when the popup opens, and Cancel keeps
+// that, since the sheet's pages are then drawn by it.
+TEST_F(NupDetails, CancelKeepsTheOrderAsTheOpeningFittedIt) {
+    settings_.nNup = kNup4;
+    settings_.nPageLayout = kNupOrderLeftToRight;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_EQ(user.Chosen(IDC_NUP_ORDER), kNupOrderUpperLeftRows);
+        user.Choose(IDC_NUP_ORDER, kNupOrderUpperRightColumns);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(std::tuple(settings_.nNup, +settings_.nPageLayout), std::tuple(kNup4, kNupOrderUpperLeftRows));
+}
+
+// A user who may not change the settings sees them, the picture too, and can still close the popup and open its help.
+TEST_F(NupDetails, WithoutPermissionEveryChoiceAndDefaultsAreLocked) {
+    sheet_.DenyPermission();
+    Run([](DialogUser user) {
+        for (const int id : {IDC_NUP_LABEL, IDC_NUP, IDC_NUP_ORDER_LABEL, IDC_NUP_ORDER, IDC_NUP_BORDER,
+                             IDC_NUP_BORDER_KIND, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        for (const int id : {IDOK, IDCANCEL, IDHELP}) EXPECT_TRUE(user.IsEnabled(id)) << id;
+        user.Click(IDCANCEL);
+    });
 }
 
 }  // namespace

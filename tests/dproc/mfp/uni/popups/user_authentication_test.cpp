@@ -12,10 +12,13 @@
 #include "common/device/oapi_com.h"
 #include "common/dialogs/controls.h"
 #include "common/exports/device_link.h"
+#include "common/exports/ui_dialog_exports.h"
 #include "common/exports/ui_exports.h"
 #include "common/model/capabilities/device_options.h"
+#include "common/model/resource_libraries.h"
 #include "common/records/option_values.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/job_time_host.h"
 #include "dproc/mfp/uni/frame/stop_icons.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/authentication_server.h"
@@ -23,9 +26,11 @@
 #include "platform/module.h"
 #include "platform/security.h"
 #include "platform/spooler.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/user_authentication.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/device/simulated_web_device.h"
+#include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/stores/store_samples.h"
 
@@ -231,6 +236,41 @@ TEST_F(JobTimeAuthentication, TheServerChosenInItsPopupGoesWithTheJobAndCancelTa
     EXPECT_EQ(settings_.nAuthServer, 1);
     EXPECT_EQ(Run(chooseServer(IDOK)), IDOK);
     EXPECT_EQ(settings_.nAuthServer, 5);
+}
+
+// Opened on a job's records, the server popup asks no rule, neither when it opens nor when the server changes;
+// Cancel gives the records back and OK keeps the chosen server.
+TEST(JobTimeAuthenticationServer, AsksNoRuleAndCancelPutsTheJobsRecordBack) {
+    AttachedModel model{kDriverModel, ui::kUiLibrary};
+    TestPrinter printer;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model);
+    checker.result = ui::CheckResult::Forbidden;
+    DocDMode settings = model->DocDModeDefault;
+    DevOption options = model->DevOptionDefault;
+    Select(*model, options, "DevUserAuthentication", "DevUserAuthentic_GeneralSV");
+    settings.nUserType = kUserRegistered;
+    settings.nAuthServer = 1;
+    HANDLE handle = printer.Handle();
+    const UserSettingPopupArgs arguments{&settings, &options, &handle, nullptr};
+    const auto run = [&](int button) {
+        return InPopup(
+            [&] {
+                return ui::RunJobTimePopup(arguments, nullptr, [](LPARAM parameter) {
+                    return MyDialogBox(GetDialogResourceModule(), nullptr, IDD_AUTHENTICATION_SERVER,
+                                       ui::AuthenticationSVSettingDlgProc, parameter);
+                });
+            },
+            [&](DialogUser user) {
+                user.Choose(IDC_AUTH_SERVER, 5);
+                user.Click(button);
+            });
+    };
+    const DocDMode before = settings;
+    EXPECT_EQ(run(IDCANCEL), IDCANCEL);
+    EXPECT_TRUE(AreSame(settings, before));
+    EXPECT_EQ(run(IDOK), IDOK);
+    EXPECT_EQ(settings.nAuthServer, 5);
+    EXPECT_THAT(checker.passes, testing::IsEmpty());
 }
 
 // In a sheet, with the model's capabilities at hand.
