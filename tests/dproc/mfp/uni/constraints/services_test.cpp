@@ -7,6 +7,10 @@
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
 #include "platform/module.h"
 #include "platform/registry.h"
+#include "resources/dialogs/basic.h"
+#include "resources/dialogs/other.h"
+#include "resources/dialogs/quality.h"
+#include "resources/dialogs/shared_controls.h"
 #include "tests/dproc/mfp/uni/constraints/checked_page.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/variants/variant_switch.h"
@@ -38,13 +42,15 @@ TEST(ControlAvailability, FollowsTheVariantAndTheTray) {
     const AttachedModel model;
     TestSheet sheet;
     sheet.settings.nDefaultSource = kTray1;
-    EXPECT_TRUE(IsControlAvailable(sheet.Context(), 1108));
-    EXPECT_TRUE(IsControlAvailable(sheet.Context(), 1009) && IsControlAvailable(sheet.Context(), 2343));
+    EXPECT_TRUE(IsControlAvailable(sheet.Context(), IDC_MEDIA_NOTICE));
+    EXPECT_TRUE(IsControlAvailable(sheet.Context(), IDC_TONER_SAVE) &&
+                IsControlAvailable(sheet.Context(), IDC_SMOOTHING_STOP));
     const VariantSwitch mono({{"_PRP_QUALTY_MFP_C", false}, {"_PRP_QUALTY_MFP_M", true}});
-    EXPECT_FALSE(IsControlAvailable(sheet.Context(), 1009) || IsControlAvailable(sheet.Context(), 2343));
+    EXPECT_FALSE(IsControlAvailable(sheet.Context(), IDC_TONER_SAVE) ||
+                 IsControlAvailable(sheet.Context(), IDC_SMOOTHING_STOP));
 }
 
-// The colour is chosen either by the buttons (1060) or by the list (1832), never by both, and by neither only where
+// The colour is chosen either by the buttons or by the list, never by both, and by neither only where
 // the model's colour choice is switched off.
 TEST(ControlAvailability, OffersOneWayOfChoosingTheColour) {
     const AttachedModel model;
@@ -56,8 +62,8 @@ TEST(ControlAvailability, OffersOneWayOfChoosingTheColour) {
             const VariantSwitch variant({{"_PRP_QUALTY_MFP_C", colourMfp}, {"_PRP_QUALTY_PRN_C", colourPrinter}});
             for (const int choice : {0, kSelectColorComboBox, kSelectColorRadioButton}) {
                 capabilities.nSelectColorUI = choice;
-                const bool buttons = IsControlAvailable(sheet.Context(), 1060);
-                const bool list = IsControlAvailable(sheet.Context(), 1832);
+                const bool buttons = IsControlAvailable(sheet.Context(), IDC_FULL_COLOR);
+                const bool list = IsControlAvailable(sheet.Context(), IDC_COLOR_MODE_LABEL);
                 EXPECT_FALSE(buttons && list) << colourMfp << colourPrinter << choice;
                 EXPECT_EQ(buttons || list, !colourMfp || choice != 0) << colourMfp << colourPrinter << choice;
                 // Away from the plug-in's own pages the list is there only when the model asks for it.
@@ -81,15 +87,15 @@ TEST(ControlAvailability, FollowsTheTrayAndTheTypeOfEngine) {
     for (const auto& [tray, available] :
          {std::pair(kTray1, true), std::pair(kTrayAuto, false), std::pair(kTray1, true)}) {
         sheet.settings.nDefaultSource = static_cast<int16_t>(tray);
-        EXPECT_EQ(IsControlAvailable(sheet.Context(), 1108), available) << tray;
+        EXPECT_EQ(IsControlAvailable(sheet.Context(), IDC_MEDIA_NOTICE), available) << tray;
     }
     const VariantSwitch otherTab({{"OTHERTAB_ENABLE", true}});
     for (const auto& [useEngine, engine, available] : {std::tuple(false, 2, false), std::tuple(true, 0, false),
                                                        std::tuple(true, 2, true), std::tuple(true, 3, false)}) {
         capabilities.bUserAuthentic_UseEngine = useEngine;
         capabilities.nUserAuthentic_UseEngine = engine;
-        EXPECT_EQ(IsControlAvailable(sheet.Context(), 3550), available) << useEngine << engine;
-        EXPECT_EQ(IsControlAvailable(sheet.Context(), 3551), available) << useEngine << engine;
+        EXPECT_EQ(IsControlAvailable(sheet.Context(), IDC_DEVICE_SIGN_IN), available) << useEngine << engine;
+        EXPECT_EQ(IsControlAvailable(sheet.Context(), IDC_DEVICE_SIGN_IN_STOP), available) << useEngine << engine;
     }
     capabilities = before;
 }
