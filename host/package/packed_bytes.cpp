@@ -12,23 +12,37 @@ constexpr int kMemoryLevel = 8;
 constexpr std::uint32_t kBestDeflateRatio = 1032;
 constexpr std::size_t kKeptOutput = 1 << 20;
 
-void SetBuffers(z_stream& stream, std::string_view input, std::string& output) {
+void SetBuffers(z_stream& stream, std::string_view input, std::span<char> output) {
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     stream.avail_in = input.size();
     stream.next_out = reinterpret_cast<Bytef*>(output.data());
     stream.avail_out = output.size();
 }
 
-std::optional<std::string> Inflate(std::string_view data, std::uint32_t size) {
-    if (size / kBestDeflateRatio > data.size()) return std::nullopt;
-    std::string bytes(size, '\0');
-    z_stream stream{};
-    if (inflateInit2(&stream, kRawDeflate) != Z_OK) throw std::bad_alloc();
-    SetBuffers(stream, data, bytes);
-    const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0;
-    inflateEnd(&stream);
-    if (!whole) return std::nullopt;
-    return bytes;
+// Every thread keeps its inflater: making one costs more than inflating a page.
+class Inflater {
+public:
+    Inflater() {
+        if (inflateInit2(&stream_, kRawDeflate) != Z_OK) throw std::bad_alloc();
+    }
+    ~Inflater() { inflateEnd(&stream_); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    /// Whether the data gives exactly what `out` has room for.
+    bool Inflate(std::string_view data, std::span<char> out) {
+        inflateReset(&stream_);
+        SetBuffers(stream_, data, out);
+        return inflate(&stream_, Z_FINISH) == Z_STREAM_END && stream_.avail_out == 0;
+    }
+
+private:
+    z_stream stream_{};
+};
+
+// A size that the data cannot give is refused before room is made for it.
+bool CanGiveItsSize(const PackedBytes& packed) {
+    return packed.deflated ? packed.size / kBestDeflateRatio <= packed.data.size() : packed.data.size() == packed.size;
 }
 
 }  // namespace
@@ -38,9 +52,22 @@ std::uint32_t ChecksumOf(std::string_view bytes) {
 }
 
 std::optional<std::string> Unpack(const PackedBytes& packed) {
-    auto bytes = packed.deflated ? Inflate(packed.data, packed.size) : std::optional(packed.data);
-    if (!bytes || bytes->size() != packed.size || ChecksumOf(*bytes) != packed.checksum) return std::nullopt;
+    if (!CanGiveItsSize(packed)) return std::nullopt;
+    if (!packed.deflated) return ChecksumOf(packed.data) == packed.checksum ? std::optional(packed.data) : std::nullopt;
+    std::string bytes(packed.size, '\0');
+    if (!UnpackInto(packed, bytes)) return std::nullopt;
     return bytes;
+}
+
+bool UnpackInto(const PackedBytes& packed, std::span<char> out) {
+    if (out.size() != packed.size || !CanGiveItsSize(packed)) return false;
+    if (packed.deflated) {
+        thread_local Inflater inflater;
+        if (!inflater.Inflate(packed.data, out)) return false;
+    } else {
+        std::ranges::copy(packed.data, out.begin());
+    }
+    return ChecksumOf({out.data(), out.size()}) == packed.checksum;
 }
 
 PackedBytes StoreUnpacked(std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ std::uint32_t ChecksumOf(std::string_view bytes);
 
 /// Nothing when the data does not give the size and the checksum that it claims.
 std::optional<std::string> Unpack(const PackedBytes& packed);
+
+/// Unpacks into `out`, which has room for `packed.size` bytes and no more. False as Unpack gives nothing; `out` then
+/// holds whatever came.
+[[nodiscard]] bool UnpackInto(const PackedBytes& packed, std::span<char> out);
 
 PackedBytes StoreUnpacked(std::string_view bytes);
 

@@ -117,6 +117,10 @@ std::string ZipReader::UnpackPart(std::string_view name, const PackedBytes& pack
     return std::move(*bytes);
 }
 
+void ZipReader::UnpackPartInto(std::string_view name, const PackedBytes& packed, std::span<char> out) const {
+    if (!UnpackInto(packed, out)) Fail(name, kDamaged);
+}
+
 PackedBytes ZipReader::ReadEntry(const Entry& entry) const {
     const std::scoped_lock lock(archiveLock_);
     const unzFile archive = archive_.get();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/native_lock.h"
 #include "host/package/packed_bytes.h"
 
 namespace orbelis::host {
@@ -32,6 +33,8 @@ public:
     /// Unchecked until it is given to `UnpackPart`.
     PackedBytes ReadPacked(std::string_view name) const;
     std::string UnpackPart(std::string_view name, const PackedBytes& packed) const;
+    /// Into `out`, which has room for the part and no more.
+    void UnpackPartInto(std::string_view name, const PackedBytes& packed, std::span<char> out) const;
 
     /// Throws a PackageError that names the file and the part.
     [[noreturn]] void Fail(std::string_view name, std::string_view reason) const;
@@ -54,7 +57,7 @@ private:
     std::string path_;
     std::unique_ptr<ArchiveFile> file_;
     std::unique_ptr<void, int (*)(void*)> archive_;
-    mutable std::mutex archiveLock_;
+    mutable NativeLock archiveLock_;
     std::vector<Entry> entries_;  // by key and piece
 };
 

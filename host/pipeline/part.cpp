@@ -143,6 +143,12 @@ PartState Part::State() const {
     return state_;
 }
 
+bool Part::IsReadFromItsEntry() const {
+    const std::scoped_lock lock(lock_);
+    // A font's obfuscation is undone on the way in.
+    return state_.asInInput && state_.contentType != content_type::kObfuscatedFont;
+}
+
 bool Part::IsComplete() const {
     const std::scoped_lock lock(lock_);
     // The markup of the package, the sequence and the documents follows from the parts that are sent.
@@ -188,6 +194,7 @@ HRESULT Part::GetUri(BSTR* uri) {
 HRESULT Part::GetStream(IPrintReadStream** stream) {
     return job_->Serve([&] {
         job_->Observe(PipelineCall::GetStream, name_);
+        if (IsReadFromItsEntry()) return HandOut(MakeReadStream(job_, name_, job_->input.PackedContent(name_)), stream);
         const PartContent content = Get(&PartState::content);
         return content ? HandOut(MakeReadStream(job_, name_, content()), stream) : E_PENDING;
     });

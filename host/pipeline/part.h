@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/native_lock.h"
 #include "base/unknown_base.h"
 #include "host/pipeline/job_context.h"
-#include "host/pipeline/native_lock.h"
 #include "platform/filter_pipeline.h"
 
 namespace orbelis::host {
@@ -110,6 +110,8 @@ private:
         return state_.*member;
     }
 
+    /// Whether a stream may give the bytes of the input's entry as they are, not those of `content`.
+    bool IsReadFromItsEntry() const;
     HRESULT GetContentType(BSTR* contentType);
     HRESULT SetContentType(const wchar_t* contentType);
     void ChangeContentType(std::string_view contentType);

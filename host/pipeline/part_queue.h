@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "base/com.h"
-#include "host/pipeline/native_lock.h"
+#include "base/native_lock.h"
 
 namespace orbelis::host {
 

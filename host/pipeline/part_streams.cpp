@@ -5,14 +5,20 @@
 namespace orbelis::host {
 namespace {
 
+// A part of the input may come as its entry lies in the archive. A filter that reads such a part whole at once, as
+// most do, gets it unpacked straight into its buffer and checked there; any other reading unpacks and checks it first,
+// and reads from that.
 class ReadStream final : public CUnknownBase<IPrintReadStream> {
 public:
     ReadStream(SharedContext job, std::string part, SharedBytes bytes)
-        : job_(std::move(job)), part_(std::move(part)), bytes_(std::move(bytes)) {}
+        : job_(std::move(job)), part_(std::move(part)), size_(bytes->size()), bytes_(std::move(bytes)) {}
+
+    ReadStream(SharedContext job, std::string part, PackedBytes packed)
+        : job_(std::move(job)), part_(std::move(part)), size_(packed.size), packed_(std::move(packed)) {}
 
     STDMETHODIMP Seek(LONGLONG move, DWORD origin, ULONGLONG* newPosition) override {
         if (origin > STREAM_SEEK_END) return E_INVALIDARG;
-        const LONGLONG size = bytes_->size();
+        const LONGLONG size = size_;
         const LONGLONG start = origin == STREAM_SEEK_SET ? 0 : origin == STREAM_SEEK_CUR ? position_ : size;
         if (move < -start) return HRESULT_FROM_WIN32(ERROR_NEGATIVE_SEEK);
         position_ = start + std::min(move, size - start);
@@ -25,9 +31,15 @@ public:
         *read = 0;
         return job_->Serve([&] {
             job_->Observe(PipelineCall::ReadBytes, part_);
-            *read = bytes_->copy(static_cast<char*>(buffer), requested, position_);
+            if (!bytes_ && position_ == 0 && requested >= size_) {
+                job_->input.UnpackPartInto(part_, packed_, {static_cast<char*>(buffer), size_});
+                *read = size_;
+            } else {
+                if (!bytes_) bytes_ = std::make_shared<const std::string>(job_->input.UnpackPart(part_, packed_));
+                *read = bytes_->copy(static_cast<char*>(buffer), requested, position_);
+            }
             position_ += *read;
-            *endOfFile = position_ == bytes_->size();
+            *endOfFile = position_ == size_;
             return S_OK;
         });
     }
@@ -35,7 +47,9 @@ public:
 private:
     SharedContext job_;
     std::string part_;
-    SharedBytes bytes_;
+    std::size_t size_;
+    SharedBytes bytes_;   // once unpacked
+    PackedBytes packed_;  // until then
     std::size_t position_ = 0;
 };
 
@@ -80,6 +94,10 @@ private:
 
 ComPtr<IPrintReadStream> MakeReadStream(SharedContext job, std::string part, SharedBytes bytes) {
     return MakeObject<ReadStream>(std::move(job), std::move(part), std::move(bytes));
+}
+
+ComPtr<IPrintReadStream> MakeReadStream(SharedContext job, std::string part, PackedBytes packed) {
+    return MakeObject<ReadStream>(std::move(job), std::move(part), std::move(packed));
 }
 
 ComPtr<IPrintWriteStream> MakeWriteStream(SharedContext job, std::string part, WriteCompletion complete) {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "base/native_lock.h"
 #include "base/owner.h"
 
 namespace orbelis::host {
@@ -27,7 +28,7 @@ private:
     PartContent KeepInFile(const std::string& bytes);
 
     std::atomic<std::size_t> inMemory_ = 0;
-    std::mutex fileLock_;
+    NativeLock fileLock_;
     UniqueHandle file_;
     std::uint64_t fileSize_ = 0;
 };

@@ -5,6 +5,8 @@
 #include "base/guard.h"
 #include "base/text.h"
 #include "base/unknown_base.h"
+#include "host/package/zip_reader.h"
+#include "host/package/zip_writer.h"
 #include "platform/spooler.h"
 #include "tests/support/xps/print_run.h"
 #include "xps/filter/framework/pipeline/part_streams.h"
@@ -61,11 +63,15 @@ private:
     ComPtr<IXpsDocumentProvider> reader_;
 };
 
-PrintRun RunScript(const TestJob& job, ScriptedFilter::Script script, JobRequest request = {}) {
+std::vector<Filter> Scripted(ScriptedFilter::Script script) {
     std::vector<Filter> filters(1);
     filters[0].name = "SCRIPT";
     filters[0].object = MakeObject<ScriptedFilter>(std::move(script));
-    Pipeline pipeline(std::move(filters));
+    return filters;
+}
+
+PrintRun RunScript(const TestJob& job, ScriptedFilter::Script script, JobRequest request = {}) {
+    Pipeline pipeline(Scripted(std::move(script)));
     return PrintRun(job, pipeline, std::move(request));
 }
 
@@ -108,6 +114,63 @@ TEST(Pipeline, ARewrittenPageCountsFromClose) {
         filter.Send(page);
     });
     EXPECT_EQ(run.Output().Page(1).markup, rewritten);
+}
+
+// A page of the input is unpacked and checked however a filter reads it: whole at once, or a few bytes at a time from
+// here and there.
+TEST(Pipeline, APageIsCheckedHoweverAFilterReadsIt) {
+    const TestJob job = JobOf({Page(Rectangle(0, 0, 9, 9))});
+    const std::string page = job.documents[0].pages[0].markup;
+    const TemporaryFolder folder;
+    const std::wstring written = folder / L"written.xps";
+    WriteJob(job, written);
+    const ZipReader entries(written);
+    const auto storeWithPageChecksum = [&](std::uint32_t change) {
+        ZipWriter zip(folder / L"in.xps");
+        entries.ForEachPart([&](const std::string& name) {
+            const std::string bytes = entries.Read(name);
+            if (!name.ends_with(".fpage")) return zip.Add(name, StoreUnpacked(bytes));
+            PackedBytes packed = Packer().Pack(bytes);
+            ASSERT_TRUE(packed.deflated);
+            packed.checksum ^= change;
+            zip.Add(name, packed);
+        });
+        zip.Commit();
+    };
+    const std::pair<std::string_view, std::function<std::string(IFixedPage&)>> readings[] = {
+        {"whole", [](IFixedPage& part) { return BytesOf(part); }},
+        {"in pieces",
+         [](IFixedPage& part) {
+             const auto stream = xps::OpenPart(part);
+             ThrowIfFailed(stream->Seek(5, STREAM_SEEK_SET, nullptr));
+             std::string bytes(7, '\0');
+             ULONG read = 0;
+             BOOL atEnd = FALSE;
+             ThrowIfFailed(stream->ReadBytes(bytes.data(), bytes.size(), &read, &atEnd));
+             ThrowIfFailed(stream->Seek(0, STREAM_SEEK_SET, nullptr));
+             return bytes.substr(0, read) + "|" + xps::ReadAllBytes(*stream.Get());
+         }},
+    };
+    for (const auto& [reading, read] : readings) {
+        for (const std::uint32_t change : {0u, 1u}) {
+            storeWithPageChecksum(change);
+            std::string bytes;
+            HRESULT readResult = E_UNEXPECTED;
+            Pipeline pipeline(Scripted([&](IFixedPage& part, ScriptedFilter& filter) {
+                readResult = GuardResult([&] { bytes = read(part); });
+                filter.Send(part);
+            }));
+            const JobResult result = pipeline.Run({.input = folder / L"in.xps", .output = folder / L"out.xps"});
+            EXPECT_EQ(readResult, change == 0 ? S_OK : E_FAIL) << reading;
+            if (change == 0) {
+                EXPECT_EQ(result.outcome, JobOutcome::Printed) << reading;
+                EXPECT_EQ(bytes, reading == "whole" ? page : page.substr(5, 7) + "|" + page) << reading;
+            } else {
+                EXPECT_EQ(result.outcome, JobOutcome::Failed) << reading;
+                EXPECT_THAT(result.message, AllOf(HasSubstr("1.fpage"), HasSubstr("the data is damaged"))) << reading;
+            }
+        }
+    }
 }
 
 TEST(Pipeline, StoresTheNewPartsThatAreSentAndObfuscatesFonts) {

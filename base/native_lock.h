@@ -1,10 +1,11 @@
 // The system's slim lock and condition variable. Those of this toolchain's standard library are built on kernel
-// objects, and a job hands every page from thread to thread a dozen times.
+// objects, and under Wine every wait on one, and every wake of a waiter, is a request to the server. A job hands every
+// page from thread to thread a dozen times, and its threads read the same archive.
 #pragma once
 
 #include <windows.h>
 
-namespace orbelis::host {
+namespace orbelis {
 
 class NativeLock {
 public:
@@ -31,4 +32,4 @@ private:
     CONDITION_VARIABLE condition_ = CONDITION_VARIABLE_INIT;
 };
 
-}  // namespace orbelis::host
+}  // namespace orbelis
