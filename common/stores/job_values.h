@@ -24,11 +24,12 @@ inline constexpr wchar_t kJobIdValue[] = L"JOBID";
 inline constexpr wchar_t kCreateFormPathValue[] = L"CreateFormPath_XPS";
 inline constexpr wchar_t kCreateFormNameValue[] = L"CreateFormName_XPS";
 
-/// The value "OptionIdList".
+/// The value "OptionIdList": the count, then room for every option's value index, the unused ones zero.
 struct OptionIdList {
     uint32_t count;
     uint32_t indexes[kMaxDeviceOptions];
 };
+static_assert(sizeof(OptionIdList) == 260);
 
 bool WriteOptionIdList(const RegistryKey& key, const DevOption& options);
 
