@@ -36,7 +36,8 @@ std::vector<SCRIPT_ITEM> Itemize(std::wstring_view text) {
     return items;
 }
 
-// Joins them in pairs only: three simple items give two runs.
+// Joins them in pairs only: three simple items give two runs. Items of different bidirectional levels stay apart, or
+// the words of the later one would be drawn where the earlier one stands.
 void MergeSimpleItems(std::vector<SCRIPT_ITEM>& items) {
     const SCRIPT_PROPERTIES** properties = nullptr;
     int scripts = 0;
@@ -46,6 +47,7 @@ void MergeSimpleItems(std::vector<SCRIPT_ITEM>& items) {
     };
     for (std::size_t i = 0; i + 2 < items.size(); ++i) {
         if (!isSimple(items[i]) || !isSimple(items[i + 1])) continue;
+        if (items[i].a.s.uBidiLevel != items[i + 1].a.s.uBidiLevel) continue;
         items.erase(items.begin() + i + 1);
         items[i].a.eScript = SCRIPT_UNDEFINED;
     }

@@ -92,6 +92,21 @@ TEST_F(Shaping, RunsComeInVisualOrder) {
     EXPECT_THAT(shaped.clusterStarts, ElementsAre(0, 1, 4, 3, 2));
 }
 
+// After a Hebrew word, a number stands a level deeper than the Latin word that follows it: the two must not be drawn as
+// one run, or the Latin word would come before the Hebrew one.
+TEST_F(Shaping, WordsOfBothDirectionsKeepTheirPlaces) {
+    const auto glyphOf = [&](wchar_t letter) { return Shape({&letter, 1}).glyphs.at(0); };
+    const auto placeOf = [&](const ShapedText& shaped, wchar_t letter) {
+        return std::ranges::find(shaped.glyphs, glyphOf(letter)) - shaped.glyphs.begin();
+    };
+    const ShapedText shaped = Shape(L"abc \u05D0 123 xyz");
+    ASSERT_EQ(shaped.glyphs.size(), 13u);
+    EXPECT_LT(placeOf(shaped, L'c'), placeOf(shaped, L'1'));
+    EXPECT_LT(placeOf(shaped, L'3'), placeOf(shaped, L'\u05D0'));
+    EXPECT_LT(placeOf(shaped, L'\u05D0'), placeOf(shaped, L'x'));
+    EXPECT_EQ(FindClusterCut(shaped.clusters, INT_MAX), (ClusterCut{13, 13, 13}));
+}
+
 TEST_F(Shaping, ClustersAccountForEveryCharacterAndGlyph) {
     std::wstring manyItems;
     for (int i = 0; i < 40; ++i) manyItems += L"a\u05D0";
