@@ -75,6 +75,28 @@ TEST_F(PrivateDevMode, OfTwoResolutionsWithTheSamePairTheFirstCounts) {
               std::tuple(2400, 600, 5, 7));
 }
 
+TEST_F(PrivateDevMode, InAMergeTheResolutionThatTheCoreChoseWins) {
+    // The application's record holds the core's pair, which the application's public fields change.
+    host::DevMode input = Settings([](DocDMode& settings) { settings.nResoH = settings.nResoV = 1200; });
+    host::DevMode output = core.FactoryDevMode();
+    for (auto [devMode, dots] : {std::pair(&input.Public(), 600), {&output.Public(), 1200}}) {
+        devMode->dmFields |= DM_PRINTQUALITY | DM_YRESOLUTION;
+        devMode->dmPrintQuality = devMode->dmYResolution = static_cast<short>(dots);
+    }
+    for (const auto& [mode, resolution] : {std::pair(OEMDM_CONVERT, 600), {OEMDM_MERGE, 1200}}) {
+        OEMDMPARAM param{.cbSize = sizeof param,
+                         .hPrinter = core.Printer(),
+                         .pPublicDMIn = &input.Public(),
+                         .pPublicDMOut = &output.Public(),
+                         .pOEMDMIn = input.PluginPart(),
+                         .pOEMDMOut = output.PluginPart(),
+                         .cbBufSize = output.PluginSize()};
+        ASSERT_EQ(core.Plugin().DevMode(mode, &param), S_OK);
+        const DocDMode& merged = output.PluginRecord<DocDMode>();
+        EXPECT_EQ(std::tuple(merged.nResoH, merged.nResoV), std::tuple(resolution, resolution)) << mode;
+    }
+}
+
 TEST_F(PrivateDevMode, ThePaperIsFoundByItsCodeOrItsSize) {
     const short kLeast = capabilities.nUserPaper_WidthMin;
     const struct {
@@ -147,6 +169,30 @@ TEST_F(PrivateDevMode, ExcelIsNotToldOfTheDuplex) {
 TEST_F(PrivateDevMode, ARecordOfAnotherSeriesGivesWayToTheDefaults) {
     MergeRecord([](DocDMode& input) { input.bRotate180 = TRUE, input.szSeries[0] = 'X'; });
     EXPECT_FALSE(record.bRotate180);
+}
+
+TEST_F(PrivateDevMode, NewDefaultsCollateWhereTheDeviceOrTheSystemCan) {
+    const struct {
+        DWORD deviceCollates;
+        OsVersion system;
+        bool offered;
+        short collate;
+    } cases[] = {
+        {0, {6, 1, VER_PLATFORM_WIN32_NT}, true, DMCOLLATE_FALSE},
+        {1, {6, 1, VER_PLATFORM_WIN32_NT}, true, DMCOLLATE_TRUE},
+        {0, {4, 0, VER_PLATFORM_WIN32_NT}, false, DMCOLLATE_FALSE},
+        {1, {4, 0, VER_PLATFORM_WIN32_NT}, true, DMCOLLATE_TRUE},
+    };
+    for (const auto& row : cases) {
+        WritePrinterData(printer.Handle(), L"LDCol", StoredValue::Dword(row.deviceCollates));
+        doubles.system = row.system;
+        host::DevMode defaults = core.FactoryDevMode();
+        const DEVMODEW& fields = defaults.Public();
+        EXPECT_EQ(std::tuple((fields.dmFields & DM_COLLATE) != 0, fields.dmCollate, fields.dmICMMethod,
+                             defaults.PluginRecord<DocDMode>().bCollate),
+                  std::tuple(row.offered, row.collate, DWORD{DMICMMETHOD_NONE}, uint8_t{0}))
+            << &row - cases;
+    }
 }
 
 TEST_F(PrivateDevMode, NeitherAShortInputNorAShortOutputIsOverrun) {
