@@ -19,26 +19,15 @@ void SetBuffers(z_stream& stream, std::string_view input, std::span<char> output
     stream.avail_out = output.size();
 }
 
-// Every thread keeps its inflater: making one costs more than inflating a page.
-class Inflater {
-public:
-    Inflater() {
-        if (inflateInit2(&stream_, kRawDeflate) != Z_OK) throw std::bad_alloc();
-    }
-    ~Inflater() { inflateEnd(&stream_); }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-
-    /// Whether the data gives exactly what `out` has room for.
-    bool Inflate(std::string_view data, std::span<char> out) {
-        inflateReset(&stream_);
-        SetBuffers(stream_, data, out);
-        return inflate(&stream_, Z_FINISH) == Z_STREAM_END && stream_.avail_out == 0;
-    }
-
-private:
-    z_stream stream_{};
-};
+// Whether the data gives exactly what `out` has room for.
+bool Inflate(std::string_view data, std::span<char> out) {
+    z_stream stream{};
+    if (inflateInit2(&stream, kRawDeflate) != Z_OK) throw std::bad_alloc();
+    SetBuffers(stream, data, out);
+    const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0;
+    inflateEnd(&stream);
+    return whole;
+}
 
 // A size that the data cannot give is refused before room is made for it.
 bool CanGiveItsSize(const PackedBytes& packed) {
@@ -62,8 +51,7 @@ std::optional<std::string> Unpack(const PackedBytes& packed) {
 bool UnpackInto(const PackedBytes& packed, std::span<char> out) {
     if (out.size() != packed.size || !CanGiveItsSize(packed)) return false;
     if (packed.deflated) {
-        thread_local Inflater inflater;
-        if (!inflater.Inflate(packed.data, out)) return false;
+        if (!Inflate(packed.data, out)) return false;
     } else {
         std::ranges::copy(packed.data, out.begin());
     }
