@@ -67,7 +67,9 @@ bool ReadUserEncryptionKey(const RegistryKey& key, DevOption& options) {
     std::array<uint8_t, sizeof options.EncryptionKeyData> data;
     if (!userDefined || !length || !ReadRecord(key, kEncryptionKeyDataValue, data)) return false;
     options.EncryptionKey = static_cast<int16_t>(*userDefined);
-    options.EncryptionKeyLen = static_cast<int16_t>(std::min<size_t>(*length, data.size()));
+    // The length is stored sign-extended: -1, for no key of the user's, stays below 1.
+    options.EncryptionKeyLen =
+        static_cast<int16_t>(std::clamp<int32_t>(static_cast<int32_t>(*length), -1, std::ssize(data)));
     std::ranges::copy(data, options.EncryptionKeyData);
     return true;
 }

@@ -358,6 +358,13 @@ TEST_F(CommandTemplateTest, TheMachineChoosesTheKey) {
     CipherKeyRecord material{};
     std::ranges::copy(std::string_view("short key"), material.begin());
     EXPECT_EQ(decrypted({.keyId = 0}, material), "secret");
+
+    // A length of -1 is no key of the user's, whatever the data holds: the machine's own serves again.
+    machines = {{"TarvosC650", {{"EncryptionKey", "Tarvos2"}}}};
+    withPassphrase.EncryptionKeyLen = -1;
+    WriteEncryptionKeyInfo(job.userKey, withPassphrase);
+    EXPECT_EQ(decrypted({.keyId = 2}), "secret");
+    machines = kept;
 }
 
 TEST_F(CommandTemplateTest, SecretsFollowTheModelsCipher) {
