@@ -108,6 +108,7 @@ function(add_filter letter)
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     add_module(${folder}_filter USES xps_framework ${arg_USES})
     add_dll(VELDRX_${letter} DESCRIPTION ${arg_DESCRIPTION} MODULE ${folder}_filter)
+    target_link_libraries(VELDRX_${letter} PRIVATE filter_heap)
     target_sources(VELDRX_${letter} PRIVATE ${PROJECT_SOURCE_DIR}/xps/filter/framework/pipeline/com_server.def)
 endfunction()
 
