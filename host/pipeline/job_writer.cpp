@@ -1,5 +1,7 @@
 #include "host/pipeline/job_writer.h"
 
+#include <exception>
+#include <thread>
 #include <unordered_map>
 
 #include "host/package/element_walk.h"
@@ -129,8 +131,10 @@ private:
             return packed.deflated || !IsMarkup(part.Kind()) ? std::move(packed) : output_.Pack(bytes);
         }
         if (!state.content) throw PackageError(kSubject, part.Name() + " was never written");
+        if (state.packed && !IsChecked(part)) return *state.packed;
         SharedBytes bytes = state.content();
         if (const XmlFault fault = FaultOf(part, *bytes); !fault.empty()) throw PackageError(part.Name(), fault);
+        if (state.packed) return *state.packed;
         if (state.contentType == content_type::kObfuscatedFont) {
             const auto font = std::make_shared<std::string>(*bytes);
             ToggleFontObfuscation(part.Name(), *font);
@@ -139,8 +143,10 @@ private:
         return state.compression == Compression_NotCompressed ? StoreUnpacked(*bytes) : output_.Pack(*bytes);
     }
 
+    bool IsChecked(const Part& part) const { return checkMarkup_ && IsMarkup(part.Kind()); }
+
     XmlFault FaultOf(const Part& part, std::string_view bytes) const {
-        return checkMarkup_ && IsMarkup(part.Kind()) ? CheckXml(bytes) : XmlFault();
+        return IsChecked(part) ? CheckXml(bytes) : XmlFault();
     }
 
     const PackageReader& input_;
@@ -155,15 +161,76 @@ private:
     std::vector<std::string> pages_;
 };
 
-}  // namespace
+// Takes the parts from the last filter and passes them on in their order, packing on the way the pages that a filter
+// wrote: for the writer that is most of the cost of storing such a page.
+class PagePacking {
+public:
+    explicit PagePacking(PartQueue& input) : input_(input), thread_([this] { Run(); }) {}
 
-void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output, bool checkMarkup) {
-    JobWriter writer(input, output, checkMarkup);
-    while (const ComPtr<IUnknown> object = queue.Pop()) {
+    // A writer that stops early leaves the thread to stop at its next part. The last filter's queue is left for the
+    // pipeline to abort, which then says why.
+    ~PagePacking() { output_.Abort(); }
+
+    PagePacking(const PagePacking&) = delete;
+    PagePacking& operator=(const PagePacking&) = delete;
+
+    /// As PartQueue::Pop; throws what stopped the packing.
+    ComPtr<IUnknown> Pop() {
+        try {
+            return output_.Pop();
+        } catch (const CXDException&) {
+            if (failure_) std::rethrow_exception(failure_);
+            throw;
+        }
+    }
+
+private:
+    void Run() noexcept {
+        try {
+            while (ComPtr<IUnknown> object = input_.Pop()) {
+                if (const ComPtr<Part> part = Part::From(object.Get())) PackAhead(*part.Get());
+                output_.Push(std::move(object));
+            }
+            output_.Close();
+        } catch (const CXDException&) {
+            output_.Abort();  // the job has ended
+        } catch (...) {
+            failure_ = std::current_exception();
+            output_.Abort();
+        }
+    }
+
+    void PackAhead(Part& part) {
+        if (part.Kind() != PartKind::Page) return;
+        const PartState state = part.State();
+        if (state.asInInput || !state.content || state.packed || state.compression == Compression_NotCompressed) return;
+        part.KeepPacked(packer_.Pack(*state.content()), state.contentVersion);
+    }
+
+    PartQueue& input_;
+    PartQueue output_;
+    Packer packer_;
+    std::exception_ptr failure_;  // set before output_ is aborted
+    std::jthread thread_;
+};
+
+template <class Source>
+void WriteFrom(Source& source, JobWriter& writer) {
+    while (const ComPtr<IUnknown> object = source.Pop()) {
         // What a filter made up for the next one has no form in a package.
         if (const ComPtr<Part> part = Part::From(object.Get())) writer.Add(part);
     }
     writer.Finish();
+}
+
+}  // namespace
+
+void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output, bool checkMarkup,
+              bool packPagesAhead) {
+    JobWriter writer(input, output, checkMarkup);
+    if (!packPagesAhead) return WriteFrom(queue, writer);
+    PagePacking packing(queue);
+    WriteFrom(packing, writer);
 }
 
 }  // namespace orbelis::host

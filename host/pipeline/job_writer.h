@@ -9,7 +9,9 @@
 namespace orbelis::host {
 
 /// Returns when the queue ends, and leaves the Commit to the caller. The thread must be in a COM apartment.
-/// Throws PackageError.
-void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output, bool checkMarkup);
+/// Throws PackageError. With `packPagesAhead`, for parts that filters send, a thread of its own packs the pages that
+/// they wrote while the writer stores the parts before them.
+void WriteJob(const PackageReader& input, PartQueue& queue, PackageWriter& output, bool checkMarkup,
+              bool packPagesAhead);
 
 }  // namespace orbelis::host

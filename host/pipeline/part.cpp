@@ -165,11 +165,19 @@ ComPtr<IPrintWriteStream> Part::OpenWriteStream() {
         self->state_.beingWritten = false;
         if (!content) return;
         self->state_.content = std::move(content);
+        ++self->state_.contentVersion;
+        self->state_.packed.reset();
         self->state_.asInInput = false;
     });
     const std::scoped_lock lock(lock_);
     state_.beingWritten = true;
     return stream;
+}
+
+void Part::KeepPacked(PackedBytes packed, std::uint32_t version) {
+    auto kept = std::make_shared<const PackedBytes>(std::move(packed));
+    const std::scoped_lock lock(lock_);
+    if (state_.contentVersion == version) state_.packed = std::move(kept);
 }
 
 void Part::SetTicket(ComPtr<Part> ticket) {

@@ -8,6 +8,7 @@
 
 #include "base/native_lock.h"
 #include "base/unknown_base.h"
+#include "host/package/packed_bytes.h"
 #include "host/pipeline/job_context.h"
 #include "platform/filter_pipeline.h"
 
@@ -36,7 +37,9 @@ struct PartState {
     EXpsCompressionOptions compression = Compression_Normal;
     bool asInInput = false;  ///< the input's zip entry is still what must be stored
     bool beingWritten = false;
-    PartContent content;  ///< none for a new part before its stream is closed
+    PartContent content;                        ///< none for a new part before its stream is closed
+    std::uint32_t contentVersion = 0;           ///< counts the times that a stream gave new content
+    std::shared_ptr<const PackedBytes> packed;  ///< of the content as it is, when it was packed ahead of the writer
     ComPtr<Part> ticket;
     std::vector<ComPtr<Part>> attachments;  ///< a page's resources, the package's thumbnail
 };
@@ -71,6 +74,9 @@ public:
     bool IsComplete() const;
 
     ComPtr<IPrintWriteStream> OpenWriteStream();
+
+    /// Keeps the packed form of the content of `version`, unless a stream has given new content since.
+    void KeepPacked(PackedBytes packed, std::uint32_t version);
     void SetTicket(ComPtr<Part> ticket);
 
     /// Replaces an attachment of the same name.

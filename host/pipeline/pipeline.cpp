@@ -72,7 +72,7 @@ void Pipeline::RunStages(const SharedContext& job, const JobRequest& request, Pa
             threads.emplace_back([&, station] { station->Run(*filter.object.Get()); });
         }
         const XmlReaderPool readers;
-        WriteJob(job->input, queues_.back(), output, request.checkMarkup);
+        WriteJob(job->input, queues_.back(), output, request.checkMarkup, !filters_.empty());
     });
     if (!HasEnded()) return;
     for (const Filter& filter : filters_) filter.object->ShutdownOperation();
