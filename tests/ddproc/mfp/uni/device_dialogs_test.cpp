@@ -241,6 +241,40 @@ TEST_F(DeviceDialogs, ARegisteredProfileIsFoundByItsDownloadNameAfterItMoved) {
     }
 }
 
+// Graphics that follow the photos take the photos' matching, grey, screen and RGB source, with the source's record;
+// those that follow the text take the text's.
+TEST_F(DeviceDialogs, TheGraphicsRuleCopiesTheFollowedObject) {
+    const auto last = [](DialogUser user, int id) { return static_cast<int>(user.Entries(id).size()) - 1; };
+    Run(IDD_COLOR_SETTINGS_T1, [&](DialogUser user) {
+        for (const int id : {IDC_CS_IMAGE_MATCH, IDC_CS_IMAGE_GRAY, IDC_CS_IMAGE_SCREEN}) ChooseLine(user, id, 0);
+        for (const int id : {IDC_CS_TEXT_MATCH, IDC_CS_TEXT_GRAY, IDC_CS_TEXT_SCREEN})
+            ChooseLine(user, id, last(user, id));
+        ChooseLine(user, IDC_CS_IMAGE_RGB, last(user, IDC_CS_IMAGE_RGB));
+        ChooseLine(user, IDC_CS_TEXT_RGB, 0);
+        const ObjectColorSettings image = settings_.ColorImage, text = settings_.ColorChar;
+        ASSERT_NE(std::tuple(image.nColorChg, image.nMkBlack, image.nScreen),
+                  std::tuple(text.nColorChg, text.nMkBlack, text.nScreen));
+        const auto graphics = [&] {
+            return std::tuple(settings_.ColorGraphics.nColorChg, settings_.ColorGraphics.nMkBlack,
+                              settings_.ColorGraphics.nScreen);
+        };
+
+        user.Click(IDC_CS_GRAPH_AS_IMAGE);
+        EXPECT_EQ(settings_.nColorGraphics, 1);
+        EXPECT_EQ(graphics(), std::tuple(image.nColorChg, image.nMkBlack, image.nScreen));
+        EXPECT_EQ(settings_.nGraphicsRGBColor, settings_.nImageRGBColor);
+        EXPECT_TRUE(SameBytes(settings_.GraphRGBSc, kRegistered.back())) << "the registered record is copied whole";
+
+        user.Click(IDC_CS_GRAPH_AS_TEXT);
+        EXPECT_EQ(settings_.nColorGraphics, 0);
+        EXPECT_EQ(graphics(), std::tuple(text.nColorChg, text.nMkBlack, text.nScreen));
+        EXPECT_EQ(settings_.nGraphicsRGBColor, settings_.nCharRGBColor);
+        EXPECT_EQ(TextOf(settings_.GraphRGBSc.szProfileName), CurrentModel().options["Graph_RGBProf"][0].szText)
+            << "a list entry is named by the graphics list's text";
+        user.Click(IDOK);
+    });
+}
+
 TEST_F(DeviceDialogs, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
     sheet_.DenyPermission();
     Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {
