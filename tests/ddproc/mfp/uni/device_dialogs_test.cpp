@@ -275,6 +275,28 @@ TEST_F(DeviceDialogs, TheGraphicsRuleCopiesTheFollowedObject) {
     });
 }
 
+// The profile manager has taken away the stored profile: at its notice the list falls back to the model's first
+// entry, which the settings then name.
+TEST_F(DeviceDialogs, ARemovedProfileGivesWayToTheFirstEntryAtTheManagersNotice) {
+    constexpr UINT kProfilesChanged = WM_USER + 100;
+    settings_.nImageRGBColor = 257;
+    settings_.ImageRGBSc = kRegistered[1];
+    const OptionTable& sources = CurrentModel().options["Img_RGBProf"];
+    ASSERT_FALSE(sources.empty());
+    Run(IDD_COLOR_SETTINGS_T4, [&](DialogUser user) {
+        const HWND combo = GetDlgItem(user.Window(), IDC_CS_IMAGE_RGB);
+        EXPECT_EQ(ComboBox_GetCurSel(combo), static_cast<int>(sources.size()) + 1);
+        ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), ProfileKind::RgbSource, std::span(kRegistered).first(1)));
+        SendMessageW(user.Window(), kProfilesChanged, 0, 0);
+        EXPECT_EQ(user.Entries(IDC_CS_IMAGE_RGB).size(), sources.size() + 1);
+        EXPECT_EQ(ComboBox_GetCurSel(combo), 0);
+        EXPECT_EQ(settings_.nImageRGBColor, sources[0].nValue);
+        EXPECT_EQ(TextOf(settings_.ImageRGBSc.szProfileName), sources[0].szText);
+        EXPECT_EQ(settings_.ImageRGBSc.szDownloadName[0], L'\0');
+        user.Click(IDOK);
+    });
+}
+
 TEST_F(DeviceDialogs, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
     sheet_.DenyPermission();
     Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {
