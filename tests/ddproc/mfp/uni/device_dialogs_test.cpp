@@ -241,6 +241,62 @@ TEST_F(DeviceDialogs, ARegisteredProfileIsFoundByItsDownloadNameAfterItMoved) {
     }
 }
 
+// Graphics that follow the photos take the photos' matching, grey, screen and RGB source, with the source's record;
+// those that follow the text take the text's.
+TEST_F(DeviceDialogs, TheGraphicsRuleCopiesTheFollowedObject) {
+    const auto last = [](DialogUser user, int id) { return static_cast<int>(user.Entries(id).size()) - 1; };
+    Run(IDD_COLOR_SETTINGS_T1, [&](DialogUser user) {
+        for (const int id : {IDC_CS_IMAGE_MATCH, IDC_CS_IMAGE_GRAY, IDC_CS_IMAGE_SCREEN}) ChooseLine(user, id, 0);
+        for (const int id : {IDC_CS_TEXT_MATCH, IDC_CS_TEXT_GRAY, IDC_CS_TEXT_SCREEN})
+            ChooseLine(user, id, last(user, id));
+        ChooseLine(user, IDC_CS_IMAGE_RGB, last(user, IDC_CS_IMAGE_RGB));
+        ChooseLine(user, IDC_CS_TEXT_RGB, 0);
+        const ObjectColorSettings image = settings_.ColorImage, text = settings_.ColorChar;
+        ASSERT_NE(std::tuple(image.nColorChg, image.nMkBlack, image.nScreen),
+                  std::tuple(text.nColorChg, text.nMkBlack, text.nScreen));
+        const auto graphics = [&] {
+            return std::tuple(settings_.ColorGraphics.nColorChg, settings_.ColorGraphics.nMkBlack,
+                              settings_.ColorGraphics.nScreen);
+        };
+
+        user.Click(IDC_CS_GRAPH_AS_IMAGE);
+        EXPECT_EQ(settings_.nColorGraphics, 1);
+        EXPECT_EQ(graphics(), std::tuple(image.nColorChg, image.nMkBlack, image.nScreen));
+        EXPECT_EQ(settings_.nGraphicsRGBColor, settings_.nImageRGBColor);
+        EXPECT_TRUE(SameBytes(settings_.GraphRGBSc, kRegistered.back())) << "the registered record is copied whole";
+
+        user.Click(IDC_CS_GRAPH_AS_TEXT);
+        EXPECT_EQ(settings_.nColorGraphics, 0);
+        EXPECT_EQ(graphics(), std::tuple(text.nColorChg, text.nMkBlack, text.nScreen));
+        EXPECT_EQ(settings_.nGraphicsRGBColor, settings_.nCharRGBColor);
+        EXPECT_EQ(TextOf(settings_.GraphRGBSc.szProfileName), CurrentModel().options["Graph_RGBProf"][0].szText)
+            << "a list entry is named by the graphics list's text";
+        user.Click(IDOK);
+    });
+}
+
+// The profile manager has taken away the stored profile: at its notice the list falls back to the model's first
+// entry, which the settings then name.
+TEST_F(DeviceDialogs, ARemovedProfileGivesWayToTheFirstEntryAtTheManagersNotice) {
+    constexpr UINT kProfilesChanged = WM_USER + 100;
+    settings_.nImageRGBColor = 257;
+    settings_.ImageRGBSc = kRegistered[1];
+    const OptionTable& sources = CurrentModel().options["Img_RGBProf"];
+    ASSERT_FALSE(sources.empty());
+    Run(IDD_COLOR_SETTINGS_T4, [&](DialogUser user) {
+        const HWND combo = GetDlgItem(user.Window(), IDC_CS_IMAGE_RGB);
+        EXPECT_EQ(ComboBox_GetCurSel(combo), static_cast<int>(sources.size()) + 1);
+        ASSERT_TRUE(WriteResidentProfiles(printer_.Handle(), ProfileKind::RgbSource, std::span(kRegistered).first(1)));
+        SendMessageW(user.Window(), kProfilesChanged, 0, 0);
+        EXPECT_EQ(user.Entries(IDC_CS_IMAGE_RGB).size(), sources.size() + 1);
+        EXPECT_EQ(ComboBox_GetCurSel(combo), 0);
+        EXPECT_EQ(settings_.nImageRGBColor, sources[0].nValue);
+        EXPECT_EQ(TextOf(settings_.ImageRGBSc.szProfileName), sources[0].szText);
+        EXPECT_EQ(settings_.ImageRGBSc.szDownloadName[0], L'\0');
+        user.Click(IDOK);
+    });
+}
+
 TEST_F(DeviceDialogs, WithoutPermissionEveryControlOfTheHelpTableIsDisabled) {
     sheet_.DenyPermission();
     Run(IDD_COLOR_SETTINGS_T4_OWN, [&](DialogUser user) {

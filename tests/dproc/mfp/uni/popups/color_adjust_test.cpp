@@ -152,6 +152,33 @@ TEST_F(ColorAdjust, AnObjectThatTheListLacksIsKeptAndLetsThePopupClose) {
     }
 }
 
+// With an object that the list lacks chosen for per-object adjustment, Defaults has no page to go to: nothing of
+// any object is reset, whichever tab is shown.
+TEST_F(ColorAdjust, DefaultsForAnObjectThatTheListLacksResetNothing) {
+    constexpr uint8_t kUnlisted = 9;
+    for (const bool icc : {false, true}) {
+        SetModel(icc, 1);
+        settings_ = defaults_;
+        AdjustEach(kUnlisted);
+        settings_.ColorAdjustMFP.OthersAll.nScreen = 2;
+        settings_.ColorAdjustMFP.MatchAll.nType = 3;
+        settings_.ColorAdjustMFP.EachText.Others.nScreen = 1;
+        int clicks = 0;
+        Run([&](DialogUser user) {
+            for (int tab = 0; tab < TabCtrl_GetItemCount(GetDlgItem(user.Window(), IDC_ADJUST_TABS)); ++tab) {
+                ASSERT_TRUE(user.SwitchTab(IDC_ADJUST_TABS, tab));
+                const DocDMode before = settings_;
+                if (!user.IsEnabled(IDC_DEFAULTS)) continue;
+                user.Click(IDC_DEFAULTS);
+                ++clicks;
+                EXPECT_TRUE(AreSame(settings_, before)) << icc << " " << tab;
+            }
+            user.Click(IDCANCEL);
+        });
+        EXPECT_GT(clicks, 0) << icc;
+    }
+}
+
 // An object that has no settings of its own, as a damaged record may name, is shown with no entry chosen: not with
 // the entries of another object, nor with the first.
 TEST_F(ColorAdjust, AnObjectWithoutSettingsOfItsOwnShowsNoEntry) {

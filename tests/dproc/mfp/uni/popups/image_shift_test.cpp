@@ -140,6 +140,40 @@ TEST_F(ImageShiftType1, AValueTypedInRangeSurvivesAUnitSwitch) {
     EXPECT_EQ(std::tuple(settings_.nFrontImgShiftX, settings_.nFrontImgShiftX_Inch), std::tuple(155, 61));
 }
 
+// Defaults take the millimetres and derive each inch twin by the plain rounding, which neither keeps the magnitude
+// of a negative shift nor limits the twin to the range in inches.
+TEST_F(ImageShiftType1, DefaultsDeriveTheInchesWithoutLimitingThem) {
+    model_->ranges.ImgShiftPrn_FrontH = {-100, 100};
+    model_->DocDModeDefault.nFrontImgShiftX = 200;
+    model_->DocDModeDefault.nFrontImgShiftY = -100;
+    model_->DocDModeDefault.nFrontImgShiftX_Inch = model_->DocDModeDefault.nFrontImgShiftY_Inch = 1;
+    Run([this](DialogUser user) {
+        user.Click(IDC_DEFAULTS);
+        EXPECT_EQ(std::tuple(settings_.nFrontImgShiftX, settings_.nFrontImgShiftX_Inch), std::tuple(200, 79));
+        EXPECT_EQ(std::tuple(settings_.nFrontImgShiftY, settings_.nFrontImgShiftY_Inch), std::tuple(-100, -38));
+        user.Click(IDCANCEL);
+    });
+}
+
+// While the printer shifts by its own setting, nothing of the popup's values can be changed, the unit included.
+TEST_F(ImageShiftType2, ThePrintersOwnSettingLocksEveryValue) {
+    model_->pCapabilities->bImageShift_SwitchSetup = true;
+    settings_.nDuplex = kDuplexTwoSided;
+    settings_.bImgShiftBackAuto = 0;
+    settings_.nImgShiftSetting = kImageShiftByPrinter;
+    const int values[] = {IDC_UNIT_MM,  IDC_UNIT_INCH, IDC_FRONT_LEFT,     IDC_FRONT_X,
+                          IDC_FRONT_UP, IDC_FRONT_Y,   IDC_BACK_LEFT,      IDC_BACK_X,
+                          IDC_BACK_UP,  IDC_BACK_Y,    IDC_FRONT_INTERVAL, IDC_BACK_FOLLOWS_FRONT};
+    Run([&](DialogUser user) {
+        for (const int id : values) EXPECT_FALSE(user.IsEnabled(id)) << id;
+        EXPECT_TRUE(user.IsEnabled(IDC_SHIFT_BY_DRIVER));
+        user.Click(IDC_SHIFT_BY_DRIVER);
+        for (const int id : values) EXPECT_TRUE(user.IsEnabled(id)) << id;
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(settings_.nImgShiftSetting, kImageShiftByDriver);
+}
+
 // Each variant has its own table of help topics; the basic one lacks the intervals and offsets.
 TEST(ImageShiftHelp, TellsOfEachControlByItsVariantsTopic) {
     const HelpTopicTable printer{{{IDC_FRONT_GROUP}, 2400},
