@@ -21,6 +21,8 @@ constexpr int kPointsPerInch = 72;
 constexpr int kPageMarginPoints = 10;
 constexpr int kTileGap = 20;
 constexpr COLORREF kGrey = RGB(0x80, 0x80, 0x80);
+// A colour of the colour dialog carries a mark in the top byte, which GDI would take for a palette index.
+constexpr COLORREF kRgbBits = RGB(0xFF, 0xFF, 0xFF);
 
 // How a background watermark is drawn: halfway to white.
 COLORREF Lightened(COLORREF colour) {
@@ -259,6 +261,7 @@ void SetWatermarkPreviewY(WatermarkPreview* preview, int y) {
 }
 
 COLORREF WatermarkTextColour(COLORREF colour, const DocDMode& settings) {
+    colour &= kRgbBits;
     if (settings.WmkInfo.bBkGrnd) colour = Lightened(colour);
     if (!IsGrey(settings)) return colour;
     const BYTE grey =

@@ -190,7 +190,6 @@ DialogDescriptor CoverPageOfType(int templateId, int helpTopic, std::wstring_vie
         .rows = std::move(rows),
         .panes = DocumentPanes(),
         .opening = std::move(opening),
-        .checkAfterDefaults = false,
         .isAvailable = IsTabControlAvailable,
         .onOpen = RaiseInterleaveTray,
         .locked =
@@ -245,6 +244,8 @@ const DialogDescriptor& CoverPageType3() {
         DialogDescriptor type3 = CoverPageOfType(
             IDD_COVER_POD, 3002, {}, CoverRows() + PerPageRows() + InsertedAtPageRows(),
             {.fits = {DropOhpUnlessCollated, ResetUnusedCarbonCopy, ResetUnsupportedLayouts}, .checkAfterFits = true});
+        // What its Defaults take is not put to the rules.
+        type3.checkAfterDefaults = false;
         // Its hooks know it by a page id of its own.
         type3.hookId = IDD_COVER_T3;
         type3.page.commonHook = false;

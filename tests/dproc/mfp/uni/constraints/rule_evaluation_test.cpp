@@ -2,6 +2,7 @@
 #include <random>
 
 #include "common/exports/ui_dialog_exports.h"
+#include "dproc/mfp/uni/constraints/rule_index.h"
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
 #include "resources/dialog_ids.h"
 #include "tests/dproc/mfp/uni/constraints/checked_page.h"
@@ -190,6 +191,36 @@ TEST_F(Rules, AUserPaperConditionHonoursItsComparison) {
     settings_.nPaperSize = kPaperA4;
     EXPECT_FALSE(Fires({isUser}));
     EXPECT_TRUE(Fires({isNotUser}));
+}
+
+// A group is one run of rows in file order; a later run of a group takes the place of an earlier one, and a row of no
+// group ends the rule base.
+TEST_F(Rules, GroupsAreTheRunsOfTheirRows) {
+    using enum RuleGroup;
+    const struct {
+        std::vector<RuleGroup> rows;
+        std::map<RuleGroup, std::vector<size_t>> groups;
+    } cases[] = {
+        {{ForcedChange, ForcedChange, Prohibition, PerPage},
+         {{ForcedChange, {0, 1}}, {Prohibition, {2}}, {PerPage, {3}}}},
+        {{ForcedChange, RuleGroup{1019}, Prohibition}, {{ForcedChange, {0}}}},
+        {{ForcedChange, Prohibition, ForcedChange, ForcedChange}, {{ForcedChange, {2, 3}}, {Prohibition, {1}}}},
+    };
+    ConstraintTable table(*model_, {});
+    for (const auto& [rows, groups] : cases) {
+        std::vector<ConstraintRule> rules;
+        for (const RuleGroup group : rows) rules.push_back({.group = group});
+        model_->constraints.rules = rules;
+        const RuleIndex index(*model_, table);
+        for (const RuleGroup group : {ForcedChange, Prohibition, PageHint, PerPage}) {
+            std::vector<size_t> found;
+            for (const IndexedRule& rule : index[group])
+                found.push_back(rule.source - model_->constraints.rules.data());
+            const auto expected = groups.find(group);
+            EXPECT_EQ(found, expected == groups.end() ? std::vector<size_t>() : expected->second)
+                << static_cast<uint32_t>(group);
+        }
+    }
 }
 
 TEST_F(Rules, ScrambledRulesDoNoHarm) {

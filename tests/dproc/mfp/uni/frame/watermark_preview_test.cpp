@@ -88,6 +88,14 @@ TEST_F(WatermarkSample, IsLightenedBehindThePageAndGreyInMonochrome) {
     EXPECT_GT(Paint()[RGB(76, 76, 76)], 20);
 }
 
+TEST_F(WatermarkSample, IsDrawnInACustomColourWithoutTheMarkOfOne) {
+    // The watermark popup marks a colour of the colour dialog in the top byte, which GDI would read as a palette index.
+    constexpr int32_t kCustomColourMark = static_cast<int32_t>(0xFF000000);
+    settings_.WmkInfo.crColor = static_cast<int32_t>(RGB(0, 160, 64)) | kCustomColourMark;
+    EXPECT_EQ(WatermarkTextColour(static_cast<COLORREF>(settings_.WmkInfo.crColor), settings_), RGB(0, 160, 64));
+    EXPECT_GT(Paint()[RGB(0, 160, 64)], 20);
+}
+
 TEST_F(WatermarkSample, TurnsANegativeAngleAsItsPositiveTwin) {
     settings_.WmkInfo.nAngle = -45;
     const auto negative = Paint();

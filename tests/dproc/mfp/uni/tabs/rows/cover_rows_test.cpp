@@ -103,6 +103,24 @@ TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
 }
 
+// What Defaults takes is put to the rules, as any other change is.
+TEST_F(CoverPage, DefaultsAreCheckedAgainstTheRules) {
+    ASSERT_EQ(model_->DocDModeDefault.bFrontCover, 0);
+    model_->constraints.rules = {{RuleGroup::ForcedChange,
+                                  {{{"FrontCover", "FrontCoverOFF"}, RuleComparison::Equal}},
+                                  {0, kPostfixEnd},
+                                  {"Rotate180", ""},
+                                  {"Rotate180", "Rotate180ON"},
+                                  {{RuleActionCode::SetControlState}}}};
+    settings_.bFrontCover = 1;
+    settings_.bRotate180 = 0;
+    const DialogUser page = Open();
+    ASSERT_EQ(settings_.bRotate180, 0);
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(settings_.bFrontCover, 0);
+    EXPECT_EQ(settings_.bRotate180, 1);
+}
+
 // Only the first type of the per-page popup is built: without it the button opens nothing.
 TEST_F(CoverPage, ThePerPageButtonOpensOnlyTheFirstTypeOfItsPopup) {
     const DialogUser page = Open();
