@@ -42,7 +42,7 @@ const DialogDescriptor& AuthenticSettingPopup() {
         .helpTopic = 8301,
         .rows =
             {
-                Caption(IDC_AUTHENTICATION_LABEL, "AuthenticSetting_ST").Help(8304),
+                Caption(IDC_AUTHENTICATION_LABEL, "AuthenticAtPrint").Help(8304),
                 Check(IDC_VERIFY_AUTHENTICATION, "VerifyAuthentic", DEV_OPTION_FIELD(VerifyAuthentic))
                     .StopIcon(IDC_VERIFY_AUTHENTICATION_STOP)
                     .Help(8082)
@@ -52,7 +52,7 @@ const DialogDescriptor& AuthenticSettingPopup() {
                     .StopIcon(IDC_ASK_AUTHENTICATION_STOP)
                     .Help(8084)
                     .EnabledIf(MayAskUser),
-                Caption(IDC_FIXED_USER_LABEL, "FixUserNamePassword_ST")
+                Caption(IDC_FIXED_USER_LABEL, "AuthenticPermission")
                     .Help(8305)
                     .ShownIf(FixesCredentials)
                     .EnabledIf(MayAskUser),

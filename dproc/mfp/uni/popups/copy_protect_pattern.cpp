@@ -12,12 +12,11 @@ const DialogDescriptor& CopyProtectPatternPopup() {
     static const DialogDescriptor popup{
         .id = IDD_COPY_PROTECT_PATTERN,
         .texts = "Dlg_CopyProtectEdit",
-        .caption = "CPP_Caption",
         .helpTopic = 4700,
         .rows =
             {
-                KeptWithoutSelection(StampRow().Label(IDC_STAMP_LABEL, "CPP_Stamp").Help(4731)),
-                KeptWithoutSelection(BackPatternRow().Label(IDC_BACK_PATTERN_LABEL, "CPP_BackPattern").Help(4920)),
+                KeptWithoutSelection(StampRow().Label(IDC_STAMP_LABEL, "CPE_String").Help(4731)),
+                KeptWithoutSelection(BackPatternRow().Label(IDC_BACK_PATTERN_LABEL, "CPE_CP_Pattern").Help(4920)),
             },
     };
     return popup;

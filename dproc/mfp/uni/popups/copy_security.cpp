@@ -112,7 +112,7 @@ const DialogDescriptor& CopySecurityPopup() {
                 // cipher the field cannot hold keeps the popup open.
                 Password(IDC_CS_PASSWORD, "CSE_Password", DOC_FIELD(CopyPassword))
                     .Label(IDC_CS_PASSWORD_LABEL)
-                    .With(IDC_CS_PASSWORD_NOTE, "CSE_PasswordNote")
+                    .With(IDC_CS_PASSWORD_NOTE, "CSE_PasswordRange")
                     .StopIcon(IDC_CS_PASSWORD_STOP)
                     .ShownIf(OffersPassword)
                     .EnabledIf([](Dialog& popup) { return Operation(popup) == kCopySecurityPasswordCopy; })

@@ -474,12 +474,10 @@ const DialogDescriptor& TrayMediaTypePopup() {
         .helpTopic = 1500,
         .rows =
             Rows{
-                Caption(IDC_MEDIA_DEVICE_LABEL, "MediaType_DeviceList").ShownIf(HasDeviceReport).Help(1510),
+                Caption(IDC_MEDIA_DEVICE_LABEL, "MediaInfo").ShownIf(HasDeviceReport).Help(1510),
                 DeviceMediaList().ShownIf(HasDeviceReport).Help(1510),
-                Button(IDC_MEDIA_TAKE_OVER, "MediaType_TakeOver", TakeOverDeviceMedia)
-                    .ShownIf(HasDeviceReport)
-                    .Help(1550),
-                Caption(IDC_MEDIA_TRAYS_LABEL, "MediaType_Trays").Help(1520),
+                Button(IDC_MEDIA_TAKE_OVER, "DevStatusCopy", TakeOverDeviceMedia).ShownIf(HasDeviceReport).Help(1550),
+                Caption(IDC_MEDIA_TRAYS_LABEL, "MediaSettings").Help(1520),
                 // Without permission the trays can still be looked through, each with its media.
                 ListView(IDC_MEDIA_TRAYS, "InTray", RECORD_FIELD(TrayMediaWork, tray), TrayItems, TrayColumns())
                     .FlatHeader()
@@ -522,7 +520,7 @@ const DialogDescriptor& AutoTrayMediaTypePopup() {
         .helpTopic = 1560,
         .rows =
             Rows{
-                Caption(IDC_MEDIA_DEVICE_LABEL, "MediaType_DeviceList").Help(1600),
+                Caption(IDC_MEDIA_DEVICE_LABEL, "MediaInfo").Help(1600),
                 DeviceMediaList().Help(1600),
             } +
             MediaRows({DOC_FIELD(PTInfoAuto.nPaperType2), DOC_FIELD(PTInfoAuto.nPaperWeight),

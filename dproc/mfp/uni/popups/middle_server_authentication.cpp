@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "base/encoding.h"
 #include "base/guard.h"
@@ -73,9 +74,14 @@ struct DateLimit {
 };
 constexpr DateLimit kDateLimits[] = {{0, 9999, 4}, {1, 12, 2}, {1, 31, 2}, {0, 23, 2}, {0, 59, 2}};
 
-std::string DateCaptionKey(int part) {
-    return "InterimDATCDateY" + std::to_string(part + 1);  // "InterimDATCDateY1" to "InterimDATCDateY6"
-}
+// The texts of a date and time, by their entry in the popup's table: the captions of the parts in their order, the
+// separators, and the choice of no time zone.
+constexpr std::string_view kDateCaptionKeys[kDatePartCount] = {"InterimDATCDateY", "InterimDATCDateM",
+                                                               "InterimDATCDateD", "InterimDATCTimeH",
+                                                               "InterimDATCTimeM", "InterimDATCTimeZone"};
+constexpr std::pair<int, std::string_view> kDateSeparatorKeys[] = {
+    {kDateSlash1, "InterimDATCSlush"}, {kDateSlash2, "InterimDATCSlush"}, {kDateColon, "InterimDATCColon"}};
+constexpr std::string_view kNoTimeZoneKey = "InterimDATCTZNone";
 
 // What is known of an item once its controls are made.
 struct ItemNode {
@@ -342,18 +348,20 @@ void ShowDate(Dialog& dialog, ItemNode& node) {
     const HWND zone = dialog.Control(first + kTimeZone);
     ComboBox_ResetContent(zone);
     for (const OptionRecord& option : dialog.Model().options["InterimTimeZoneOptions"]) {
-        const bool none = option.szKeyword == "InterimDATCTZNone";
-        const int index =
-            ComboBox_AddString(zone, none ? dialog.Text("InterimDATCDateY9").c_str() : option.szText.c_str());
+        const bool none = option.szKeyword == kNoTimeZoneKey;
+        const int index = ComboBox_AddString(zone, none ? dialog.Text(kNoTimeZoneKey).c_str() : option.szText.c_str());
         ComboBox_SetItemData(zone, index, option.nValue);
         if (option.nValue == wanted) ComboBox_SetCurSel(zone, index);
     }
     constexpr int kZoneDropHeight = 240, kZoneLineHeight = 20;
     SendMessageW(zone, CB_SETMINVISIBLE, kZoneDropHeight / kZoneLineHeight, 0);
-    for (int part = 0; part < kDatePartCount; ++part) {
-        if (const std::wstring& caption = dialog.Text(DateCaptionKey(part)); !caption.empty())
-            SetDlgText(window, node.form.labelId + part, caption);
-    }
+    // A text that the model lacks keeps the one that the form was made with.
+    const auto takeText = [&](int labelOffset, std::string_view key) {
+        if (const std::wstring& text = dialog.Text(key); !text.empty())
+            SetDlgText(window, node.form.labelId + labelOffset, text);
+    };
+    for (int part = 0; part < kDatePartCount; ++part) takeText(part, kDateCaptionKeys[part]);
+    for (const auto& [labelOffset, key] : kDateSeparatorKeys) takeText(labelOffset, key);
 }
 
 // The checks answer the control of a bad entry.

@@ -125,7 +125,9 @@ const DialogDescriptor& VersionInfoPopup() {
         .id = IDD_VERSION_INFO,
         .texts = "Dlg_VersionInfo",
         .rows = VersionRows([](Dialog& dialog) { return dialog.Text("Version_Driver"); }) +
-                Rows{Button(IDC_VERSION_OK, "OK", [](Dialog& dialog) { dialog.Accept(); }).NeverLocked().Help(9110)},
+                Rows{Button(IDC_VERSION_OK, "VersionInfo_Close", [](Dialog& dialog) { dialog.Accept(); })
+                         .NeverLocked()
+                         .Help(9110)},
         .opening = {.check = false, .hint = false},
         .extendedCombos = false,
         .onOpen = OpenVersionInfo,

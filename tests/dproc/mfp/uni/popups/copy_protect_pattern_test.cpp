@@ -1,5 +1,6 @@
 #include "dproc/mfp/uni/popups/copy_protect_pattern.h"
 
+#include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
 #include "resources/dialogs/copy_protect_pattern.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -20,6 +21,17 @@ protected:
         for (OptionRecord& pattern : model_->options["CPEPatternOptions"]) pattern.bDeviceSlot = true;
     }
 };
+
+// The popup shares the texts of the copy-protect edit popup, whose section it reads.
+TEST_F(CopyProtectPattern, ItsCaptionAndLabelsAreTheCopyProtectEditTexts) {
+    Run([](DialogUser user) {
+        const DialogTexts& texts = CurrentModel().texts.dialogs["Dlg_CopyProtectEdit"];
+        EXPECT_EQ(ui::WindowText(user.Window()), texts["Dlg_CopyProtectEdit"]);
+        ExpectModelTexts(user, "Dlg_CopyProtectEdit",
+                         {{IDC_STAMP_LABEL, "CPE_String"}, {IDC_BACK_PATTERN_LABEL, "CPE_CP_Pattern"}});
+        user.Click(IDCANCEL);
+    });
+}
 
 TEST_F(CopyProtectPattern, ADeviceStampSetsItsTypeAndCancelPutsAllThreeBack) {
     settings_.nStampType = kStampFixed;

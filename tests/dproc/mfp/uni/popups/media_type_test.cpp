@@ -191,6 +191,23 @@ TEST_F(AutoTrayMediaType, TheDevicesReportStandsOnTheDialogsFace) {
     Run(ExpectDeviceReportOnTheFace);
 }
 
+TEST_F(TrayMediaType, TheReportTheTakeOverAndTheTraysAreLabelledByTheModel) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_MediaType",
+                         {{IDC_MEDIA_DEVICE_LABEL, "MediaInfo"},
+                          {IDC_MEDIA_TAKE_OVER, "DevStatusCopy"},
+                          {IDC_MEDIA_TRAYS_LABEL, "MediaSettings"}});
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(AutoTrayMediaType, TheReportIsLabelledByTheModel) {
+    Run([](DialogUser user) {
+        ExpectModelTexts(user, "Dlg_MediaTypeAuto", {{IDC_MEDIA_DEVICE_LABEL, "MediaInfo"}});
+        user.Click(IDCANCEL);
+    });
+}
+
 // The rules are asked, as the popup opens, of the tray that it opens on; the columns share the list's width.
 TEST_F(TrayMediaType, OpensOnItsTrayBeforeItAsksTheRulesAndSharesTheWidthOutAmongTheColumns) {
     const auto trays = Trays();

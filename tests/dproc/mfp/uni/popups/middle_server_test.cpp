@@ -38,6 +38,8 @@ using namespace ui;
 
 constexpr int kUserName = 5500, kPassword = 5501, kRoom = 6000, kColour = 6500, kFloor = 7500, kWhen = 7000;
 enum { kYear, kMonth, kDay, kHour, kMinute, kZone };
+// The labels of a date's separators, behind its captions.
+enum { kSlash1 = kZone + 1, kSlash2, kColon };
 constexpr int kPublicUser = 999;
 constexpr int kPublicUserIcon = 3324;
 constexpr int kVerify = 2177;
@@ -355,11 +357,28 @@ TEST_F(MiddleServerPopup, TenItemsTakeColumnsWithoutOverlapAndElevenAreNotShown)
     EXPECT_EQ(Call(), IDCANCEL);
 }
 
+// The captions and separators of a date and the choice of no time zone are the model's texts of the popup's table.
+TEST_F(MiddleServerPopup, ADateTakesItsCaptionsAndSeparatorsFromTheModel) {
+    constexpr int kWhenLabels = 5005;
+    const std::pair<int, const wchar_t*> texts[] = {
+        {kYear, L"Year"},      {kMonth, L"Month"}, {kDay, L"Day"},  {kHour, L"Hour"}, {kMinute, L"Minute"},
+        {kZone, L"Time zone"}, {kSlash1, L"-"},    {kSlash2, L"-"}, {kColon, L":"},
+    };
+    Run([&](DialogUser user) {
+        for (const auto& [offset, text] : texts) EXPECT_EQ(user.Text(kWhenLabels + offset), text) << offset;
+        const HWND zones = GetDlgItem(user.Window(), kWhen + kZone);
+        wchar_t first[32] = {};
+        ASSERT_LT(ComboBox_GetLBTextLen(zones, 0), static_cast<int>(std::size(first)));
+        ComboBox_GetLBText(zones, 0, first);
+        EXPECT_STREQ(first, L"(None)");
+        user.Click(IDCANCEL);
+    });
+}
+
 // The kinds that the sample server leaves out: each takes the ids of its own range, shows and stores its value under
 // its key, and a date of date kind 3 shows its hour and minute alone, which are all that it checks.
 TEST_F(MiddleServerPopup, EachKindTakesTheIdsOfItsRangeAndADateOfTimeShowsOnlyTheTime) {
     constexpr int kProject = 8500, kCostCentre = 9000, kNoteValue = 5003, kTimeLabels = 5004;
-    constexpr int kSlash1 = 6, kSlash2 = 7, kColon = 8;
     MiddleServerItem project = TextItem("Project", "Project", kPlainInput, 0);
     project.kind = static_cast<uint8_t>(ItemKind::Text9);
     MiddleServerItem costCentre = TextItem("Cost centre", "Cost", kPlainInput, 0);

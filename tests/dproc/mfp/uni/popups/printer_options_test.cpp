@@ -218,6 +218,18 @@ TEST_F(AuthenticSetting, MetafileSpoolingOnTheOwnPageDisablesAllButTheFixedListI
         GetPageContext(nullptr));
 }
 
+TEST_F(AuthenticSetting, TheCaptionsAreTheModelsTextsOfTheirKeys) {
+    const std::pair<int, std::string_view> captions[] = {{IDC_AUTHENTICATION_LABEL, "AuthenticAtPrint"},
+                                                         {IDC_FIXED_USER_LABEL, "AuthenticPermission"}};
+    Run([&](DialogUser user) {
+        for (const auto& [id, key] : captions) {
+            const std::wstring& text = model_->texts.dialogs["Dlg_AuthenticSetting"][key];
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_EQ(user.Text(id), text) << key;
+        }
+    });
+}
+
 TEST_F(AuthenticSetting, HiddenFixedUserKeepsItsWordsAsChecks) {
     model_->pCapabilities->bFixUserNamePassword = false;
     options_.ChkFixUserName = 5;

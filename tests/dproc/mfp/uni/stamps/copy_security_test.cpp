@@ -49,11 +49,15 @@ using CopySecurity = CopySecurityOn<kDeviceModel>;
 // A model that gives the password no rule, so that only its cipher limits it.
 using CopySecurityWithoutRule = CopySecurityOn<kDriverModel>;
 
-TEST_F(CopySecurity, TheOperationIsLabelledByTheModelsTextOfItsKey) {
-    const std::wstring& text = model_->texts.dialogs["Dlg_CopyProtect2Edit"]["CopyProtect_op"];
-    ASSERT_FALSE(text.empty());
+TEST_F(CopySecurity, TheOperationAndThePasswordAreLabelledByTheModelsTextsOfTheirKeys) {
+    const std::pair<int, std::string_view> labels[] = {{IDC_CS_OPERATION_LABEL, "CopyProtect_op"},
+                                                       {IDC_CS_PASSWORD_NOTE, "CSE_PasswordRange"}};
     Run([&](DialogUser user) {
-        EXPECT_EQ(user.Text(IDC_CS_OPERATION_LABEL), text);
+        for (const auto& [id, key] : labels) {
+            const std::wstring& text = model_->texts.dialogs["Dlg_CopyProtect2Edit"][key];
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_EQ(user.Text(id), text) << key;
+        }
         user.Click(IDCANCEL);
     });
 }

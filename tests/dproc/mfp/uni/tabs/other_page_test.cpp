@@ -73,6 +73,7 @@ TEST_F(OtherTab, ShowsTheVersionsAndChangesNothing) {
                EXPECT_THAT(popup.Text(IDC_VERSION_LIST), HasSubstr(L"Core\t: 2.06.30-0.12\r\nSub-module\t: 1.0.0\r\n"));
                EXPECT_THAT(popup.Text(IDC_VERSION_DRIVER), testing::StartsWith(L"Version "));
                EXPECT_EQ(popup.Text(IDC_VERSION_DRIVER_NAME), L"Orbelis Tarvos C650");
+               EXPECT_EQ(popup.Text(IDC_VERSION_OK), L"Close") << "the popup's own text of its button";
                popup.Click(IDC_VERSION_OK);
            });
     ASSERT_TRUE(Press(PSBTN_OK));
