@@ -57,6 +57,8 @@ constexpr size_t kMaxNameLength = 31;
 constexpr size_t kMaxTitleLength = 47;
 constexpr size_t kMaxNoticeLength = 90;
 constexpr size_t kMaxSuffixLength = 127;
+// A message item's key field holds this much; its number is looked for no further.
+constexpr size_t kMaxMessageKeyLength = 31;
 
 void TakeText(std::wstring& target, std::wstring_view text, size_t maxLength = DialogTexts::kMaxLength) {
     if (!text.empty()) {
@@ -154,7 +156,8 @@ void LoadUiMessageTables(const DataFileReader& file, ModelTexts& texts) {
 
 void FillMessageTable(const DataFileReader& file, std::string_view section, MessageStrTable& table) {
     for (const SectionText& item : ReadTextChain(file, section)) {
-        if (item.hasText) table.Set(ParseFirstNumber(item.key), item.text);
+        const std::string_view key = std::string_view(item.key).substr(0, kMaxMessageKeyLength);
+        if (item.hasText) table.Set(ParseFirstNumber(key), item.text);
     }
 }
 

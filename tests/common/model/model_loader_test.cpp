@@ -190,6 +190,14 @@ TEST(ModelLoader, MessagesGoByTheFirstNumberInTheirKey) {
     EXPECT_EQ(model->texts.HintStr[0], L"Zero");
     EXPECT_EQ(model->texts.HintStr[1000], L"");
     EXPECT_EQ(model->texts.HintStr[-1], L"");
+
+    // The number is looked for only within the 31 characters of the key field.
+    const auto cut = Load(DataFileBuilder().Options(
+        "ToolChipStr", {{std::string(30, 'T') + "45", L"Cut"}, {std::string(31, 'T') + "6", L"Beyond the field"}}));
+    EXPECT_EQ(cut->texts.ToolChipStr[4], L"Cut");
+    EXPECT_EQ(cut->texts.ToolChipStr[45], L"");
+    EXPECT_EQ(cut->texts.ToolChipStr[6], L"");
+    EXPECT_EQ(cut->texts.ToolChipStr[0], L"Beyond the field");
 }
 
 TEST(ModelLoader, VersionTextsComeFromThePageThatTheVariantShows) {
