@@ -256,6 +256,11 @@ TEST(ModelLoader, SingleTextsAndColumnTitlesComeFromTheirDialogs) {
     EXPECT_EQ(texts.MediaTypeListColumns[6].szTitle, L"Punched");
     EXPECT_EQ(texts.CustomMediaListColumns[0].szTitle, L"#");
 
+    // An item that is there gives its text even when empty; one that is not keeps the default.
+    const auto emptied = Load(DataFileBuilder().Options("connectionStr", {{"CustomMedia_2nd", L""}}));
+    EXPECT_EQ(emptied->texts.szSide2Suffix, L"");
+    EXPECT_EQ(Load(DataFileBuilder())->texts.szSide2Suffix, L"(Side2)");
+
     // The first kind of Configure page has no media lists of its own.
     const VariantSwitch variants({{"_PRP_CONFIG_TYPE1", true}});
     const auto withoutMediaLists = Load(file);
