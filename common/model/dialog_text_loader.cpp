@@ -57,11 +57,19 @@ constexpr size_t kMaxNameLength = 31;
 constexpr size_t kMaxTitleLength = 47;
 constexpr size_t kMaxNoticeLength = 90;
 constexpr size_t kMaxSuffixLength = 127;
+// A message item's key field holds this much; its number is looked for no further.
+constexpr size_t kMaxMessageKeyLength = 31;
 
 void TakeText(std::wstring& target, std::wstring_view text, size_t maxLength = DialogTexts::kMaxLength) {
     if (!text.empty()) {
         target = text.substr(0, maxLength);
     }
+}
+
+// An item that the section has gives its text even when that is empty: the model then shows none.
+void TakeItemText(std::wstring& target, const DataFileReader& file, std::string_view section, std::string_view key,
+                  size_t maxLength) {
+    if (const auto text = FindItemText(file, section, key)) target = text->substr(0, maxLength);
 }
 
 template <size_t Count>
@@ -139,7 +147,7 @@ void LoadVersionTexts(const DataFileReader& file, ModelTexts& texts) {
 void LoadMediaTexts(const DataFileReader& file, ModelTexts& texts) {
     TakeTitles(texts.MediaTypeListColumns, texts.dialogs["Dlg_PaperSourceTraySetting"]);
     TakeTitles(texts.CustomMediaListColumns, texts.dialogs["Dlg_CustomMediaTypeSetting"]);
-    TakeText(texts.szSide2Suffix, ReadItemText(file, "connectionStr", "CustomMedia_2nd"), kMaxSuffixLength);
+    TakeItemText(texts.szSide2Suffix, file, "connectionStr", "CustomMedia_2nd", kMaxSuffixLength);
 }
 
 void LoadUiMessageTables(const DataFileReader& file, ModelTexts& texts) {
@@ -154,7 +162,8 @@ void LoadUiMessageTables(const DataFileReader& file, ModelTexts& texts) {
 
 void FillMessageTable(const DataFileReader& file, std::string_view section, MessageStrTable& table) {
     for (const SectionText& item : ReadTextChain(file, section)) {
-        if (item.hasText) table.Set(ParseFirstNumber(item.key), item.text);
+        const std::string_view key = std::string_view(item.key).substr(0, kMaxMessageKeyLength);
+        if (item.hasText) table.Set(ParseFirstNumber(key), item.text);
     }
 }
 
@@ -172,7 +181,7 @@ void LoadUiTexts(const DataFileReader& file, ModelContext& model) {
     TakeText(texts.szUntitled, dialogs["Property_0"]["EasySetUntitled"], kMaxNameLength);
     TakeText(texts.szDefaultName, dialogs["Property_0"]["EasySetDefaults"], kMaxNameLength);
     TakeText(texts.szNotUsedText, dialogs["Dlg_FontSetting"]["PrinterFontNotUse"], kMaxTitleLength);
-    TakeText(texts.szPageNumPreview, ReadItemText(file, "DPE_PN_Preview", "DPE_PN_Preview_PageNum"), kMaxTitleLength);
+    TakeItemText(texts.szPageNumPreview, file, "DPE_PN_Preview", "DPE_PN_Preview_PageNum", kMaxTitleLength);
     TakeTitles(texts.ProfileKindColumns, dialogs["Dlg_ManageProfile"]);
     TakeTitles(texts.ProfileListColumns, dialogs["Dlg_ManageProfile"]);
     TakePerPageTexts(model);

@@ -190,6 +190,14 @@ TEST(ModelLoader, MessagesGoByTheFirstNumberInTheirKey) {
     EXPECT_EQ(model->texts.HintStr[0], L"Zero");
     EXPECT_EQ(model->texts.HintStr[1000], L"");
     EXPECT_EQ(model->texts.HintStr[-1], L"");
+
+    // The number is looked for only within the 31 characters of the key field.
+    const auto cut = Load(DataFileBuilder().Options(
+        "ToolChipStr", {{std::string(30, 'T') + "45", L"Cut"}, {std::string(31, 'T') + "6", L"Beyond the field"}}));
+    EXPECT_EQ(cut->texts.ToolChipStr[4], L"Cut");
+    EXPECT_EQ(cut->texts.ToolChipStr[45], L"");
+    EXPECT_EQ(cut->texts.ToolChipStr[6], L"");
+    EXPECT_EQ(cut->texts.ToolChipStr[0], L"Beyond the field");
 }
 
 TEST(ModelLoader, VersionTextsComeFromThePageThatTheVariantShows) {
@@ -247,6 +255,11 @@ TEST(ModelLoader, SingleTextsAndColumnTitlesComeFromTheirDialogs) {
     EXPECT_EQ(texts.szSide2Suffix, L"(back)");
     EXPECT_EQ(texts.MediaTypeListColumns[6].szTitle, L"Punched");
     EXPECT_EQ(texts.CustomMediaListColumns[0].szTitle, L"#");
+
+    // An item that is there gives its text even when empty; one that is not keeps the default.
+    const auto emptied = Load(DataFileBuilder().Options("connectionStr", {{"CustomMedia_2nd", L""}}));
+    EXPECT_EQ(emptied->texts.szSide2Suffix, L"");
+    EXPECT_EQ(Load(DataFileBuilder())->texts.szSide2Suffix, L"(Side2)");
 
     // The first kind of Configure page has no media lists of its own.
     const VariantSwitch variants({{"_PRP_CONFIG_TYPE1", true}});
