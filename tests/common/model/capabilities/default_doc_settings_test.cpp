@@ -172,6 +172,35 @@ TEST_F(DefaultDocSettings, TheWatermarkIsGreyOnAMonochromeModel) {
     EXPECT_EQ(TextOf(doc.WmkInfo.szWmkStr).size(), 128u);
 }
 
+// The darker the density, the darker the grey; it is held to a byte.
+TEST_F(DefaultDocSettings, TheWatermarkDensityOfAMonochromeModelIsAGrey) {
+    for (const auto& [density, color] : {std::pair(300, 0x000000), std::pair(0, 0xFFFFFF), std::pair(-1, 0xFFFFFF)}) {
+        builder = DataFileBuilder();
+        builder.Range("WM_TextDensity", -10, 400, density);
+        EXPECT_EQ(Load().WmkInfo.crColor, color) << density;
+    }
+}
+
+TEST_F(DefaultDocSettings, NoWatermarkByDefaultOnlyChoosesItsPosition) {
+    builder.Settings("DevInfo", {{"ColorDevice", "TRUE"}})
+        .Items<qpd::WatermarkItem>("Watermark",
+                                   {{.key = builder.Text("WM_001"), .text = builder.Text(L"Draft")},
+                                    {.key = builder.Text("wm_none"), .text = builder.Text(L"None"), .color = 0xFF}},
+                                   1);
+    const DocDMode& doc = Load();
+    EXPECT_EQ(doc.wWmkListPos, 1);
+    const WatermarkRecord& initial = BuiltInDocDMode().WmkInfo;
+    EXPECT_EQ(std::tuple(TextOf(doc.WmkInfo.szWmkStr), doc.WmkInfo.crColor),
+              std::tuple(TextOf(initial.szWmkStr), initial.crColor));
+}
+
+TEST_F(DefaultDocSettings, WithoutAPaperTheUserPaperIsA4InThousandthsOnAMultifunctionModel) {
+    builder.Settings("PaperSizeFigure", {{"FigureType", "MFP"}});
+    const DocDMode& doc = Load();
+    EXPECT_EQ(doc.sizInUserDefPaperIN, Size32(8268, 11693));
+    EXPECT_EQ(doc.sizServerPaper, Size16(2100, 2970));
+}
+
 TEST_F(DefaultDocSettings, TheResolutionIsFoundAmongTheFilesItemsAndPerPageDefaultsAreShort) {
     const std::string longKey(40, 'r');
     builder

@@ -29,6 +29,19 @@ TEST_F(DeviceOptionsTest, AMissingSectionOrAnImpossibleCountFails) {
     EXPECT_FALSE(LoadDeviceOptions(DataFileBuilder().Section("DeviceOption", {~0u, 0, 8}).Open(), caps, current));
 }
 
+TEST_F(DeviceOptionsTest, EmptySectionsGiveEmptyLists) {
+    builder.Options("DeviceOption", {});
+    EXPECT_EQ(Load().value().size(), 0u);
+    EXPECT_EQ(current.OptionCount, 0u);
+
+    builder = DataFileBuilder();
+    builder.Options("DeviceOption", {{"OpHDD"}}).Options("OpHDD", {});
+    const DeviceOptionList options = Load().value();
+    EXPECT_EQ(options.at(0).pValues.size(), 0u);
+    EXPECT_EQ(std::tuple(current.OptionCount, current.OptionIndex[0]), std::tuple(1u, 0u));
+    EXPECT_FALSE(IsHddInstalled(options, current));
+}
+
 TEST_F(DeviceOptionsTest, OnlyTheFirst64OptionsHaveASlot) {
     std::vector<DataFileBuilder::Option> names;
     for (int i = 0; i < 70; ++i) {

@@ -307,5 +307,19 @@ TEST(MediaTypeLists, CopyTheModelsListsAndAddWhatHasAText) {
     EXPECT_EQ(Listed(lists.hole), "MediaTypeList_Hole_Unknown=255");
 }
 
+// A list ends at its first empty keyword, and an item without a text is left out, so that whatever follows moves up.
+TEST(MediaTypeLists, AnEmptyKeywordOrAMissingTextEndsOrShortensAColumn) {
+    DataFileBuilder builder;
+    builder.Options("OutPaperSize", {{""}, {"A4", L"", 9}})
+        .Options("MediaTypeList_Size", {{"MediaTypeList_Size_Unknown", L"?"}})
+        .Options("MediaTypeList_Orient", {{"MediaTypeList_Portrait", L""}, {"MediaTypeList_Landscape", L"Wide"}})
+        .Required();
+    const DataFileReader file = builder.Open();
+    const MediaTypeLists lists = BuildMediaTypeLists(file, BuildModelCapabilities(file)).value();
+    EXPECT_EQ(Listed(lists.size), "MediaTypeList_Size_Unknown=-1");
+    EXPECT_EQ(Listed(lists.orient), "MediaTypeList_Landscape=2");
+    EXPECT_EQ(Listed(lists.type), "");
+}
+
 }  // namespace
 }  // namespace orbelis::test
