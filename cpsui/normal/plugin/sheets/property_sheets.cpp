@@ -144,11 +144,12 @@ DocDMode GetPrinterDocDMode(const BoundPrinter& printer) {
 // refresh or settings of the printer) and no pages: the page builders refuse a sheet protocol that they do not know.
 HRESULT OpenPrinterSheet(PROPSHEETUI_INFO& info, DocumentBlock& block, bool knownVersion) {
     const OEMUIPSPARAM& params = SheetParamsOf(info);
+    // The set-up of a new printer stores its device options, and the sheet works on those.
+    if (knownVersion) InitializeIfNew(params);
     BoundPrinter printer(params.hPrinter);
     DocDMode settings;
     std::memset(static_cast<void*>(&settings), 0, sizeof settings);
     if (knownVersion) {
-        InitializeIfNew(params);
         BeginSheet(info, block);
         settings = GetPrinterDocDMode(printer);
         if (printer.devOption.AutoAcquisition) RefreshForPrinterSheet(printer, block, settings);

@@ -210,6 +210,26 @@ TEST_F(PropertySheets, TheFirstPrinterSheetSetsThePrinterUp) {
     for (int sheet = 0; sheet < 2; ++sheet) EXPECT_EQ(host::PluginSheet(core).PageCount(), 2u);
 }
 
+// A new printer has no device options until its set-up stores them; the sheet then asks the device with those.
+TEST_F(PropertySheets, TheFirstPrinterSheetAsksTheDeviceWithTheOptionsThatTheSetUpStored) {
+    for (const wchar_t* name : {L"InitializeData", L"DevOption"}) ErasePrinterData(printer.Handle(), name);
+    model->DevOptionDefault.AutoAcquisition = TRUE;
+    EXPECT_CALL(doubles.Bidi_PrnterEvent_Initialize, Call).WillOnce([](auto, auto, auto, auto, DevOption* options) {
+        options->FirstSheetAll = 5;
+        return 0;
+    });
+    EXPECT_CALL(doubles.Bidi_DevicePropertySheets_Init, Call)
+        .WillOnce([](auto, auto, auto, DevOption* options, auto...) {
+            EXPECT_EQ(std::pair(options->AutoAcquisition, options->FirstSheetAll),
+                      std::pair(int16_t{TRUE}, int16_t{5}));
+            return 1;
+        });
+    host::PluginSheet sheet(core);
+    sheet.Open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(GetDevOptionRecord(page)->FirstSheetAll, 5);
+}
+
 TEST_F(PropertySheets, APrinterSheetOfAnotherVersionIsRefusedWithoutTheSetUp) {
     ErasePrinterData(printer.Handle(), L"InitializeData");
     EXPECT_CALL(doubles.SetEasySetPreset, Call).Times(0);
