@@ -1,5 +1,6 @@
 #include "tests/support/printer/test_printer.h"
 
+#include "base/exception.h"
 #include "base/file.h"
 #include "base/format.h"
 #include "base/guard.h"
@@ -25,6 +26,15 @@ TestPrinter::~TestPrinter() {
 
 std::wstring TestPrinter::UserKeyPath() const {
     return Format(LR"(Software\Orbelis\%s\%s)", DriverNameOf(Handle()), name_);
+}
+
+void TestPrinter::SetRawOnly(bool rawOnly) const {
+    auto info = QueryPrinter(Handle());
+    if (!info) ThrowLastError();
+    info->Attributes =
+        rawOnly ? info->Attributes | PRINTER_ATTRIBUTE_RAW_ONLY : info->Attributes & ~PRINTER_ATTRIBUTE_RAW_ONLY;
+    info->pSecurityDescriptor = nullptr;
+    if (!SetPrinterW(Handle(), 2, reinterpret_cast<BYTE*>(info.operator->()), 0)) ThrowLastError();
 }
 
 std::wstring InstalledPath(std::wstring_view fileName) {

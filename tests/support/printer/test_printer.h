@@ -32,6 +32,9 @@ public:
     /// Under HKEY_CURRENT_USER.
     std::wstring UserKeyPath() const;
 
+    /// As the printer's properties would, while a sheet is open.
+    void SetRawOnly(bool rawOnly) const;
+
 private:
     std::wstring name_;
     UniquePrinter printer_;

@@ -91,26 +91,13 @@ TEST_F(FixedChecks, StaplesNeedNotSuitEdgesThatAreNamedByTheirLength) {
     EXPECT_EQ(+settings_.nStapleMode, kTwoStaplesRight);
 }
 
-/// As the printer's properties would while the sheet is open.
-void SetRawOnly(HANDLE printer, bool rawOnly) {
-    DWORD size = 0;
-    GetPrinterW(printer, 2, nullptr, 0, &size);
-    std::vector<BYTE> buffer(size);
-    ASSERT_TRUE(GetPrinterW(printer, 2, buffer.data(), size, &size));
-    auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buffer.data());
-    info->Attributes =
-        rawOnly ? info->Attributes | PRINTER_ATTRIBUTE_RAW_ONLY : info->Attributes & ~PRINTER_ATTRIBUTE_RAW_ONLY;
-    info->pSecurityDescriptor = nullptr;
-    ASSERT_TRUE(SetPrinterW(printer, 2, buffer.data(), 0));
-}
-
 TEST_F(FixedChecks, BookletsAndPostersNeedASpooledJobAndAutomaticZoom) {
     const TestPrinter printer;
     sheet_.params.hPrinter = printer.Handle();
     settings_.bNup = 1;
     const DialogUser user = Open();
     for (const bool rawOnly : {true, false}) {
-        SetRawOnly(printer.Handle(), rawOnly);
+        printer.SetRawOnly(rawOnly);
         settings_.bScaleAuto = rawOnly;
         Page().Load();
         EXPECT_TRUE(FindOption(model_->options["NupOptionsNT4"], "3x3")->bMarked);
@@ -133,7 +120,7 @@ TEST_F(FixedChecks, BookletsAndPostersNeedASpooledJobAndAutomaticZoom) {
 TEST_F(FixedChecks, ABookletForARawOnlyPrinterIsRefusedForItsZoomToo) {
     const TestPrinter printer;
     sheet_.params.hPrinter = printer.Handle();
-    SetRawOnly(printer.Handle(), true);
+    printer.SetRawOnly(true);
     settings_.bScaleAuto = 0;
     const DialogUser user = Open();
     user.Choose(IDC_T_SIDES, kDuplexBooklet);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/records/option_values.h"
+#include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
+#include "tests/support/printer/test_printer.h"
 
 namespace orbelis::test {
 namespace {
@@ -49,6 +51,51 @@ TEST(PageFixups, StaplesMoveToTheBoundEdge) {
     settings.nStapleMode = valueOf("TwoStaplesLeft");
     EXPECT_TRUE(ui::FitStapleModeToBinding(settings));
     EXPECT_EQ(settings.nStapleMode, valueOf("TwoStaplesTop"));
+}
+
+// Settings that come from outside the sheet, as a preset's do.
+TEST(PageFixups, ARawOnlyPrinterTakesNeitherPostersNorTheDriversBooklets) {
+    const AttachedModel model;
+    model->pCapabilities->bPoster = model->pCapabilities->bBookletPrint = true;
+    ASSERT_EQ(+model->DocDModeDefault.nDuplex, kDuplexOneSided);
+    const TestPrinter printer;
+    TestSheet sheet(printer.Handle());
+    DocDMode outside = sheet.settings;
+    outside.bNup = 1;
+    outside.nNup = kNupPoster3x3;
+    outside.nDuplex = kDuplexBooklet;
+    ui::ApplyPageFixups(sheet.Context(), outside);
+    EXPECT_EQ(+outside.nNup, kNupPoster3x3);
+    EXPECT_EQ(+outside.nDuplex, kDuplexBooklet);
+
+    printer.SetRawOnly(true);
+    sheet.devMode.dmDuplex = DMDUP_VERTICAL;
+    const DocDMode own = sheet.settings;
+    EXPECT_TRUE(ui::ApplyPageFixups(sheet.Context(), outside));
+    EXPECT_EQ(+outside.nNup, +model->DocDModeDefault.nNup);
+    EXPECT_EQ(+outside.nDuplex, kDuplexOneSided);
+    EXPECT_EQ(sheet.devMode.dmDuplex, DMDUP_SIMPLEX);
+    EXPECT_TRUE(AreSame(sheet.settings, own)) << "the sheet's own record is another";
+}
+
+TEST(PageFixups, AMonochromeDriverTakesTheColourOut) {
+    const AttachedModel model;
+    const std::pair<host::PrinterSetup, bool> cases[] = {
+        {{}, false},
+        {{.driverName = L"Orbelis Tarvos C450 Mono"}, true},
+    };
+    for (const auto& [setup, mono] : cases) {
+        const TestPrinter printer(setup);
+        TestSheet sheet(printer.Handle());
+        DocDMode outside = sheet.settings;
+        outside.nColorMode = kColorModeFull;
+        outside.nCPE_CP_Color = outside.nHFE_TextColor = kStampColorRed;
+        outside.DevOvlInfo.DevOvlBack.nDevOvlColor = kDeviceOverlayFullColor;
+        ui::ApplyPageFixups(sheet.Context(), outside);
+        EXPECT_EQ(outside.nColorMode == kColorModeGrayscale, mono) << setup.driverName;
+        EXPECT_EQ(outside.nCPE_CP_Color == kStampColorBlack && outside.nHFE_TextColor == kStampColorBlack, mono);
+        EXPECT_EQ(outside.DevOvlInfo.DevOvlBack.nDevOvlColor != kDeviceOverlayFullColor, mono);
+    }
 }
 
 }  // namespace
