@@ -86,6 +86,38 @@ TEST_F(WatermarksTab, APlacePastTheListBecomesTheFirstAndMarksThePageChanged) {
     EXPECT_EQ(TextOf(Settings().WmkInfo.szWmkTitle), first);
 }
 
+// A definition that was edited since the settings took it, in its title or its text, is taken again when the tab is
+// shown; one that differs in nothing that the list names is left as the settings hold it.
+TEST_F(WatermarksTab, AWatermarkEditedElsewhereIsTakenAgainByItsTitleOrText) {
+    const WatermarkRecord stored[] = {StoredWatermark(L"Proof")};
+    ASSERT_TRUE(WriteUserWatermarks(printer_.Handle(), stored));
+    const std::vector<std::wstring> lines = OpenWatermarks().Lines(IDC_WATERMARK_LIST);
+    const auto proof = std::ranges::find(lines, L"Proof");
+    ASSERT_NE(proof, lines.end());
+    const struct {
+        const char* edited;
+        void (*edit)(WatermarkRecord&);
+        bool takenAgain;
+    } cases[] = {
+        {"title", [](WatermarkRecord& held) { CopyText(held.szWmkTitle, L"Old proof"); }, true},
+        {"text", [](WatermarkRecord& held) { CopyText(held.szWmkStr, L"OLD PROOF"); }, true},
+        {"size", [](WatermarkRecord& held) { held.wSize = 12; }, false},
+    };
+    for (const auto& [edited, edit, takenAgain] : cases) {
+        SCOPED_TRACE(edited);
+        WatermarkRecord held = stored[0];
+        edit(held);
+        Input().bWmk = 1;
+        Input().wWmkListPos = static_cast<uint16_t>(proof - lines.begin());
+        Input().WmkInfo = held;
+        OpenWatermarks();
+        EXPECT_EQ(IsApplyEnabled(), takenAgain);
+        ASSERT_TRUE(Press(PSBTN_OK));
+        const WatermarkRecord& expected = takenAgain ? stored[0] : held;
+        EXPECT_EQ(std::memcmp(&Settings().WmkInfo, &expected, sizeof expected), 0);
+    }
+}
+
 // The popup, too, takes the first watermark for a place past its list, and tells the sheet so at once: Cancel puts the
 // settings back, and Apply still stands.
 TEST_F(WatermarksTab, ThePopupMarksTheSheetChangedWhenItMovesAPlacePastItsList) {

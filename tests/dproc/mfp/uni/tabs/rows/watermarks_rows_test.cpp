@@ -2,13 +2,17 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "common/cipher/text_cipher.h"
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/feature_settings.h"
+#include "common/records/option_values.h"
 #include "common/stores/watermark_store.h"
 #include "dproc/mfp/uni/frame/layout_diagnostic.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "dproc/mfp/uni/tabs/watermarks_page.h"
 #include "resources/dialog_ids.h"
+#include "resources/dialogs/copy_security.h"
 #include "resources/dialogs/watermarks.h"
 #include "resources/dialogs/watermarks_stamps.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
@@ -99,6 +103,44 @@ TEST_F(WatermarksPage, TheHeaderAndFooterGoWithTheirSwitchWhenTheRulesLockIt) {
             EXPECT_EQ(page.IsEnabled(id), !locked) << id;
         }
     }
+}
+
+// A password copy needs the copy security's password as long as its rule asks: without it the copy security popup
+// asks for one, and cancelling it undoes what asked, the operation or the switch.
+TEST_F(WatermarksPage, APasswordCopyWithoutItsPasswordIsUndoneWhenThePopupIsCancelled) {
+    const OptionTable& operations = model_->options["CopyProtect_op"];
+    const auto other = std::ranges::find_if(
+        operations, [](const OptionRecord& operation) { return operation.nValue != kCopySecurityPasswordCopy; });
+    ASSERT_NE(other, operations.end());
+    // The sample model lets the password be empty: here it takes four characters at least.
+    auto* rule = const_cast<TextLimitRule*>(ui::FindTextLimitRule(IDC_CS_PASSWORD));
+    ASSERT_NE(rule, nullptr);
+    rule->minLength = 4;
+    ASSERT_TRUE(TextCipher(nullptr).SetPassword(settings_.CopyPassword, L"abc"));
+    const auto asksForPassword = [](const std::function<void()>& act) {
+        bool asked = false;
+        InPopup([&] { return act(), 0; },
+                [&](DialogUser popup) {
+                    asked = GetDlgItem(popup.Window(), IDC_CS_PASSWORD) != nullptr;
+                    popup.Click(IDCANCEL);
+                });
+        return asked;
+    };
+
+    settings_.bCopyProtect = 1;
+    settings_.nCSE_CopyProtectOp = static_cast<uint8_t>(other->nValue);
+    DialogUser page = Open();
+    EXPECT_TRUE(asksForPassword([&] { page.Choose(IDC_COPY_PROTECT_OPERATION, kCopySecurityPasswordCopy); }));
+    EXPECT_EQ(settings_.nCSE_CopyProtectOp, other->nValue);
+    EXPECT_EQ(page.Chosen(IDC_COPY_PROTECT_OPERATION), other->nValue);
+
+    settings_.bCopyProtect = 0;
+    settings_.nCSE_CopyProtectOp = kCopySecurityPasswordCopy;
+    page = Open();
+    EXPECT_TRUE(asksForPassword([&] { page.Click(IDC_COPY_PROTECT); }));
+    EXPECT_EQ(settings_.bCopyProtect, 0);
+    EXPECT_FALSE(page.IsChecked(IDC_COPY_PROTECT));
+    EXPECT_FALSE(page.IsEnabled(IDC_COPY_PROTECT_OPERATION));
 }
 
 // Where the host's forms and the device's overlays are chosen by a mode, the text that takes the list's place is
