@@ -15,6 +15,11 @@ class CFreeTypeFace {
 public:
     explicit CFreeTypeFace(Bytes fontFile);
 
+    // The face goes before its library, and both before the bytes that they read: an assignment would free them in
+    // the order of the members.
+    CFreeTypeFace(const CFreeTypeFace&) = delete;
+    CFreeTypeFace& operator=(const CFreeTypeFace&) = delete;
+
     int GetUnitsPerEm() const;
 
     /// In font units. A font without vertical metrics gives every glyph the height of its typographic line.
