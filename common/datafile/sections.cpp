@@ -38,10 +38,18 @@ Setting SettingOf(const auto& item) {
     return {std::string(TextOf(item.name)), std::string(TextOf(item.value))};
 }
 
+/// The last place of a group's field belongs to its terminator, even where the file puts a character there.
+template <std::size_t N>
+std::string FieldText(const char (&field)[N]) {
+    return std::string(TextOf(field).substr(0, N - 1));
+}
+
 template <class Item>
 std::vector<Setting> ReadSettingItems(const DataFileReader& file, qpd::Offset first, std::uint32_t count) {
     std::vector<Setting> settings;
-    for (const Item& item : file.ReadArray<Item>(first, count)) settings.push_back(SettingOf(item));
+    for (const Item& item : file.ReadArray<Item>(first, count)) {
+        settings.push_back({FieldText(item.name), FieldText(item.value)});
+    }
     return settings;
 }
 
@@ -174,7 +182,7 @@ std::vector<SettingGroup> ReadSettingGroups(const DataFileReader& file, std::str
         auto settings = ReadSettingItems<Item>(file, group.first, group.count);
         total += static_cast<std::uint32_t>(settings.size());
         if (!file.CanHold<Item>(total)) return {};
-        groups.push_back({std::string(TextOf(group.name)), std::move(settings)});
+        groups.push_back({FieldText(group.name), std::move(settings)});
     }
     return groups;
 }

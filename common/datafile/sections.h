@@ -87,7 +87,8 @@ struct SettingGroup {
     std::vector<Setting> settings;
 };
 
-/// `Item` is qpd::MachineRowItem for "MachineInfo" and qpd::SettingItem for "ColorSettingCommand".
+/// `Item` is qpd::MachineRowItem for "MachineInfo" and qpd::SettingItem for "ColorSettingCommand". Every name, key and
+/// value keeps at most its field's size less one.
 template <class Item>
 std::vector<SettingGroup> ReadSettingGroups(const DataFileReader& file, std::string_view section);
 

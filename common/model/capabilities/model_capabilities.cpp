@@ -99,20 +99,6 @@ int ReadCountry(const DataFileReader& file) {
     return item ? item->languageId : 0;
 }
 
-// Names and keys of at most 31 characters, values of at most 127.
-std::vector<MachineInfoEntry> ReadMachineInfo(const DataFileReader& file) {
-    constexpr std::size_t kMaxName = 31, kMaxValue = 127;
-    std::vector<MachineInfoEntry> machines = ReadSettingGroups<qpd::MachineRowItem>(file, "MachineInfo");
-    for (MachineInfoEntry& machine : machines) {
-        machine.name.resize(std::min(machine.name.size(), kMaxName));
-        for (Setting& row : machine.settings) {
-            row.name.resize(std::min(row.name.size(), kMaxName));
-            row.value.resize(std::min(row.value.size(), kMaxValue));
-        }
-    }
-    return machines;
-}
-
 void ApplyAllInTrayTexts(const DataFileReader& file, InputTrayTable& trays) {
     for (const qpd::TrayItem& item : ReadSectionItems<qpd::TrayItem>(file, "ALL_InTray")) {
         trays.SetInputTrayText(file.ReadDataStringA(item.head.key), static_cast<std::int16_t>(item.head.value),
@@ -127,7 +113,7 @@ ModelCapabilities BuildModelCapabilities(const DataFileReader& file, const UiCap
     ApplyFeatureSettings(caps, ReadSettings(file, "FeatureSetting"), ui.userCountry == CTRY_JAPAN);
     ReadRanges(file, caps);
     ReadDevInfo(file, caps);
-    caps.pMachineInfoList = ReadMachineInfo(file);
+    caps.pMachineInfoList = ReadSettingGroups<qpd::MachineRowItem>(file, "MachineInfo");
     caps.bPaperFigureMFP = HasMfpPaperFigure(file);
     caps.nCountry = ReadCountry(file);
     ApplyAllInTrayTexts(file, caps.inputTrays);

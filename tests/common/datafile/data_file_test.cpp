@@ -225,5 +225,22 @@ TEST(Sections, TheLastSettingOfANameHolds) {
     EXPECT_EQ(FindSetting(ReadSettings(file, "ConsumSetting", SettingLayout::Long), "URL"), url);
 }
 
+// A colour command of a full field would otherwise take the byte behind it, or the group's next key.
+TEST(Sections, GroupTextsLeaveTheLastPlaceOfTheirFieldToTheTerminator) {
+    DataFileBuilder builder;
+    qpd::SettingItem pair{};
+    std::ranges::fill(pair.name, 'k');
+    std::ranges::fill(pair.value, 'v');
+    qpd::GroupItem group{.count = 1, .first = builder.Store(BytesOfRecord(pair))};
+    std::ranges::fill(group.name, 'g');
+    const auto groups = ReadSettingGroups<qpd::SettingItem>(
+        builder.Items<qpd::GroupItem>("ColorSettingCommand", {group}).Open(), "ColorSettingCommand");
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].name, std::string(31, 'g'));
+    ASSERT_EQ(groups[0].settings.size(), 1u);
+    EXPECT_EQ(groups[0].settings[0].name, std::string(31, 'k'));
+    EXPECT_EQ(groups[0].settings[0].value, std::string(31, 'v'));
+}
+
 }  // namespace
 }  // namespace orbelis::test
