@@ -13,7 +13,8 @@ constexpr std::pair<std::string_view, ResolutionClass> kClasses[] = {
     {"600dpi_4bit", Dpi600},   {"600dpi_1bit", Dpi600},   {"1200dpi_Raster", Raster1200},
 };
 
-constexpr std::string_view kRasterFormType = "A";
+// The tag of a raster form is the number 65, in the four bytes of the tag.
+constexpr std::string_view kRasterFormType{"A\0\0\0", 4};
 
 std::vector<const ResolutionEntry*> ListResolutions(const ModelCapabilities& capabilities, auto isWanted) {
     std::vector<const ResolutionEntry*> resolutions;

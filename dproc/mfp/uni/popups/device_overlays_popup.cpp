@@ -8,6 +8,7 @@
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
+#include "dproc/mfp/uni/frame/value_ranges.h"
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/device_overlays.h"
 #include "dproc/mfp/uni/popups/report_rows.h"
@@ -18,7 +19,9 @@
 namespace orbelis::ui {
 namespace {
 
-constexpr ValueRange kDensity{20, 100};
+// The model bounds the density of each side.
+constexpr auto SurfaceDensityRange = ModelRange<&ModelRanges::devOverlayA>;
+constexpr auto BackDensityRange = ModelRange<&ModelRanges::devOverlayB>;
 constexpr int kFrontPlacement = 2;  // over the content: the device's density does not apply
 
 enum class Side { Front, Back };
@@ -190,8 +193,9 @@ bool Accept(Dialog& dialog) {
         ShowMessageBoxById(dialog.Window(), kMessageDriverCaption, kMessageNoSidePrinted, 0, MB_ICONWARNING);
         return false;
     }
-    for (uint8_t* density : {&overlays.DevOvlSurface.nDevOvlDensity, &overlays.DevOvlBack.nDevOvlDensity}) {
-        *density = static_cast<uint8_t>(std::clamp<int>(*density, kDensity.min, kDensity.max));
+    for (const auto& [density, range] : {std::pair{&overlays.DevOvlSurface.nDevOvlDensity, SurfaceDensityRange()},
+                                         std::pair{&overlays.DevOvlBack.nDevOvlDensity, BackDensityRange()}}) {
+        *density = static_cast<uint8_t>(std::clamp<int>(*density, range.min, range.max));
     }
     return true;
 }
@@ -243,7 +247,7 @@ Rows SideRows(Side side) {
             field(IDC_FRONT_OVERLAY_DENSITY, IDC_BACK_OVERLAY_DENSITY),
             field("DevOvlSurfaceSelDensity", "DevOvlBackSelDensity"),
             field(DOC_FIELD(DevOvlInfo.DevOvlSurface.nDevOvlDensity), DOC_FIELD(DevOvlInfo.DevOvlBack.nDevOvlDensity)),
-            [] { return kDensity; })
+            field(SurfaceDensityRange, BackDensityRange))
             .Spinner(field(IDC_FRONT_OVERLAY_DENSITY_SPINNER, IDC_BACK_OVERLAY_DENSITY_SPINNER))
             .RangeLabel(field(IDC_FRONT_OVERLAY_DENSITY_RANGE, IDC_BACK_OVERLAY_DENSITY_RANGE))
             .RangeMessage(kMessageNumberRange)

@@ -1,4 +1,5 @@
 // What the engine and the pages share.
+#include "base/form_file_header.h"
 #include "common/exports/ui_dialog_exports.h"
 #include "dproc/mfp/uni/constraints/control_availability.h"
 #include "dproc/mfp/uni/constraints/custom_media.h"
@@ -133,6 +134,16 @@ TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
     settings.byResolution = 2;  // a resolution without a class
     EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO3", 0));
     EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO1", 600));
+
+    // A raster form's tag is the number 65 in its four bytes, as the lists read it from the header.
+    model.pResolutionList.push_back({{"1200dpi_Raster", 4}});
+    settings.byResolution = 4;
+    FormFileHeader raster{};
+    raster.magic[0] = 65;
+    const std::string_view rasterTag(raster.magic, sizeof raster.magic);
+    EXPECT_EQ(GetFormResolutionClass(rasterTag, 0), ResolutionClass::Raster1200);
+    EXPECT_TRUE(IsFormResolutionMatching(model, settings, rasterTag, 0));
+    EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO1", 1200));
 }
 
 TEST(DownloadManager, IsFoundWhereTheSystemSaysItIs) {

@@ -278,6 +278,23 @@ TEST_F(DeviceOverlaysPopup, OkNeedsASideAndClampsTheDensityOfASideThatDoesNotPri
               std::tuple(40, 20));
 }
 
+// Each side's density keeps within the model's bounds for that side: the one that the user types is questioned, the
+// one of a side that does not print is brought into them.
+TEST_F(DeviceOverlaysPopup, EachSideTakesTheModelsBoundsOfItsDensity) {
+    model_->ranges.devOverlayA = {30, 90};
+    model_->ranges.devOverlayB = {25, 80};
+    const INT_PTR result = Run([this](DialogUser user) {
+        user.Type(IDC_FRONT_OVERLAY_DENSITY, L"95");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(testing::HasSubstr(L"from 30 to 90")));
+        user.Type(IDC_FRONT_OVERLAY_DENSITY, L"90");
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(std::tuple(overlays_.DevOvlSurface.nDevOvlDensity, overlays_.DevOvlBack.nDevOvlDensity),
+              std::tuple(90, 25));
+}
+
 TEST_F(DeviceOverlaysPopup, AColourModelWhoseOverlaysHaveOneColourOffersNoColour) {
     const VariantSwitch colour({{"_PRP_QUALTY_MFP_C", true}});
     for (const auto& [offered, shown] : {std::pair{0, false}, std::pair{kTypeColor, true}}) {
