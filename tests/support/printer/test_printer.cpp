@@ -1,5 +1,7 @@
 #include "tests/support/printer/test_printer.h"
 
+#include <stdexcept>
+
 #include "base/exception.h"
 #include "base/file.h"
 #include "base/format.h"
@@ -13,8 +15,16 @@ TestPrinter::TestPrinter(const host::PrinterModel& model) : TestPrinter(host::Pr
 
 TestPrinter::TestPrinter(host::PrinterSetup setup) : name_(UniqueName(L"Printer")) {
     setup.name = name_;
-    host::InstallPrinter(setup);
+    // The test framework would only say that something unknown was thrown.
+    try {
+        host::InstallPrinter(setup);
+    } catch (const CXDException& failure) {
+        throw std::runtime_error(
+            Format("installing the printer failed with 0x%08X", static_cast<std::uint32_t>(failure.Result())));
+    }
     printer_ = OpenPrinterByName(name_, PRINTER_ALL_ACCESS);
+    if (!printer_)
+        throw std::runtime_error(Format("the installed printer cannot be opened (error %lu)", GetLastError()));
 }
 
 TestPrinter::~TestPrinter() {

@@ -2,6 +2,11 @@
 // library.
 #pragma once
 
+#include <stdexcept>
+
+#include "base/encoding.h"
+#include "base/exception.h"
+#include "common/model/model_registry.h"
 #include "common/stores/dev_option_store.h"
 #include "cps/umode/job/job.h"
 #include "cps/umode/render_library.h"
@@ -37,13 +42,22 @@ protected:
 
     const TestPrinter printer{host::kTarvosC650};
     const ScopedRegistry registry{render::kRenderLibrary};
-    ModelContext& model = render::AttachModel(printer.Handle());
+    ModelContext& model = AttachOrExplain(printer.Handle());
     DevOption devOption = model.DevOptionDefault;
     DocDMode settings{};
     render::RenderJobState state{};
     const NamespacePrefixes prefixes{.keywords = L"psk:", .framework = L"psf:", .devmode = L"qvdm:"};
 
 private:
+    // The test framework would only say that something unknown was thrown.
+    static ModelContext& AttachOrExplain(HANDLE printer) {
+        try {
+            return render::AttachModel(printer);
+        } catch (const CXDException&) {
+            throw std::runtime_error(ToUtf8(DescribeModelFailure(ModelNameOfPrinter(printer))));
+        }
+    }
+
     std::optional<render::Job> job_;
 };
 
