@@ -47,7 +47,7 @@ void InputTrayTable::SetInputTrayText(std::string_view keyword, std::int16_t bin
     for (InputTray& tray : trays_) {
         if (!EqualsNoCase(tray.keyword, keyword)) continue;
         tray.bin = bin;
-        tray.text = text;
+        tray.text = text.substr(0, std::min(text.find('\0'), kMaxTrayTextBytes));
     }
 }
 

@@ -12,6 +12,9 @@
 
 namespace orbelis {
 
+/// The most that a tray's text keeps: the size of the text field of an "ALL_InTray" item.
+inline constexpr std::size_t kMaxTrayTextBytes = 128;
+
 struct InputTray {
     std::string_view keyword;
     std::int16_t bin = 0;
@@ -28,7 +31,8 @@ public:
     [[nodiscard]] const InputTray& AutoTray() const { return trays_.front(); }
     [[nodiscard]] int AutoBin() const { return AutoTray().bin; }
 
-    /// A keyword that names no tray changes nothing.
+    /// A keyword that names no tray changes nothing. The text ends at its first zero byte or after
+    /// kMaxTrayTextBytes, whichever comes first.
     void SetInputTrayText(std::string_view keyword, std::int16_t bin, std::string_view text);
 
     /// The tray that an option of a tray feature ("FCoverTray", "PIBackCover" ...) stands for; null for none.

@@ -169,6 +169,22 @@ TEST(ModelCapabilities, AnInTrayItemGivesTheRowOfItsKeywordItsCodeAndText) {
     }
 }
 
+// The text field of a tray holds 128 bytes and no terminator of its own.
+TEST(InputTrayTable, ATrayKeepsItsTextUpToAZeroOrItsFieldSize) {
+    const std::string full(kMaxTrayTextBytes, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {full + "bc", full},
+        {full, full},
+        {std::string("qv:Lower\0Upper", 14), "qv:Lower"},
+    };
+    for (const auto& [given, kept] : cases) {
+        InputTrayTable trays;
+        trays.SetInputTrayText("InTray3", 300, given);
+        const auto tray = std::ranges::find(trays.Trays(), "InTray3", &InputTray::keyword);
+        EXPECT_EQ(tray->text, kept) << given.size();
+    }
+}
+
 TEST(ModelCapabilities, MediaDialogTraysTakeTheKeysThatEndInTheirKeyword) {
     DataFileBuilder builder;
     const auto tray = [&](const char* key, int bin, int present) {
