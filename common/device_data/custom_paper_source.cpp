@@ -38,7 +38,7 @@ std::vector<UserPaperEntry> CCustomPaperSource::ListForms() const {
     for (const FORM_INFO_1W& form : QueryForms(printer_)) {
         if (++number == kPaperFormFlag) break;  // later forms have no code
         if (!allForms && form.Flags != FORM_USER) continue;
-        if (ValidateUserPaper(*CurrentModel().pCapabilities, nullptr, form) == FormFit::Refused) continue;
+        if (!IsTicketUserPaperForm(*CurrentModel().pCapabilities, form)) continue;
         papers.push_back({number | kPaperFormFlag, form.pName, form.Size.cx, form.Size.cy});
     }
     return papers;

@@ -16,6 +16,12 @@ bool IsWithin(SIZEL size, int64_t minWidth, int64_t maxWidth, int64_t minLength,
            size.cy >= minLength * kMicronsPerTenthMm && size.cy <= maxLength * kMicronsPerTenthMm;
 }
 
+bool IsModelPaperSize(const ModelCapabilities& model, SIZEL size) {
+    return std::ranges::any_of(model.pPaperSizeList, [&](const PaperSizeEntry& paper) {
+        return IsWithin(size, paper.nWidth, paper.nWidth, paper.nLength, paper.nLength);
+    });
+}
+
 FormFit FitOfSize(const ModelCapabilities& model, SIZEL size) {
     if (IsWithin(size, model.nUserPaperMinWidth, model.nUserPaperMaxWidth, model.nUserPaperMinLength,
                  model.nUserPaperMaxLength)) {
@@ -31,10 +37,7 @@ FormFit FitOfSize(const ModelCapabilities& model, SIZEL size) {
             return FormFit::Accepted;
         }
     }
-    const bool isModelSize = std::ranges::any_of(model.pPaperSizeList, [&](const PaperSizeEntry& paper) {
-        return IsWithin(size, paper.nWidth, paper.nWidth, paper.nLength, paper.nLength);
-    });
-    return isModelSize ? FormFit::Accepted : FormFit::Refused;
+    return IsModelPaperSize(model, size) ? FormFit::Accepted : FormFit::Refused;
 }
 
 bool IsNameTaken(const ModelCapabilities& capabilities, const CustomPaperData* userPapers, std::wstring_view name) {
@@ -56,6 +59,19 @@ FormFit ValidateUserPaper(const ModelCapabilities& capabilities, const CustomPap
     if (capabilities.bPaper_L_LargerThan_W && form.Size.cy < form.Size.cx) return FormFit::Refused;
     if (!form.pName || IsNameTaken(capabilities, userPapers, form.pName)) return FormFit::Refused;
     return FitOfSize(capabilities, form.Size);
+}
+
+bool IsTicketUserPaperForm(const ModelCapabilities& model, const FORM_INFO_1W& form) {
+    if (model.pPaperSizeList.empty() || !form.pName || IsNameTaken(model, nullptr, form.pName)) return false;
+    const SIZEL size = form.Size;
+    return IsWithin(size, model.nUserPaper_WidthMin, model.nUserPaper_WidthMax, model.nUserPaper_LengthMin,
+                    model.nUserPaper_LengthMax) ||
+           IsModelPaperSize(model, size) ||
+           (model.bUseLargeCustomPaper && IsWithin(size, model.nUserLargePaper_WidthMin, model.nUserLargePaper_WidthMax,
+                                                   model.nUserLargePaper_LengthMin, model.nUserLargePaper_LengthMax)) ||
+           (model.bUseLongLengthPaper &&
+            IsWithin(size, model.nUserLongLengthPaper_WidthMin, model.nUserLongLengthPaper_WidthMax,
+                     model.nUserLongLengthPaper_LengthMin, model.nUserLongLengthPaper_LengthMax));
 }
 
 std::vector<ServerForm> ListServerForms(const ModelCapabilities& capabilities, HANDLE printer,

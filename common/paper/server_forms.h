@@ -25,6 +25,12 @@ enum class FormFit {
 FormFit ValidateUserPaper(const ModelCapabilities& capabilities, const CustomPaperData* userPapers,
                           const FORM_INFO_1W& form);
 
+/// Whether a form stands for a user paper of the tickets: it has none of the names of the model's papers (a model
+/// without papers has none to tell it from), and its size lies within the ordinary range, within the large or the
+/// long-length range where the model has that, or is that of one of its papers. Neither the overall limits of the
+/// custom size nor the rule against papers that lie across apply: those are the property sheets' (ValidateUserPaper).
+bool IsTicketUserPaperForm(const ModelCapabilities& capabilities, const FORM_INFO_1W& form);
+
 struct ServerForm {
     int code = 0;
     std::wstring name;

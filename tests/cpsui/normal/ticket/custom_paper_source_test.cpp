@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
+#include "common/model/model_context.h"
 #include "common/stores/custom_paper_store.h"
 #include "common/stores/dev_option_store.h"
 #include "tests/cpsui/normal/ticket/bound_provider.h"
@@ -68,6 +70,48 @@ TEST(CustomPaperSource, FormsAreOfferedByTheirNamesAndCodedByTheirPlaceInTheSpoo
     EXPECT_EQ(std::tuple(first.width, first.height, first.widthDot, first.heightDot),
               std::tuple(21590, 27940, 5100, 6600));
     EXPECT_FALSE(source.GetPaperSize(kPaperFormFlag, PaperList::Input, kStandardDpi));
+}
+
+// The ticket offers a form that the model can print on by its size alone: the overall limits of the custom size and a
+// rule against papers lying across do not apply to it, as they do to the paper list of the property sheets.
+TEST(CustomPaperSource, AFormIsOfferedForASizeWithinTheModelsRangesOrOfOneOfItsPapers) {
+    const BoundProvider bound;
+    const HANDLE printer = bound.printer.Handle();
+    DevOption options = ReadDevOptionRecord(printer).value_or(DevOption{});
+    options.UseServerForm = true;
+    ASSERT_TRUE(WriteDevOptionRecord(printer, options));
+    ModelCapabilities& model = *CurrentModel().pCapabilities;
+    const ModelCapabilities original = model;
+    const auto offered = [&](const auto& change) {
+        model = original;
+        change(model);
+        std::set<std::wstring> names;
+        for (const UserPaperEntry& paper : CCustomPaperSource(printer, "PS").ListUserPapers()) names.insert(paper.name);
+        model = original;
+        return names;
+    };
+    const auto unchanged = [](ModelCapabilities&) {};
+
+    // Wine's forms, in 0.1 mm: "A4 Rotated" 2970 x 2100, "Legal Extra" 2413 x 3810, "C size sheet" 4318 x 5588,
+    // "Letter Small" 2159 x 2794 like the model's Letter.
+    EXPECT_TRUE(offered(unchanged).contains(L"A4 Rotated"));
+    EXPECT_TRUE(offered([](ModelCapabilities& m) { m.bPaper_L_LargerThan_W = true; }).contains(L"A4 Rotated"));
+    EXPECT_TRUE(offered([](ModelCapabilities& m) { m.nUserPaperMaxLength = 3000; }).contains(L"Legal Extra"));
+    EXPECT_FALSE(offered([](ModelCapabilities& m) { m.nUserPaper_LengthMax = 3000; }).contains(L"Legal Extra"));
+    EXPECT_TRUE(offered([](ModelCapabilities& m) { m.nUserPaper_LengthMax = 2000; }).contains(L"Letter Small"));
+
+    EXPECT_FALSE(offered(unchanged).contains(L"C size sheet"));
+    const auto large = [](ModelCapabilities& m) {
+        m.bUseLargeCustomPaper = true;
+        m.nUserLargePaper_WidthMin = 4000;
+        m.nUserLargePaper_WidthMax = 4500;
+        m.nUserLargePaper_LengthMin = 5000;
+        m.nUserLargePaper_LengthMax = 6000;
+    };
+    EXPECT_TRUE(offered(large).contains(L"C size sheet"));
+
+    // Without papers of its own a model has none to tell a form from.
+    EXPECT_TRUE(offered([](ModelCapabilities& m) { m.pPaperSizeList.clear(); }).empty());
 }
 
 }  // namespace
