@@ -1,5 +1,7 @@
 #include "base/encoding.h"
+#include "base/format.h"
 #include "base/text.h"
+#include "base/xml_namespaces.h"
 #include "cpsui/normal/ticket/schema/schema_document.h"
 #include "host/core/ticket_provider.h"
 #include "tests/cpsui/normal/plugin/plugin_fixture.h"
@@ -34,6 +36,33 @@ TEST_F(JobProperties, TheProgramIsNamedByItsFileAndExtensionOrNotAtAll) {
             EXPECT_EQ(property->children.front().text, *named);
         }
     }
+}
+
+// A ticket that comes back keeps one property of each name, under the prefix that it declares for the private
+// namespace: a conversion replaces what an earlier one wrote, it does not add to it.
+TEST_F(JobProperties, AConversionReplacesWhatAnEarlierOneWrote) {
+    const host::TicketProvider provider(core);
+    const auto ticket = LoadDomDocument(Format(
+        R"(<psf:PrintTicket version="1" xmlns:psf="%s" xmlns:xsi="%s" xmlns:xsd="%s" xmlns:dm="%s">)"
+        R"(<psf:Property name="dm:QVdmPrinterName"><psf:Value xsi:type="xsd:string">Old</psf:Value></psf:Property>)"
+        R"(</psf:PrintTicket>)",
+        xmlns::kFramework, xmlns::kSchemaInstance, xmlns::kSchema, xmlns::kDevmode));
+    host::DevMode settings = Settings();
+    provider.WriteTicket(settings, ticket.Get());
+    provider.WriteTicket(settings, ticket.Get());
+
+    const std::wstring xml = XmlTextOf(ticket.Get());
+    for (const std::wstring_view name : {L"QVdmPrinterName", L"QVdmRegistryKeySetting", L"QVdmParentProcessName"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        const std::wstring attribute = Format(L"name=\"dm:%s\"", name);
+        const size_t first = xml.find(attribute);
+        ASSERT_NE(first, xml.npos);
+        EXPECT_EQ(xml.find(attribute, first + 1), xml.npos);
+    }
+    const plugin::CPrintTicketDom read(*ticket.Get());
+    const auto* property = read.Find(plugin::ElementKind::Property, L"dm:QVdmPrinterName");
+    ASSERT_TRUE(property);
+    EXPECT_EQ(property->children.front().text, printer.Name());
 }
 
 }  // namespace
