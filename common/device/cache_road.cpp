@@ -81,6 +81,7 @@ public:
     void KeepAcquiredOptions(const DevOption& devOption) override;
     bool FollowsInterimAlways() const override { return true; }
     bool TellsDriverUserRefused() const override { return true; }
+    bool ReadsRecordsApart() const override { return true; }
 
     /// What the device library answered to the last query of this road.
     const DeviceLibraryRecords& Records() const { return records_; }

@@ -224,7 +224,7 @@ int FetchHeaderFooterAndOverlay(DeviceRoad& road, const DeviceFetch& fetch, cons
         const FetchTarget target = *TargetOf(fetch, record, false, nullptr);
         std::memset(target.data, 0, target.item.payloadSize);
         // On the cache road the session's opening is the answer; on the web road every data call must succeed.
-        if (!session.Read(target, accessText.Get()) && !road.FollowsInterimAlways()) return 0;
+        if (!session.Read(target, accessText.Get()) && !road.ReadsRecordsApart()) return 0;
     }
     session.FollowInterim();
     return 1;

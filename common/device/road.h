@@ -148,6 +148,10 @@ public:
     /// sheets' refresh tells the user that the device refused the driver's own user.
     virtual bool FollowsInterimAlways() const = 0;
     virtual bool TellsDriverUserRefused() const = 0;
+
+    /// Whether a check of several records reads each on its own and goes on after one that it could not read (the
+    /// cache road), or ends at the first (the web road).
+    virtual bool ReadsRecordsApart() const = 0;
 };
 
 /// The two roads. The cache road needs the device options to name the user's cache.

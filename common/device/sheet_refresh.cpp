@@ -75,6 +75,7 @@ int RefreshSheetDeviceInfo(DeviceRoad& road, const char* address, const std::str
         int (*forDriver)(OAPISession&, const char*, void*);
         int (*afterLogin)(OAPISession&, void*);
     };
+    bool fetchedAll = true, refused = false;
     for (const Record& record :
          {Record{headerFooter, kCachedHeaderFooter, sheet.headerFooter, sheet.headerFooterFetched,
                  OAPISessionGetHeaderFooterForDriver, SessionGetHeaderFooter},
@@ -86,10 +87,13 @@ int RefreshSheetDeviceInfo(DeviceRoad& road, const char* address, const std::str
             asDriver ? road.ReadForDriver(session, record.item, record.data, accessText.c_str(), record.forDriver)
                      : record.afterLogin(session, record.data) != 0;
         if (record.fetched) continue;
-        if (view && road.TellsDriverUserRefused() && IsPasswordMismatch(session)) view->ShowMessage(kDriverUserRefused);
-        return 0;
+        fetchedAll = false;
+        refused = refused || IsPasswordMismatch(session);
+        if (!road.ReadsRecordsApart()) break;
     }
-    return 1;
+    // Told once, however many records the refusal left unread.
+    if (refused && view && road.TellsDriverUserRefused()) view->ShowMessage(kDriverUserRefused);
+    return fetchedAll ? 1 : 0;
 }
 
 int DocumentSheetsInit(DeviceRoad& road, SheetState& sheet, HANDLE printer, const wchar_t* printerName,

@@ -54,6 +54,7 @@ public:
                     uint8_t (&setting)[kEncryptionSettingSize]) override;
     bool FollowsInterimAlways() const override { return false; }
     bool TellsDriverUserRefused() const override { return false; }
+    bool ReadsRecordsApart() const override { return false; }
 
 private:
     HANDLE printer_;

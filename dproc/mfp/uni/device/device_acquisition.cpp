@@ -235,8 +235,12 @@ private:
             .keptStatus = &sheet_.usbStatus,
             .usbAnswersRequired = false,
         });
-        if (code == kAcquisitionModelNotSupported) return Fail(kMessageNoAnswer);
-        if (code != kAcquired) return Fail(kMessageDeviceNotRead);
+        if (code != kAcquired) {
+            // On the cache road the device library's question over the network stands for the whole acquisition:
+            // when it fails, the device has not answered, as when it does not take the model.
+            const bool unanswered = code == kAcquisitionModelNotSupported || (road == Road::Cached && !sheet_.usb);
+            return Fail(unanswered ? kMessageNoAnswer : kMessageDeviceNotRead);
+        }
         if (withResults && call_.entryPaperCount) {
             const size_t kept = std::min({static_cast<size_t>(paperCount), papers.size(), call_.entryPapers.size()});
             std::copy_n(papers.begin(), kept, call_.entryPapers.begin());

@@ -680,6 +680,19 @@ TEST_F(DeviceAcquisition, AWrongDriversPasswordIsTold) {
     EXPECT_TRUE(web.OpenAccesses().empty());
 }
 
+// Through the user's cache the device library's question is the acquisition: a device that does not answer it is
+// told as one that gave no answer, not as one whose information could not be read.
+TEST_F(DeviceAcquisition, InCacheModeADeviceThatDoesNotAnswerIsToldSo) {
+    UseCacheMode();
+    DialogUser page = Open();
+    const DevOption before = options_;
+    CopyText(options_.IPAddress, WideLoopbackAddress(162).c_str());  // where nobody answers
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(153)));
+    EXPECT_EQ(Value("OpPunchKit").szKeyword,
+              std::string_view(CurrentDeviceOptionValue(before, *model_->pDeviceOptions, "OpPunchKit")->szKeyword));
+}
+
 // So it is when the device library's records open the session, in cache mode, and the device gives the key.
 TEST_F(DeviceAcquisition, InCacheModeAWrongDriversPasswordIsTold) {
     UseCacheMode();

@@ -225,6 +225,20 @@ TEST_F(DocumentSheets, AWrongDriverPasswordLeavesTheRecordsUnfetched) {
     EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
 }
 
+// Each record is read on its own: one that the device does not give leaves the other to be fetched and cached.
+TEST_F(DocumentSheets, ARecordThatTheDeviceDoesNotGiveLeavesTheOtherToBeFetched) {
+    ASSERT_TRUE(Cache().WriteRenewalInfo(RenewalStamps(StampsWith("201001010000004"))));
+    web_.Update(
+        [](WebDeviceScenario& scenario) { scenario.records.erase("OAPIGetDevicePermanentSettingForDriver/5"); });
+    ASSERT_EQ(Refresh(), 0);
+    EXPECT_FALSE(state_->headerFooterFetched);
+    ASSERT_TRUE(state_->overlayListFetched);
+    EXPECT_EQ(Overlays(), DeviceWithRecords().records["OAPIGetFileInfoForDriver/9"]);
+    const TextCipher cipher(printer_.Handle());
+    EXPECT_TRUE(Cache().Read(kCachedOverlay, &cipher));
+    EXPECT_THAT(web_.OpenAccesses(), IsEmpty());
+}
+
 constexpr char kUser[] = "j\xC3\xBCrgen";
 constexpr char kSecret[] = "s\xC3\xA9same";
 
