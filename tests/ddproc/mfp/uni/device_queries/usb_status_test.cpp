@@ -40,6 +40,19 @@ protected:
         return options;
     }
 
+    /// Wine numbers the jobs of each process from 1 and refuses a number while another process has the file of its
+    /// job of that number open, and the refused number is spent; so a status job that the queue's processor never saw
+    /// is asked again.
+    UsbStatusList* AskAnsweringPrinter() {
+        constexpr int kAttempts = 10;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const std::wstring answered = LastStatusReplyPath(printer_.Handle());
+            if (UsbStatusList* list = DEVICE_EXPORT(DDProc_GetPrinterStatus_USB)(printer_.Handle())) return list;
+            if (LastStatusReplyPath(printer_.Handle()) != answered) break;
+        }
+        return nullptr;
+    }
+
     std::vector<std::string> Tray(const UsbStatusList* list, const char* tray) {
         TrayMediaStatus entry{};
         std::snprintf(entry.tray, sizeof entry.tray, "%s", tray);
@@ -58,7 +71,7 @@ TEST_F(UsbStatus, AsksThePrinterThroughItsQueue) {
                      "[PrinterStatus]\r\nMODEL=T41\r\nRAMSIZE=512\r\nTRAY1PAPERTYPE=PAPER\r\n"
                      "TRAY1PAPERSECONDSIDE=ON\r\nTRAY1PAPERSIZE=A4\r\nTRAY1PAPERDIRECTION=SEF\r\n"
                      "TRAY2PAPERTYPE=PAPER\r\nTRAY2PAPERSECONDSIDE=ON\r\nTRAY2PAPERCOLOR=ON\r\n");
-    UsbStatusList* list = DEVICE_EXPORT(DDProc_GetPrinterStatus_USB)(printer_.Handle());
+    UsbStatusList* list = AskAnsweringPrinter();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->count, 9u);
     EXPECT_STREQ(list->pairs[0].key, "MODEL");
