@@ -1,6 +1,8 @@
 // What becomes of one page and its tickets, and of a job in which something fails.
 #include <gmock/gmock.h>
 
+#include "base/format.h"
+#include "base/xml_namespaces.h"
 #include "tests/support/road/workplace.h"
 #include "tests/xps/filter/filters/layout/layout_fixture.h"
 #include "xps/filter/framework/pipeline/xps_filter.h"
@@ -281,6 +283,28 @@ TEST(LayoutFilter, RefusesAPageBeforeTheSequence) {
     const PrintRun run(NumberedJob(1, JobTicket({})), pipeline);
     EXPECT_EQ(run.Outcome(), JobOutcome::Failed);
     EXPECT_THAT(run.Result().message, HasSubstr("VELDRX_A at /D/Pages/1.fpage: Call failed (0x80004005)"));
+}
+
+// Nothing moves a page on paper of its own size, and it is still rewritten: it takes the paper's size and printable
+// area, keeps its other attributes, and its content goes into a Canvas clipped to what the device can print; so does
+// a page too large to hold, which streams through the parser.
+TEST(LayoutFilter, APageAloneTakesThePapersSizeAndIsClippedToItsPrintableArea) {
+    const std::string root =
+        Format(R"(<FixedPage xmlns="%s" BleedBox="0,0,800,1100" Width="816.00" Height="1056.00">)", xmlns::kPageMarkup);
+    for (const size_t padding : {size_t{0}, size_t{9} << 20}) {
+        TestPage page;
+        page.markup = root + "</FixedPage>" + std::string(padding, ' ');
+        const PrintRun run(JobOf({page}, JobTicket({})), L"A");
+        const std::string& markup = run.Output().Page(1).markup;
+        EXPECT_TRUE(markup.starts_with(R"(<?xml version="1.0" encoding="utf-8"?><FixedPage )")) << padding;
+        for (const char* attribute :
+             {R"( BleedBox="0,0,800,1100")", R"( Width="793.600000")", R"( Height="1122.400000")",
+              R"( ContentBox="16.000000,16.000000,761.600000,1090.400000")"})
+            EXPECT_THAT(markup, HasSubstr(attribute)) << padding;
+        EXPECT_TRUE(markup.ends_with(R"("><Canvas Clip="M 16.000000,16.000000 L 777.600000,16.000000 L 777.600000,)"
+                                     "1106.400000 L 16.000000,1106.400000 z\"></Canvas>\n</FixedPage>"))
+            << markup;
+    }
 }
 
 }  // namespace

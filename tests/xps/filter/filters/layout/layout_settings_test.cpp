@@ -6,6 +6,7 @@
 #include "base/guard.h"
 #include "tests/xps/filter/filters/layout/layout_fixture.h"
 #include "xps/filter/filters/layout/plan/booklet_plan.h"
+#include "xps/filter/filters/layout/plan/page_adjustments.h"
 #include "xps/filter/filters/layout/settings/ticket_changes.h"
 #include "xps/filter/framework/ticket/ticket_xml.h"
 
@@ -191,6 +192,59 @@ TEST(JobSettings, ThePerPageListStartsChaptersAndForcesSides) {
         }
         EXPECT_EQ(chapters, expectedChapters);
         EXPECT_EQ(sides, expectedSides);
+    }
+}
+
+// Where the part of the page that is kept lands on the output paper.
+Rect Shown(const PagePlacement& placement) {
+    const Point from = placement.Transform().Transform(placement.Clip()[0]);
+    const Point to = placement.Transform().Transform(placement.Clip()[2]);
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+void ExpectNear(const Rect& actual, const Rect& expected) {
+    constexpr double kTolerance = 1e-9;
+    EXPECT_NEAR(actual.x, expected.x, kTolerance);
+    EXPECT_NEAR(actual.y, expected.y, kTolerance);
+    EXPECT_NEAR(actual.width, expected.width, kTolerance);
+    EXPECT_NEAR(actual.height, expected.height, kTolerance);
+}
+
+// A manual scale enlarges about the corner of the content and keeps only what fits; the room for binding then shrinks
+// what is shown to the paper's content less the gutter, and centres it there. Parallel only moves it.
+TEST(PageAdjustments, ScalesByHandAndMakesRoomForBinding) {
+    constexpr int kShift = 500;  // 1/1000 inch
+    const double gutter = kShift * 96 / 1000.0;
+    const Settings bound{BoundAt("Left"), ManualScale(150)};
+    const struct {
+        Settings settings;
+        double scale;
+        bool shrinks;
+        double moved;
+    } cases[] = {
+        {bound, 1.5, false, 0},
+        {{BoundAt("Left"), ManualScale(150), BindShift("Auto", kShift, kShift)}, 1.5, true, 0},
+        {{BoundAt("Left"), BindShift("Auto", kShift, kShift)}, 1, true, 0},
+        {{BoundAt("Left"), ManualScale(150), BindShift("Parallel", kShift, kShift)}, 1.5, false, gutter},
+    };
+    for (const auto& [settings, scale, shrinks, moved] : cases) {
+        const CFilterTicket ticket = Parsed(settings);
+        const JobSettings job = ReadJobSettings(ticket);
+        const LayoutSettings layout = ReadLayoutSettings(ticket, job, {}).value();
+        const Rect content = OutputFrame(layout, job.resolution).content;
+
+        PagePlacement placement = ScaledToOutputPaper(layout, job);
+        EXPECT_DOUBLE_EQ(placement.Transform().M11, scale) << &settings - &cases[0].settings;
+        const Corners& kept = placement.Clip();
+        ExpectNear({kept[0].x, kept[0].y, kept[2].x - kept[0].x, kept[2].y - kept[0].y},
+                   {content.x, content.y, content.width / scale, content.height / scale});
+        ExpectNear(Shown(placement), content);
+
+        ApplyBindShift(placement, layout, job, BindingEdge::Left, Side::Front);
+        const double factor = shrinks ? (content.width - gutter) / content.width : 1;
+        const double height = content.height * factor;
+        ExpectNear(Shown(placement), {content.x + (shrinks ? gutter : moved), content.y + (content.height - height) / 2,
+                                      content.width * factor, height});
     }
 }
 
