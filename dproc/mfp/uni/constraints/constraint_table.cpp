@@ -3,18 +3,27 @@
 #include <algorithm>
 #include <ranges>
 
+#include "common/paper/orientation.h"
 #include "dproc/mfp/uni/constraints/feature_options.h"
 
 namespace orbelis::ui {
 namespace {
 
 constexpr std::string_view kBindingEdge = "BindingEdge";
-constexpr std::string_view kEdgeLengthNames[] = {"BindingEdge_PRN_Portrait", "BindingEdge_PRN_Landscape",
-                                                 "BindingEdge_PS"};
+constexpr std::string_view kPositionName = "BindingEdge_MFP";
+constexpr std::string_view kPortraitEdgeName = "BindingEdge_PRN_Portrait";
+constexpr std::string_view kLandscapeEdgeName = "BindingEdge_PRN_Landscape";
 
 /// The binding edge goes by the name of the list from which it is chosen.
 std::string_view CanonicalName(std::string_view feature) {
     return feature.starts_with(kBindingEdge) ? kBindingEdge : feature;
+}
+
+/// A model that names its edges by their length offers those of the way the sheet lies; any other, positions.
+std::string_view BindingEdgeName(const BindingSource& source) {
+    if (!source.capabilities.bBindingEdge) return kPositionName;
+    return GetSheetOrientationClassCore(source.settings) == SheetOrientation::Landscape ? kLandscapeEdgeName
+                                                                                        : kPortraitEdgeName;
 }
 
 auto WithId(const std::multimap<int, ConstraintControl*>& controls, int controlId) {
@@ -66,9 +75,9 @@ ConstraintTable::ConstraintTable(ModelContext& model, std::span<const Constraint
         if (item.feature != kAnyDeviceOption) AddFeature(model, {.feature = CanonicalName(item.feature)});
     }
     const size_t bindingEdge = featureByName_.at(kBindingEdge);
-    featureByName_["BindingEdge_MFP"] = bindingEdge;
+    featureByName_[kPositionName] = bindingEdge;
     if (model.pCapabilities->bBindingEdge) {
-        for (const std::string_view name : kEdgeLengthNames) featureByName_[name] = bindingEdge;
+        for (const std::string_view name : {kPortraitEdgeName, kLandscapeEdgeName}) featureByName_[name] = bindingEdge;
     }
 
     for (const ConstraintItemTemplate& item : templates) {
@@ -129,12 +138,14 @@ bool ConstraintTable::IsRestricted(int dialogId, int controlId) const {
 
 void ConstraintTable::Bind(const BindingSource& source) {
     for (ConstraintFeature& feature : features_) feature.field = feature.bind ? feature.bind(source) : ValueField();
+    features_[featureByName_.at(kBindingEdge)].sheetName = BindingEdgeName(source);
 }
 
 void ConstraintTable::Unbind() {
     for (ConstraintFeature& feature : features_) {
         feature.field = {};
         feature.sheetList = {};
+        feature.sheetName = {};
     }
 }
 

@@ -41,13 +41,18 @@ struct ConstraintFeature : FeatureBinding {
     /// For the built-in checks, which may not clear the mark of an option that rules look after.
     void MarkOption(std::string_view keyword, bool mark) const;
 
+    /// Whether a rule that names it so speaks of it in this pass: the binding edge answers to the name of the list
+    /// that the sheet offers, and to no other.
+    bool GoesBy(std::string_view name) const { return sheetName.empty() || name == feature || name == sheetName; }
+
     std::vector<OptionList> lists;
     std::vector<ConstraintControl*> controls;
     std::set<int> ruleMarked;  ///< the values that rules have judged since the last pass without a change
 
     // During a pass only.
     ValueField field;
-    OptionList sheetList;  ///< the sheet's own list of the options, if it has one
+    OptionList sheetList;        ///< the sheet's own list of the options, if it has one
+    std::string_view sheetName;  ///< empty for a feature that answers to all of its names
 };
 
 class ConstraintTable {

@@ -32,7 +32,8 @@ struct Pass {
 
     /// Null when there is none, or none that this sheet may change.
     ConstraintFeature* TargetOf(const IndexedRule& rule) const {
-        return rule.target && (!deviceSheet || rule.target->deviceSetting) ? rule.target : nullptr;
+        ConstraintFeature* target = rule.Target();
+        return target && (!deviceSheet || target->deviceSetting) ? target : nullptr;
     }
 
     /// Stores a value and, in a window that does not follow the settings by itself, shows it.

@@ -60,7 +60,7 @@ public:
 
 private:
     void Apply(const IndexedRule& rule) {
-        const ConstraintFeature* target = rule.target;
+        const ConstraintFeature* target = rule.Target();
         if (!target || !target->field || !rule.value.HasValue()) return;
         if (target->field.Read() == rule.value.value || !Holds(pass_, rule)) return;
 
@@ -155,7 +155,7 @@ void ComputePerPageChanges(const Pass& pass, PendingValues& pending, ConstraintM
         if (pass.facts.perPage) {
             return pass.changedId == control::kPerPageColumn && rule.HasCondition(pass.changed) && Holds(pass, rule);
         }
-        return IsChangeOfListInUse(pass) && rule.target && !rule.target->column &&
+        return IsChangeOfListInUse(pass) && rule.Target() && !rule.target->column &&
                HoldsForAnyEntry(pass, rule, Evaluation::Whole);
     };
     for (const IndexedRule& rule : pass.rules[RuleGroup::PerPage]) {

@@ -84,7 +84,7 @@ std::optional<bool> Try(const Pass& pass, const IndexedRule& rule, Evaluation ho
     truths.set();
     for (size_t index = 0; index + skipped < rule.conditions.size(); ++index) {
         const IndexedCondition& condition = rule.conditions[index];
-        const bool known = condition.option.kind != Rating::Kind::Unknown;
+        const bool known = condition.option.kind != Rating::Kind::Unknown && condition.Feature();
         if (!known && how != Evaluation::OfRefusal) return std::nullopt;
         truths[index] = known && IsMet(pass, condition, how, trial);
     }

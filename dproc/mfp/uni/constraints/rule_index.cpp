@@ -53,7 +53,8 @@ IndexedRule IndexRule(const ModelContext& model, ConstraintTable& table, const C
     indexed.value = rate(indexed.target, rule.value.option);
     for (const RuleCondition& condition : rule.conditions) {
         ConstraintFeature* feature = table.Find(condition.feature);
-        indexed.conditions.push_back({feature, rate(feature, condition.option), condition.comparison});
+        indexed.conditions.push_back(
+            {feature, rate(feature, condition.option), condition.comparison, condition.feature});
     }
     return indexed;
 }
@@ -73,7 +74,7 @@ Rating RateRuleValue(const ModelContext& model, const ConstraintFeature& feature
 }
 
 bool IndexedRule::HasCondition(const ConstraintFeature* feature) const {
-    return feature && std::ranges::count(conditions, feature, &IndexedCondition::feature) > 0;
+    return feature && std::ranges::count(conditions, feature, &IndexedCondition::Feature) > 0;
 }
 
 bool IndexedRule::HasAction(RuleActionCode code) const {

@@ -33,9 +33,13 @@ struct Rating {
 Rating RateRuleValue(const ModelContext& model, const ConstraintFeature& feature, std::string_view text);
 
 struct IndexedCondition {
+    /// Null while it names nothing that the model has.
+    ConstraintFeature* Feature() const { return feature && feature->GoesBy(name) ? feature : nullptr; }
+
     ConstraintFeature* feature = nullptr;  ///< null when the model has none of that name
     Rating option;
     RuleComparison comparison{};
+    std::string_view name = {};  ///< as the rule has it
 };
 
 struct IndexedRule {
@@ -45,9 +49,12 @@ struct IndexedRule {
     /// A rule that names one of a feature's radio buttons acts on that one alone.
     bool ActsOn(const ConstraintControl& control) const;
 
+    /// Null while it names nothing that the model has.
+    ConstraintFeature* Target() const { return target && target->GoesBy(source->target.feature) ? target : nullptr; }
+
     const ConstraintRule* source = nullptr;
     std::vector<IndexedCondition> conditions;
-    ConstraintFeature* target = nullptr;
+    ConstraintFeature* target = nullptr;  ///< by its name, whatever the sheet
     Rating value;
     bool concernsUserPaper = false;
 };

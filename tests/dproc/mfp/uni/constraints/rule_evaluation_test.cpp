@@ -24,6 +24,8 @@ ConstraintRule Forcing(RuleTarget value, std::vector<RuleCondition> conditions,
 
 class Rules : public CheckedPage {
 protected:
+    explicit Rules(const wchar_t* modelName = kDriverModel) : CheckedPage(modelName) {}
+
     void Apply(std::vector<ConstraintRule> rules) {
         SetConstraintChecker(*model_, nullptr);
         model_->constraints.rules = std::move(rules);
@@ -70,6 +72,35 @@ TEST_F(Rules, ConditionsCompareTheFieldThatTheFeatureHasNow) {
     };
     for (const auto& [condition, holds] : cases) {
         EXPECT_EQ(Fires({condition}), holds) << condition.feature << " " << condition.option;
+    }
+}
+
+class EdgeLengthRules : public Rules {
+protected:
+    EdgeLengthRules() : Rules(kDeviceModel) {}
+};
+
+// A model that names its binding edges by their length offers those of portrait sheets or of landscape ones, and rules
+// speak of whichever list the sheet offers; the positions of other models are not among them.
+TEST_F(EdgeLengthRules, ARuleSpeaksOfTheBindingEdgeByTheNameThatTheSheetGivesIt) {
+    ASSERT_TRUE(model_->pCapabilities->bBindingEdge);
+    const struct {
+        int orientation;
+        int edge;
+        RuleCondition otherEdge;
+    } cases[] = {
+        {kOrientationPortrait, kBindingLongEdgeRight, {{"BindingEdge_PRN_Landscape", "LongEdgeTop"}, NotEqual}},
+        {kOrientationLandscape, kBindingLongEdgeBottom, {{"BindingEdge_PRN_Portrait", "LongEdgeLeft"}, NotEqual}},
+    };
+    for (const auto& [orientation, edge, otherEdge] : cases) {
+        settings_.nOrientation = orientation;
+        settings_.nBinding = kBindingShortEdgeTop;
+        Apply({Forcing({"BindingEdge_PRN_Portrait", "LongEdgeRight"}, {kAlways}),
+               Forcing({"BindingEdge_PRN_Landscape", "LongEdgeBottom"}, {kAlways}),
+               Forcing({"BindingEdge_MFP", "RightBinding"}, {kAlways})});
+        EXPECT_EQ(+settings_.nBinding, edge) << orientation;
+        EXPECT_FALSE(Fires({otherEdge})) << orientation;
+        EXPECT_FALSE(Fires({{{"BindingEdge_MFP", "LeftBinding"}, NotEqual}})) << orientation;
     }
 }
 
