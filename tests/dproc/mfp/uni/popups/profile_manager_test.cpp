@@ -254,6 +254,31 @@ TEST_F(ProfileManager, MovingAllTakesNoMoreThanTheListHolds) {
     });
 }
 
+// A device may hold more profiles than a list can register: all of them are offered, and stay offered as others move.
+TEST_F(ProfileManager, OffersEveryProfileThatTheDeviceHolds) {
+    static constexpr size_t kOnDevice = 20;  // as many as the device's file list names
+    std::vector<std::wstring> files;
+    for (size_t n = 0; n < kOnDevice; ++n) {
+        const std::string file = "device" + std::to_string(n) + ".icc";
+        device_.items.push_back({ProfileKind::RgbSource, DeviceItem(file.c_str(), "Device")});
+        files.emplace_back(file.begin(), file.end());
+    }
+    Run([&files](DialogUser user) {
+        DialogUser page = user.ShownPage();
+        EXPECT_EQ(page.ItemTexts(IDC_DEVICE_PROFILES), files);
+        ASSERT_TRUE(page.PickItem(IDC_DEVICE_PROFILES, static_cast<int>(kOnDevice) - 1));
+        page.Click(IDC_PROFILE_MOVE);
+        EXPECT_THAT(page.ItemTexts(IDC_PROFILES), ElementsAre(L"office.icc", files.back()));
+        files.pop_back();
+        EXPECT_EQ(page.ItemTexts(IDC_DEVICE_PROFILES), files);
+
+        ASSERT_TRUE(page.PickItem(IDC_PROFILES, 1));
+        page.Click(IDC_PROFILE_REMOVE);
+        EXPECT_EQ(page.ItemTexts(IDC_DEVICE_PROFILES).size(), kOnDevice);
+        user.Click(IDCANCEL);
+    });
+}
+
 // The models of the fourth colour type keep their profiles with the driver: the page asks no device, its tabs are
 // the RGB sources and the simulations, and OK writes those two.
 TEST_F(ProfileManager, TheLocalPageKeepsSourcesAndSimulations) {
