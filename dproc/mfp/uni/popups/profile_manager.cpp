@@ -386,8 +386,8 @@ DeviceAnswer WebInterfaceProfiles(Dialog& page) {
         if (!rgb && !cmyk) continue;
         MibProfileEntry item{};
         const auto copy = [](std::string_view from, auto& to) { from.copy(to, sizeof to - 1); };
-        copy(text(kProfileName, kFileName), item.column4);
-        copy(text(kFileName, kLocation), item.column3);
+        copy(text(kProfileName, kFileName), item.column3);
+        copy(text(kFileName, kLocation), item.column4);
         const std::string_view location = text(kLocation, kClass);
         const auto keyword =
             std::ranges::find(kLocations, location, &std::pair<std::string_view, std::string_view>::first);
@@ -418,9 +418,9 @@ void AskDevice(Dialog& page, DeviceProfiles& device) {
         if (location == locations.end()) continue;
         ResidentProfileRecord& record = device.lists[Index(kind)].emplace_back().record;
         RECORD_FIELD(ResidentProfileRecord, szProfileName)
-            .SetText(record, DeviceText(item.column4, sizeof item.column4));
-        RECORD_FIELD(ResidentProfileRecord, szDownloadName)
             .SetText(record, DeviceText(item.column3, sizeof item.column3));
+        RECORD_FIELD(ResidentProfileRecord, szDownloadName)
+            .SetText(record, DeviceText(item.column4, sizeof item.column4));
         record.dwSrcType = location->nValue;
         std::memcpy(reinterpret_cast<uint8_t*>(&record) + kDeviceValueOffset, &item.colorSpace, sizeof item.colorSpace);
     }

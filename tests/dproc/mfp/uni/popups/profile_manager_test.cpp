@@ -37,8 +37,8 @@ std::vector<std::wstring> Files(const std::vector<ResidentProfileRecord>& profil
 
 MibProfileEntry DeviceItem(const char* file, const char* name, const char* location = "Prof_HDD") {
     MibProfileEntry item{};
-    std::strncpy(item.column3, file, sizeof item.column3 - 1);
-    std::strncpy(item.column4, name, sizeof item.column4 - 1);
+    std::strncpy(item.column3, name, sizeof item.column3 - 1);
+    std::strncpy(item.column4, file, sizeof item.column4 - 1);
     std::strncpy(item.location, location, sizeof item.location - 1);
     item.colorSpace = 0x1234;
     return item;
@@ -171,6 +171,7 @@ TEST_F(ProfileManager, MovesTheDeviceProfilesIntoTheList) {
     Run([](DialogUser user) {
         DialogUser page = user.ShownPage();
         EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), ElementsAre(L"vivid.icc", L"proof.icc"));
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES, 1), ElementsAre(L"Vivid", L"Proof"));
         ASSERT_TRUE(page.PickItem(IDC_PROFILES, 0));
         EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_FILE)) << "a profile of the device";
         EXPECT_TRUE(page.IsEnabled(IDC_PROFILE_NAME));
