@@ -80,8 +80,8 @@ static_assert(sizeof(MibOverlayList) == 8);
 
 /// A colour profile stored on the device.
 struct MibProfileEntry {
-    char column3[128];
-    char column4[128];
+    char column3[128];   ///< the profile's name
+    char column4[128];   ///< the name of its file on the device, by which the table is walked
     char location[32];   ///< such as "Prof_HDD"
     int32_t colorSpace;  ///< 6 RGB, 10 CMYK
 };

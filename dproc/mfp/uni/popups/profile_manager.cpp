@@ -50,19 +50,28 @@ struct ProfileList {
     std::span<ResidentProfileRecord> Used() { return {items, static_cast<size_t>(std::clamp(count, 0, 12))}; }
 };
 
-// What a page edits: a working list of each kind, the device's lists, the selections, and a copy of the selected
-// entry, which the rows edit and which goes back into its list whenever it is stored.
+// What a page edits: a working list of each kind, the selections, and a copy of the selected entry, which the rows
+// edit and which goes back into its list whenever it is stored.
 struct ProfileWork {
     std::array<ProfileList, std::size(kProfileKinds)> working;
-    std::array<ProfileList, std::size(kProfileKinds)> device;
     int32_t selected;        // in the working list of the tab, or kNoLine
     int32_t deviceSelected;  // in the device list of the tab, or kNoLine
     ResidentProfileRecord entry;
-    // What the lists of the tab show: which of the device's profiles are on offer, and which entries are profiles of
-    // the device. Both are settled when the lists are filled and as profiles move, not while an entry is typed, so
-    // that an entry that copies an offered profile stays a copy.
-    bool offered[kMaxResidentProfiles];  // by index in the device list
-    bool marked[kMaxResidentProfiles];   // by entry of the working list
+    // Which entries of the tab's list are profiles of the device. Settled when the lists are filled and as profiles
+    // move, not while an entry is typed, so that an entry that copies an offered profile stays a copy.
+    bool marked[kMaxResidentProfiles];  // by entry of the working list
+};
+
+// A profile that the device reports, and whether the device list offers it, as it does while the list has no entry
+// of it. Settled when marks are.
+struct DeviceProfile {
+    ResidentProfileRecord record;
+    bool offered = true;
+};
+
+// All that the device reports of each kind: it may hold more profiles than a list can register.
+struct DeviceProfiles {
+    std::array<std::vector<DeviceProfile>, std::size(kProfileKinds)> lists;
 };
 
 // The kinds that the page's tabs show, by tab.
@@ -100,8 +109,8 @@ ProfileList& Registered(Dialog& page) {
     return Work(page).working[Index(KindOf(page))];
 }
 
-ProfileList& DeviceList(Dialog& page) {
-    return Work(page).device[Index(KindOf(page))];
+std::vector<DeviceProfile>& DeviceList(Dialog& page) {
+    return page.Local<DeviceProfiles>().lists[Index(KindOf(page))];
 }
 
 std::wstring_view FileOf(const ResidentProfileRecord& record) {
@@ -114,26 +123,25 @@ bool IsSameProfile(const ResidentProfileRecord& a, const ResidentProfileRecord& 
 
 // The lists of a tab as they are filled: the device's profiles that the list does not have yet are offered, and the
 // entries that are one of the device's are marked.
-void FillLists(ProfileWork& work, ProfileKind kind) {
+void FillLists(ProfileWork& work, std::vector<DeviceProfile>& device, ProfileKind kind) {
     const auto registered = work.working[Index(kind)].Used();
-    const auto device = work.device[Index(kind)].Used();
-    std::ranges::fill(work.offered, false);
     std::ranges::fill(work.marked, false);
-    for (size_t index = 0; index < device.size(); ++index) {
-        work.offered[index] =
-            std::ranges::none_of(registered, [&](const auto& entry) { return IsSameProfile(entry, device[index]); });
+    for (DeviceProfile& profile : device) {
+        profile.offered =
+            std::ranges::none_of(registered, [&](const auto& entry) { return IsSameProfile(entry, profile.record); });
     }
     for (size_t index = 0; index < registered.size(); ++index) {
-        work.marked[index] =
-            std::ranges::any_of(device, [&](const auto& profile) { return IsSameProfile(profile, registered[index]); });
+        work.marked[index] = std::ranges::any_of(
+            device, [&](const DeviceProfile& profile) { return IsSameProfile(profile.record, registered[index]); });
     }
 }
 
 // The device's profiles on offer, in the device's order.
 std::vector<int> ShownDeviceProfiles(Dialog& page) {
     std::vector<int> shown;
-    for (size_t index = 0; index < DeviceList(page).Used().size(); ++index) {
-        if (Work(page).offered[index]) shown.push_back(static_cast<int>(index));
+    const auto& device = DeviceList(page);
+    for (size_t index = 0; index < device.size(); ++index) {
+        if (device[index].offered) shown.push_back(static_cast<int>(index));
     }
     return shown;
 }
@@ -156,7 +164,7 @@ ListItem ItemOf(Dialog& page, const ResidentProfileRecord& record, int key) {
 std::vector<ListItem> DeviceItems(Dialog& page) {
     std::vector<ListItem> items;
     for (const int index : ShownDeviceProfiles(page))
-        items.push_back(ItemOf(page, DeviceList(page).items[index], index));
+        items.push_back(ItemOf(page, DeviceList(page)[index].record, index));
     return items;
 }
 
@@ -196,7 +204,7 @@ bool IsEntryValid(Dialog& page) {
         if (static_cast<int>(index) != work.selected && IsSameProfile(registered[index], entry)) return false;
     }
     for (const int index : ShownDeviceProfiles(page)) {
-        if (IsSameProfile(DeviceList(page).items[index], entry)) return false;
+        if (IsSameProfile(DeviceList(page)[index].record, entry)) return false;
     }
     return page.Capabilities().nColorProfile_FileName != kFileName83 || IsValid83FileName(FileOf(entry));
 }
@@ -254,16 +262,18 @@ void MoveProfile(Dialog& page) {
     const auto shown = ShownDeviceProfiles(page);
     const auto chosen = std::ranges::find(shown, Work(page).deviceSelected);
     if (chosen == shown.end() || RegisteredCount(page) >= kMaxRegistered) return;
-    Work(page).offered[*chosen] = false;
-    Append(page, DeviceList(page).items[*chosen], true);
+    DeviceProfile& profile = DeviceList(page)[*chosen];
+    profile.offered = false;
+    Append(page, profile.record, true);
     FocusAfterMove(page, static_cast<size_t>(chosen - shown.begin()));
 }
 
 void MoveAllProfiles(Dialog& page) {
     for (const int index : ShownDeviceProfiles(page)) {
         if (RegisteredCount(page) >= kMaxRegistered) break;
-        Work(page).offered[index] = false;
-        Append(page, DeviceList(page).items[index], true);
+        DeviceProfile& profile = DeviceList(page)[index];
+        profile.offered = false;
+        Append(page, profile.record, true);
     }
     FocusAfterMove(page, 0);
 }
@@ -287,9 +297,10 @@ void RemoveProfile(Dialog& page) {
     }
     ProfileWork& work = Work(page);
     if (work.marked[work.selected]) {
-        const auto device = DeviceList(page).Used();
-        const auto profile = std::ranges::find_if(device, [&](const auto& item) { return IsSameProfile(item, entry); });
-        if (profile != device.end()) work.offered[profile - device.begin()] = true;
+        auto& device = DeviceList(page);
+        const auto profile =
+            std::ranges::find_if(device, [&](const DeviceProfile& item) { return IsSameProfile(item.record, entry); });
+        if (profile != device.end()) profile->offered = true;
     }
     ProfileList& list = Registered(page);
     const auto used = list.Used();
@@ -308,7 +319,7 @@ void RemoveProfile(Dialog& page) {
 }
 
 void ForgetSelections(Dialog& page) {
-    FillLists(Work(page), KindOf(page));
+    FillLists(Work(page), DeviceList(page), KindOf(page));
     Work(page).selected = kNoLine;
     Work(page).deviceSelected = kNoLine;
     LoadEntry(page);
@@ -375,8 +386,8 @@ DeviceAnswer WebInterfaceProfiles(Dialog& page) {
         if (!rgb && !cmyk) continue;
         MibProfileEntry item{};
         const auto copy = [](std::string_view from, auto& to) { from.copy(to, sizeof to - 1); };
-        copy(text(kProfileName, kFileName), item.column4);
-        copy(text(kFileName, kLocation), item.column3);
+        copy(text(kProfileName, kFileName), item.column3);
+        copy(text(kFileName, kLocation), item.column4);
         const std::string_view location = text(kLocation, kClass);
         const auto keyword =
             std::ranges::find(kLocations, location, &std::pair<std::string_view, std::string_view>::first);
@@ -388,7 +399,7 @@ DeviceAnswer WebInterfaceProfiles(Dialog& page) {
 
 // The device list is what the device answers now: over its web interface where the model says so, else over SNMP. A
 // record keeps the device's value behind its location.
-void AskDevice(Dialog& page, ProfileWork& work) {
+void AskDevice(Dialog& page, DeviceProfiles& device) {
     std::optional<DeviceAnswer> answer;
     if (page.Capabilities().bColorProfileSourceOpenAPI) {
         answer = WebInterfaceProfiles(page);
@@ -401,16 +412,15 @@ void AskDevice(Dialog& page, ProfileWork& work) {
     }
     const auto& locations = page.Capabilities().pProf_LocationList;
     for (const auto& [kind, item] : answer.value_or(DeviceAnswer{})) {
-        ProfileList& list = work.device[Index(kind)];
         const std::string_view keyword(item.location, strnlen(item.location, sizeof item.location));
         const auto location =
             std::ranges::find_if(locations, [&](const auto& option) { return option.szKeyword == keyword; });
-        if (location == locations.end() || list.count >= static_cast<int>(kMaxResidentProfiles)) continue;
-        ResidentProfileRecord& record = list.items[list.count++];
+        if (location == locations.end()) continue;
+        ResidentProfileRecord& record = device.lists[Index(kind)].emplace_back().record;
         RECORD_FIELD(ResidentProfileRecord, szProfileName)
-            .SetText(record, DeviceText(item.column4, sizeof item.column4));
-        RECORD_FIELD(ResidentProfileRecord, szDownloadName)
             .SetText(record, DeviceText(item.column3, sizeof item.column3));
+        RECORD_FIELD(ResidentProfileRecord, szDownloadName)
+            .SetText(record, DeviceText(item.column4, sizeof item.column4));
         record.dwSrcType = location->nValue;
         std::memcpy(reinterpret_cast<uint8_t*>(&record) + kDeviceValueOffset, &item.colorSpace, sizeof item.colorSpace);
     }
@@ -433,8 +443,9 @@ ProfileWork& LoadWork(Dialog& page) {
     }
     loaded.work.selected = kNoLine;
     loaded.work.deviceSelected = kNoLine;
-    if (IsDevicePage(page)) AskDevice(page, loaded.work);
-    FillLists(loaded.work, ProfileKind::RgbSource);
+    DeviceProfiles& device = page.Local<DeviceProfiles>();
+    if (IsDevicePage(page)) AskDevice(page, device);
+    FillLists(loaded.work, device.lists[Index(ProfileKind::RgbSource)], ProfileKind::RgbSource);
     return loaded.work;
 }
 

@@ -37,8 +37,8 @@ std::vector<std::wstring> Files(const std::vector<ResidentProfileRecord>& profil
 
 MibProfileEntry DeviceItem(const char* file, const char* name, const char* location = "Prof_HDD") {
     MibProfileEntry item{};
-    std::strncpy(item.column3, file, sizeof item.column3 - 1);
-    std::strncpy(item.column4, name, sizeof item.column4 - 1);
+    std::strncpy(item.column3, name, sizeof item.column3 - 1);
+    std::strncpy(item.column4, file, sizeof item.column4 - 1);
     std::strncpy(item.location, location, sizeof item.location - 1);
     item.colorSpace = 0x1234;
     return item;
@@ -171,6 +171,7 @@ TEST_F(ProfileManager, MovesTheDeviceProfilesIntoTheList) {
     Run([](DialogUser user) {
         DialogUser page = user.ShownPage();
         EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES), ElementsAre(L"vivid.icc", L"proof.icc"));
+        EXPECT_THAT(page.ItemTexts(IDC_DEVICE_PROFILES, 1), ElementsAre(L"Vivid", L"Proof"));
         ASSERT_TRUE(page.PickItem(IDC_PROFILES, 0));
         EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_FILE)) << "a profile of the device";
         EXPECT_TRUE(page.IsEnabled(IDC_PROFILE_NAME));
@@ -250,6 +251,31 @@ TEST_F(ProfileManager, MovingAllTakesNoMoreThanTheListHolds) {
         ASSERT_TRUE(page.PickItem(IDC_DEVICE_PROFILES, 0));
         EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_MOVE));
         EXPECT_FALSE(page.IsEnabled(IDC_PROFILE_NEW));
+        user.Click(IDCANCEL);
+    });
+}
+
+// A device may hold more profiles than a list can register: all of them are offered, and stay offered as others move.
+TEST_F(ProfileManager, OffersEveryProfileThatTheDeviceHolds) {
+    static constexpr size_t kOnDevice = 20;  // as many as the device's file list names
+    std::vector<std::wstring> files;
+    for (size_t n = 0; n < kOnDevice; ++n) {
+        const std::string file = "device" + std::to_string(n) + ".icc";
+        device_.items.push_back({ProfileKind::RgbSource, DeviceItem(file.c_str(), "Device")});
+        files.emplace_back(file.begin(), file.end());
+    }
+    Run([&files](DialogUser user) {
+        DialogUser page = user.ShownPage();
+        EXPECT_EQ(page.ItemTexts(IDC_DEVICE_PROFILES), files);
+        ASSERT_TRUE(page.PickItem(IDC_DEVICE_PROFILES, static_cast<int>(kOnDevice) - 1));
+        page.Click(IDC_PROFILE_MOVE);
+        EXPECT_THAT(page.ItemTexts(IDC_PROFILES), ElementsAre(L"office.icc", files.back()));
+        files.pop_back();
+        EXPECT_EQ(page.ItemTexts(IDC_DEVICE_PROFILES), files);
+
+        ASSERT_TRUE(page.PickItem(IDC_PROFILES, 1));
+        page.Click(IDC_PROFILE_REMOVE);
+        EXPECT_EQ(page.ItemTexts(IDC_DEVICE_PROFILES).size(), kOnDevice);
         user.Click(IDCANCEL);
     });
 }
