@@ -177,10 +177,11 @@ TEST_F(MibRequests, ListsOverlaysAndProfiles) {
     ASSERT_TRUE(profiles);
     // The third profile is a device link, which this model does not list.
     ASSERT_EQ(std::tuple(profiles->count0, profiles->count1, profiles->count2), std::tuple(1u, 1u, 1u));
-    EXPECT_STREQ(profiles->list0[0].column4, "Office RGB");
+    EXPECT_STREQ(profiles->list0[0].column3, "Office RGB");
+    EXPECT_STREQ(profiles->list0[0].column4, "office-rgb.icc");
     EXPECT_STREQ(profiles->list0[0].location, "Prof_HDD");
     EXPECT_EQ(profiles->list0[0].colorSpace, 6);
-    EXPECT_STREQ(profiles->list1[0].column3, "press-cmyk.icc");
+    EXPECT_STREQ(profiles->list1[0].column4, "press-cmyk.icc");
     EXPECT_STREQ(profiles->list2[0].location, "Prof_Memory");
     EXPECT_EQ(profiles->list2[0].colorSpace, 10);
     EXPECT_EQ(reinterpret_cast<BYTE*>(profiles->list2), reinterpret_cast<BYTE*>(profiles) + 24 + 2 * 292);
