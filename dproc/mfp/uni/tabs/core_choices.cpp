@@ -1,7 +1,11 @@
 #include "dproc/mfp/uni/tabs/core_choices.h"
 
+#include <optional>
+
 #include "common/devmode/public_fields.h"
 #include "common/model/resource_libraries.h"
+#include "common/model/ui_variants.h"
+#include "common/paper/binding.h"
 #include "common/paper/orientation.h"
 #include "common/stores/user_switches.h"
 #include "dproc/mfp/uni/constraints/sheet_papers.h"
@@ -24,6 +28,25 @@ void SelectByText(Dialog& dialog, BYTE publicId, OptionList options, int value) 
     if (const OptionRecord* option = FindOptionByValue(options, value)) {
         SetOptItemSelByParamName(dialog.Context(), publicId, option->szText.c_str());
     }
+}
+
+// The core's own duplex choice names the edge of the sheet that the pages turn about: that of a booklet too, whose
+// sheets lie turned to its pages. The multifunction lines make a booklet that the model cannot make itself, and a
+// perfect-bound book, by turning the sheets about their long edge. Nothing for a mode that the core has no name for.
+std::optional<short> CoreDuplexOf(const ModelCapabilities& capabilities, const DocDMode& settings) {
+    if (settings.nDuplex == kDuplexOneSided) return DMDUP_SIMPLEX;
+    const int orientation = settings.nOrientation;
+    const bool emulated = (IsBookletDuplex(settings.nDuplex) && !capabilities.bBookletPrint) ||
+                          (settings.bMusenToji && capabilities.bAdhesiveBind);
+    if ((IsMfpVariant() && emulated) || IsDuplexLongEdge(capabilities, orientation, settings) ||
+        IsBookletLongEdge(capabilities, orientation, settings)) {
+        return DMDUP_VERTICAL;
+    }
+    if (IsDuplexShortEdge(capabilities, orientation, settings) ||
+        IsBookletShortEdge(capabilities, orientation, settings)) {
+        return DMDUP_HORIZONTAL;
+    }
+    return std::nullopt;
 }
 
 std::wstring DuplexName(int publicDuplex) {
@@ -97,7 +120,9 @@ void PublishDuplex(Dialog& dialog) {
     DEVMODEW* devMode = GetPagePublicDevMode(dialog.Context());
     if (!devMode || IsExcelJob(dialog.Printer())) return;
     SyncDevModeDuplex(dialog.Capabilities(), dialog.Settings(), *devMode);
-    SetOptItemSelByParamName(dialog.Context(), DMPUB_DUPLEX, DuplexName(devMode->dmDuplex).c_str());
+    if (const auto duplex = CoreDuplexOf(dialog.Capabilities(), dialog.Settings())) {
+        SetOptItemSelByParamName(dialog.Context(), DMPUB_DUPLEX, DuplexName(*duplex).c_str());
+    }
 }
 
 void PublishColorAndQuality(Dialog& dialog) {

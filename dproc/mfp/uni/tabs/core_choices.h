@@ -17,7 +17,8 @@ void PublishCopies(Dialog& dialog);
 void PublishCollate(Dialog& dialog);
 void PublishNup(Dialog& dialog);
 
-// Nothing for a job whose duplex is hidden from Excel.
+// Nothing for a job whose duplex is hidden from Excel. The public field follows the settings as every conversion of
+// the DEVMODE has it; the core's choice names the edge that the sheets turn about.
 void PublishDuplex(Dialog& dialog);
 
 // The colour matching of the system, the rendering intent, the TrueType fonts and the print quality: the core's items

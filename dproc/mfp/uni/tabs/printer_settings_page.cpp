@@ -89,6 +89,15 @@ bool ChooseFolderWhenShared(Dialog& page) {
     return page.DeviceOptions().Overlay_Shared == 0 || page.OpenPopup(OpenOverlaySharedFolderDlg);
 }
 
+// The folder's popup probes the folder it is given, and the probe's outcome is no change of the user's: only another
+// folder is. After a Cancel too the popup's passes have left their marks on the options.
+void ChooseSharedFolder(Dialog& page) {
+    const std::wstring before(DEV_OPTION_FIELD(OverlaySharedFolder).WideText(page.DeviceOptions()));
+    const bool chosen = page.OpenPopup(OpenOverlaySharedFolderDlg);
+    page.Recheck();
+    if (chosen && DEV_OPTION_FIELD(OverlaySharedFolder).WideText(page.DeviceOptions()) != before) page.MarkChanged();
+}
+
 // The folder may have become unreachable, or writable, since the page was last in front.
 bool ProbeSharedFolder(Dialog& page) {
     CheckOverlayShareFolder(page.Window(), page.Printer(), page.DeviceOptions());
@@ -230,7 +239,7 @@ Rows SettingsRows() {
             .Confirm(ChooseFolderWhenShared)
             .ShownIf(capability(&ModelCapabilities::bOverlay_Shared))
             .Help(8089),
-        PopupButton(IDC_OVERLAY_FOLDER, "OverlaySharedFolder", OpenOverlaySharedFolderDlg)
+        Button(IDC_OVERLAY_FOLDER, "OverlaySharedFolder", ChooseSharedFolder)
             .ShownIf(capability(&ModelCapabilities::bOverlay_Shared))
             .EnabledIf(IsOn(DEV_OPTION_FIELD(Overlay_Shared)))
             .Help(8091),

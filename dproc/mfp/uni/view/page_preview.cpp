@@ -36,8 +36,8 @@ bool In(int value, std::initializer_list<int> values) {
 
 SheetPicture BoundBookPicture(bool landscape, int binding) {
     if (landscape) {
-        if (In(binding, {8, 9, 10, 12, 13})) return {};
-        return {b::kBoundBookLandscape, {0, 0, 30, 0}};
+        if (In(binding, {0, 1, 2, 3, 4, 5, 6, 7, 11, 14, 15, 16, 17})) return {b::kBoundBookLandscape, {0, 0, 30, 0}};
+        return {};
     }
     if (In(binding, {0, 2, 4, 6, 10, 14, 15, 17})) return {b::kBoundBookPortrait, {0, 0, 0, 30}};
     if (In(binding, {1, 3, 5, 7, 16})) return {b::kBoundBookPortraitEdge, {0, 0, 10, 30}};

@@ -44,11 +44,11 @@ protected:
     }
 
     // A network folder that this machine serves itself, as Wine finds "\\HOST\SHARE" under the prefix's devices.
-    static std::wstring LocalShare() {
-        std::wstring folder = L"Z:" + std::wstring(_wgetenv(L"WINEPREFIX")) + L"/dosdevices/unc/localhost/forms";
+    static std::wstring LocalShare(const std::wstring& name = L"forms") {
+        std::wstring folder = L"Z:" + std::wstring(_wgetenv(L"WINEPREFIX")) + L"/dosdevices/unc/localhost/" + name;
         std::ranges::replace(folder, L'/', L'\\');
         std::filesystem::create_directories(folder);
-        return L"\\\\localhost\\forms";
+        return L"\\\\localhost\\" + name;
     }
 
     AttachedModel model_{kDriverModel, ui::kUiLibrary};
@@ -77,6 +77,25 @@ TEST_F(PrinterSettings, SharingFormsNeedsAFolderThatTheUserChooses) {
     sheet_.Apply();
     const DevOption stored = ReadDevOptionRecord(printer_.Handle()).value();
     EXPECT_EQ(std::tuple(stored.Overlay_Shared, std::wstring_view(stored.OverlaySharedFolder)), std::tuple(1, share));
+}
+
+// The folder's popup probes the folder that it is given; only another folder is a change that Apply has to write.
+TEST_F(PrinterSettings, OnlyAnotherSharedFolderMarksTheSheetChanged) {
+    capabilities_.bOverlay_Shared = true;
+    options_.Overlay_Shared = 1;
+    std::ranges::copy(LocalShare(), options_.OverlaySharedFolder);
+    const DialogUser page = Open();
+    ASSERT_FALSE(sheet_.IsApplyEnabled());
+    InPopupOf(page, IDC_OVERLAY_FOLDER, [](DialogUser popup) { popup.Click(IDOK); });
+    EXPECT_FALSE(sheet_.IsApplyEnabled());
+
+    const std::wstring other = LocalShare(L"other");
+    InPopupOf(page, IDC_OVERLAY_FOLDER, [&](DialogUser popup) {
+        popup.Type(IDC_SHARED_FOLDER, other);
+        popup.Click(IDOK);
+    });
+    EXPECT_TRUE(sheet_.IsApplyEnabled());
+    EXPECT_EQ(std::wstring_view(options_.OverlaySharedFolder), other);
 }
 
 // Coming to the front, the page looks at the shared folder again, and its stop icon tells of what it found there,

@@ -70,6 +70,21 @@ TEST_F(LayoutTab, ThePublicDuplexFollowsTheBoundEdge) {
     }
 }
 
+// A booklet's sheets lie turned to its pages, so that the edge where its pages are bound may be the sheets' short
+// edge: the driver core's duplex choice names the edge of the sheet.
+TEST_F(LayoutTab, TheCoresDuplexChoiceOfABookletIsTheEdgeOfItsSheets) {
+    const DialogUser page = Open(kLayoutTab);
+    page.Choose(IDC_DUPLEX, kDuplexTwoSided);
+    page.Choose(IDC_BINDING, kBindingLeft);
+    EXPECT_EQ(CoreItem(DMPUB_DUPLEX).Sel, DMDUP_VERTICAL - 1);
+    boxes_.answer = IDYES;
+    page.Choose(IDC_DUPLEX, kDuplexBooklet);
+    ASSERT_EQ(std::tuple(Settings().nDuplex, Settings().nBinding), std::tuple(kDuplexBooklet, kBindingLeft));
+    EXPECT_EQ(CoreItem(DMPUB_DUPLEX).Sel, DMDUP_HORIZONTAL - 1);
+    page.Choose(IDC_DUPLEX, kDuplexOneSided);
+    EXPECT_EQ(CoreItem(DMPUB_DUPLEX).Sel, DMDUP_SIMPLEX - 1);
+}
+
 TEST_F(LayoutTabOfLargeModel, BindingPositionsTurnWithTheSheet) {
     const DialogUser page = Open(kLayoutTab);
     page.Choose(IDC_BINDING, kBindingLongEdgeRight);

@@ -92,6 +92,13 @@ TEST_F(PagePreviewTest, ChoosesTheSheetAndHowItLies) {
         {"perfect-bound at the right", [](DocDMode& s) { s.bMusenToji = 1, s.nBinding = kBindingRight; },
          bitmaps::kBoundBookPortraitEdge, false},
         {"perfect-bound at position 9", [](DocDMode& s) { s.bMusenToji = 1, s.nBinding = 9; }, {}, false},
+        {"landscape perfect-bound at the top",
+         [](DocDMode& s) { s.nOrientation = kOrientationLandscape, s.bMusenToji = 1, s.nBinding = kBindingTop; },
+         bitmaps::kBoundBookLandscape, true},
+        {"landscape perfect-bound at a position beyond the known ones",
+         [](DocDMode& s) { s.nOrientation = kOrientationLandscape, s.bMusenToji = 1, s.nBinding = kBindingTop + 1; },
+         {},
+         true},
         {"unknown orientation", [](DocDMode& s) { s.nOrientation = 0; }, {}, false},
     };
     for (const SheetCase& c : cases) {
