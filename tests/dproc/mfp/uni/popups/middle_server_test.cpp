@@ -522,6 +522,37 @@ TEST_F(MiddleServerPage, OnlyOtherEntriesMarkTheUserAsChanged) {
     EXPECT_TRUE(changed) << "the public user";
 }
 
+// Under simple authentication the device takes its users without a password: the middle server's password item
+// shows none and takes none, whether its box hides what is typed or shows it.
+TEST_F(MiddleServerPage, UnderSimpleAuthenticationThePasswordIsNeitherShownNorTyped) {
+    DeviceOptionList& list = *model_->pDeviceOptions;
+    list.push_back({{"OpSimpleAuth", std::ssize(list)}});
+    list.back().pValues.push_back({"EnaOpSimpleAuth", 0});
+    DevOption& options = sheet_.block.devOption;
+    options.OptionCount = static_cast<uint32_t>(list.size());
+    options.OptionIndex[list.back().nValue] = 0;
+    bool& simple = model_->pCapabilities->bSimpleAuthentication;
+    for (const uint8_t input : {kPasswordInput, kPlainInput}) {
+        SCOPED_TRACE(input);
+        MiddleServerSettings server = SampleServer();
+        server.items[1].inputKind = input;
+        WriteControlInfo(printer_.Handle(), 7, server);
+        simple = false;
+        ASSERT_EQ(Run([](DialogUser user) {
+                      Fill(user, L"bea");
+                      user.Click(IDOK);
+                  }),
+                  IDOK);
+        simple = true;
+        Run([](DialogUser user) {
+            EXPECT_EQ(user.Text(kPassword), L"");
+            EXPECT_FALSE(user.IsEnabled(kPassword));
+            EXPECT_TRUE(user.IsEnabled(kUserName));
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
 TEST_F(MiddleServerPopup, LeaksNothing) {
     const auto inUse = [] {
         return std::tuple(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
