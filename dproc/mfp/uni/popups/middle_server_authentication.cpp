@@ -900,6 +900,8 @@ const DialogDescriptor& MiddleServerPopup() {
         .rows = {},
         .opening = {.check = false},
         .extendedCombos = false,
+        // On a job's own records no rule changes what the user enters: the rules are a page's.
+        .checksAtJobTime = false,
         .onOpen = OnOpen,
         .onAccept = OnAccept,
         .onCancel =

@@ -25,6 +25,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/model/sample_models.h"
@@ -551,6 +552,27 @@ TEST_F(MiddleServerPage, UnderSimpleAuthenticationThePasswordIsNeitherShownNorTy
             user.Click(IDCANCEL);
         });
     }
+}
+
+// On a job's own records the popup asks no rule, also when the public user is switched on and off.
+TEST_F(MiddleServerPage, AtAJobsStartNoRuleIsAsked) {
+    const ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    kInterimUITmp.Write(printer_.Handle(), InterimUIRecord{});
+    DocDMode settings = sheet_.settings;
+    const INT_PTR result = InPopup(
+        [&] {
+            return RunMiddleServerAuthentic(nullptr, nullptr, settings, sheet_.block.devOption, printer_.Handle(),
+                                            nullptr);
+        },
+        [](DialogUser user) {
+            user.Click(kPublicUser);
+            user.Click(kPublicUser);
+            user.Click(kPublicUser);
+            user.Click(IDOK);
+        });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings.nMiddleServerUserType, kUserPublic);
+    EXPECT_THAT(checker.passes, testing::IsEmpty());
 }
 
 TEST_F(MiddleServerPopup, LeaksNothing) {
