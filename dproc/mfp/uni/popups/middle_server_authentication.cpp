@@ -262,14 +262,18 @@ void ShowPassword(Dialog& dialog, const ItemNode& node) {
     const MiddleServerRun& run = RunOf(dialog);
     const bool emptyAtJob = !run.page && (item.display == 1 || item.display == 3) &&
                             (item.requirement == kOptional || item.requirement == kRequired);
-    const bool empty = (IsPasswordItem(dialog.Capabilities(), item) && run.Relaxed()) || emptyAtJob;
-    SetWindowTextW(dialog.Control(node.form.fieldId), empty ? L"" : WideOf(PreviousText(run, item).View()).c_str());
+    SetWindowTextW(dialog.Control(node.form.fieldId),
+                   emptyAtJob ? L"" : WideOf(PreviousText(run, item).View()).c_str());
 }
 
 void ShowText(Dialog& dialog, ItemNode& node) {
     const MiddleServerItem& item = *node.item;
     const int field = node.form.fieldId;
     SendDlgItemMessageW(dialog.Window(), field, EM_LIMITTEXT, kMaxTextLength, 0);
+    // While the device takes its users without a password, the middle server's password is neither shown nor
+    // typed, also where the device asks for it in a box that shows what is typed.
+    if (IsPasswordItem(dialog.Capabilities(), item) && RunOf(dialog).Relaxed())
+        return SetDlgText(dialog.Window(), field, L"");
     if (node.form.shape == FormShape::Password) return ShowPassword(dialog, node);
     const std::wstring previous = FromUtf8(PreviousText(RunOf(dialog), item).View());
     if (const auto logon = LogonNameFor(dialog, item, previous)) {
@@ -703,8 +707,7 @@ std::unique_ptr<TemplateBuilder> BuildMiddleServerTemplate(MiddleServerRun& run)
         node.form.fieldId = kind->fieldIds ? std::exchange(field, field + kind->fieldIds) : node.form.labelId + 1;
         node.form.dateParts = PartsOf(item.dateKind);
         kind->make(form, node, NameOf(item));
-        if (IsPasswordItem(*CurrentModel().pCapabilities, item) && node.form.shape == FormShape::Password)
-            node.locked = true;
+        if (IsPasswordItem(*CurrentModel().pCapabilities, item)) node.locked = true;
     }
     const RECT items = form.Bounds();
     const int right = std::max<int>(kCheckX + kCheckWidth, items.right + kItemsInset);
@@ -897,6 +900,8 @@ const DialogDescriptor& MiddleServerPopup() {
         .rows = {},
         .opening = {.check = false},
         .extendedCombos = false,
+        // On a job's own records no rule changes what the user enters: the rules are a page's.
+        .checksAtJobTime = false,
         .onOpen = OnOpen,
         .onAccept = OnAccept,
         .onCancel =

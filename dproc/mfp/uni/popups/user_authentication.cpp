@@ -21,6 +21,7 @@
 #include "common/model/resource_libraries.h"
 #include "common/model/ui_variants.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/constraints/icon_text.h"
 #include "dproc/mfp/uni/device/device_check_window.h"
 #include "dproc/mfp/uni/device/login_check.h"
 #include "dproc/mfp/uni/frame/authentication_checks.h"
@@ -52,6 +53,7 @@ enum class AuthKind { Off, Device, GeneralServer, MiddleServer, DeviceAndGeneral
 // What the popup works out once when it opens.
 struct AuthenticationLocal {
     bool singleSignOnUsable = false;
+    std::wstring singleSignOnTip;  // at a job's start
 };
 
 // "AuthType" numbers the methods of the web interface; the middle server of this popup counts as none.
@@ -234,10 +236,15 @@ void FoldPublicUserRow(Dialog& dialog) {
     }
 }
 
+std::wstring SingleSignOnTip(Dialog& dialog);
+
 void OnOpen(Dialog& dialog) {
     kAuthType.Write(dialog.Printer(), AuthTypeOf(AuthModeOf(dialog)));
-    dialog.Local<AuthenticationLocal>().singleSignOnUsable = CanBuildSingleSignOnToken(dialog);
+    AuthenticationLocal& local = dialog.Local<AuthenticationLocal>();
+    local.singleSignOnUsable = CanBuildSingleSignOnToken(dialog);
     if (dialog.JobTime()) {
+        // Whether a ticket can be had does not change while the popup is open; asking once is enough.
+        if (dialog.Capabilities().bSingleSignOn) local.singleSignOnTip = SingleSignOnTip(dialog);
         const std::wstring caption = DriverNameOf(dialog.Printer()) + L" " + dialog.Text("Dlg_AuthenticationSetting");
         SetWindowTextW(dialog.Window(), caption.c_str());
         CenterWindowOnDesktop(dialog.Window());
@@ -317,14 +324,22 @@ std::wstring SingleSignOnTip(Dialog& dialog) {
     return tips[usable ? kTipSignedOn : kTipSignOn];
 }
 
-// At a job's start the marks beside the name and the password tell that the administrator fixed them, and the one
-// of single sign-on whether it can be had; on a page the rules tell.
-void MarkFixedCredentials(Dialog& dialog) {
+// At a job's start, where no rule is asked, the marks beside the name and the password tell that the administrator
+// fixed them, the one beside the public user that the device refuses public users, and the one of single sign-on
+// whether it can be had; on a page the rules tell.
+void MarkJobTimeIcons(Dialog& dialog) {
     if (!dialog.JobTime()) return;
     if (StopIconEntry* icon = FindStopIcon(dialog.Window(), IDC_AUTH_SINGLE_SIGN_ON_STOP);
         icon && dialog.Capabilities().bSingleSignOn) {
         icon->shown = true;
-        icon->text = SingleSignOnTip(dialog);
+        icon->text = dialog.Local<AuthenticationLocal>().singleSignOnTip;
+    }
+    if (StopIconEntry* icon = FindStopIcon(dialog.Window(), IDC_AUTH_PUBLIC_REFUSED_STOP)) {
+        icon->text.clear();
+        icon->headers = 0;
+        icon->shown = Authenticates(dialog) && ShowsUserSection(dialog) &&
+                      HasOption(dialog, "DevPublicUser", "DevPublicUserAccess_NG") &&
+                      AddIconText(*icon, dialog.Model().texts.ToolChipStr, kTipNoPublicUsers, kAuthenticationNote);
     }
     const bool fixed = FixesCredentials(dialog);
     const DevOption& options = dialog.DeviceOptions();
@@ -434,8 +449,10 @@ const DialogDescriptor& UserAuthenticPopup() {
                     .NeverLocked(),
             },
         .opening = {.fits = {FitUserType, FitSingleSignOn, FitJobPasswords}},
+        // On a job's own records the user's choices stand as they are made: the rules are a page's.
+        .checksAtJobTime = false,
         .onOpen = OnOpen,
-        .onChecked = MarkFixedCredentials,
+        .onUpdate = MarkJobTimeIcons,
         .onAccept = OnAccept,
         .onMessage = OnMessage,
     };

@@ -25,6 +25,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/support/device/simulated_web_device.h"
 #include "tests/support/dialogs/dialog_user.h"
+#include "tests/support/dialogs/scripted_checker.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/dialogs/window_picture.h"
 #include "tests/support/model/sample_models.h"
@@ -520,6 +521,58 @@ TEST_F(MiddleServerPage, OnlyOtherEntriesMarkTheUserAsChanged) {
               }),
               IDOK);
     EXPECT_TRUE(changed) << "the public user";
+}
+
+// Under simple authentication the device takes its users without a password: the middle server's password item
+// shows none and takes none, whether its box hides what is typed or shows it.
+TEST_F(MiddleServerPage, UnderSimpleAuthenticationThePasswordIsNeitherShownNorTyped) {
+    DeviceOptionList& list = *model_->pDeviceOptions;
+    list.push_back({{"OpSimpleAuth", std::ssize(list)}});
+    list.back().pValues.push_back({"EnaOpSimpleAuth", 0});
+    DevOption& options = sheet_.block.devOption;
+    options.OptionCount = static_cast<uint32_t>(list.size());
+    options.OptionIndex[list.back().nValue] = 0;
+    bool& simple = model_->pCapabilities->bSimpleAuthentication;
+    for (const uint8_t input : {kPasswordInput, kPlainInput}) {
+        SCOPED_TRACE(input);
+        MiddleServerSettings server = SampleServer();
+        server.items[1].inputKind = input;
+        WriteControlInfo(printer_.Handle(), 7, server);
+        simple = false;
+        ASSERT_EQ(Run([](DialogUser user) {
+                      Fill(user, L"bea");
+                      user.Click(IDOK);
+                  }),
+                  IDOK);
+        simple = true;
+        Run([](DialogUser user) {
+            EXPECT_EQ(user.Text(kPassword), L"");
+            EXPECT_FALSE(user.IsEnabled(kPassword));
+            EXPECT_TRUE(user.IsEnabled(kUserName));
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
+// On a job's own records the popup asks no rule, also when the public user is switched on and off.
+TEST_F(MiddleServerPage, AtAJobsStartNoRuleIsAsked) {
+    const ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    kInterimUITmp.Write(printer_.Handle(), InterimUIRecord{});
+    DocDMode settings = sheet_.settings;
+    const INT_PTR result = InPopup(
+        [&] {
+            return RunMiddleServerAuthentic(nullptr, nullptr, settings, sheet_.block.devOption, printer_.Handle(),
+                                            nullptr);
+        },
+        [](DialogUser user) {
+            user.Click(kPublicUser);
+            user.Click(kPublicUser);
+            user.Click(kPublicUser);
+            user.Click(IDOK);
+        });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(settings.nMiddleServerUserType, kUserPublic);
+    EXPECT_THAT(checker.passes, testing::IsEmpty());
 }
 
 TEST_F(MiddleServerPopup, LeaksNothing) {

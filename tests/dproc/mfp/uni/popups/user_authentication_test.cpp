@@ -386,6 +386,39 @@ TEST_F(AuthenticationPage, AtAJobsStartTheSignOnMarkTellsWhetherTheWindowsAccoun
     }
 }
 
+// On a job's own records the popup asks no rule, neither when it opens nor at a change, so what the user chooses
+// stands; the marks that the rules give on a page it gives itself, such as the one beside the public user of a device
+// that refuses public users.
+TEST_F(AuthenticationPage, AtAJobsStartNoRuleIsAskedAndThePopupMarksWhatTheDeviceRefuses) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    checker.result = ui::CheckResult::Forbidden;
+    DevOption& options = sheet_.block.devOption;
+    const auto atJobStart = [&](const std::function<void(DialogUser)>& script) {
+        HANDLE handle = printer_.Handle();
+        UserSettingPopupArgs arguments{&settings_, &options, &handle, nullptr};
+        return InPopup([&] { return ui::RunUserAuthenticAtJobStart(&arguments, 5); }, script);
+    };
+    EXPECT_EQ(atJobStart([](DialogUser user) {
+                  user.Click(IDC_AUTH_PUBLIC_USER);
+                  EXPECT_TRUE(user.IsChecked(IDC_AUTH_PUBLIC_USER));
+                  user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.nUserType, kUserPublic);
+    EXPECT_THAT(checker.passes, testing::IsEmpty());
+
+    Select(*model_, options, "DevPublicUser", "DevPublicUserAccess_NG");
+    const MessageStrTable& tips = model_->texts.ToolChipStr;
+    atJobStart([&](DialogUser user) {
+        const ui::StopIconEntry* icon = ui::FindStopIcon(user.Window(), IDC_AUTH_PUBLIC_REFUSED_STOP);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->shown);
+        EXPECT_TRUE(user.IsShown(IDC_AUTH_PUBLIC_REFUSED_STOP));
+        EXPECT_EQ(icon->text, tips[2] + L"\r\n" + tips[339]);
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(AuthenticationPage, WithoutThePublicUserTheNameTakesTheTopRow) {
     Capabilities().bPublicUserAuthentication = false;
     settings_.nUserType = kUserPublic;
