@@ -69,9 +69,11 @@ Answer PrintStartAuthentication::Run() {
     if (address_.empty()) address_ = GetDeviceAddressText(printer_.handle, printer_.devOption);
     const DevOption& devOption = printer_.devOption;
     if (IsUserAuthOrAccountTrackOn(printer_) && (devOption.VerifyAuthentic || devOption.PopupAuthenticDlg)) {
+        // A device that can be reached verifies the user also where only the popup is asked for: what is typed
+        // there is not taken unchecked.
         const bool reachable = Reach();
         const bool signedOn = reachable && SignOn();
-        if (!signedOn && !Converse(reachable && devOption.VerifyAuthentic)) return Answer::Refused;
+        if (!signedOn && !Converse(reachable)) return Answer::Refused;
     }
     if (const auto fetchKey = SIBLING_EXPORT(Sibling::Device, Bidi_PrintStart_GetEncryptionKey)) {
         fetchKey(printer_.handle, address_.c_str(), oapiCom_, &settings_, &printer_.devOption, deviceChecked_);

@@ -237,6 +237,39 @@ TEST_F(AuthenticatedStart, AWrongPasswordIsAskedAgainAndTheRightOneGivesTheJobIt
     EXPECT_THAT(device.Journal("OAPIAccessEnd"), SizeIs(device.Journal("OAPIAccessInit").size()));
 }
 
+// Whether the device verifies the user at the job's start only matters where no popup is shown: what the user types
+// in the popup is always put to a device that can be reached.
+TEST_F(AuthenticatedStart, WhatTheUserTypesInThePopupIsVerifiedAlsoWhereThePrinterDoesNotAskForIt) {
+    SimulatedWebDevice device(84, DeviceThatAuthenticates(kUser, kSecret));
+    const SimulatedDeviceLibrary library;
+    library.AnswerAsMachine(device.Address(), 122, 80, 0, 4);
+    AskTheDevice(device.Address());
+    DevOption options = ReadDevOptionRecord(printer_.Handle()).value();
+    options.VerifyAuthentic = 0;
+    ASSERT_TRUE(WriteDevOptionRecord(printer_.Handle(), options));
+
+    MessageBoxes boxes(IDNO);
+    ScriptedDialogs dialogs({
+        [&](DialogUser user) {
+            user.Click(IDC_AUTH_REGISTERED_USER);
+            user.Type(IDC_AUTH_USER_NAME, kWideUser);
+            user.Type(IDC_AUTH_PASSWORD, L"wrong");
+            user.Click(IDOK);
+        },
+        ReleaseAsSecurePrint(),
+    });
+    Print(dialogs);
+
+    // Refused, and not asked again: the job ends before its release popup.
+    EXPECT_THAT(dialogs.captions, SizeIs(1)) << testing::PrintToString(dialogs.captions);
+    const std::vector<std::wstring> told = boxes.Take();
+    ASSERT_THAT(told, SizeIs(1));
+    EXPECT_THAT(told[0], HasSubstr(L"try again"));
+    EXPECT_THAT(device.Journal("OAPILogin"), Not(IsEmpty()));
+    EXPECT_THAT(UserValue(kEncryptionKeyLenValue).value_or(StoredValue{}).AsDword().value_or(0), 0u);
+    EXPECT_THAT(device.OpenAccesses(), IsEmpty());
+}
+
 TEST_F(AuthenticatedStart, ASilentDeviceDelaysTheStartOnlyBrieflyAndLeavesNoPopupOpen) {
     WebDeviceScenario silent = DeviceThatAuthenticates(kUser, kSecret);
     silent.answers = false;
