@@ -116,6 +116,33 @@ TEST(CustomMedia, GivesItsNameAndTakesTheMarkOfItsBase) {
     EXPECT_TRUE(FindOptionByValue(types, 1022)->bMarked && !FindOptionByValue(types, 1001)->bMarked);
 }
 
+// A second-side type passes its mark to the second sides of the custom types whose base is fed again as it, and only
+// to them; a custom type based on the second-side type itself keeps its own mark.
+TEST(CustomMedia, ASecondSideTypeMarksOnlySecondSides) {
+    const AttachedModel model(kDeviceModel);
+    auto& types = model->pCapabilities->pMediaTypeList;
+    const int plainSide2 = FindOption(types, "PlainPaper2nd")->nValue;
+    DevOption devOption{};
+    devOption.CustomMediaList[0] = {L"Office", kPlain};
+    devOption.CustomMediaList[2] = {L"Reused", static_cast<int16_t>(plainSide2)};
+    const int customValues[] = {1001, 1003, 1021, 1023};
+    const auto marked = [&] {
+        std::vector<int> values;
+        for (const int value : customValues) {
+            if (FindOptionByValue(types, value)->bMarked) values.push_back(value);
+        }
+        return values;
+    };
+    for (const auto& [type, expected] :
+         {std::pair(plainSide2, std::vector{1021}), std::pair(kPlain, std::vector{1001, 1021})}) {
+        PropagateCustomMediaMark(*model->pCapabilities, devOption, type, true);
+        EXPECT_EQ(marked(), expected) << type;
+    }
+    PropagateCustomMediaMark(*model->pCapabilities, devOption, plainSide2, false);
+    EXPECT_EQ(marked(), std::vector{1001}) << "a mark taken back";
+    for (const int value : customValues) FindOptionByValue(types, value)->bMarked = false;
+}
+
 TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
     ModelCapabilities model;
     model.pResolutionList = {{{"1200dpi_3", 0}}, {{"600dpi_8bit", 1}}, {{"300dpi", 2}}, {{"1200DPI_1bit", 3}}};
