@@ -6,6 +6,7 @@
 #include "dproc/mfp/uni/constraints/download_manager.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
 #include "platform/module.h"
 #include "platform/registry.h"
 #include "resources/dialogs/basic.h"
@@ -141,6 +142,44 @@ TEST(CustomMedia, ASecondSideTypeMarksOnlySecondSides) {
     PropagateCustomMediaMark(*model->pCapabilities, devOption, plainSide2, false);
     EXPECT_EQ(marked(), std::vector{1001}) << "a mark taken back";
     for (const int value : customValues) FindOptionByValue(types, value)->bMarked = false;
+}
+
+// A second side is usable while its base type has a type for sheets fed again, or while the model lacks the base.
+// An unusable type gives way to the model's default in the trays, and in the settings with the chosen tray's.
+TEST(CustomMedia, AnUnusableSecondSideGivesWayToTheDefault) {
+    const AttachedModel model(kDeviceModel);
+    const int recycled = FindOption(model->pCapabilities->pMediaTypeList, "Recycled")->nValue;
+    constexpr int16_t kMissingBase = 999;
+    constexpr int kTray2 = kTray1 + 1;
+    DevOption devOption{};
+    devOption.CustomMediaList[0] = {L"Office", kPlain};
+    devOption.CustomMediaList[1] = {L"Grey", static_cast<int16_t>(recycled)};
+    devOption.CustomMediaList[2] = {L"Gone", kMissingBase};
+    EXPECT_TRUE(IsMediaTypeUsable(1002, devOption) && IsMediaTypeUsable(1021, devOption) &&
+                IsMediaTypeUsable(1023, devOption));
+    EXPECT_FALSE(IsMediaTypeUsable(1022, devOption));
+
+    const int16_t fallback = model->DocDModeDefault.nMediaType;
+    const struct {
+        int16_t mediaType;
+        int defaultSource;
+        bool usable;
+        int16_t chosenTrayAfter;
+    } cases[] = {{1021, kTray1, true, 1021}, {1022, kTray1, false, fallback}, {1022, kTrayAuto, false, 1021}};
+    for (const auto& test : cases) {
+        DocDMode settings = model->DocDModeDefault;
+        settings.nMediaType = test.mediaType;
+        settings.nDefaultSource = static_cast<int16_t>(test.defaultSource);
+        settings.PTInfoEach[0] = {.szKey = "Tray1", .nValue = kTray1, .nPaperType2 = 1021};
+        settings.PTInfoEach[1] = {.szKey = "Tray2", .nValue = kTray2, .nPaperType2 = 1022};
+        settings.PTInfoEach[2] = {};
+        settings.PTInfoEach[3] = {.szKey = "Tray3", .nValue = kTray2 + 1, .nPaperType2 = 1022};
+        EXPECT_EQ(ValidateCustomMediaTypes(settings, devOption), test.usable) << test.mediaType;
+        EXPECT_EQ(settings.nMediaType, test.usable ? test.mediaType : fallback) << test.mediaType;
+        EXPECT_EQ(settings.PTInfoEach[0].nPaperType2, test.chosenTrayAfter) << test.defaultSource;
+        EXPECT_EQ(settings.PTInfoEach[1].nPaperType2, fallback);
+        EXPECT_EQ(settings.PTInfoEach[3].nPaperType2, 1022) << "behind the end of the list";
+    }
 }
 
 TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
