@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/bytes.h"
 #include "common/datafile/data_file.h"
 #include "common/datafile/rule_layout.h"
@@ -50,6 +53,34 @@ TEST(ConstraintRules, RowsTakeTheirRecordsInTurn) {
     EXPECT_EQ(last.conditions.at(0).option, "ZoomAuto");
     EXPECT_EQ(last.actions.at(0).code, RuleActionCode::StopIcon);
     EXPECT_EQ(last.actions.at(0).argument, 8);
+}
+
+// Under any other kind than the whole-file mark, the file holds its models in a directory.
+TEST(ConstraintRules, TheVersionIsTakenUnderTheMarkInAnyCase) {
+    const struct {
+        const char* kind;
+        const char* version;
+    } cases[] = {{"VER_CST", "2.5"}, {"ver_cst", "2.5"}, {"Ver_Cst2", ""}, {"Rules", ""}};
+    for (const auto& test : cases) {
+        RuleFile rules;
+        std::ranges::fill(rules.header.kind, '\0');
+        std::memcpy(rules.header.kind, test.kind, std::strlen(test.kind));
+        const qpd::BlockHead defaultBlock{0, sizeof(qpd::BlockHead)};
+        const qpd::ModelRecord record{.mark = qpd::kModelRecordMark,
+                                      .blockOffset = sizeof defaultBlock + sizeof(qpd::ModelRecord),
+                                      .hardwareId = u"MODEL-1"};
+        const qpd::BlockHead wrapper{qpd::kWrapperTag, sizeof(qpd::BlockHead) + sizeof rules};
+        Bytes image;
+        for (const ByteView part :
+             {BytesOfRecord(defaultBlock), BytesOfRecord(record), BytesOfRecord(wrapper), BytesOfRecord(rules)}) {
+            image.insert(image.end(), part.begin(), part.end());
+        }
+        const auto file = DataFileReader::FromImage(std::move(image), L"model-1", SectionFormat::None);
+        ASSERT_TRUE(file) << test.kind;
+        const ConstraintRuleBase base = LoadConstraintRules(*file);
+        EXPECT_EQ(base.version, test.version) << test.kind;
+        EXPECT_EQ(base.rules.size(), 3u) << test.kind;
+    }
 }
 
 TEST(ConstraintRules, AnInconsistentFileGivesNoRules) {

@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/constraints/custom_media.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "common/paper/custom_media.h"
 #include "common/records/option_values.h"
@@ -42,10 +44,28 @@ int MapCustomMedia(const ModelCapabilities& capabilities, const DevOption& devOp
 
 void PropagateCustomMediaMark(ModelCapabilities& capabilities, const DevOption& devOption, int mediaType, bool mark) {
     if (mediaType >= kMediaTypeFirstCustomTwin) return;
-    for (MediaTypeEntry& entry : capabilities.pMediaTypeList) {
-        if (entry.nValue == mediaType || MapCustomMedia(capabilities, devOption, entry.nValue) != mediaType) continue;
-        entry.bMarked = mark;
+    const auto markCustomTypes = [&](int baseType, int firstValue) {
+        for (size_t slot = 0; slot < kCustomMediaCount; ++slot) {
+            if (devOption.CustomMediaList[slot].media != baseType) continue;
+            if (MediaTypeEntry* entry =
+                    FindOptionByValue(capabilities.pMediaTypeList, firstValue + static_cast<int>(slot))) {
+                entry->bMarked = mark;
+            }
+        }
+    };
+    // A type under which printed sheets are fed again stands for the second sides of the custom types whose base
+    // leads to it, and for nothing else.
+    const MediaTypeEntry* type = FindOptionByValue(capabilities.pMediaTypeList, mediaType);
+    const auto leadsHere = [&](const MediaTypeEntry& entry) {
+        return !entry.szName2.empty() && EqualsNoCase(entry.szName2, type->szKeyword);
+    };
+    if (type) {
+        if (const auto side1 = std::ranges::find_if(capabilities.pMediaTypeList, leadsHere);
+            side1 != capabilities.pMediaTypeList.end()) {
+            return markCustomTypes(side1->nValue, kMediaTypeFirstCustom);
+        }
     }
+    markCustomTypes(mediaType, kMediaTypeFirstCustomTwin);
 }
 
 }  // namespace orbelis::ui

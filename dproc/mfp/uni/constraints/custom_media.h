@@ -12,7 +12,9 @@ void ApplyCustomMediaNames(ModelContext& model, const DevOption& devOption);
 /// The model's own type that a value stands for; any other value as it is.
 int MapCustomMedia(const ModelCapabilities& capabilities, const DevOption& devOption, int mediaType);
 
-/// Gives the custom types that stand for `mediaType` its mark.
+/// Gives the custom types that stand for `mediaType` its mark: a type under which printed sheets are fed again marks
+/// the second sides of the custom types whose base is fed again as it; any other type the first sides of those based
+/// on it.
 void PropagateCustomMediaMark(ModelCapabilities& capabilities, const DevOption& devOption, int mediaType, bool mark);
 
 }  // namespace orbelis::ui

@@ -6,6 +6,7 @@
 #include "dproc/mfp/uni/constraints/download_manager.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
+#include "dproc/mfp/uni/settings/page_fixups.h"
 #include "platform/module.h"
 #include "platform/registry.h"
 #include "resources/dialogs/basic.h"
@@ -114,6 +115,71 @@ TEST(CustomMedia, GivesItsNameAndTakesTheMarkOfItsBase) {
     EXPECT_TRUE(FindOptionByValue(types, 1002)->bMarked && !FindOptionByValue(types, 1022)->bMarked);
     PropagateCustomMediaMark(*model->pCapabilities, devOption, FindOption(types, "PlainPaper2nd")->nValue, true);
     EXPECT_TRUE(FindOptionByValue(types, 1022)->bMarked && !FindOptionByValue(types, 1001)->bMarked);
+}
+
+// A second-side type passes its mark to the second sides of the custom types whose base is fed again as it, and only
+// to them; a custom type based on the second-side type itself keeps its own mark.
+TEST(CustomMedia, ASecondSideTypeMarksOnlySecondSides) {
+    const AttachedModel model(kDeviceModel);
+    auto& types = model->pCapabilities->pMediaTypeList;
+    const int plainSide2 = FindOption(types, "PlainPaper2nd")->nValue;
+    DevOption devOption{};
+    devOption.CustomMediaList[0] = {L"Office", kPlain};
+    devOption.CustomMediaList[2] = {L"Reused", static_cast<int16_t>(plainSide2)};
+    const int customValues[] = {1001, 1003, 1021, 1023};
+    const auto marked = [&] {
+        std::vector<int> values;
+        for (const int value : customValues) {
+            if (FindOptionByValue(types, value)->bMarked) values.push_back(value);
+        }
+        return values;
+    };
+    for (const auto& [type, expected] :
+         {std::pair(plainSide2, std::vector{1021}), std::pair(kPlain, std::vector{1001, 1021})}) {
+        PropagateCustomMediaMark(*model->pCapabilities, devOption, type, true);
+        EXPECT_EQ(marked(), expected) << type;
+    }
+    PropagateCustomMediaMark(*model->pCapabilities, devOption, plainSide2, false);
+    EXPECT_EQ(marked(), std::vector{1001}) << "a mark taken back";
+    for (const int value : customValues) FindOptionByValue(types, value)->bMarked = false;
+}
+
+// A second side is usable while its base type has a type for sheets fed again, or while the model lacks the base.
+// An unusable type gives way to the model's default in the trays, and in the settings with the chosen tray's.
+TEST(CustomMedia, AnUnusableSecondSideGivesWayToTheDefault) {
+    const AttachedModel model(kDeviceModel);
+    const int recycled = FindOption(model->pCapabilities->pMediaTypeList, "Recycled")->nValue;
+    constexpr int16_t kMissingBase = 999;
+    constexpr int kTray2 = kTray1 + 1;
+    DevOption devOption{};
+    devOption.CustomMediaList[0] = {L"Office", kPlain};
+    devOption.CustomMediaList[1] = {L"Grey", static_cast<int16_t>(recycled)};
+    devOption.CustomMediaList[2] = {L"Gone", kMissingBase};
+    EXPECT_TRUE(IsMediaTypeUsable(1002, devOption) && IsMediaTypeUsable(1021, devOption) &&
+                IsMediaTypeUsable(1023, devOption));
+    EXPECT_FALSE(IsMediaTypeUsable(1022, devOption));
+
+    const int16_t fallback = model->DocDModeDefault.nMediaType;
+    const struct {
+        int16_t mediaType;
+        int defaultSource;
+        bool usable;
+        int16_t chosenTrayAfter;
+    } cases[] = {{1021, kTray1, true, 1021}, {1022, kTray1, false, fallback}, {1022, kTrayAuto, false, 1021}};
+    for (const auto& test : cases) {
+        DocDMode settings = model->DocDModeDefault;
+        settings.nMediaType = test.mediaType;
+        settings.nDefaultSource = static_cast<int16_t>(test.defaultSource);
+        settings.PTInfoEach[0] = {.szKey = "Tray1", .nValue = kTray1, .nPaperType2 = 1021};
+        settings.PTInfoEach[1] = {.szKey = "Tray2", .nValue = kTray2, .nPaperType2 = 1022};
+        settings.PTInfoEach[2] = {};
+        settings.PTInfoEach[3] = {.szKey = "Tray3", .nValue = kTray2 + 1, .nPaperType2 = 1022};
+        EXPECT_EQ(ValidateCustomMediaTypes(settings, devOption), test.usable) << test.mediaType;
+        EXPECT_EQ(settings.nMediaType, test.usable ? test.mediaType : fallback) << test.mediaType;
+        EXPECT_EQ(settings.PTInfoEach[0].nPaperType2, test.chosenTrayAfter) << test.defaultSource;
+        EXPECT_EQ(settings.PTInfoEach[1].nPaperType2, fallback);
+        EXPECT_EQ(settings.PTInfoEach[3].nPaperType2, 1022) << "behind the end of the list";
+    }
 }
 
 TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
