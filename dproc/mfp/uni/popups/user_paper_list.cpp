@@ -168,7 +168,11 @@ std::vector<ListLine> LinesOf(Dialog& dialog) {
     return lines;
 }
 
-void ShowSideRange(Dialog& dialog, Side side, const NumberScale& scale) {
+// The model's rule for the edit has its own message; a length left empty is refused without one. The rules' bounds
+// are in 0.1 mm.
+void ShowSideRange(Dialog& dialog, int editId, Side side, const NumberScale& scale) {
+    if (side == Side::Length && DlgItemText(dialog.Window(), editId).empty()) return;
+    if (ShowTextLimitRangeError(dialog.Window(), editId, {Unit::TenthMm, scale.unit})) return;
     const int message = (side == Side::Width ? kMessageWidthRangeMm : kMessageLengthRangeMm) + IsInch(scale.unit);
     ShowLengthRangeMessage(
         dialog.Window(), message,
@@ -183,7 +187,9 @@ public:
         settings = {side == Side::Width ? Setting(RECORD_FIELD(PaperListWork, entry.width))
                                         : Setting(RECORD_FIELD(PaperListWork, entry.length))};
         commit = Commit::Unchecked;
-        complain_ = [side](Dialog& dialog, const NumberScale& scale) { ShowSideRange(dialog, side, scale); };
+        complain_ = [editId, side](Dialog& dialog, const NumberScale& scale) {
+            ShowSideRange(dialog, editId, side, scale);
+        };
     }
 
 private:

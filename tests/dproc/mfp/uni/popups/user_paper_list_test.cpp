@@ -14,6 +14,7 @@
 namespace orbelis::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -319,6 +320,35 @@ TEST_F(UserPaperList, ALongPaperTakesTheWidthOfItsClass) {
     const CustomPaperData stored = Stored();
     EXPECT_EQ(std::tuple(stored.papers[0].width, stored.papers[0].image.right),
               std::tuple(narrowest, narrowest - 4000));
+}
+
+// A size out of range is refused with the model's own message for that edit, its bounds in the entry's unit; a length
+// left empty is refused without a word. Either way the edit keeps the focus and the popup stays open.
+TEST_F(UserPaperList, ASizeOutOfRangeIsToldByTheModelsRule) {
+    Store({Paper(L"A", 210000, 297000, 512)});
+    const INT_PTR result = Run([this](DialogUser user) {
+        user.Type(IDC_PAPER_WIDTH, L"5");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(AllOf(HasSubstr(L"Enter a valid length."), HasSubstr(L" mm."))));
+        EXPECT_EQ(boxes_.lastCaption, L"Value Out of Range");
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_WIDTH);
+        EXPECT_TRUE(user.IsShown(IDOK));
+
+        user.Type(IDC_PAPER_WIDTH, L"210.0");
+        user.Click(IDC_PAPER_UNIT_INCH);
+        user.Type(IDC_PAPER_LENGTH, L"99");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(AllOf(HasSubstr(L"Enter a valid length."), HasSubstr(L" inches."))));
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_LENGTH);
+
+        user.Type(IDC_PAPER_LENGTH, L"");
+        user.Click(IDOK);
+        EXPECT_TRUE(boxes_.Take().empty());
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_LENGTH);
+        EXPECT_TRUE(user.IsShown(IDOK));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(UserPaperList, TheLabelsAreTheModelsTextsOfTheirKeys) {
