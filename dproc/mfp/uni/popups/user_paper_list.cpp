@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/text.h"
 #include "common/dialogs/controls.h"
@@ -57,6 +58,10 @@ struct PendingForms {
 };
 
 enum class Side { Width, Length };
+
+int16_t LocaleUnit() {
+    return IsUserLocaleInch() ? kInches : kMillimetres;
+}
 
 size_t MaxPapers() {
     return IsMfpVariant() ? kMaxCustomPapers - 1 : kMaxCustomPapers;
@@ -198,8 +203,10 @@ private:
         return side_ == Side::Width ? entry.width : entry.length;
     }
 
+    // Without an entry the ranges are those of the unit that a new entry would take.
     NumberScale Scale(Dialog& dialog) const override {
-        const Unit unit = UnitOf(dialog, Work(dialog).entry.unit);
+        const int16_t shown = HasEntry(dialog) ? Work(dialog).entry.unit : LocaleUnit();
+        const Unit unit = UnitOf(dialog, shown);
         return {ShownRange(RangeOf(dialog, side_), unit), unit};
     }
 
@@ -355,7 +362,7 @@ CustomPaper NewPaper(Dialog& dialog) {
     paper.length = size.cy * 100;
     paper.image = {margins.left * 100, margins.top * 100, paper.width - margins.right * 100,
                    paper.length - margins.bottom * 100};
-    paper.unit = IsUserLocaleInch() ? kInches : kMillimetres;
+    paper.unit = LocaleUnit();
     return paper;
 }
 
@@ -498,6 +505,7 @@ const DialogDescriptor& UserPaperListPopup() {
                 PaperSide(IDC_PAPER_WIDTH, "Paper_Width", Side::Width)
                     .Spinner(IDC_PAPER_WIDTH_SPINNER)
                     .RangeLabel(IDC_PAPER_WIDTH_RANGE)
+                    .BlankIf(std::not_fn(HasEntry))
                     .Label(IDC_PAPER_WIDTH_LABEL, "Paper_Width")
                     .OnStored(SyncEntry)
                     .EnabledIf(HasEntry)
@@ -506,6 +514,7 @@ const DialogDescriptor& UserPaperListPopup() {
                 PaperSide(IDC_PAPER_LENGTH, "Paper_Length", Side::Length)
                     .Spinner(IDC_PAPER_LENGTH_SPINNER)
                     .RangeLabel(IDC_PAPER_LENGTH_RANGE)
+                    .BlankIf(std::not_fn(HasEntry))
                     .Label(IDC_PAPER_LENGTH_LABEL, "Paper_Length")
                     .OnStored(SyncEntry)
                     .EnabledIf(HasEntry)

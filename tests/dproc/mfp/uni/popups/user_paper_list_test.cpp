@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/model/capabilities/default_paper.h"
 #include "common/stores/custom_paper_store.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_paper_list.h"
@@ -17,6 +18,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 // Wine's AddFormW does nothing, so the forms are kept here.
 class RecordedForms : public FormEditor {
@@ -375,6 +377,22 @@ TEST_F(UserPaperList, AnEmptyListOffersOnlyAdd) {
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_DELETE));
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_NAME));
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_WIDTH));
+    });
+}
+
+// Without an entry the ranges are given in the unit that a new entry takes, that of the user's locale, and the sizes
+// show nothing.
+TEST_F(UserPaperList, WithoutAnEntryTheRangesAreInTheUnitOfANewOne) {
+    const std::wstring unit = IsUserLocaleInch() ? L"inch " : L"mm ";
+    Run([&](DialogUser user) {
+        for (const int id : {IDC_PAPER_WIDTH_RANGE, IDC_PAPER_LENGTH_RANGE})
+            EXPECT_THAT(user.Text(id), StartsWith(unit)) << id;
+        EXPECT_EQ(user.Text(IDC_PAPER_WIDTH), L"");
+        EXPECT_EQ(user.Text(IDC_PAPER_LENGTH), L"");
+        user.Click(IDC_PAPER_ADD);
+        EXPECT_THAT(user.Text(IDC_PAPER_WIDTH_RANGE), StartsWith(unit));
+        EXPECT_NE(user.Text(IDC_PAPER_WIDTH), L"");
+        user.Click(IDCANCEL);
     });
 }
 
