@@ -4,8 +4,8 @@
 # expects, and changing one makes every text that was enciphered under it unreadable.
 #
 # A key table is a list of rows KEY_ID:MODEL_ID:KEY, the key in lower-case hexadecimal. A model chooses a row with
-# "EncKeyID" and "ModelID" in the section "UI_Encryption" of its data file; the last row, and only it, has the key id
-# -1, and it serves all unknown ids.
+# "EncKeyID" and "ModelID" in the section "UI_Encryption" of its data file; the rows of one key id stand together; the
+# last row, and only it, has the key id -1, and it serves all unknown ids.
 
 set(ORBELIS_DES_KEYS
     "1:0:c78e7de16fc4f224"

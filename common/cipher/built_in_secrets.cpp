@@ -44,7 +44,22 @@ consteval bool EndsWithItsOnlyEndRow(const KeyRow<Key> (&rows)[Count]) {
 static_assert(EndsWithItsOnlyEndRow(kDesRows) && EndsWithItsOnlyEndRow(kAesRows),
               "a key table ends with its one row of key id -1");
 
-// The last row is the default.
+// A model id is looked for among the rows of its key id alone, which must therefore stand together.
+template <class Key, size_t Count>
+consteval bool KeepsEachKeyIdTogether(const KeyRow<Key> (&rows)[Count]) {
+    for (size_t row = 1; row < Count; ++row) {
+        if (rows[row].ids.keyId == rows[row - 1].ids.keyId) continue;
+        for (size_t earlier = 0; earlier < row; ++earlier) {
+            if (rows[earlier].ids.keyId == rows[row].ids.keyId) return false;
+        }
+    }
+    return true;
+}
+static_assert(KeepsEachKeyIdTogether(kDesRows) && KeepsEachKeyIdTogether(kAesRows),
+              "the rows of one key id stand next to each other");
+
+// The last row is the default. With the rows of each key id together, the first row that matches is the first among
+// those of its key id.
 template <class Key>
 Key Choose(std::span<const KeyRow<Key>> rows, KeyIds ids) {
     const auto matches = [&](const KeyRow<Key>& row) {

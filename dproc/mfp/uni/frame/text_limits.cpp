@@ -150,6 +150,21 @@ std::wstring BoundText(std::optional<int> bound, UnitPair units, Rounding roundi
            (roundedOutwards ? L"(" + FormatValue(exact, Unit::TenthMm) + L")" : L"");
 }
 
+bool Refuse(HWND dialog, int controlId, int captionId, int textId, const std::wstring& tail) {
+    MessageBoxW(dialog, (GetMessageStr(textId) + tail).c_str(), GetMessageStr(captionId).c_str(), MB_ICONWARNING);
+    SetDlgItemFocus(dialog, controlId);
+    return false;
+}
+
+// The rule's own message for a value outside its range, with the bounds in the unit that the user types.
+bool RefuseValue(HWND dialog, int controlId, const TextLimitRule& rule, UnitPair units) {
+    const qpd::ValueCheck& message = rule.valueCheck;
+    const std::wstring format = GetMessageStr(IsInch(units.display) ? message.inchFormatId : message.formatId);
+    return Refuse(dialog, controlId, message.captionId, message.textId,
+                  FormatOrKeep(format, {BoundText(rule.minimum, units, Rounding::Up).c_str(),
+                                        BoundText(rule.maximum, units, Rounding::Down).c_str()}));
+}
+
 // An edit under a rule.
 class RuledEdit {
 public:
@@ -178,12 +193,7 @@ public:
             Rewrite(CutToLength(rule_, text_, check_.maxLength));
             return true;
         }
-        const qpd::ValueCheck& message = rule_.valueCheck;
-        const std::wstring format =
-            GetMessageStr(IsInch(check_.units.display) ? message.inchFormatId : message.formatId);
-        return Refuse(message.captionId, message.textId,
-                      FormatOrKeep(format, {BoundText(rule_.minimum, check_.units, Rounding::Up).c_str(),
-                                            BoundText(rule_.maximum, check_.units, Rounding::Down).c_str()}));
+        return RefuseValue(dialog_, id_, rule_, check_.units);
     }
 
     void Clamp() const {
@@ -215,9 +225,7 @@ private:
     }
 
     bool Refuse(int captionId, int textId, const std::wstring& tail) const {
-        MessageBoxW(dialog_, (GetMessageStr(textId) + tail).c_str(), GetMessageStr(captionId).c_str(), MB_ICONWARNING);
-        SetDlgItemFocus(dialog_, id_);
-        return false;
+        return ui::Refuse(dialog_, id_, captionId, textId, tail);
     }
 
     HWND dialog_;
@@ -255,6 +263,13 @@ bool CheckEditByRule(HWND dialog, int controlId, const EditCheck& check) {
     if (!edit.CheckLength()) return false;
     if (rule->valueCheck.mode == ValueMode::Message) return edit.CheckValue();
     edit.Clamp();
+    return true;
+}
+
+bool ShowTextLimitRangeError(HWND dialog, int controlId, UnitPair units) {
+    const TextLimitRule* rule = FindTextLimitRule(controlId);
+    if (!rule || rule->valueCheck.mode != ValueMode::Message) return false;
+    RefuseValue(dialog, controlId, *rule, units);
     return true;
 }
 

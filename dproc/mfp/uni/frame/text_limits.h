@@ -37,6 +37,10 @@ void ShowEditRangeLabel(HWND dialog, int editId, int spinnerId, int labelId, Uni
 // For when the control is left. Depending on the rule, a bad entry is refused or set right.
 bool CheckEditByRule(HWND dialog, int controlId, const EditCheck& check);
 
+// Tells with the rule's own message that the edit's number lies outside the rule's range, and puts the focus into
+// the edit. False, with nothing shown, when the edit has no rule that refuses with a message.
+bool ShowTextLimitRangeError(HWND dialog, int controlId, UnitPair units);
+
 // For every change of the text: where the rule says so, drops what may not be typed.
 void CheckEditValueRange(HWND dialog, int controlId, size_t maxLength);
 

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/text.h"
 #include "common/dialogs/controls.h"
@@ -57,6 +58,10 @@ struct PendingForms {
 };
 
 enum class Side { Width, Length };
+
+int16_t LocaleUnit() {
+    return IsUserLocaleInch() ? kInches : kMillimetres;
+}
 
 size_t MaxPapers() {
     return IsMfpVariant() ? kMaxCustomPapers - 1 : kMaxCustomPapers;
@@ -168,7 +173,11 @@ std::vector<ListLine> LinesOf(Dialog& dialog) {
     return lines;
 }
 
-void ShowSideRange(Dialog& dialog, Side side, const NumberScale& scale) {
+// The model's rule for the edit has its own message; a length left empty is refused without one. The rules' bounds
+// are in 0.1 mm.
+void ShowSideRange(Dialog& dialog, int editId, Side side, const NumberScale& scale) {
+    if (side == Side::Length && DlgItemText(dialog.Window(), editId).empty()) return;
+    if (ShowTextLimitRangeError(dialog.Window(), editId, {Unit::TenthMm, scale.unit})) return;
     const int message = (side == Side::Width ? kMessageWidthRangeMm : kMessageLengthRangeMm) + IsInch(scale.unit);
     ShowLengthRangeMessage(
         dialog.Window(), message,
@@ -183,7 +192,9 @@ public:
         settings = {side == Side::Width ? Setting(RECORD_FIELD(PaperListWork, entry.width))
                                         : Setting(RECORD_FIELD(PaperListWork, entry.length))};
         commit = Commit::Unchecked;
-        complain_ = [side](Dialog& dialog, const NumberScale& scale) { ShowSideRange(dialog, side, scale); };
+        complain_ = [editId, side](Dialog& dialog, const NumberScale& scale) {
+            ShowSideRange(dialog, editId, side, scale);
+        };
     }
 
 private:
@@ -192,8 +203,10 @@ private:
         return side_ == Side::Width ? entry.width : entry.length;
     }
 
+    // Without an entry the ranges are those of the unit that a new entry would take.
     NumberScale Scale(Dialog& dialog) const override {
-        const Unit unit = UnitOf(dialog, Work(dialog).entry.unit);
+        const int16_t shown = HasEntry(dialog) ? Work(dialog).entry.unit : LocaleUnit();
+        const Unit unit = UnitOf(dialog, shown);
         return {ShownRange(RangeOf(dialog, side_), unit), unit};
     }
 
@@ -349,7 +362,7 @@ CustomPaper NewPaper(Dialog& dialog) {
     paper.length = size.cy * 100;
     paper.image = {margins.left * 100, margins.top * 100, paper.width - margins.right * 100,
                    paper.length - margins.bottom * 100};
-    paper.unit = IsUserLocaleInch() ? kInches : kMillimetres;
+    paper.unit = LocaleUnit();
     return paper;
 }
 
@@ -492,6 +505,7 @@ const DialogDescriptor& UserPaperListPopup() {
                 PaperSide(IDC_PAPER_WIDTH, "Paper_Width", Side::Width)
                     .Spinner(IDC_PAPER_WIDTH_SPINNER)
                     .RangeLabel(IDC_PAPER_WIDTH_RANGE)
+                    .BlankIf(std::not_fn(HasEntry))
                     .Label(IDC_PAPER_WIDTH_LABEL, "Paper_Width")
                     .OnStored(SyncEntry)
                     .EnabledIf(HasEntry)
@@ -500,6 +514,7 @@ const DialogDescriptor& UserPaperListPopup() {
                 PaperSide(IDC_PAPER_LENGTH, "Paper_Length", Side::Length)
                     .Spinner(IDC_PAPER_LENGTH_SPINNER)
                     .RangeLabel(IDC_PAPER_LENGTH_RANGE)
+                    .BlankIf(std::not_fn(HasEntry))
                     .Label(IDC_PAPER_LENGTH_LABEL, "Paper_Length")
                     .OnStored(SyncEntry)
                     .EnabledIf(HasEntry)

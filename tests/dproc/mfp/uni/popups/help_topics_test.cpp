@@ -1,8 +1,8 @@
 // The topic that F1 and "What's This?" open for each control of the overlay, stamp, copy-protect, carbon copy, tab,
-// print position, perfect binding, tab image shift, version, consumables, media type, booklet style, mono image
-// adjustment, colour management, per-page settings, sender, secure print, authentication, custom size, favourite,
-// combination details, binding margin and custom media type popups and of the colour pages: the help file's pages are
-// written for these numbers, so a label shares its control's page only where the file says so.
+// print position, perfect binding, tab image shift, version, consumables, user paper list, media type, booklet style,
+// mono image adjustment, colour management, per-page settings, sender, secure print, authentication, custom size,
+// favourite, combination details, binding margin and custom media type popups and of the colour pages: the help file's
+// pages are written for these numbers, so a label shares its control's page only where the file says so.
 #include <optional>
 #include <span>
 
@@ -46,6 +46,7 @@
 #include "dproc/mfp/uni/popups/start_number.h"
 #include "dproc/mfp/uni/popups/tab_image_shift.h"
 #include "dproc/mfp/uni/popups/tab_paper.h"
+#include "dproc/mfp/uni/popups/user_paper_list.h"
 #include "dproc/mfp/uni/popups/version_info.h"
 #include "dproc/mfp/uni/popups/wake_on_lan.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -389,6 +390,17 @@ const std::vector<DialogHelp>& Dialogs() {
           {{1828, 1829, 1830, 1831}, 7196},
           {{1783}, 7240},
           {{1782}, 7250},
+          {{1015, 1016, 1069}, kNone}}},
+        {"user paper list",
+         ui::UserPaperListPopup,
+         {{{1546, 1547}, 8100},
+          {{1548, 1549}, 8110},
+          {{1550}, 8120},
+          {{1551}, 8130},
+          {{1552, 1553}, 8140},
+          {{1554, 1555, 1556, 1557}, 8150},
+          {{1558, 1559, 1560, 1561}, 8160},
+          {{1409, 1240, 1241}, 8170},
           {{1015, 1016, 1069}, kNone}}},
         {"tray media type",
          ui::TrayMediaTypePopup,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/model/capabilities/default_paper.h"
 #include "common/stores/custom_paper_store.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/user_paper_list.h"
@@ -14,8 +15,10 @@
 namespace orbelis::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 // Wine's AddFormW does nothing, so the forms are kept here.
 class RecordedForms : public FormEditor {
@@ -321,6 +324,35 @@ TEST_F(UserPaperList, ALongPaperTakesTheWidthOfItsClass) {
               std::tuple(narrowest, narrowest - 4000));
 }
 
+// A size out of range is refused with the model's own message for that edit, its bounds in the entry's unit; a length
+// left empty is refused without a word. Either way the edit keeps the focus and the popup stays open.
+TEST_F(UserPaperList, ASizeOutOfRangeIsToldByTheModelsRule) {
+    Store({Paper(L"A", 210000, 297000, 512)});
+    const INT_PTR result = Run([this](DialogUser user) {
+        user.Type(IDC_PAPER_WIDTH, L"5");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(AllOf(HasSubstr(L"Enter a valid length."), HasSubstr(L" mm."))));
+        EXPECT_EQ(boxes_.lastCaption, L"Value Out of Range");
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_WIDTH);
+        EXPECT_TRUE(user.IsShown(IDOK));
+
+        user.Type(IDC_PAPER_WIDTH, L"210.0");
+        user.Click(IDC_PAPER_UNIT_INCH);
+        user.Type(IDC_PAPER_LENGTH, L"99");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(AllOf(HasSubstr(L"Enter a valid length."), HasSubstr(L" inches."))));
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_LENGTH);
+
+        user.Type(IDC_PAPER_LENGTH, L"");
+        user.Click(IDOK);
+        EXPECT_TRUE(boxes_.Take().empty());
+        EXPECT_EQ(user.FocusedControl(), IDC_PAPER_LENGTH);
+        EXPECT_TRUE(user.IsShown(IDOK));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST_F(UserPaperList, TheLabelsAreTheModelsTextsOfTheirKeys) {
     Run([](DialogUser user) {
         ExpectModelTexts(user, "Dlg_CustomPaper",
@@ -345,6 +377,22 @@ TEST_F(UserPaperList, AnEmptyListOffersOnlyAdd) {
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_DELETE));
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_NAME));
         EXPECT_FALSE(user.IsEnabled(IDC_PAPER_WIDTH));
+    });
+}
+
+// Without an entry the ranges are given in the unit that a new entry takes, that of the user's locale, and the sizes
+// show nothing.
+TEST_F(UserPaperList, WithoutAnEntryTheRangesAreInTheUnitOfANewOne) {
+    const std::wstring unit = IsUserLocaleInch() ? L"inch " : L"mm ";
+    Run([&](DialogUser user) {
+        for (const int id : {IDC_PAPER_WIDTH_RANGE, IDC_PAPER_LENGTH_RANGE})
+            EXPECT_THAT(user.Text(id), StartsWith(unit)) << id;
+        EXPECT_EQ(user.Text(IDC_PAPER_WIDTH), L"");
+        EXPECT_EQ(user.Text(IDC_PAPER_LENGTH), L"");
+        user.Click(IDC_PAPER_ADD);
+        EXPECT_THAT(user.Text(IDC_PAPER_WIDTH_RANGE), StartsWith(unit));
+        EXPECT_NE(user.Text(IDC_PAPER_WIDTH), L"");
+        user.Click(IDCANCEL);
     });
 }
 
