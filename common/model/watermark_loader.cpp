@@ -25,7 +25,7 @@ std::optional<int32_t> ForcedColor(const ModelContext& model) {
 }
 
 void LoadWatermarkPresets(const DataFileReader& file, ModelContext& model) {
-    if (!file.FindDataSection("Watermark")) return;
+    if (!HasReadableItems<qpd::WatermarkItem>(file, "Watermark")) return;
     model.WatermarkPresets.clear();
     const std::optional<int32_t> forcedColor = ForcedColor(model);
     const auto items = ReadSectionItems<qpd::WatermarkItem>(file, "Watermark");
