@@ -162,7 +162,7 @@ void LoadTypedLists(const DataFileReader& file, const ModelCapabilities& capabil
     LoadSimulationProfileList(file, capabilities.bColAdj_Simu_Order, options);
 
     LoadProfileLists(file, options);
-    if (!file.FindDataSection("Graph_RGBProf")) {
+    if (!HasReadableItems<qpd::TextItem>(file, "Graph_RGBProf")) {
         options["Graph_RGBProf"].clear();
         options["GraphRGBProfShortOptions"].clear();
     }

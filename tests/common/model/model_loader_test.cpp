@@ -161,6 +161,8 @@ TEST(ModelLoader, ASectionThatClaimsMoreItemsThanTheFileHoldsLeavesItsTableAsBui
         EXPECT_EQ(Listing(Load(WithFeatures(features).Section(section, kOverclaimed), kind)->options[table]), builtIn)
             << section;
     }
+    // The graphics profiles of the interface go without a section that can be read, as they go without any.
+    EXPECT_EQ(Listing(Load(DataFileBuilder().Section("Graph_RGBProf", kOverclaimed))->options["Graph_RGBProf"]), "");
     const auto watermarks = Load(DataFileBuilder().Section("Watermark", kOverclaimed));
     EXPECT_EQ(watermarks->WatermarkPresets.size(), Load(DataFileBuilder())->WatermarkPresets.size());
     EXPECT_FALSE(watermarks->WatermarkPresets.empty());
