@@ -63,7 +63,7 @@ WatermarkRecord ReadWatermark(const DataFileReader& file, const qpd::WatermarkIt
 
 std::optional<std::wstring> LoadFontFaceList(const DataFileReader& file, std::vector<std::wstring>& faces) {
     const std::optional<std::string> defaultKey = ReadSectionString(file, "WM_Font");
-    if (!defaultKey) return std::nullopt;
+    if (!defaultKey || !HasReadableItems<qpd::TextItem>(file, "WM_Font")) return std::nullopt;
     faces.clear();
     std::optional<std::wstring> defaultFace;
     for (const SectionText& item : ReadTextTable(file, "WM_Font")) {

@@ -163,9 +163,12 @@ TEST(ModelLoader, ASectionThatClaimsMoreItemsThanTheFileHoldsLeavesItsTableAsBui
     }
     // The graphics profiles of the interface go without a section that can be read, as they go without any.
     EXPECT_EQ(Listing(Load(DataFileBuilder().Section("Graph_RGBProf", kOverclaimed))->options["Graph_RGBProf"]), "");
-    const auto watermarks = Load(DataFileBuilder().Section("Watermark", kOverclaimed));
-    EXPECT_EQ(watermarks->WatermarkPresets.size(), Load(DataFileBuilder())->WatermarkPresets.size());
+    const auto watermarks = Load(DataFileBuilder().Section("Watermark", kOverclaimed).Section("WM_Font", kOverclaimed));
+    const auto builtInWatermarks = Load(DataFileBuilder());
+    EXPECT_EQ(watermarks->WatermarkPresets.size(), builtInWatermarks->WatermarkPresets.size());
     EXPECT_FALSE(watermarks->WatermarkPresets.empty());
+    EXPECT_EQ(watermarks->FontFaceList, builtInWatermarks->FontFaceList);
+    EXPECT_FALSE(watermarks->FontFaceList.empty());
 }
 
 TEST(ModelLoader, OptionTextsReachTheTablesThatRepeatThem) {
