@@ -16,11 +16,19 @@
 
 namespace orbelis {
 
+/// Whether the file has the section and holds as many records as it claims. A table that the file builds or
+/// orders keeps what it has without such a section: the section gives no items, but not because it has none.
+template <class Item>
+bool HasReadableItems(const DataFileReader& file, std::string_view name) {
+    const DataFileSection* section = file.FindDataSection(name);
+    return section && file.CanHold<Item>(section->count);
+}
+
 /// The records that the section's offset table names; one that cannot be read is all zero.
 template <class Item>
 std::vector<Item> ReadSectionItems(const DataFileReader& file, std::string_view name) {
+    if (!HasReadableItems<Item>(file, name)) return {};
     const DataFileSection* section = file.FindDataSection(name);
-    if (!section || !file.CanHold<Item>(section->count)) return {};
     std::vector<Item> items;
     items.reserve(section->count);
     for (const qpd::Offset offset : file.ReadArray<qpd::Offset>(section->table, section->count)) {

@@ -29,10 +29,10 @@ OptionTable ReadOptions(const DataFileReader& file, std::string_view section, co
     return table;
 }
 
-// Returns whether the table has a section.
+// Returns whether the table has a section that could be read.
 bool Rebuild(const DataFileReader& file, FeatureTable& options, TableName name, Values values,
              const OptionTable& known) {
-    if (!file.FindDataSection(name.Name())) return false;
+    if (!HasReadableItems<qpd::TextItem>(file, name.Name())) return false;
     options[name] = ReadOptions(file, name.Name(), known, values, options[name].size());
     return true;
 }
@@ -67,7 +67,7 @@ void LoadColorSettingList(const DataFileReader& file, FeatureTable& options) {
 }
 
 void OrderSimulationProfiles(const DataFileReader& file, OptionTable& table) {
-    if (!file.FindDataSection("ColAdj_SimulationProf")) return;
+    if (!HasReadableItems<qpd::TextItem>(file, "ColAdj_SimulationProf")) return;
     const std::vector<SectionText> items = ReadTextTable(file, "ColAdj_SimulationProf");
     for (size_t position = 0; position < items.size(); ++position) {
         if (OptionRecord* found = FindOption(table, items[position].key)) {
@@ -136,7 +136,7 @@ void LoadProfileLists(const DataFileReader& file, FeatureTable& options) {
 // its keyword, and its built-in text when the item names none.
 void LoadDestinationLists(const DataFileReader& file, FeatureTable& options) {
     for (const TableName name : kDestinationLists) {
-        if (!file.FindDataSection(name.Name())) continue;
+        if (!HasReadableItems<qpd::TextItem>(file, name.Name())) continue;
         const OptionTable builtIn = std::move(options[name]);
         OptionTable& table = options[name];
         table.clear();
@@ -162,7 +162,7 @@ void LoadTypedLists(const DataFileReader& file, const ModelCapabilities& capabil
     LoadSimulationProfileList(file, capabilities.bColAdj_Simu_Order, options);
 
     LoadProfileLists(file, options);
-    if (!file.FindDataSection("Graph_RGBProf")) {
+    if (!HasReadableItems<qpd::TextItem>(file, "Graph_RGBProf")) {
         options["Graph_RGBProf"].clear();
         options["GraphRGBProfShortOptions"].clear();
     }

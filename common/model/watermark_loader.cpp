@@ -25,7 +25,7 @@ std::optional<int32_t> ForcedColor(const ModelContext& model) {
 }
 
 void LoadWatermarkPresets(const DataFileReader& file, ModelContext& model) {
-    if (!file.FindDataSection("Watermark")) return;
+    if (!HasReadableItems<qpd::WatermarkItem>(file, "Watermark")) return;
     model.WatermarkPresets.clear();
     const std::optional<int32_t> forcedColor = ForcedColor(model);
     const auto items = ReadSectionItems<qpd::WatermarkItem>(file, "Watermark");
@@ -63,7 +63,7 @@ WatermarkRecord ReadWatermark(const DataFileReader& file, const qpd::WatermarkIt
 
 std::optional<std::wstring> LoadFontFaceList(const DataFileReader& file, std::vector<std::wstring>& faces) {
     const std::optional<std::string> defaultKey = ReadSectionString(file, "WM_Font");
-    if (!defaultKey) return std::nullopt;
+    if (!defaultKey || !HasReadableItems<qpd::TextItem>(file, "WM_Font")) return std::nullopt;
     faces.clear();
     std::optional<std::wstring> defaultFace;
     for (const SectionText& item : ReadTextTable(file, "WM_Font")) {

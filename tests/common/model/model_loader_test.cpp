@@ -137,6 +137,40 @@ TEST(ModelLoader, SimulationProfilesKeepTheirDownloadSlots) {
     EXPECT_THAT(listing({}), testing::HasSubstr("ColAdj_Simu_TOYO=4 ColAdj_Simu_DIC=5 ColAdj_SimuProf_DL01=128 "));
 }
 
+// A section that claims more items than the whole file could hold gives none, and the table that it would build or
+// order keeps its built-in options rather than losing them.
+TEST(ModelLoader, ASectionThatClaimsMoreItemsThanTheFileHoldsLeavesItsTableAsBuiltIn) {
+    constexpr qpd::SectionDescriptor kOverclaimed{.count = 0xFFFFFFF0};
+    const struct {
+        const char* section;
+        TableName table;
+        std::vector<Setting> features = {};
+        LibraryKind kind = LibraryKind::UserInterface;
+    } cases[] = {
+        {"Overlay_Switch", "Overlay_Switch"},
+        {"HFE_HeaderPosition", "HFE_HeaderPosition"},
+        {"SimulationProf", "SimulationProf"},
+        {"ColorSetting", "ColorSetting"},
+        {"Text_RGBProf", "TextRGBProfShortOptions"},
+        {"ColAdj_SimulationProf", "ColAdj_SimulationProf", {{"ColAdj_Simu_Order", "Enable"}}},
+        {"Img_Destination", "Img_Destination", {}, LibraryKind::Device},
+    };
+    for (const auto& [section, table, features, kind] : cases) {
+        const std::string builtIn = Listing(Load(WithFeatures(features), kind)->options[table]);
+        ASSERT_FALSE(builtIn.empty()) << section;
+        EXPECT_EQ(Listing(Load(WithFeatures(features).Section(section, kOverclaimed), kind)->options[table]), builtIn)
+            << section;
+    }
+    // The graphics profiles of the interface go without a section that can be read, as they go without any.
+    EXPECT_EQ(Listing(Load(DataFileBuilder().Section("Graph_RGBProf", kOverclaimed))->options["Graph_RGBProf"]), "");
+    const auto watermarks = Load(DataFileBuilder().Section("Watermark", kOverclaimed).Section("WM_Font", kOverclaimed));
+    const auto builtInWatermarks = Load(DataFileBuilder());
+    EXPECT_EQ(watermarks->WatermarkPresets.size(), builtInWatermarks->WatermarkPresets.size());
+    EXPECT_FALSE(watermarks->WatermarkPresets.empty());
+    EXPECT_EQ(watermarks->FontFaceList, builtInWatermarks->FontFaceList);
+    EXPECT_FALSE(watermarks->FontFaceList.empty());
+}
+
 TEST(ModelLoader, OptionTextsReachTheTablesThatRepeatThem) {
     const auto model = Load(DataFileBuilder()
                                 .Options("Nup", {{"2UP", L"2 in 1"}, {"4up", std::wstring(60, L'x')}, {"5up", L"5"}})

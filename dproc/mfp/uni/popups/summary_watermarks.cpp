@@ -90,13 +90,10 @@ std::wstring FileNameOf(std::wstring_view path) {
     return std::wstring(path.substr(0, kMaxFileNameLength));
 }
 
-// The name that a form file gives itself; empty when it cannot be read.
+// The name that a form file gives itself, whole; empty when it cannot be read.
 std::wstring FormNameOf(std::wstring_view path) {
     const auto header = ReadFormFileHeader(std::wstring(path));
-    if (!header) return {};
-    std::wstring name = orbelis::FormNameOf(*header);
-    name.resize(std::min(name.size(), kMaxFormNameLength));
-    return name;
+    return header ? orbelis::FormNameOf(*header) : std::wstring();
 }
 
 std::wstring LocationText(int32_t location) {
@@ -411,7 +408,8 @@ void AddListRows(SummaryRows& rows, const SummaryLabels& labels, const CarriedLi
         rows.Row({}, 1);
         if (files) {
             AddValue(rows, FileNameOf(TextOf(form.szPath)), 0);
-            AddValue(rows, FormNameOf(TextOf(form.szPath)), 1);
+            // The list has room for less of the name than the overlay row above it.
+            AddValue(rows, FormNameOf(TextOf(form.szPath)).substr(0, kMaxFormNameLength), 1);
         } else {
             AddValue(rows, FromAnsi(TextOf(form.entry.szFname)), 0);
             AddValue(rows, FromAnsi(TextOf(form.entry.szFormName)), 1);

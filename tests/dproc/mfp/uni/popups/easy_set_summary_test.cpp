@@ -2,10 +2,13 @@
 
 #include <commctrl.h>
 
+#include "base/form_file_header.h"
+#include "base/text.h"
 #include "common/model/ui_variants.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/rows/list_view.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/printer/test_printer.h"
 #include "tests/support/variants/variant_switch.h"
 
@@ -479,6 +482,30 @@ TEST_F(Summary, TheFormListNamesFilesOnlyWhereTheModelKeepsFiles) {
         ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
         EXPECT_THAT(list_.Rows().back(), testing::StartsWith(std::wstring(L"0|1|") + expected)) << list_.Rows().back();
     }
+}
+
+// The overlay row gives the chosen form's own name whole; the form list below has room for 63 of its characters.
+TEST_F(Summary, TheOverlayRowNamesTheChosenFormWholeAndTheListCutsItsName) {
+    const TemporaryFolder folder;
+    const std::string name(std::size(FormFileHeader{}.ansiName), 'N');
+    FormFileHeader header = NewFormFileHeader();
+    std::ranges::copy(name, header.ansiName);
+    const std::wstring path = folder / L"letter.qfo";
+    WriteFileText(path, std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
+    OverlayFormRecord form{};
+    CopyText(form.szPath, path);
+    SettingsBundle summary;
+    summary.settings = CurrentModel().DocDModeDefault;
+    summary.settings.bOverlay = 1;
+    summary.settings.nFormListPos = 0;
+    summary.lists.forms = std::vector{form};
+    CurrentModel().pCapabilities->bOverlay = true;
+    CurrentModel().pCapabilities->nOverlay_DlgType = kSoftOverlay;
+    ShowWatermarkFormsTabSummary(list_.Window(), SummaryLabels::Load(), summary);
+    const auto rows = list_.Rows();
+    const std::wstring whole(name.begin(), name.end());
+    EXPECT_THAT(rows, testing::Contains(testing::EndsWith(L"|letter.qfo (" + whole + L")|")));
+    EXPECT_EQ(rows.back(), L"0|1|letter.qfo|" + whole.substr(0, 63) + L"|");
 }
 
 class QualitySummary : public Summary {
