@@ -187,7 +187,7 @@ void PrintProfiles(const DeviceLibrary& library, const std::string& address, con
         {lists->list0, lists->count0}, {lists->list1, lists->count1}, {lists->list2, lists->count2}};
     for (std::size_t kind = 0; kind < std::size(kinds); ++kind)
         for (const MibProfileEntry& entry : std::span(kinds[kind].first, kinds[kind].second))
-            std::printf("%-24s %-20s %-18s %zu (%s)\n", Shown(entry.column4).c_str(), Shown(entry.column3).c_str(),
+            std::printf("%-24s %-20s %-18s %zu (%s)\n", Shown(entry.column3).c_str(), Shown(entry.column4).c_str(),
                         Shown(entry.location).c_str(), kind, entry.colorSpace == 10 ? "CMYK" : "RGB");
     DEVICE_EXPORT(library, MIB_FreeProfileInfo)(lists);
 }
