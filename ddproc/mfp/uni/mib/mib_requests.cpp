@@ -79,7 +79,7 @@ MibSupplyStatus EvaluateSupply(const MibSession& session, const MibSupplyRow& ro
         status.kind = row.kind;
         return status;
     }
-    if (row.kind != kPercentage && row.kind != kState) return status;
+    // A row of a kind that has no reading here is still asked like a level, and fails after its answers.
     const std::optional<MibNumber> capacity =
         session.GetNumber(JoinOid(TextOf(kSupplyTable.capacityOid), TextOf(row.instance)));
     if (!capacity || !capacity->valid) return status;
@@ -95,6 +95,7 @@ MibSupplyStatus EvaluateSupply(const MibSession& session, const MibSupplyRow& ro
         }
         return {.kind = kPercentage, .level = percent, .barColor = row.barColor};
     }
+    if (row.kind != kState) return status;
     constexpr int kEmpty = 1, kNearEmpty = 2, kNearFull = 3, kFull = 4, kReady = 5, kUnknown = 0;
     const int value = level->value;
     int state = kUnknown;

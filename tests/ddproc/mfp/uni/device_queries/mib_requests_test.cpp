@@ -1,6 +1,8 @@
 // The MIB_* exports of the built library, against the simulated devices.
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "common/exports/device_queries.h"
 #include "tests/support/device/simulated_device.h"
 #include "tests/support/printer/test_printer.h"
@@ -150,6 +152,32 @@ TEST_F(MibRequests, TakesNoOptionFromADamagedAnswer) {
     MibSupplyStatus toner{"Consumable2", -7, -7, 7};
     ASSERT_TRUE(DEVICE_EXPORT(MIB_MrkSupRequest)(agent.Address().c_str(), 1, &toner, "public"));
     EXPECT_EQ(std::tuple(toner.kind, toner.level, toner.barColor), std::tuple(0, 0, 0u)) << "no level is no level";
+}
+
+// A consumable without a level is reported unasked; the row of no known kind, which ends the list, is asked like a
+// level and then has none, whatever the device answers.
+TEST_F(MibRequests, AsksTheDeviceForEveryRowExceptThoseWithoutALevel) {
+    const FaultAgent agent("answer", 81);
+    const auto oidsAsked = [&](const char* name) {
+        const std::size_t before = agent.Requests().size();
+        MibSupplyStatus entry{};
+        std::snprintf(entry.name, sizeof entry.name, "%s", name);
+        entry.kind = entry.level = -7;
+        EXPECT_TRUE(DEVICE_EXPORT(MIB_MrkSupRequest)(agent.Address().c_str(), 1, &entry, "public"));
+        std::vector<std::string> oids;
+        for (const std::string& request : agent.Requests() | std::views::drop(before)) {
+            const std::size_t start = request.find("oids=") + 5;
+            oids.push_back(request.substr(start, request.find(' ', start) - start));
+        }
+        return std::tuple(entry.kind, entry.level, entry.barColor, oids);
+    };
+    using Oids = std::vector<std::string>;
+    EXPECT_EQ(oidsAsked("Consumable6"), std::tuple(3, 0, 0u, Oids{}));
+    EXPECT_EQ(oidsAsked("Consumable1"), std::tuple(0, 0, 0u, Oids{}));
+    EXPECT_EQ(oidsAsked("Consumable2"),
+              std::tuple(1, 100, 0x00FFFF00u, Oids{".1.3.6.1.2.1.43.11.1.1.8.1.1", ".1.3.6.1.2.1.43.11.1.1.9.1.1"}));
+    EXPECT_EQ(oidsAsked(""), std::tuple(0, 0, 0u, Oids{".1.3.6.1.2.1.43.11.1.1.8", ".1.3.6.1.2.1.43.11.1.1.9"}));
+    EXPECT_EQ(oidsAsked("Consumable13"), std::tuple(0, 0, 0u, Oids{}));
 }
 
 TEST_F(MibRequests, ListsOverlaysAndProfiles) {
