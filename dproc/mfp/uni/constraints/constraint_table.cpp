@@ -77,7 +77,9 @@ ConstraintTable::ConstraintTable(ModelContext& model, std::span<const Constraint
     const size_t bindingEdge = featureByName_.at(kBindingEdge);
     featureByName_[kPositionName] = bindingEdge;
     if (model.pCapabilities->bBindingEdge) {
-        for (const std::string_view name : {kPortraitEdgeName, kLandscapeEdgeName}) featureByName_[name] = bindingEdge;
+        for (const std::string_view name : {kPortraitEdgeName, kLandscapeEdgeName, kAnySheetBindingEdgeName}) {
+            featureByName_[name] = bindingEdge;
+        }
     }
 
     for (const ConstraintItemTemplate& item : templates) {

@@ -18,6 +18,10 @@ namespace orbelis::ui {
 /// The feature of the one control that edits whichever device option is selected.
 inline constexpr std::string_view kAnyDeviceOption = "OptionSetting";
 
+/// On a model that names its binding edges by their length, the name by which a rule speaks of the binding edge
+/// whichever way the sheet lies.
+inline constexpr std::string_view kAnySheetBindingEdgeName = "BindingEdge_PS";
+
 struct ConstraintFeature;
 
 struct ConstraintControl : ConstraintItemTemplate {
@@ -42,8 +46,10 @@ struct ConstraintFeature : FeatureBinding {
     void MarkOption(std::string_view keyword, bool mark) const;
 
     /// Whether a rule that names it so speaks of it in this pass: the binding edge answers to the name of the list
-    /// that the sheet offers, and to no other.
-    bool GoesBy(std::string_view name) const { return sheetName.empty() || name == feature || name == sheetName; }
+    /// that the sheet offers and to the name that stands for any sheet, and to no other.
+    bool GoesBy(std::string_view name) const {
+        return sheetName.empty() || name == feature || name == sheetName || name == kAnySheetBindingEdgeName;
+    }
 
     std::vector<OptionList> lists;
     std::vector<ConstraintControl*> controls;

@@ -14,27 +14,16 @@ namespace orbelis::ui {
 namespace {
 
 // The texts that the outcome of a verification may show, besides those of FindAuthErrorMessage: its caption, what
-// the model cannot verify, whether to try again, and the answers of a single sign-on.
-constexpr int kAuthTexts[] = {kMessageUserVerified,
-                              kMessageUserNotVerified,
-                              kMessageUnknownUser,
-                              kMessageUserDenied,
-                              kMessageWrongPassword,
-                              kMessageServerSettingsWrong,
-                              kMessageServerNameUnknown,
-                              kMessageServerNotFound,
-                              kMessageServerRefused,
-                              kMessageServerBusy,
-                              kMessageAuthWayRefused,
-                              kMessageUnknownDepartment,
-                              kMessageDepartmentDenied,
-                              kMessageWrongDepartmentPassword,
-                              kMessageUserNotAsked,
-                              kMessageJobCaption,
-                              kMessageJobCancelled,
-                              kMessageTryAgainQuestion,
-                              kMessageSignOnCredentialsMissing,
-                              kMessageSignOnRefused};
+// the model cannot verify and whether to try again. The answers of a single sign-on are the job start's own.
+constexpr int kAuthTexts[] = {kMessageUserVerified,      kMessageUserNotVerified,
+                              kMessageUnknownUser,       kMessageUserDenied,
+                              kMessageWrongPassword,     kMessageServerSettingsWrong,
+                              kMessageServerNameUnknown, kMessageServerNotFound,
+                              kMessageServerRefused,     kMessageServerBusy,
+                              kMessageAuthWayRefused,    kMessageUnknownDepartment,
+                              kMessageDepartmentDenied,  kMessageWrongDepartmentPassword,
+                              kMessageUserNotAsked,      kMessageJobCaption,
+                              kMessageJobCancelled,      kMessageTryAgainQuestion};
 
 }  // namespace
 

@@ -81,18 +81,26 @@ protected:
 };
 
 // A model that names its binding edges by their length offers those of portrait sheets or of landscape ones, and rules
-// speak of whichever list the sheet offers; the positions of other models are not among them.
+// speak of whichever list the sheet offers, or of the edge whatever the sheet; the positions of other models are not
+// among them.
 TEST_F(EdgeLengthRules, ARuleSpeaksOfTheBindingEdgeByTheNameThatTheSheetGivesIt) {
     ASSERT_TRUE(model_->pCapabilities->bBindingEdge);
     const struct {
         int orientation;
         int edge;
         RuleCondition otherEdge;
+        RuleCondition anySheet;
     } cases[] = {
-        {kOrientationPortrait, kBindingLongEdgeRight, {{"BindingEdge_PRN_Landscape", "LongEdgeTop"}, NotEqual}},
-        {kOrientationLandscape, kBindingLongEdgeBottom, {{"BindingEdge_PRN_Portrait", "LongEdgeLeft"}, NotEqual}},
+        {kOrientationPortrait,
+         kBindingLongEdgeRight,
+         {{"BindingEdge_PRN_Landscape", "LongEdgeTop"}, NotEqual},
+         {{"BindingEdge_PS", "LongEdgeRight"}, Equal}},
+        {kOrientationLandscape,
+         kBindingLongEdgeBottom,
+         {{"BindingEdge_PRN_Portrait", "LongEdgeLeft"}, NotEqual},
+         {{"BindingEdge_PS", "LongEdgeBottom"}, Equal}},
     };
-    for (const auto& [orientation, edge, otherEdge] : cases) {
+    for (const auto& [orientation, edge, otherEdge, anySheet] : cases) {
         settings_.nOrientation = orientation;
         settings_.nBinding = kBindingShortEdgeTop;
         Apply({Forcing({"BindingEdge_PRN_Portrait", "LongEdgeRight"}, {kAlways}),
@@ -100,8 +108,15 @@ TEST_F(EdgeLengthRules, ARuleSpeaksOfTheBindingEdgeByTheNameThatTheSheetGivesIt)
                Forcing({"BindingEdge_MFP", "RightBinding"}, {kAlways})});
         EXPECT_EQ(+settings_.nBinding, edge) << orientation;
         EXPECT_FALSE(Fires({otherEdge})) << orientation;
+        EXPECT_TRUE(Fires({anySheet})) << orientation;
         EXPECT_FALSE(Fires({{{"BindingEdge_MFP", "LeftBinding"}, NotEqual}})) << orientation;
     }
+}
+
+TEST_F(Rules, OnlyAModelThatNamesItsBindingEdgesByTheirLengthHasTheEdgeOfAnySheet) {
+    ASSERT_FALSE(model_->pCapabilities->bBindingEdge);
+    EXPECT_FALSE(Fires({{{"BindingEdge_PS", "LeftBinding"}, NotEqual}}));
+    EXPECT_TRUE(Fires({{{"BindingEdge_MFP", "RightBinding"}, NotEqual}}));
 }
 
 TEST_F(Rules, AMalformedExpressionIsFalse) {

@@ -82,6 +82,10 @@ TEST(AuthenticationChecks, TellTheOutcomeOfAVerification) {
     EXPECT_EQ(GetAuthErrorText(8), text(8));
     EXPECT_EQ(GetAuthErrorText(350), text(350));
     EXPECT_EQ(GetAuthErrorText(2), L"") << "not a text of the verification";
+    for (const int signOnAnswer : {287, 448}) {
+        ASSERT_FALSE(text(signOnAnswer).empty());
+        EXPECT_EQ(GetAuthErrorText(signOnAnswer), L"") << signOnAnswer << " answers a single sign-on at job start";
+    }
 }
 
 }  // namespace
