@@ -128,6 +128,27 @@ TEST_F(CapabilityWriterTest, APassRepeatsItsBlockOrItsTemplates) {
     EXPECT_EQ(write({}), "(qv:InserterTray1</psf:Option>qv:InserterTray2</psf:Option>)");
 }
 
+// Each placeholder by itself: a "%" that opens none leaves the rest of its template as it stands, and the end tag of an
+// option, outside a loop, is a template like any other.
+TEST_F(CapabilityWriterTest, PlaceholdersOutsideALoop) {
+    const NamespacePrefixes withSchema{.framework = L"psf:", .schemaInstance = L"xsi:", .schema = L"xsd:"};
+    const struct {
+        std::string_view text, expected;
+    } cases[] = {
+        {"%s{NS(w3xsq)}|%s{NS(w3xsi)}|%s{NS(other)}|", "xsd:|xsi:||"},
+        {"100% %s{NS(mspsf)}", "100% %s{NS(mspsf)}"},
+        {"%s{PD(UserPaper_Width)}", "0"},
+        {"%s{MediaType(Weight)}/%s{MediaType(Colour)}", "Undefined/None"},
+        {"</%s{NS(mspsf)}Option>", "</psf:Option>"},
+        {"%s{DN(Staple),TwoStaplesTop", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(WriteCapabilities({{"Group", {{"PC_01", std::string(text)}}}}, model, printer.Handle(), withSchema),
+                  expected)
+            << text;
+    }
+}
+
 TEST(CommandElements, ARepeatCountServesOnlyTheFirstElementOfItsOwnGroup) {
     const JobCommandEntry a{"PT_01", R"("<psf:Feature name=\"qv:A%s{UI(N),1,,}\">")"};
     const JobCommandEntry b{"PT_02", R"("<psf:Property name=\"psk:B\">")"};

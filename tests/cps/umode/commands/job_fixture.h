@@ -6,6 +6,7 @@
 
 #include "base/encoding.h"
 #include "base/exception.h"
+#include "common/commands/namespace_macros.h"
 #include "common/model/model_registry.h"
 #include "common/stores/dev_option_store.h"
 #include "cps/umode/job/job.h"
