@@ -244,8 +244,6 @@ const DialogDescriptor& CoverPageType3() {
         DialogDescriptor type3 = CoverPageOfType(
             IDD_COVER_POD, 3002, {}, CoverRows() + PerPageRows() + InsertedAtPageRows(),
             {.fits = {DropOhpUnlessCollated, ResetUnusedCarbonCopy, ResetUnsupportedLayouts}, .checkAfterFits = true});
-        // What its Defaults take is not put to the rules.
-        type3.checkAfterDefaults = false;
         // Its hooks know it by a page id of its own.
         type3.hookId = IDD_COVER_T3;
         type3.page.commonHook = false;

@@ -242,7 +242,9 @@ protected:
         capabilities_.pSeparatePageTrayList = capabilities_.pOHPIntTrayList;
     }
 
+    // As Open, after a test has changed the model's rules or lists.
     DialogUser OpenByExport() {
+        RebuildConstraintEngine();
         return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_COVER_T1, Prc_DocCoverPageProc));
     }
 };
@@ -334,7 +336,9 @@ class CoverPageType3 : public PageTest<ui::CoverPageType3, IDD_COVER_POD> {
 protected:
     CoverPageType3() { capabilities_.bPICover_InsertPage = true; }
 
+    // As Open, after a test has changed the model's rules or lists.
     DialogUser OpenByExport() {
+        RebuildConstraintEngine();
         return DialogUser(sheet_.OpenPage(GetDialogResourceModule(), IDD_COVER_POD, Prc_DocCoverPageProc_T3));
     }
 };
@@ -401,6 +405,25 @@ TEST_F(CoverPageType3, WithoutPermissionTheInsertersCoversAndTheirPagesAreLocked
         EXPECT_FALSE(page.IsEnabled(id)) << id;
     }
     EXPECT_TRUE(sheet_.LeavePage());
+}
+
+// What Defaults takes is put to the rules on the third type too, as any other change is.
+TEST_F(CoverPageType3, DefaultsAreCheckedAgainstTheRules) {
+    const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
+    ASSERT_EQ(model_->DocDModeDefault.bFrontCover, 0);
+    model_->constraints.rules = {{RuleGroup::ForcedChange,
+                                  {{{"FrontCover", "FrontCoverOFF"}, RuleComparison::Equal}},
+                                  {0, kPostfixEnd},
+                                  {"Rotate180", ""},
+                                  {"Rotate180", "Rotate180ON"},
+                                  {{RuleActionCode::SetControlState}}}};
+    settings_.bFrontCover = 1;
+    settings_.bRotate180 = 0;
+    const DialogUser page = OpenByExport();
+    ASSERT_EQ(settings_.bRotate180, 0);
+    page.Click(IDC_DEFAULTS);
+    EXPECT_EQ(settings_.bFrontCover, 0);
+    EXPECT_EQ(settings_.bRotate180, 1);
 }
 
 // As the page comes to the front nothing is fitted to its lists: a cover mode that its list lacks shows no entry, is

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dproc/mfp/uni/tabs/basic_page.h"
+#include "dproc/mfp/uni/tabs/cover_page.h"
 #include "dproc/mfp/uni/tabs/finishing_page.h"
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 #include "dproc/mfp/uni/tabs/layout_page.h"
@@ -108,6 +109,15 @@ TEST_F(HelpTables, EveryControlOfATabLeadsToItsTopic) {
                                  {2115, 5394}, {2338, 5410}, {2339, 5411}, {1210, 4080}, {1032, 9510}, {1205, 5380},
                                  {1276, 4050}, {1271, 4030}, {1272, 4030}, {1274, 4040}, {1275, 4040}, {3103, 5381},
                                  {3104, 5381}, {1326, 4020}, {1279, 4080}, {3107, 5382}, {1219, 4020}}),
+        // The third type of the Cover Page, which this build does not show, with its inserter's covers at pages.
+        Tab<ui::CoverPageType3>(
+            "Cover Page type 3", IDD_COVER_POD,
+            {{1217, 3010}, {1148, 3010}, {1305, 3010}, {1151, 3020}, {1308, 3020}, {1311, 3020}, {1152, 3030},
+             {1150, 3030}, {1314, 3030}, {1153, 3040}, {1315, 3040}, {1316, 3040}, {1154, 3070}, {1214, 3070},
+             {1320, 3070}, {1155, 3080}, {1321, 3080}, {1322, 3080}, {2214, 3100}, {1159, 3100}, {1222, 3100},
+             {1215, 3110}, {1216, 3120}, {1325, 3120}, {2289, 3140}, {2290, 3140}, {2291, 3140}, {2292, 3140},
+             {1157, 3130}, {1328, 3130}, {2293, 3150}, {2294, 3150}, {2295, 3150}, {2296, 3150}, {3327, 3420},
+             {3325, 3420}, {3326, 3421}, {1032, 9510}}),
         // The account code's labels lead to the code's topic.
         Tab<ui::InitializePage>("Initialize", IDD_INITIALIZE,
                                 {{1866, 13010},
