@@ -24,6 +24,7 @@
 #include "dproc/mfp/uni/frame/core_items.h"
 #include "dproc/mfp/uni/frame/device_identity.h"
 #include "dproc/mfp/uni/frame/folders.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/frame/rows/password.h"
@@ -33,6 +34,8 @@
 #include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/tabs/device_options_acquisition.h"
 #include "dproc/mfp/uni/view/printer_view_pane.h"
+#include "generated/text_ids.h"
+#include "platform/os_version.h"
 #include "resources/bitmap_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_options.h"
@@ -212,9 +215,20 @@ bool ShowTrays(Dialog& page) {
     return false;
 }
 
+// On Windows NT 4.0 the list takes the system's GUI font, before its lines are measured in it, and a tab of its own
+// says what the system does not offer.
+void WarnOfOldSystem(Dialog& page, HWND list) {
+    if (GetOsClass() != OsClass::Nt4) return;
+    SetWindowFont(list, GetStockObject(DEFAULT_GUI_FONT), FALSE);
+    if (!IsKind0Page(page.Context()))
+        ShowMessageBoxById(page.Window(), kMessageOldSystemCaption, kMessageOldSystemDeviceOptions, 0,
+                           MB_ICONWARNING | MB_OK);
+}
+
 void OnOpen(Dialog& page) {
-    // The options' lines are as high as the list's text.
     const HWND list = page.Control(IDC_DEVICE_OPTION_LIST);
+    WarnOfOldSystem(page, list);
+    // The options' lines are as high as the list's text.
     LOGFONTW font{};
     if (GetObjectW(GetWindowFont(list), sizeof font, &font))
         ListBox_SetItemHeight(list, 0, std::abs(font.lfHeight) + 1);

@@ -9,9 +9,12 @@
 #include "common/model/resource_libraries.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_auth_store.h"
+#include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/rows/list_box.h"
 #include "dproc/mfp/uni/tabs/device_options_page.h"
 #include "dproc/mfp/uni/ui_library.h"
+#include "generated/text_ids.h"
+#include "platform/os_version.h"
 #include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/device_options.h"
@@ -23,7 +26,21 @@
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
 
-namespace orbelis::test {
+namespace orbelis {
+namespace test {
+namespace {
+
+// The system that the tabs of this program see: Windows 7, as the prefix says, unless a test sets another.
+OsVersion pinnedSystem{6, 1, VER_PLATFORM_WIN32_NT};
+
+}  // namespace
+}  // namespace test
+
+OsVersion QueryOsVersion() {
+    return test::pinnedSystem;
+}
+
+namespace test {
 namespace {
 
 DeviceOptionEntry Tray(int number) {
@@ -414,5 +431,23 @@ TEST_F(DeviceOptions, TheRulesJudgeWhatTheTabFoundOnComingToTheFront) {
     EXPECT_EQ(checker.passes.front(), 0);
 }
 
+// Windows NT 4.0 gives the list the system's GUI font and warns of itself once, as the tab opens.
+TEST_F(DeviceOptions, OnWindowsNt4TheTabWarnsAndListsInTheSystemsFont) {
+    const ScopeExit restore([system = pinnedSystem] { pinnedSystem = system; });
+    const auto listFont = [](const DialogUser& page) {
+        return GetWindowFont(GetDlgItem(page.Window(), IDC_DEVICE_OPTION_LIST));
+    };
+    const DialogUser current = Open();
+    EXPECT_THAT(boxes_.Take(), testing::IsEmpty());
+    EXPECT_NE(listFont(current), GetStockObject(DEFAULT_GUI_FONT));
+
+    pinnedSystem = {4, 0, VER_PLATFORM_WIN32_NT};
+    const DialogUser old = Open();
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(kMessageOldSystemDeviceOptions)));
+    EXPECT_EQ(boxes_.lastCaption, ui::GetMessageStr(kMessageOldSystemCaption));
+    EXPECT_EQ(listFont(old), GetStockObject(DEFAULT_GUI_FONT));
+}
+
 }  // namespace
-}  // namespace orbelis::test
+}  // namespace test
+}  // namespace orbelis
