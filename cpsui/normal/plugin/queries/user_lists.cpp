@@ -44,17 +44,20 @@ void PutWatermark(WatermarkEntry& entry, const WatermarkRecord& watermark, bool 
     entry.shared = shared;
 }
 
-void PutForm(FormEntry& entry, const ModelCapabilities& capabilities, const std::wstring& path) {
-    const FormFileHeader header = ReadFormFileHeader(path).value_or(FormFileHeader{});
-    const std::wstring fileName(FileNameOf(path));
-    const std::wstring formName = FormNameOf(header);
-    PutText(entry.displayName, GetFormDisplayName(path));
-    PutText(entry.formName, formName);
-    PutText(entry.fileName, fileName);
-    PutText(entry.folder, DirectoryOf(path));
+// What the form file's header tells; a file that is gone or is no form tells nothing, and those fields keep what the
+// caller put there rather than the user size's paper of an empty header.
+void PutFormHeader(FormEntry& entry, const ModelCapabilities& capabilities, const FormFileHeader& header) {
+    PutText(entry.formName, FormNameOf(header));
     if (const PaperSizeEntry* paper = FormPaper(capabilities, header)) PutText(entry.paper, paper->szText);
     PutPosition(entry.landscape, static_cast<int>(header.orientation), {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE});
     PutPosition(entry.monochrome, header.color, {DMCOLOR_COLOR, DMCOLOR_MONOCHROME});
+}
+
+void PutForm(FormEntry& entry, const ModelCapabilities& capabilities, const std::wstring& path) {
+    PutText(entry.displayName, GetFormDisplayName(path));
+    PutText(entry.fileName, FileNameOf(path));
+    PutText(entry.folder, DirectoryOf(path));
+    if (const auto header = ReadFormFileHeader(path)) PutFormHeader(entry, capabilities, *header);
     PutText(entry.path, path);
 }
 

@@ -566,7 +566,12 @@ const DialogDescriptor& UserSettingSecurityPopup() {
                 Picture(IDC_USER_SECURE_MISSING, PaintMissingData),
             },
         .opening = {.fits = {EmptyPassword}, .cancelKeepsFits = true},
-        .onOpen = TitleWithDriver,
+        // Nothing of the application's own window tells where a job's popup belongs: the middle of the screen.
+        .onOpen =
+            [](Dialog& dialog) {
+                TitleWithDriver(dialog);
+                CenterWindowOnDesktop(dialog.Window());
+            },
         .onDefaults = TakeStartingId,
     };
     return popup;

@@ -98,6 +98,10 @@ TEST_F(FunctionLists, ListTheUsersWatermarksAndForms) {
     EXPECT_EQ(describe(forms.at(0)), std::tuple(L"logo.qfo (Logo)", folder.Path(), 1));
     EXPECT_STREQ(forms[0].paper, L"A4");
     EXPECT_EQ(describe(forms.at(1)), std::tuple(L"gone.qfo", L"", kUntouched));
+    // A form that is gone has no header to tell its name or paper.
+    constexpr wchar_t kUntouchedText = 0x5555;
+    EXPECT_EQ(std::tuple(forms[1].formName[0], forms[1].paper[0]), std::tuple(kUntouchedText, kUntouchedText));
+    EXPECT_STREQ(forms[1].path, L"gone.qfo");
 }
 
 // The caller made room for the count that it was told; the list may have grown since.

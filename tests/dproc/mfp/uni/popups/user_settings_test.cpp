@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "base/encoding.h"
+#include "base/owner.h"
 #include "base/text.h"
 #include "common/cipher/text_cipher.h"
+#include "common/dialogs/controls.h"
 #include "common/dialogs/locals.h"
 #include "common/exports/ui_exports.h"
 #include "common/model/capabilities/device_options.h"
@@ -171,6 +173,28 @@ TEST(SecurityPopupAtJobStart, DefaultsTakeTheStartingIdAndNoPassword) {
               IDOK);
     EXPECT_STREQ(job.settings.SecurePrintId, L"4711");
     EXPECT_EQ(job.Password(), L"again");
+}
+
+// The popup of a job's start stands in the middle of the screen, not of the part that the desktop's bars leave free.
+TEST(SecurityPopupAtJobStart, OpensInTheMiddleOfTheDesktop) {
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const RECT desktop = ui::ClientRectOf(GetDesktopWindow());
+    RECT leftHalf = desktop;
+    leftHalf.right = desktop.right / 2;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETWORKAREA, 0, &leftHalf, 0));
+    const ScopeExit restore([&] { SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0); });
+    RECT taken{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &taken, 0));
+    ASSERT_TRUE(EqualRect(&taken, &leftHalf));
+    JobStart job(kModels[0]);
+    job.settings.nOutputMethod = kOutputSecurePrint;
+    job.Call("Popup_UserSettingSecurityDlg", [&](DialogUser user) {
+        const RECT place = ui::WindowRectOf(user.Window());
+        EXPECT_NEAR((place.left + place.right) / 2, desktop.right / 2, 1);
+        EXPECT_NEAR((place.top + place.bottom) / 2, desktop.bottom / 2, 1);
+        user.Click(IDCANCEL);
+    });
 }
 
 TEST(SecurityPopupAtJobStart, OkKeepsTheIdAndThePasswordEnciphered) {
