@@ -78,9 +78,10 @@ std::vector<FormListEntry> AskDevice(HANDLE printer) {
 ManageWork& LoadWork(Dialog& dialog) {
     ManageState& state = State(dialog);
     if (std::exchange(state.loaded, true)) return state.work;
-    const DocDMode& defaults = dialog.Defaults().settings;
-    dialog.Settings().dwOvlSrcType = defaults.dwOvlSrcType;
-    state.work.location = defaults.dwOvlSrcType;
+    // New entries go to the model's own default location, whatever defaults the printer was given.
+    const int32_t location = dialog.Model().DocDModeDefault.dwOvlSrcType;
+    dialog.Settings().dwOvlSrcType = location;
+    state.work.location = location;
     FormEntryList& entries = LoadSheetLists(dialog.Context()).formEntries;
     const DeviceFormSource* pending = SheetLocal<PendingDeviceForms>(dialog.Context()).source;
     const DeviceFormSource source = pending && *pending ? *pending : DeviceFormSource(AskDevice);
@@ -189,7 +190,9 @@ void RemoveSelected(Dialog& dialog) {
     ManageWork& work = Work(dialog);
     FormListEntry* entry = SelectedListed(dialog);
     if (!entry) return;
-    const std::wstring file = FromAnsi(TextOf(entry->szFname)), form = FromAnsi(TextOf(entry->szFormName));
+    // The question names the entry as its edits show it: a form name that a printer gave longer is cut.
+    const std::wstring file = FromAnsi(TextOf(entry->szFname)).substr(0, kFileNameLimit);
+    const std::wstring form = FromAnsi(TextOf(entry->szFormName)).substr(0, kFormNameLimit);
     if (ShowMessageBoxById(dialog.Window(), kMessageConfirmCaption, kMessageDeleteQuestion, kMessageOverlayEntryTail,
                            MB_ICONQUESTION | MB_YESNO, {file.c_str(), form.c_str()}) != IDYES) {
         return;
