@@ -1,5 +1,8 @@
 #include "dproc/mfp/uni/constraints/resolution_classes.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/text.h"
 
 namespace orbelis::ui {
@@ -34,8 +37,13 @@ ResolutionClass GetResolutionClass(std::string_view keyword) {
     return None;
 }
 
+// The settings keep the resolution in a byte: a model's value is known by the byte that it leaves there.
 const ResolutionEntry* FindSelectedResolution(const ModelCapabilities& capabilities, const DocDMode& settings) {
-    return FindOptionByValue(capabilities.pResolutionList, settings.byResolution);
+    const auto& resolutions = capabilities.pResolutionList;
+    const auto found = std::ranges::find_if(resolutions, [&](const ResolutionEntry& resolution) {
+        return static_cast<uint8_t>(resolution.nValue) == settings.byResolution;
+    });
+    return found == resolutions.end() ? nullptr : &*found;
 }
 
 ResolutionClass GetSelectedResolutionClass(const ModelCapabilities& capabilities, const DocDMode& settings) {

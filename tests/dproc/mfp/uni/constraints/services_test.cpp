@@ -212,6 +212,19 @@ TEST(ResolutionClasses, GroupTheResolutionsThatAFormFits) {
     EXPECT_FALSE(IsFormResolutionMatching(model, settings, "QFO1", 1200));
 }
 
+// The settings hold the resolution in a byte, so a model's value above 255 is found by the byte that it leaves.
+TEST(ResolutionClasses, TheSelectedResolutionIsFoundByItsByte) {
+    constexpr int kWideValue = 0x102;
+    ModelCapabilities model;
+    model.pResolutionList = {{{"300dpi", 1}}, {{"1200dpi_2", kWideValue}}};
+    DocDMode settings{};
+    settings.byResolution = static_cast<uint8_t>(kWideValue);
+    EXPECT_EQ(GetSelectedResolutionClass(model, settings), ResolutionClass::Dpi1200);
+    EXPECT_TRUE(IsFormResolutionMatching(model, settings, "QFO1", 1200));
+    settings.byResolution = 1;
+    EXPECT_EQ(GetSelectedResolutionClass(model, settings), ResolutionClass::None);
+}
+
 TEST(DownloadManager, IsFoundWhereTheSystemSaysItIs) {
     const AttachedModel model;
     model->szDLManagerFileName = "hostname.exe";

@@ -2,14 +2,17 @@
 
 #include <commctrl.h>
 
+#include "base/bytes.h"
 #include "base/owner.h"
 #include "base/text.h"
 #include "common/exports/device_queries.h"
 #include "common/model/capabilities/feature_settings.h"
+#include "common/settings/default_settings.h"
 #include "dproc/mfp/uni/popups/manage_overlay_forms.h"
 #include "dproc/mfp/uni/popups/overlay_delete.h"
 #include "dproc/mfp/uni/settings/sheet_lists.h"
 #include "platform/registry.h"
+#include "platform/spooler.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/overlay_forms.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
@@ -284,6 +287,75 @@ TEST_F(PrinterForms, TheManagerKeepsAFormNameLongerThanItsEditTakes) {
                                            [](const FormListEntry& entry) { return TextOf(entry.szFname); });
     ASSERT_NE(invoice, entries.end());
     EXPECT_EQ(TextOf(invoice->szFormName), longName);
+}
+
+// The hint says at the opening whether the printer has forms to take over, and after each change what the edited
+// entry's name lacks.
+TEST_F(PrinterForms, TheManagersHintTellsOfTheListsAndOfTheEditedName) {
+    constexpr int kNoDeviceForms = 200, kDeviceForms = 201, kNoName = 202, kNameUsed = 204;
+    for (const auto& [number, text] : {std::pair{kNoDeviceForms, L"None to take"},
+                                       {kDeviceForms, L"Take them"},
+                                       {kNoName, L"Name it"},
+                                       {kNameUsed, L"Name used"}})
+        model_->texts.HintStr.Set(number, text);
+    Run([](DialogUser list) {
+        Manage(list, [](DialogUser manager) {
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Take them");
+            manager.Click(IDC_NEW_FORM);
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Name it");
+            manager.Type(IDC_FORM_FILE_NAME, L"letter");
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Name used");
+            manager.Type(IDC_FORM_FILE_NAME, L"MEMO");
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"");
+            manager.Click(IDCANCEL);
+        });
+        list.Click(IDCANCEL);
+    });
+}
+
+// A new entry goes to the model's default location, even when the printer was given defaults of its own.
+TEST_F(PrinterForms, ANewEntryGoesToTheModelsDefaultLocation) {
+    constexpr int32_t kModelLocation = 1, kPrinterLocation = 7;
+    model_->DocDModeDefault.dwOvlSrcType = kModelLocation;
+    DocDMode printerDefaults = settings_;
+    printerDefaults.dwOvlSrcType = kPrinterLocation;
+    ASSERT_TRUE(
+        WritePrinterData(printer_.Handle(), ui::kDefaultOemDev, StoredValue::Binary(BytesOfRecord(printerDefaults))));
+    Run([](DialogUser list) {
+        Manage(list, [](DialogUser manager) {
+            manager.Click(IDC_NEW_FORM);
+            manager.Type(IDC_FORM_FILE_NAME, L"MEMO");
+            manager.Click(IDOK);
+        });
+        list.Click(IDOK);
+    });
+    const auto& entries = Lists().formEntries.entries;
+    const auto memo = std::ranges::find(entries, std::string_view("MEMO"),
+                                        [](const FormListEntry& entry) { return TextOf(entry.szFname); });
+    ASSERT_NE(memo, entries.end());
+    EXPECT_EQ(memo->dwSrcType, kModelLocation);
+}
+
+// The question before a removal names the entry as its edits hold it: a printer's longer form name is cut to what
+// the form name edit takes.
+TEST_F(PrinterForms, TheRemovalQuestionCutsTheFormNameAsItsEditDoes) {
+    constexpr size_t kFormNameEdit = 31;
+    const std::string longName = std::string(kFormNameEdit, 'N') + "TAIL";
+    CopyText(Lists().formEntries.entries[1].szFormName, longName);
+    Run([&](DialogUser list) {
+        Manage(list, [&](DialogUser manager) {
+            EXPECT_TRUE(manager.PickItem(IDC_LISTED_FORMS, 1));
+            boxes_.Take();
+            boxes_.answer = IDNO;
+            manager.Click(IDC_REMOVE_FORM);
+            const auto texts = boxes_.Take();
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_NE(texts[0].find(std::wstring(kFormNameEdit, L'N')), std::wstring::npos) << texts[0];
+            EXPECT_EQ(texts[0].find(L"TAIL"), std::wstring::npos) << texts[0];
+            manager.Click(IDCANCEL);
+        });
+        list.Click(IDCANCEL);
+    });
 }
 
 // The form list's own words for a download manager that is installed but does not start.
