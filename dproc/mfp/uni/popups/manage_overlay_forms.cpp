@@ -14,7 +14,6 @@
 #include "common/stores/device_address.h"
 #include "common/stores/printer_secrets.h"
 #include "dproc/mfp/uni/frame/blocking_query.h"
-#include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -35,9 +34,6 @@ constexpr size_t kFormNameLimit = 31;  // typed; the entry holds longer names th
 constexpr int kPlainFileNames = 2;     // "PrinterOverlay_FileName" of 8.3 names
 constexpr int kMarkWidth = 16;         // before the file name, for the device's mark
 constexpr int kNarrowestColumn = 50;
-// Posted at the opening: the hint of the lists tells whether the printer has forms to take over, which is known only
-// once the lists are filled.
-constexpr UINT kShowListHint = WM_APP + 1;
 
 // The entry being edited, a copy of the selected listed row.
 struct ManageWork {
@@ -222,9 +218,6 @@ void NewEntry(Dialog& dialog) {
     Work(dialog).listed = static_cast<int32_t>(state.listed.size() - 1);
     LoadEntry(dialog);
     SetDlgItemFocus(dialog.Window(), IDC_FORM_FILE_NAME);
-    // The edits show the new entry first: the hint asks for its name.
-    dialog.Update();
-    ShowPageHint(dialog.Window(), dialog.Context(), IDH_FORM_ENTRY);
 }
 
 // The sheet's list becomes the rows: the printer's, then the user's; a second row of one name and location is left out.
@@ -241,14 +234,7 @@ bool Accept(Dialog& dialog) {
 // What the constraints said of the location as the popup opened holds while it is open.
 bool NoteLocationLock(Dialog& dialog) {
     State(dialog).locationLocked = !IsStopIconOff(dialog.Window(), IDC_FORM_LOCATION_STOP);
-    PostMessageW(dialog.Window(), kShowListHint, 0, 0);
     return false;
-}
-
-std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM, LPARAM) {
-    if (message != kShowListHint) return std::nullopt;
-    ShowPageHint(dialog.Window(), dialog.Context(), IDH_FORM_LIST);
-    return TRUE;
 }
 
 Condition WhileNameUsable(Condition also = {}) {
@@ -259,8 +245,6 @@ Condition WhileNameUsable(Condition also = {}) {
 DialogDescriptor ManageOverlayForms(int templateId) {
     return {
         .id = templateId,
-        // After each change, the hint tells what the edited entry's name lacks.
-        .hintId = IDH_FORM_ENTRY,
         .texts = "Dlg_ManageOvlForm",
         .helpTopic = 4190,
         .rows =
@@ -329,11 +313,10 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                     .Help(4370),
             },
         .records = {Working(LoadWork)},
-        .opening = {.hint = false, .fits = {NoteLocationLock}},
+        .opening = {.fits = {NoteLocationLock}},
         .onUpdate = [](Dialog& dialog) { EnableWindow(GetDlgItem(dialog.Window(), IDOK), IsNameUsable(dialog)); },
         .onAccept = Accept,
         .onDestroy = [](Dialog& dialog) { LoadSheetLists(dialog.Context()).formEntries.RemoveDeviceOnlyFormEntries(); },
-        .onMessage = OnMessage,
     };
 }
 

@@ -289,30 +289,6 @@ TEST_F(PrinterForms, TheManagerKeepsAFormNameLongerThanItsEditTakes) {
     EXPECT_EQ(TextOf(invoice->szFormName), longName);
 }
 
-// The hint says at the opening whether the printer has forms to take over, and after each change what the edited
-// entry's name lacks.
-TEST_F(PrinterForms, TheManagersHintTellsOfTheListsAndOfTheEditedName) {
-    constexpr int kNoDeviceForms = 200, kDeviceForms = 201, kNoName = 202, kNameUsed = 204;
-    for (const auto& [number, text] : {std::pair{kNoDeviceForms, L"None to take"},
-                                       {kDeviceForms, L"Take them"},
-                                       {kNoName, L"Name it"},
-                                       {kNameUsed, L"Name used"}})
-        model_->texts.HintStr.Set(number, text);
-    Run([](DialogUser list) {
-        Manage(list, [](DialogUser manager) {
-            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Take them");
-            manager.Click(IDC_NEW_FORM);
-            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Name it");
-            manager.Type(IDC_FORM_FILE_NAME, L"letter");
-            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Name used");
-            manager.Type(IDC_FORM_FILE_NAME, L"MEMO");
-            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"");
-            manager.Click(IDCANCEL);
-        });
-        list.Click(IDCANCEL);
-    });
-}
-
 // A new entry goes to the model's default location, even when the printer was given defaults of its own.
 TEST_F(PrinterForms, ANewEntryGoesToTheModelsDefaultLocation) {
     constexpr int32_t kModelLocation = 1, kPrinterLocation = 7;
