@@ -1,4 +1,6 @@
 // The Cover Page page on a sheet of its own, for what no sample model has.
+#include <functional>
+
 #include "base/text.h"
 #include "common/dialogs/controls.h"
 #include "common/dialogs/item_painting.h"
@@ -103,22 +105,28 @@ TEST_F(CoverPage, APerPageListShowsTheNameThatTheUserGaveIt) {
     EXPECT_EQ(settings_.CoverMFP.nPerPageList, 2);
 }
 
-// What Defaults takes is put to the rules, as any other change is.
-TEST_F(CoverPage, DefaultsAreCheckedAgainstTheRules) {
-    ASSERT_EQ(model_->DocDModeDefault.bFrontCover, 0);
-    model_->constraints.rules = {{RuleGroup::ForcedChange,
-                                  {{{"FrontCover", "FrontCoverOFF"}, RuleComparison::Equal}},
-                                  {0, kPostfixEnd},
-                                  {"Rotate180", ""},
-                                  {"Rotate180", "Rotate180ON"},
-                                  {{RuleActionCode::SetControlState}}}};
-    settings_.bFrontCover = 1;
-    settings_.bRotate180 = 0;
-    const DialogUser page = Open();
-    ASSERT_EQ(settings_.bRotate180, 0);
+// What Defaults takes is put to the rules, as any other change is: a rule forced by the front cover going off acts
+// when Defaults switches it off. `open` opens the page.
+void ExpectDefaultsCheckedAgainstTheRules(ModelContext& model, DocDMode& settings,
+                                          const std::function<DialogUser()>& open) {
+    ASSERT_EQ(model.DocDModeDefault.bFrontCover, 0);
+    model.constraints.rules = {{RuleGroup::ForcedChange,
+                                {{{"FrontCover", "FrontCoverOFF"}, RuleComparison::Equal}},
+                                {0, kPostfixEnd},
+                                {"Rotate180", ""},
+                                {"Rotate180", "Rotate180ON"},
+                                {{RuleActionCode::SetControlState}}}};
+    settings.bFrontCover = 1;
+    settings.bRotate180 = 0;
+    const DialogUser page = open();
+    ASSERT_EQ(settings.bRotate180, 0);
     page.Click(IDC_DEFAULTS);
-    EXPECT_EQ(settings_.bFrontCover, 0);
-    EXPECT_EQ(settings_.bRotate180, 1);
+    EXPECT_EQ(settings.bFrontCover, 0);
+    EXPECT_EQ(settings.bRotate180, 1);
+}
+
+TEST_F(CoverPage, DefaultsAreCheckedAgainstTheRules) {
+    ExpectDefaultsCheckedAgainstTheRules(*model_, settings_, [&] { return Open(); });
 }
 
 // Only the first type of the per-page popup is built: without it the button opens nothing.
@@ -407,23 +415,9 @@ TEST_F(CoverPageType3, WithoutPermissionTheInsertersCoversAndTheirPagesAreLocked
     EXPECT_TRUE(sheet_.LeavePage());
 }
 
-// What Defaults takes is put to the rules on the third type too, as any other change is.
 TEST_F(CoverPageType3, DefaultsAreCheckedAgainstTheRules) {
     const VariantSwitch variants({{"_PRP_COVER_TYPE2", false}, {"_PRP_COVER_TYPE3", true}});
-    ASSERT_EQ(model_->DocDModeDefault.bFrontCover, 0);
-    model_->constraints.rules = {{RuleGroup::ForcedChange,
-                                  {{{"FrontCover", "FrontCoverOFF"}, RuleComparison::Equal}},
-                                  {0, kPostfixEnd},
-                                  {"Rotate180", ""},
-                                  {"Rotate180", "Rotate180ON"},
-                                  {{RuleActionCode::SetControlState}}}};
-    settings_.bFrontCover = 1;
-    settings_.bRotate180 = 0;
-    const DialogUser page = OpenByExport();
-    ASSERT_EQ(settings_.bRotate180, 0);
-    page.Click(IDC_DEFAULTS);
-    EXPECT_EQ(settings_.bFrontCover, 0);
-    EXPECT_EQ(settings_.bRotate180, 1);
+    ExpectDefaultsCheckedAgainstTheRules(*model_, settings_, [&] { return OpenByExport(); });
 }
 
 // As the page comes to the front nothing is fitted to its lists: a cover mode that its list lacks shows no entry, is
