@@ -53,15 +53,17 @@ HRESULT CPsUIPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed
 }
 
 HRESULT CPsUIPlugin::DevMode(DWORD mode, OEMDMPARAM* param) noexcept {
-    if (!param || mode < OEMDM_SIZE || mode > OEMDM_MERGE) return FailWith(ERROR_INVALID_PARAMETER);
+    if (!param) return FailWith(ERROR_INVALID_PARAMETER);
     return GuardResult([&] {
+        const bool known = mode >= OEMDM_SIZE && mode <= OEMDM_MERGE;
         // The spooler asks for the size while it adds a printer, before that has a hardware ID.
-        const bool needsModel = mode != OEMDM_SIZE || param->pOEMDMOut;
+        const bool needsModel = known && (mode != OEMDM_SIZE || param->pOEMDMOut);
         if (!AttachModelByPrinterHandle(param->hPrinter) && needsModel) {
             return ReportModelFailure(ModelNameOfPrinter(param->hPrinter));
         }
+        // A call that is refused still breaks the order of calls that arms the wake-up.
         WakeDeviceIfDue(mode, *param);
-        return ProcessDocDMode(mode, *param);
+        return known ? ProcessDocDMode(mode, *param) : FailWith(ERROR_INVALID_PARAMETER);
     });
 }
 

@@ -255,5 +255,27 @@ TEST_F(PrivateDevMode, TheDeviceIsWokenOnceForEachRoundOfAnApplication) {
     EXPECT_EQ(wakes, 1);
 }
 
+// Only calls that follow each other make a round, and a call that is refused is one of them.
+TEST_F(PrivateDevMode, ARefusedCallBetweenTheDefaultsAndTheConversionArmsNoWakeUp) {
+    capabilities.nWakeOnCall = 1;
+    int wakes = 0;
+    ON_CALL(doubles.Bidi_WakeOnCall, Call).WillByDefault([&](auto...) { return ++wakes; });
+    const auto mergeTwice = [&](const host::DevMode& defaults) {
+        for (int merge = 0; merge < 2; ++merge) core.Merge(defaults.Public(), defaults);
+    };
+
+    const host::DevMode defaults = core.FactoryDevMode();
+    constexpr DWORD kUnknownMode = OEMDM_MERGE + 1;
+    OEMDMPARAM unknown{.cbSize = sizeof unknown, .hPrinter = core.Printer()};
+    SetLastError(0);
+    EXPECT_EQ(core.Plugin().DevMode(kUnknownMode, &unknown), E_FAIL);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    mergeTwice(defaults);
+    EXPECT_EQ(wakes, 0);
+
+    mergeTwice(core.FactoryDevMode());
+    EXPECT_EQ(wakes, 1);
+}
+
 }  // namespace
 }  // namespace orbelis::test
