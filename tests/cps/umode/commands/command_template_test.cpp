@@ -174,6 +174,121 @@ TEST_F(CommandTemplateTest, PlaceholdersGiveTheSettings) {
     EXPECT_EQ(Value(StartJob({{F(ColorAdjustMFP.MatchAll.nBrightness), 5}}), "ColAdj_Brightness"), "+5");
 }
 
+// The words of the job language for each setting, and the settings under which a value is not sent at all.
+TEST_F(CommandTemplateTest, FormattersGiveTheWordsOfTheJobLanguage) {
+    model.pCapabilities->bMediaTypeDetail = true;
+    const Changes tray1Media = {{F(nDefaultSource), kTray1},
+                                {F(PTInfoEach[0].nValue), kTray1},
+                                {F(PTInfoEach[0].nPaperWeight), 260},
+                                {F(PTInfoEach[0].nPaperColor), 262},
+                                {F(PTInfoEach[0].nPaperPrePunched), 1}};
+    const std::tuple<std::string, Changes, std::string_view> cases[] = {
+        {"HolePunch", {{F(bPunch), 0}, {F(nPunchNum), 2}}, "OFF"},
+        {"HolePunch", {{F(bPunch), 1}, {F(nPunchNum), 2}}, "3"},
+        {"Staple", {{F(bStaple), 0}, {F(bCenterStapleFold), 1}}, "CENTER"},
+        {"Staple", {{F(bStaple), 1}, {F(nStapleMode), 2}}, "OFF"},
+        {"Duplex", {{F(nDuplex), kDuplexOneSided}}, "OFF"},
+        {"Duplex", {{F(nDuplex), kDuplexTwoSided}}, "ON"},
+        {"MediaWeight", tray1Media, "WEIGHT72_91"},
+        {"MediaColor", tray1Media, "BLUE"},
+        {"FCTrayMediaWeight",
+         {{F(nFrontCoverTray), kTraySameAsBody}, tray1Media[0], tray1Media[1], tray1Media[2]},
+         "WEIGHT72_91"},
+        {"BCTrayMediaPrePunched", {{F(nBackCoverTray), kTray1}, tray1Media[1], tray1Media[4]}, "ON"},
+        {"BCTrayMediaPrePunched", {{F(nBackCoverTray), kTray1}, tray1Media[1]}, "OFF"},
+        {"FCTrayMediaColor", {{F(nFrontCoverTray), kTray1}, {F(PTInfoEach[0].nValue), 0}}, "NOSET"},
+        {"OHPOpTray", {{F(nOHPTray), kTray1}}, "qv:Tray1"},
+        {"ColAdj_SourceProfile_Img", {{F(nImageRGBColor), 0}}, "DEVICE"},
+        {"ColAdj_SourceProfile_Graph", {{F(nGraphicsRGBColor), 200}}, "sRGB"},
+        {"ColAdj_DestinationProf_Text", {{F(nCharDestColor), 0}}, "Automatic"},
+        {"ColAdj_SimulationProf", {{F(nSimProfileMode), 3}}, "CommercialPress"},
+        {"ColAdj_SimulationProf", {{F(nSimProfileMode), 0}}, "None"},
+        {"PBMode", {{F(bPerfectBinding), 1}, {F(nCoverMode), 3}}, "2IN1"},
+        {"PBMode", {{F(bPerfectBinding), 0}, {F(nCoverMode), 3}}, ""},
+        {"PBDuplex", {{F(bPerfectBinding), 1}, {F(bCoverDuplex), 1}}, "ON"},
+        {"PBSpin", {{F(bPerfectBinding), 1}, {F(nSpinWidth_mm), 12}}, "12"},
+        {"TISInfo", {{F(bTABImageShift), 1}, {F(nTABWidth_mm), 15}}, "15"},
+        {"DPE_DateTimeDate", {{F(DateTimePageNo.bDateTime), 1}, {F(DPE_DateTime.wDateFormat), 3}}, "DATE4"},
+        {"DPE_DateTimeTime",
+         {{F(DateTimePageNo.bDateTime), 1}, {F(DPE_DateTime.bTimeFormat), 1}, {F(DPE_DateTime.wTimeFormat), 2}},
+         "TIME2"},
+        {"DPE_DateTimeTime", {{F(DateTimePageNo.bDateTime), 1}, {F(DPE_DateTime.wTimeFormat), 2}}, "OFF"},
+        {"DPE_DateTimeDate", {{F(DateTimePageNo.bDateTime), 0}}, ""},
+        {"NumberingColor", {{F(nNumberingColor), 2}}, "BLUE"},
+        {"NumberingColor", {{F(nNumberingColor), 3}}, "BLACK"},
+        {"CP_Time", {{F(bTimeDate), 1}, {F(nTimeFormat), 2}}, "TIME2"},
+        {"CP_Date2", {{F(bTimeDate), 1}, {F(CP_DateTime.wDateFormat), 1}}, "DATE2"},
+        {"CP_PatSize", {{F(nPatternSize), 2}}, "SMALL"},
+        {"CP_Angle", {{F(nAngle), 2}}, "315"},
+        {"CP_Angle", {{F(nAngle), 1}}, "0"},
+        {"CP_Effect", {{F(nPattern), 1}}, "EFFECT2"},
+        {"CP_Effect", {{F(nPattern), 2}}, "EFFECT1"},
+        {"CP_Composition", {{F(bCompositeMethod), 0}, {F(nCPE_SS_Placement), 1}}, "COMPOSITION2"},
+        {"CP_Color", {{F(bCompositeMethod), 0}, {F(nCPE_SS_Color), 7}, {F(nCPE_CP_Color), 6}}, "CYAN"},
+        {"CP_Density", {{F(bCompositeMethod), 1}, {F(nCPE_CP_Density), -1}}, "DENSITYL1"},
+        {"CP_Contrast", {{F(bCompositeMethod), 0}, {F(nCPE_CP_Contrast), 1}}, "CONTRASTN"},
+        {"CP_Contrast", {{F(bCompositeMethod), 1}, {F(nCPE_CP_Contrast), -2}}, "CONTRASTM2"},
+        {"CP_Pattern2",
+         {{F(bDistributionNumber), 1}, {F(bJobNumber), 1}, {F(bSerialNo), 1}},
+         "SERIALNUMBER,NUMBERING,JOBID,OFF,OFF,OFF,OFF,OFF"},
+        {"CP_Pattern",
+         {{F(bCopyProtect), 1},
+          {F(bStamp), 1},
+          {F(nFixedStamp), 3},
+          {F(bTimeDate), 1},
+          {F(nTimeFormat), 1},
+          {F(bSerialNo), 1}},
+         "FIXED,DATE,TIME,SERIALNUMBER,OFF,OFF,OFF,OFF"},
+        {"HFE_FootStartNum", {{F(dwHFE_StartNumber), 42}}, "42"},
+        {"PublicUser", {}, "Public"},
+        {"DateStampType", {}, "TYPE1"},
+        {"MediaSizeWidth", {{F(nPaperSize), kPaperA3}}, "297000"},
+    };
+    for (const auto& [name, changes, value] : cases) EXPECT_EQ(Value(StartJob(changes), name), value) << name;
+
+    Job& job = StartJob({{F(nCharRGBColor), 300}, {F(nSimProfileMode), 128}});
+    CopyText(settings.CharRGBSc.szDownloadName, L"Own \u00E4");
+    CopyText(settings.SimProfile.szDownloadName, L"Press");
+    EXPECT_EQ(Value(job, "ColAdj_SourceProfile_Text"), "Own \xC3\xA4");
+    EXPECT_EQ(Fill(job, "%s{UI(ColAdj_SourceProfile_Text),99,,}"), "Own \xC3\xA4");
+    EXPECT_EQ(Value(job, "ColAdj_SimulationProf"), "Press");
+
+    model.pCapabilities->bMediaTypeDetail = false;
+    EXPECT_EQ(Value(StartJob(tray1Media), "MediaWeight"), "");
+    EXPECT_EQ(Value(StartJob(tray1Media), "MediaColor"), "");
+
+    {
+        const VariantSwitch printerLine({{"_PRP_QUALTY_PRN_C", true}});
+        EXPECT_EQ(Value(StartJob({{F(ColorAdjustMFP.MatchAll.nBrightness), -5}}), "ColAdj_Brightness"), "-5");
+    }
+    EXPECT_EQ(Value(StartJob({{F(ColorAdjustMFP.MatchAll.nContrast), 5}}), "ColAdj_Contrast"), "5");
+    {
+        const VariantSwitch mono({{"_PRP_QUALTY_MFP_M", true}});
+        EXPECT_EQ(Value(StartJob({{F(nMonoBrightness), -3}, {F(ColorAdjustMFP.MatchAll.nBrightness), 4}}),
+                        "ColAdj_Brightness"),
+                  "-3");
+    }
+    {
+        const VariantSwitch covers({{"_PRP_COVER_TYPE3", true}});
+        EXPECT_EQ(Value(StartJob({{F(CoverMFP.nPIFCoverNum), 2}}), "PIFrontPage"), "2");
+        EXPECT_EQ(Value(StartJob({{F(CoverMFP.nPIBCoverNum), 1}}), "PIBackPage"), "");
+        EXPECT_EQ(Value(StartJob({{F(nPaperSize), kPaperA3}}), "MediaSizeWidth"), "");
+    }
+    {
+        const VariantSwitch ownShift({{"_DLG_IMGSHIFT_TYPE1", true}});
+        EXPECT_EQ(Value(StartJob({{F(nFrontImgShiftY), -7}, {F(ImgShiftFronSide.nY), 3}}), "ImgShiftMFP_FrontV"), "-7");
+    }
+    EXPECT_EQ(Value(StartJob({{F(ImgShiftFronSide.nY), 3}, {F(ImgShiftFronSide.byVShift), 0}}), "ImgShiftMFP_FrontV"),
+              "-3");
+
+    // The page index counts from the number behind the name, and from 1 without one.
+    Job& paged = StartJob();
+    paged.perPage.current = 4;
+    EXPECT_EQ(Value(paged, "PPSIndex3"), "7");
+    EXPECT_EQ(Value(paged, "PPSIndex"), "5");
+    EXPECT_EQ(Value(paged, "PPSIndex0"), "5");
+}
+
 // An output paper that follows the document is the document's own, whatever the layout would make of it, unless no
 // user paper may be as large as the document's: then the model's default paper is sent in its place.
 TEST_F(CommandTemplateTest, AnOutputPaperThatFollowsTheDocumentHasItsSize) {
@@ -255,6 +370,57 @@ TEST_F(CommandTemplateTest, TheDefaultLoginControlGetsTheLogonName) {
 
 // A registered user keeps a server that the device's way of authentication lets them choose; where they chose the
 // device itself, it is server 101.
+// The values that the user entered for the middle server go out as the device reads them, in the ANSI code page.
+TEST_F(CommandTemplateTest, EnteredValuesOfTheMiddleServerAreNumbers) {
+    const TextCipher cipher(printer.Handle());
+    const auto store = [&](auto& field, std::int16_t& length, std::string_view text) {
+        const Bytes enciphered = cipher.EncryptUITextAes(text, sizeof field).value();
+        std::ranges::copy(enciphered, std::begin(field));
+        length = static_cast<std::int16_t>(enciphered.size());
+    };
+    InterimUIFields form{.entryCount = 12};
+    InterimUIEntry& when = form.entries[0];
+    when.kind = kControlDateTime;
+    InterimDateTimeValue date{.dateKind = kDateTimeAndZone};
+    store(date.year, date.yearLength, "2026");
+    const std::string_view parts[] = {"7", "", "9", "5", "-5", "30"};
+    for (std::size_t index = 0; index < std::size(parts); ++index)
+        store(date.parts[index].text, date.parts[index].length, parts[index]);
+    std::memcpy(when.value, &date, sizeof date);
+    CopyText(when.szKey, "When");
+    for (const auto& [index, kind, text] :
+         {std::tuple(1, kControlNumber, "0042"), std::tuple(2, kControlToggle, "0")}) {
+        InterimNumberValue number{};
+        store(number.text, number.length, text);
+        form.entries[index].kind = static_cast<std::uint8_t>(kind);
+        std::memcpy(form.entries[index].value, &number, sizeof number);
+    }
+    form.entries[3].kind = 7;
+    CopyText(form.szTail, "Screen9");
+    const UserAuth user{.nMiddleServerUserType = kUserRegistered};
+    WriteUserAuth(StartJob().userKey, &user, &form);
+
+    Job& job = StartJob();
+    const std::pair<std::string, std::string_view> ofDate[] = {
+        {"InpControlCount", "10"},      {"InpControlNumber", "1"},
+        {"InpControlID", "When"},       {"InpControlType", "DATEANDTIME4"},
+        {"InpDateTimeYear", "2026"},    {"InpDateTimeMonth", "07"},
+        {"InpDateTimeDay", ""},         {"InpDateTimeHour", "09"},
+        {"InpDateTimeMinute", "05"},    {"InpDateTimeTZHour", "-05"},
+        {"InpDateTimeTZMinute", "-30"}, {"InterimScreenID", "Screen9"},
+    };
+    for (const auto& [name, value] : ofDate) EXPECT_EQ(Value(job, name), value) << name;
+    job.controlIndex = 1;
+    EXPECT_EQ(Value(job, "InpControlType"), "NUMERIC");
+    EXPECT_EQ(Value(job, "InpNumericValue"), "42");
+    EXPECT_EQ(Value(job, "InpToggleValue"), "true");
+    job.controlIndex = 2;
+    EXPECT_EQ(Value(job, "InpControlType"), "TOGGLE");
+    EXPECT_EQ(Value(job, "InpToggleValue"), "false");
+    job.controlIndex = 3;
+    EXPECT_EQ(Value(job, "InpControlType"), "");
+}
+
 TEST_F(CommandTemplateTest, TheServerSettingIsOneThatTheUserMayChoose) {
     const VariantSwitch otherTab({{"OTHERTAB_ENABLE", true}});
     model.pCapabilities->bUserAuthentic_UseEngine = true;
