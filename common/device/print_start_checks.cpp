@@ -146,7 +146,7 @@ int GetAuthCapability(DeviceRoad& road, HANDLE printer, DevOption& devOption, co
     const std::string found = GetDeviceAddressText(printer, inUse);
     if (found.empty()) return 0;
     CopyToCaller(address, addressSize, found.c_str());
-    WakeDeviceForJob(printer, printerName, inUse, found.c_str(), outputMethod);
+    WakeDeviceForJob(printer, printerName, inUse, found.c_str(), outputMethod, JobCheck::Ordinary);
 
     if (!full) {
         // A session for the key checks only where they may take it over and the device authenticates.
@@ -187,7 +187,7 @@ int GetAuthCapabilityPreview(DeviceRoad& road, HANDLE printer, DevOption& devOpt
     const std::string found = GetDeviceAddressText(printer, devOption);
     if (found.empty()) return 0;
     CopyToCaller(address, addressSize, found.c_str());
-    WakeDeviceForJob(printer, printerName, devOption, found.c_str(), outputMethod);
+    WakeDeviceForJob(printer, printerName, devOption, found.c_str(), outputMethod, JobCheck::Preview);
     if (!devOption.AutoAcquisition) return 1;
     WarmUpOpenApi();
     return road.AcquireForPreview(found, printerName, devOption) == kAcquired ? 1 : 0;

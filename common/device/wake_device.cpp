@@ -115,9 +115,10 @@ void QueryNetWakeupForEvent(HANDLE printer, const char* address, int outputMetho
 }
 
 void WakeDeviceForJob(HANDLE printer, const wchar_t* printerName, const DevOption& devOption, const char* address,
-                      int outputMethod) {
+                      int outputMethod, JobCheck check) {
     if (TakeWakeOnCallTurn(printerName)) WakeDeviceForCall(printer, &devOption);
-    if (!IsHostProcessPreviewApp(printer)) QueryNetWakeupForEvent(printer, address, outputMethod);
+    if (check == JobCheck::Preview || !IsHostProcessPreviewApp(printer))
+        QueryNetWakeupForEvent(printer, address, outputMethod);
 }
 
 }  // namespace orbelis

@@ -31,9 +31,13 @@ int WakeDeviceForCall(HANDLE printer, const DevOption* devOption);
 /// and 10), where the model says so. Its answer does not matter.
 void QueryNetWakeupForEvent(HANDLE printer, const char* address, int outputMethod);
 
-/// What a job's start does for the device at `address`: the wake-up when it is due, then, unless the preview
-/// application prints, the SNMP query.
+/// Which capability check of a job's start wakes the device: the ordinary one leaves the SNMP query out while the
+/// preview application prints; the check of a job that goes through the preview asks in every program.
+enum class JobCheck { Ordinary, Preview };
+
+/// What a job's start does for the device at `address`: the wake-up when it is due, then the SNMP query as `check`
+/// says.
 void WakeDeviceForJob(HANDLE printer, const wchar_t* printerName, const DevOption& devOption, const char* address,
-                      int outputMethod);
+                      int outputMethod, JobCheck check);
 
 }  // namespace orbelis

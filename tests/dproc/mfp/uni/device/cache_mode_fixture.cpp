@@ -71,8 +71,13 @@ DeviceAuthCapabilityRecord ServerCapability() {
     return record;
 }
 
-CacheMode::CacheMode(int host)
-    : model_(kDriverModel, ui::kUiLibrary), web_(host, CachedDeviceScenario()), address_(web_.Address()) {
+CacheMode::CacheMode(int host) : CacheMode(host, host::PrinterSetup{}) {}
+
+CacheMode::CacheMode(int host, host::PrinterSetup setup)
+    : model_(kDriverModel, ui::kUiLibrary),
+      printer_(std::move(setup)),
+      web_(host, CachedDeviceScenario()),
+      address_(web_.Address()) {
     SetEnvironmentVariableA(wire::kTimeoutVariable, "500");
     // The machine of the sample model keeps the device's answers, and speaks version 5 of the web interface.
     model_->pCapabilities->bDeviceInfoCache = true;

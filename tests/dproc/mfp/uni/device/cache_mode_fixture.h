@@ -46,6 +46,8 @@ class CacheMode : public testing::Test {
 protected:
     /// The device of the web interface at 127.K.0.`host` (see LoopbackAddress).
     explicit CacheMode(int host);
+    /// With a printer of its own setup.
+    CacheMode(int host, host::PrinterSetup setup);
     ~CacheMode() override;
 
     /// The stamps that the device library reports from now on.

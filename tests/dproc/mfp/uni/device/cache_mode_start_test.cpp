@@ -6,11 +6,15 @@
 
 #include <cstring>
 
+#include "base/file.h"
+#include "base/owner.h"
 #include "common/device/cache_mode_session.h"
 #include "common/device/oapi_com.h"
+#include "common/device/preview_host.h"
 #include "common/device/print_start_checks.h"
 #include "common/stores/device_info_cache.h"
 #include "common/stores/user_auth_store.h"
+#include "platform/module.h"
 #include "platform/spooler.h"
 #include "tests/dproc/mfp/uni/device/cache_mode_fixture.h"
 #include "tests/support/device/fake_security_provider.h"
@@ -112,7 +116,10 @@ TEST_F(PreviewInCacheMode, AsksTheDeviceLibraryForTheOptionsOnlyWithAutomaticAcq
 // prints at once: through the device-communication library.
 class WakeInCacheMode : public CacheMode {
 protected:
-    WakeInCacheMode() : CacheMode(171) { model_->pCapabilities->bWakeOnCall_MIB = true; }
+    WakeInCacheMode() : WakeInCacheMode(171, {}) {}
+    WakeInCacheMode(int host, host::PrinterSetup setup) : CacheMode(host, std::move(setup)) {
+        model_->pCapabilities->bWakeOnCall_MIB = true;
+    }
 
     void Check(uint8_t outputMethod) {
         const UniqueOAPICom com(CreateOAPICom());
@@ -145,6 +152,58 @@ TEST_F(WakeInCacheMode, AModelThatOffersSimpleAuthenticationAsksWhetherTheDevice
     model_->pCapabilities->bSimpleAuthentication = true;
     Check(3);
     EXPECT_THAT(library_.Calls("BdcGetAuthCapSimpleLoginEnable"), Not(IsEmpty()));
+}
+
+// Inside the preview application, which is among the driver's files, the ordinary capability check does not ask the
+// device whether it is awake; the check of a job that goes through the preview does. The preview application is this
+// program under that name: PreviewApplication.AsksWhetherTheDeviceIsAwakeOnlyForThePreviewJob runs the copy.
+bool RunsAsPreviewApplication() {
+    return FileNameOf(ModulePath(nullptr)) == kPreviewProgram;
+}
+
+class WakeInPreviewApplication : public WakeInCacheMode {
+protected:
+    WakeInPreviewApplication()
+        : WakeInCacheMode(
+              174, {.driverName = L"Orbelis Tarvos C450 Preview", .dependentFiles = {std::wstring(kPreviewProgram)}}) {}
+};
+
+TEST_F(WakeInPreviewApplication, OnlyThePreviewJobsCheckAsksWhetherTheDeviceIsAwake) {
+    if (!RunsAsPreviewApplication()) GTEST_SKIP() << "runs in the preview application";
+    ASSERT_TRUE(IsHostProcessPreviewApp(printer_.Handle()));
+    Check(0);
+    EXPECT_THAT(library_.Calls("BdcGetDevNetWakeup"), IsEmpty()) << "the ordinary check";
+    CheckPreview(0);
+    EXPECT_THAT(library_.Calls("BdcGetDevNetWakeup"), SizeIs(1)) << "the preview job's check";
+}
+
+TEST(PreviewApplication, AsksWhetherTheDeviceIsAwakeOnlyForThePreviewJob) {
+    if (RunsAsPreviewApplication()) GTEST_SKIP() << "this is the copy";
+    constexpr DWORD kCopyTimeoutMs = 120000;
+    const std::wstring program = ModulePath(nullptr);
+    const std::wstring copy = JoinPath(DirectoryOf(program), kPreviewProgram);
+    ASSERT_TRUE(CopyFileW(program.c_str(), copy.c_str(), FALSE));
+    std::wstring command =
+        L"\"" + copy + L"\" --gtest_filter=WakeInPreviewApplication.OnlyThePreviewJobsCheckAsksWhetherTheDeviceIsAwake";
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    // The copy is a test program of its own: the file through which the framework notes this one's end is not its.
+    constexpr wchar_t kExitFileVariable[] = L"TEST_PREMATURE_EXIT_FILE";
+    wchar_t exitFile[MAX_PATH] = {};
+    const bool hasExitFile = GetEnvironmentVariableW(kExitFileVariable, exitFile, MAX_PATH) != 0;
+    SetEnvironmentVariableW(kExitFileVariable, nullptr);
+    const bool created =
+        CreateProcessW(copy.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started);
+    if (hasExitFile) SetEnvironmentVariableW(kExitFileVariable, exitFile);
+    ASSERT_TRUE(created);
+    const UniqueHandle process(started.hProcess), thread(started.hThread);
+    const bool ended = WaitForSingleObject(process.Get(), kCopyTimeoutMs) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(process.Get(), 1);
+    DWORD code = 1;
+    GetExitCodeProcess(process.Get(), &code);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(code, 0u) << "the checks in the preview application";
+    DeleteFileW(copy.c_str());
 }
 
 // A machine of version 6.3 that offers simple authentication: each login of a job tells the device whether the user
