@@ -16,13 +16,22 @@ struct KeyRow {
     int itemKey;
 };
 
+// The last row of every group names this key: an item of it depends on all the groups, and the first decides whether
+// it is asked.
+constexpr int kEveryGroupKey = 21;
+
 // For each item key, the groups whose stamps decide whether its value is current; the first row of a key decides
 // whether it must be asked at all.
+// clang-format off
 constexpr KeyRow kKeyRows[] = {
-    {0, 0},  {0, 0},  {0, 1},  {0, 0},  {0, 0},  {0, 2},  {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 2},  {1, 3},
-    {1, 0},  {1, 6},  {1, 7},  {1, 0},  {1, 4},  {1, 0},  {1, 5},  {2, 8},  {2, 9},  {3, 10}, {3, 10}, {3, 11},
-    {3, 12}, {3, 13}, {3, 14}, {4, 15}, {4, 16}, {4, 10}, {4, 12}, {4, 10}, {4, 17}, {4, 18}, {5, 19}, {5, 20},
+    {0, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 2}, {0, kEveryGroupKey},
+    {1, 3}, {1, 0}, {1, 6}, {1, 7}, {1, 0}, {1, 4}, {1, 0}, {1, 5}, {1, kEveryGroupKey},
+    {2, 8}, {2, 9}, {2, kEveryGroupKey},
+    {3, 10}, {3, 10}, {3, 11}, {3, 12}, {3, 13}, {3, 14}, {3, kEveryGroupKey},
+    {4, 15}, {4, 16}, {4, 10}, {4, 12}, {4, 10}, {4, 17}, {4, 18}, {4, kEveryGroupKey},
+    {5, 19}, {5, 20}, {5, kEveryGroupKey},
 };
+// clang-format on
 
 std::optional<ByteView> StampOf(ByteView entries, int group) {
     return ByteReader(entries).BytesAt(static_cast<uint64_t>(group) * kRenewalEntrySize + kStampAt, kStampSize);

@@ -146,6 +146,23 @@ TEST_F(DeviceInfoCacheTest, TheCacheOfAnAccountNamedInPartIsTheCallersOwn) {
     }
 }
 
+// The key that closes every group's rows: asked as group 0 says, and current only while no group has changed.
+TEST_F(DeviceInfoCacheTest, AnItemOfTheKeyThatClosesEveryGroupDependsOnAllOfThem) {
+    constexpr int kEveryGroup = 21, kAbbreviation = 5;
+    RenewalStates states{1, kAskDevice, kAskDevice, kAskDevice, kAskDevice, kAskDevice};
+    EXPECT_FALSE(IsRenewalRequired(kEveryGroup, &states));
+    states[0] = kAskDevice;
+    EXPECT_TRUE(IsRenewalRequired(kEveryGroup, &states));
+
+    const CachedLayout record{4, 0};
+    const Bytes payload{1, 2, 3, 4};
+    SetStamps({{0, "20260101000000A"}, {kAbbreviation, "20260101000000F"}});
+    ASSERT_TRUE(Cache().Write(L"Whole", payload));
+    EXPECT_EQ(Cache().Read(L"Whole", record, kEveryGroup), payload);
+    SetStamps({{kAbbreviation, "20260101000001F"}});
+    EXPECT_FALSE(Cache().Read(L"Whole", record, kEveryGroup)) << "the last group changed";
+}
+
 TEST(RenewalSlots, TheFirstRowOfAKeyDecidesAndAtMostTwentySlotsAreTouched) {
     RenewalStates states{1, 1, 1, 1, 1, 1};
     EXPECT_TRUE(IsRenewalRequired(10, nullptr));
