@@ -1,5 +1,7 @@
 #include "cpsui/normal/ticket/converter/font_list.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/guard.h"
 #include "base/owner.h"
@@ -21,7 +23,12 @@ int CALLBACK AddTrueTypeFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD t
         auto& options = *reinterpret_cast<std::vector<OptionEntry>*>(list);
         const std::wstring_view face = TextOf(font->lfFaceName);
         const bool isListed = (type & (TRUETYPE_FONTTYPE | DEVICE_FONTTYPE)) == TRUETYPE_FONTTYPE;
-        if (isListed && !face.empty() && face.find_first_of(kHiddenFaceMarks) != 0) {
+        // A system may name a family once for each of its character sets; the list names each face once.
+        const auto isKnown = [&](const OptionEntry& option) {
+            return std::get<std::wstring>(option.properties.front().value) == face;
+        };
+        if (isListed && !face.empty() && face.find_first_of(kHiddenFaceMarks) != 0 &&
+            std::ranges::none_of(options, isKnown)) {
             options.push_back(FontOption(options.size() + 1, face));
         }
         return TRUE;

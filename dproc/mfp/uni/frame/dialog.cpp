@@ -231,10 +231,11 @@ bool Dialog::Conclude(RowState& state, RecordCopy& before, bool stands) {
         Run(row.onStored, *this);
         state.shown.reset();
     }
-    ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.HintPage());
     if (stands && Differs(row, before)) Run(row.onChanged, *this);
     if (stands && !before.IsSameAs(records_)) MarkChanged(!row.leavesPresets);
     Update();
+    // A hint may tell of what the controls show, so it follows them.
+    if (!row.keepsHint) ShowPageHint(window_, &context_, row.hintPage ? row.hintPage : descriptor_.HintPage());
     return stands;
 }
 
@@ -415,8 +416,8 @@ void Dialog::Load() {
     }
     if (opening.checkAfterFits) Check(0);
     if (IsPage()) UpdateFinisherOptionFlags(Capabilities(), Settings());
-    if (opening.hint) ShowPageHint(window_, &context_, descriptor_.HintPage());
     ShowAll();
+    if (opening.hint) ShowPageHint(window_, &context_, descriptor_.HintPage());
     if (!loaded_ && opening.cancelKeepsFits) backup_ = CopyRecords();
     loaded_ = true;
 }

@@ -105,6 +105,7 @@ public:
     int relatedId = 0;
     int checkedAs = 0;
     int hintPage = 0;
+    bool keepsHint = false;
     Commit commit = Commit::Checked;
     bool locked = true;
     bool confirmsAfterCheck = false;
@@ -188,6 +189,9 @@ public:
 
     // After a change the hint of this page is shown in place of the dialog's own.
     Self&& HintPage(int pageId) && { return Set(this->hintPage, pageId); }
+
+    // A change leaves the hint as it was.
+    Self&& KeepsHint() && { return Set(this->keepsHint, true); }
 
     // Asked when the user has changed the value, before the constraints are; false undoes it.
     Self&& Confirm(Condition question) && { return Set(this->confirm, std::move(question)); }

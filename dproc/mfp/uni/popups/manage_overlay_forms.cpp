@@ -14,6 +14,7 @@
 #include "common/stores/device_address.h"
 #include "common/stores/printer_secrets.h"
 #include "dproc/mfp/uni/frame/blocking_query.h"
+#include "dproc/mfp/uni/frame/hints.h"
 #include "dproc/mfp/uni/frame/input_checks.h"
 #include "dproc/mfp/uni/frame/messages.h"
 #include "dproc/mfp/uni/frame/popup_runner.h"
@@ -245,6 +246,9 @@ Condition WhileNameUsable(Condition also = {}) {
 DialogDescriptor ManageOverlayForms(int templateId) {
     return {
         .id = templateId,
+        // As it opens, the hint tells whether the printer has forms to take over; after a hand edit, what the
+        // edited entry's name lacks. Choosing, taking over and removing leave it as it was.
+        .hintId = IDH_FORM_LIST,
         .texts = "Dlg_ManageOvlForm",
         .helpTopic = 4190,
         .rows =
@@ -260,6 +264,7 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                     .Label(IDC_DEVICE_FORMS_LABEL)
                     .EnabledIf(WhileNameUsable())
                     .NeverLocked()
+                    .KeepsHint()
                     .Help(4300),
                 Button(IDC_TAKE_FORM, "OvlForm_Add", TakeSelected)
                     .EnabledIf(WhileNameUsable([](Dialog& dialog) { return Work(dialog).device != kNoLine; }))
@@ -283,8 +288,12 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                     .EnabledIf(WhileNameUsable())
                     .OnStored(LoadEntry)
                     .NeverLocked()
+                    .KeepsHint()
                     .Help(4340),
-                Button(IDC_NEW_FORM, "OvlForm_New", NewEntry).EnabledIf(WhileNameUsable()).Help(4350),
+                Button(IDC_NEW_FORM, "OvlForm_New", NewEntry)
+                    .EnabledIf(WhileNameUsable())
+                    .HintPage(IDH_FORM_ENTRY)
+                    .Help(4350),
                 Button(IDC_REMOVE_FORM, "OvlForm_Remove", RemoveSelected)
                     .EnabledIf(WhileNameUsable([](Dialog& dialog) { return SelectedListed(dialog) != nullptr; }))
                     .Help(4330),
@@ -294,12 +303,14 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                     .With(IDC_FORM_ENTRY_GROUP, "OvlForm_Edit", 4260)
                     .EnabledIf(IsHandMade)
                     .OnStored(StoreEntry)
+                    .HintPage(IDH_FORM_ENTRY)
                     .Help(4380),
                 TextEdit(IDC_FORM_NAME_EDIT, "OvlForm_FormName", RECORD_FIELD(ManageWork, formName))
                     .TypingLimit(kFormNameLimit)
                     .Label(IDC_FORM_NAME_LABEL)
                     .EnabledIf([](Dialog& dialog) { return SelectedListed(dialog) != nullptr; })
                     .OnStored(StoreEntry)
+                    .HintPage(IDH_FORM_ENTRY)
                     .Help(4360),
                 Combo(IDC_FORM_LOCATION, "OvlForm_Location", RECORD_FIELD(ManageWork, location),
                       CapabilityList(&ModelCapabilities::pOvlForm_LocationList))
@@ -310,6 +321,7 @@ DialogDescriptor ManageOverlayForms(int templateId) {
                                dialog.Capabilities().pOvlForm_LocationList.size() >= 2 && IsHandMade(dialog);
                     })
                     .OnStored(StoreEntry)
+                    .HintPage(IDH_FORM_ENTRY)
                     .Help(4370),
             },
         .records = {Working(LoadWork)},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/dialogs/controls.h"
+#include "dproc/mfp/uni/frame/hints.h"
 
 namespace orbelis::ui {
 
@@ -72,6 +73,7 @@ bool Button::OnCommand(Dialog& dialog, int controlId, int notification) const {
     if (controlId != id || notification != BN_CLICKED) return false;
     action_(dialog);
     dialog.Update();
+    if (hintPage) ShowPageHint(dialog.Window(), dialog.Context(), hintPage);
     return true;
 }
 

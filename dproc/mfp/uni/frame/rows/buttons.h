@@ -52,7 +52,7 @@ private:
     std::vector<Radio> buttons_;
 };
 
-// Runs the action and then updates the dialog.
+// Runs the action and then updates the dialog, and shows its hint page if it has one.
 class Button : public RowOf<Button> {
 public:
     Button(int buttonId, std::string_view featureName, Action action);

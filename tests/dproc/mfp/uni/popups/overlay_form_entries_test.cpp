@@ -289,6 +289,35 @@ TEST_F(PrinterForms, TheManagerKeepsAFormNameLongerThanItsEditTakes) {
     EXPECT_EQ(TextOf(invoice->szFormName), longName);
 }
 
+// As it opens, the hint says whether the printer has forms to take over; after a hand edit, what the edited entry's
+// name lacks. Choosing and taking over leave it as it was.
+TEST_F(PrinterForms, TheManagersHintTellsOfTheListsAndOfTheEditedName) {
+    constexpr int kNoDeviceForms = 200, kDeviceForms = 201, kNoName = 202, kNameUsed = 204;
+    for (const auto& [number, text] : {std::pair{kNoDeviceForms, L"None to take"},
+                                       {kDeviceForms, L"Take them"},
+                                       {kNoName, L"Name it"},
+                                       {kNameUsed, L"Name used"}})
+        model_->texts.HintStr.Set(number, text);
+    Run([](DialogUser list) {
+        Manage(list, [](DialogUser manager) {
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Take them");
+            EXPECT_TRUE(manager.PickItem(IDC_DEVICE_FORMS, 0));
+            manager.Click(IDC_TAKE_ALL_FORMS);
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Take them");
+            manager.Click(IDC_NEW_FORM);
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Name it");
+            manager.Type(IDC_FORM_FILE_NAME, L"letter");
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"Name used");
+            manager.Type(IDC_FORM_FILE_NAME, L"MEMO");
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"");
+            EXPECT_TRUE(manager.PickItem(IDC_LISTED_FORMS, 0));
+            EXPECT_EQ(manager.Text(IDC_HINT_TEXT), L"");
+            manager.Click(IDCANCEL);
+        });
+        list.Click(IDCANCEL);
+    });
+}
+
 // A new entry goes to the model's default location, even when the printer was given defaults of its own.
 TEST_F(PrinterForms, ANewEntryGoesToTheModelsDefaultLocation) {
     constexpr int32_t kModelLocation = 1, kPrinterLocation = 7;
