@@ -409,8 +409,9 @@ void Dialog::Load() {
     // Marks of staples and holes that conflict with the binding are only ever added; a page that comes to the front
     // makes them anew for the present binding, or an old binding edge would go on marking them.
     if (IsPage()) ClearFinisherOptionFlags(Capabilities());
+    if (!loaded_ && opening.cancelUndoesCheck) backup_ = CopyRecords();
     if (opening.check) Check(0);
-    if (!loaded_) backup_ = CopyRecords();
+    if (!loaded_ && !opening.cancelUndoesCheck) backup_ = CopyRecords();
     for (const Fit& fit : opening.fits) {
         if (fit(*this)) MarkChanged();
     }

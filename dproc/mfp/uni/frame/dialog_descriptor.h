@@ -101,6 +101,8 @@ struct Opening {
     std::vector<Fit> fits = {};  // after that pass; on a page, one that acts counts as a change
     bool checkAfterFits = false;
     bool cancelKeepsFits = false;  // the backup is taken after the fits, not before
+    // The backup is taken before the opening pass, so that Cancel gives back also what that pass changed.
+    bool cancelUndoesCheck = false;
 };
 
 // What a page does as a page of its sheet. The defaults are those of the tabs of the printing preferences.

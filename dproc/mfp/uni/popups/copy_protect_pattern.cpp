@@ -18,6 +18,8 @@ const DialogDescriptor& CopyProtectPatternPopup() {
                 KeptWithoutSelection(StampRow().Label(IDC_STAMP_LABEL, "CPE_String").Help(4731)),
                 KeptWithoutSelection(BackPatternRow().Label(IDC_BACK_PATTERN_LABEL, "CPE_CP_Pattern").Help(4920)),
             },
+        // Cancel leaves the stamp and the pattern as the tab had them, even where the rules changed them on opening.
+        .opening = {.cancelUndoesCheck = true},
     };
     return popup;
 }

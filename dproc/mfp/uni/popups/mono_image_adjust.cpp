@@ -123,6 +123,8 @@ const DialogDescriptor& MonoImageAdjustPopup() {
                     .With(IDC_CONTRAST_UNIT, "ColAdj_Unit")
                     .ShownIf(ShowsBrightnessAndContrast),
             },
+        // Cancel leaves the three steps as the tab had them, even where the rules changed them on opening.
+        .opening = {.cancelUndoesCheck = true},
         .extendedCombos = false,
         .onOpen = ArrangeGroups,
     };

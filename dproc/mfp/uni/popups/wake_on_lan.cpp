@@ -15,7 +15,8 @@
 namespace orbelis::ui {
 namespace {
 
-// The rule of the address edit allows this many characters unless the model says otherwise.
+// The address edit takes this many characters, one fewer than the sheet keeps; the model's rule for it may allow
+// fewer, but never more.
 constexpr size_t kMacAddressCharacters = 31;
 
 // The address as the user types it, in the sheet state, where the Settings tab stores it at Apply.
@@ -95,7 +96,8 @@ const DialogDescriptor& WakeOnLanSettingPopup() {
                     }),
                 TextEdit(IDC_MAC_ADDRESS, "MacAddress", RECORD_FIELD(MacAddressText, text))
                     .Label(IDC_MAC_ADDRESS_LABEL)
-                    .Limit(kMacAddressCharacters)
+                    .TypingLimit(kMacAddressCharacters)
+                    .RuleMaximum(kMacAddressCharacters)
                     .Help(8312)
                     .ShownIf(WakesOverNetwork)
                     .EnabledIf(IsAddressTyped),

@@ -77,6 +77,23 @@ TEST_F(CopyProtectPattern, ARefusedPatternIsPutBack) {
     EXPECT_THAT(checker.passes, testing::ElementsAre(0, IDC_BACK_PATTERN));
 }
 
+// The rules may change the stamp and the pattern as the popup opens; Cancel gives back what the tab had.
+TEST_F(CopyProtectPattern, CancelAlsoPutsBackWhatTheOpeningPassChanged) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    checker.duringPass = [&](HWND) {
+        if (checker.passes.size() == 1) settings_.nBackPattern = 4;
+    };
+    settings_.nBackPattern = 2;
+    const DocDMode before = settings_;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_EQ(user.Chosen(IDC_BACK_PATTERN), 4);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(settings_.nBackPattern, 2);
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
 TEST_F(CopyProtectPattern, OkKeepsWhatAListWithoutSelectionStandsFor) {
     settings_.nBackPattern = 77;
     EXPECT_EQ(Run([](DialogUser user) {

@@ -56,6 +56,24 @@ TEST_F(MonoImageAdjust, CancelPutsBackEveryByte) {
     EXPECT_TRUE(AreSame(settings_, before));
 }
 
+// The rules may change a step as the popup opens; Cancel gives back what the tab had.
+TEST_F(MonoImageAdjust, CancelAlsoPutsBackWhatTheOpeningPassChanged) {
+    SetType(kAllGroups);
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    checker.duringPass = [&](HWND) {
+        if (checker.passes.size() == 1) settings_.nMonoBrightness = 0;
+    };
+    settings_.nMonoBrightness = 3;
+    const DocDMode before = settings_;
+    const INT_PTR result = Run([](DialogUser user) {
+        EXPECT_EQ(user.SliderPosition(IDC_BRIGHTNESS_TRACKBAR), 0);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(settings_.nMonoBrightness, 3);
+    EXPECT_TRUE(AreSame(settings_, before));
+}
+
 // With all three shown, a bad density keeps the popup as a bad brightness does.
 TEST_F(MonoImageAdjust, OkReadsEveryShownGroup) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "common/stores/printer_secrets.h"
 #include "dproc/mfp/uni/constraints/host_environment.h"
 #include "dproc/mfp/uni/frame/messages.h"
+#include "dproc/mfp/uni/frame/text_limits.h"
 #include "dproc/mfp/uni/popups/authentication_settings.h"
 #include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/overlay_shared_folder.h"
@@ -355,6 +356,24 @@ TEST_F(WakeOnLanSetting, ATypedAddressIsKeptAtOkAndPutBackByCancelAndDefaults) {
         user.Click(IDOK);
     });
     EXPECT_EQ(MacAddress(), L"");
+}
+
+// A model whose rule for the address allows more than the popup takes still gets no more than 31 characters, as
+// typed and at OK: nothing that the edit shows is cut off silently when it is stored.
+TEST_F(WakeOnLanSetting, ARuleAllowingLongerAddressesStillTypesNoMoreThanTheSheetStores) {
+    WakeBy(kWakeFromSleep2AndErp, true);
+    auto* rule = const_cast<TextLimitRule*>(ui::FindTextLimitRule(IDC_MAC_ADDRESS));
+    ASSERT_NE(rule, nullptr);
+    const TextLimitRule kept = *rule;
+    rule->maxLength = 40;
+    const std::wstring typed = L"0123456789ABCDEF0123456789ABCDEF";
+    Run([&](DialogUser user) {
+        user.Type(IDC_MAC_ADDRESS, typed);
+        EXPECT_EQ(user.Text(IDC_MAC_ADDRESS), typed.substr(0, 31));
+        user.Click(IDOK);
+    });
+    *rule = kept;
+    EXPECT_EQ(MacAddress(), typed.substr(0, 31));
 }
 
 TEST_F(WakeOnLanSetting, AnAddressThatTheDeviceToldIsShownAndCannotBeChanged) {
