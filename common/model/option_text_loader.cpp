@@ -86,6 +86,12 @@ constexpr TextSource kDeviceCopyProtectTexts[] = {
 };
 // clang-format on
 
+// An item that the section has gives its text even when that is empty: the model then shows none for that option. An
+// item without any text leaves the option's own.
+void TakeItemText(OptionRecord& option, const SectionText& item, size_t maxLength = kMaxOptionTextLength) {
+    if (item.hasText) option.szText = item.text.substr(0, maxLength);
+}
+
 void SetTexts(const DataFileReader& file, std::span<const TextSource> sources, FeatureTable& options,
               size_t maxLength = kMaxOptionTextLength) {
     for (const TextSource& source : sources) {
@@ -101,7 +107,7 @@ void ReorderOptionList(const DataFileReader& file, std::string_view section, Opt
     OptionTable offered;
     for (const SectionText& item : items) {
         if (const OptionRecord* option = FindOption(table, item.key)) {
-            SetOptionText(offered.emplace_back(*option), item.text);
+            TakeItemText(offered.emplace_back(*option), item);
         }
     }
     table = std::move(offered);
@@ -156,7 +162,7 @@ void LinkPerPageValueLists(ModelContext& model) {
 void SetOptionListTexts(const DataFileReader& file, std::string_view section, OptionList options, size_t maxLength) {
     for (const SectionText& item : ReadTextChain(file, section)) {
         if (OptionRecord* option = FindOption(options, item.key)) {
-            SetOptionText(*option, item.text, maxLength);
+            TakeItemText(*option, item, maxLength);
         }
     }
 }

@@ -184,6 +184,18 @@ TEST(ModelLoader, OptionTextsReachTheTablesThatRepeatThem) {
     EXPECT_EQ(model->options["DevOvlBackSelName"][1].szText, L"Second");
 }
 
+// The data file has the last word on an option's text: an item with an empty text leaves the option without one.
+TEST(ModelLoader, AnEmptyOptionTextReplacesTheBuiltInOne) {
+    const auto model =
+        Load(DataFileBuilder().Options("Nup", {{"2up", L""}, {"4up", L"First"}, {"4up", L""}, {"6up", L"Six"}}));
+    const OptionTable& nup = model->options["Nup_op"];
+    EXPECT_EQ(nup[0].szText, L"");
+    EXPECT_EQ(nup[1].szText, L"");
+    EXPECT_EQ(nup[2].szText, L"Six");
+    EXPECT_EQ(nup[3].szText, L"9up");
+    EXPECT_EQ(model->options["NupOptionsNoPoster"][0].szText, L"");
+}
+
 // The later item of a key wins, even when its text is empty.
 TEST(ModelLoader, DialogTextsIgnoreCaseAndTheLaterOneWins) {
     const auto model = Load(

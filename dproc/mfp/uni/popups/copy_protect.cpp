@@ -86,11 +86,15 @@ const ChoiceControl kStampPlacement{.combo = IDC_CP_STAMP_PLACEMENT,
 const ChoiceControl kStampColour{IDC_CP_STAMP_COLOR, IDC_CP_STAMP_COLOR_LABEL, "CPE_SS_Color", "CPE_SS_Color",
                                  DOC_FIELD(nCPE_SS_Color)};
 
-KeptWithoutSelection PatternChoice(Combo patterns, Condition enabled, int helpTopic) {
-    return KeptWithoutSelection(std::move(patterns)
-                                    .Label(IDC_CP_BACK_PATTERN_LABEL, "CPE_CP_Pattern")
-                                    .EnabledIf(std::move(enabled))
-                                    .Help(helpTopic));
+KeptWithoutSelection PatternChoice(Combo patterns, std::string_view labelText, Condition enabled, int helpTopic) {
+    return KeptWithoutSelection(
+        std::move(patterns).Label(IDC_CP_BACK_PATTERN_LABEL, labelText).EnabledIf(std::move(enabled)).Help(helpTopic));
+}
+
+// The driver's popup has texts of its own for the lists that it shares with the tabbed popup, under its own keys.
+ChoiceControl DriverWorded(ChoiceControl choice, std::string_view labelText) {
+    choice.labelText = labelText;
+    return choice;
 }
 
 ItemPicture BackPatternPicture(Dialog&, const OptionRecord& pattern) {
@@ -161,7 +165,7 @@ Rows MethodRows(bool secondType) {
         Caption(IDC_CP_PATTERN_GROUP, "CPE_CopyProtectSetting").EnabledIf(ComposesPattern).Help(4890),
         EffectRow(kEffect, ComposesPattern, 4900),
         PlacementRow(kPlacement, ComposesPattern, 4910),
-        PatternChoice(BackPatternRow(), ComposesPattern, 4920),
+        PatternChoice(BackPatternRow(), "CPE_CP_Pattern", ComposesPattern, 4920),
         ColourRow(kColour, PaintPatternColour, ComposesPattern, 4930),
         PopupButton(IDC_CP_COLOR_EDIT, "CPE_CP_ColorSetting", OpenCopyProtectColorDlg)
             .EnabledIf(ComposesPattern)
@@ -352,13 +356,13 @@ const DialogDescriptor& CopyProtectDriverPopup() {
                         })
                     .Commits(Commit::AtEnd)
                     .Help(5836),
-                TextSizeRow(kTextSize, 5837),
-                TextAngleRow(kTextAngle, 5838),
-                EffectRow(kEffect, {}, 5831),
-                PlacementRow(kPlacement, {}, 5832),
+                TextSizeRow(DriverWorded(kTextSize, "CPDE_TextSize"), 5837),
+                TextAngleRow(DriverWorded(kTextAngle, "CPDE_TextAngle"), 5838),
+                EffectRow(DriverWorded(kEffect, "CPDE_Effect"), {}, 5831),
+                PlacementRow(DriverWorded(kPlacement, "CPDE_Placement"), {}, 5832),
                 // The driver draws the pattern itself, and shows each beside its name.
-                PatternChoice(BackPatternRow().PictureItems(BackPatternPicture), {}, 5833),
-                ColourRow(kColour, PaintPatternColour, {}, 5834),
+                PatternChoice(BackPatternRow().PictureItems(BackPatternPicture), "CPDE_Pattern", {}, 5833),
+                ColourRow(DriverWorded(kColour, "CPDE_Color"), PaintPatternColour, {}, 5834),
             },
         .onOpen = [](Dialog& dialog) { ApplyTextLimit(dialog.Window(), IDC_CP_OWN_TEXT, kOwnTextLength); },
         .onAccept = HasOwnText,

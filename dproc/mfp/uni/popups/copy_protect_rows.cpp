@@ -57,7 +57,7 @@ Check ItemCheck(KeyedControl check, Setting setting, uint8_t DocDMode::*field) {
 
 Combo Choice(const ChoiceControl& choice) {
     Combo row = Combo(choice.combo, choice.feature, choice.setting, ModelOptions(choice.options))
-                    .Label(choice.label)
+                    .Label(choice.label, choice.labelText)
                     .ShownIf(choice.shown);
     if (choice.stop == 0) return row;
     return std::move(row).StopIcon(choice.stop);

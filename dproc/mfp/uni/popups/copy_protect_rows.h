@@ -51,7 +51,8 @@ constexpr PrintItemChecks ChecksOf(const PrintItemControls& items) {
 Button RefreshNamesRow(KeyedControl button);
 
 // A list of how the text, the pattern or the stamp is printed: its control, label, feature, the model's table of its
-// entries and its field; its stop icon where the popup has one, and whether it is shown where that depends.
+// entries and its field; its stop icon where the popup has one, whether it is shown where that depends, and the key of
+// its label's text where that is not the feature's name.
 struct ChoiceControl {
     int combo, label;
     std::string_view feature;
@@ -59,6 +60,7 @@ struct ChoiceControl {
     Setting setting;
     int stop = 0;
     bool (*shown)(Dialog&) = nullptr;
+    std::string_view labelText = {};
 };
 
 using ColourPainter = void (*)(Dialog&, const DRAWITEMSTRUCT&, const OptionRecord&);

@@ -467,9 +467,9 @@ const DialogDescriptor& EditEasySetPopup() {
         .helpTopic = 9645,
         .rows =
             {
-                // Its label tells of the list, as the list's own help does.
+                // Its label tells of the list, as the list's own help does, and takes the list's text.
                 Readout(IDC_EASYSET_ROOM, RoomText)
-                    .With(IDC_EASYSET_ROOM_LABEL, "EditEasy_Room", 9650)
+                    .With(IDC_EASYSET_ROOM_LABEL, "EditEasy_List", 9650)
                     .StopIcon(IDC_EASYSET_FULL_STOP)
                     .Help(9660),
                 ListBox(IDC_EASYSET_LIST, "EditEasy_List", RECORD_FIELD(EditedEntry, current), LinesOf)

@@ -324,7 +324,8 @@ TEST_F(EditEasySet, AnIconThatTheModelLacksGivesWayToTheFirstAtOk) {
 TEST_F(EditEasySet, TheLabelsAreTheModelsTextsOfTheirKeys) {
     Run([](DialogUser user) {
         ExpectModelTexts(user, "Dlg_EditEasySet",
-                         {{IDC_EASYSET_UP, "EditEasy_Up"},
+                         {{IDC_EASYSET_ROOM_LABEL, "EditEasy_List"},
+                          {IDC_EASYSET_UP, "EditEasy_Up"},
                           {IDC_EASYSET_DOWN, "EditEasy_Down"},
                           {IDC_EASYSET_DELETE, "EditEasy_Del"},
                           {IDC_EASYSET_IMPORT, "EditEasy_Import"},

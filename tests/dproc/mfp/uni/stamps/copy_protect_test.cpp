@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/encoding.h"
 #include "base/owner.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
@@ -417,6 +418,31 @@ TEST_F(DriverCopyProtect, ShowsEachBackgroundPatternWithItsPicture) {
                 ui::DrawItemWithBitmap(item, picture, names[index]);
             })) << index;
         }
+        user.Click(IDCANCEL);
+    });
+}
+
+// The driver's popup names the lists that it shares with the tabbed popup by keys of its own in its section of the data
+// file; the tabbed popup's keys there name nothing.
+TEST_F(DriverCopyProtect, NamesItsListsByItsOwnKeys) {
+    const struct {
+        int label;
+        std::string_view key, tabbedKey;
+    } labels[] = {
+        {IDC_CP_SIZE_LABEL, "CPDE_TextSize", "CPE_TextSize"},
+        {IDC_CP_ANGLE_LABEL, "CPDE_TextAngle", "CPE_TextAngle"},
+        {IDC_CP_EFFECT_LABEL, "CPDE_Effect", "CPE_CP_Effect"},
+        {IDC_CP_PLACEMENT_LABEL, "CPDE_Placement", "CPE_CP_Placement"},
+        {IDC_CP_BACK_PATTERN_LABEL, "CPDE_Pattern", "CPE_CP_Pattern"},
+        {IDC_CP_COLOR_LABEL, "CPDE_Color", "CPE_CP_Color"},
+    };
+    DialogTexts& texts = model_->texts.dialogs.Add("Dlg_CopyProtectDrvEdit");
+    for (const auto& [label, key, tabbedKey] : labels) {
+        texts.Set(key, FromAnsi(key));
+        texts.Set(tabbedKey, L"not this one");
+    }
+    Run([&](DialogUser user) {
+        for (const auto& [label, key, tabbedKey] : labels) EXPECT_EQ(user.Text(label), FromAnsi(key)) << key;
         user.Click(IDCANCEL);
     });
 }
