@@ -73,13 +73,22 @@ struct DataFileSettingNames {
     OptionTable options;
 };
 
+// Only the names and whose they are go back: the marks that the rules have put on the live options stay, and a copy
+// taken while some were marked does not bring those marks back later.
+void RestoreHfeDevSettingNames(OptionTable& settings, const OptionTable& original) {
+    for (size_t index = 0; index < std::min(settings.size(), original.size()); ++index) {
+        settings[index].szText = original[index].szText;
+        settings[index].bReported = original[index].bReported;
+    }
+}
+
 }  // namespace
 
 void ApplyHfeDeviceSettings(ModelContext& model, DeviceHeaderFooters& known, std::span<const uint8_t> record) {
     OptionTable& settings = model.options["HFE_SelectDevSetting"];
     DataFileSettingNames& original = model.State<DataFileSettingNames>();
     if (!original.taken) original = {true, settings};
-    settings = original.options;
+    RestoreHfeDevSettingNames(settings, original.options);
     known = {};
     if (record.size() < kDeviceHeaderFooterRecordSize) return;
     known.fetched = true;

@@ -146,6 +146,30 @@ TEST_F(HeaderFooter, AnAnswerWithoutTerminatorsIsReadWithinItsFields) {
     EXPECT_EQ(settings.front().szText, L"Device Setting 1");
 }
 
+// Each answer starts again from the data file's names, but the marks that the rules have put on the settings are the
+// rules' to change: a mark made before the first answer is not brought back, and one made since is not lost.
+TEST_F(HeaderFooter, AnswersRenameTheSettingsAndLeaveTheMarksOfTheRules) {
+    OptionTable& settings = model_->options["HFE_SelectDevSetting"];
+    DeviceHeaderFooters known;
+    settings[1].bMarked = true;
+    DeviceAnswer first(2);
+    first.Stored(0, "Dept-A").Stored(1, "Dept-B");
+    ui::ApplyHfeDeviceSettings(*model_, known, first.Bytes());
+    settings[1].bMarked = false;
+    settings[2].bMarked = true;
+
+    DeviceAnswer second(1);
+    second.Stored(0, "Sales");
+    ui::ApplyHfeDeviceSettings(*model_, known, second.Bytes());
+    const auto firstThree = [&](auto member) {
+        return std::vector{settings[0].*member, settings[1].*member, settings[2].*member};
+    };
+    EXPECT_THAT(firstThree(&OptionRecord::szText),
+                testing::ElementsAre(L"Sales", L"Device Setting 2", L"Device Setting 3"));
+    EXPECT_THAT(firstThree(&OptionRecord::bReported), testing::ElementsAre(true, false, false));
+    EXPECT_THAT(firstThree(&OptionRecord::bMarked), testing::ElementsAre(false, false, true));
+}
+
 TEST_F(HeaderFooter, ShowsTheStartNumberAsPrintedAndReadsAHiddenPosition) {
     model_->pCapabilities->bHeaderPosition = false;
     settings_.dwHFE_StartNumber = 123;
