@@ -132,6 +132,27 @@ TEST(PreviewFilter, EveryResourceGoesInTheRecordOfItsKind) {
     EXPECT_FALSE(second->isNew);
 }
 
+TEST(PreviewFilter, TheXpsDocumentRecordCarriesThePackagesThumbnail) {
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName());
+    TestJob job = NumberedJob(1, PreviewTicket());
+    job.thumbnail = PngImage("/Metadata/thumbnail.png", 0xFF0000);
+    const PrintRun run(job, L"V", spooled.Request());
+    EXPECT_EQ(run.Outcome(), JobOutcome::EndedByFilter);
+
+    const PreviewStream stream = PreviewStream::Parse(application.Received());
+    ASSERT_THAT(stream.records, Not(IsEmpty()));
+    const PreviewRecord& document = stream.records[0];
+    EXPECT_EQ(document.code, kXpsDocument);
+    ASSERT_THAT(document.parts, SizeIs(1));
+    const SentPart& thumbnail = document.parts[0];
+    EXPECT_EQ(thumbnail.code, kThumbnail);
+    EXPECT_EQ(thumbnail.uri, L"/Metadata/thumbnail.png");
+    EXPECT_TRUE(thumbnail.isNew);
+    EXPECT_EQ(thumbnail.contentType, L"image/png");
+    EXPECT_EQ(thumbnail.content, job.thumbnail->bytes);
+}
+
 TEST(PreviewFilter, OnlyAnOnWithAJobIdPreviewsAndAnUnknownOptionFails) {
     const struct {
         std::string option;
