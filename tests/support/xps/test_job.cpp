@@ -63,7 +63,12 @@ public:
         const std::string sequence = "/Job.fdseq";
         package_.AddList(sequence, kDocumentList, documents);
         WriteRelations(sequence, job.ticket);
-        package_.AddRelationships(kPackageRoot, {{{std::string(relationship::kSequence), sequence}}});
+        std::vector<Relationship> roots = {{std::string(relationship::kSequence), sequence}};
+        if (const auto& thumbnail = job.thumbnail) {
+            package_.AddPart(thumbnail->name, thumbnail->contentType, thumbnail->bytes);
+            roots.push_back({std::string(relationship::kThumbnail), thumbnail->name});
+        }
+        package_.AddRelationships(kPackageRoot, roots);
         package_.Commit();
     }
 

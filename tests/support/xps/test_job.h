@@ -38,6 +38,7 @@ struct TestDocument {
 struct TestJob {
     std::vector<TestDocument> documents;
     std::optional<std::string> ticket;
+    std::optional<TestPart> thumbnail;  ///< of the whole package
 };
 
 /// A FixedPage around `content`. It declares the prefix "x" of resource keys.

@@ -96,6 +96,63 @@ TEST(PreviewFilter, TheApplicationGetsEveryPartOnceAndThePrinterNothing) {
     EXPECT_THAT(pages[1]->self.content, HasSubstr("PAGE-2"));
 }
 
+// Each kind of resource has its own record; a part of no kind the application knows is not sent at all.
+TEST(PreviewFilter, EveryResourceGoesInTheRecordOfItsKind) {
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName());
+    TestJob job = NumberedJob(2, PreviewTicket());
+    const TestPart profile{"/D/sRGB.icc", "application/vnd.ms-color.iccprofile", "ICC"};
+    job.documents[0].pages[0].resources = {
+        {"/D/blob.bin", "application/octet-stream", "BLOB"},
+        {"/D/exact.png", "image/png", std::string(65536, 'x')},
+        profile,
+        {"/D/shapes.dict", "application/vnd.ms-package.xps-resourcedictionary+xml", "<ResourceDictionary/>"}};
+    job.documents[0].pages[1].resources = {profile};
+    const PrintRun run(job, L"V", spooled.Request());
+    EXPECT_EQ(run.Outcome(), JobOutcome::EndedByFilter);
+
+    const PreviewStream stream = PreviewStream::Parse(application.Received());
+    const auto pages = stream.Pages();
+    ASSERT_THAT(pages, SizeIs(2));
+    std::vector<std::pair<uint32_t, std::wstring>> first;
+    for (const SentPart& part : pages[0]->parts) first.emplace_back(part.code, part.uri);
+    EXPECT_THAT(first,
+                AllOf(Contains(Pair(kImage, L"/D/exact.png")), Contains(Pair(kColorProfile, L"/D/sRGB.icc")),
+                      Contains(Pair(kResourceDictionary, L"/D/shapes.dict")), Not(Contains(Pair(_, L"/D/blob.bin")))));
+    for (const SentPart& part : pages[0]->parts) {
+        if (part.uri == L"/D/exact.png") {
+            EXPECT_THAT(part.chunks, ElementsAre(65536));
+        } else if (part.uri == L"/D/sRGB.icc") {
+            EXPECT_EQ(part.content, "ICC");
+        }
+    }
+    const auto second = std::ranges::find(pages[1]->parts, std::wstring(L"/D/sRGB.icc"), &SentPart::uri);
+    ASSERT_NE(second, pages[1]->parts.end());
+    EXPECT_EQ(second->code, kColorProfile);
+    EXPECT_FALSE(second->isNew);
+}
+
+TEST(PreviewFilter, TheXpsDocumentRecordCarriesThePackagesThumbnail) {
+    const PreviewedJob spooled;
+    PreviewApplication application(spooled.PipeName());
+    TestJob job = NumberedJob(1, PreviewTicket());
+    job.thumbnail = PngImage("/Metadata/thumbnail.png", 0xFF0000);
+    const PrintRun run(job, L"V", spooled.Request());
+    EXPECT_EQ(run.Outcome(), JobOutcome::EndedByFilter);
+
+    const PreviewStream stream = PreviewStream::Parse(application.Received());
+    ASSERT_THAT(stream.records, Not(IsEmpty()));
+    const PreviewRecord& document = stream.records[0];
+    EXPECT_EQ(document.code, kXpsDocument);
+    ASSERT_THAT(document.parts, SizeIs(1));
+    const SentPart& thumbnail = document.parts[0];
+    EXPECT_EQ(thumbnail.code, kThumbnail);
+    EXPECT_EQ(thumbnail.uri, L"/Metadata/thumbnail.png");
+    EXPECT_TRUE(thumbnail.isNew);
+    EXPECT_EQ(thumbnail.contentType, L"image/png");
+    EXPECT_EQ(thumbnail.content, job.thumbnail->bytes);
+}
+
 TEST(PreviewFilter, OnlyAnOnWithAJobIdPreviewsAndAnUnknownOptionFails) {
     const struct {
         std::string option;
