@@ -4,6 +4,7 @@
 
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/frame/messages.h"
@@ -29,6 +30,7 @@ constexpr int kMarkSize = 16;
 struct Draft {
     MyTabLayout layout;
     int shownGroup = 0;
+    UniqueImageList titleIcons;  // of the custom tab's title; a tab control destroys no image list it is given
 };
 
 Draft& DraftOf(Dialog& dialog) {
@@ -98,9 +100,24 @@ void FillAvailable(Dialog& dialog) {
     ListBox_SetCurSel(list, 0);
 }
 
-void AddTab(HWND tabs, int index, const std::wstring& title) {
-    TCITEMW item{.mask = TCIF_TEXT, .pszText = const_cast<wchar_t*>(title.c_str())};
+constexpr int kNoImage = -1;
+
+void AddTab(HWND tabs, int index, const std::wstring& title, int image = kNoImage) {
+    TCITEMW item{.mask = TCIF_TEXT | TCIF_IMAGE, .pszText = const_cast<wchar_t*>(title.c_str()), .iImage = image};
     TabCtrl_InsertItem(tabs, index, &item);
+}
+
+// The custom tab's title carries the tab's icon, as the sheet's own tab does.
+void AddTitleTab(Dialog& dialog, const std::wstring& title) {
+    const HWND tab = dialog.Control(IDC_MY_TAB_TITLE);
+    UniqueImageList& icons = DraftOf(dialog).titleIcons;
+    icons = UniqueImageList(ImageList_Create(kMarkSize, kMarkSize, ILC_MASK | ILC_COLOR32, 1, 0));
+    const auto icon =
+        static_cast<HICON>(LoadImageW(GetDialogResourceModule(), MAKEINTRESOURCEW(resource_icons::kCustomTab),
+                                      IMAGE_ICON, kMarkSize, kMarkSize, LR_SHARED));
+    const int image = icons && icon ? ImageList_AddIcon(icons.Get(), icon) : kNoImage;
+    if (image != kNoImage) TabCtrl_SetImageList(tab, icons.Get());
+    AddTab(tab, 0, title, image);
 }
 
 // The buttons that move items carry the arrows of where they go.
@@ -148,7 +165,7 @@ void OpenSetting(Dialog& dialog) {
     SetButtonIcons(dialog.Window(), kButtonIcons);
     DraftOf(dialog).layout = MyTabOf(dialog).layout;
     const auto& texts = dialog.Model().texts.dialogs;
-    AddTab(dialog.Control(IDC_MY_TAB_TITLE), 0, texts["Property_MT1"]["Prop_MyTab1"]);
+    AddTitleTab(dialog, texts["Property_MT1"]["Prop_MyTab1"]);
     const HWND tabs = dialog.Control(IDC_MY_TAB_HOME_TABS);
     int index = 0;
     for (const MyTabGroup& group : MyTabOf(dialog).items->Groups()) {
@@ -343,9 +360,22 @@ std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LP
     }
 }
 
+// The layout is what the columns show: a stored key that is not on this model goes once the user says OK.
+MyTabLayout LayoutOfColumns(Dialog& dialog) {
+    MyTabLayout layout;
+    for (const auto& [id, keys] :
+         {std::pair{IDC_MY_TAB_LEFT, &layout.left}, std::pair{IDC_MY_TAB_RIGHT, &layout.right}}) {
+        const HWND list = List(dialog, id);
+        for (int index = 0; index < ListBox_GetCount(list); ++index) {
+            keys->push_back(static_cast<int32_t>(ListBox_GetItemData(list, index)));
+        }
+    }
+    return layout;
+}
+
 bool Accept(Dialog& dialog) {
     MyTabSheet& state = MyTabOf(dialog);
-    state.layout = DraftOf(dialog).layout;
+    state.layout = LayoutOfColumns(dialog);
     SaveMyTabLayout(dialog.Printer(), dialog.DeviceOptions(), state.layout);
     return true;
 }
@@ -381,6 +411,11 @@ const DialogDescriptor& MyTabSettingPopup() {
                 FillColumns(dialog);
             },
         .onAccept = Accept,
+        .onDestroy =
+            [](Dialog& dialog) {
+                TabCtrl_SetImageList(dialog.Control(IDC_MY_TAB_TITLE), nullptr);
+                DraftOf(dialog).titleIcons = {};
+            },
         .onMessage = OnMessage,
     };
     return popup;
