@@ -384,12 +384,19 @@ INT_PTR CALLBACK SettingProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return RunDialogMessage(MyTabSettingPopup, window, message, wParam, lParam);
 }
 
+// A column's label and its list share their help.
+constexpr int kLeftColumnHelp = 214, kRightColumnHelp = 215;
+
 Rows LabelRows() {
     return {
-        Caption(IDC_MY_TAB_LEFT_LABEL, "MT_LeftList"), Caption(IDC_MY_TAB_RIGHT_LABEL, "MT_RightList"),
-        Caption(IDC_MY_TAB_ADD_LEFT, "MT_AddLeft"),    Caption(IDC_MY_TAB_ADD_RIGHT, "MT_AddRight"),
-        Caption(IDC_MY_TAB_REMOVE, "MT_Delete"),       Caption(IDC_MY_TAB_UP, "MT_Up"),
-        Caption(IDC_MY_TAB_DOWN, "MT_Down"),           Caption(IDC_MY_TAB_ACROSS, "MT_Move"),
+        Caption(IDC_MY_TAB_LEFT_LABEL, "MT_LeftList").Help(kLeftColumnHelp),
+        Caption(IDC_MY_TAB_RIGHT_LABEL, "MT_RightList").Help(kRightColumnHelp),
+        Caption(IDC_MY_TAB_ADD_LEFT, "MT_AddLeft").Help(212),
+        Caption(IDC_MY_TAB_ADD_RIGHT, "MT_AddRight").Help(213),
+        Caption(IDC_MY_TAB_REMOVE, "MT_Delete").Help(219),
+        Caption(IDC_MY_TAB_UP, "MT_Up").Help(216),
+        Caption(IDC_MY_TAB_DOWN, "MT_Down").Help(217),
+        Caption(IDC_MY_TAB_ACROSS, "MT_Move").Help(218),
     };
 }
 
@@ -401,6 +408,11 @@ const DialogDescriptor& MyTabSettingPopup() {
         .id = IDD_MY_TAB_SETTING,
         .texts = "Dlg_MyTab_Setting",
         .helpTopic = kHelpTopic,
+        .otherHelp = {{IDC_MY_TAB_AVAILABLE, 211},
+                      {IDC_MY_TAB_HOME_TABS, 220},
+                      {IDC_MY_TAB_TITLE, 221},
+                      {IDC_MY_TAB_LEFT, kLeftColumnHelp},
+                      {IDC_MY_TAB_RIGHT, kRightColumnHelp}},
         .rows = LabelRows(),
         .extendedCombos = false,
         .checkAfterDefaults = false,
