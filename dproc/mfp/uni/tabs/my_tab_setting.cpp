@@ -321,8 +321,27 @@ void DrawAvailable(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
+// The labels of the columns stand on the custom tab's page, whose face a theme may draw in another colour than the
+// dialog's: each is given the face of the tab control under it, and its text is drawn on that.
+std::optional<INT_PTR> PaintLabelOnTab(Dialog& dialog, HDC dc, HWND label) {
+    const int id = GetDlgCtrlID(label);
+    if (id != IDC_MY_TAB_LEFT_LABEL && id != IDC_MY_TAB_RIGHT_LABEL) return std::nullopt;
+    const HWND tab = dialog.Control(IDC_MY_TAB_TITLE);
+    POINT origin{};
+    MapWindowPoints(label, tab, &origin, 1);
+    POINT previous{};
+    SetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
+    SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+}
+
 std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_CTLCOLORSTATIC:
+            return PaintLabelOnTab(dialog, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
                 case IDC_MY_TAB_ADD_LEFT: AddSelected(dialog, MyTabColumn::Left); return TRUE;

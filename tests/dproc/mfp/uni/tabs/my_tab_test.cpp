@@ -326,6 +326,25 @@ TEST_F(MyTab, TheCustomisedTabsTitleCarriesTheTabsIcon) {
            });
 }
 
+// The labels of the columns stand on the custom tab's page as its face is drawn, where a theme makes that differ from
+// the dialog's face.
+TEST_F(MyTab, TheColumnLabelsShowTheFaceOfTheCustomTabsPage) {
+    const DialogUser page = Open(kMyTab);
+    Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
+           [](DialogUser popup) {
+               const UniqueBitmap picture = CaptureClientArea(popup.Window());
+               for (const int id : {IDC_MY_TAB_LEFT_LABEL, IDC_MY_TAB_RIGHT_LABEL}) {
+                   const RECT label = ui::GetDlgItemClientRect(popup.Window(), id);
+                   const int middle = (label.top + label.bottom) / 2;
+                   // Behind the end of the label's text, and on the page beside the label.
+                   EXPECT_EQ(PixelOf(picture.Get(), label.right - 2, middle),
+                             PixelOf(picture.Get(), label.right + 2, middle))
+                       << id;
+               }
+               popup.Click(IDCANCEL);
+           });
+}
+
 // A layout taller than the page: ten items on the left, four on the right.
 void StoreLongLayout(HANDLE printer) {
     constexpr std::array<int32_t, 16> kLayout{1063, 1001, 1036, 1178, 1008, 1005, 1136, 1064,
