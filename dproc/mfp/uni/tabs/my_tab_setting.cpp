@@ -4,6 +4,7 @@
 
 #include "base/owner.h"
 #include "base/text.h"
+#include "common/dialogs/bitmaps.h"
 #include "common/dialogs/controls.h"
 #include "common/model/resource_libraries.h"
 #include "dproc/mfp/uni/frame/messages.h"
@@ -29,6 +30,7 @@ constexpr int kMarkSize = 16;
 struct Draft {
     MyTabLayout layout;
     int shownGroup = 0;
+    UniqueImageList titleIcons;  // of the custom tab's title; a tab control destroys no image list it is given
 };
 
 Draft& DraftOf(Dialog& dialog) {
@@ -98,9 +100,24 @@ void FillAvailable(Dialog& dialog) {
     ListBox_SetCurSel(list, 0);
 }
 
-void AddTab(HWND tabs, int index, const std::wstring& title) {
-    TCITEMW item{.mask = TCIF_TEXT, .pszText = const_cast<wchar_t*>(title.c_str())};
+constexpr int kNoImage = -1;
+
+void AddTab(HWND tabs, int index, const std::wstring& title, int image = kNoImage) {
+    TCITEMW item{.mask = TCIF_TEXT | TCIF_IMAGE, .pszText = const_cast<wchar_t*>(title.c_str()), .iImage = image};
     TabCtrl_InsertItem(tabs, index, &item);
+}
+
+// The custom tab's title carries the tab's icon, as the sheet's own tab does.
+void AddTitleTab(Dialog& dialog, const std::wstring& title) {
+    const HWND tab = dialog.Control(IDC_MY_TAB_TITLE);
+    UniqueImageList& icons = DraftOf(dialog).titleIcons;
+    icons = UniqueImageList(ImageList_Create(kMarkSize, kMarkSize, ILC_MASK | ILC_COLOR32, 1, 0));
+    const auto icon =
+        static_cast<HICON>(LoadImageW(GetDialogResourceModule(), MAKEINTRESOURCEW(resource_icons::kCustomTab),
+                                      IMAGE_ICON, kMarkSize, kMarkSize, LR_SHARED));
+    const int image = icons && icon ? ImageList_AddIcon(icons.Get(), icon) : kNoImage;
+    if (image != kNoImage) TabCtrl_SetImageList(tab, icons.Get());
+    AddTab(tab, 0, title, image);
 }
 
 // The buttons that move items carry the arrows of where they go.
@@ -148,7 +165,7 @@ void OpenSetting(Dialog& dialog) {
     SetButtonIcons(dialog.Window(), kButtonIcons);
     DraftOf(dialog).layout = MyTabOf(dialog).layout;
     const auto& texts = dialog.Model().texts.dialogs;
-    AddTab(dialog.Control(IDC_MY_TAB_TITLE), 0, texts["Property_MT1"]["Prop_MyTab1"]);
+    AddTitleTab(dialog, texts["Property_MT1"]["Prop_MyTab1"]);
     const HWND tabs = dialog.Control(IDC_MY_TAB_HOME_TABS);
     int index = 0;
     for (const MyTabGroup& group : MyTabOf(dialog).items->Groups()) {
@@ -304,8 +321,27 @@ void DrawAvailable(Dialog& dialog, const DRAWITEMSTRUCT& item) {
     if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
+// The labels of the columns stand on the custom tab's page, whose face a theme may draw in another colour than the
+// dialog's: each is given the face of the tab control under it, and its text is drawn on that.
+std::optional<INT_PTR> PaintLabelOnTab(Dialog& dialog, HDC dc, HWND label) {
+    const int id = GetDlgCtrlID(label);
+    if (id != IDC_MY_TAB_LEFT_LABEL && id != IDC_MY_TAB_RIGHT_LABEL) return std::nullopt;
+    const HWND tab = dialog.Control(IDC_MY_TAB_TITLE);
+    POINT origin{};
+    MapWindowPoints(label, tab, &origin, 1);
+    POINT previous{};
+    SetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
+    SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+}
+
 std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_CTLCOLORSTATIC:
+            return PaintLabelOnTab(dialog, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
                 case IDC_MY_TAB_ADD_LEFT: AddSelected(dialog, MyTabColumn::Left); return TRUE;
@@ -343,9 +379,22 @@ std::optional<INT_PTR> OnMessage(Dialog& dialog, UINT message, WPARAM wParam, LP
     }
 }
 
+// The layout is what the columns show: a stored key that is not on this model goes once the user says OK.
+MyTabLayout LayoutOfColumns(Dialog& dialog) {
+    MyTabLayout layout;
+    for (const auto& [id, keys] :
+         {std::pair{IDC_MY_TAB_LEFT, &layout.left}, std::pair{IDC_MY_TAB_RIGHT, &layout.right}}) {
+        const HWND list = List(dialog, id);
+        for (int index = 0; index < ListBox_GetCount(list); ++index) {
+            keys->push_back(static_cast<int32_t>(ListBox_GetItemData(list, index)));
+        }
+    }
+    return layout;
+}
+
 bool Accept(Dialog& dialog) {
     MyTabSheet& state = MyTabOf(dialog);
-    state.layout = DraftOf(dialog).layout;
+    state.layout = LayoutOfColumns(dialog);
     SaveMyTabLayout(dialog.Printer(), dialog.DeviceOptions(), state.layout);
     return true;
 }
@@ -354,12 +403,19 @@ INT_PTR CALLBACK SettingProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return RunDialogMessage(MyTabSettingPopup, window, message, wParam, lParam);
 }
 
+// A column's label and its list share their help.
+constexpr int kLeftColumnHelp = 214, kRightColumnHelp = 215;
+
 Rows LabelRows() {
     return {
-        Caption(IDC_MY_TAB_LEFT_LABEL, "MT_LeftList"), Caption(IDC_MY_TAB_RIGHT_LABEL, "MT_RightList"),
-        Caption(IDC_MY_TAB_ADD_LEFT, "MT_AddLeft"),    Caption(IDC_MY_TAB_ADD_RIGHT, "MT_AddRight"),
-        Caption(IDC_MY_TAB_REMOVE, "MT_Delete"),       Caption(IDC_MY_TAB_UP, "MT_Up"),
-        Caption(IDC_MY_TAB_DOWN, "MT_Down"),           Caption(IDC_MY_TAB_ACROSS, "MT_Move"),
+        Caption(IDC_MY_TAB_LEFT_LABEL, "MT_LeftList").Help(kLeftColumnHelp),
+        Caption(IDC_MY_TAB_RIGHT_LABEL, "MT_RightList").Help(kRightColumnHelp),
+        Caption(IDC_MY_TAB_ADD_LEFT, "MT_AddLeft").Help(212),
+        Caption(IDC_MY_TAB_ADD_RIGHT, "MT_AddRight").Help(213),
+        Caption(IDC_MY_TAB_REMOVE, "MT_Delete").Help(219),
+        Caption(IDC_MY_TAB_UP, "MT_Up").Help(216),
+        Caption(IDC_MY_TAB_DOWN, "MT_Down").Help(217),
+        Caption(IDC_MY_TAB_ACROSS, "MT_Move").Help(218),
     };
 }
 
@@ -371,6 +427,11 @@ const DialogDescriptor& MyTabSettingPopup() {
         .id = IDD_MY_TAB_SETTING,
         .texts = "Dlg_MyTab_Setting",
         .helpTopic = kHelpTopic,
+        .otherHelp = {{IDC_MY_TAB_AVAILABLE, 211},
+                      {IDC_MY_TAB_HOME_TABS, 220},
+                      {IDC_MY_TAB_TITLE, 221},
+                      {IDC_MY_TAB_LEFT, kLeftColumnHelp},
+                      {IDC_MY_TAB_RIGHT, kRightColumnHelp}},
         .rows = LabelRows(),
         .extendedCombos = false,
         .checkAfterDefaults = false,
@@ -381,6 +442,11 @@ const DialogDescriptor& MyTabSettingPopup() {
                 FillColumns(dialog);
             },
         .onAccept = Accept,
+        .onDestroy =
+            [](Dialog& dialog) {
+                TabCtrl_SetImageList(dialog.Control(IDC_MY_TAB_TITLE), nullptr);
+                DraftOf(dialog).titleIcons = {};
+            },
         .onMessage = OnMessage,
     };
     return popup;

@@ -45,6 +45,20 @@ TEST(HelpTables, EachDialogGivesItsOwnHelpOfDefaultsAndOfItsOtherControls) {
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_ICON, 202},
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_TEXT, 202},
         {"my tab's copies", ui::MyTabChildPage, IDC_MY_TAB_NOTICE_HIDE, 203},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_AVAILABLE, 211},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_ADD_LEFT, 212},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_ADD_RIGHT, 213},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_LEFT_LABEL, 214},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_LEFT, 214},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_RIGHT_LABEL, 215},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_RIGHT, 215},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_UP, 216},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_DOWN, 217},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_ACROSS, 218},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_REMOVE, 219},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_HOME_TABS, 220},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_MY_TAB_TITLE, 221},
+        {"my tab's customise dialog", ui::MyTabSettingPopup, IDC_DEFAULTS, 9510},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TopicOf(ui::HelpTableOf(c.descriptor()), c.controlId), c.topic) << c.dialog << ", " << c.controlId;

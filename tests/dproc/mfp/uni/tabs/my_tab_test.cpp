@@ -295,6 +295,56 @@ TEST_F(MyTab, AStoredLayoutOfNoKnownItemGivesAnEmptyChildWithoutScrollBar) {
     EXPECT_FALSE(page.IsShown(IDC_MY_TAB_SCROLL));
 }
 
+// A key that this model lacks is kept while the layout is only shown, and goes when the user accepts the columns.
+TEST_F(MyTab, AStoredKeyThatTheModelLacksGoesOnceTheCustomiseDialogIsAccepted) {
+    const std::array<int32_t, 6> stored{4242, IDC_ORIENTATION_LABEL, -1, IDC_COPIES_LABEL, 4343, 0};
+    OpenPrinterUserKey(printer_.Handle(), KeyMode::Create)
+        .Write(L"MyTabData", StoredValue::Binary(BytesOfRecord(stored)));
+    const DialogUser page = Open(kMyTab);
+    EXPECT_THAT(StoredLayout(printer_.Handle()), testing::ElementsAreArray(stored));
+    Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
+           [](DialogUser popup) {
+               EXPECT_THAT(popup.Lines(IDC_MY_TAB_LEFT), testing::SizeIs(1));
+               EXPECT_THAT(popup.Lines(IDC_MY_TAB_RIGHT), testing::SizeIs(1));
+               popup.Click(IDOK);
+           });
+    EXPECT_THAT(StoredLayout(printer_.Handle()), ElementsAre(IDC_ORIENTATION_LABEL, -1, IDC_COPIES_LABEL, 0));
+}
+
+TEST_F(MyTab, TheCustomisedTabsTitleCarriesTheTabsIcon) {
+    const DialogUser page = Open(kMyTab);
+    Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
+           [](DialogUser popup) {
+               const HWND title = GetDlgItem(popup.Window(), IDC_MY_TAB_TITLE);
+               const HIMAGELIST icons = TabCtrl_GetImageList(title);
+               ASSERT_TRUE(icons);
+               EXPECT_EQ(ImageList_GetImageCount(icons), 1);
+               TCITEMW item{.mask = TCIF_IMAGE};
+               ASSERT_TRUE(TabCtrl_GetItem(title, 0, &item));
+               EXPECT_EQ(item.iImage, 0);
+               popup.Click(IDCANCEL);
+           });
+}
+
+// The labels of the columns stand on the custom tab's page as its face is drawn, where a theme makes that differ from
+// the dialog's face.
+TEST_F(MyTab, TheColumnLabelsShowTheFaceOfTheCustomTabsPage) {
+    const DialogUser page = Open(kMyTab);
+    Within([&] { page.Click(IDC_MY_TAB_CUSTOMISE); },
+           [](DialogUser popup) {
+               const UniqueBitmap picture = CaptureClientArea(popup.Window());
+               for (const int id : {IDC_MY_TAB_LEFT_LABEL, IDC_MY_TAB_RIGHT_LABEL}) {
+                   const RECT label = ui::GetDlgItemClientRect(popup.Window(), id);
+                   const int middle = (label.top + label.bottom) / 2;
+                   // Behind the end of the label's text, and on the page beside the label.
+                   EXPECT_EQ(PixelOf(picture.Get(), label.right - 2, middle),
+                             PixelOf(picture.Get(), label.right + 2, middle))
+                       << id;
+               }
+               popup.Click(IDCANCEL);
+           });
+}
+
 // A layout taller than the page: ten items on the left, four on the right.
 void StoreLongLayout(HANDLE printer) {
     constexpr std::array<int32_t, 16> kLayout{1063, 1001, 1036, 1178, 1008, 1005, 1136, 1064,
