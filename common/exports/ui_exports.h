@@ -12,6 +12,9 @@ namespace orbelis {
 /// The room that SetDispStringSingle needs, terminator included.
 inline constexpr int kDispStringCapacity = 291;
 
+/// What the plug-in passes as SetDispStringSingle's reserved argument, which the library does not read.
+inline constexpr int kDispStringReserved = 4;
+
 /// The argument of the popups that the plug-in opens when a job starts. They answer IDOK or IDCANCEL.
 struct UserSettingPopupArgs {
     DocDMode* settings;

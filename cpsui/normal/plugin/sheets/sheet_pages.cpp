@@ -89,7 +89,7 @@ const PageForm* FormInForce(const Page& page) {
 std::wstring GetPageTitle(const Page& page, HANDLE printer) {
     wchar_t title[kDispStringCapacity] = {};
     if (const auto findText = SIBLING_EXPORT(Sibling::Ui, SetDispStringSingle)) {
-        findText(ThisModule(), page.titleSection, page.titleKey, title, 0, printer);
+        findText(ThisModule(), page.titleSection, page.titleKey, title, kDispStringReserved, printer);
     }
     return std::wstring(TextOf(title).substr(0, kMaxOptionTextLength));
 }

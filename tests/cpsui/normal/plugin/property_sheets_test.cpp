@@ -154,7 +154,10 @@ TEST_F(PropertySheets, OnlyASheetThatMayChangeSettingsStartsAtOurPages) {
 TEST_F(PropertySheets, TheDocumentPagesGetTheirTitleAndWhatTheDeviceReports) {
     ChangeOptions([](DevOption& options) { options.AutoAcquisition = TRUE; });
     SetOpenAPIDrvUserPass(printer.Handle(), TextCipher(printer.Handle()).EncryptUIText("caf\xE9", 73).value());
-    ON_CALL(doubles.SetDispStringSingle, Call(_, testing::StrEq("Property_1"), testing::StrEq("Prop_Basic"), _, _, _))
+    // The library's reserved argument is the one that the plug-in has always passed.
+    constexpr int kReserved = 4;
+    ON_CALL(doubles.SetDispStringSingle,
+            Call(_, testing::StrEq("Property_1"), testing::StrEq("Prop_Basic"), _, kReserved, _))
         .WillByDefault([](auto, auto, auto, wchar_t* text, auto...) { return !!std::wcscpy(text, L"Basic"); });
     EXPECT_CALL(doubles.Bidi_DocumentPropertySheets_Init, Call)
         .WillOnce([](auto, auto, auto, DevOption* options, auto...) {
