@@ -1,5 +1,6 @@
 #include "common/dialogs/item_painting.h"
 
+#include <optional>
 #include <span>
 
 #include "common/dialogs/bitmaps.h"
@@ -12,6 +13,8 @@ namespace orbelis::ui {
 namespace {
 
 constexpr int kTextIndent = 4;
+// Beside a system icon the text starts just below the line's top, with the icon's square, however tall the line is.
+constexpr int kIconTextTop = 1;
 
 RECT Inflated(RECT rect, int by) {
     InflateRect(&rect, by, by);
@@ -66,13 +69,15 @@ int TextColourOf(const DRAWITEMSTRUCT& item) {
     return item.itemState & ODS_DISABLED ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
 }
 
-void DrawItemText(const DRAWITEMSTRUCT& item, int left, std::wstring_view text) {
+// Vertically centred in the line, unless it is given a top.
+void DrawItemText(const DRAWITEMSTRUCT& item, int left, std::wstring_view text, std::optional<LONG> top = {}) {
     const COLORREF colour = SetTextColor(item.hDC, GetSysColor(TextColourOf(item)));
     const int mode = SetBkMode(item.hDC, TRANSPARENT);
     RECT area = item.rcItem;
     area.left = left;
+    if (top) area.top = *top;
     DrawTextW(item.hDC, text.data(), static_cast<int>(text.size()), &area,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+              DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | (top ? 0 : DT_VCENTER));
     SetBkMode(item.hDC, mode);
     SetTextColor(item.hDC, colour);
 }
@@ -89,7 +94,7 @@ void DrawIconAndText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view t
                        {item.rcItem.left, item.rcItem.top, item.rcItem.left + Height(item.rcItem), item.rcItem.bottom});
     }
     const bool flush = iconId == kNoIcon && (item.itemState & ODS_COMBOBOXEDIT);
-    DrawItemText(item, item.rcItem.left + (flush ? 0 : iconRoom) + kTextIndent, text);
+    DrawItemText(item, item.rcItem.left + (flush ? 0 : iconRoom) + kTextIndent, text, item.rcItem.top + kIconTextTop);
 }
 
 const OptionRecord* OptionOf(const DRAWITEMSTRUCT& item) {

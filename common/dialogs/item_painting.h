@@ -34,7 +34,8 @@ void DrawItemFocusRect(const DRAWITEMSTRUCT& item, int inflation = 0);
 // The icon that marks a prohibited option, or kNoIcon.
 int MarkIconOf(const OptionRecord& option);
 
-// The text behind a system icon. In the list the texts line up whether they have an icon or not.
+// The text behind a system icon, one pixel below the line's top. In the list the texts line up whether they have an
+// icon or not.
 void DrawSystemIconText(const DRAWITEMSTRUCT& item, int iconId, std::wstring_view text);
 // The same as a line of the lists of settings below (DrawKindIconText): the 16 x 16 icon half a dialog base unit in,
 // the text half a unit after the icon's room.

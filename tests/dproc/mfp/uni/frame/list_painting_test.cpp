@@ -228,6 +228,45 @@ TEST(ItemPainting, AMarkedEntryShowsItsIconBeforeItsText) {
     EXPECT_GT(iconPixels(), 3);
 }
 
+// Behind a system icon, or the room of one, the text stands one pixel below the line's top however tall the line is;
+// only in the edit part of a combo box does a text without an icon start at the left.
+TEST(ItemPainting, TheTextOfAnIconLineStandsAtItsTop) {
+    constexpr SIZE kLine{200, 40};
+    constexpr std::wstring_view kText = L"Staple";
+    const auto picture = [&](int fromX, const std::function<void(HDC)>& paint) {
+        const UniqueDC dc(CreateCompatibleDC(nullptr));
+        const UniqueBitmap bitmap(CreateBitmap(kLine.cx, kLine.cy, 1, 32, nullptr));
+        const auto selected = SelectInto(dc.Get(), bitmap.Get());
+        PatBlt(dc.Get(), 0, 0, kLine.cx, kLine.cy, WHITENESS);
+        paint(dc.Get());
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kLine.cy; ++y) {
+            for (int x = fromX; x < kLine.cx; ++x) pixels.push_back(GetPixel(dc.Get(), x, y));
+        }
+        return pixels;
+    };
+    const std::tuple<int, UINT, int> cases[] = {
+        {kNoIcon, 0, kLine.cy + 4},
+        {kNoIcon, ODS_COMBOBOXEDIT, 4},
+        {static_cast<int>(reinterpret_cast<ULONG_PTR>(IDI_WARNING)), ODS_COMBOBOXEDIT, kLine.cy + 4},
+    };
+    for (const auto& [icon, state, x] : cases) {
+        // Right of the icon's square, which the line's height makes.
+        const int fromX = icon == kNoIcon ? 0 : kLine.cy;
+        const auto painted = picture(fromX, [&](HDC dc) {
+            const DRAWITEMSTRUCT item{
+                .CtlType = ODT_COMBOBOX, .itemState = state, .hDC = dc, .rcItem = {0, 0, kLine.cx, kLine.cy}};
+            DrawSystemIconText(item, icon, kText);
+        });
+        const auto expected = picture(fromX, [&](HDC dc) {
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            TextOutW(dc, x, 1, kText.data(), static_cast<int>(kText.size()));
+        });
+        EXPECT_TRUE(painted == expected) << "icon " << icon << ", state " << state;
+    }
+}
+
 // A disabled list greys its texts, and its pictures turn grey and fade into the background with them.
 TEST(ItemPainting, ADisabledEntryGreysItsIcon) {
     const UniqueDC dc(CreateCompatibleDC(nullptr));
