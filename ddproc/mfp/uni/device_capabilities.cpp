@@ -101,9 +101,11 @@ DWORD TrueTypeHandling(const DocDMode& settings) {
     return setting < std::size(kByFontSetting) ? kByFontSetting[setting] : 0;
 }
 
+/// The hook reads the index's low word alone, as the plug-in passes it; the complete answer takes the index whole, so
+/// that one with a high word set is none of its own.
 DWORD AnswerCapability(const Equipment& device, HANDLE printer, const DEVMODEW& devMode, const DocDMode& settings,
-                       WORD capability, void* output) {
-    if (const auto answer = AnswerAboutEquipment(device, capability, output)) {
+                       DWORD capability, void* output) {
+    if (const auto answer = AnswerAboutEquipment(device, LOWORD(capability), output)) {
         return *answer == kCallersAnswer ? FALSE : *answer;
     }
     const auto& [capabilities, options, current] = device;
@@ -167,6 +169,6 @@ DWORD WINAPI Prc_DeviceCapabilities(const DEVMODEW* devMode, const DocDMode* set
         if (!devMode || !settings || !device) return GDI_ERROR;
         const ModelContext& model = CurrentModel();
         return AnswerCapability({*model.pCapabilities, *model.pDeviceOptions, device->devOption}, printer, *devMode,
-                                *settings, LOWORD(capability), output);
+                                *settings, capability, output);
     });
 }

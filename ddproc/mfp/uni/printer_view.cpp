@@ -23,7 +23,7 @@ constexpr int kLogoAnchor = 1074;
 constexpr int kMovedWithLogo = 1301, kMovedBelow = 1007;
 constexpr int kPageWithMovedControl = 6;
 constexpr int kLogoGap = 8;
-constexpr DWORD kWhiteIsTransparent = 0;  // in place of a raster operation
+constexpr COLORREF kTransparentKey = RGB(255, 255, 255);
 
 using GdiObject = Owner<HGDIOBJ, DeleteObject>;
 using MemoryDc = Owner<HDC, DeleteDC>;
@@ -39,18 +39,31 @@ std::optional<SIZE> PictureSize(int id) {
     return SIZE{facts.bmWidth, facts.bmHeight};
 }
 
-void DrawBitmap(HDC dc, POINT center, int id, DWORD operation) {
+/// Draws the picture with its centre at the point, by the raster operation or, without one, with white transparent.
+void DrawCentred(HDC dc, POINT center, int id, std::optional<DWORD> operation) {
     const GdiObject bitmap = LoadPicture(id);
     BITMAP facts;
     if (!bitmap || !GetObjectW(bitmap.Get(), sizeof facts, &facts)) return;
     const MemoryDc source(CreateCompatibleDC(dc));
     SelectObject(source.Get(), bitmap.Get());
     const int width = facts.bmWidth, height = facts.bmHeight, x = center.x - width / 2, y = center.y - height / 2;
-    if (operation == kWhiteIsTransparent) {
-        GdiTransparentBlt(dc, x, y, width, height, source.Get(), 0, 0, width, height, RGB(255, 255, 255));
+    if (!operation) {
+        GdiTransparentBlt(dc, x, y, width, height, source.Get(), 0, 0, width, height, kTransparentKey);
     } else {
-        BitBlt(dc, x, y, width, height, source.Get(), 0, 0, operation);
+        BitBlt(dc, x, y, width, height, source.Get(), 0, 0, *operation);
     }
+}
+
+void DrawBitmapAnd(HDC dc, POINT center, int id) {
+    DrawCentred(dc, center, id, SRCAND);
+}
+
+void DrawBitmapInvert(HDC dc, POINT center, int id) {
+    DrawCentred(dc, center, id, SRCINVERT);
+}
+
+void DrawBitmapTransparent(HDC dc, POINT center, int id) {
+    DrawCentred(dc, center, id, std::nullopt);
 }
 
 /// A control's window rectangle in the client coordinates of its dialog.
@@ -77,8 +90,8 @@ void DrawLogo(HDC dc, HWND dialog, int pageKind) {
     if (!anchor) return;
     const POINT center{anchor->right - facts.bmWidth + facts.bmWidth / 2,
                        anchor->top - kLogoGap - facts.bmHeight + facts.bmHeight / 2};
-    DrawBitmap(dc, center, kLogoMask, SRCPAINT);
-    DrawBitmap(dc, center, kLogoPicture, SRCAND);
+    DrawCentred(dc, center, kLogoMask, SRCPAINT);
+    DrawCentred(dc, center, kLogoPicture, SRCAND);
 }
 
 /// The picture of the first choice that holds.
@@ -89,106 +102,184 @@ int FirstOf(std::initializer_list<std::pair<bool, int>> choices) {
     return 0;
 }
 
+/// What the view shows of the installed options; each field is 0 when its option is absent or takes another value.
+struct PrinterViewState {
+    int machineClass = 0;  ///< 1 the compact machines, 2 the large ones
+    int inTrayUnit = 0;
+    int paperFeedUnit = 0;
+    int outTrayUnit = 0;
+    int coverSheet = 0;
+    int zFold = 0;
+    int fax = 0;
+    int hardDisk = 0;
+    int saddleKit = 0;
+};
+
+constexpr int kCompactMachine = 1, kLargeMachine = 2;
+constexpr int kOneFeedTray = 3, kTwoFeedTrays = 4, kDeepFeedTray = 5;
+constexpr int kLargeTray = 1, kLongLargeTray = 2;
+constexpr int kInnerFinisher = 1, kSaddleFinisher = 2, kShortFinisher = 5;
+constexpr int kLargeFinisher = 6, kBookletFinisher = 7, kFoldingFinisher = 8;
+constexpr int kInserter = 2;
+constexpr int kSaddleKit1 = 1, kSaddleKit2 = 2;
+
+struct ViewValue {
+    std::string_view keyword;
+    int value;
+};
+
+/// An option that the view shows, the field that it sets and the value of each keyword it names.
+struct ViewOption {
+    std::string_view option;
+    int PrinterViewState::*field;
+    ViewValue values[6];
+};
+
+constexpr ViewOption kViewOptions[] = {
+    {"OpMachine",
+     &PrinterViewState::machineClass,
+     {{"OpMachine1", kCompactMachine},
+      {"OpMachine2", kCompactMachine},
+      {"OpMachine3", kCompactMachine},
+      {"OpMachine9", kLargeMachine},
+      {"OpMachine10", kLargeMachine},
+      {"OpMachine11", kLargeMachine}}},
+    {"OpInTrayUnit", &PrinterViewState::inTrayUnit, {{"OpInTrayUnit3", kLargeTray}, {"OpInTrayUnit4", kLongLargeTray}}},
+    {"OpInTrayDBUnit",
+     &PrinterViewState::paperFeedUnit,
+     {{"OpInTrayDBUnit4", kOneFeedTray}, {"OpInTrayDBUnit5", kTwoFeedTrays}, {"OpInTrayDBUnit6", kDeepFeedTray}}},
+    {"OpOutTrayUnit",
+     &PrinterViewState::outTrayUnit,
+     {{"OpOutTrayUnit1", kInnerFinisher},
+      {"OpOutTrayUnit2", kSaddleFinisher},
+      {"OpOutTrayUnit5", kShortFinisher},
+      {"OpOutTrayUnit6", kLargeFinisher},
+      {"OpOutTrayUnit7", kBookletFinisher},
+      {"OpOutTrayUnit8", kFoldingFinisher}}},
+    {"OpCoverSheetUnit", &PrinterViewState::coverSheet, {{"OpCoverSheetUnit1", kInserter}}},
+    {"OpZFoldUnit", &PrinterViewState::zFold, {{"OpZFoldUnit4", 1}}},
+    {"OpFAXUnit", &PrinterViewState::fax, {{"EnaOpFAXKit", 1}}},
+    {"OpHDD", &PrinterViewState::hardDisk, {{"EnaOpHDD", 1}}},
+    {"OpSaddleKit", &PrinterViewState::saddleKit, {{"SaddleKit1", kSaddleKit1}, {"SaddleKit2", kSaddleKit2}}},
+};
+
+PrinterViewState ReadPrinterViewOptions(const PrinterViewInfo& info) {
+    PrinterViewState state;
+    for (const ViewOption& option : kViewOptions) {
+        const OptionRecord* current = CurrentDeviceOptionValue(*info.devOption, *info.options, option.option);
+        if (!current) continue;
+        for (const ViewValue& value : option.values) {
+            if (!value.keyword.empty() && EqualsNoCase(current->szKeyword, value.keyword))
+                state.*option.field = value.value;
+        }
+    }
+    return state;
+}
+
 class PrinterView {
 public:
-    PrinterView(HDC dc, const RECT& area, const PrinterViewInfo& info) : dc_(dc), area_(area), info_(info) {}
+    PrinterView(HDC dc, const RECT& area, const PrinterViewInfo& info)
+        : dc_(dc), area_(area), info_(info), state_(ReadPrinterViewOptions(info)) {}
 
     void Draw() const {
         FillRect(dc_, &area_, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        if (Has("OpMachine", 1) || Has("OpMachine", 2) || Has("OpMachine", 3)) {
-            DrawCompactMachine();
-        } else {
-            DrawLargeMachine();
-        }
+        DrawPrinterLayers();
         DrawDiskBadge();
         DrawMachineName();
     }
 
 private:
-    bool Is(std::string_view option, std::string_view keyword) const {
-        const OptionRecord* value = CurrentDeviceOptionValue(*info_.devOption, *info_.options, option);
-        return value && EqualsNoCase(value->szKeyword, keyword);
-    }
-    bool Has(const std::string& option, int unit) const { return Is(option, option + std::to_string(unit)); }
-    bool HasFinisher(int unit) const { return Has("OpOutTrayUnit", unit); }
     bool FeedsFrom(std::string_view tray) const { return EqualsNoCase(TextOf(info_.inputTray), tray); }
     bool Folds() const {
         return info_.centerStaple || info_.fold4 || info_.fold5 || info_.fold18 || info_.fold19 || info_.fold20 ||
                info_.fold21;
     }
 
-    void Layer(int id, DWORD operation = SRCAND) const {
-        DrawBitmap(
-            dc_,
-            {area_.left + std::abs(area_.right - area_.left) / 2, area_.top + std::abs(area_.bottom - area_.top) / 2},
-            id, operation);
+    POINT Center() const {
+        return {area_.left + std::abs(area_.right - area_.left) / 2,
+                area_.top + std::abs(area_.bottom - area_.top) / 2};
     }
 
+    /// A highlight pair: the mask behind the picture's id, then the picture.
     void Light(std::initializer_list<std::pair<bool, int>> choices) const {
         const int image = FirstOf(choices);
         if (!image || !info_.withSettings) return;
-        Layer(image + 1);
-        Layer(image, SRCINVERT);
+        DrawBitmapAnd(dc_, Center(), image + 1);
+        DrawBitmapInvert(dc_, Center(), image);
+    }
+
+    void DrawPrinterLayers() const {
+        if (state_.machineClass == kCompactMachine) {
+            DrawCompactMachine();
+        } else {
+            DrawLargeMachine();
+        }
     }
 
     void DrawCompactMachine() const {
-        const bool oneTray = Has("OpInTrayDBUnit", 4), twoTrays = Has("OpInTrayDBUnit", 5),
-                   deepTray = Has("OpInTrayDBUnit", 6);
-        Layer(102);
-        Layer(FirstOf({{oneTray, 161}, {twoTrays, 162}, {deepTray, 163}, {true, 103}}));
-        Layer(FirstOf({{HasFinisher(1), 250},
-                       {HasFinisher(2), Is("OpSaddleKit", "SaddleKit1") ? 262 : 261},
-                       {HasFinisher(5), 284}}),
-              kWhiteIsTransparent);
+        const int feed = state_.paperFeedUnit, finisher = state_.outTrayUnit;
+        DrawBitmapAnd(dc_, Center(), 102);
+        DrawBitmapAnd(dc_, Center(),
+                      FirstOf({{feed == kOneFeedTray, 161},
+                               {feed == kTwoFeedTrays, 162},
+                               {feed == kDeepFeedTray, 163},
+                               {true, 103}}));
+        DrawBitmapTransparent(dc_, Center(),
+                              FirstOf({{finisher == kInnerFinisher, 250},
+                                       {finisher == kSaddleFinisher, state_.saddleKit == kSaddleKit1 ? 262 : 261},
+                                       {finisher == kShortFinisher, 284}}));
         Light({{FeedsFrom("InTray1"), 211},
                {FeedsFrom("InTray2"), 213},
-               {FeedsFrom("InTray3") && (oneTray || twoTrays), 215},
-               {FeedsFrom("InTray3") && deepTray, 231},
-               {FeedsFrom("InTray4") && twoTrays, 217},
+               {FeedsFrom("InTray3") && (feed == kOneFeedTray || feed == kTwoFeedTrays), 215},
+               {FeedsFrom("InTray3") && feed == kDeepFeedTray, 231},
+               {FeedsFrom("InTray4") && feed == kTwoFeedTrays, 217},
                {FeedsFrom("InTrayManual"), 219}});
-        if (HasFinisher(1)) Light({{info_.bin272, 300}});
-        if (HasFinisher(2)) Light({{info_.bin272, 350}, {info_.bin274, 352}, {info_.bin276, 404}, {Folds(), 354}});
-        if (HasFinisher(5)) Light({{info_.bin272, 550}, {info_.bin274, 552}});
+        if (finisher == kInnerFinisher) Light({{info_.bin272, 300}});
+        if (finisher == kSaddleFinisher)
+            Light({{info_.bin272, 350}, {info_.bin274, 352}, {info_.bin276, 404}, {Folds(), 354}});
+        if (finisher == kShortFinisher) Light({{info_.bin272, 550}, {info_.bin274, 552}});
     }
 
     void DrawLargeMachine() const {
-        const bool largeTray = Has("OpInTrayUnit", 3), longTray = Has("OpInTrayUnit", 4);
-        const bool saddle = Is("OpSaddleKit", "SaddleKit2"), inserter = Has("OpCoverSheetUnit", 1);
-        Layer(104);
-        Layer(105);
-        Layer(FirstOf({{largeTray, 165}, {longTray, 166}}));
-        if (HasFinisher(6)) Layer(Is("OpSaddleKit", "SaddleKit1") ? 266 : 265, kWhiteIsTransparent);
-        if (HasFinisher(7))
-            Layer(FirstOf({{saddle && inserter, 270}, {saddle, 268}, {inserter, 269}, {true, 267}}),
-                  kWhiteIsTransparent);
-        if (HasFinisher(8)) Layer(saddle ? 272 : 271);
+        const int tray = state_.inTrayUnit, finisher = state_.outTrayUnit;
+        const bool saddle = state_.saddleKit == kSaddleKit2, inserter = state_.coverSheet == kInserter;
+        DrawBitmapAnd(dc_, Center(), 104);
+        DrawBitmapAnd(dc_, Center(), 105);
+        DrawBitmapAnd(dc_, Center(), FirstOf({{tray == kLargeTray, 165}, {tray == kLongLargeTray, 166}}));
+        if (finisher == kLargeFinisher)
+            DrawBitmapTransparent(dc_, Center(), state_.saddleKit == kSaddleKit1 ? 266 : 265);
+        if (finisher == kBookletFinisher)
+            DrawBitmapTransparent(dc_, Center(),
+                                  FirstOf({{saddle && inserter, 270}, {saddle, 268}, {inserter, 269}, {true, 267}}));
+        if (finisher == kFoldingFinisher) DrawBitmapAnd(dc_, Center(), saddle ? 272 : 271);
         Light({{FeedsFrom("InTray1"), 221},
                {FeedsFrom("InTray2"), 223},
                {FeedsFrom("InTray3"), 225},
                {FeedsFrom("InTray4"), 227},
                {FeedsFrom("InTrayManual"), 229},
-               {FeedsFrom("InTrayLCT") && largeTray, 233},
-               {FeedsFrom("InTrayLCT") && longTray, 235}});
+               {FeedsFrom("InTrayLCT") && tray == kLargeTray, 233},
+               {FeedsFrom("InTrayLCT") && tray == kLongLargeTray, 235}});
         LightLargeFinisher();
     }
 
     void LightLargeFinisher() const {
-        const bool zFolds = Has("OpZFoldUnit", 4) && (info_.fold1 || info_.fold2);
+        const int finisher = state_.outTrayUnit;
+        const bool zFolds = state_.zFold == 1 && (info_.fold1 || info_.fold2);
         const int cover = FirstOf({{info_.inserterCover1, 237}, {info_.inserterCover2, 239}});
-        if (HasFinisher(6)) Light({{info_.bin272, 408}, {info_.bin274, 410}, {Folds(), 412}, {true, cover}});
-        if (HasFinisher(7))
+        if (finisher == kLargeFinisher)
+            Light({{info_.bin272, 408}, {info_.bin274, 410}, {Folds(), 412}, {true, cover}});
+        if (finisher == kBookletFinisher)
             Light({{zFolds, 416}, {info_.bin272, 414}, {info_.bin274, 416}, {Folds(), 418}, {true, cover}});
-        if (HasFinisher(8))
+        if (finisher == kFoldingFinisher)
             Light({{zFolds, 416}, {info_.bin274, 414}, {info_.bin276, 416}, {info_.bin272, 420}, {Folds(), 418}});
     }
 
     // In the top right corner, inside the margin.
     void DrawDiskBadge() const {
-        const int badge = Is("OpHDD", "EnaOpHDD") ? kDiskBadge : kNoDiskBadge;
+        const int badge = state_.hardDisk == 1 ? kDiskBadge : kNoDiskBadge;
         const auto size = PictureSize(badge);
         if (!size) return;
-        DrawBitmap(dc_, {area_.right - size->cx / 2 - kBadgeMargin, area_.top + size->cy / 2 + kBadgeMargin}, badge,
-                   SRCAND);
+        DrawBitmapAnd(dc_, {area_.right - size->cx / 2 - kBadgeMargin, area_.top + size->cy / 2 + kBadgeMargin}, badge);
     }
 
     void DrawMachineName() const {
@@ -208,6 +299,7 @@ private:
     HDC dc_;
     RECT area_;
     const PrinterViewInfo& info_;
+    PrinterViewState state_;
 };
 
 /// Off the screen where that is possible, so that the layers do not flicker. The buffer holds the view alone, drawn
@@ -250,7 +342,7 @@ BOOL WINAPI DrawLogoVersionTab(HDC dc, HWND, int x, int y) {
         AttachModelContext();
         // Painting the picture over the target and then masking the result with it, (target | picture) & picture,
         // leaves the picture itself: one copy does the same in one pass.
-        device::DrawBitmap(dc, {x, y}, device::kVersionPicture, SRCCOPY);
+        device::DrawCentred(dc, {x, y}, device::kVersionPicture, SRCCOPY);
         return TRUE;
     });
 }

@@ -209,6 +209,10 @@ TEST_F(DeviceLibrary, AnswersEveryIndexFromTheRecordsOrRefusesIt) {
         {DC_PRINTERMEM, -1},
         {DC_NUP, -1},
         {DC_MEDIATYPES + 1, -1},
+        // The hook that answers what is installed reads the low word alone; the rest takes the index whole.
+        {MAKELONG(DC_DUPLEX, 1), 1},
+        {MAKELONG(DC_FIELDS, 1), -1},
+        {MAKELONG(DC_COPIES, 1), -1},
     };
     for (const auto& [capability, answer] : answers) EXPECT_EQ(Ask(capability), answer) << capability;
     EXPECT_GT(papers, 0);
