@@ -215,6 +215,8 @@ BOOL DirectFlow(const InfoRequest& info) {
     if (!link || !AskHead(*link, info)) return FALSE;
     if (info.Wants(BdcItem::Name) && !link->Ask(BdcItem::Name)) return FALSE;
     if (!info.skipModelCheck && !IsModelSupported(*link, info.printer)) return TRUE;
+    // From here on the model is known to be supported, whatever the requests that follow answer.
+    if (info.supported) *info.supported = 1;
 
     bool memory = false, network = false, memoryResource = false, simpleLogin = true;
     for (const BdcItem item :
@@ -229,7 +231,6 @@ BOOL DirectFlow(const InfoRequest& info) {
     }
     if (!simpleLogin) return FALSE;
     FillAnswers(info.answers, *link, memory, network, memoryResource, info.Wants(BdcItem::SimpleLogin));
-    if (info.supported) *info.supported = 1;
     return TRUE;
 }
 

@@ -62,24 +62,36 @@ Entry Renewal(std::string_view group, std::string_view stamp) {
     return std::move(Entry(324).Text(4, group).Text(260, stamp));
 }
 
+/// The script of a device that keeps silent on one entry point.
+struct ScriptWithout {
+    const SimulatedDeviceLibrary& device;
+    std::string_view silent;
+
+    void Answer(std::string_view address, std::string_view name, ByteView bytes) const {
+        if (name != silent) device.Answer(address, name, bytes);
+    }
+};
+
 class BdcQueries : public testing::Test {
 protected:
-    void ScriptDevice() {
-        device_.Answer(kAddress, "BdcGetDevCommInfoEx", *Entry(2388).Word(72, 0x1234));
-        device_.Answer(kAddress, "BdcGetDevNameEx2", *Identity({1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 122, 2, 2}));
-        device_.Answer(
+    /// A device that answers every request of the direct flow, but the one named `silent`.
+    void ScriptDevice(std::string_view silent = {}) {
+        const ScriptWithout device{device_, silent};
+        device.Answer(kAddress, "BdcGetDevCommInfoEx", *Entry(2388).Word(72, 0x1234));
+        device.Answer(kAddress, "BdcGetDevNameEx2", *Identity({1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 122, 2, 2}));
+        device.Answer(
             kAddress, "BdcGetDevOptionInfo2",
             Join({Unit(3, "hb-719"), Unit(6, "NX-369"), Unit(10, "tpm", 1), Unit(5, "RN-874"), Unit(5, "RN-874")}));
-        device_.Answer(kAddress, "BdcGetDevFinisherInfo2", *Entry(140).Word(136, 0x30));
-        device_.Answer(kAddress, "BdcGetDevMemoryCapacity2", Join({Entry(12).Word(8, 3), Entry(12).Word(8, 1)}));
-        device_.Answer(
+        device.Answer(kAddress, "BdcGetDevFinisherInfo2", *Entry(140).Word(136, 0x30));
+        device.Answer(kAddress, "BdcGetDevMemoryCapacity2", Join({Entry(12).Word(8, 3), Entry(12).Word(8, 1)}));
+        device.Answer(
             kAddress, "BdcGetDevNetGeneralInfo",
             Join({Entry(32).Word(20, 1).Word(24, 3), Entry(32).Text(4, "0011223344AA").Word(20, 2).Word(28, 2)}));
-        device_.Answer(kAddress, "BdcGetDevInputTrayInfoEx2",
-                       Join({Entry(108).Word(4, 1).Half(12, 260).Word(16, 0x1).Half(20, 3).Word(88, 2).Word(104, 1),
-                             Entry(108).Word(4, 5).Half(12, 16644).Word(16, 0xE1).Word(88, 3)}));
-        device_.Answer(kAddress, "BdcGetAuthCapSimpleLoginEnable", *Entry(8).Word(4, 2));
-        device_.Answer(kAddress, "BdcGetDevOptionalFunction", *Entry(12).Word(8, 1));
+        device.Answer(kAddress, "BdcGetDevInputTrayInfoEx2",
+                      Join({Entry(108).Word(4, 1).Half(12, 260).Word(16, 0x1).Half(20, 3).Word(88, 2).Word(104, 1),
+                            Entry(108).Word(4, 5).Half(12, 16644).Word(16, 0xE1).Word(88, 3)}));
+        device.Answer(kAddress, "BdcGetAuthCapSimpleLoginEnable", *Entry(8).Word(4, 2));
+        device.Answer(kAddress, "BdcGetDevOptionalFunction", *Entry(12).Word(8, 1));
     }
 
     struct Info {
@@ -179,6 +191,18 @@ TEST_F(BdcQueries, FailsWithoutLibraryOrDevice) {
     SetLastError(0);
     EXPECT_FALSE(DEVICE_EXPORT(DDProc_GetDevNetWakeup)(nullptr, "public"));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+}
+
+// The simple-login answer fails the direct flow after the model was found supported: the caller learns both, and
+// nothing of the options or trays.
+TEST_F(BdcQueries, ReportsTheModelSupportedWhenTheSimpleLoginAnswerFails) {
+    ScriptDevice("BdcGetAuthCapSimpleLoginEnable");
+    const Info info = Ask(kDirect, {"OpMachine", "OpHDD"}, {"InTrayLCT"});
+    EXPECT_FALSE(info.result);
+    EXPECT_EQ(info.supported, 1u);
+    EXPECT_THAT(info.options, testing::Each(testing::StrEq("")));
+    EXPECT_STREQ(info.trays[0].mediaType, "");
+    EXPECT_STREQ(info.trays[0].weight, "") << "not even preset";
 }
 
 TEST_F(BdcQueries, AnswersSingleRecordsInGlobalMemory) {
