@@ -205,6 +205,49 @@ TEST_F(BdcQueries, ReportsTheModelSupportedWhenTheSimpleLoginAnswerFails) {
     EXPECT_STREQ(info.trays[0].weight, "") << "not even preset";
 }
 
+// The combined flow asks the output trays of the device, whether or not it asks the input trays; the flow with
+// results does not ask them at all.
+TEST_F(BdcQueries, AsksTheOutputTraysOnlyInTheCombinedFlow) {
+    constexpr DWORD kHead = 0x1 | 0x4, kInputTrays = 0x40, kOutputTrays = 0x80;
+    constexpr int kCombined = 0, kWithResults = 1;
+    ScriptDevice();
+    device_.Answer(kAddress, "BdcGetDevOutputTrayInfo", *Entry(144));
+    struct Case {
+        DWORD request;
+        int flow;
+        std::size_t calls;
+    };
+    for (const Case& c :
+         {Case{kHead | kOutputTrays, kCombined, 2}, Case{kHead | kInputTrays | kOutputTrays, kCombined, 2},
+          Case{kHead | kInputTrays | kOutputTrays, kWithResults, 0}}) {
+        device_.ForgetCalls();
+        DWORD states[6] = {};
+        ASSERT_TRUE(Ask(c.request, {}, {}, states, c.flow).result) << std::hex << c.request;
+        EXPECT_THAT(device_.Calls("BdcGetDevOutputTrayInfo"), testing::SizeIs(c.calls))
+            << std::hex << c.request << " in flow " << c.flow;
+    }
+}
+
+// A memory list that the combined flow left empty, for the device did not answer it, is no answer: the hard disk
+// is not reported missing, as it would be from a device that answered an empty list.
+TEST_F(BdcQueries, TakesWhatTheCombinedFlowLeftEmptyAsNotAnswered) {
+    ScriptDevice("BdcGetDevMemoryCapacity2");
+    device_.Answer(kAddress, "BdcGetDevRenewalInfo",
+                   Join({Renewal("Option", "202601010000000"), Renewal("Equipment", "202601010000000")}));
+    constexpr DWORD kHead = 0x1 | 0x4 | 0x400, kMemory = 0x10;
+    constexpr int kCombined = 0;
+    DWORD states[6] = {};
+    ASSERT_TRUE(Ask(kHead, {}, {}, states, kCombined).result) << "stores the stamps";
+    const Info silent = Ask(kHead | kMemory, {"OpHDD"}, {}, states, kCombined);
+    ASSERT_TRUE(silent.result);
+    EXPECT_THAT(silent.options, testing::ElementsAre(""));
+
+    device_.Answer(kAddress, "BdcGetDevMemoryCapacity2", {});
+    const Info empty = Ask(kHead | kMemory, {"OpHDD"}, {}, states, kCombined);
+    ASSERT_TRUE(empty.result);
+    EXPECT_THAT(empty.options, testing::ElementsAre("DisOpHDD"));
+}
+
 TEST_F(BdcQueries, AnswersSingleRecordsInGlobalMemory) {
     device_.Answer(kAddress, "BdcGetDevAuthCapability", *Entry(744).Word(740, 77));
     void* block = DEVICE_EXPORT(DDProc_GetDevAuthCapability)(kAddress, "public");
