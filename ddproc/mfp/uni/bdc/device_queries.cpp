@@ -256,12 +256,7 @@ BOOL CachedFlow(const InfoRequest& info) {
     const DeviceInfoCache cache(driver, printer);
     CachedQuery query{*link, cache, {}, !info.withResults};
     query.states.fill(kAskDevice);
-    if (info.Wants(BdcItem::LibVersion) && !link->Ask(BdcItem::LibVersion)) return FALSE;
-    if (info.Wants(BdcItem::CommInfoEx)) {
-        const bool asked = link->Ask(BdcItem::CommInfoEx);
-        if (info.commInfoResult) *info.commInfoResult = link->CommInfoResult();
-        if (!asked) return FALSE;
-    }
+    if (!AskHead(*link, info)) return FALSE;
     if (info.Wants(BdcItem::Renewal) && RefreshRenewal(*link, cache, info.withResults, query.states))
         std::ranges::copy(query.states, info.renewalStates);
     if (info.Wants(BdcItem::Name) && !query.Item(BdcItem::Name)) return FALSE;
