@@ -4,10 +4,12 @@
 
 #include <cstdio>
 
+#include "base/file.h"
 #include "common/cipher/text_cipher.h"
 #include "common/exports/device_queries.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_key.h"
+#include "platform/spooler.h"
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
@@ -409,6 +411,31 @@ TEST_F(BdcQueries, CapsTheEntryPapersAtWhatTheCallerHolds) {
     EXPECT_STREQ(results[0].mediaType, "Thick1");
     EXPECT_STREQ(results[1].mediaType, "as it was") << "a code without a name";
     EXPECT_STREQ(results[kMaxEntryPapers].number, "") << "beyond the caller's block";
+}
+
+// A library that lacks any one of the forty names is not bound, not even for a request whose entry point it has: the
+// stand-in is renamed out of one export that the device library never calls.
+TEST_F(BdcQueries, BindsNoLibraryThatLacksOneName) {
+    // As the export table holds it, between the names before and after it.
+    constexpr std::string_view kExport{"\0BdcGetDevIpAddress\0", 20};
+    device_.Answer(kAddress, "BdcGetDevAuthCapability", *Entry(744));
+    const std::wstring installed = JoinPath(DriverFilesDirectory(), L"VELDRW_B.DLL");
+    std::optional<Bytes> image = ReadWholeFile(installed);
+    ASSERT_TRUE(image);
+    void* block = DEVICE_EXPORT(DDProc_GetDevAuthCapability)(kAddress, "public");
+    ASSERT_TRUE(block) << "the whole library answers";
+    GlobalFree(block);
+
+    const std::string_view text = AsChars(*image);
+    const std::size_t at = text.find(kExport);
+    ASSERT_NE(at, std::string_view::npos);
+    ASSERT_EQ(text.find(kExport, at + 1), std::string_view::npos) << "the name is the export's alone";
+    // The last letter, lowered in order, keeps the names sorted as the loader looks them up.
+    (*image)[at + kExport.size() - 2] = 'X';
+    ASSERT_TRUE(ReplaceWholeFile(installed, *image));
+    EXPECT_FALSE(DEVICE_EXPORT(DDProc_IsEnableBdcLib)());
+    EXPECT_FALSE(DEVICE_EXPORT(DDProc_GetDevAuthCapability)(kAddress, "public"));
+    EXPECT_THAT(device_.Calls("BdcGetDevAuthCapability"), testing::SizeIs(1)) << "asked only of the whole library";
 }
 
 TEST(BdcLibrary, IsNotTakenFromTheApplicationsFolder) {
