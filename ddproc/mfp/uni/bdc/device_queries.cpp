@@ -67,7 +67,11 @@ struct CachedQuery {
     BdcLink& link;
     const DeviceInfoCache& cache;
     RenewalStates states;
-    bool lenient;  ///< an item of kMayStayEmpty whose cache and device both fail is left empty
+    bool lenient;            ///< an item of kMayStayEmpty whose cache and device both fail is left empty
+    uint32_t leftEmpty = 0;  ///< the request bits of the items that were so left empty
+
+    /// Whether the item was answered, by the cache or the device: one that was left empty was not.
+    bool Answered(BdcItem item) const { return link.Answer(item) && (leftEmpty & BitOf(item)) == 0; }
 
     bool Item(BdcItem item, uint32_t request = 0) {
         const CacheRow& row = CacheRowOf(item);
@@ -84,8 +88,11 @@ struct CachedQuery {
                 return true;
             }
         }
-        if (!link.Ask(item, request))
-            return lenient && std::ranges::find(kMayStayEmpty, item) != std::end(kMayStayEmpty);
+        if (!link.Ask(item, request)) {
+            if (!lenient || std::ranges::find(kMayStayEmpty, item) == std::end(kMayStayEmpty)) return false;
+            leftEmpty |= BitOf(item);
+            return true;
+        }
         const Bytes& answer = *link.Answer(item);
         if (!list) {
             cache.Write(row.name, answer);
@@ -215,6 +222,8 @@ BOOL DirectFlow(const InfoRequest& info) {
     if (!link || !AskHead(*link, info)) return FALSE;
     if (info.Wants(BdcItem::Name) && !link->Ask(BdcItem::Name)) return FALSE;
     if (!info.skipModelCheck && !IsModelSupported(*link, info.printer)) return TRUE;
+    // From here on the model is known to be supported, whatever the requests that follow answer.
+    if (info.supported) *info.supported = 1;
 
     bool memory = false, network = false, memoryResource = false, simpleLogin = true;
     for (const BdcItem item :
@@ -229,7 +238,6 @@ BOOL DirectFlow(const InfoRequest& info) {
     }
     if (!simpleLogin) return FALSE;
     FillAnswers(info.answers, *link, memory, network, memoryResource, info.Wants(BdcItem::SimpleLogin));
-    if (info.supported) *info.supported = 1;
     return TRUE;
 }
 
@@ -248,32 +256,27 @@ BOOL CachedFlow(const InfoRequest& info) {
     const DeviceInfoCache cache(driver, printer);
     CachedQuery query{*link, cache, {}, !info.withResults};
     query.states.fill(kAskDevice);
-    if (info.Wants(BdcItem::LibVersion) && !link->Ask(BdcItem::LibVersion)) return FALSE;
-    if (info.Wants(BdcItem::CommInfoEx)) {
-        const bool asked = link->Ask(BdcItem::CommInfoEx);
-        if (info.commInfoResult) *info.commInfoResult = link->CommInfoResult();
-        if (!asked) return FALSE;
-    }
+    if (!AskHead(*link, info)) return FALSE;
     if (info.Wants(BdcItem::Renewal) && RefreshRenewal(*link, cache, info.withResults, query.states))
         std::ranges::copy(query.states, info.renewalStates);
     if (info.Wants(BdcItem::Name) && !query.Item(BdcItem::Name)) return FALSE;
     if (!info.skipModelCheck && !IsModelSupported(*link, info.printer)) return TRUE;
     if (!info.withResults && info.Wants(BdcItem::Firmware)) link->Ask(BdcItem::Firmware);
 
-    bool memory = false, network = false, memoryResource = false, simpleLogin = false;
     for (const BdcItem item :
          {BdcItem::Memory, BdcItem::Options, BdcItem::Network, BdcItem::OptionalFunctions, BdcItem::InputTrays,
-          BdcItem::EntryPapers, BdcItem::MediaPath, BdcItem::Finishers, BdcItem::AuthCapability, BdcItem::SimpleLogin,
-          BdcItem::OpenApiConf, BdcItem::EncryptionSetting}) {
-        if (!info.Wants(item) || (item == BdcItem::EntryPapers && !info.withResults)) continue;
+          BdcItem::OutputTrays, BdcItem::EntryPapers, BdcItem::MediaPath, BdcItem::Finishers, BdcItem::AuthCapability,
+          BdcItem::SimpleLogin, BdcItem::OpenApiConf, BdcItem::EncryptionSetting}) {
+        if (!info.Wants(item)) continue;
+        // The output trays are the combined flow's alone, asked from the device with their failure ignored; the
+        // entry papers are the other flow's alone.
+        if (item == BdcItem::OutputTrays) {
+            if (!info.withResults) link->Ask(item);
+            continue;
+        }
+        if (item == BdcItem::EntryPapers && !info.withResults) continue;
         if (item == BdcItem::Options && link->EntrySize(BdcItem::Options) == 0) continue;
         if (!query.Item(item, item == BdcItem::OpenApiConf ? info.openApiRequest : 0)) return FALSE;
-        if (item == BdcItem::Memory) memory = true;
-        if (item == BdcItem::Network) network = true;
-        if (item == BdcItem::OptionalFunctions) memoryResource = true;
-        if (item == BdcItem::SimpleLogin) simpleLogin = true;
-        if (item == BdcItem::InputTrays && !info.withResults && info.Wants(BdcItem::OutputTrays))
-            link->Ask(BdcItem::OutputTrays);
         if (!info.withResults) continue;
         if (item == BdcItem::EntryPapers && info.entryPapers && info.entryPaperCount) {
             const std::size_t count = std::min<std::size_t>(link->EntryCount(item), kMaxEntryPapers);
@@ -288,9 +291,12 @@ BOOL CachedFlow(const InfoRequest& info) {
         if (item == BdcItem::EncryptionSetting)
             CopyAnswer(*link, item, kCachedEncryptionSetting, info.encryptionSetting);
     }
-    // Empty lists that the combined flow let through count as not answered.
-    FillAnswers(info.answers, *link, memory, network && link->EntryCount(BdcItem::Network) > 0, memoryResource,
-                simpleLogin);
+    // What the combined flow left empty was not answered: a device that said nothing of its memory has not said
+    // that its disk is missing. Nor do empty network lists count as answered.
+    const auto answered = [&](BdcItem item) { return info.Wants(item) && query.Answered(item); };
+    FillAnswers(info.answers, *link, answered(BdcItem::Memory),
+                answered(BdcItem::Network) && link->EntryCount(BdcItem::Network) > 0,
+                answered(BdcItem::OptionalFunctions), answered(BdcItem::SimpleLogin));
     if (info.supported) *info.supported = 1;
     return TRUE;
 }

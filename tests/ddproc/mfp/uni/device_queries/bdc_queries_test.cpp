@@ -4,10 +4,12 @@
 
 #include <cstdio>
 
+#include "base/file.h"
 #include "common/cipher/text_cipher.h"
 #include "common/exports/device_queries.h"
 #include "common/stores/printer_secrets.h"
 #include "common/stores/user_key.h"
+#include "platform/spooler.h"
 #include "tests/support/device/simulated_device_library.h"
 #include "tests/support/model/sample_models.h"
 #include "tests/support/printer/test_printer.h"
@@ -62,24 +64,36 @@ Entry Renewal(std::string_view group, std::string_view stamp) {
     return std::move(Entry(324).Text(4, group).Text(260, stamp));
 }
 
+/// The script of a device that keeps silent on one entry point.
+struct ScriptWithout {
+    const SimulatedDeviceLibrary& device;
+    std::string_view silent;
+
+    void Answer(std::string_view address, std::string_view name, ByteView bytes) const {
+        if (name != silent) device.Answer(address, name, bytes);
+    }
+};
+
 class BdcQueries : public testing::Test {
 protected:
-    void ScriptDevice() {
-        device_.Answer(kAddress, "BdcGetDevCommInfoEx", *Entry(2388).Word(72, 0x1234));
-        device_.Answer(kAddress, "BdcGetDevNameEx2", *Identity({1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 122, 2, 2}));
-        device_.Answer(
+    /// A device that answers every request of the direct flow, but the one named `silent`.
+    void ScriptDevice(std::string_view silent = {}) {
+        const ScriptWithout device{device_, silent};
+        device.Answer(kAddress, "BdcGetDevCommInfoEx", *Entry(2388).Word(72, 0x1234));
+        device.Answer(kAddress, "BdcGetDevNameEx2", *Identity({1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 122, 2, 2}));
+        device.Answer(
             kAddress, "BdcGetDevOptionInfo2",
             Join({Unit(3, "hb-719"), Unit(6, "NX-369"), Unit(10, "tpm", 1), Unit(5, "RN-874"), Unit(5, "RN-874")}));
-        device_.Answer(kAddress, "BdcGetDevFinisherInfo2", *Entry(140).Word(136, 0x30));
-        device_.Answer(kAddress, "BdcGetDevMemoryCapacity2", Join({Entry(12).Word(8, 3), Entry(12).Word(8, 1)}));
-        device_.Answer(
+        device.Answer(kAddress, "BdcGetDevFinisherInfo2", *Entry(140).Word(136, 0x30));
+        device.Answer(kAddress, "BdcGetDevMemoryCapacity2", Join({Entry(12).Word(8, 3), Entry(12).Word(8, 1)}));
+        device.Answer(
             kAddress, "BdcGetDevNetGeneralInfo",
             Join({Entry(32).Word(20, 1).Word(24, 3), Entry(32).Text(4, "0011223344AA").Word(20, 2).Word(28, 2)}));
-        device_.Answer(kAddress, "BdcGetDevInputTrayInfoEx2",
-                       Join({Entry(108).Word(4, 1).Half(12, 260).Word(16, 0x1).Half(20, 3).Word(88, 2).Word(104, 1),
-                             Entry(108).Word(4, 5).Half(12, 16644).Word(16, 0xE1).Word(88, 3)}));
-        device_.Answer(kAddress, "BdcGetAuthCapSimpleLoginEnable", *Entry(8).Word(4, 2));
-        device_.Answer(kAddress, "BdcGetDevOptionalFunction", *Entry(12).Word(8, 1));
+        device.Answer(kAddress, "BdcGetDevInputTrayInfoEx2",
+                      Join({Entry(108).Word(4, 1).Half(12, 260).Word(16, 0x1).Half(20, 3).Word(88, 2).Word(104, 1),
+                            Entry(108).Word(4, 5).Half(12, 16644).Word(16, 0xE1).Word(88, 3)}));
+        device.Answer(kAddress, "BdcGetAuthCapSimpleLoginEnable", *Entry(8).Word(4, 2));
+        device.Answer(kAddress, "BdcGetDevOptionalFunction", *Entry(12).Word(8, 1));
     }
 
     struct Info {
@@ -179,6 +193,61 @@ TEST_F(BdcQueries, FailsWithoutLibraryOrDevice) {
     SetLastError(0);
     EXPECT_FALSE(DEVICE_EXPORT(DDProc_GetDevNetWakeup)(nullptr, "public"));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+}
+
+// The simple-login answer fails the direct flow after the model was found supported: the caller learns both, and
+// nothing of the options or trays.
+TEST_F(BdcQueries, ReportsTheModelSupportedWhenTheSimpleLoginAnswerFails) {
+    ScriptDevice("BdcGetAuthCapSimpleLoginEnable");
+    const Info info = Ask(kDirect, {"OpMachine", "OpHDD"}, {"InTrayLCT"});
+    EXPECT_FALSE(info.result);
+    EXPECT_EQ(info.supported, 1u);
+    EXPECT_THAT(info.options, testing::Each(testing::StrEq("")));
+    EXPECT_STREQ(info.trays[0].mediaType, "");
+    EXPECT_STREQ(info.trays[0].weight, "") << "not even preset";
+}
+
+// The combined flow asks the output trays of the device, whether or not it asks the input trays; the flow with
+// results does not ask them at all.
+TEST_F(BdcQueries, AsksTheOutputTraysOnlyInTheCombinedFlow) {
+    constexpr DWORD kHead = 0x1 | 0x4, kInputTrays = 0x40, kOutputTrays = 0x80;
+    constexpr int kCombined = 0, kWithResults = 1;
+    ScriptDevice();
+    device_.Answer(kAddress, "BdcGetDevOutputTrayInfo", *Entry(144));
+    struct Case {
+        DWORD request;
+        int flow;
+        std::size_t calls;
+    };
+    for (const Case& c :
+         {Case{kHead | kOutputTrays, kCombined, 2}, Case{kHead | kInputTrays | kOutputTrays, kCombined, 2},
+          Case{kHead | kInputTrays | kOutputTrays, kWithResults, 0}}) {
+        device_.ForgetCalls();
+        DWORD states[6] = {};
+        ASSERT_TRUE(Ask(c.request, {}, {}, states, c.flow).result) << std::hex << c.request;
+        EXPECT_THAT(device_.Calls("BdcGetDevOutputTrayInfo"), testing::SizeIs(c.calls))
+            << std::hex << c.request << " in flow " << c.flow;
+    }
+}
+
+// A memory list that the combined flow left empty, for the device did not answer it, is no answer: the hard disk
+// is not reported missing, as it would be from a device that answered an empty list.
+TEST_F(BdcQueries, TakesWhatTheCombinedFlowLeftEmptyAsNotAnswered) {
+    ScriptDevice("BdcGetDevMemoryCapacity2");
+    device_.Answer(kAddress, "BdcGetDevRenewalInfo",
+                   Join({Renewal("Option", "202601010000000"), Renewal("Equipment", "202601010000000")}));
+    constexpr DWORD kHead = 0x1 | 0x4 | 0x400, kMemory = 0x10;
+    constexpr int kCombined = 0;
+    DWORD states[6] = {};
+    ASSERT_TRUE(Ask(kHead, {}, {}, states, kCombined).result) << "stores the stamps";
+    const Info silent = Ask(kHead | kMemory, {"OpHDD"}, {}, states, kCombined);
+    ASSERT_TRUE(silent.result);
+    EXPECT_THAT(silent.options, testing::ElementsAre(""));
+
+    device_.Answer(kAddress, "BdcGetDevMemoryCapacity2", {});
+    const Info empty = Ask(kHead | kMemory, {"OpHDD"}, {}, states, kCombined);
+    ASSERT_TRUE(empty.result);
+    EXPECT_THAT(empty.options, testing::ElementsAre("DisOpHDD"));
 }
 
 TEST_F(BdcQueries, AnswersSingleRecordsInGlobalMemory) {
@@ -342,6 +411,31 @@ TEST_F(BdcQueries, CapsTheEntryPapersAtWhatTheCallerHolds) {
     EXPECT_STREQ(results[0].mediaType, "Thick1");
     EXPECT_STREQ(results[1].mediaType, "as it was") << "a code without a name";
     EXPECT_STREQ(results[kMaxEntryPapers].number, "") << "beyond the caller's block";
+}
+
+// A library that lacks any one of the forty names is not bound, not even for a request whose entry point it has: the
+// stand-in is renamed out of one export that the device library never calls.
+TEST_F(BdcQueries, BindsNoLibraryThatLacksOneName) {
+    // As the export table holds it, between the names before and after it.
+    constexpr std::string_view kExport{"\0BdcGetDevIpAddress\0", 20};
+    device_.Answer(kAddress, "BdcGetDevAuthCapability", *Entry(744));
+    const std::wstring installed = JoinPath(DriverFilesDirectory(), L"VELDRW_B.DLL");
+    std::optional<Bytes> image = ReadWholeFile(installed);
+    ASSERT_TRUE(image);
+    void* block = DEVICE_EXPORT(DDProc_GetDevAuthCapability)(kAddress, "public");
+    ASSERT_TRUE(block) << "the whole library answers";
+    GlobalFree(block);
+
+    const std::string_view text = AsChars(*image);
+    const std::size_t at = text.find(kExport);
+    ASSERT_NE(at, std::string_view::npos);
+    ASSERT_EQ(text.find(kExport, at + 1), std::string_view::npos) << "the name is the export's alone";
+    // The last letter, lowered in order, keeps the names sorted as the loader looks them up.
+    (*image)[at + kExport.size() - 2] = 'X';
+    ASSERT_TRUE(ReplaceWholeFile(installed, *image));
+    EXPECT_FALSE(DEVICE_EXPORT(DDProc_IsEnableBdcLib)());
+    EXPECT_FALSE(DEVICE_EXPORT(DDProc_GetDevAuthCapability)(kAddress, "public"));
+    EXPECT_THAT(device_.Calls("BdcGetDevAuthCapability"), testing::SizeIs(1)) << "asked only of the whole library";
 }
 
 TEST(BdcLibrary, IsNotTakenFromTheApplicationsFolder) {
