@@ -77,6 +77,13 @@ CDeviceDataModel::CDeviceDataModel(const DataFileReader* file, const InputTrayTa
     }
     const auto registry = ReadSettings(*file, "RegistryKeySetting", SettingLayout::Long);
     if (const Setting* vendor = FindBy(registry, &Setting::name, "VendorName")) vendorName_ = vendor->value;
+    // Read as the option lists of texts are, whose labels lose their access-key marks.
+    for (SectionText& text : ReadTextChain(*file, "connectionStr")) {
+        if (text.key != "CustomMedia_2nd") continue;
+        customMediaLabel_ = std::move(text.label);
+        std::erase(customMediaLabel_, '&');
+        break;
+    }
     papers_ = DevicePapers(*file);
 }
 

@@ -41,6 +41,9 @@ public:
     bool HasOverlayModes() const { return IsValue("Overlay_DlgType", "SoftAndPrinter2Overlay"); }
 
     const std::string& GetVendorName() const { return vendorName_; }
+    /// What the second side of a custom medium adds to its name, in the ANSI code page: the label of the item
+    /// "CustomMedia_2nd" of "connectionStr", without access-key marks. Empty when the file has none.
+    const std::string& GetCustomMediaLabel() const { return customMediaLabel_; }
     const std::string& GetPdlType() const { return pdlType_; }
     FigureType GetFigureType() const { return figureType_; }
     /// How many entries a per-page list may have, as the file states it; 0 when it does not.
@@ -86,6 +89,7 @@ private:
     const InputTrayTable& trays_;
     std::map<std::string, std::string, std::less<>> featureSettings_;
     std::string vendorName_;
+    std::string customMediaLabel_;
     std::string pdlType_;
     int printableWidth_ = 0;
     FigureType figureType_ = FigureType::Unknown;

@@ -150,9 +150,8 @@ void CapabilityValues::AddUserPapers(OptionItems& papers) {
 
 void CapabilityValues::NameCustomMedia(OptionItems& types) const {
     const DevOption options = ReadDevOptionRecord(printer_).value_or(DevOption{});
-    const std::wstring secondSide = ReadItemText(*model_.dataFile, "connectionStr", "CustomMedia_2nd");
-    const auto label = [&](const std::string& keyword, const std::wstring& name) {
-        if (CTicketOptionItem* type = FindBy(types, &CTicketOptionItem::keyword, keyword)) type->label = ToAnsi(name);
+    const auto label = [&](const std::string& keyword, const std::string& name) {
+        if (CTicketOptionItem* type = FindBy(types, &CTicketOptionItem::keyword, keyword)) type->label = name;
     };
     for (std::size_t index = 0; index < kCustomMediaCount; ++index) {
         const std::wstring name(TextOf(options.CustomMediaList[index].name));
@@ -160,8 +159,8 @@ void CapabilityValues::NameCustomMedia(OptionItems& types) const {
         // a name, and its second side by the suffix alone.
         if (name.empty()) continue;
         const std::string keyword = Format("CustomMedia%02d", index + 1);
-        label(keyword, name);
-        label(keyword + "_2nd", name + secondSide);
+        label(keyword, ToAnsi(name));
+        label(keyword + "_2nd", ToAnsi(name) + device_.GetCustomMediaLabel());
     }
 }
 

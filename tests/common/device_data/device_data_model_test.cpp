@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "base/format.h"
 #include "common/records/option_values.h"
 #include "tests/support/data_file_builder.h"
@@ -104,6 +106,36 @@ TEST(DeviceData, TheFigureAndTheDeviceInformationAreNamedExactly) {
     }
 }
 
+// The second side's label is the item's label, as a text list gives it, and not its wide text.
+TEST(DeviceData, TheSecondSideOfACustomMediumIsLabelledWithoutAccessKeys) {
+    struct Item {
+        std::string_view key, label;
+    };
+    const struct {
+        std::vector<Item> items;
+        std::string_view label;
+    } cases[] = {
+        {{{"Other", "x"}, {"CustomMedia_2nd", " (&Side 2)"}, {"CustomMedia_2nd", "later"}}, " (Side 2)"},
+        {{{"CustomMedia_2nd", "R&&D"}}, "RD"},
+        {{{"customMedia_2nd", " (Side 2)"}}, ""},
+        {{{"Other", "x"}}, ""},
+        {{}, ""},
+    };
+    for (const auto& [items, label] : cases) {
+        DataFileBuilder builder;
+        qpd::Offset next = 0;
+        for (const auto& [key, text] : items | std::views::reverse) {
+            const qpd::TextItem item{.key = builder.Text(key),
+                                     .label = builder.Text(text),
+                                     .text = builder.Text(L"wide text"),
+                                     .next = next};
+            next = builder.Store(BytesOfRecord(item));
+        }
+        if (!items.empty())
+            builder.Section("connectionStr", {.count = static_cast<std::uint32_t>(items.size())}, {}, next);
+        EXPECT_EQ(Device(builder).data.GetCustomMediaLabel(), label) << label;
+    }
+}
 TEST(DeviceData, RangesComeInTheUnitsOfTheTicket) {
     DataFileBuilder builder;
     builder.Settings("FeatureSetting", {{"WatermarkColor", "TypeMono"}})
