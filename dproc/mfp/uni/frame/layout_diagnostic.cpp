@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kPushButtonMargin = 10;
 constexpr int kMarkedButtonMargin = 18;  // check boxes, radio buttons and group boxes
+// What the report takes of a control's own text; the items of a list are taken whole.
+constexpr size_t kMaxControlText = 256;
 
 // Nothing for a control that has no text to fit, such as an edit or a picture.
 std::optional<int> MarginOf(HWND control) {
@@ -37,7 +39,7 @@ public:
 
     void CheckControl(HWND control) {
         if (const auto margin = MarginOf(control); margin && IsControlShown(control)) {
-            CheckText(control, L"", WithoutMnemonics(WindowText(control)), *margin, 0);
+            CheckText(control, L"", WithoutMnemonics(WindowText(control).substr(0, kMaxControlText)), *margin, 0);
         }
     }
 

@@ -30,13 +30,25 @@ bool FitsPrinter(const SettingsFileHeader& header, HANDLE printer) {
            TextOf(header.model) == DriverNameOf(printer);
 }
 
+// The comment as the header's field holds it: a line break that no longer fits is left out whole, so that the comment
+// never ends in half of one, and nothing comes after it.
 std::wstring UnescapeComment(std::wstring_view text) {
+    constexpr size_t kCapacity = std::size(SettingsFileHeader{}.comment) - 1;
+    constexpr std::wstring_view kLineBreak = L"\r\n";
     std::wstring comment;
-    for (size_t i = 0; i < text.size(); ++i) {
+    size_t used = 0;
+    for (size_t i = 0; i < text.size() && used < kCapacity; ++i) {
         if (text[i] != L'\\') {
             comment += text[i];
-        } else if (++i < text.size() && text[i] != L'r') {
-            comment += text[i] == L'n' ? L"\r\n" : text.substr(i, 1);
+            ++used;
+        } else if (++i == text.size() || text[i] == L'r') {
+            continue;
+        } else if (text[i] == L'n') {
+            if (kCapacity - used >= kLineBreak.size()) comment += kLineBreak;
+            used += kLineBreak.size();
+        } else {
+            comment += text[i];
+            ++used;
         }
     }
     return comment;

@@ -529,6 +529,14 @@ TEST_F(Page, TheLayoutDiagnosticNamesWhatDoesNotFit) {
                                         testing::EndsWith(L"Mrgn: 23, MrgnAdd: 20]#\n"))));
 }
 
+// A control's text is judged by its first 256 characters, as they stand before the mnemonics go.
+TEST_F(Page, TheLayoutDiagnosticTakesTheStartOfALongText) {
+    const DialogUser user = Open();
+    Dialog& page = *Dialog::Of(user.Window());
+    SetDlgText(user.Window(), IDC_OUTPUT_TRAY_LABEL, L"&&" + std::wstring(300, L'W'));
+    EXPECT_THAT(DiagnoseLayout(page, 2), Contains(L"Check!! \"&" + std::wstring(254, L'W') + L"\"\n"));
+}
+
 TEST_F(Page, AVariantPageTakesTheHintsOfItsOwnTemplate) {
     const VariantSwitch variants({{"_PRP_FINISHER_POD", true}});
     model_->texts.HintStr.Set(900, L"Variant");

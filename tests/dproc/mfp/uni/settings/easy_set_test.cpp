@@ -124,6 +124,36 @@ TEST_F(EasySets, AFactoryPresetWithoutACommentIsTheModelsOwn) {
     EXPECT_NE(TextOf(first.WmkInfo.szWmkTitle), L"Stale");
 }
 
+// The data file's comment of a factory preset has its escapes resolved, and is cut to the header's field without ever
+// ending in half a line break.
+TEST_F(EasySets, AFactoryPresetsCommentFromTheDataFileKeepsItsLineBreaksWhole) {
+    const struct {
+        std::wstring written;
+        std::wstring stored;
+    } cases[] = {
+        {L"a\\\\b\\rc\\qd\\", L"a\\bcqd"},
+        {std::wstring(253, L'x') + L"\\ntail", std::wstring(253, L'x') + L"\r\n"},
+        {std::wstring(254, L'x') + L"\\ntail", std::wstring(254, L'x')},
+        {std::wstring(254, L'x') + L"yz", std::wstring(254, L'x') + L"y"},
+    };
+    for (const auto& [written, stored] : cases) {
+        SCOPED_TRACE(testing::PrintToString(written.substr(0, 8)) + " of " + std::to_string(written.size()));
+        const TemporaryFolder folder;
+        SettingsTextStore store;
+        WriteSettingsHeader(store, MakeSettingsHeader(printer, L"Drafts"));
+        ASSERT_TRUE(store.WriteSettingsTextFile(folder / L"drafts"));
+        const DataFileReader file = DataFileBuilder()
+                                        .Options("EasySet", {{"A", L"drafts"}})
+                                        .Options("EasySetName_A", {{"comment", written}})
+                                        .Open();
+        WritePrinterData(printer, L"SetEasySetPreset", StoredValue::Dword(0));
+        ASSERT_TRUE(InstallFactoryPresets(printer, file, folder.Path()));
+        const EasySetPreset* preset = EasySetList::Load(printer).FindEasySet(L"Drafts", false);
+        ASSERT_NE(preset, nullptr);
+        EXPECT_EQ(TextOf(preset->header.comment), stored);
+    }
+}
+
 TEST_F(EasySets, AreStoredInChunksAndStaleChunksGo) {
     const auto saveBlobOf = [&](size_t size) {
         EasySetList list;

@@ -25,6 +25,31 @@ TEST_F(Sheet, ShowsOnlyTheTabsThatExist) {
     EXPECT_THAT(boxes_.Take(), SizeIs(0));
 }
 
+// Each tab that the data file explains has a tip of its lines; a tab without an explanation has none, and a page that
+// is opened later adds no second set.
+TEST_F(Sheet, TabsWithAnExplanationHaveTheirTipsOnce) {
+    Open(kBasicTab);
+    GoTo(kLayoutTab);
+    const HWND tabs = PropSheet_GetTabControl(window_);
+    const HWND tooltip = TabCtrl_GetToolTips(tabs);
+    ASSERT_NE(tooltip, nullptr);
+    std::vector<std::wstring> tips;
+    TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE};
+    for (int index = 0; SendMessageW(tooltip, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(&tool)); ++index) {
+        wchar_t text[1024]{};
+        TTTOOLINFOW found{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = tool.hwnd, .uId = tool.uId, .lpszText = text};
+        SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&found));
+        wchar_t title[64]{};
+        TCITEMW item{.mask = TCIF_TEXT, .pszText = title, .cchTextMax = static_cast<int>(std::size(title))};
+        TabCtrl_GetItem(tabs, static_cast<int>(tool.uId), &item);
+        tips.push_back(std::wstring(title) + L": " + text);
+    }
+    EXPECT_THAT(tips,
+                testing::UnorderedElementsAre(
+                    L"Basic: Paper size, orientation and zoom\r\nPaper tray and paper type\r\nCopies and output method",
+                    testing::StartsWith(L"Layout: Several pages on a sheet, and posters\r\n")));
+}
+
 TEST_F(Sheet, FourUpWithABindingMarginReachesTheJob) {
     const DialogUser layout = Open(kLayoutTab);
     layout.Click(IDC_NUP_ON);
