@@ -13,6 +13,23 @@ inline constexpr BitmapPair kBackCoverModeStrip{181, 182};
 
 inline constexpr BitmapPair kOhpModeStrip{183, 184};
 
+// The fold modes of the Finishing page's list, 32 x 32, each drawn as the strip's icon of the same fold. The half-fold
+// of the list is kFoldHalf of pane_bitmap_ids.h; a mode without a picture of its own shows picture 0 of
+// kFrontCoverModeStrip.
+inline constexpr BitmapPair kFoldZPicture{1002, 1003};        // modes 1 and 2
+inline constexpr BitmapPair kFoldLetterOutPicture{990, 991};  // modes 4, 18 and 19
+inline constexpr BitmapPair kFoldTriPicture{992, 993};        // modes 5, 20 and 21
+inline constexpr BitmapPair kFoldMode6Picture{994, 995};
+inline constexpr BitmapPair kFoldMode7Picture{1004, 1005};
+inline constexpr BitmapPair kFoldMode8Picture{1006, 999};
+inline constexpr BitmapPair kFoldMode9Picture{980, 981};
+inline constexpr BitmapPair kFoldMode10Picture{982, 983};
+inline constexpr BitmapPair kFoldMode11Picture{984, 985};
+inline constexpr BitmapPair kFoldMode12Picture{986, 987};
+inline constexpr BitmapPair kFoldMode13Picture{998, 989};
+inline constexpr BitmapPair kFoldMode14Picture{1000, 1001};
+inline constexpr BitmapPair kFoldMode15Picture{996, 997};
+
 // Separator pages: none, one before the job, one before each copy, (unused), one after each copy.
 inline constexpr BitmapPair kSeparatorModeStrip{185, 186};
 

@@ -133,6 +133,20 @@ TEST(Pictures, EveryPairHasItsSizeAndAMaskThatAgrees) {
         {kDuplexLandscapeStrip, kEntry, 4 * kEntry},
         {kBindingOneSidedStrip, kEntry, 8 * kEntry},
         {kBindingTwoSidedStrip, kEntry, 8 * kEntry},
+        // The fold modes' list
+        {kFoldZPicture, kEntry, kEntry},
+        {kFoldLetterOutPicture, kEntry, kEntry},
+        {kFoldTriPicture, kEntry, kEntry},
+        {kFoldMode6Picture, kEntry, kEntry},
+        {kFoldMode7Picture, kEntry, kEntry},
+        {kFoldMode8Picture, kEntry, kEntry},
+        {kFoldMode9Picture, kEntry, kEntry},
+        {kFoldMode10Picture, kEntry, kEntry},
+        {kFoldMode11Picture, kEntry, kEntry},
+        {kFoldMode12Picture, kEntry, kEntry},
+        {kFoldMode13Picture, kEntry, kEntry},
+        {kFoldMode14Picture, kEntry, kEntry},
+        {kFoldMode15Picture, kEntry, kEntry},
     };
     for (const BitmapPair pair : kPrintPosition) pairs.push_back({pair, 96, 64});
     for (const auto& byMode : kBindingMargin) {

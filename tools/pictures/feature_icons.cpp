@@ -177,29 +177,45 @@ void AddPageIcons(PictureSet& set) {
 struct FoldProfile {
     BitmapPair pair;
     std::initializer_list<Point> edge;
+    BitmapPair listPicture = {};  // the same fold in the list of fold modes, where it has one
 };
 
 void AddFoldIcons(PictureSet& set) {
     const FoldProfile folds[] = {
-        {kFoldOther, {{4, 8}, {27, 14}, {4, 20}}},                                  // folded once
-        {kFoldHalf, {{27, 8}, {5, 14}, {27, 20}}},                                  // folded in half
-        {kFoldZ, {{3, 6}, {28, 6}, {14, 14}, {28, 22}}},                            // Z-fold of a large sheet
-        {kFoldLetterOut, {{4, 6}, {27, 6}, {4, 16}, {27, 26}}},                     // zigzag in three
-        {kFoldTri, {{26, 6}, {5, 6}, {5, 24}, {26, 24}, {26, 13}, {9, 13}}},        // rolled in three
-        {kFoldMode6, {{5, 6}, {27, 6}, {27, 26}, {8, 26}, {8, 16}, {22, 16}}},      // double parallel
-        {kFoldMode7, {{16, 6}, {4, 6}, {4, 26}, {28, 26}, {28, 6}, {17, 6}}},       // gate
-        {kFoldMode8, {{4, 10}, {16, 10}, {16, 22}, {28, 22}, {28, 10}, {16, 10}}},  // double gate
-        {kFoldMode9, {{3, 24}, {16, 4}, {29, 24}}},                                 // cross fold
-        {kFoldMode10, {{3, 8}, {11, 24}, {16, 8}, {21, 24}, {29, 8}}},              // accordion in four
-        {kFoldMode11, {{4, 6}, {27, 10}, {4, 14}, {27, 18}, {4, 22}}},              // folded twice, in four
-        {kFoldMode12, {{4, 4}, {27, 4}, {10, 15}, {27, 26}, {4, 26}}},              // Z-fold with a margin to bind
-        {kFoldMode13, {{27, 6}, {4, 6}, {4, 24}, {27, 24}}},                        // half-fold inwards, open edge
-        {kFoldMode14, {{4, 6}, {27, 6}, {27, 24}, {4, 24}}},                        // half-fold outwards
-        {kFoldMode15, {{28, 4}, {16, 4}, {16, 26}, {28, 26}}},                      // bound at the fold
+        // folded once
+        {kFoldOther, {{4, 8}, {27, 14}, {4, 20}}},
+        // folded in half
+        {kFoldHalf, {{27, 8}, {5, 14}, {27, 20}}},
+        // Z-fold of a large sheet
+        {kFoldZ, {{3, 6}, {28, 6}, {14, 14}, {28, 22}}, bitmaps::kFoldZPicture},
+        // zigzag in three
+        {kFoldLetterOut, {{4, 6}, {27, 6}, {4, 16}, {27, 26}}, bitmaps::kFoldLetterOutPicture},
+        // rolled in three
+        {kFoldTri, {{26, 6}, {5, 6}, {5, 24}, {26, 24}, {26, 13}, {9, 13}}, bitmaps::kFoldTriPicture},
+        // double parallel
+        {kFoldMode6, {{5, 6}, {27, 6}, {27, 26}, {8, 26}, {8, 16}, {22, 16}}, bitmaps::kFoldMode6Picture},
+        // gate
+        {kFoldMode7, {{16, 6}, {4, 6}, {4, 26}, {28, 26}, {28, 6}, {17, 6}}, bitmaps::kFoldMode7Picture},
+        // double gate
+        {kFoldMode8, {{4, 10}, {16, 10}, {16, 22}, {28, 22}, {28, 10}, {16, 10}}, bitmaps::kFoldMode8Picture},
+        // cross fold
+        {kFoldMode9, {{3, 24}, {16, 4}, {29, 24}}, bitmaps::kFoldMode9Picture},
+        // accordion in four
+        {kFoldMode10, {{3, 8}, {11, 24}, {16, 8}, {21, 24}, {29, 8}}, bitmaps::kFoldMode10Picture},
+        // folded twice, in four
+        {kFoldMode11, {{4, 6}, {27, 10}, {4, 14}, {27, 18}, {4, 22}}, bitmaps::kFoldMode11Picture},
+        // Z-fold with a margin to bind
+        {kFoldMode12, {{4, 4}, {27, 4}, {10, 15}, {27, 26}, {4, 26}}, bitmaps::kFoldMode12Picture},
+        // half-fold inwards, open edge
+        {kFoldMode13, {{27, 6}, {4, 6}, {4, 24}, {27, 24}}, bitmaps::kFoldMode13Picture},
+        // half-fold outwards
+        {kFoldMode14, {{4, 6}, {27, 6}, {27, 24}, {4, 24}}, bitmaps::kFoldMode14Picture},
+        // bound at the fold
+        {kFoldMode15, {{28, 4}, {16, 4}, {16, 26}, {28, 26}}, bitmaps::kFoldMode15Picture},
     };
-    for (const auto& [pair, edge] : folds) {
+    for (const auto& [pair, edge, listPicture] : folds) {
         const std::vector<Point> points(edge);
-        Icon(set, pair, [points](Canvas& canvas) {
+        const Drawing fold = [points](Canvas& canvas) {
             canvas.Fill({1, 29, 30, 2}, Ink::Case);
             for (size_t i = 1; i < points.size(); ++i) {
                 const Point a = points[i - 1], b = points[i];
@@ -209,7 +225,9 @@ void AddFoldIcons(PictureSet& set) {
                                Ink::Fold);
                 canvas.Disc(b.x, b.y, 1, Ink::Fold);
             }
-        });
+        };
+        Icon(set, pair, fold);
+        if (listPicture != BitmapPair{}) Icon(set, listPicture, fold);
     }
     Icon(set, kFoldMode15Trim, [](Canvas& canvas) { canvas.Dashes(29, 2, 28, false, Ink::Red, 2); });
 

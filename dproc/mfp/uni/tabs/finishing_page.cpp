@@ -13,6 +13,7 @@
 #include "generated/text_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/finishing.h"
+#include "resources/list_bitmap_ids.h"
 #include "resources/pane_bitmap_ids.h"
 
 namespace orbelis::ui {
@@ -25,28 +26,28 @@ constexpr int kFoldSheetsInHalf = 19;
 constexpr int kFoldSheetsInThree = 21;
 
 ItemPicture FoldModePicture(Dialog&, const OptionRecord& mode) {
-    namespace i = bitmaps::icons;
+    namespace b = bitmaps;
     switch (mode.nValue) {
         case 1:
-        case 2: return {i::kFoldZ};
-        case 3: return {i::kFoldHalf};
+        case 2: return {b::kFoldZPicture};
+        case 3: return {b::icons::kFoldHalf};
         case 4:
         case 18:
-        case 19: return {i::kFoldLetterOut};
+        case 19: return {b::kFoldLetterOutPicture};
         case 5:
         case 20:
-        case 21: return {i::kFoldTri};
-        case 6: return {i::kFoldMode6};
-        case 7: return {i::kFoldMode7};
-        case 8: return {i::kFoldMode8};
-        case 9: return {i::kFoldMode9};
-        case 10: return {i::kFoldMode10};
-        case 11: return {i::kFoldMode11};
-        case 12: return {i::kFoldMode12};
-        case 13: return {i::kFoldMode13};
-        case 14: return {i::kFoldMode14};
-        case 15: return {i::kFoldMode15};
-        default: return {i::kFoldOther};
+        case 21: return {b::kFoldTriPicture};
+        case 6: return {b::kFoldMode6Picture};
+        case 7: return {b::kFoldMode7Picture};
+        case 8: return {b::kFoldMode8Picture};
+        case 9: return {b::kFoldMode9Picture};
+        case 10: return {b::kFoldMode10Picture};
+        case 11: return {b::kFoldMode11Picture};
+        case 12: return {b::kFoldMode12Picture};
+        case 13: return {b::kFoldMode13Picture};
+        case 14: return {b::kFoldMode14Picture};
+        case 15: return {b::kFoldMode15Picture};
+        default: return {b::kFrontCoverModeStrip};  // its first picture stands for a mode without one of its own
     }
 }
 

@@ -104,6 +104,8 @@ const DialogDescriptor& InitializePage() {
         // The code keeps the user on the page only while account tracking is on and its edit can be reached.
         .page = {.leaveChecks = std::vector<int>{IDC_INIT_ACCOUNT_CODE, IDC_INIT_USER_AUTHENTICATION,
                                                  IDC_INIT_ACCOUNT_TRACK, IDC_INIT_EMAIL_NOTIFY}},
+        // Unlike the other pages, its lists open at a click alone and carry no tips for marked entries.
+        .extendedCombos = false,
         .isAvailable = IsTabControlAvailable,
         .onOpen = [](Dialog& page) { ReadCode(page.Settings(), CodeTextOf(page)); },
         .onMessage = OnMessage,

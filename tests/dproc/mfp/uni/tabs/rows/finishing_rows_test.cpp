@@ -7,6 +7,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/finishing.h"
 #include "resources/dialogs/perfect_binding.h"
+#include "resources/list_bitmap_ids.h"
 #include "resources/pane_bitmap_ids.h"
 #include "tests/dproc/mfp/uni/tabs/rows/page_fixture.h"
 #include "tests/support/variants/variant_switch.h"
@@ -125,6 +126,32 @@ TEST_F(FinishingPage, TheHalfFoldHasAPictureOfItsOwn) {
     EXPECT_TRUE(IsEntryPaintedAs(
         page.Window(), IDC_FOLDING_MODE, static_cast<int>(half - modes.begin()),
         [&](const DRAWITEMSTRUCT& item) { ui::DrawItemWithBitmap(item, {bitmaps::icons::kFoldHalf}, L"Half-Fold"); }));
+}
+
+// The list of fold modes has pictures of its own, apart from the feature strip's; a mode without one shows the
+// picture that stands for none.
+TEST_F(FinishingPage, EachFoldModeShowsItsListPicture) {
+    namespace b = bitmaps;
+    const struct {
+        int mode;
+        BitmapPair picture;
+    } kPictures[] = {
+        {1, b::kFoldZPicture},          {2, b::kFoldZPicture},         {4, b::kFoldLetterOutPicture},
+        {18, b::kFoldLetterOutPicture}, {5, b::kFoldTriPicture},       {21, b::kFoldTriPicture},
+        {6, b::kFoldMode6Picture},      {7, b::kFoldMode7Picture},     {8, b::kFoldMode8Picture},
+        {9, b::kFoldMode9Picture},      {10, b::kFoldMode10Picture},   {11, b::kFoldMode11Picture},
+        {12, b::kFoldMode12Picture},    {13, b::kFoldMode13Picture},   {14, b::kFoldMode14Picture},
+        {15, b::kFoldMode15Picture},    {16, b::kFrontCoverModeStrip}, {17, b::kFrontCoverModeStrip},
+    };
+    model_->pCapabilities->pFoldingList.clear();
+    for (const auto& [mode, picture] : kPictures) AddFoldMode(mode, L"Fold");
+    const DialogUser page = Open();
+    for (int index = 0; index < static_cast<int>(std::size(kPictures)); ++index) {
+        const BitmapPair picture = kPictures[index].picture;
+        EXPECT_TRUE(IsEntryPaintedAs(page.Window(), IDC_FOLDING_MODE, index, [&](const DRAWITEMSTRUCT& item) {
+            ui::DrawItemWithBitmap(item, {picture}, L"Fold");
+        })) << kPictures[index].mode;
+    }
 }
 
 TEST_F(FinishingPage, AnOutputTrayKeepsTheLow16BitsOfItsValue) {

@@ -1,6 +1,8 @@
 // The Initialize page, which only a host that knows its name adds.
 #include "dproc/mfp/uni/tabs/initialize_page.h"
 
+#include <windowsx.h>
+
 #include "base/encoding.h"
 #include "base/text.h"
 #include "common/model/resource_libraries.h"
@@ -81,6 +83,15 @@ TEST_F(InitializePage, APopupThatEndsWithOkIsAChange) {
             });
     EXPECT_STREQ(sheet_.settings.szDepartmentName, L"Sales");
     EXPECT_TRUE(sheet_.IsApplyEnabled());
+}
+
+// The favourites list of this page opens at a click alone, where those of the other pages take the keyboard's
+// extended interface.
+TEST_F(InitializePage, ItsListsKeepThePlainKeyboardInterface) {
+    const DialogUser page = Open();
+    const HWND favourites = GetDlgItem(page.Window(), IDC_EASYSET);
+    ASSERT_NE(favourites, nullptr);
+    EXPECT_FALSE(ComboBox_GetExtendedUI(favourites));
 }
 
 // The preset pane of every page: a document's own sheet stores no presets of a printer that another machine shares,
