@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstring>
+#include <tuple>
 
 #include "common/exports/device_queries.h"
 #include "tests/support/device/simulated_device_library.h"
@@ -136,6 +138,33 @@ TEST_F(SeriesTables, KeepTheDeviceLibraryRowsOfTheSeries) {
                                            nullptr, printer_.Handle(), nullptr, 0, 0, nullptr, nullptr, nullptr,
                                            nullptr, nullptr));
     EXPECT_EQ(supported, 0u) << "the printer is of the other series";
+}
+
+// A device that names no model of ours, taken as supported by the caller: the machine has a fallback only in MIB-merge
+// mode, its phase in both.
+TEST_F(SeriesTables, GiveTheMachineOfAnUnknownModelOnlyInMibMergeMode) {
+    const SimulatedDeviceLibrary device;
+    constexpr char kAddress[] = "192.0.2.78";
+    Bytes identity(836);
+    const uint16_t arcs[] = {1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 125, 2, 1};
+    std::memcpy(identity.data() + 324, arcs, sizeof arcs);
+    device.Answer(kAddress, "BdcGetDevNameEx2", identity);
+
+    const std::tuple<bool, const char*, const char*> kCases[] = {{false, "", "OpMPhase1"},
+                                                                 {true, "OpMachine1", "OpMPhase1"}};
+    for (const auto& [merge, machine, phase] : kCases) {
+        model_->pCapabilities->bDDPROC_MIBMerge = merge;
+        std::vector<OptionQuery> options(2);
+        std::snprintf(options[0].feature, 32, "OpMachine");
+        std::snprintf(options[1].feature, 32, "OpMachinePhase");
+        std::snprintf(options[0].option, 32, "stale");
+        DWORD supported = 0;
+        ASSERT_TRUE(DDProc_GetPrinterInfo_MIB2(0x1 | 0x4, TRUE, kAddress, &supported, options.size(), options.data(), 0,
+                                               nullptr, "public", nullptr, printer_.Handle(), nullptr, 0, 0, nullptr,
+                                               nullptr, nullptr, nullptr, nullptr));
+        EXPECT_STREQ(options[0].option, machine) << "merge " << merge;
+        EXPECT_STREQ(options[1].option, phase) << "merge " << merge;
+    }
 }
 
 }  // namespace
