@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstring>
+#include <tuple>
 
 #include "common/exports/device_queries.h"
 #include "tests/support/device/simulated_device_library.h"
@@ -136,6 +138,68 @@ TEST_F(SeriesTables, KeepTheDeviceLibraryRowsOfTheSeries) {
                                            nullptr, printer_.Handle(), nullptr, 0, 0, nullptr, nullptr, nullptr,
                                            nullptr, nullptr));
     EXPECT_EQ(supported, 0u) << "the printer is of the other series";
+}
+
+// A model of the first series reads its trays by that series' rows: tray 5 is the large-capacity tray, and the sizes
+// and types that only this series has are named.
+TEST_F(SeriesTables, ReadTheTraysOfTheFirstSeriesByItsRows) {
+    WritePrinterData(printer_.Handle(), L"PnPData", L"HardwareID", StoredValue::Text(L"USBPRINT\\OrbelisT41Ser52A7"));
+    const SimulatedDeviceLibrary device;
+    constexpr char kAddress[] = "192.0.2.79";
+    Bytes identity(836);
+    const uint16_t arcs[] = {1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 140, 3, 1};
+    std::memcpy(identity.data() + 324, arcs, sizeof arcs);
+    device.Answer(kAddress, "BdcGetDevNameEx2", identity);
+    Bytes tray(108);
+    const auto word = [&](std::size_t at, uint32_t value) { std::memcpy(tray.data() + at, &value, 4); };
+    word(4, 5);
+    word(12, 1540);
+    word(16, 0xD1);
+    word(104, 1);
+    device.Answer(kAddress, "BdcGetDevInputTrayInfoEx2", tray);
+
+    std::vector<TrayMediaStatus> trays(2);
+    std::snprintf(trays[0].tray, 32, "InTrayManual");
+    std::snprintf(trays[1].tray, 32, "InTrayLCT");
+    std::vector<OptionQuery> options(1);
+    std::snprintf(options[0].feature, 32, "OpMachine");
+    DWORD supported = 0;
+    ASSERT_TRUE(DDProc_GetPrinterInfo_MIB2(
+        0x1 | 0x4 | 0x40, FALSE, kAddress, &supported, options.size(), options.data(), trays.size(), trays.data(),
+        "public", nullptr, printer_.Handle(), nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(supported, 1u);
+    EXPECT_STREQ(options[0].option, "OpMachine10");
+    EXPECT_STREQ(trays[0].size, "MediaTypeList_Size_Unknown") << "tray 5 is no manual tray in this series";
+    EXPECT_STREQ(trays[1].size, "Out12x18inch");
+    EXPECT_STREQ(trays[1].mediaType, "Thin_2nd");
+    EXPECT_STREQ(trays[1].hole, "");
+}
+
+// A device that names no model of ours, taken as supported by the caller: the machine has a fallback only in MIB-merge
+// mode, its phase in both.
+TEST_F(SeriesTables, GiveTheMachineOfAnUnknownModelOnlyInMibMergeMode) {
+    const SimulatedDeviceLibrary device;
+    constexpr char kAddress[] = "192.0.2.78";
+    Bytes identity(836);
+    const uint16_t arcs[] = {1, 3, 6, 1, 4, 1, 32473, 1, 1, 1, 2, 1, 125, 2, 1};
+    std::memcpy(identity.data() + 324, arcs, sizeof arcs);
+    device.Answer(kAddress, "BdcGetDevNameEx2", identity);
+
+    const std::tuple<bool, const char*, const char*> kCases[] = {{false, "", "OpMPhase1"},
+                                                                 {true, "OpMachine1", "OpMPhase1"}};
+    for (const auto& [merge, machine, phase] : kCases) {
+        model_->pCapabilities->bDDPROC_MIBMerge = merge;
+        std::vector<OptionQuery> options(2);
+        std::snprintf(options[0].feature, 32, "OpMachine");
+        std::snprintf(options[1].feature, 32, "OpMachinePhase");
+        std::snprintf(options[0].option, 32, "stale");
+        DWORD supported = 0;
+        ASSERT_TRUE(DDProc_GetPrinterInfo_MIB2(0x1 | 0x4, TRUE, kAddress, &supported, options.size(), options.data(), 0,
+                                               nullptr, "public", nullptr, printer_.Handle(), nullptr, 0, 0, nullptr,
+                                               nullptr, nullptr, nullptr, nullptr));
+        EXPECT_STREQ(options[0].option, machine) << "merge " << merge;
+        EXPECT_STREQ(options[1].option, phase) << "merge " << merge;
+    }
 }
 
 }  // namespace
