@@ -190,14 +190,19 @@ std::vector<SettingGroup> ReadSettingGroups(const DataFileReader& file, std::str
 template std::vector<SettingGroup> ReadSettingGroups<qpd::SettingItem>(const DataFileReader&, std::string_view);
 template std::vector<SettingGroup> ReadSettingGroups<qpd::MachineRowItem>(const DataFileReader&, std::string_view);
 
-std::optional<DataRange> ReadRangeSection(const DataFileReader& file, std::string_view name) {
+std::optional<DataRange> ReadRangeAsGiven(const DataFileReader& file, std::string_view name) {
     const DataFileSection* section = file.FindDataSection(name);
     if (!section) return std::nullopt;
     const auto record = file.Read<qpd::RangeRecord>(section->body).value_or(qpd::RangeRecord{});
-    // A maximum below the minimum is damage, not a range; a bound that is left open is neither.
-    const bool open = record.minimum == qpd::kNoBound || record.maximum == qpd::kNoBound;
-    if (!open && record.maximum < record.minimum) return std::nullopt;
     return DataRange{record.minimum, record.maximum, record.defaultValue};
+}
+
+std::optional<DataRange> ReadRangeSection(const DataFileReader& file, std::string_view name) {
+    const auto range = ReadRangeAsGiven(file, name);
+    // A maximum below the minimum is damage, not a range; a bound that is left open is neither.
+    const bool open = range && (range->minimum == qpd::kNoBound || range->maximum == qpd::kNoBound);
+    if (range && !open && range->maximum < range->minimum) return std::nullopt;
+    return range;
 }
 
 std::optional<DataRange> ReadSizePair(const DataFileReader& file, std::string_view name) {

@@ -106,6 +106,9 @@ struct DataRange {
     std::int32_t defaultValue = 0;
 };
 
+/// Nothing without the section; all zero when its record is cut off. The bounds are not checked against each other.
+std::optional<DataRange> ReadRangeAsGiven(const DataFileReader& file, std::string_view section);
+
 /// Nothing without the section, and for a maximum below the minimum, which only damage gives; all zero when its record
 /// is cut off.
 std::optional<DataRange> ReadRangeSection(const DataFileReader& file, std::string_view section);

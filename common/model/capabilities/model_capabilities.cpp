@@ -39,11 +39,15 @@ void ReadRanges(const DataFileReader& file, ModelCapabilities& caps) {
     sizes("UserLargePaper_Width", caps.nUserLargePaper_WidthMin, caps.nUserLargePaper_WidthMax);
     sizes("UserLargePaper_Length", caps.nUserLargePaper_LengthMin, caps.nUserLargePaper_LengthMax);
 
-    // A bound of these that is not above 0 keeps its built-in value.
+    // A bound of these that is not above 0 is one the file leaves to the built-in value, so a minimum may come with a
+    // maximum of 0. Only the range that results is checked, and one that is still upside down keeps both built-ins.
     const auto positive = [&](std::string_view section, int& minimum, int& maximum) {
-        const DataRange given = ReadRangeSection(file, section).value_or(DataRange{});
-        if (given.minimum > 0) minimum = given.minimum;
-        if (given.maximum > 0) maximum = given.maximum;
+        const DataRange given = ReadRangeAsGiven(file, section).value_or(DataRange{});
+        const int low = given.minimum > 0 ? given.minimum : minimum;
+        const int high = given.maximum > 0 ? given.maximum : maximum;
+        if (high < low) return;
+        minimum = low;
+        maximum = high;
     };
     positive("Zoom", caps.nZoomMin, caps.nZoomMax);
     positive("FoldPageFinish", caps.nFoldPageFinishMin, caps.nFoldPageFinishMax);

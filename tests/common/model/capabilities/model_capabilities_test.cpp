@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
+
 #include "base/text.h"
 #include "common/model/capabilities/default_paper.h"
 #include "common/model/capabilities/media_type_lists.h"
@@ -50,6 +53,41 @@ TEST(ModelCapabilities, RangesAndDeviceFacts) {
     ASSERT_EQ(caps.pMachineInfoList.size(), 2u);
     EXPECT_EQ(FindSetting(caps.pMachineInfoList[0].settings, "PrintableWidth"), "3030");
     EXPECT_TRUE(caps.pMachineInfoList[1].settings.empty());
+}
+
+// Of these three ranges, a bound that is not above 0 takes the built-in value, each bound on its own.
+TEST(ModelCapabilities, ARangeWithBuiltInBoundsTakesEachGivenBoundThatIsAboveZero) {
+    using Bounds = std::pair<int, int>;
+    struct Case {
+        std::string_view section;
+        std::optional<Bounds> given;  ///< minimum and maximum; nothing for a missing section
+        Bounds kept;
+    };
+    const Case cases[] = {
+        {"Zoom", std::nullopt, {25, 400}},
+        {"Zoom", Bounds{-5, 0}, {25, 400}},
+        {"Zoom", Bounds{10, 300}, {10, 300}},
+        {"Zoom", Bounds{50, 0}, {50, 400}},
+        {"Zoom", Bounds{0, 250}, {25, 250}},
+        {"Zoom", Bounds{500, 0}, {25, 400}},
+        {"RoundOffCol_ThresholdVal", std::nullopt, {1, 20}},
+        {"RoundOffCol_ThresholdVal", Bounds{3, 0}, {3, 20}},
+        {"FoldPageFinish", std::nullopt, {1, 6}},
+        {"FoldPageFinish", Bounds{2, 0}, {2, 6}},
+    };
+    for (const Case& test : cases) {
+        DataFileBuilder builder;
+        if (test.given) builder.Range(test.section, test.given->first, test.given->second);
+        const ModelCapabilities caps = Build(builder);
+        const std::map<std::string_view, Bounds> read = {
+            {"Zoom", {caps.nZoomMin, caps.nZoomMax}},
+            {"RoundOffCol_ThresholdVal", {caps.nRoundOffCol_ThresholdValMin, caps.nRoundOffCol_ThresholdValMax}},
+            {"FoldPageFinish", {caps.nFoldPageFinishMin, caps.nFoldPageFinishMax}},
+        };
+        EXPECT_EQ(read.at(test.section), test.kept)
+            << test.section << ' '
+            << (test.given ? std::to_string(test.given->first) + ".." + std::to_string(test.given->second) : "missing");
+    }
 }
 
 // The list is the last thing in the model's data, and its last item is cut off behind the value "Enable".
