@@ -11,7 +11,7 @@ bool SectionMapper::Enter(std::wstring_view section) {
 
 std::optional<size_t> SectionMapper::MapCount(std::wstring_view key, size_t count, size_t capacity) {
     if (!Reading()) {
-        target_->SetSettingsInt(section_, key, static_cast<int>(count));
+        Written(target_->SetSettingsInt(section_, key, static_cast<int>(count)));
         return count;
     }
     const auto stored = store_.GetSettingsInt(section_, key);
@@ -24,8 +24,12 @@ void SectionMapper::MapText(std::wstring_view key, std::optional<std::wstring>& 
     if (Reading()) {
         text = store_.GetSettingsString(section_, key);
     } else if (text) {
-        target_->SetSettingsString(section_, key, *text);
+        Written(target_->SetSettingsString(section_, key, *text));
     }
+}
+
+void SectionMapper::Written(bool written) {
+    if (!written) Fail(GetLastError());
 }
 
 bool SectionMapper::Succeeded() const {
@@ -37,11 +41,11 @@ void SectionMapper::MapField(std::wstring_view key, FieldRef<uint8_t> field, uin
     if (Reading()) {
         ReadField(key, field, start);
     } else if (field.IsNumber()) {
-        target_->SetSettingsInt(section_, key, field.Get(start));
+        Written(target_->SetSettingsInt(section_, key, field.Get(start)));
     } else if (field.kind == FieldKind::AnsiText) {
-        target_->SetSettingsString(section_, key, FromAnsi(field.AnsiText(start)));
+        Written(target_->SetSettingsString(section_, key, FromAnsi(field.AnsiText(start))));
     } else {
-        target_->SetSettingsString(section_, key, field.WideText(start));
+        Written(target_->SetSettingsString(section_, key, field.WideText(start)));
     }
 }
 

@@ -1,7 +1,8 @@
 // Moves fields between records and a settings text, in either direction, so that one list of keys serves both.
 //
-// Writing writes every field. Reading leaves a field whose key is missing as it is, keeps the low bits of a number and
-// cuts a wide text. An 8-bit text that does not fit fails; a failure is remembered and the other keys still run.
+// Writing writes every field, and a key that the text refuses fails. Reading leaves a field whose key is missing as it
+// is, keeps the low bits of a number and cuts a wide text. An 8-bit text that does not fit fails; a failure is
+// remembered and the other keys still run.
 #pragma once
 
 #include <windows.h>
@@ -48,6 +49,8 @@ private:
 
     void MapField(std::wstring_view key, FieldRef<uint8_t> field, uint8_t& start);
     void ReadField(std::wstring_view key, FieldRef<uint8_t> field, uint8_t& start);
+    // A key that the text refuses, such as one without a name, leaves the file short of a field.
+    void Written(bool written);
 
     const SettingsTextStore& store_;
     SettingsTextStore* target_;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
+#include "common/settings/section_mapper.h"
 #include "tests/support/files.h"
 
 namespace orbelis::test {
@@ -70,6 +72,40 @@ TEST(SettingsText, FileIsUtf8WithAMark) {
 
     WriteFileText(path, "\xEF\xBB\xBF");
     EXPECT_FALSE(SettingsTextStore::ReadSettingsTextFile(path));
+}
+
+// A key that the text cannot take, such as one without a name, makes the whole mapping fail, and the keys after it are
+// still written.
+TEST(SectionMapper, AKeyThatCannotBeWrittenFailsAndTheOthersGoOn) {
+    int32_t number = 7;
+    wchar_t wide[8] = L"wide";
+    char narrow[8] = "narrow";
+    std::optional<std::wstring> text = L"text";
+    const std::pair<const char*, std::function<void(SectionMapper&)>> cases[] = {
+        {"number", [&](SectionMapper& mapper) { mapper.Map(L"", number); }},
+        {"wide text", [&](SectionMapper& mapper) { mapper.Map(L"", wide); }},
+        {"8-bit text", [&](SectionMapper& mapper) { mapper.Map(L"", narrow); }},
+        {"free text", [&](SectionMapper& mapper) { mapper.MapText(L"", text); }},
+        {"count", [&](SectionMapper& mapper) { mapper.MapCount(L"", 3, 5); }},
+    };
+    for (const auto& [what, refused] : cases) {
+        SettingsTextStore store;
+        SectionMapper writer = SectionMapper::Writer(store);
+        writer.Enter(L"S");
+        refused(writer);
+        writer.Map(L"after", number);
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_FALSE(writer.Succeeded()) << what;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER)) << what;
+        EXPECT_EQ(store.GetSettingsInt(L"S", L"after"), 7) << what;
+    }
+
+    SettingsTextStore store;
+    SectionMapper writer = SectionMapper::Writer(store);
+    writer.Enter(L"S");
+    writer.Map(L"number", number);
+    writer.MapText(L"text", text);
+    EXPECT_TRUE(writer.Succeeded());
 }
 
 }  // namespace
