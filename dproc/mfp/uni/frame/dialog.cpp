@@ -356,8 +356,9 @@ void Dialog::TellPanes() {
     for (const Pane* pane : descriptor_.panes) Run(pane->onChanged, *this);
 }
 
-bool Dialog::OpenPopup(const Launcher& launcher) {
-    if (!descriptor_.bracketsPopups.value_or(IsPage())) return launcher(window_, &context_) == IDOK;
+bool Dialog::OpenPopup(const Launcher& launcher, PopupPictures pictures) {
+    if (pictures == PopupPictures::Live || !descriptor_.bracketsPopups.value_or(IsPage()))
+        return launcher(window_, &context_) == IDOK;
     SetPopupOpen(&context_, true);
     const ScopeExit close([this] { SetPopupOpen(&context_, false); });
     return launcher(window_, &context_) == IDOK;

@@ -29,6 +29,12 @@ namespace orbelis::ui {
 // Runs a popup and answers with IDOK or IDCANCEL, or with 0 or -1 when it was not shown.
 using Launcher = std::function<INT_PTR(HWND parent, const PageContext* context)>;
 
+// What the pictures behind a popup of a page show while it is open.
+enum class PopupPictures {
+    AsOpened,  // the settings as they were when it opened
+    Live,      // the settings as the popup changes them
+};
+
 class Dialog {
 public:
     // With a job-time host, `context` is that of the own block, and the records and the printer are the host's.
@@ -123,8 +129,9 @@ public:
     // that opened without a sheet.
     Dialog* OpeningPage() const;
 
-    // Runs a popup, during which a page goes on showing the settings as they were. True after OK.
-    bool OpenPopup(const Launcher& launcher);
+    // Runs a popup, during which a page goes on showing the settings as they were unless `pictures` is Live. True
+    // after OK.
+    bool OpenPopup(const Launcher& launcher, PopupPictures pictures = PopupPictures::AsOpened);
 
     // The opening sequence: pass, fits, the finisher marks of a page, hint and all controls anew.
     void Load();

@@ -191,6 +191,7 @@ const DialogDescriptor& CustomMediaTypePopup() {
     static const DialogDescriptor popup{
         .kind = DialogKind::DevicePopup,
         .id = IDD_CUSTOM_MEDIA_TYPE,
+        .hookId = IDD_TRAY_MEDIA_TYPE,  // the device library knows the custom media types as the media type list
         .texts = "Dlg_CustomMediaTypeSetting",
         .helpTopic = 7500,
         .rows =

@@ -129,6 +129,7 @@ Rows DeliveryRows() {
             .StopIcon(IDC_PERFECT_BINDING_STOP)
             .Help(12330),
         PopupButton(IDC_PERFECT_BINDING_DETAILS, "SetPerfectBinding", OpenPerfectBindingDlg)
+            .ShowsLiveSettings()
             .EnabledIf(IsOn(DOC_FIELD(bPerfectBinding)))
             .OnChanged(RefreshAfterPerfectBinding)
             .Help(12340),

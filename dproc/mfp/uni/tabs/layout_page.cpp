@@ -207,6 +207,7 @@ Rows ShiftRows() {
             .OnChanged(MarkFinisherConflicts)
             .Help(12350),
         PopupButton(IDC_TAB_IMAGE_SHIFT_DETAILS, "SetTABImageShift", OpenTabImageShiftDlg)
+            .ShowsLiveSettings()
             .EnabledIf(IsOn(DOC_FIELD(bTABImageShift)))
             .Help(12360),
         PopupButton(IDC_PRINT_POSITION, "PrintPositionSetting", OpenPrintPositionDlg)

@@ -56,7 +56,8 @@ void FollowFrontTrayInBooklet(Dialog& page) {
 // and leaving it undoes the switch whole, with whatever the rules have made of it.
 bool ChooseCopyTrays(Dialog& dialog) {
     const CarbonCopySettings& copies = dialog.Settings().CarbonCopyTBL;
-    if (!copies.bCarbonCopy || HasCopyTray(copies) || dialog.OpenPopup(OpenCarbonCopyDlg)) return true;
+    if (!copies.bCarbonCopy || HasCopyTray(copies) || dialog.OpenPopup(OpenCarbonCopyDlg, PopupPictures::Live))
+        return true;
     ShowMessageStrBox(dialog.Window(), kMessageDriverCaption, kMessageCopyTraysGone, MB_ICONWARNING);
     return false;
 }
@@ -263,6 +264,7 @@ Rows CarbonCopyRows() {
             .OnChanged(ResetUnusedCarbonCopy)
             .Help(3420),
         PopupButton(IDC_CARBON_COPY_DETAILS, "CarbonCopyDetail", OpenCarbonCopyDlg)
+            .ShowsLiveSettings()
             .EnabledIf(IsOn(DOC_FIELD(CarbonCopyTBL.bCarbonCopy)))
             .Help(3421),
     };

@@ -82,7 +82,7 @@ PopupButton::PopupButton(int buttonId, std::string_view featureName, Launcher la
 
 bool PopupButton::OnCommand(Dialog& dialog, int controlId, int notification) const {
     if (controlId != id || notification != BN_CLICKED) return false;
-    if (dialog.OpenPopup(launcher_)) {
+    if (dialog.OpenPopup(launcher_, pictures_)) {
         if (onChanged) onChanged(dialog);
         dialog.MarkChanged(!leavesPresets);
     }

@@ -68,10 +68,17 @@ class PopupButton : public RowOf<PopupButton> {
 public:
     PopupButton(int buttonId, std::string_view featureName, Launcher launcher);
 
+    // The pictures of the page follow the popup's changes while it is open.
+    PopupButton&& ShowsLiveSettings() && {
+        pictures_ = PopupPictures::Live;
+        return Moved();
+    }
+
     bool OnCommand(Dialog& dialog, int controlId, int notification) const override;
 
 private:
     Launcher launcher_;
+    PopupPictures pictures_ = PopupPictures::AsOpened;
 };
 
 }  // namespace orbelis::ui

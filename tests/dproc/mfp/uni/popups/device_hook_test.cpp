@@ -8,6 +8,7 @@
 #include "common/dialogs/controls.h"
 #include "common/exports/ui_exports.h"
 #include "common/records/option_values.h"
+#include "dproc/mfp/uni/popups/custom_media_type.h"
 #include "dproc/mfp/uni/popups/date_time_format.h"
 #include "dproc/mfp/uni/popups/device_color_settings.h"
 #include "dproc/mfp/uni/popups/edit_easy_set.h"
@@ -103,6 +104,14 @@ TEST_F(DeviceHookOfAPopup, KnowsTheDateTimeFormatByTheCustomSizeNumber) {
             [](DialogUser user) { user.Click(IDCANCEL); });
     EXPECT_GT(std::ranges::count(record.dialogs, DWORD{IDD_CUSTOM_SIZE}), 0);
     EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_DATE_TIME_FORMAT}), 0);
+}
+
+// The custom media types reach the device library under the number of the media type popup.
+TEST_F(DeviceHookOfAPopup, KnowsTheCustomMediaTypesByTheMediaTypeNumber) {
+    InPopup([&] { return ui::OpenCustomMediaTypeDlg(nullptr, sheet_.Context()); },
+            [](DialogUser user) { user.Click(IDCANCEL); });
+    EXPECT_GT(std::ranges::count(record.dialogs, DWORD{IDD_TRAY_MEDIA_TYPE}), 0);
+    EXPECT_EQ(std::ranges::count(record.dialogs, DWORD{IDD_CUSTOM_MEDIA_TYPE}), 0);
 }
 
 // As the device library runs the colour settings: it opens the popup itself with the page's context, ends it, and

@@ -51,6 +51,26 @@ TEST_F(CoverPage, CarbonCopyWithoutATrayAsksForOneAndIsUndoneWholeWhenRefused) {
               std::tuple(defaults.bCopyTray2, defaults.nCopyOrder));
 }
 
+// The carbon copy popup holds no picture of the page at the settings of its opening, whether the check or the button
+// opened it: what it changes reaches the settings only at its OK.
+TEST_F(CoverPage, TheCarbonCopyPopupKeepsNoSnapshotOfThePage) {
+    const DialogUser page = Open();
+    InPopup([&] { return page.Click(IDC_CARBON_COPY), 0; },
+            [&](DialogUser popup) {
+                EXPECT_FALSE(IsPopupOpen(sheet_.Context()));
+                popup.Click(IDC_CC_TRAY2);
+                popup.Click(IDC_CC_ORDER_TRAY);
+                popup.Click(IDOK);
+            });
+    ASSERT_TRUE(page.IsEnabled(IDC_CARBON_COPY_DETAILS));
+    InPopup([&] { return page.Click(IDC_CARBON_COPY_DETAILS), 0; },
+            [&](DialogUser popup) {
+                EXPECT_FALSE(IsPopupOpen(sheet_.Context()));
+                popup.Click(IDCANCEL);
+            });
+    EXPECT_EQ(settings_.CarbonCopyTBL.bCopyTray2, 1);
+}
+
 // Trays of carbon copies that are switched off, as a favourite may bring them, are the printer's own again once the
 // page shows them; that changes nothing that is printed. Copies that are switched on keep theirs.
 TEST_F(CoverPage, TheTraysOfCarbonCopiesThatAreOffAreTheDefaultOnes) {

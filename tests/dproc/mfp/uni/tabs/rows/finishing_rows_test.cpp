@@ -117,6 +117,21 @@ TEST_F(FinishingPage, ThePerfectBindingPopupChangesThePageOnlyThroughOk) {
     EXPECT_TRUE(sheet_.LeavePage());
 }
 
+// The page's pictures follow the perfect binding popup while it is open, and go back with its Cancel.
+TEST_F(FinishingPage, ThePicturesFollowThePerfectBindingPopupWhileItIsOpen) {
+    capabilities_.bPerfectBinding = true;
+    const DialogUser page = Open();
+    page.Click(IDC_PERFECT_BINDING);
+    const int before = settings_.bCoverDuplex;
+    InPopup([&] { return page.Click(IDC_PERFECT_BINDING_DETAILS), 0; },
+            [&](DialogUser popup) {
+                popup.Click(IDC_PB_COVER_DUPLEX);
+                EXPECT_NE(GetSettingsToDraw(sheet_.Context(), true)->bCoverDuplex, before);
+                popup.Click(IDCANCEL);
+            });
+    EXPECT_EQ(GetSettingsToDraw(sheet_.Context(), true)->bCoverDuplex, before);
+}
+
 // Each fold mode has its picture, the half-fold too.
 TEST_F(FinishingPage, TheHalfFoldHasAPictureOfItsOwn) {
     const DialogUser page = Open();

@@ -6,6 +6,7 @@
 #include "dproc/mfp/uni/ui_library.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/layout.h"
+#include "resources/dialogs/tab_image_shift.h"
 #include "tests/support/dialogs/dialog_user.h"
 #include "tests/support/dialogs/test_sheet.h"
 #include "tests/support/model/sample_models.h"
@@ -29,6 +30,24 @@ TEST(LayoutPage, ComingToTheFrontFitsTheOrderOfTheGrid) {
     sheet.settings.nPageLayout = kNupOrderLeftToRight;
     [[maybe_unused]] const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_LAYOUT, LayoutProc));
     EXPECT_EQ(sheet.settings.nPageLayout, kNupOrderUpperLeftRows);
+}
+
+// The page's pictures follow the tab image shift popup while it is open, and go back with its Cancel.
+TEST(LayoutPage, ThePicturesFollowTheTabImageShiftPopupWhileItIsOpen) {
+    const AttachedModel model(kDeviceModel, ui::kUiLibrary);
+    model->pCapabilities->bTABImageShift = true;
+    TestSheet sheet;
+    const DialogUser page(sheet.OpenPage(GetDialogResourceModule(), IDD_LAYOUT, LayoutProc));
+    ASSERT_TRUE(page.IsShown(IDC_TAB_IMAGE_SHIFT));
+    page.Click(IDC_TAB_IMAGE_SHIFT);
+    const int before = sheet.settings.nTABWidth_mm;
+    InPopup([&] { return page.Click(IDC_TAB_IMAGE_SHIFT_DETAILS), 0; },
+            [&](DialogUser popup) {
+                popup.Spin(IDC_TAB_SHIFT_SPINNER, 1);
+                EXPECT_NE(GetSettingsToDraw(sheet.Context(), true)->nTABWidth_mm, before);
+                popup.Click(IDCANCEL);
+            });
+    EXPECT_EQ(GetSettingsToDraw(sheet.Context(), true)->nTABWidth_mm, before);
 }
 
 TEST(LayoutPage, LeavesWithNoBindingPositionWhereTheSheetHasNone) {
