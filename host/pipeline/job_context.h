@@ -12,6 +12,7 @@
 #include "host/package/package_reader.h"
 #include "host/pipeline/job.h"
 #include "host/pipeline/spool.h"
+#include "host/pipeline/ticket_bytes.h"
 
 namespace orbelis::host {
 
@@ -43,6 +44,7 @@ public:
 
     const PackageReader input;
     Spool spool;
+    TicketBytes tickets;
 
 private:
     CallObserver observer_;

@@ -202,7 +202,10 @@ HRESULT Part::GetUri(BSTR* uri) {
 HRESULT Part::GetStream(IPrintReadStream** stream) {
     return job_->Serve([&] {
         job_->Observe(PipelineCall::GetStream, name_);
-        if (IsReadFromItsEntry()) return HandOut(MakeReadStream(job_, name_, job_->input.PackedContent(name_)), stream);
+        if (IsReadFromItsEntry()) {
+            return HandOut(MakeReadStream(job_, name_, job_->input.PackedContent(name_), kind_ == PartKind::Ticket),
+                           stream);
+        }
         const PartContent content = Get(&PartState::content);
         return content ? HandOut(MakeReadStream(job_, name_, content()), stream) : E_PENDING;
     });

@@ -7,14 +7,18 @@ namespace {
 
 // A part of the input may come as its entry lies in the archive. A filter that reads such a part whole at once, as
 // most do, gets it unpacked straight into its buffer and checked there; any other reading unpacks and checks it first,
-// and reads from that.
+// and reads from that. A ticket is unpacked once for all tickets of the same bytes, and read from those.
 class ReadStream final : public CUnknownBase<IPrintReadStream> {
 public:
     ReadStream(SharedContext job, std::string part, SharedBytes bytes)
         : job_(std::move(job)), part_(std::move(part)), size_(bytes->size()), bytes_(std::move(bytes)) {}
 
-    ReadStream(SharedContext job, std::string part, PackedBytes packed)
-        : job_(std::move(job)), part_(std::move(part)), size_(packed.size), packed_(std::move(packed)) {}
+    ReadStream(SharedContext job, std::string part, PackedBytes packed, bool ticket)
+        : job_(std::move(job)),
+          part_(std::move(part)),
+          size_(packed.size),
+          packed_(std::move(packed)),
+          ticket_(ticket) {}
 
     STDMETHODIMP Seek(LONGLONG move, DWORD origin, ULONGLONG* newPosition) override {
         if (origin > STREAM_SEEK_END) return E_INVALIDARG;
@@ -31,6 +35,7 @@ public:
         *read = 0;
         return job_->Serve([&] {
             job_->Observe(PipelineCall::ReadBytes, part_);
+            if (!bytes_ && ticket_) bytes_ = job_->tickets.Unpack(job_->input, part_, packed_);
             if (!bytes_ && position_ == 0 && requested >= size_) {
                 job_->input.UnpackPartInto(part_, packed_, {static_cast<char*>(buffer), size_});
                 *read = size_;
@@ -50,6 +55,7 @@ private:
     std::size_t size_;
     SharedBytes bytes_;   // once unpacked
     PackedBytes packed_;  // until then
+    bool ticket_ = false;
     std::size_t position_ = 0;
 };
 
@@ -96,8 +102,8 @@ ComPtr<IPrintReadStream> MakeReadStream(SharedContext job, std::string part, Sha
     return MakeObject<ReadStream>(std::move(job), std::move(part), std::move(bytes));
 }
 
-ComPtr<IPrintReadStream> MakeReadStream(SharedContext job, std::string part, PackedBytes packed) {
-    return MakeObject<ReadStream>(std::move(job), std::move(part), std::move(packed));
+ComPtr<IPrintReadStream> MakeReadStream(SharedContext job, std::string part, PackedBytes packed, bool ticket) {
+    return MakeObject<ReadStream>(std::move(job), std::move(part), std::move(packed), ticket);
 }
 
 ComPtr<IPrintWriteStream> MakeWriteStream(SharedContext job, std::string part, WriteCompletion complete) {

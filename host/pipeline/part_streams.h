@@ -12,8 +12,9 @@ namespace orbelis::host {
 
 ComPtr<IPrintReadStream> MakeReadStream(SharedContext job, std::string part, SharedBytes bytes);
 
-/// Over a part of the input as its entry lies in the archive: see ReadStream.
-ComPtr<IPrintReadStream> MakeReadStream(SharedContext job, std::string part, PackedBytes packed);
+/// Over a part of the input as its entry lies in the archive: see ReadStream. A ticket is unpacked through the job's
+/// TicketBytes.
+ComPtr<IPrintReadStream> MakeReadStream(SharedContext job, std::string part, PackedBytes packed, bool ticket);
 
 /// Called once: with the bytes at Close, or with nothing when the stream is released without it.
 using WriteCompletion = std::function<void(std::optional<std::string> bytes)>;

@@ -173,6 +173,43 @@ TEST(Pipeline, APageIsCheckedHoweverAFilterReadsIt) {
     }
 }
 
+// Pages whose tickets have the same bytes share their unpacking; a ticket that only looks the same is still checked.
+TEST(Pipeline, TicketsOfTheSameBytesAreEachReadAsStored) {
+    const std::string same = "<same/>" + std::string(200, ' ');
+    const std::string other = "<other/>" + std::string(200, ' ');
+    TestJob job = BlankJob(4);
+    for (const auto& [page, ticket] : {std::pair{0, same}, {1, other}, {2, same}, {3, same}})
+        job.documents[0].pages[page].ticket = ticket;
+    const TemporaryFolder folder;
+    const std::wstring written = folder / L"written.xps";
+    WriteJob(job, written);
+    const ZipReader entries(written);
+    {
+        ZipWriter zip(folder / L"in.xps");
+        entries.ForEachPart([&](const std::string& name) {
+            PackedBytes packed = Packer().Pack(entries.Read(name));
+            if (name.find("4.fpage") != std::string::npos && name.ends_with(".xml")) packed.checksum ^= 1;
+            zip.Add(name, packed);
+        });
+        zip.Commit();
+    }
+    std::vector<std::string> read;
+    std::vector<HRESULT> results;
+    Pipeline pipeline(Scripted([&](IFixedPage& page, ScriptedFilter& filter) {
+        ComPtr<IPartPrintTicket> ticket;
+        ThrowIfFailed(page.GetPrintTicket(&ticket));
+        std::string bytes;
+        results.push_back(GuardResult([&] { bytes = BytesOf(*ticket.Get()); }));
+        read.push_back(bytes);
+        filter.Send(page);
+    }));
+    const JobResult result = pipeline.Run({.input = folder / L"in.xps", .output = folder / L"out.xps"});
+    EXPECT_THAT(results, ElementsAre(S_OK, S_OK, S_OK, E_FAIL));
+    EXPECT_THAT(read, ElementsAre(same, other, same, ""));
+    EXPECT_EQ(result.outcome, JobOutcome::Failed);
+    EXPECT_THAT(result.message, AllOf(HasSubstr("4.fpage"), HasSubstr("the data is damaged")));
+}
+
 TEST(Pipeline, StoresTheNewPartsThatAreSentAndObfuscatesFonts) {
     const std::string fontName = "/0B1C2D3E-4F50-6172-8394-A5B6C7D8E9FA.odttf";
     const PrintRun run = RunScript(NumberedJob(1), [&](IFixedPage& source, ScriptedFilter& filter) {
