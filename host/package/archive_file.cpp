@@ -64,6 +64,11 @@ zlib_filefunc64_def ArchiveFile::Functions() {
     };
 }
 
+std::size_t ArchiveFile::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+    position_ = offset;
+    return Read(buffer);
+}
+
 std::size_t ArchiveFile::Read(std::span<char> buffer) {
     std::size_t read = 0;
     if (buffer.size() > kWindowSize) {

@@ -28,6 +28,9 @@ public:
     /// For unzOpen2_64. Closing the archive closes the file.
     zlib_filefunc64_def Functions();
 
+    /// As minizip reads, from the given offset on: the count of bytes that came.
+    std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer);
+
 private:
     struct Window {
         std::string bytes;

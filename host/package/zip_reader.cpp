@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "base/encoding.h"
@@ -10,6 +11,7 @@
 #include "host/package/archive_file.h"
 #include "host/package/package_error.h"
 #include "host/package/part_name.h"
+#include "host/package/zip_format.h"
 
 namespace orbelis::host {
 namespace {
@@ -21,6 +23,22 @@ std::unique_ptr<ArchiveFile> OpenForReading(const std::wstring& path) {
     UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file) ThrowFileError(path);
     return std::make_unique<ArchiveFile>(std::move(file));
+}
+
+// Opening an entry through minizip reads its local header a byte at a time and takes a buffer of its own, which costs
+// more than a small part's bytes; the entry's record in the directory says where it starts. That holds when the
+// record lies where minizip found it, which bytes before the archive would change, and when the offset needs no zip64
+// field; minizip reads any other entry.
+std::optional<std::uint64_t> LocalHeaderOf(ArchiveFile& file, std::uint64_t record, const unz_file_info64& info) {
+    std::array<char, zip::kDirectoryRecordSize> bytes;
+    if (file.ReadAt(record, bytes) != bytes.size()) return std::nullopt;
+    const std::string_view fields(bytes.data(), bytes.size());
+    const bool sameRecord = zip::Take<std::uint32_t>(fields, 0) == zip::kDirectoryHeader &&
+                            zip::Take<std::uint32_t>(fields, zip::kDirectoryChecksum) == info.crc &&
+                            zip::Take<std::uint16_t>(fields, zip::kDirectoryNameLength) == info.size_filename;
+    const auto offset = zip::Take<std::uint32_t>(fields, zip::kDirectoryLocalHeader);
+    if (!sameRecord || offset == zip::k32BitsFull) return std::nullopt;
+    return offset;
 }
 
 }  // namespace
@@ -62,6 +80,12 @@ void ZipReader::ReadDirectory() {
         if (status != UNZ_OK) break;
         Entry entry = EntryNamed({name.data(), info.size_filename});
         entry.directoryOffset = unzGetOffset64(archive_.get());
+        entry.localHeader = LocalHeaderOf(*file_, entry.directoryOffset, info);
+        entry.packedSize = info.compressed_size;
+        entry.size = info.uncompressed_size;
+        entry.checksum = info.crc;
+        entry.deflated = info.compression_method == Z_DEFLATED;
+        entry.encrypted = info.flag & kEncryptedFlag;
         if (!entry.name.ends_with('/')) entries_.push_back(std::move(entry));
     }
     // A count that overflowed its 16 bits leaves minizip to read on until it meets the end record.
@@ -122,24 +146,37 @@ void ZipReader::UnpackPartInto(std::string_view name, const PackedBytes& packed,
 }
 
 PackedBytes ZipReader::ReadEntry(const Entry& entry) const {
+    if (entry.encrypted) Fail(entry.name, "the part is encrypted");
+    if (std::max(entry.packedSize, entry.size) > kMaxPartSize) Fail(entry.name, "the part is too large");
+    PackedBytes packed{std::string(entry.packedSize, '\0'), entry.deflated, static_cast<std::uint32_t>(entry.size),
+                       entry.checksum};
     const std::scoped_lock lock(archiveLock_);
-    const unzFile archive = archive_.get();
-    unz_file_info64 info;
-    if (unzSetOffset64(archive, entry.directoryOffset) != UNZ_OK ||
-        unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-        Fail(entry.name, kDamaged);
-    }
-    if (info.flag & kEncryptedFlag) Fail(entry.name, "the part is encrypted");
-    if (std::max(info.compressed_size, info.uncompressed_size) > kMaxPartSize)
-        Fail(entry.name, "the part is too large");
-
-    PackedBytes packed{std::string(info.compressed_size, '\0'), info.compression_method == Z_DEFLATED,
-                       static_cast<std::uint32_t>(info.uncompressed_size), static_cast<std::uint32_t>(info.crc)};
-    if (unzOpenCurrentFile2(archive, nullptr, nullptr, /*raw=*/1) != UNZ_OK) Fail(entry.name, kDamaged);
-    const int read = unzReadCurrentFile(archive, packed.data.data(), packed.data.size());
-    unzCloseCurrentFile(archive);
-    if (read != std::ssize(packed.data)) Fail(entry.name, kDamaged);
+    const bool whole = entry.localHeader ? ReadFromLocalHeader(*entry.localHeader, packed.data)
+                                         : ReadThroughMinizip(entry, packed.data);
+    if (!whole) Fail(entry.name, kDamaged);
     return packed;
+}
+
+bool ZipReader::ReadFromLocalHeader(std::uint64_t localHeader, std::span<char> out) const {
+    std::array<char, zip::kLocalHeaderSize> bytes;
+    if (file_->ReadAt(localHeader, bytes) != bytes.size()) return false;
+    const std::string_view fields(bytes.data(), bytes.size());
+    if (zip::Take<std::uint32_t>(fields, 0) != zip::kLocalHeader) return false;
+    const std::uint64_t data = localHeader + zip::kLocalHeaderSize +
+                               zip::Take<std::uint16_t>(fields, zip::kLocalNameLength) +
+                               zip::Take<std::uint16_t>(fields, zip::kLocalNameLength + sizeof(std::uint16_t));
+    return file_->ReadAt(data, out) == out.size();
+}
+
+bool ZipReader::ReadThroughMinizip(const Entry& entry, std::span<char> out) const {
+    const unzFile archive = archive_.get();
+    if (unzSetOffset64(archive, entry.directoryOffset) != UNZ_OK ||
+        unzOpenCurrentFile2(archive, nullptr, nullptr, /*raw=*/1) != UNZ_OK) {
+        return false;
+    }
+    const int read = unzReadCurrentFile(archive, out.data(), out.size());
+    unzCloseCurrentFile(archive);
+    return read == std::ssize(out);
 }
 
 void ZipReader::Fail(std::string_view name, std::string_view reason) const {

@@ -44,6 +44,13 @@ private:
         std::string key;
         std::string name;
         std::uint64_t directoryOffset = 0;
+        /// Where the directory says that the entry starts; nothing leaves the reading to minizip.
+        std::optional<std::uint64_t> localHeader;
+        std::uint64_t packedSize = 0;
+        std::uint64_t size = 0;
+        std::uint32_t checksum = 0;
+        bool deflated = false;
+        bool encrypted = false;
         int piece = 0;
         bool last = true;
     };
@@ -53,6 +60,8 @@ private:
     void CheckPieces() const;
     std::span<const Entry> PiecesOf(std::string_view name) const;
     PackedBytes ReadEntry(const Entry& entry) const;
+    bool ReadFromLocalHeader(std::uint64_t localHeader, std::span<char> out) const;
+    bool ReadThroughMinizip(const Entry& entry, std::span<char> out) const;
 
     std::string path_;
     std::unique_ptr<ArchiveFile> file_;

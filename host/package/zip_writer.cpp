@@ -9,14 +9,17 @@
 #include "base/format.h"
 #include "host/package/archive_file.h"
 #include "host/package/package_error.h"
+#include "host/package/zip_format.h"
 
 namespace orbelis::host {
 namespace {
 
 constexpr std::size_t kWriteWindow = 256 << 10;
 
-constexpr std::uint32_t kLocalHeader = 0x04034B50;
-constexpr std::uint32_t kDirectoryHeader = 0x02014B50;
+using zip::k32BitsFull;
+using zip::kDirectoryHeader;
+using zip::kLocalHeader;
+
 constexpr std::uint32_t kEndOfDirectory = 0x06054B50;
 constexpr std::uint32_t kZip64EndOfDirectory = 0x06064B50;
 constexpr std::uint32_t kZip64Locator = 0x07064B50;
@@ -27,7 +30,6 @@ constexpr std::uint16_t kUtf8Names = 0x0800;
 // The earliest date that a zip archive can hold, for every entry: equal jobs give equal files.
 constexpr std::uint16_t kEarliestDate = (1 << 5) | 1;
 
-constexpr std::uint32_t k32BitsFull = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint16_t k16BitsFull = std::numeric_limits<std::uint16_t>::max();
 
 template <class Number>

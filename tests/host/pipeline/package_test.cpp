@@ -360,5 +360,16 @@ TEST_F(Package, ADamagedArchiveFailsOrPrintsEveryPage) {
     }
 }
 
+// Bytes before the archive, as a self-extracting one has, move every record from where the directory says it lies.
+TEST_F(Package, ReadsAnArchiveThatOtherBytesPrecede) {
+    const TestJob job = JobOf({Page(Rectangle(0, 0, 9, 9)), Page(Rectangle(5, 5, 9, 9))});
+    WriteJob(job, input);
+    WriteFileText(input, std::string(100, 'x') + ReadFileText(input));
+    ASSERT_EQ(Print().message, "");
+    const XpsFile output(folder / L"out.xps");
+    ASSERT_EQ(output.PageCount(), 2);
+    for (int page : {1, 2}) EXPECT_EQ(output.Page(page).markup, job.documents[0].pages[page - 1].markup);
+}
+
 }  // namespace
 }  // namespace orbelis::test
