@@ -8,7 +8,8 @@
 
 namespace orbelis::ui {
 
-// No pane, no preset and nothing that changes a setting.
+// No pane, no preset and nothing that changes a setting, so nothing for a request to apply the sheet at once either:
+// the tabs with settings answer that.
 const DialogDescriptor& VersionPage() {
     static const DialogDescriptor page{
         .kind = DialogKind::DocumentPage,
@@ -20,6 +21,7 @@ const DialogDescriptor& VersionPage() {
         .rows = VersionRows([](Dialog& page) { return page.Model().texts.szVersionTitle; }) +
                 Rows{Caption(IDC_VERSION_DRIVER_INFO, "DriverInfo").NeverLocked()},
         .opening = {.check = false, .hint = false},
+        .page = {.appliesAtInit = false},
         .extendedCombos = false,
         .onOpen = OpenVersionInfo,
         .onMessage = PaintVersionInfo,

@@ -30,6 +30,25 @@ TEST(VersionPage, ShowsTheVersionsUnderTheirLabels) {
     EXPECT_FALSE(sheet.IsApplyEnabled());
 }
 
+// A request in the settings to apply the sheet at once is for the tabs with settings; the Version page, even as the
+// first page to open, neither applies nor closes the sheet, and the request goes as on every page.
+TEST(VersionPage, LeavesARequestToApplyAtOnceUnanswered) {
+    const VariantSwitch variants({{"OTHERTAB_ENABLE", false}});
+    const AttachedModel model(kDriverModel, ui::kUiLibrary);
+    static int applied;
+    applied = 0;
+    TestSheet sheet;
+    sheet.commonUi.OEMCUIPCallback = [](PCPSUICBPARAM parameter, OEMCUIPPARAM*) WINAPI -> LONG {
+        return applied += parameter->Reason == CPSUICB_REASON_APPLYNOW;
+    };
+    sheet.settings.dwApplyRequest1 = 1;
+    const HWND page = sheet.OpenPage(GetDialogResourceModule(), IDD_VERSION, Prc_DocVersionProc);
+    EXPECT_EQ(applied, 0);
+    EXPECT_FALSE(sheet.IsApplyEnabled());
+    EXPECT_TRUE(IsWindow(page));
+    EXPECT_EQ(+sheet.settings.dwApplyRequest1, 0u);
+}
+
 // The driver's version goes after the model's title of it, which stays "Version" when the data file has none.
 TEST(VersionPage, TitlesTheDriversVersionAsTheModelDoes) {
     const VariantSwitch variants({{"OTHERTAB_ENABLE", false}});
