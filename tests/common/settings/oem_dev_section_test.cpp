@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "common/records/doc_keys.h"
 #include "common/records/option_values.h"
 #include "tests/support/variants/variant_switch.h"
@@ -68,6 +69,42 @@ TEST(OemDevSection, DependentFieldsFollow) {
     const DocDMode settings = Read(L"sizPaper.cx=1480\r\nsizOutPaper.cx=9\r\nSubFontEntryNum=900");
     EXPECT_EQ(settings.sizOutPaper.cx, 1480);
     EXPECT_EQ(settings.SubFontEntryNum, 27);
+}
+
+// A byte or a 16-bit field is widened by its own sign, and a value read keeps only the bits that fit the field.
+TEST(OemDevSection, NumbersFollowTheirFieldsWidthAndSign) {
+    DocDMode settings{};
+    settings.bCollate = 200;
+    settings.nMonoDensity = static_cast<int8_t>(200);
+    settings.nCopies = UINT16_MAX;
+    settings.nPaperSize = -2;
+    const SettingsTextStore store = Write(settings, SettingsMode::File);
+    const std::pair<const wchar_t*, std::wstring_view> written[] = {
+        {L"bCollate", L"200"}, {L"nMonoDensity", L"-56"}, {L"nCopies", L"65535"}, {L"nPaperSize", L"-2"}};
+    for (const auto& [key, text] : written)
+        EXPECT_EQ(store.GetSettingsValue(kOemDevSection, key).value_or(L""), text) << key;
+
+    const DocDMode read = Read(
+        L"bCollate=300\r\nbJobOffset=-1\r\nnPrintPosition=abc\r\nnMonoDensity=200\r\n"
+        L"nCopies=65537\r\nnPaperSize=+7x");
+    EXPECT_EQ(std::vector<int>({read.bCollate, read.bJobOffset, read.nPrintPosition, read.nMonoDensity, read.nCopies,
+                                read.nPaperSize}),
+              std::vector({44, 255, 0, -56, 1, 7}));
+}
+
+// A preset that leaves the trays' paper types alone takes the media type of its tray's entry, and only when there is
+// one; with the automatic tray its own media type counts.
+TEST(OemDevSection, MediaTypeFollowsTheTrayOnlyWhenAnEntryHasIt) {
+    ModelCapabilities capabilities;
+    capabilities.bPaperSourceTraySetting = true;
+    const OemDevScope preset{SettingsMode::Preset, {}};
+    const std::pair<int, int> cases[] = {{kTray3, 270}, {kTray4, kMediaTypePlain}, {kTrayAuto, 260}};
+    for (const auto& [tray, mediaType] : cases) {
+        const DocDMode settings = Read(Format(L"nDefaultSource=%d\r\nnMediaType=260", tray), preset, capabilities);
+        EXPECT_EQ(settings.nMediaType, mediaType) << tray;
+    }
+    capabilities.bMediaTypeDetail = true;
+    EXPECT_EQ(Read(L"nDefaultSource=259\r\nnMediaType=260", preset, capabilities).nMediaType, 260);
 }
 
 TEST(OemDevSection, AnsiTextThatDoesNotFitFailsAlone) {
