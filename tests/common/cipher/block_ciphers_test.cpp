@@ -81,6 +81,42 @@ TEST(PaddedCiphers, WithoutPaddingTheTailStaysInTheClear) {
     EXPECT_EQ(AsChars(AesCbcEncrypt(BytesOfText(plain), Padding::None, {}, {})).substr(16), plain.substr(16));
 }
 
+TEST(PaddedCiphers, AesPadsWithTheCountOfPadBytesLessOne) {
+    const struct {
+        size_t length, padded;
+        char padValue;
+    } cases[] = {{0, 16, 15}, {5, 16, 10}, {15, 16, 0}, {16, 32, 15}};
+    const CipherKeyRecord material = DefaultKeyMaterial();
+    for (const auto& [length, padded, padValue] : cases) {
+        SCOPED_TRACE(length);
+        const std::string plain = Pattern(length);
+        const Bytes cipher = AesCbcEncrypt(BytesOfText(plain), Padding::Add, material, {0, 0});
+        ASSERT_EQ(cipher.size(), padded);
+        const std::string padding(padded - length, padValue);
+        EXPECT_EQ(cipher, AesCbcEncrypt(BytesOfText(plain + padding), Padding::None, material, {0, 0}));
+        EXPECT_EQ(AsChars(AesCbcDecrypt(cipher, material, {0, 0})), plain);
+    }
+}
+
+TEST(PaddedCiphers, AesTakesTheCallersMaterialOnlyWithKeyIdZero) {
+    const std::string text = Pattern(48);
+    const ByteView plain = BytesOfText(text);
+    const CipherKeyRecord material = DefaultKeyMaterial();
+    CipherKeyRecord otherIv = material;
+    otherIv[15] ^= 1;
+    const Bytes cipher = AesCbcEncrypt(plain, Padding::None, material, {0, 0});
+    const Bytes withOtherIv = AesCbcEncrypt(plain, Padding::None, otherIv, {0, 0});
+    for (size_t block = 0; block < plain.size(); block += Aes256::kBlockSize) {
+        EXPECT_FALSE(std::equal(cipher.begin() + block, cipher.begin() + block + Aes256::kBlockSize,
+                                withOtherIv.begin() + block))
+            << "block at " << block;
+    }
+    const Bytes fromTable = AesCbcEncrypt(plain, Padding::None, material, {1, 0});
+    EXPECT_EQ(AesCbcEncrypt(plain, Padding::None, otherIv, {1, 0}), fromTable);
+    EXPECT_EQ(AesCbcEncrypt(plain, Padding::None, AesKeyMaterialFor({1, 0}), {0, 0}), fromTable);
+    EXPECT_NE(fromTable, cipher);
+}
+
 TEST(PaddedCiphers, PaddingThatClaimsTooMuchGivesNothing) {
     const Bytes cipher = AesCbcEncrypt(Bytes(16, 16), Padding::None, {}, {});
     EXPECT_TRUE(AesCbcDecrypt(cipher, {}, {}).empty());
