@@ -23,8 +23,7 @@ bool IsModelPaperSize(const ModelCapabilities& model, SIZEL size) {
 }
 
 FormFit FitOfSize(const ModelCapabilities& model, SIZEL size) {
-    if (IsWithin(size, model.nUserPaperMinWidth, model.nUserPaperMaxWidth, model.nUserPaperMinLength,
-                 model.nUserPaperMaxLength)) {
+    if (IsWithinUserPaperLimits(model, size)) {
         if (IsWithin(size, model.nUserPaper_WidthMin, model.nUserPaper_WidthMax, model.nUserPaper_LengthMin,
                      model.nUserPaper_LengthMax) ||
             (model.bUseLongLengthPaper &&
@@ -53,6 +52,11 @@ bool IsTooWide(const ModelCapabilities& capabilities, const FORM_INFO_1W& form, 
 }
 
 }  // namespace
+
+bool IsWithinUserPaperLimits(const ModelCapabilities& model, SIZEL size) {
+    return IsWithin(size, model.nUserPaperMinWidth, model.nUserPaperMaxWidth, model.nUserPaperMinLength,
+                    model.nUserPaperMaxLength);
+}
 
 FormFit ValidateUserPaper(const ModelCapabilities& capabilities, const CustomPaperData* userPapers,
                           const FORM_INFO_1W& form) {

@@ -25,6 +25,10 @@ enum class FormFit {
 FormFit ValidateUserPaper(const ModelCapabilities& capabilities, const CustomPaperData* userPapers,
                           const FORM_INFO_1W& form);
 
+/// Whether a size in micrometres lies within the overall limits of the model's custom size, which ValidateUserPaper
+/// waives for a form that has the size of a paper of the model.
+bool IsWithinUserPaperLimits(const ModelCapabilities& capabilities, SIZEL size);
+
 /// Whether a form stands for a user paper of the tickets: it has none of the names of the model's papers (a model
 /// without papers has none to tell it from), and its size lies within the ordinary range, within the large or the
 /// long-length range where the model has that, or is that of one of its papers. Neither the overall limits of the

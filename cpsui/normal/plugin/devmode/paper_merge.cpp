@@ -12,20 +12,30 @@
 namespace orbelis::plugin {
 namespace {
 
+template <class Form>
+const Form* FormNumbered(const SpoolerRecords<Form>& forms, int number) {
+    return number >= 1 && number <= std::ssize(forms) && number < kPaperFormFlag ? &forms[number - 1] : nullptr;
+}
+
+/// A form that the settings may name by its code. Unlike the paper lists, a form of a model paper's size must lie
+/// within the overall limits of the custom size as well: outside them the code gives way to the model's paper of that
+/// size.
+bool IsFormUsable(const ModelCapabilities& capabilities, const FORM_INFO_1W& form) {
+    return IsWithinUserPaperLimits(capabilities, form.Size) &&
+           ValidateUserPaper(capabilities, nullptr, form) != FormFit::Refused;
+}
+
 /// The size of a paper of the model or of a form that is on offer; nothing for a code that is not usable.
 std::optional<Size16> SizeOfPaper(const BoundPrinter& printer, int code) {
     if (const PaperSizeEntry* paper = FindPaperSizeEntry(printer.capabilities, code)) {
         return MakeSize16(paper->nWidth, paper->nLength);
     }
     if (!IsServerFormCode(code)) return std::nullopt;
-    const auto forms = ListServerForms(printer.capabilities, printer.handle, {printer.devOption.UseServerForm != 0});
-    const auto form = std::ranges::find(forms, code, &ServerForm::code);
-    return form == forms.end() ? std::nullopt : std::optional(MakeSize16(form->width, form->length));
-}
-
-template <class Form>
-const Form* FormNumbered(const SpoolerRecords<Form>& forms, int number) {
-    return number >= 1 && number <= std::ssize(forms) && number < kPaperFormFlag ? &forms[number - 1] : nullptr;
+    const auto forms = QueryForms(printer.handle);
+    const FORM_INFO_1W* form = FormNumbered(forms, code - kPaperFormFlag);
+    const bool offered = form && (form->Flags == FORM_USER || printer.devOption.UseServerForm != 0);
+    if (!offered || !IsFormUsable(printer.capabilities, *form)) return std::nullopt;
+    return MakeSize16(MicronsToTenthMm(form->Size.cx), MicronsToTenthMm(form->Size.cy));
 }
 
 /// Other drivers give a form its plain number as its code.
@@ -33,8 +43,7 @@ bool IsNumberOfUserForm(const BoundPrinter& printer, const DEVMODEW& input) {
     const auto forms = QueryForms(printer.handle);
     const FORM_INFO_1W* form = FormNumbered(forms, input.dmPaperSize);
     return form && form->Flags == FORM_USER && form->Size.cx / kMicronsPerTenthMm == input.dmPaperWidth &&
-           form->Size.cy / kMicronsPerTenthMm == input.dmPaperLength &&
-           ValidateUserPaper(printer.capabilities, nullptr, *form) != FormFit::Refused;
+           form->Size.cy / kMicronsPerTenthMm == input.dmPaperLength && IsFormUsable(printer.capabilities, *form);
 }
 
 /// The core registers the model's own papers as forms whose keyword is "NAME:VENDOR...".

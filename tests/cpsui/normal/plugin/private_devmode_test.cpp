@@ -129,6 +129,25 @@ TEST_F(PrivateDevMode, ABuiltInFormCountsOnlyWhenThePrinterOffersIt) {
     EXPECT_EQ(std::tuple(record.nPaperSize, record.sizPaper.cy), std::tuple(form.code, form.length));
 }
 
+TEST_F(PrivateDevMode, AFormOutsideTheCustomSizeLimitsGivesWayToTheModelsPaper) {
+    ChangeOptions([](DevOption& options) { options.UseServerForm = TRUE; });
+    const ServerForm form = ListServerForms(capabilities, printer.Handle(), {.allForms = true}).at(0);
+    const auto mergeForm = [&] {
+        Merge([&](DEVMODEW& input) {
+            input.dmPaperSize = static_cast<short>(form.code);
+            input.dmPaperWidth = static_cast<short>(form.width), input.dmPaperLength = static_cast<short>(form.length);
+        });
+    };
+    // The paper lists still offer it, for having the size of a paper of the model.
+    capabilities.nUserPaperMaxWidth = form.width - 1;
+    ASSERT_EQ(ListServerForms(capabilities, printer.Handle(), {.allForms = true}).at(0).code, form.code);
+    mergeForm();
+    EXPECT_EQ(std::tuple(record.nPaperSize, fields.dmPaperSize), std::tuple(kPaperLetter, kPaperLetter));
+    capabilities.nUserPaperMaxWidth = form.width;
+    mergeForm();
+    EXPECT_EQ(record.nPaperSize, form.code);
+}
+
 TEST_F(PrivateDevMode, AutomaticBindingGivesWayToTheDuplexDirection) {
     for (PaperSizeEntry& paper : capabilities.pPaperSizeList) paper.nFeedDirection = 0;
     ExpectDuplex({{DMDUP_VERTICAL, 1, 0, 1, kBindingAuto, 2, kBindingAuto},
