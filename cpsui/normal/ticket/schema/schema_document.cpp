@@ -74,7 +74,10 @@ std::optional<std::wstring> CPrintTicketDom::ReadParameterInit(std::wstring_view
 std::optional<std::wstring> CPrintTicketDom::ReadParameterValue(std::string_view feature) const {
     const std::wstring parameter = PrivateName(feature, kParameterSuffix);
     const SchemaElement* option = FindSelectedOption(PrivateName(feature));
-    if (!option || !option->FindDescendant(ElementKind::ParameterRef, parameter)) return std::nullopt;
+    // The shape that WriteParameter gives: the option refers to the value through its "Ref" scored property.
+    const SchemaElement* reference =
+        option ? option->FindDescendant(ElementKind::ScoredProperty, PrivateName(kParameterSuffix)) : nullptr;
+    if (!reference || !reference->FindDescendant(ElementKind::ParameterRef, parameter)) return std::nullopt;
     return ReadParameterInit(parameter);
 }
 

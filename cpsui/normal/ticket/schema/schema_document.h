@@ -47,7 +47,8 @@ public:
     std::optional<std::string> ReadSelectedOption(std::string_view feature) const;
     /// The text of the ParameterInit of this qualified name.
     std::optional<std::wstring> ReadParameterInit(std::wstring_view name) const;
-    /// The value of a private parameter, which counts only together with its Feature.
+    /// The value of a private parameter, which counts only together with its Feature, and only when that Feature's
+    /// option refers to it through the scored property "Ref".
     std::optional<std::wstring> ReadParameterValue(std::string_view feature) const;
     /// The value of a scored property of the selected option: its own, or that of the parameter that it refers to.
     std::optional<std::wstring> ReadScoredPropertyValue(std::wstring_view feature, std::wstring_view property) const;

@@ -25,6 +25,14 @@ std::string Private(std::string_view feature, std::string_view option) {
     return Feature(Format("ns0000:%s", feature), Format("ns0000:%s", option));
 }
 
+// A parameter feature that refers to its value otherwise than through its "Ref" scored property.
+std::string StrayParameter(std::string_view name, std::string_view value, std::string_view holder) {
+    std::string xml = PrivateParameter(name, value);
+    ReplaceAll(xml, R"(<psf:ScoredProperty name="ns0000:Ref">)", holder);
+    ReplaceAll(xml, "</psf:ScoredProperty>", holder.empty() ? "" : "</psf:ScoredProperty>");
+    return xml;
+}
+
 std::string CustomSize(std::string_view width, std::string_view height) {
     return Feature("psk:PageMediaSize", "psk:CustomMediaSize") +
            Valued("ParameterInit", "psk:PageMediaSizeMediaSizeWidth", width) +
@@ -95,19 +103,25 @@ TEST(StandardDuplex, MakesABookletWhereTheProductsLayoutSaysSo) {
 }
 
 // Only an option of the private namespace is one of a private feature's: any other leaves the setting as it was, and
-// so does a value of a type that is no number or text.
+// so does a value of a type that is no number or text, and a parameter that its feature does not refer to through the
+// scored property "Ref".
 TEST_F(ReadTicket, AnOptionOrValueOfAnotherKindIsNoneOfThePrivateFeatures) {
     const Reading unchanged{{}, DOC_FIELD(bPrintPreview), Defaults().bPrintPreview};
     ASSERT_EQ(unchanged.value, 0);
-    ExpectReadings(*this,
-                   {
-                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:ON"), DOC_FIELD(bPrintPreview), 1},
-                       {Feature("ns0000:JobQVdmPrintPreview", "ON"), unchanged.field, unchanged.value},
-                       {Feature("ns0000:JobQVdmPrintPreview", "psk:ON"), unchanged.field, unchanged.value},
-                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:"), unchanged.field, unchanged.value},
-                       {PrivateParameter("PageQVdmCopies", "7"), DOC_FIELD(nCopies), 7},
-                       {PrivateParameter("PageQVdmCopies", "7", "QName"), DOC_FIELD(nCopies), Defaults().nCopies},
-                   });
+    ExpectReadings(
+        *this, {
+                   {Feature("ns0000:JobQVdmPrintPreview", "ns0000:ON"), DOC_FIELD(bPrintPreview), 1},
+                   {Feature("ns0000:JobQVdmPrintPreview", "ON"), unchanged.field, unchanged.value},
+                   {Feature("ns0000:JobQVdmPrintPreview", "psk:ON"), unchanged.field, unchanged.value},
+                   {Feature("ns0000:JobQVdmPrintPreview", "ns0000:"), unchanged.field, unchanged.value},
+                   {PrivateParameter("PageQVdmCopies", "7"), DOC_FIELD(nCopies), 7},
+                   {PrivateParameter("PageQVdmCopies", "7", "QName"), DOC_FIELD(nCopies), Defaults().nCopies},
+                   {StrayParameter("PageQVdmCopies", "7", ""), DOC_FIELD(nCopies), Defaults().nCopies},
+                   {StrayParameter("PageQVdmCopies", "7", R"(<psf:ScoredProperty name="ns0000:Other">)"),
+                    DOC_FIELD(nCopies), Defaults().nCopies},
+                   {StrayParameter("PageQVdmCopies", "7", R"(<psf:ScoredProperty name="psk:Ref">)"), DOC_FIELD(nCopies),
+                    Defaults().nCopies},
+               });
 }
 
 // The half and the quarter of the sheet are what the layout filter puts combined pages on.
