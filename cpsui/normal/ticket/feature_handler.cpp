@@ -67,7 +67,9 @@ void ReadCustomColor(const CPrintTicketDom& ticket, const FeatureInfo& feature, 
     uint32_t color = kCustomColorMark;
     int shift = 0;
     for (const std::string_view property : kCustomColorProperties) {
-        const auto level = ParseInt(Trim(ReadProperty(ticket, feature, property).value_or(L"")));
+        const auto text = ticket.ReadScoredParameterValue(ticket.PrivateName(feature.name),
+                                                          ticket.PrivateName(feature.name, property));
+        const auto level = ParseInt(Trim(text.value_or(L"")));
         if (!level) return;
         color |= (*level & 0xFF) << shift;
         shift += 8;

@@ -90,6 +90,15 @@ std::optional<std::wstring> CPrintTicketDom::ReadScoredPropertyValue(std::wstrin
     return reference ? ReadParameterInit(reference->name) : TypedValueOf(scored, prefixes_);
 }
 
+std::optional<std::wstring> CPrintTicketDom::ReadScoredParameterValue(std::wstring_view feature,
+                                                                      std::wstring_view property) const {
+    const SchemaElement* option = FindSelectedOption(feature);
+    const SchemaElement* scored = option ? option->FindDescendant(ElementKind::ScoredProperty, property) : nullptr;
+    const std::wstring parameter = std::wstring(property).append(kParameterSuffix.begin(), kParameterSuffix.end());
+    if (!scored || !scored->FindDescendant(ElementKind::ParameterRef, parameter)) return std::nullopt;
+    return ReadParameterInit(parameter);
+}
+
 void CPrintTicketDom::AppendToRoot(SchemaElement element) {
     Index(root_.Add(std::move(element)), true);
     changed_ = true;

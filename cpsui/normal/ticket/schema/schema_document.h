@@ -52,6 +52,10 @@ public:
     std::optional<std::wstring> ReadParameterValue(std::string_view feature) const;
     /// The value of a scored property of the selected option: its own, or that of the parameter that it refers to.
     std::optional<std::wstring> ReadScoredPropertyValue(std::wstring_view feature, std::wstring_view property) const;
+    /// The value of the parameter that a scored property of the selected option refers to, which is named after the
+    /// property, as WriteTicketFeature names those of a private option. A reference to any other parameter gives
+    /// nothing.
+    std::optional<std::wstring> ReadScoredParameterValue(std::wstring_view feature, std::wstring_view property) const;
 
     void AppendToRoot(SchemaElement element);
     /// Gives the first feature of that name the options of `feature`; it keeps its place and its sub-features.

@@ -170,6 +170,32 @@ TEST_F(ReadTicket, FieldsThatGoWithAValueFollowIt) {
     EXPECT_EQ(read.Public().dmDefaultSource, kTray3);
 }
 
+// Each level of a custom colour is the parameter that its scored property names after itself; a property that refers
+// to another parameter says nothing of its level, and the colour stays as it was.
+TEST_F(ReadTicket, ACustomColourIsReadFromTheParametersItsLevelsNameAfterThemselves) {
+    constexpr std::string_view kColor = "ns0000:PageQVdmWatermarkTextFontColor";
+    const auto ticketOf = [&](std::string_view greenReference) {
+        std::string properties;
+        std::string parameters;
+        for (const auto& [level, value] : {std::pair{"R", "1"}, {"G", "2"}, {"B", "3"}}) {
+            const std::string name = Format("%s%sCustom", kColor, level);
+            const std::string reference =
+                *level == 'G' && !greenReference.empty() ? std::string(greenReference) : name + "Ref";
+            properties += Format(R"(<psf:ScoredProperty name="%s"><psf:ParameterRef name="%s"/></psf:ScoredProperty>)",
+                                 name, reference);
+            parameters += Valued("ParameterInit", name + "Ref", value);
+        }
+        return Feature(kColor, "ns0000:Custom", properties) + parameters;
+    };
+    const Reading unchanged{{}, DOC_FIELD(WmkInfo.crColor), Defaults().WmkInfo.crColor};
+    ExpectReadings(*this, {
+                              {ticketOf(""), DOC_FIELD(WmkInfo.crColor), static_cast<int>(0xFF030201)},
+                              {ticketOf(Format("%sBCustomRef", kColor)), unchanged.field, unchanged.value},
+                              {ticketOf("ns0000:PageQVdmCopiesRef") + PrivateParameter("PageQVdmCopies", "9"),
+                               unchanged.field, unchanged.value},
+                          });
+}
+
 TEST_F(ReadTicket, ANumberInAnOptionNameIsTheDigitsRightAfterItsPrefix) {
     const Reading unchanged{{}, DOC_FIELD(nPaperSize), Defaults().nPaperSize};
     ExpectReadings(*this, {
