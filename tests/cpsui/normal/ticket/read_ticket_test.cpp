@@ -170,11 +170,12 @@ TEST_F(ReadTicket, FieldsThatGoWithAValueFollowIt) {
     EXPECT_EQ(read.Public().dmDefaultSource, kTray3);
 }
 
-// Each level of a custom colour is the parameter that its scored property names after itself; a property that refers
-// to another parameter says nothing of its level, and the colour stays as it was.
+// Each level of a custom colour is the integer parameter that its scored property names after itself; a property that
+// refers to another parameter, or to a value of another type, says nothing of its level, and the colour stays as it
+// was.
 TEST_F(ReadTicket, ACustomColourIsReadFromTheParametersItsLevelsNameAfterThemselves) {
     constexpr std::string_view kColor = "ns0000:PageQVdmWatermarkTextFontColor";
-    const auto ticketOf = [&](std::string_view greenReference) {
+    const auto ticketOf = [&](std::string_view greenReference, std::string_view greenType = "integer") {
         std::string properties;
         std::string parameters;
         for (const auto& [level, value] : {std::pair{"R", "1"}, {"G", "2"}, {"B", "3"}}) {
@@ -183,7 +184,7 @@ TEST_F(ReadTicket, ACustomColourIsReadFromTheParametersItsLevelsNameAfterThemsel
                 *level == 'G' && !greenReference.empty() ? std::string(greenReference) : name + "Ref";
             properties += Format(R"(<psf:ScoredProperty name="%s"><psf:ParameterRef name="%s"/></psf:ScoredProperty>)",
                                  name, reference);
-            parameters += Valued("ParameterInit", name + "Ref", value);
+            parameters += Valued("ParameterInit", name + "Ref", value, *level == 'G' ? greenType : "integer");
         }
         return Feature(kColor, "ns0000:Custom", properties) + parameters;
     };
@@ -193,7 +194,24 @@ TEST_F(ReadTicket, ACustomColourIsReadFromTheParametersItsLevelsNameAfterThemsel
                               {ticketOf(Format("%sBCustomRef", kColor)), unchanged.field, unchanged.value},
                               {ticketOf("ns0000:PageQVdmCopiesRef") + PrivateParameter("PageQVdmCopies", "9"),
                                unchanged.field, unchanged.value},
+                              {ticketOf("", "string"), unchanged.field, unchanged.value},
+                              {ticketOf("", "decimal"), unchanged.field, unchanged.value},
                           });
+}
+
+// The face is the text of the option's "Text" property, and only a text names one.
+TEST_F(ReadTicket, AFontFaceIsReadOnlyFromAText) {
+    const auto faceOf = [&](std::string_view type) {
+        const std::string ticket =
+            Feature("ns0000:PageQVdmWatermarkTextFontName", "ns0000:Font0001",
+                    Valued("ScoredProperty", "ns0000:PageQVdmWatermarkTextFontNameText", "12345", type));
+        return std::wstring(TextOf(Read(TicketOf(ticket)).WmkInfo.szFontName));
+    };
+    const std::wstring before(TextOf(Defaults().WmkInfo.szFontName));
+    ASSERT_NE(before, L"12345");
+    EXPECT_EQ(faceOf("string"), L"12345");
+    EXPECT_EQ(faceOf("integer"), before);
+    EXPECT_EQ(faceOf("QName"), before);
 }
 
 TEST_F(ReadTicket, ANumberInAnOptionNameIsTheDigitsRightAfterItsPrefix) {
