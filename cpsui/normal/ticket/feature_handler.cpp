@@ -58,16 +58,13 @@ void ReplaceItems(std::span<const CSchemaItem> items, CPrintTicketDom& document,
     for (SchemaElement& element : WriteItems(items, write, writePerPageList)) document.AppendToRoot(std::move(element));
 }
 
-std::optional<std::wstring> ReadProperty(const CPrintTicketDom& ticket, const FeatureInfo& feature,
-                                         std::string_view property) {
-    return ticket.ReadScoredPropertyValue(ticket.PrivateName(feature.name), ticket.PrivateName(feature.name, property));
-}
-
 void ReadCustomColor(const CPrintTicketDom& ticket, const FeatureInfo& feature, CPrintSchemaConverter& converter) {
     uint32_t color = kCustomColorMark;
     int shift = 0;
     for (const std::string_view property : kCustomColorProperties) {
-        const auto level = ParseInt(Trim(ReadProperty(ticket, feature, property).value_or(L"")));
+        const auto text = ticket.ReadScoredParameterValue(
+            ticket.PrivateName(feature.name), ticket.PrivateName(feature.name, property), ValueKind::Integer);
+        const auto level = ParseInt(Trim(text.value_or(L"")));
         if (!level) return;
         color |= (*level & 0xFF) << shift;
         shift += 8;
@@ -77,7 +74,8 @@ void ReadCustomColor(const CPrintTicketDom& ticket, const FeatureInfo& feature, 
 
 // A name that was cut would be another font's.
 void ReadFaceName(const CPrintTicketDom& ticket, const FeatureInfo& feature, CPrintSchemaConverter& converter) {
-    const auto face = ReadProperty(ticket, feature, kFaceNameProperty);
+    const auto face = ticket.ReadScoredPropertyValue(
+        ticket.PrivateName(feature.name), ticket.PrivateName(feature.name, kFaceNameProperty), ValueKind::String);
     if (face && face->size() < feature.field.size / sizeof(wchar_t)) converter.SetText(feature, *face);
 }
 

@@ -1,5 +1,7 @@
 #include "cpsui/normal/ticket/schema/schema_document.h"
 
+#include <algorithm>
+
 #include "base/encoding.h"
 
 namespace orbelis::plugin {
@@ -11,14 +13,27 @@ std::wstring Qualify(std::wstring_view prefix, std::string_view name, std::strin
     return std::move(qualified.append(prefix).append(FromAnsi(name)).append(suffix.begin(), suffix.end()));
 }
 
-// Nothing for an empty text, and for a type that is none of a parameter's.
-std::optional<std::wstring> TypedValueOf(const SchemaElement* holder, const NamespacePrefixes& prefixes) {
+// The schema's names of the types, without their prefix.
+constexpr std::pair<std::wstring_view, ValueKind> kValueTypes[] = {
+    {L"integer", ValueKind::Integer},
+    {L"string", ValueKind::String},
+    {L"decimal", ValueKind::Decimal},
+};
+
+bool IsWanted(std::wstring_view type, ValueKind wanted) {
+    const auto named = std::ranges::find(kValueTypes, type, &std::pair<std::wstring_view, ValueKind>::first);
+    return named != std::end(kValueTypes) && (wanted == ValueKind::Any || wanted == named->second);
+}
+
+// Nothing for an empty text, and for a type that is none of a parameter's or not the one wanted.
+std::optional<std::wstring> TypedValueOf(const SchemaElement* holder, const NamespacePrefixes& prefixes,
+                                         ValueKind wanted) {
     const SchemaElement* value = holder ? holder->FindChild(ElementKind::Value) : nullptr;
     if (!value || value->text.empty()) return std::nullopt;
     for (const auto& [name, qualifiedType] : value->attributes) {
         if (name != prefixes.schemaInstance + L"type") continue;
         const auto type = std::wstring_view(qualifiedType).substr(qualifiedType.find(L':') + 1);
-        if (type == L"integer" || type == L"string" || type == L"decimal") return value->text;
+        if (IsWanted(type, wanted)) return value->text;
     }
     return std::nullopt;
 }
@@ -67,24 +82,38 @@ std::optional<std::string> CPrintTicketDom::ReadSelectedOption(std::string_view 
     return ToAnsi(name.substr(prefixes_.devmode.size()));
 }
 
-std::optional<std::wstring> CPrintTicketDom::ReadParameterInit(std::wstring_view name) const {
-    return TypedValueOf(Find(ElementKind::ParameterInit, name), prefixes_);
+std::optional<std::wstring> CPrintTicketDom::ReadParameterInit(std::wstring_view name, ValueKind wanted) const {
+    return TypedValueOf(Find(ElementKind::ParameterInit, name), prefixes_, wanted);
 }
 
 std::optional<std::wstring> CPrintTicketDom::ReadParameterValue(std::string_view feature) const {
     const std::wstring parameter = PrivateName(feature, kParameterSuffix);
     const SchemaElement* option = FindSelectedOption(PrivateName(feature));
-    if (!option || !option->FindDescendant(ElementKind::ParameterRef, parameter)) return std::nullopt;
+    // The shape that WriteParameter gives: the option refers to the value through its "Ref" scored property.
+    const SchemaElement* reference =
+        option ? option->FindDescendant(ElementKind::ScoredProperty, PrivateName(kParameterSuffix)) : nullptr;
+    if (!reference || !reference->FindDescendant(ElementKind::ParameterRef, parameter)) return std::nullopt;
     return ReadParameterInit(parameter);
 }
 
 std::optional<std::wstring> CPrintTicketDom::ReadScoredPropertyValue(std::wstring_view feature,
-                                                                     std::wstring_view property) const {
+                                                                     std::wstring_view property,
+                                                                     ValueKind wanted) const {
     const SchemaElement* option = FindSelectedOption(feature);
     const SchemaElement* scored = option ? option->FindDescendant(ElementKind::ScoredProperty, property) : nullptr;
     if (!scored) return std::nullopt;
     const SchemaElement* reference = scored->FindChild(ElementKind::ParameterRef);
-    return reference ? ReadParameterInit(reference->name) : TypedValueOf(scored, prefixes_);
+    return reference ? ReadParameterInit(reference->name, wanted) : TypedValueOf(scored, prefixes_, wanted);
+}
+
+std::optional<std::wstring> CPrintTicketDom::ReadScoredParameterValue(std::wstring_view feature,
+                                                                      std::wstring_view property,
+                                                                      ValueKind wanted) const {
+    const SchemaElement* option = FindSelectedOption(feature);
+    const SchemaElement* scored = option ? option->FindDescendant(ElementKind::ScoredProperty, property) : nullptr;
+    const std::wstring parameter = std::wstring(property).append(kParameterSuffix.begin(), kParameterSuffix.end());
+    if (!scored || !scored->FindDescendant(ElementKind::ParameterRef, parameter)) return std::nullopt;
+    return ReadParameterInit(parameter, wanted);
 }
 
 void CPrintTicketDom::AppendToRoot(SchemaElement element) {

@@ -19,6 +19,14 @@ namespace orbelis::plugin {
 /// What follows a parameter's name in that of its ParameterRef, ParameterInit and ParameterDef.
 inline constexpr std::string_view kParameterSuffix = "Ref";
 
+/// The types of Value that a setting is read from; a Value of any other type, or of none, holds nothing.
+enum class ValueKind : uint8_t {
+    Any,  ///< each of the three
+    Integer,
+    String,
+    Decimal,
+};
+
 class CPrintTicketDom {
 public:
     explicit CPrintTicketDom(IXMLDOMDocument2& document);
@@ -46,11 +54,18 @@ public:
     /// in none, as for a feature that selects no option.
     std::optional<std::string> ReadSelectedOption(std::string_view feature) const;
     /// The text of the ParameterInit of this qualified name.
-    std::optional<std::wstring> ReadParameterInit(std::wstring_view name) const;
-    /// The value of a private parameter, which counts only together with its Feature.
+    std::optional<std::wstring> ReadParameterInit(std::wstring_view name, ValueKind wanted = ValueKind::Any) const;
+    /// The value of a private parameter, which counts only together with its Feature, and only when that Feature's
+    /// option refers to it through the scored property "Ref".
     std::optional<std::wstring> ReadParameterValue(std::string_view feature) const;
     /// The value of a scored property of the selected option: its own, or that of the parameter that it refers to.
-    std::optional<std::wstring> ReadScoredPropertyValue(std::wstring_view feature, std::wstring_view property) const;
+    std::optional<std::wstring> ReadScoredPropertyValue(std::wstring_view feature, std::wstring_view property,
+                                                        ValueKind wanted = ValueKind::Any) const;
+    /// The value of the parameter that a scored property of the selected option refers to, which is named after the
+    /// property, as WriteTicketFeature names those of a private option. A reference to any other parameter gives
+    /// nothing.
+    std::optional<std::wstring> ReadScoredParameterValue(std::wstring_view feature, std::wstring_view property,
+                                                         ValueKind wanted = ValueKind::Any) const;
 
     void AppendToRoot(SchemaElement element);
     /// Gives the first feature of that name the options of `feature`; it keeps its place and its sub-features.

@@ -25,6 +25,14 @@ std::string Private(std::string_view feature, std::string_view option) {
     return Feature(Format("ns0000:%s", feature), Format("ns0000:%s", option));
 }
 
+// A parameter feature that refers to its value otherwise than through its "Ref" scored property.
+std::string StrayParameter(std::string_view name, std::string_view value, std::string_view holder) {
+    std::string xml = PrivateParameter(name, value);
+    ReplaceAll(xml, R"(<psf:ScoredProperty name="ns0000:Ref">)", holder);
+    ReplaceAll(xml, "</psf:ScoredProperty>", holder.empty() ? "" : "</psf:ScoredProperty>");
+    return xml;
+}
+
 std::string CustomSize(std::string_view width, std::string_view height) {
     return Feature("psk:PageMediaSize", "psk:CustomMediaSize") +
            Valued("ParameterInit", "psk:PageMediaSizeMediaSizeWidth", width) +
@@ -95,19 +103,25 @@ TEST(StandardDuplex, MakesABookletWhereTheProductsLayoutSaysSo) {
 }
 
 // Only an option of the private namespace is one of a private feature's: any other leaves the setting as it was, and
-// so does a value of a type that is no number or text.
+// so does a value of a type that is no number or text, and a parameter that its feature does not refer to through the
+// scored property "Ref".
 TEST_F(ReadTicket, AnOptionOrValueOfAnotherKindIsNoneOfThePrivateFeatures) {
     const Reading unchanged{{}, DOC_FIELD(bPrintPreview), Defaults().bPrintPreview};
     ASSERT_EQ(unchanged.value, 0);
-    ExpectReadings(*this,
-                   {
-                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:ON"), DOC_FIELD(bPrintPreview), 1},
-                       {Feature("ns0000:JobQVdmPrintPreview", "ON"), unchanged.field, unchanged.value},
-                       {Feature("ns0000:JobQVdmPrintPreview", "psk:ON"), unchanged.field, unchanged.value},
-                       {Feature("ns0000:JobQVdmPrintPreview", "ns0000:"), unchanged.field, unchanged.value},
-                       {PrivateParameter("PageQVdmCopies", "7"), DOC_FIELD(nCopies), 7},
-                       {PrivateParameter("PageQVdmCopies", "7", "QName"), DOC_FIELD(nCopies), Defaults().nCopies},
-                   });
+    ExpectReadings(
+        *this, {
+                   {Feature("ns0000:JobQVdmPrintPreview", "ns0000:ON"), DOC_FIELD(bPrintPreview), 1},
+                   {Feature("ns0000:JobQVdmPrintPreview", "ON"), unchanged.field, unchanged.value},
+                   {Feature("ns0000:JobQVdmPrintPreview", "psk:ON"), unchanged.field, unchanged.value},
+                   {Feature("ns0000:JobQVdmPrintPreview", "ns0000:"), unchanged.field, unchanged.value},
+                   {PrivateParameter("PageQVdmCopies", "7"), DOC_FIELD(nCopies), 7},
+                   {PrivateParameter("PageQVdmCopies", "7", "QName"), DOC_FIELD(nCopies), Defaults().nCopies},
+                   {StrayParameter("PageQVdmCopies", "7", ""), DOC_FIELD(nCopies), Defaults().nCopies},
+                   {StrayParameter("PageQVdmCopies", "7", R"(<psf:ScoredProperty name="ns0000:Other">)"),
+                    DOC_FIELD(nCopies), Defaults().nCopies},
+                   {StrayParameter("PageQVdmCopies", "7", R"(<psf:ScoredProperty name="psk:Ref">)"), DOC_FIELD(nCopies),
+                    Defaults().nCopies},
+               });
 }
 
 // The half and the quarter of the sheet are what the layout filter puts combined pages on.
@@ -154,6 +168,50 @@ TEST_F(ReadTicket, FieldsThatGoWithAValueFollowIt) {
     const host::DevMode read = provider.ToDevMode(ticket.Get(), defaults);
     EXPECT_EQ(read.Public().dmPaperWidth, 1234);
     EXPECT_EQ(read.Public().dmDefaultSource, kTray3);
+}
+
+// Each level of a custom colour is the integer parameter that its scored property names after itself; a property that
+// refers to another parameter, or to a value of another type, says nothing of its level, and the colour stays as it
+// was.
+TEST_F(ReadTicket, ACustomColourIsReadFromTheParametersItsLevelsNameAfterThemselves) {
+    constexpr std::string_view kColor = "ns0000:PageQVdmWatermarkTextFontColor";
+    const auto ticketOf = [&](std::string_view greenReference, std::string_view greenType = "integer") {
+        std::string properties;
+        std::string parameters;
+        for (const auto& [level, value] : {std::pair{"R", "1"}, {"G", "2"}, {"B", "3"}}) {
+            const std::string name = Format("%s%sCustom", kColor, level);
+            const std::string reference =
+                *level == 'G' && !greenReference.empty() ? std::string(greenReference) : name + "Ref";
+            properties += Format(R"(<psf:ScoredProperty name="%s"><psf:ParameterRef name="%s"/></psf:ScoredProperty>)",
+                                 name, reference);
+            parameters += Valued("ParameterInit", name + "Ref", value, *level == 'G' ? greenType : "integer");
+        }
+        return Feature(kColor, "ns0000:Custom", properties) + parameters;
+    };
+    const Reading unchanged{{}, DOC_FIELD(WmkInfo.crColor), Defaults().WmkInfo.crColor};
+    ExpectReadings(*this, {
+                              {ticketOf(""), DOC_FIELD(WmkInfo.crColor), static_cast<int>(0xFF030201)},
+                              {ticketOf(Format("%sBCustomRef", kColor)), unchanged.field, unchanged.value},
+                              {ticketOf("ns0000:PageQVdmCopiesRef") + PrivateParameter("PageQVdmCopies", "9"),
+                               unchanged.field, unchanged.value},
+                              {ticketOf("", "string"), unchanged.field, unchanged.value},
+                              {ticketOf("", "decimal"), unchanged.field, unchanged.value},
+                          });
+}
+
+// The face is the text of the option's "Text" property, and only a text names one.
+TEST_F(ReadTicket, AFontFaceIsReadOnlyFromAText) {
+    const auto faceOf = [&](std::string_view type) {
+        const std::string ticket =
+            Feature("ns0000:PageQVdmWatermarkTextFontName", "ns0000:Font0001",
+                    Valued("ScoredProperty", "ns0000:PageQVdmWatermarkTextFontNameText", "12345", type));
+        return std::wstring(TextOf(Read(TicketOf(ticket)).WmkInfo.szFontName));
+    };
+    const std::wstring before(TextOf(Defaults().WmkInfo.szFontName));
+    ASSERT_NE(before, L"12345");
+    EXPECT_EQ(faceOf("string"), L"12345");
+    EXPECT_EQ(faceOf("integer"), before);
+    EXPECT_EQ(faceOf("QName"), before);
 }
 
 TEST_F(ReadTicket, ANumberInAnOptionNameIsTheDigitsRightAfterItsPrefix) {
