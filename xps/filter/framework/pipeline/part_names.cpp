@@ -25,8 +25,11 @@ std::wstring CPartNameMaker::MakePartName(PartKind kind, std::wstring_view exten
 
 std::wstring CPartNameMaker::MakeBarePartName(PartKind kind) const {
     const auto index = static_cast<size_t>(kind);
-    return Format(L"QV%s_%s_%ld_%ld_%d", filterWord_, kKindWords.at(index), static_cast<int32_t>(std::time(nullptr)),
-                  static_cast<int32_t>(GetTickCount()), ++namesMade[index]);
+    // Checked before any counter moves: a kind beyond the table has no counter of its own.
+    if (index >= kKindWords.size()) throw CXDException(E_INVALIDARG);
+    const int32_t seconds = static_cast<int32_t>(std::time(nullptr));
+    const int32_t ticks = static_cast<int32_t>(GetTickCount());
+    return Format(L"QV%s_%s_%ld_%ld_%d", filterWord_, kKindWords[index], seconds, ticks, ++namesMade[index]);
 }
 
 }  // namespace orbelis::xps

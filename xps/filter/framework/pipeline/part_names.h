@@ -14,7 +14,8 @@ public:
     explicit CPartNameMaker(std::wstring_view filterWord) : filterWord_(filterWord) {}
 
     std::wstring MakeXmlPartName(PartKind kind) const { return MakePartName(kind, L"xml"); }
-    /// An empty extension throws CXDException(E_INVALIDARG).
+    /// A kind that is none of PartKind's, or an empty extension, throws CXDException(E_INVALIDARG), and no counter
+    /// moves.
     std::wstring MakePartName(PartKind kind, std::wstring_view extension) const;
     /// Without the dot and the extension.
     std::wstring MakeBarePartName(PartKind kind) const;

@@ -2,7 +2,9 @@
 #include <gdiplus.h>
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <map>
+#include <regex>
 
 #include "base/encoding.h"
 #include "base/format.h"
@@ -138,6 +140,48 @@ TEST(TicketScopes, AFeatureCountsAsFoundForThePartsThatCarryIt) {
 
 TEST(TicketScopes, ADamagedTicketFailsTheJob) {
     EXPECT_EQ(Print(NumberedJob(1, "<NoTicket/>"), [](HookFilter&, IFixedPage&) {}).Outcome(), JobOutcome::Failed);
+}
+
+struct PartNameFields {
+    std::string filterWord, kindWord;
+    long long seconds = 0;
+    int counter = 0;
+};
+
+PartNameFields ReadPartName(const std::wstring& name) {
+    static const std::regex kPattern(R"(QV(\w+?)_([A-Z]{2})_(-?\d+)_(-?\d+)_(\d+)\.xml)");
+    std::smatch fields;
+    const std::string text = ToUtf8(name);
+    if (!std::regex_match(text, fields, kPattern)) {
+        ADD_FAILURE() << text;
+        return {};
+    }
+    return {fields[1], fields[2], std::stoll(fields[3]), std::stoi(fields[5])};
+}
+
+// The counters belong to the library: makers of other filter words share them, each kind counts alone, and a name that
+// is refused counts for no kind.
+TEST(PartNames, EachKindCountsTheNamesMadeOfItAndARefusedNameNone) {
+    const CPartNameMaker names(L"Tab");
+    const PartNameFields page = ReadPartName(names.MakeXmlPartName(PartKind::FixedPage));
+    EXPECT_EQ(page.filterWord, "Tab");
+    EXPECT_EQ(page.kindWord, "FP");
+    EXPECT_NEAR(page.seconds, static_cast<int32_t>(std::time(nullptr)), 5);
+    const PartNameFields ticket = ReadPartName(names.MakePartName(PartKind::PrintTicket, L"xml"));
+    EXPECT_EQ(ticket.kindWord, "PT");
+
+    const auto beyondTheKinds = static_cast<PartKind>(5);
+    EXPECT_EQ(THROWN(names.MakeXmlPartName(beyondTheKinds)), E_INVALIDARG);
+    EXPECT_EQ(THROWN(names.MakePartName(beyondTheKinds, L"xml")), E_INVALIDARG);
+    EXPECT_EQ(THROWN(names.MakeBarePartName(beyondTheKinds)), E_INVALIDARG);
+    EXPECT_EQ(THROWN(names.MakePartName(PartKind::FixedPage, L"")), E_INVALIDARG);
+
+    const PartNameFields nextPage = ReadPartName(CPartNameMaker(L"Blank").MakeXmlPartName(PartKind::FixedPage));
+    EXPECT_EQ(nextPage.filterWord, "Blank");
+    EXPECT_EQ(nextPage.counter, page.counter + 1);
+    EXPECT_EQ(ReadPartName(names.MakeXmlPartName(PartKind::PrintTicket)).counter, ticket.counter + 1);
+    EXPECT_THAT(ToUtf8(names.MakePartName(PartKind::General, L"png")),
+                MatchesRegex("QVTab_GP_-?\\d+_-?\\d+_\\d+\\.png"));
 }
 
 TEST(PartFactory, MakesPages) {
