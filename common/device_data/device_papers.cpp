@@ -109,7 +109,10 @@ DevicePapers::DevicePapers(const DataFileReader& file) {
     supports1200_ =
         std::ranges::any_of(ReadSectionItems<qpd::ResolutionItem>(file, "Resolution"),
                             [](const auto& each) { return each.horizontal == kHighDpi && each.vertical == kHighDpi; });
-    for (const auto& paper : ReadSectionItems<qpd::PaperItem>(file, "PaperSize")) {
+    // A record that the file does not hold is no paper.
+    for (const auto& slot : ReadSectionSlots<qpd::PaperItem>(file, "PaperSize")) {
+        if (!slot) continue;
+        const qpd::PaperItem& paper = *slot;
         const qpd::PaperHead& head = paper.head;
         const CTicketOptionItem item = ReadOptionItem(file, head, head.value);
         AddInputPaper(WithSchemaNames(item, TextOf(paper.names)), head);
@@ -121,8 +124,8 @@ DevicePapers::DevicePapers(const DataFileReader& file) {
             AddFoldedPaper(PaperList::Quarter, head, paper.quarter);
         }
     }
-    for (const auto& paper : ReadSectionItems<qpd::OutPaperItem>(file, "OutPaperSize")) {
-        AddOutputPaper(ReadOptionItem(file, paper.head, paper.head.value), paper.head);
+    for (const auto& paper : ReadSectionSlots<qpd::OutPaperItem>(file, "OutPaperSize")) {
+        if (paper) AddOutputPaper(ReadOptionItem(file, paper->head, paper->head.value), paper->head);
     }
 }
 
