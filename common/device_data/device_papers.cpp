@@ -175,8 +175,10 @@ void DevicePapers::AddFoldedPaper(PaperList which, const qpd::PaperHead& paper, 
     List& list = At(which);
     list.options.push_back(WithSchemaNames({.keyword = keyword, .value = fold.value}, TextOf(fold.names)));
 
+    // A fold measures by its dots where the file gives no size for it, but dots of no size measure nothing either.
     const PaperSize size = SizeOf(fold, kStandardSet);
-    if ((size.width <= 0 || size.length <= 0) && !size.dots) return;
+    const bool hasSize = size.width > 0 && size.length > 0;
+    if (!hasSize && !(size.dots && size.dots->width > 0 && size.dots->length > 0)) return;
     list.standard.emplace(keyword, StandardMetrics(size, {MetricMargins(paper).value_or(MarginDots{}).margins}));
     if (keyword != kUserPaperKeyword) list.codeByInputCode.emplace(paper.value, fold.value);
     if (supports1200_ && paper.dotMargins[kHighSet].resolution == kHighDpi) {

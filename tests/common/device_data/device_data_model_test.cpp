@@ -223,6 +223,45 @@ void ItemsWithHoles(DataFileBuilder& builder, std::string_view name, const std::
     builder.Section(name, {static_cast<std::uint32_t>(table.size()), table.front(), tableOffset});
 }
 
+// A fold is measured, and its input paper folds into it, where the file gives its size, or else its dots.
+TEST(DeviceData, AFoldIsMeasuredByItsSizeOrItsDots) {
+    const struct {
+        std::string_view key;
+        int width, length;
+        bool hasDotSizes;
+        qpd::DotSize dots;
+        std::optional<int> widthDot;
+    } cases[] = {
+        {"A5", 1480, 2100, false, {}, 3496},
+        {"B6", 0, 0, true, {600, 3035, 4299}, 3035},
+        {"A6", 0, 0, true, {600, 0, 0}, std::nullopt},
+        {"C6", 0, 0, false, {}, std::nullopt},
+    };
+    DataFileBuilder builder;
+    std::vector<qpd::PaperItem> papers;
+    for (int code = 1; const auto& fold : cases) {
+        qpd::PaperItem& paper = papers.emplace_back(qpd::PaperItem{
+            .head = {.key = builder.Text(Format("Paper%d", code)), .value = code, .width = 2100, .length = 2970},
+            .half = {
+                .value = 100 + code, .width = fold.width, .length = fold.length, .hasDotSizes = fold.hasDotSizes}});
+        CopyText(paper.half.key, fold.key);
+        paper.half.dotSizes[0] = fold.dots;
+        ++code;
+    }
+    builder.Items<qpd::PaperItem>("PaperSize", papers);
+    const Device device(builder);
+    const DevicePapers& folds = device.data.Papers();
+
+    for (int code = 1; const auto& [key, width, length, hasDotSizes, dots, widthDot] : cases) {
+        const PaperMetrics* metrics = folds.FindMetrics(PaperList::Half, key, kStandardDpi);
+        EXPECT_EQ(metrics ? std::optional(metrics->widthDot) : std::nullopt, widthDot) << key;
+        EXPECT_EQ(folds.GetFoldedPaperCode(PaperList::Half, code), widthDot ? std::optional(100 + code) : std::nullopt)
+            << key;
+        ++code;
+    }
+    EXPECT_EQ(Describe(folds.Options(PaperList::Half)), "A5=101 B6=102 A6=103 C6=104") << "each is offered";
+}
+
 // An option or a paper whose record is lost would be offered without a keyword, under a value it may not have.
 TEST(DeviceData, ARecordThatTheFileDoesNotHoldIsNoOption) {
     DataFileBuilder builder;
