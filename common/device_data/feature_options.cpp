@@ -90,6 +90,8 @@ const RecordKind kFeatureRecordKindTable[] = {
      {"Combination", "Folding", "MediaColor", "MediaWeight", "OHP_Interleave", "OutputTray", "OutputMethod",
       "JobRetention", "OutputOrder", "PaperArrangement", "PerPageListStaple", "PerPageListPrintType", "MediaPrePunched",
       "Prof_Location", "OvlForm_Location", "HolePunch", "Staple", "DoubleSides", "SelectColor"}},
+    // "SelectColor2", which stands in for "SelectColor", keeps tray flags where that list keeps print-schema names
+    // (qpd::ColorItem): it gives values alone.
     {ReadValues,
      {"Collate", "SelectColor2", "TabPaperPaperSize", "PaperOption1", "PaperOption2", "Img_Edge", "Text_Edge",
       "Graph_Edge", "EdgeType", "PrintPreview", "RectOutMode", "ExcelJobCtrl", "AutoAcquisition", "EMFSpool",
