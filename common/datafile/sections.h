@@ -24,16 +24,25 @@ bool HasReadableItems(const DataFileReader& file, std::string_view name) {
     return section && file.CanHold<Item>(section->count);
 }
 
-/// The records that the section's offset table names; one that cannot be read is all zero.
+/// The records that the section's offset table names, each in its place; nothing for one that cannot be read (an
+/// offset of 0, or one outside the model's data).
 template <class Item>
-std::vector<Item> ReadSectionItems(const DataFileReader& file, std::string_view name) {
+std::vector<std::optional<Item>> ReadSectionSlots(const DataFileReader& file, std::string_view name) {
     if (!HasReadableItems<Item>(file, name)) return {};
     const DataFileSection* section = file.FindDataSection(name);
-    std::vector<Item> items;
-    items.reserve(section->count);
+    std::vector<std::optional<Item>> slots;
+    slots.reserve(section->count);
     for (const qpd::Offset offset : file.ReadArray<qpd::Offset>(section->table, section->count)) {
-        items.push_back(file.Read<Item>(offset).value_or(Item{}));
+        slots.push_back(file.Read<Item>(offset));
     }
+    return slots;
+}
+
+/// The same; one that cannot be read is all zero.
+template <class Item>
+std::vector<Item> ReadSectionItems(const DataFileReader& file, std::string_view name) {
+    std::vector<Item> items;
+    for (const std::optional<Item>& slot : ReadSectionSlots<Item>(file, name)) items.push_back(slot.value_or(Item{}));
     return items;
 }
 

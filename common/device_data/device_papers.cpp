@@ -109,7 +109,10 @@ DevicePapers::DevicePapers(const DataFileReader& file) {
     supports1200_ =
         std::ranges::any_of(ReadSectionItems<qpd::ResolutionItem>(file, "Resolution"),
                             [](const auto& each) { return each.horizontal == kHighDpi && each.vertical == kHighDpi; });
-    for (const auto& paper : ReadSectionItems<qpd::PaperItem>(file, "PaperSize")) {
+    // A record that the file does not hold is no paper.
+    for (const auto& slot : ReadSectionSlots<qpd::PaperItem>(file, "PaperSize")) {
+        if (!slot) continue;
+        const qpd::PaperItem& paper = *slot;
         const qpd::PaperHead& head = paper.head;
         const CTicketOptionItem item = ReadOptionItem(file, head, head.value);
         AddInputPaper(WithSchemaNames(item, TextOf(paper.names)), head);
@@ -121,8 +124,8 @@ DevicePapers::DevicePapers(const DataFileReader& file) {
             AddFoldedPaper(PaperList::Quarter, head, paper.quarter);
         }
     }
-    for (const auto& paper : ReadSectionItems<qpd::OutPaperItem>(file, "OutPaperSize")) {
-        AddOutputPaper(ReadOptionItem(file, paper.head, paper.head.value), paper.head);
+    for (const auto& paper : ReadSectionSlots<qpd::OutPaperItem>(file, "OutPaperSize")) {
+        if (paper) AddOutputPaper(ReadOptionItem(file, paper->head, paper->head.value), paper->head);
     }
 }
 
@@ -172,8 +175,10 @@ void DevicePapers::AddFoldedPaper(PaperList which, const qpd::PaperHead& paper, 
     List& list = At(which);
     list.options.push_back(WithSchemaNames({.keyword = keyword, .value = fold.value}, TextOf(fold.names)));
 
+    // A fold measures by its dots where the file gives no size for it, but dots of no size measure nothing either.
     const PaperSize size = SizeOf(fold, kStandardSet);
-    if ((size.width <= 0 || size.length <= 0) && !size.dots) return;
+    const bool hasSize = size.width > 0 && size.length > 0;
+    if (!hasSize && !(size.dots && size.dots->width > 0 && size.dots->length > 0)) return;
     list.standard.emplace(keyword, StandardMetrics(size, {MetricMargins(paper).value_or(MarginDots{}).margins}));
     if (keyword != kUserPaperKeyword) list.codeByInputCode.emplace(paper.value, fold.value);
     if (supports1200_ && paper.dotMargins[kHighSet].resolution == kHighDpi) {

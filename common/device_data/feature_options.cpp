@@ -25,36 +25,41 @@ bool Contains(Names names, std::string_view name) {
     return std::ranges::count(names, name) != 0;
 }
 
-OptionItems ReadKeywords(const DataFileReader& file, std::string_view section) {
+// A record that the file does not hold is no option; the others keep their places in the section, which a list of
+// positions counts.
+template <class Record, class Build>
+OptionItems ReadOptionRecords(const DataFileReader& file, std::string_view section, const Build& build) {
     OptionItems items;
-    for (const auto& record : ReadSectionItems<qpd::TextItem>(file, section)) {
-        items.push_back(ReadOptionItem(file, record, std::nullopt));
+    int position = 0;
+    for (const std::optional<Record>& record : ReadSectionSlots<Record>(file, section)) {
+        if (record) items.push_back(build(*record, position));
+        ++position;
     }
     return items;
 }
 
+OptionItems ReadKeywords(const DataFileReader& file, std::string_view section) {
+    return ReadOptionRecords<qpd::TextItem>(
+        file, section, [&](const auto& record, int) { return ReadOptionItem(file, record, std::nullopt); });
+}
+
 OptionItems ReadValues(const DataFileReader& file, std::string_view section) {
-    OptionItems items;
-    for (const auto& record : ReadSectionItems<qpd::OptionHead>(file, section)) {
-        items.push_back(ReadOptionItem(file, record, record.value));
-    }
-    return items;
+    return ReadOptionRecords<qpd::OptionHead>(
+        file, section, [&](const auto& record, int) { return ReadOptionItem(file, record, record.value); });
 }
 
 template <class Record>
 OptionItems ReadNamedValues(const DataFileReader& file, std::string_view section) {
-    OptionItems items;
-    for (const auto& record : ReadSectionItems<Record>(file, section)) {
-        CTicketOptionItem& item = items.emplace_back(ReadOptionItem(file, record.head, record.head.value));
+    return ReadOptionRecords<Record>(file, section, [&](const Record& record, int) {
+        CTicketOptionItem item = ReadOptionItem(file, record.head, record.head.value);
         item.schemaName = item.schemaName2 = TextOf(record.name);
-    }
-    return items;
+        return item;
+    });
 }
 
 OptionItems ReadPositions(const DataFileReader& file, std::string_view section) {
-    OptionItems items = ReadKeywords(file, section);
-    for (int position = 0; CTicketOptionItem & item : items) item.value = position++;
-    return items;
+    return ReadOptionRecords<qpd::TextItem>(
+        file, section, [&](const auto& record, int position) { return ReadOptionItem(file, record, position); });
 }
 
 OptionItems ReadNothing(const DataFileReader&, std::string_view) {
@@ -85,6 +90,8 @@ const RecordKind kFeatureRecordKindTable[] = {
      {"Combination", "Folding", "MediaColor", "MediaWeight", "OHP_Interleave", "OutputTray", "OutputMethod",
       "JobRetention", "OutputOrder", "PaperArrangement", "PerPageListStaple", "PerPageListPrintType", "MediaPrePunched",
       "Prof_Location", "OvlForm_Location", "HolePunch", "Staple", "DoubleSides", "SelectColor"}},
+    // "SelectColor2", which stands in for "SelectColor", keeps tray flags where that list keeps print-schema names
+    // (qpd::ColorItem): it gives values alone.
     {ReadValues,
      {"Collate", "SelectColor2", "TabPaperPaperSize", "PaperOption1", "PaperOption2", "Img_Edge", "Text_Edge",
       "Graph_Edge", "EdgeType", "PrintPreview", "RectOutMode", "ExcelJobCtrl", "AutoAcquisition", "EMFSpool",

@@ -209,6 +209,94 @@ TEST(DeviceData, AnOutputPaperAndAFoldTakeAfterTheirInputPaper) {
     EXPECT_EQ(papers.GetFoldedPaperCode(PaperList::Quarter, 9), std::nullopt);
 }
 
+// A section whose offset table names, after its first record, two that the file does not hold: one at no offset and
+// one beyond the file's end. Padding lets the file claim room for them.
+template <class Item>
+void ItemsWithHoles(DataFileBuilder& builder, std::string_view name, const std::vector<Item>& items) {
+    constexpr qpd::Offset kBeyondTheFile = 0x7FFF0000;
+    std::vector<qpd::Offset> table;
+    for (const Item& item : items) table.push_back(builder.Store(BytesOfRecord(item)));
+    table.insert(table.begin() + 1, {0, kBeyondTheFile});
+    builder.Store(Bytes(2 * sizeof(Item)));
+    const qpd::Offset tableOffset =
+        builder.Store({reinterpret_cast<const std::uint8_t*>(table.data()), table.size() * sizeof(qpd::Offset)});
+    builder.Section(name, {static_cast<std::uint32_t>(table.size()), table.front(), tableOffset});
+}
+
+// A fold is measured, and its input paper folds into it, where the file gives its size, or else its dots.
+TEST(DeviceData, AFoldIsMeasuredByItsSizeOrItsDots) {
+    const struct {
+        std::string_view key;
+        int width, length;
+        bool hasDotSizes;
+        qpd::DotSize dots;
+        std::optional<int> widthDot;
+    } cases[] = {
+        {"A5", 1480, 2100, false, {}, 3496},
+        {"B6", 0, 0, true, {600, 3035, 4299}, 3035},
+        {"A6", 0, 0, true, {600, 0, 0}, std::nullopt},
+        {"C6", 0, 0, false, {}, std::nullopt},
+    };
+    DataFileBuilder builder;
+    std::vector<qpd::PaperItem> papers;
+    for (int code = 1; const auto& fold : cases) {
+        qpd::PaperItem& paper = papers.emplace_back(qpd::PaperItem{
+            .head = {.key = builder.Text(Format("Paper%d", code)), .value = code, .width = 2100, .length = 2970},
+            .half = {
+                .value = 100 + code, .width = fold.width, .length = fold.length, .hasDotSizes = fold.hasDotSizes}});
+        CopyText(paper.half.key, fold.key);
+        paper.half.dotSizes[0] = fold.dots;
+        ++code;
+    }
+    builder.Items<qpd::PaperItem>("PaperSize", papers);
+    const Device device(builder);
+    const DevicePapers& folds = device.data.Papers();
+
+    for (int code = 1; const auto& [key, width, length, hasDotSizes, dots, widthDot] : cases) {
+        const PaperMetrics* metrics = folds.FindMetrics(PaperList::Half, key, kStandardDpi);
+        EXPECT_EQ(metrics ? std::optional(metrics->widthDot) : std::nullopt, widthDot) << key;
+        EXPECT_EQ(folds.GetFoldedPaperCode(PaperList::Half, code), widthDot ? std::optional(100 + code) : std::nullopt)
+            << key;
+        ++code;
+    }
+    EXPECT_EQ(Describe(folds.Options(PaperList::Half)), "A5=101 B6=102 A6=103 C6=104") << "each is offered";
+}
+
+// An option or a paper whose record is lost would be offered without a keyword, under a value it may not have.
+TEST(DeviceData, ARecordThatTheFileDoesNotHoldIsNoOption) {
+    DataFileBuilder builder;
+    const auto option = [&](std::string_view key, int value) {
+        return qpd::OptionItem{.head = builder.Head({std::string(key), L"", value})};
+    };
+    ItemsWithHoles<qpd::OptionItem>(builder, "Staple", {option("Off", 1), option("On", 2)});
+    ItemsWithHoles<qpd::OptionItem>(builder, "FCoverTray", {option("FCover_Auto", 0), option("FCover_Tray2", 0)});
+    ItemsWithHoles<qpd::OptionItem>(builder, "Collate", {option("Collate_Off", 4), option("Collate_On", 5)});
+    ItemsWithHoles<qpd::OptionItem>(builder, "Resolution", {option("600dpi", 7), option("1200dpi", 9)});
+    ItemsWithHoles<qpd::PaperItem>(builder, "PaperSize",
+                                   {{.head = {.key = builder.Text("A4"), .value = 9, .width = 2100, .length = 2970}},
+                                    {.head = {.key = builder.Text("A5"), .value = 11, .width = 1480, .length = 2100}}});
+    ItemsWithHoles<qpd::OutPaperItem>(builder, "OutPaperSize",
+                                      {{{.key = builder.Text("OutA4"), .value = 9}},
+                                       {{.key = builder.Text("Card"), .value = 40, .width = 1000, .length = 1480}}});
+    const Device device(builder);
+
+    const struct {
+        std::string_view feature;
+        std::string options;
+    } cases[] = {
+        {"Staple", "Off=1 On=2"},
+        {"FCoverTray", Format("FCover_Auto=%d FCover_Tray2=%d", kTraySameAsBody, kTray2)},
+        {"Collate", "Collate_Off=4 Collate_On=5"},
+        // A resolution's value is its record's place in the section, as in the model's list of resolutions.
+        {"Resolution", "600dpi=0 1200dpi=3"},
+        {"PaperSize", "A4=9 A5=11"},
+        {"OutPaperSize", "OutA4=9 Card=40"},
+    };
+    for (const auto& [feature, options] : cases) {
+        EXPECT_EQ(Describe(device.data.GetFeatureOptions(feature)), options) << feature;
+    }
+}
+
 // The measures of a record whose keyword is lost would be those of whatever option has no keyword.
 TEST(DeviceData, APaperWhoseKeywordCannotBeReadIsOfferedUnmeasured) {
     DataFileBuilder builder;
