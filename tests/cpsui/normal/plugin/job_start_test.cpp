@@ -106,14 +106,19 @@ TEST_F(JobStart, APlainJobLeavesItsIdentifierAndOptions) {
 TEST_F(JobStart, AJobWithoutValidSettingsOrWithoutDeviceChecksLeavesNothing) {
     host::DevMode damaged = Settings();
     ++damaged.PluginRecord<DocDMode>().dwChecksum;
-    host::SpooledJob job(core, damaged, L"Damaged");
-    for (auto [id, status, result] : {std::tuple(job.Id(), E_NOTIMPL, 0), {0, E_FAIL, -1}}) {
-        INT answer = 1;
-        EXPECT_EQ(core.Plugin().DocumentEvent(core.Printer(), nullptr, DOCUMENTEVENT_STARTDOCPOST, sizeof id, &id, 0,
-                                              nullptr, &answer),
-                  status);
-        EXPECT_EQ(answer, result);
+    // Summed again, so that only its size word tells that it is no record of ours.
+    host::DevMode resized = Settings([](DocDMode& settings) { settings.dwSize = sizeof settings - 1; });
+    for (const host::DevMode* settings : {&damaged, &resized}) {
+        host::SpooledJob job(core, *settings, L"Damaged");
+        for (auto [id, status, result] : {std::tuple(job.Id(), E_NOTIMPL, 0), {0, E_FAIL, -1}}) {
+            INT answer = 1;
+            EXPECT_EQ(core.Plugin().DocumentEvent(core.Printer(), nullptr, DOCUMENTEVENT_STARTDOCPOST, sizeof id, &id,
+                                                  0, nullptr, &answer),
+                      status);
+            EXPECT_EQ(answer, result);
+        }
     }
+    EXPECT_FALSE(UserKey().Read(L"JOBID"));
     doubles.absentExports = {"Bidi_PrintStart_GetEncryptionKey"};
     EXPECT_TRUE(PrintGdi());
     EXPECT_FALSE(UserKey().Read(L"JOBID"));
@@ -133,6 +138,12 @@ TEST_F(JobStart, Windows2000GetsFurtherEventsOnlyForAJobThatAsksTheUser) {
     EXPECT_EQ(create(), S_OK);
     EXPECT_TRUE(settings.PluginRecord<DocDMode>().nOutputMethod == kOutputSecurePrint &&
                 VerifyDocDModeChecksum(settings.PluginRecord<DocDMode>()));
+
+    // A record whose size word is not ours is left as it is.
+    host::DevMode resized = Settings([](DocDMode& record) { record.dwSize = 0; });
+    creation.pdm = &resized.Public();
+    EXPECT_EQ(create(), S_OK);
+    EXPECT_NE(resized.PluginRecord<DocDMode>().nOutputMethod, kOutputSecurePrint);
 }
 
 TEST_F(JobStart, TheUserIsAskedAgainUntilTheDeviceAccepts) {
