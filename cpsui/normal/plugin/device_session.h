@@ -2,14 +2,24 @@
 #pragma once
 
 #include <mutex>
+#include <utility>
 
 #include "common/exports/device_link.h"
 #include "common/exports/sibling.h"
 
 namespace orbelis::plugin {
 
-/// Held around the wake-up call and the document sheet's refresh. Take it after the model is bound.
+/// Held around the wake-up call, the document sheet's refresh and the checks with the device at a job's start. Take
+/// it after the model is bound.
 inline std::recursive_mutex CallLock;
+
+/// Calls a procedure of the device library under CallLock: jobs that start side by side in one process ask the device
+/// one after the other.
+template <class Procedure, class... Arguments>
+auto CallDevice(Procedure procedure, Arguments&&... arguments) {
+    const std::lock_guard lock(CallLock);
+    return procedure(std::forward<Arguments>(arguments)...);
+}
 
 /// Null when the library has no device link.
 inline void* CreateOapiCom(Sibling library) {

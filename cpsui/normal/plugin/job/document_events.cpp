@@ -61,7 +61,7 @@ HRESULT HandleCreateDC(const DocumentEventCall& call) {
     const DeviceSession session;
     const auto checkDevice = SIBLING_EXPORT(Sibling::Device, Bidi_DocumentEvent_CreateDC);
     if (checkDevice && IsMfpVariant() && !IsSkipListedApplication(GetProcessImageName())) {
-        checkDevice(printer.handle, PrinterNameOf(printer.handle).c_str(), &printer.devOption);
+        CallDevice(checkDevice, printer.handle, PrinterNameOf(printer.handle).c_str(), &printer.devOption);
     }
     WriteOptionIdList(OpenPrinterUserKey(printer.handle, KeyMode::Create), printer.devOption);
     if (IsUiVariantKey("_PRP_CONFIG_TYPE2") && printer.IsSecurePrintForced()) {

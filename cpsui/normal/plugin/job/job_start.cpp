@@ -54,9 +54,11 @@ void NotifyPrintToDevice(HANDLE printer, const std::string& jobId) {
 
 }  // namespace
 
+// The record that is tested is the one that the job goes on with: a search that skipped a record whose size word is
+// not ours would pass the DEVMODE, and the job would then take that record unchecked.
 bool CheckDevModeDocDMode(const DEVMODEW* devMode) {
     if (!devMode || !HasDocDModeExtraSize(*devMode)) return false;
-    const DocDMode* settings = FindSizedDocDModeInDevMode(devMode);
+    const DocDMode* settings = FindDocDModeInDevMode(devMode);
     return !settings || IsDocDModeValid(devMode, *settings, CurrentModel().DocDModeDefault);
 }
 

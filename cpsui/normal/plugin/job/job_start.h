@@ -15,7 +15,8 @@
 
 namespace orbelis::plugin {
 
-/// Whether the DEVMODE has the size of ours, and its record, if it has one, is valid for the current model.
+/// Whether the DEVMODE has the size of ours, and the record that FindDocDModeInDevMode finds in it, if any, is valid
+/// for the current model.
 bool CheckDevModeDocDMode(const DEVMODEW* devMode);
 
 bool CreatesOverlay(const ModelCapabilities& capabilities, const DocDMode& settings);

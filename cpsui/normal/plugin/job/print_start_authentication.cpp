@@ -6,6 +6,7 @@
 #include "common/stores/device_address.h"
 #include "common/stores/user_auth_store.h"
 #include "common/stores/user_switches.h"
+#include "cpsui/normal/plugin/device_session.h"
 #include "cpsui/normal/plugin/user_settings.h"
 #include "generated/text_ids.h"
 #include "platform/spooler.h"
@@ -40,8 +41,8 @@ PrintStartAuthentication::PrintStartAuthentication(BoundPrinter& printer, DocDMo
     const bool usedMiddleServer = UsedMiddleServer(printer.handle);
     if (const auto ask = SIBLING_EXPORT(Sibling::Device, Bidi_PrintStart_GetAuthCapability)) {
         char address[64] = {};
-        deviceChecked_ = ask(printer.handle, PrinterNameOf(printer.handle).c_str(), oapiCom, &printer.devOption,
-                             address, sizeof address, &settings);
+        deviceChecked_ = CallDevice(ask, printer.handle, PrinterNameOf(printer.handle).c_str(), oapiCom,
+                                    &printer.devOption, address, static_cast<int>(sizeof address), &settings);
         address_ = TextOf(address);
     }
     if (printer.capabilities.bInterimAuthenticSetting) FollowMiddleServer(usedMiddleServer);
@@ -76,7 +77,8 @@ Answer PrintStartAuthentication::Run() {
         if (!signedOn && !Converse(reachable)) return Answer::Refused;
     }
     if (const auto fetchKey = SIBLING_EXPORT(Sibling::Device, Bidi_PrintStart_GetEncryptionKey)) {
-        fetchKey(printer_.handle, address_.c_str(), oapiCom_, &settings_, &printer_.devOption, deviceChecked_);
+        CallDevice(fetchKey, printer_.handle, address_.c_str(), oapiCom_, &settings_, &printer_.devOption,
+                   deviceChecked_);
     }
     return Answer::Accepted;
 }
@@ -84,7 +86,7 @@ Answer PrintStartAuthentication::Run() {
 bool PrintStartAuthentication::Reach() {
     const auto reach = SIBLING_EXPORT(Sibling::Device, Bidi_PrintStart_IsCommunicate);
     if (!deviceChecked_ || !reach ||
-        !reach(printer_.handle, &printer_.devOption, oapiCom_, address_.c_str(), &method_)) {
+        !CallDevice(reach, printer_.handle, &printer_.devOption, oapiCom_, address_.c_str(), &method_)) {
         return false;
     }
     if (printer_.capabilities.bDefaultAuthTypeSetting) kAuthType.Write(printer_.handle, static_cast<uint8_t>(method_));
@@ -98,7 +100,9 @@ bool PrintStartAuthentication::SignOn() {
         return false;
     }
     int error = 0;
-    if (signOn(printer_.handle, &printer_.devOption, oapiCom_, address_.c_str(), &method_, &error)) return true;
+    if (CallDevice(signOn, printer_.handle, &printer_.devOption, oapiCom_, address_.c_str(), &method_, &error)) {
+        return true;
+    }
     if (error >= 1 && error <= std::ssize(kSignOnErrorMessages))
         ShowJobMessage(JobMessage(kSignOnErrorMessages[error - 1]), MB_OK);
     return false;
@@ -130,9 +134,10 @@ std::optional<std::wstring> PrintStartAuthentication::Verify() {
     if (!verify) return std::nullopt;
     const CipherSettings& cipher = printer_.model.cipher;
     char errorName[64] = {};
-    const int result = verify(printer_.handle, address_.c_str(), oapiCom_, &settings_, &printer_.devOption, errorName,
-                              sizeof errorName, UsesMiddleServer(printer_), 0, static_cast<DWORD>(cipher.dwEncryption),
-                              cipher.dwEncKeyID, cipher.dwModelID, deviceChecked_);
+    const int result =
+        CallDevice(verify, printer_.handle, address_.c_str(), oapiCom_, &settings_, &printer_.devOption, errorName,
+                   static_cast<int>(sizeof errorName), BOOL{UsesMiddleServer(printer_)}, 0,
+                   static_cast<DWORD>(cipher.dwEncryption), cipher.dwEncKeyID, cipher.dwModelID, deviceChecked_);
     return result == 0 ? std::nullopt : std::optional(ErrorText(result, TextOf(errorName)));
 }
 

@@ -1,6 +1,7 @@
 #include <shlobj.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "base/encoding.h"
 #include "base/format.h"
@@ -9,6 +10,7 @@
 #include "common/stores/job_values.h"
 #include "common/stores/protected_value.h"
 #include "common/stores/user_auth_store.h"
+#include "cpsui/normal/plugin/device_session.h"
 #include "cpsui/normal/plugin/job/job_ticket.h"
 #include "host/core/spooled_job.h"
 #include "platform/security.h"
@@ -106,14 +108,19 @@ TEST_F(JobStart, APlainJobLeavesItsIdentifierAndOptions) {
 TEST_F(JobStart, AJobWithoutValidSettingsOrWithoutDeviceChecksLeavesNothing) {
     host::DevMode damaged = Settings();
     ++damaged.PluginRecord<DocDMode>().dwChecksum;
-    host::SpooledJob job(core, damaged, L"Damaged");
-    for (auto [id, status, result] : {std::tuple(job.Id(), E_NOTIMPL, 0), {0, E_FAIL, -1}}) {
-        INT answer = 1;
-        EXPECT_EQ(core.Plugin().DocumentEvent(core.Printer(), nullptr, DOCUMENTEVENT_STARTDOCPOST, sizeof id, &id, 0,
-                                              nullptr, &answer),
-                  status);
-        EXPECT_EQ(answer, result);
+    // Summed again, so that only its size word tells that it is no record of ours.
+    host::DevMode resized = Settings([](DocDMode& settings) { settings.dwSize = sizeof settings - 1; });
+    for (const host::DevMode* settings : {&damaged, &resized}) {
+        host::SpooledJob job(core, *settings, L"Damaged");
+        for (auto [id, status, result] : {std::tuple(job.Id(), E_NOTIMPL, 0), {0, E_FAIL, -1}}) {
+            INT answer = 1;
+            EXPECT_EQ(core.Plugin().DocumentEvent(core.Printer(), nullptr, DOCUMENTEVENT_STARTDOCPOST, sizeof id, &id,
+                                                  0, nullptr, &answer),
+                      status);
+            EXPECT_EQ(answer, result);
+        }
     }
+    EXPECT_FALSE(UserKey().Read(L"JOBID"));
     doubles.absentExports = {"Bidi_PrintStart_GetEncryptionKey"};
     EXPECT_TRUE(PrintGdi());
     EXPECT_FALSE(UserKey().Read(L"JOBID"));
@@ -133,6 +140,12 @@ TEST_F(JobStart, Windows2000GetsFurtherEventsOnlyForAJobThatAsksTheUser) {
     EXPECT_EQ(create(), S_OK);
     EXPECT_TRUE(settings.PluginRecord<DocDMode>().nOutputMethod == kOutputSecurePrint &&
                 VerifyDocDModeChecksum(settings.PluginRecord<DocDMode>()));
+
+    // A record whose size word is not ours is left as it is.
+    host::DevMode resized = Settings([](DocDMode& record) { record.dwSize = 0; });
+    creation.pdm = &resized.Public();
+    EXPECT_EQ(create(), S_OK);
+    EXPECT_NE(resized.PluginRecord<DocDMode>().nOutputMethod, kOutputSecurePrint);
 }
 
 TEST_F(JobStart, TheUserIsAskedAgainUntilTheDeviceAccepts) {
@@ -154,6 +167,48 @@ TEST_F(JobStart, TheUserIsAskedAgainUntilTheDeviceAccepts) {
     EXPECT_STREQ(Protected<UserAuth>(L"UserAuth").szUserName, L"Ada");
     EXPECT_FALSE(UserKey().Read(L"UserAuth").As<UserAuth>());
     EXPECT_EQ(Flag(L"EncryptionKeyChk"), 0xFFFFFFFF);
+}
+
+// Whether another thread would have to wait for the lock of the plug-in's calls into the device library.
+bool IsCallLockHeld() {
+    bool taken = false;
+    std::thread([&] {
+        taken = plugin::CallLock.try_lock();
+        if (taken) plugin::CallLock.unlock();
+    }).join();
+    return !taken;
+}
+
+// Jobs that start side by side in one process ask the device one after the other.
+TEST_F(JobStart, EveryQuestionToTheDeviceHoldsThePluginsLock) {
+    RequireAuthentication(true);
+    capabilities.bSingleSignOn = true;
+    Select("DevSingleSignOn", "DevSSO_Ena");
+    kSSOSetting.Write(printer.Handle(), TRUE);
+    std::vector<std::pair<std::string, bool>> asked;
+    const auto note = [&](const char* name, int answer) {
+        return [&asked, name, answer](auto...) {
+            asked.emplace_back(name, IsCallLockHeld());
+            return answer;
+        };
+    };
+    ON_CALL(doubles.Bidi_PrintStart_GetAuthCapability, Call)
+        .WillByDefault([&](auto, auto, auto, auto, char* address, auto...) {
+            asked.emplace_back("GetAuthCapability", IsCallLockHeld());
+            return !!std::strcpy(address, "10.0.0.7");
+        });
+    ON_CALL(doubles.Bidi_PrintStart_IsCommunicate, Call).WillByDefault(note("IsCommunicate", TRUE));
+    ON_CALL(doubles.Bidi_PrintStart_SSO, Call).WillByDefault(note("SSO", FALSE));
+    ON_CALL(doubles.Bidi_PrintStart_VerifyAndEncryptKey, Call).WillByDefault(note("VerifyAndEncryptKey", 0));
+    ON_CALL(doubles.Bidi_PrintStart_GetEncryptionKey, Call).WillByDefault(note("GetEncryptionKey", TRUE));
+    EXPECT_CALL(doubles.Popup_UserAuthenticDlg, Call).WillOnce([&](auto...) {
+        EXPECT_FALSE(IsCallLockHeld());
+        return IDOK;
+    });
+    EXPECT_TRUE(PrintGdi());
+    using testing::Pair;
+    EXPECT_THAT(asked, ElementsAre(Pair("GetAuthCapability", true), Pair("IsCommunicate", true), Pair("SSO", true),
+                                   Pair("VerifyAndEncryptKey", true), Pair("GetEncryptionKey", true)));
 }
 
 TEST_F(JobStart, AUserWhoIsRefusedLosesTheJob) {
