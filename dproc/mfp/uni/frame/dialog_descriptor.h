@@ -189,6 +189,7 @@ struct DialogDescriptor {
     Condition onAccept = {};  // after all rows are read; false keeps the dialog
     Action onCancel = {};     // before the records are put back, for what else the dialog has to put back
     Action onApply = {};      // a page's own work when the sheet is applied, such as writing its printer data
+    Action onApplied = {};    // after the plug-in has taken the sheet's apply, for what must outlast its writes
     Action onDestroy = {};    // when the window goes, before the frame lets go of it
 
     // Sees a message just before the frame handles it; a result ends its handling.

@@ -89,6 +89,7 @@ bool OnSheetNotice(Dialog& page, UINT code) {
         case PSN_APPLY:
             if (page.Descriptor().onApply) page.Descriptor().onApply(page);
             if (!page.IsHosted()) CallCommonUiCallback(page.Context(), CPSUICB_REASON_APPLYNOW);
+            if (page.Descriptor().onApplied) page.Descriptor().onApplied(page);
             return false;
         case PSN_HELP: OnHelpButton(page); return false;
         default: return false;

@@ -275,7 +275,6 @@ bool KeepsCoreItems(Dialog& page) {
 }
 
 void OnApply(Dialog& page) {
-    if (KeepsCoreItems(page)) SaveFreeMemory(page.Context());
     if (page.Capabilities().bDefaultAuthTypeSetting) {
         kAuthType.Write(page.Printer(), GetDevUserAuthenticationMode(page.DeviceOptions(), Options(page)));
         if (AuthenticatesByMiddleServer(page) != page.Local<Activation>().middleServer) {
@@ -284,6 +283,11 @@ void OnApply(Dialog& page) {
     }
     StoreDriverPassword(page);
     NoteApplied(page);
+}
+
+// The core's choice of free memory is written last, once the plug-in has applied the sheet.
+void OnApplied(Dialog& page) {
+    if (KeepsCoreItems(page)) SaveFreeMemory(page.Context());
 }
 
 std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -469,6 +473,7 @@ const DialogDescriptor& DeviceOptionsPage() {
         .page = {.appliesAtInit = false, .commonHook = false},
         .onOpen = OnOpen,
         .onApply = OnApply,
+        .onApplied = OnApplied,
         .onDestroy = [](Dialog& page) { ReleaseUsbStatus(page.Context()); },
         .onMessage = OnMessage,
         // What changes the device options; the lists, their captions and the ways to the device stay open to look.

@@ -373,6 +373,28 @@ TEST_F(DeviceOptions, LeavingTheTabTellsTheCoreWhatIsInstalled) {
     }
 }
 
+// A plug-in whose apply leaves a free memory of its own in the printer's data.
+constexpr DWORD kPluginFreeMemory = 7;
+
+LONG APIENTRY ApplyWritingFreeMemory(CPSUICBPARAM* call, OEMCUIPPARAM* commonUi) {
+    if (call->Reason == CPSUICB_REASON_APPLYNOW) {
+        WritePrinterData(commonUi->hPrinter, L"FreeMem", StoredValue::Dword(kPluginFreeMemory));
+    }
+    return CPSUICB_ACTION_NONE;
+}
+
+// The core's choice is written once the plug-in has applied the sheet, and so is what the printer keeps.
+TEST_F(DeviceOptions, TheFreeMemoryIsWrittenAfterThePluginHasApplied) {
+    OPTITEM item{.cbSize = sizeof(OPTITEM), .Level = 1, .pName = MAKEINTRESOURCEW(400)};
+    item.Sel = 5;
+    sheet_.document.commonUi.pDrvOptItems = &item;
+    sheet_.document.commonUi.cDrvOptItems = 1;
+    sheet_.document.commonUi.OEMCUIPCallback = ApplyWritingFreeMemory;
+    Open();
+    sheet_.Apply();
+    EXPECT_EQ(ReadPrinterData(printer_.Handle(), L"FreeMem").AsDword(), 5u);
+}
+
 // Leaving the middle server forgets what it had sent and what the user entered for it, unless a job is starting
 // with those entries.
 TEST_F(DeviceOptions, ApplyForgetsTheMiddleServerWhenTheWayOfAuthenticationLeavesIt) {
