@@ -29,7 +29,7 @@ public:
     std::optional<std::wstring_view> GetSettingsValue(std::wstring_view section, std::wstring_view key) const;
     /// Without its quotes and escapes.
     std::optional<std::wstring> GetSettingsString(std::wstring_view section, std::wstring_view key) const;
-    /// The number that the value begins with, or 0.
+    /// The number that the value begins with, or 0. Only its first 63 characters are read.
     std::optional<int> GetSettingsInt(std::wstring_view section, std::wstring_view key) const;
 
     /// Replaces the key's line or appends one, to a new section if need be. False when an argument is empty.
