@@ -93,6 +93,10 @@ std::wstring SettingsTextStore::BuildSettingsText() const {
 }
 
 std::optional<SettingsTextStore> SettingsTextStore::ReadSettingsTextFile(const std::wstring& path) {
+    if (path.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return std::nullopt;
+    }
     const auto bytes = ReadWholeFile(path, kMaxFileSize);
     if (!bytes) return std::nullopt;
     std::string_view text = AsChars(*bytes);

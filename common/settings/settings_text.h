@@ -19,7 +19,8 @@ public:
     static std::optional<SettingsTextStore> ParseSettingsText(std::wstring_view text);
     std::wstring BuildSettingsText() const;
 
-    /// The file is UTF-8; it is written with a byte-order mark. A failure leaves its cause in the last error.
+    /// The file is UTF-8; it is written with a byte-order mark. A failure leaves its cause in the last error: for an
+    /// empty path, ERROR_INVALID_PARAMETER.
     static std::optional<SettingsTextStore> ReadSettingsTextFile(const std::wstring& path);
     [[nodiscard]] bool WriteSettingsTextFile(const std::wstring& path) const;
 

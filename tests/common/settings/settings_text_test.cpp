@@ -90,6 +90,12 @@ TEST(SettingsText, FileIsUtf8WithAMark) {
     EXPECT_FALSE(SettingsTextStore::ReadSettingsTextFile(path));
 }
 
+TEST(SettingsText, AFileWithoutAPathIsRefusedAsAnArgument) {
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(SettingsTextStore::ReadSettingsTextFile(L""));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
 // A key that the text cannot take, such as one without a name, makes the whole mapping fail, and the keys after it are
 // still written.
 TEST(SectionMapper, AKeyThatCannotBeWrittenFailsAndTheOthersGoOn) {
