@@ -12,6 +12,8 @@ constexpr std::wstring_view kLineEnd = L"\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kMaxSectionNameLength = 255;
 constexpr size_t kMaxPartLength = 1023;
+// A number is read from the first characters of its value alone; what follows them never counts, however long it is.
+constexpr size_t kMaxIntValueLength = 63;
 // Twice what full lists can come to.
 constexpr size_t kMaxFileSize = 8 << 20;
 
@@ -91,6 +93,10 @@ std::wstring SettingsTextStore::BuildSettingsText() const {
 }
 
 std::optional<SettingsTextStore> SettingsTextStore::ReadSettingsTextFile(const std::wstring& path) {
+    if (path.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return std::nullopt;
+    }
     const auto bytes = ReadWholeFile(path, kMaxFileSize);
     if (!bytes) return std::nullopt;
     std::string_view text = AsChars(*bytes);
@@ -121,7 +127,7 @@ std::optional<std::wstring> SettingsTextStore::GetSettingsString(std::wstring_vi
 
 std::optional<int> SettingsTextStore::GetSettingsInt(std::wstring_view section, std::wstring_view key) const {
     const auto value = GetSettingsValue(section, key);
-    return value ? std::optional(LeadingInt(*value)) : std::nullopt;
+    return value ? std::optional(LeadingInt(value->substr(0, kMaxIntValueLength))) : std::nullopt;
 }
 
 bool SettingsTextStore::SetSettingsValue(std::wstring_view section, std::wstring_view key, std::wstring_view value) {

@@ -19,7 +19,8 @@ public:
     static std::optional<SettingsTextStore> ParseSettingsText(std::wstring_view text);
     std::wstring BuildSettingsText() const;
 
-    /// The file is UTF-8; it is written with a byte-order mark. A failure leaves its cause in the last error.
+    /// The file is UTF-8; it is written with a byte-order mark. A failure leaves its cause in the last error: for an
+    /// empty path, ERROR_INVALID_PARAMETER.
     static std::optional<SettingsTextStore> ReadSettingsTextFile(const std::wstring& path);
     [[nodiscard]] bool WriteSettingsTextFile(const std::wstring& path) const;
 
@@ -29,7 +30,7 @@ public:
     std::optional<std::wstring_view> GetSettingsValue(std::wstring_view section, std::wstring_view key) const;
     /// Without its quotes and escapes.
     std::optional<std::wstring> GetSettingsString(std::wstring_view section, std::wstring_view key) const;
-    /// The number that the value begins with, or 0.
+    /// The number that the value begins with, or 0. Only its first 63 characters are read.
     std::optional<int> GetSettingsInt(std::wstring_view section, std::wstring_view key) const;
 
     /// Replaces the key's line or appends one, to a new section if need be. False when an argument is empty.

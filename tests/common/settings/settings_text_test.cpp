@@ -33,6 +33,22 @@ TEST(SettingsText, ReadsValues) {
     for (const auto& [text, value] : cases) EXPECT_EQ(Parse(text).GetSettingsString(L"S", L"k"), value) << text;
 }
 
+TEST(SettingsText, ReadsNumbersFromTheFirst63CharactersOfTheValue) {
+    const std::pair<std::wstring, std::optional<int>> cases[] = {
+        {L"k=12ab", 12},
+        {L"k=ab", 0},
+        {L"k= -7 ", -7},
+        {L"k=+7", 7},
+        {L"k=" + std::wstring(61, L'0') + L"12", 12},
+        {L"k=" + std::wstring(61, L'0') + L"123", 12},
+        {L"k=" + std::wstring(63, L'0') + L"5", 0},
+        {L"k=", std::nullopt},
+        {L"j=1", std::nullopt},
+    };
+    for (const auto& [line, number] : cases)
+        EXPECT_EQ(Parse(L"[S]\r\n" + line).GetSettingsInt(L"S", L"k"), number) << line;
+}
+
 TEST(SettingsText, KeepsItsShapeWhenChanged) {
     SettingsTextStore store = Parse(L"loose\r\n\r\n[A]\r\n  ; note\r\nx = 1\r\ny=2");
     store.SetSettingsInt(L"A", L"x", -3);
@@ -72,6 +88,12 @@ TEST(SettingsText, FileIsUtf8WithAMark) {
 
     WriteFileText(path, "\xEF\xBB\xBF");
     EXPECT_FALSE(SettingsTextStore::ReadSettingsTextFile(path));
+}
+
+TEST(SettingsText, AFileWithoutAPathIsRefusedAsAnArgument) {
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(SettingsTextStore::ReadSettingsTextFile(L""));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
 // A key that the text cannot take, such as one without a name, makes the whole mapping fail, and the keys after it are
