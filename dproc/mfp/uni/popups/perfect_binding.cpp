@@ -45,6 +45,7 @@ Number TenthMmWidth(int editId, std::string_view feature, Setting setting, Range
         .OnOutOfRange([rangeMessage](Dialog& dialog, const NumberScale& scale) {
             ShowLengthRangeMessage(dialog.Window(), rangeMessage, {scale.range.min / 10, scale.range.max / 10});
         })
+        .KeepsMinus()
         .Commits(Commit::Unchecked);
 }
 

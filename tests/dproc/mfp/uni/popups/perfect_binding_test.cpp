@@ -45,6 +45,10 @@ TEST_F(PerfectBinding, TheSpineWidthCountsOnlyForACoverThatWrapsRoundIt) {
 TEST_F(PerfectBinding, RefusesAWidthOutOfRangeAndSpinsNoFurtherThanItsBounds) {
     settings_.nCoverMode = kWrappingCover;
     const INT_PTR result = Run([this](DialogUser user) {
+        user.Type(IDC_PB_SPINE, L"-5");
+        EXPECT_EQ(user.Text(IDC_PB_SPINE), L"-5");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(L"The value is out of range.\n\nEnter a spine width from 1 to 30 mm."));
         user.Type(IDC_PB_SPINE, L"30.1");
         user.Click(IDOK);
         EXPECT_THAT(boxes_.Take(), ElementsAre(L"The value is out of range.\n\nEnter a spine width from 1 to 30 mm."));
