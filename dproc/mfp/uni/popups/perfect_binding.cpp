@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/popups/perfect_binding.h"
 
+#include <prsht.h>
+
 #include "dproc/mfp/uni/frame/popup_runner.h"
 #include "dproc/mfp/uni/frame/rows.h"
 #include "dproc/mfp/uni/frame/value_ranges.h"
@@ -19,6 +21,20 @@ bool WrapsSpine(Dialog& dialog) {
     return dialog.Settings().nCoverMode > kLastFlatCover;
 }
 
+// A cover check box whose byte really changes tells the sheet at once, which then offers to apply; a refused click
+// and Defaults tell it nothing.
+Check CoverCheck(int checkId, std::string_view feature, Setting setting, int topic) {
+    return Check(checkId, feature, setting)
+        .OnEdit([checkId, setting](Dialog& dialog) {
+            const int before = setting.Get(dialog.Records());
+            dialog.Change(checkId);
+            if (setting.Get(dialog.Records()) != before) {
+                PropSheet_Changed(GetParent(dialog.Window()), dialog.Window());
+            }
+        })
+        .Help(topic);
+}
+
 }  // namespace
 
 Number TenthMmWidth(int editId, std::string_view feature, Setting setting, RangeSource range, int rangeMessage) {
@@ -29,6 +45,7 @@ Number TenthMmWidth(int editId, std::string_view feature, Setting setting, Range
         .OnOutOfRange([rangeMessage](Dialog& dialog, const NumberScale& scale) {
             ShowLengthRangeMessage(dialog.Window(), rangeMessage, {scale.range.min / 10, scale.range.max / 10});
         })
+        .KeepsMinus()
         .Commits(Commit::Unchecked);
 }
 
@@ -50,8 +67,8 @@ const DialogDescriptor& PerfectBindingPopup() {
                         .IconItems()
                         .Label(IDC_PB_COVER_TRAY_LABEL)
                         .Help(12390)),
-                Check(IDC_PB_COVER_DUPLEX, "PBCoverDuplex", DOC_FIELD(bCoverDuplex)).Help(12400),
-                Check(IDC_PB_COVER_TRIM, "PBCoverTriming", DOC_FIELD(bCoverTrim)).Help(12410),
+                CoverCheck(IDC_PB_COVER_DUPLEX, "PBCoverDuplex", DOC_FIELD(bCoverDuplex), 12400),
+                CoverCheck(IDC_PB_COVER_TRIM, "PBCoverTriming", DOC_FIELD(bCoverTrim), 12410),
                 // A disabled width is not read, so a stored one out of range never keeps the popup open.
                 TenthMmWidth(IDC_PB_SPINE, "PBSpinWidth", DOC_FIELD(nSpinWidth_mm),
                              ModelRange<&ModelRanges::PBSpinWidth>, kMessageSpineWidthRange)

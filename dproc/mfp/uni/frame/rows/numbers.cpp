@@ -113,7 +113,8 @@ bool NumberEdit::CheckLeftEdit(Dialog& dialog) const {
 void NumberEdit::OnTyping(Dialog& dialog) const {
     const auto [range, unit] = Scale(dialog);
     // Cutting the text sends this notification again.
-    if (FilterNumericEdit(dialog.Window(), id, range.min<0, DecimalsOf(unit)> 0)) return;
+    const bool allowsMinus = range.min < 0 || keepsMinus_;
+    if (FilterNumericEdit(dialog.Window(), id, allowsMinus, DecimalsOf(unit) > 0)) return;
     if (const auto value = Typed(dialog); value && relatedId != 0) {
         SendDlgItemMessageW(dialog.Window(), relatedId, UDM_SETPOS32, 0, Clamp(*value, range));
     }

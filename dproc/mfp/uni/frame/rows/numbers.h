@@ -56,6 +56,7 @@ protected:
     Wording rangeText_;
     Complaint complain_;
     Condition blankIf_;
+    bool keepsMinus_ = false;
 
 private:
     std::optional<int> Typed(Dialog& dialog) const;
@@ -89,6 +90,10 @@ public:
         this->rangeText_ = std::move(text);
         return std::move(*this).RangeLabel(labelId);
     }
+
+    // A minus sign typed into the edit stays there, although the range has no value below zero: the entry is then
+    // refused as out of range when the dialog is accepted, rather than losing its sign while it is typed.
+    Self&& KeepsMinus() && { return this->Set(this->keepsMinus_, true); }
 
     // For a row that is disabled because its number means nothing.
     Self&& BlankIf(Condition condition) && { return this->Set(this->blankIf_, std::move(condition)); }

@@ -5,6 +5,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs/perfect_binding.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
+#include "tests/support/dialogs/scripted_checker.h"
 
 namespace orbelis::test {
 namespace {
@@ -44,6 +45,10 @@ TEST_F(PerfectBinding, TheSpineWidthCountsOnlyForACoverThatWrapsRoundIt) {
 TEST_F(PerfectBinding, RefusesAWidthOutOfRangeAndSpinsNoFurtherThanItsBounds) {
     settings_.nCoverMode = kWrappingCover;
     const INT_PTR result = Run([this](DialogUser user) {
+        user.Type(IDC_PB_SPINE, L"-5");
+        EXPECT_EQ(user.Text(IDC_PB_SPINE), L"-5");
+        user.Click(IDOK);
+        EXPECT_THAT(boxes_.Take(), ElementsAre(L"The value is out of range.\n\nEnter a spine width from 1 to 30 mm."));
         user.Type(IDC_PB_SPINE, L"30.1");
         user.Click(IDOK);
         EXPECT_THAT(boxes_.Take(), ElementsAre(L"The value is out of range.\n\nEnter a spine width from 1 to 30 mm."));
@@ -113,6 +118,53 @@ TEST_F(PerfectBinding, WithoutPermissionLocksWhatChangesTheCoverAndNotTheWidthsL
         user.Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
+}
+
+// The popup opened over a window that stands for the sheet, which notes the popup of each change notice it gets.
+class PerfectBindingOverSheet : public PerfectBinding {
+protected:
+    void SetUp() override {
+        SetWindowSubclass(sheetWindow_.get(), NoteChanges, 0, reinterpret_cast<DWORD_PTR>(&changes_));
+    }
+
+    static LRESULT CALLBACK NoteChanges(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR changes) {
+        if (message == PSM_CHANGED)
+            reinterpret_cast<std::vector<HWND>*>(changes)->push_back(reinterpret_cast<HWND>(wParam));
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    INT_PTR RunOverSheet(const std::function<void(DialogUser)>& script) {
+        return InPopup([this] { return ui::OpenPerfectBindingDlg(sheetWindow_.get(), sheet_.Context()); }, script);
+    }
+
+    std::shared_ptr<HWND__> sheetWindow_{
+        CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr),
+        DestroyWindow};
+    std::vector<HWND> changes_;
+};
+
+// Only a cover check box that really changes its byte tells the sheet, at once and whatever ends the popup.
+TEST_F(PerfectBindingOverSheet, ACoverCheckBoxThatChangesTellsTheSheetAtOnce) {
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    settings_.bCoverDuplex = 0;
+    settings_.bCoverTrim = 0;
+    model_->DocDModeDefault.bCoverDuplex = 1;
+    const INT_PTR result = RunOverSheet([&](DialogUser user) {
+        user.Click(IDC_PB_COVER_DUPLEX);
+        EXPECT_THAT(changes_, ElementsAre(user.Window()));
+        checker.result = ui::CheckResult::Forbidden;
+        user.Click(IDC_PB_COVER_TRIM);
+        EXPECT_FALSE(user.IsChecked(IDC_PB_COVER_TRIM));
+        checker.result = ui::CheckResult::Completed;
+        user.Choose(IDC_PB_COVER_MODE, kWrappingCover);
+        user.Click(IDC_PB_COVER_DUPLEX);
+        user.Click(IDC_DEFAULTS);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(changes_.size(), 2u);
+    EXPECT_EQ(settings_.bCoverDuplex + settings_.bCoverTrim, 0);
 }
 
 TEST_F(PerfectBinding, LeaksNoWindowsOrDrawingObjects) {

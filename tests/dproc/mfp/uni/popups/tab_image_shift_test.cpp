@@ -26,9 +26,10 @@ TEST_F(TabImageShift, StoresTenthsAndRefusesAShiftOutOfRange) {
     EXPECT_EQ(settings_.nTABWidth_mm, 125);
 }
 
-// A shift that is not there, or that does not fit, is no shift either: OK says so and stores nothing.
+// A shift that is not there, or that does not fit, is no shift either: OK says so and stores nothing. A minus sign
+// stays in the edit, so that the shift is refused as it was typed.
 TEST_F(TabImageShift, RefusesAnEmptyShiftOrOneOutsideTheRangeWithoutClampingIt) {
-    for (const wchar_t* typed : {L"", L"15.1"}) {
+    for (const wchar_t* typed : {L"", L"15.1", L"-12.5"}) {
         settings_.nTABWidth_mm = 120;
         const INT_PTR result = Run([&](DialogUser user) {
             user.Type(IDC_TAB_SHIFT, typed);
