@@ -1,5 +1,7 @@
 #include "dproc/mfp/uni/popups/sender_settings.h"
 
+#include <prsht.h>
+
 #include "common/cipher/text_cipher.h"
 #include "common/dialogs/controls.h"
 #include "common/records/option_values.h"
@@ -46,6 +48,14 @@ bool IsNamedUser(Dialog& dialog) {
     return dialog.Settings().nUserType != kUserPublic;
 }
 
+// A click that changes the kind of user tells the sheet at once, so that it offers Apply whatever becomes of the
+// popup. The frame calls this only for a click that would change the value; Defaults tells nobody.
+void ChooseUserKind(Dialog& dialog) {
+    const int clicked =
+        IsDlgChecked(dialog.Window(), IDC_SENDER_PUBLIC_USER) ? IDC_SENDER_PUBLIC_USER : IDC_SENDER_NAMED_USER;
+    if (dialog.Change(clicked)) PropSheet_Changed(GetParent(dialog.Window()), dialog.Window());
+}
+
 }  // namespace
 
 bool IsAddressComplete(Dialog& dialog) {
@@ -79,7 +89,8 @@ const DialogDescriptor& UserAuthSettingPopup() {
             {
                 Radios("UserAuthentication_RB", DOC_FIELD(nUserType),
                        {{IDC_SENDER_PUBLIC_USER, kUserPublic, "PublicUser", 13100},
-                        {IDC_SENDER_NAMED_USER, kUserRegistered, "RecipientUser", 13110}}),
+                        {IDC_SENDER_NAMED_USER, kUserRegistered, "RecipientUser", 13110}})
+                    .OnEdit(ChooseUserKind),
                 // The choice of user enables the edits only; their labels and contents stay.
                 TextEdit(IDC_SENDER_USER_NAME, "RecipientUserName", DOC_FIELD(szUserName))
                     .Label(IDC_SENDER_USER_NAME_LABEL)

@@ -1,5 +1,11 @@
 #include "dproc/mfp/uni/popups/sender_settings.h"
 
+#include <commctrl.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "common/cipher/text_cipher.h"
 #include "common/records/option_values.h"
 #include "dproc/mfp/uni/frame/text_limits.h"
@@ -56,6 +62,50 @@ TEST_F(UserAuthentication, KeepsTheNameAndPasswordOfANamedUser) {
     EXPECT_STREQ(settings_.szUserName, L"Ada");
     EXPECT_EQ(PasswordOf(settings_.UserPassword), L"s3cret");
     Run([](DialogUser user) { EXPECT_EQ(user.Text(IDC_SENDER_USER_PASSWORD), L"s3cret"); });
+}
+
+// A window that stands for the sheet which owns the popup, and keeps the windows that told it of a change.
+class ChangeListener {
+public:
+    ChangeListener() { SetWindowSubclass(window_.get(), Hear, 0, reinterpret_cast<DWORD_PTR>(&senders_)); }
+    ~ChangeListener() { RemoveWindowSubclass(window_.get(), Hear, 0); }
+    ChangeListener(const ChangeListener&) = delete;
+    ChangeListener& operator=(const ChangeListener&) = delete;
+
+    HWND Window() const { return window_.get(); }
+    std::vector<HWND> Take() { return std::exchange(senders_, {}); }
+
+private:
+    static LRESULT CALLBACK Hear(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR senders) {
+        if (message == PSM_CHANGED)
+            reinterpret_cast<std::vector<HWND>*>(senders)->push_back(reinterpret_cast<HWND>(wParam));
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    std::unique_ptr<HWND__, decltype(&DestroyWindow)> window_{
+        CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr),
+        DestroyWindow};
+    std::vector<HWND> senders_;
+};
+
+// The sheet offers Apply as soon as the kind of user changes, even when the popup is then cancelled; a click on the
+// kind already chosen, or Defaults, tells it nothing.
+TEST_F(UserAuthentication, AChangeOfTheKindOfUserTellsTheSheetAtOnce) {
+    settings_.nUserType = kUserPublic;
+    ChangeListener sheetWindow;
+    EXPECT_EQ(InPopup([&] { return ui::OpenUserAuthenticationDlg(sheetWindow.Window(), sheet_.Context()); },
+                      [&](DialogUser user) {
+                          user.Click(IDC_SENDER_PUBLIC_USER);
+                          EXPECT_THAT(sheetWindow.Take(), IsEmpty());
+                          user.Click(IDC_SENDER_NAMED_USER);
+                          EXPECT_THAT(sheetWindow.Take(), ElementsAre(user.Window()));
+                          user.Click(IDC_DEFAULTS);
+                          EXPECT_EQ(settings_.nUserType, CurrentModel().DocDModeDefault.nUserType);
+                          EXPECT_THAT(sheetWindow.Take(), IsEmpty());
+                          user.Click(IDCANCEL);
+                      }),
+              IDCANCEL);
+    EXPECT_EQ(settings_.nUserType, kUserPublic);
 }
 
 // Both passwords are typed into masked edits, limited to 64 characters or their rule's, and reach the settings only
