@@ -274,7 +274,12 @@ bool KeepsCoreItems(Dialog& page) {
     return !IsChangeTrackingOn(page.Context());
 }
 
-void OnApply(Dialog& page) {
+// The plug-in writes the device options, with the passphrase that leaving the tab has stored, when it applies the
+// sheet; what the tab keeps beside them follows it: the core's choice of free memory, then the way of authentication
+// and what it leaves behind, then the driver's own account on the device.
+void OnApplied(Dialog& page) {
+    if (KeepsCoreItems(page)) SaveFreeMemory(page.Context());
+    NoteApplied(page);
     if (page.Capabilities().bDefaultAuthTypeSetting) {
         kAuthType.Write(page.Printer(), GetDevUserAuthenticationMode(page.DeviceOptions(), Options(page)));
         if (AuthenticatesByMiddleServer(page) != page.Local<Activation>().middleServer) {
@@ -282,12 +287,6 @@ void OnApply(Dialog& page) {
         }
     }
     StoreDriverPassword(page);
-    NoteApplied(page);
-}
-
-// The core's choice of free memory is written last, once the plug-in has applied the sheet.
-void OnApplied(Dialog& page) {
-    if (KeepsCoreItems(page)) SaveFreeMemory(page.Context());
 }
 
 std::optional<INT_PTR> OnMessage(Dialog& page, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -472,7 +471,6 @@ const DialogDescriptor& DeviceOptionsPage() {
                     .checkAfterFits = true},
         .page = {.appliesAtInit = false, .commonHook = false},
         .onOpen = OnOpen,
-        .onApply = OnApply,
         .onApplied = OnApplied,
         .onDestroy = [](Dialog& page) { ReleaseUsbStatus(page.Context()); },
         .onMessage = OnMessage,

@@ -395,6 +395,34 @@ TEST_F(DeviceOptions, TheFreeMemoryIsWrittenAfterThePluginHasApplied) {
     EXPECT_EQ(ReadPrinterData(printer_.Handle(), L"FreeMem").AsDword(), 5u);
 }
 
+// A plug-in whose apply leaves a way of authentication and a driver's password of its own.
+constexpr uint8_t kPluginAuthType = 9;
+constexpr std::string_view kPluginDriverPassword = "plugin-secret";
+
+LONG APIENTRY ApplyWritingAccount(CPSUICBPARAM* call, OEMCUIPPARAM* commonUi) {
+    if (call->Reason == CPSUICB_REASON_APPLYNOW) {
+        kAuthType.Write(commonUi->hPrinter, kPluginAuthType);
+        const TextCipher cipher(commonUi->hPrinter);
+        SetOpenAPIDrvUserPass(commonUi->hPrinter,
+                              cipher.EncryptUIText(kPluginDriverPassword, DrvUserPassRecord::kCapacity).value());
+    }
+    return CPSUICB_ACTION_NONE;
+}
+
+// The way of authentication and the driver's own password are written once the plug-in has applied the sheet, and
+// so are what the printer keeps.
+TEST_F(DeviceOptions, TheAccountIsWrittenAfterThePluginHasApplied) {
+    model_->pCapabilities->bDefaultAuthTypeSetting = true;
+    Set("DevUserAuthentication", "DevUserAuthentic_GeneralSV");
+    CopyText(sheet_.block.state.drvUserPassText, L"device-secret");
+    sheet_.document.commonUi.OEMCUIPCallback = ApplyWritingAccount;
+    Open();
+    sheet_.Apply();
+    EXPECT_EQ(kAuthType.Read(printer_.Handle()), 2);
+    const DrvUserPassRecord driver = GetOpenAPIDrvUserPass(printer_.Handle()).value();
+    EXPECT_EQ(TextCipher(printer_.Handle()).DecryptUIText(*driver.Stored()).View(), "device-secret");
+}
+
 // Leaving the middle server forgets what it had sent and what the user entered for it, unless a job is starting
 // with those entries.
 TEST_F(DeviceOptions, ApplyForgetsTheMiddleServerWhenTheWayOfAuthenticationLeavesIt) {
