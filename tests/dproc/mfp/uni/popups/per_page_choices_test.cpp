@@ -429,6 +429,35 @@ TEST_F(PerPageChoices, AnUnlistedDefaultGivesTheFirstHolePunchAndNoStaple) {
     EXPECT_EQ(settings_.nStapleMode, kUnlisted);
 }
 
+// A mark that an earlier binding left on a position does not outlive the opening: the popup marks its list anew.
+TEST_F(PerPageChoices, AFinisherPopupMarksItsListAnew) {
+    struct Case {
+        INT_PTR (*open)(HWND, const PageContext*);
+        std::vector<FinishingEntry> ModelCapabilities::*list;
+    };
+    for (const Case& c : {Case{ui::OpenPerPagePunchDlg, &ModelCapabilities::pHolePunchList},
+                          Case{ui::OpenPerPageStapleDlg, &ModelCapabilities::pStapleList}}) {
+        std::vector<FinishingEntry>& options = (*model_->pCapabilities).*c.list;
+        ASSERT_FALSE(options.empty());
+        for (FinishingEntry& option : options) option.bMarked = false;
+        std::vector<bool> marked;
+        InPopup([&] { return c.open(nullptr, sheet_.Context()); },
+                [&](DialogUser popup) {
+                    for (const FinishingEntry& option : options) marked.push_back(option.bMarked);
+                    popup.Click(IDCANCEL);
+                });
+        const auto free = std::ranges::find(marked, false);
+        ASSERT_NE(free, marked.end()) << "the binding leaves a position free";
+        FinishingEntry& stale = options[free - marked.begin()];
+        stale.bMarked = true;
+        InPopup([&] { return c.open(nullptr, sheet_.Context()); },
+                [&](DialogUser popup) {
+                    EXPECT_FALSE(stale.bMarked) << stale.szKeyword;
+                    popup.Click(IDCANCEL);
+                });
+    }
+}
+
 // With nothing to say, the hint area gives up its band and the buttons stand under the choice; a hint takes it back.
 TEST_F(PerPageChoices, TheHintBandIsThereOnlyWithAHint) {
     model_->texts.HintStr.Set(900, L"Why");
