@@ -235,9 +235,12 @@ void DrawTab(HDC dc, const RECT& area, const ISPerPage& entry, const InterSheetL
     const POINT edges[] = {{v, y0}, {x0, y0}, {x0, y1}, {v, y1}};
     Polyline(dc, edges, static_cast<int>(std::size(edges)));
 
+    // The text stays on the tab's face and off its slanted ends: a text too long for the tab is cut square where the
+    // face starts to narrow.
     const POINT face[] = {{v, y1 - u}, {d, y1 - u - m}, {d, y0 + u + m}, {v, y0 + u}};
     const Owner<HRGN, DeleteObject> clip(CreatePolygonRgn(face, static_cast<int>(std::size(face)), WINDING));
     SelectClipRgn(dc, clip.Get());
+    IntersectClipRect(dc, v, y0 + u + m, d, y1 - u - m);
     const bool italic = text.nStyle == 2 || text.nStyle == 3;
     LOGFONTW font = GetLogFontForFace(dc, TextOf(text.szFontName), italic).value_or(LOGFONTW{});
     if (!font.lfFaceName[0]) CopyText(font.lfFaceName, TextOf(text.szFontName));
