@@ -63,11 +63,15 @@ bool StoreName(Dialog& dialog) {
     return true;
 }
 
+using FinishingList = std::vector<FinishingEntry> ModelCapabilities::*;
+
 // The finisher popups edit the job's own position, which the entries take "as the body".
 // A position that the list lacks shows no choice, and OK keeps it. A change in either popup tells the opener's
 // favourites that they no longer name the settings: the hole punch is as much the job's setting as the staple.
+// The popup's list starts without marks: the opening pass and the binding mark anew what is out of reach now, and a
+// mark left from another binding would keep an available position marked.
 DialogDescriptor FinisherPopup(int templateId, std::string_view texts, int helpTopic, std::wstring_view diagnosis,
-                               KeptWithoutSelection row, bool (*fit)(DocDMode&)) {
+                               KeptWithoutSelection row, bool (*fit)(DocDMode&), FinishingList list) {
     return {
         .id = templateId,
         .texts = texts,
@@ -81,6 +85,10 @@ DialogDescriptor FinisherPopup(int templateId, std::string_view texts, int helpT
                                  return false;
                              }},
                     .cancelKeepsFits = true},
+        .onOpen =
+            [list](Dialog& dialog) {
+                for (FinishingEntry& option : dialog.Capabilities().*list) option.bMarked = false;
+            },
         .onChecked = [](Dialog& dialog) { UpdateFinisherOptionFlags(dialog.Capabilities(), dialog.Settings()); },
     };
 }
@@ -127,7 +135,7 @@ const DialogDescriptor& PerPagePunchPopup() {
                           .Label(IDC_PP_PUNCH_LABEL)
                           .OnStored(Fitting(FitPunchNumToBinding))
                           .Help(3510),
-                      FitPunchNumToBinding);
+                      FitPunchNumToBinding, &ModelCapabilities::pHolePunchList);
     static const DialogDescriptor withDefaults = [] {
         DialogDescriptor descriptor = popup;
         descriptor.onDefaults = DefaultPunchOfList;
@@ -145,7 +153,7 @@ const DialogDescriptor& PerPageStaplePopup() {
                           .Label(IDC_PP_STAPLE_LABEL)
                           .OnStored(Fitting(FitStapleModeToBinding))
                           .Help(3710),
-                      FitStapleModeToBinding);
+                      FitStapleModeToBinding, &ModelCapabilities::pStapleList);
     return popup;
 }
 

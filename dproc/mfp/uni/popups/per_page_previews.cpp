@@ -235,9 +235,12 @@ void DrawTab(HDC dc, const RECT& area, const ISPerPage& entry, const InterSheetL
     const POINT edges[] = {{v, y0}, {x0, y0}, {x0, y1}, {v, y1}};
     Polyline(dc, edges, static_cast<int>(std::size(edges)));
 
+    // The text stays on the tab's face and off its slanted ends: a text too long for the tab is cut square where the
+    // face starts to narrow.
     const POINT face[] = {{v, y1 - u}, {d, y1 - u - m}, {d, y0 + u + m}, {v, y0 + u}};
     const Owner<HRGN, DeleteObject> clip(CreatePolygonRgn(face, static_cast<int>(std::size(face)), WINDING));
     SelectClipRgn(dc, clip.Get());
+    IntersectClipRect(dc, v, y0 + u + m, d, y1 - u - m);
     const bool italic = text.nStyle == 2 || text.nStyle == 3;
     LOGFONTW font = GetLogFontForFace(dc, TextOf(text.szFontName), italic).value_or(LOGFONTW{});
     if (!font.lfFaceName[0]) CopyText(font.lfFaceName, TextOf(text.szFontName));
@@ -300,6 +303,10 @@ void DrawPerPagePreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
 
 void DrawTabStockPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
     constexpr POINT kFirstLabel{55, 35};  // from the picture's corner
+    constexpr int kMeasureCaptionX = 120;
+    constexpr int kTopSpaceCaptionY = 20;
+    constexpr int kBottomSpaceCaptionY = 116;
+    constexpr POINT kTextPositionCaption{75, 150};
     constexpr int kTabDepth = 8;
     constexpr int kTabToLabel = 4;
     const OffScreen screen(item);
@@ -349,16 +356,15 @@ void DrawTabStockPreview(Dialog& popup, const DRAWITEMSTRUCT& item) {
         FrameRect(dc, &tab, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
         Write(dc, labelLeft[at], top, label);
     }
+    // The measures are named beside the labels, in their font; the gap's caption stands level with the gap between
+    // the first tabs.
     const auto& captions = popup.Model().texts.TabPaperViewLabels;
     const auto caption = [&](size_t index) { return index < captions.size() ? captions[index].szTitle : L""; };
     const int gapY = tabs == 2 ? 70 : tabs == 3 ? 55 : tabs == 4 ? 49 : 45;
-    const int right = inner.left + std::max<int>(Width(inner) * 3 / 5, 90);
-    const UniqueFont plain = CaptionFont(dc, FW_NORMAL);
-    const auto captionsSelected = SelectInto(dc, plain.Get());
-    Write(dc, right, inner.top + 14, caption(0));
-    Write(dc, right, inner.top + gapY, caption(2));
-    Write(dc, right, sheet.bottom - 16, caption(1));
-    Write(dc, inner.left + 8, inner.bottom - 22, caption(3));
+    Write(dc, area.left + kMeasureCaptionX, area.top + kTopSpaceCaptionY, caption(0));
+    Write(dc, area.left + kMeasureCaptionX, area.top + gapY, caption(2));
+    Write(dc, area.left + kMeasureCaptionX, area.top + kBottomSpaceCaptionY, caption(1));
+    Write(dc, area.left + kTextPositionCaption.x, area.top + kTextPositionCaption.y, caption(3));
     DrawSunkenFrame(dc, area);
 }
 

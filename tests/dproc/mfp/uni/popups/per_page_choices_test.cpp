@@ -356,6 +356,45 @@ TEST_F(PerPageChoices, TheStocksPictureWritesNoLabelOverATab) {
     }
 }
 
+// The measures' captions stand right of the labels, the text position's below them: nothing black but a label or a
+// caption is drawn, so the black ink of each region is theirs.
+TEST_F(PerPageChoices, TheStocksPictureNamesItsMeasuresBesideAndBelowTheLabels) {
+    constexpr COLORREF kInk = RGB(0, 0, 0);
+    constexpr POINT kMeasures{120, 20};      // the captions of the spaces and the gap
+    constexpr POINT kTextPosition{75, 150};  // the caption below the labels
+    constexpr int kBelowLabels = 140;
+    for (const int tabs : {2, 5, 12}) {
+        lists_[0].TabPaper.nNumberOfTab = tabs;
+        InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+            const UniqueBitmap picture = CaptureClientArea(tabPaper.Window());
+            const UniqueDC dc(CreateCompatibleDC(nullptr));
+            const auto selected = SelectInto(dc.Get(), picture.Get());
+            const RECT area = ui::GetDlgItemClientRect(tabPaper.Window(), IDC_TP_PREVIEW);
+            // The corner of the ink in the region from `from`, and whether there is any below `lowest`.
+            const auto inkFrom = [&](POINT from, int lowest) {
+                POINT corner{area.right, area.bottom};
+                bool reaches = false;
+                for (int y = area.top + from.y; y < area.bottom; ++y) {
+                    for (int x = area.left + from.x; x < area.right; ++x) {
+                        if (GetPixel(dc.Get(), x, y) != kInk) continue;
+                        corner = {std::min(corner.x, x - area.left), std::min(corner.y, y - area.top)};
+                        reaches = reaches || y - area.top >= lowest;
+                    }
+                }
+                return std::pair(corner, reaches);
+            };
+            const auto [below, _] = inkFrom({0, kBelowLabels}, 0);
+            EXPECT_GE(below.x, kTextPosition.x) << tabs << " tabs";
+            EXPECT_GE(below.y, kTextPosition.y) << tabs << " tabs";
+            EXPECT_LT(below.y, kTextPosition.y + 8) << tabs << " tabs: the text position is named";
+            const auto [beside, reachesBottom] = inkFrom(kMeasures, 116);
+            EXPECT_LT(beside.y, kMeasures.y + 8) << tabs << " tabs: the space above is named at the top";
+            EXPECT_TRUE(reachesBottom) << tabs << " tabs: and the space below further down";
+            tabPaper.Click(IDOK);
+        });
+    }
+}
+
 // Without permission the entries can still be looked through, kind by kind, and so can the details of a tab's text.
 TEST_F(PerPageChoices, WithoutPermissionTheEntriesAndTheirTabTextCanBeLookedThrough) {
     sheet_.DenyPermission();
@@ -427,6 +466,35 @@ TEST_F(PerPageChoices, AnUnlistedDefaultGivesTheFirstHolePunchAndNoStaple) {
     }
     EXPECT_EQ(settings_.nPunchNum, punches.front().nValue);
     EXPECT_EQ(settings_.nStapleMode, kUnlisted);
+}
+
+// A mark that an earlier binding left on a position does not outlive the opening: the popup marks its list anew.
+TEST_F(PerPageChoices, AFinisherPopupMarksItsListAnew) {
+    struct Case {
+        INT_PTR (*open)(HWND, const PageContext*);
+        std::vector<FinishingEntry> ModelCapabilities::*list;
+    };
+    for (const Case& c : {Case{ui::OpenPerPagePunchDlg, &ModelCapabilities::pHolePunchList},
+                          Case{ui::OpenPerPageStapleDlg, &ModelCapabilities::pStapleList}}) {
+        std::vector<FinishingEntry>& options = (*model_->pCapabilities).*c.list;
+        ASSERT_FALSE(options.empty());
+        for (FinishingEntry& option : options) option.bMarked = false;
+        std::vector<bool> marked;
+        InPopup([&] { return c.open(nullptr, sheet_.Context()); },
+                [&](DialogUser popup) {
+                    for (const FinishingEntry& option : options) marked.push_back(option.bMarked);
+                    popup.Click(IDCANCEL);
+                });
+        const auto free = std::ranges::find(marked, false);
+        ASSERT_NE(free, marked.end()) << "the binding leaves a position free";
+        FinishingEntry& stale = options[free - marked.begin()];
+        stale.bMarked = true;
+        InPopup([&] { return c.open(nullptr, sheet_.Context()); },
+                [&](DialogUser popup) {
+                    EXPECT_FALSE(stale.bMarked) << stale.szKeyword;
+                    popup.Click(IDCANCEL);
+                });
+    }
 }
 
 // With nothing to say, the hint area gives up its band and the buttons stand under the choice; a hint takes it back.

@@ -498,5 +498,43 @@ TEST(TabPaperGeometry, GapsAndTabsFitTheStock) {
     EXPECT_EQ(ui::GreyOf(RGB(255, 0, 0)), RGB(76, 76, 76));
 }
 
+// A text longer than its tab is cut square where the face begins to narrow, whichever way it stands on the tab.
+TEST(TabPaperGeometry, ATextLongerThanItsTabStaysOffTheSlantedEnds) {
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    constexpr int kStockLength = 2794;
+    const RECT area{0, 0, 100, 200};
+    InterSheetList list;
+    list.TabPaper = {.nNumberOfTab = 5, .nSpaceAbove = 15, .nSpaceBelow = 15, .nGap = 5};
+    ISPerPage entry;
+    TabTextSettings& text = entry.TabText;
+    CopyText(text.szText, std::wstring(40, L'W'));
+    CopyText(text.szFontName, L"Arial");
+    text.dwSize = 32;
+    text.TextColor = kRed;
+    const auto tab = ui::ComputeTabGeometry(area, text.dwSize, list.TabPaper, kStockLength);
+    ASSERT_TRUE(tab);
+    const int top = tab->y0 + tab->rounding + tab->margin, bottom = tab->y1 - tab->rounding - tab->margin;
+    const HDC screen = GetDC(nullptr);
+    const ScopeExit release([screen] { ReleaseDC(nullptr, screen); });
+    for (const int position : {0, 1, 2}) {
+        text.nPositionV = position;
+        const UniqueDC dc(CreateCompatibleDC(screen));
+        const UniqueBitmap picture(CreateCompatibleBitmap(screen, ui::Width(area), ui::Height(area)));
+        const auto selected = SelectInto(dc.Get(), picture.Get());
+        FillRect(dc.Get(), &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        ui::DrawTab(dc.Get(), area, entry, list, kStockLength, false);
+        int inked = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const COLORREF pixel = GetPixel(dc.Get(), x, y);
+                if (GetRValue(pixel) - GetGValue(pixel) < 60) continue;  // neither the text nor its edges
+                ++inked;
+                ASSERT_TRUE(y >= top && y < bottom) << "position " << position << ": ink at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(inked, 0) << "position " << position;
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test
