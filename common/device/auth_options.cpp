@@ -249,6 +249,8 @@ std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, 
         return session.lastResult;
     }
     if (userType != 1) return kNoLoginPossible;
+    // Nor can a middle server's user for whom no values were kept: that is no fault of the device's.
+    if (middleServerUser && !kInterimUITmp.Read(login.printer)) return kNoLoginPossible;
     return login_(userType);
 }
 

@@ -51,12 +51,13 @@ struct SettingsLogin {
 SettingsLogin ModelLogin(HANDLE printer, const DevOption& devOption, const DocDMode& settings, bool useEngine);
 
 /// What OAPISessionLoginFromSettings answers in mode 0 when no login applies: the device allows no public user and
-/// the settings name no registered one. No data call may follow, as after a refused login.
+/// the settings name no registered one, or no values were kept for the middle server's user. No data call may follow,
+/// as after a refused login.
 inline constexpr int kNoLoginPossible = -1;
 
 /// Logs in with the job's user (mode 1) or, where the device allows it, as a public user (mode 0). Nothing when no
-/// login call could be made (the device gave no access, or the middle server's values are missing); else the call's
-/// result (0 when the device accepted it), also in the session, or kNoLoginPossible.
+/// login call could be made (the device gave no access, or, in mode 1, the middle server's values are missing); else
+/// the call's result (0 when the device accepted it), also in the session, or kNoLoginPossible.
 std::optional<int> OAPISessionLoginFromSettings(int mode, OAPISession& session, const SettingsLogin& login);
 
 /// The login before the user's boxes are listed. A registered user logs in with the job's user, a middle server's

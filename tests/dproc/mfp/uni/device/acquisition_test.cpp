@@ -680,6 +680,34 @@ TEST_F(DeviceAcquisition, AWrongDriversPasswordIsTold) {
     EXPECT_TRUE(web.OpenAccesses().empty());
 }
 
+// A device whose middle server authenticates keeps its job key for a user who logged in there. A user of the middle
+// server whose values the sheet has not kept cannot log in, and is told so as of a refused login; the rest of the
+// acquisition stands.
+TEST_F(DeviceAcquisition, AMiddleServerUserWithoutKeptValuesIsToldOfARefusedLogin) {
+    ModelCapabilities& capabilities = *model_->pCapabilities;
+    capabilities.bEncryptionKey = true;
+    capabilities.bInterimAuthenticSetting = true;
+    MachineSettings().push_back({"OAPIVersion", "VERSION_5_0"});
+    DeviceOptionEntry& method =
+        (*model_->pDeviceOptions)[FindDeviceOption(*model_->pDeviceOptions, "DevUserAuthentication").value()];
+    method.pValues.push_back(
+        {.szKeyword = "DevUserAuthentic_InterSV", .nValue = static_cast<int>(method.pValues.size())});
+    WebDeviceScenario scenario;
+    SetCapability(scenario.capability, "MiddleServer", "None");
+    const SimulatedWebDevice web(161, scenario);
+    sheet_.block.settings.nMiddleServerUserType = kUserRegistered;
+    kInterimUI.Delete(printer_.Handle());
+    kInterimUITmp.Delete(printer_.Handle());
+
+    DialogUser page = Open();
+    page.Click(IDC_ACQUIRE_NOW);
+    EXPECT_THAT(boxes_.Take(), testing::ElementsAre(ui::GetMessageStr(155), ui::GetMessageStr(441)));
+    EXPECT_EQ(Value("DevUserAuthentication").szKeyword, "DevUserAuthentic_InterSV");
+    EXPECT_EQ(Value("OpPunchKit").szKeyword, "OpPunchKit6");
+    EXPECT_THAT(web.Journal("OAPIGetPrinterEncryptionSetting"), testing::IsEmpty());
+    EXPECT_TRUE(web.OpenAccesses().empty());
+}
+
 // Through the user's cache the device library's question is the acquisition: a device that does not answer it is
 // told as one that gave no answer, not as one whose information could not be read.
 TEST_F(DeviceAcquisition, InCacheModeADeviceThatDoesNotAnswerIsToldSo) {

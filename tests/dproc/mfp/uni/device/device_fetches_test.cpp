@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "common/model/capabilities/device_options.h"
+#include "common/stores/user_auth_store.h"
 #include "dproc/mfp/uni/device/login_check.h"
 #include "dproc/mfp/uni/ui_library.h"
 #include "host/open_api/web_device_wire.h"
@@ -162,6 +164,46 @@ TEST_F(DeviceFetches, WithoutALoginNothingIsReadAndTheSheetsOldRecordIsGone) {
                     << fetch.name;
             }
         }
+}
+
+// A user of the middle server logs in with the values that the sheet kept for it. Where none are kept, no login can be
+// made: every fetch says that the login was refused and reads nothing, and the sheet's fetch of both records on
+// opening is no failure, as after a refused login.
+TEST_F(DeviceFetches, AMiddleServerUserWithoutKeptValuesIsToldOfARefusedLogin) {
+    model_->pCapabilities->bInterimAuthenticSetting = true;
+    model_->pCapabilities->nOverlay_DlgType = kSoftAndPrinter2Overlay;
+    DeviceOptionList& options = *model_->pDeviceOptions;
+    const int method = FindDeviceOption(options, "DevUserAuthentication").value();
+    options[method].pValues.push_back(
+        {.szKeyword = "DevUserAuthentic_InterSV", .nValue = static_cast<int>(options[method].pValues.size())});
+    devOption_.OptionIndex[method] = options[method].pValues.back().nValue;
+    web_.Update([](WebDeviceScenario& scenario) { scenario.configuration.driverOperations = 0; });
+    settings_.nMiddleServerUserType = kUserRegistered;
+    kInterimUITmp.Delete(printer_.Handle());
+
+    for (const FetchCase& fetch : kFetches) {
+        web_.ForgetJournal();
+        EXPECT_THAT(Shown(fetch), testing::ElementsAre(std::tuple(8, 441, kMessageInformation))) << fetch.name;
+        EXPECT_THAT(web_.Journal("OAPILogin"), testing::IsEmpty()) << fetch.name;
+        for (const char* data : {"OAPIGetDevicePermanentSetting", "OAPIGetFileInfo"})
+            EXPECT_THAT(web_.Journal(data), testing::IsEmpty()) << fetch.name;
+    }
+
+    settings_.bHeadFooter = true;
+    settings_.nOverlay_Switch_op = kOverlayModeDevice;
+    sheet_->headerFooterFetched = sheet_->overlayListFetched = true;
+    ShownMessages view;
+    EXPECT_EQ(FetchHeaderFooterAndOverlayOpenAPI({.sheet = sheet_.get(),
+                                                  .printer = printer_.Handle(),
+                                                  .devOption = &devOption_,
+                                                  .settings = &settings_,
+                                                  .view = &view},
+                                                 printer_.Name().c_str()),
+              1);
+    EXPECT_FALSE(sheet_->headerFooterFetched);
+    EXPECT_FALSE(sheet_->overlayListFetched);
+    EXPECT_THAT(view.shown, testing::IsEmpty());
+    EXPECT_THAT(web_.OpenAccesses(), testing::IsEmpty());
 }
 
 // The sheet's fetch of both records on opening asks only for what the settings print, says nothing, answers 1 where
