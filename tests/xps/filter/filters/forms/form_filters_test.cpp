@@ -553,6 +553,32 @@ TEST_F(Forms, WithoutACaptureAPartThatCannotBePassedOnFailsTheJob) {
     EXPECT_THAT(run.Result().message, StartsWith("VELDRX_D at /D/Pages/2.fpage: "));
 }
 
+// A form is made of the first page alone, and nothing of its job goes on, though every part is read; without a form to
+// make, every part goes on in its order, the package just before the sequence.
+TEST_F(Forms, TakeTheFirstPageAloneAndSendNothingOfTheirJob) {
+    const auto run = [](const TicketBuilder& ticket, std::vector<std::string>& sent) {
+        TestJob job = NumberedJob(2, ticket.Xml());
+        job.documents.push_back(job.documents[0]);
+        int partsRead = 0;
+        const PrintRun printed(job, L"D", {.observer = [&](host::PipelineCall call, std::string_view part) {
+                                   if (call == host::PipelineCall::SendPart) sent.emplace_back(part);
+                                   if (call == host::PipelineCall::GetXpsPart) ++partsRead;
+                                   return S_OK;
+                               }});
+        return std::pair(printed.Outcome(), partsRead);
+    };
+    std::vector<std::string> passed;
+    const auto [printed, partsOfJob] = run(TicketBuilder::A4Job(), passed);
+    EXPECT_EQ(printed, JobOutcome::Printed);
+    EXPECT_THAT(passed, testing::ElementsAre("/", "/Job.fdseq", "/D/Doc1.fdoc", "/D/Pages/1.fpage", "/D/Pages/2.fpage",
+                                             "/D/Doc2.fdoc", "/D/Pages/3.fpage", "/D/Pages/4.fpage"));
+
+    std::vector<std::string> sent;
+    EXPECT_EQ(run(Creating(), sent), std::pair(JobOutcome::EndedByFilter, partsOfJob));
+    EXPECT_THAT(sent, testing::IsEmpty());
+    EXPECT_THAT(FormMarkup(), testing::AllOf(HasSubstr("PAGE-1"), Not(HasSubstr("PAGE-2"))));
+}
+
 // The process could read and write the form itself, but it works for the user, and as no one else.
 TEST_F(Forms, AreReadAndWrittenAsTheUserOrNotAtAll) {
     Capture(Page(Rectangle(0, 0, 200, 200, "#FF0000")), Creating());

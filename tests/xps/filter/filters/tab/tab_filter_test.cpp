@@ -375,6 +375,23 @@ TEST_F(TabSheets, CountThePagesOfEveryDocumentAndFollowOnFromANamedTab) {
     }
 }
 
+// Without the list, with it off, or in a booklet, the filter is not there: every page goes on as it came.
+TEST_F(TabSheets, AreNoneWhenTheListIsOffOrMissingOrTheJobIsABooklet) {
+    const std::string ticket = workplace_.Ticket(Settings({{L"1", kPageBlank, L"One"}, {L"2", kPageOneSided, L"Two"}}));
+    ASSERT_EQ(PrintRun(NumberedJob(2), L"H", {.ticket = ticket}).Output().PageCount(), 3);
+    for (const std::string& changed : {
+             WithTicketOption(ticket, "JobQVdmPerPageSetting", "OFF"),
+             WithoutFeature(ticket, "JobQVdmPerPageSetting"),
+             WithTicketOption(ticket, "PageQVdmDuplexType", "Booklet"),
+             WithTicketOption(ticket, "PageQVdmDuplexType", "BookletNoreduction"),
+         }) {
+        const PrintRun run(NumberedJob(2), L"H", {.ticket = changed});
+        ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << run.Result().message;
+        ASSERT_EQ(run.Output().PageCount(), 2);
+        for (int page = 1; page <= 2; ++page) EXPECT_EQ(run.Output().Page(page).markup, NumberedPage(page).markup);
+    }
+}
+
 TEST_F(TabSheets, KeepATabSizeOfAnyWidth) {
     const std::string ticket = workplace_.Ticket(Settings({{L"1", kPageBlank, L"Wide"}}));
     // The strip from the paper's left edge on, with the text in its middle.
