@@ -13,7 +13,13 @@ void CPrintTicketScopes::SetBaseTicket(IPrintReadStream& stream) {
     base_ = Parse(stream);
 }
 
+// Before the user's defaults no scope can be had at all, which is no longer a matter of waiting.
 CFilterTicket CPrintTicketScopes::GetTicket(TicketScope scope) {
+    if (!base_) throw CXDException(E_FAIL);
+    return DeriveMissingTickets(scope);
+}
+
+CFilterTicket CPrintTicketScopes::DeriveMissingTickets(TicketScope scope) {
     if (!base_) throw CXDException(E_PENDING);
     for (const auto outer : {TicketScope::Job, TicketScope::Document, TicketScope::Page}) {
         if (outer >= scope && !At(outer).effective) At(outer).effective = Enclosing(outer);
@@ -60,7 +66,7 @@ CFilterTicket CPrintTicketScopes::SetScope(TicketScope scope, const std::optiona
     // The tickets within the scope were derived from what it held before.
     for (size_t inner = 0; inner <= static_cast<size_t>(scope); ++inner) scopes_[inner].effective.reset();
     At(scope).effective = std::move(merged);
-    return GetTicket(scope);
+    return DeriveMissingTickets(scope);
 }
 
 CFilterTicket CPrintTicketScopes::Parse(IPrintReadStream& stream) {

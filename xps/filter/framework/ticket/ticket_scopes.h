@@ -23,8 +23,8 @@ class CPrintTicketScopes {
 public:
     void SetBaseTicket(IPrintReadStream& stream);
 
-    /// Each returns the scope's new ticket. A part that has a ticket needs the scope around it to be loaded, or
-    /// E_PENDING is thrown.
+    /// Each returns the scope's new ticket. A part that has a ticket needs the scope around it to be loaded, and one
+    /// that has none the user's defaults, or E_PENDING is thrown.
     CFilterTicket SetJobTicket(IFixedDocumentSequence& sequence) {
         return SetScope(TicketScope::Job, LoadOwnTicket(sequence));
     }
@@ -33,6 +33,7 @@ public:
     }
     CFilterTicket SetPageTicket(IFixedPage& page) { return SetScope(TicketScope::Page, LoadOwnTicket(page)); }
 
+    /// Throws E_FAIL before the user's defaults are loaded.
     CFilterTicket GetTicket(TicketScope scope);
 
     /// Whether a feature was given by a part of the job, rather than by the user's defaults: by the own ticket of the
@@ -69,6 +70,8 @@ private:
     Scope& At(TicketScope scope) { return scopes_[static_cast<size_t>(scope)]; }
     const std::optional<CFilterTicket>& Enclosing(TicketScope scope);
     CFilterTicket SetScope(TicketScope scope, const std::optional<CFilterTicket>& own);
+    /// The scopes from the job in to `scope` that have no ticket take the one around them; E_PENDING without a base.
+    CFilterTicket DeriveMissingTickets(TicketScope scope);
     CFilterTicket Parse(IPrintReadStream& stream);
     CFilterTicket MergeTickets(const CFilterTicket& base, const CFilterTicket& delta, TicketScope scope);
 

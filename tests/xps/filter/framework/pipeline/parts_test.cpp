@@ -138,6 +138,22 @@ TEST(TicketScopes, AFeatureCountsAsFoundForThePartsThatCarryIt) {
     EXPECT_THAT(found, ElementsAre(false, true, false, false, true, true));
 }
 
+// Without the user's defaults no scope can be had, whether or not its part carries a ticket; loading a scope waits for
+// them, and so does merging a page's ticket over a document that was never loaded.
+TEST(TicketScopes, NoTicketIsHadBeforeTheUsersDefaults) {
+    TestJob job = NumberedJob(2);
+    job.documents[0].pages[1].ticket = TicketWith("PageA", "page");
+    std::vector<HRESULT> results;
+    Print(job, [&](HookFilter&, IFixedPage& page) {
+        CPrintTicketScopes unloaded;
+        for (const auto scope : {TicketScope::Page, TicketScope::Document, TicketScope::Job}) {
+            results.push_back(THROWN(unloaded.GetTicket(scope)));
+        }
+        results.push_back(THROWN(unloaded.SetPageTicket(page)));
+    });
+    EXPECT_THAT(results, ElementsAre(E_FAIL, E_FAIL, E_FAIL, E_PENDING, E_FAIL, E_FAIL, E_FAIL, E_PENDING));
+}
+
 TEST(TicketScopes, ADamagedTicketFailsTheJob) {
     EXPECT_EQ(Print(NumberedJob(1, "<NoTicket/>"), [](HookFilter&, IFixedPage&) {}).Outcome(), JobOutcome::Failed);
 }
