@@ -161,6 +161,33 @@ TEST(DeviceData, ATabPaperIsTheFirstOfItsKeywordWrittenExactly) {
     EXPECT_FALSE(Device(DataFileBuilder()).data.GetTabPaperSize("A4Tab"));
 }
 
+// A model whose data file could not be opened offers nothing, and every question about it is answered.
+TEST(DeviceData, AModelWithoutItsFileIsEmpty) {
+    const InputTrayTable trays;
+    const CDeviceDataModel data(nullptr, trays);
+    EXPECT_FALSE(data.HasSettings());
+    EXPECT_FALSE(data.GetValue("PDLType"));
+    EXPECT_FALSE(data.IsValue("CopyProtect", "TYPE2"));
+    for (const std::string_view feature : {"InTray", "PaperSize", "MediaType", "SelectColor", "BindingEdge"}) {
+        EXPECT_TRUE(data.GetFeatureOptions(feature).empty()) << feature;
+        EXPECT_FALSE(data.IsOptionListKept(feature)) << feature;
+    }
+    EXPECT_EQ(data.GetTrayCount(), 0);
+    EXPECT_EQ(std::tuple(data.GetVendorName(), data.GetPdlType(), data.GetSeparatorPageText()), std::tuple("", "", ""));
+    EXPECT_EQ(data.GetFigureType(), FigureType::Unknown);
+    EXPECT_EQ(data.GetEditLineCount(), 0);
+    EXPECT_FALSE(data.GetCustomPaperWidthLimit());
+    EXPECT_EQ(data.GetLargePaperRanges().width.maximum, 0);
+    EXPECT_EQ(data.GetLongLengthPaperRanges().length.maximum, 0);
+    EXPECT_FALSE(data.GetTabPaperSize("A4Tab"));
+    EXPECT_FALSE(data.GetParameterRange("UserPaper_Width", true));
+    EXPECT_FALSE(data.GetLengthRange("WM_Text"));
+    EXPECT_TRUE(data.Papers().Options(PaperList::Input).empty());
+    std::vector<Setting> values{{"TitleText", "kept"}};
+    data.ReadSeparatorPageValues(values);
+    EXPECT_EQ(values.at(0).value, "kept");
+}
+
 // The second side's label is the item's label, as a text list gives it, and not its wide text.
 TEST(DeviceData, TheSecondSideOfACustomMediumIsLabelledWithoutAccessKeys) {
     struct Item {
