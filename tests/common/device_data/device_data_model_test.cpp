@@ -106,6 +106,88 @@ TEST(DeviceData, TheFigureAndTheDeviceInformationAreNamedExactly) {
     }
 }
 
+TEST(DeviceData, TheVendorAndThePrintableWidthAreTheFirstAndTheLastOfTheirNames) {
+    DataFileBuilder builder;
+    builder.Settings("FeatureSetting", {{"CustomPaperType", "TYPE3"}})
+        .Settings("DevInfo", {{"PrintableWidth", "2970"}, {"printablewidth", "1"}, {"PrintableWidth", " 3050mm"}})
+        .Settings("RegistryKeySetting",
+                  {{"vendorname", "Lower"}, {"VendorName", std::string(200, 'V')}, {"VendorName", "Later"}},
+                  SettingLayout::Long);
+    const Device device(builder);
+    EXPECT_EQ(device.data.GetVendorName(), std::string(200, 'V')) << "a vendor's name may be longer than a setting's";
+    EXPECT_EQ(device.data.GetCustomPaperWidthLimit(), 3050);
+}
+
+// Each limit is the pair of numbers right behind its section's descriptor; a model without the width has no limits.
+TEST(DeviceData, TheLimitsOfLargeAndLongPaperNeedTheirWidth) {
+    const auto pair = [](std::uint32_t minimum, std::uint32_t maximum) { return Words({minimum, maximum}); };
+    const struct {
+        std::vector<std::pair<std::string_view, std::string>> sections;
+        std::array<int, 4> large, longLength;
+    } cases[] = {
+        {{{"UserLargePaper_Width", pair(2970, 3300)},
+          {"UserLargePaper_Length", pair(4200, 4870)},
+          {"UserLongLengthPaper_Width", pair(1000, 2970)},
+          {"UserLongLengthPaper_Length", pair(4871, 12000)}},
+         {2970, 3300, 4200, 4870},
+         {1000, 2970, 4871, 12000}},
+        {{{"UserLargePaper_Length", pair(4200, 4870)}, {"UserLongLengthPaper_Width", pair(1000, 2970)}},
+         {0, 0, 0, 0},
+         {1000, 2970, 0, 0}},
+    };
+    for (const auto& [sections, large, longLength] : cases) {
+        DataFileBuilder builder;
+        for (const auto& [name, body] : sections) builder.Section(name, {}, BytesOfText(body));
+        const Device device(builder);
+        const auto limits = [](const PaperRanges& ranges) {
+            return std::array{ranges.width.minimum, ranges.width.maximum, ranges.length.minimum, ranges.length.maximum};
+        };
+        EXPECT_EQ(limits(device.data.GetLargePaperRanges()), large) << sections.size();
+        EXPECT_EQ(limits(device.data.GetLongLengthPaperRanges()), longLength) << sections.size();
+    }
+}
+
+TEST(DeviceData, ATabPaperIsTheFirstOfItsKeywordWrittenExactly) {
+    DataFileBuilder builder;
+    const auto tab = [&](std::string_view keyword, std::array<int, 3> sizes) {
+        return qpd::ValueItem{.head = {.key = builder.Text(keyword)}, .sizes = {sizes[0], sizes[1], sizes[2]}};
+    };
+    builder.Items<qpd::ValueItem>("TabPaperPaperSize", {tab("a4tab", {1, 2, 3}), tab("A4Tab", {2230, 2970, 130}),
+                                                        tab("A4Tab", {9, 9, 9}), tab("LTRTab", {2290, 2790, 125})});
+    const Device device(builder);
+    EXPECT_EQ(device.data.GetTabPaperSize("A4Tab"), (std::array{2230, 2970, 130}));
+    EXPECT_EQ(device.data.GetTabPaperSize("LTRTab"), (std::array{2290, 2790, 125}));
+    EXPECT_FALSE(device.data.GetTabPaperSize("A4TAB"));
+    EXPECT_FALSE(Device(DataFileBuilder()).data.GetTabPaperSize("A4Tab"));
+}
+
+// A model whose data file could not be opened offers nothing, and every question about it is answered.
+TEST(DeviceData, AModelWithoutItsFileIsEmpty) {
+    const InputTrayTable trays;
+    const CDeviceDataModel data(nullptr, trays);
+    EXPECT_FALSE(data.HasSettings());
+    EXPECT_FALSE(data.GetValue("PDLType"));
+    EXPECT_FALSE(data.IsValue("CopyProtect", "TYPE2"));
+    for (const std::string_view feature : {"InTray", "PaperSize", "MediaType", "SelectColor", "BindingEdge"}) {
+        EXPECT_TRUE(data.GetFeatureOptions(feature).empty()) << feature;
+        EXPECT_FALSE(data.IsOptionListKept(feature)) << feature;
+    }
+    EXPECT_EQ(data.GetTrayCount(), 0);
+    EXPECT_EQ(std::tuple(data.GetVendorName(), data.GetPdlType(), data.GetSeparatorPageText()), std::tuple("", "", ""));
+    EXPECT_EQ(data.GetFigureType(), FigureType::Unknown);
+    EXPECT_EQ(data.GetEditLineCount(), 0);
+    EXPECT_FALSE(data.GetCustomPaperWidthLimit());
+    EXPECT_EQ(data.GetLargePaperRanges().width.maximum, 0);
+    EXPECT_EQ(data.GetLongLengthPaperRanges().length.maximum, 0);
+    EXPECT_FALSE(data.GetTabPaperSize("A4Tab"));
+    EXPECT_FALSE(data.GetParameterRange("UserPaper_Width", true));
+    EXPECT_FALSE(data.GetLengthRange("WM_Text"));
+    EXPECT_TRUE(data.Papers().Options(PaperList::Input).empty());
+    std::vector<Setting> values{{"TitleText", "kept"}};
+    data.ReadSeparatorPageValues(values);
+    EXPECT_EQ(values.at(0).value, "kept");
+}
+
 // The second side's label is the item's label, as a text list gives it, and not its wide text.
 TEST(DeviceData, TheSecondSideOfACustomMediumIsLabelledWithoutAccessKeys) {
     struct Item {
