@@ -94,6 +94,19 @@ std::function<void(Dialog&, const NumberScale&)> RangeMessageIfWorded(int messag
     };
 }
 
+// Without permission the colour, the density and the contrast are locked, and Defaults; the zero mark only in copy
+// security, where it belongs to the density's controls.
+std::vector<int> LockedControls(const ColourPopup& popup) {
+    std::vector<int> locked{popup.colourLabel, popup.colourCombo,    popup.densityLabel, popup.densityTrackbar,
+                            popup.densityEdit, popup.densitySpinner, popup.lightLabel,   popup.darkLabel};
+    if (popup.isCopySecurity) locked.push_back(popup.densityZero);
+    if (const auto& c = popup.contrastControls) {
+        locked.insert(locked.end(), {c->label, c->trackbar, c->edit, c->spinner, c->minimum, c->maximum});
+    }
+    locked.push_back(IDC_DEFAULTS);
+    return locked;
+}
+
 template <class Kind>
 Kind WithStopIcon(Kind row, int iconId) {
     if (iconId == 0) return row;
@@ -156,6 +169,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
         .extendedCombos = false,
         .checkAfterDefaults = false,
         .onOpen = [trackbar, zero, range](Dialog& dialog) { CenterZeroMark(dialog.Window(), trackbar, zero, range()); },
+        .locked = LockedControls(popup),
     };
 }
 

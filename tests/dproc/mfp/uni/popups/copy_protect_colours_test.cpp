@@ -6,6 +6,7 @@
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
 #include "generated/text_ids.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect_colours.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/painted_entry.h"
@@ -107,6 +108,36 @@ TEST_F(CopyProtectColours, RepeatedStampsHaveNoContrast) {
         EXPECT_TRUE(user.IsEnabled(IDC_SECURITY_DENSITY));
         user.Click(IDCANCEL);
     });
+}
+
+// Without permission each popup locks its colour, density and contrast and Defaults; the zero mark under the density
+// is locked only in copy security.
+TEST_F(CopyProtectColours, WithoutPermissionLockTheirValuesAndOnlyCopySecurityItsZeroMark) {
+    struct Case {
+        INT_PTR (*launcher)(HWND, const PageContext*);
+        std::vector<int> locked;
+        int zeroMark;
+        bool zeroMarkLocked;
+    };
+    sheet_.DenyPermission();
+    for (const Case& c :
+         {Case{ui::OpenCopyProtectColorDlg,
+               {2091, 2092, 2093, 2094, 2095, 2096, 2097, 2098, 2099, 2100, 2101, 2102, 2120, 2121},
+               IDC_PATTERN_DENSITY_ZERO,
+               false},
+          Case{ui::OpenStampColorDlg, {2104, 2105, 2106, 2108, 2109, 2110, 2111, 2112}, IDC_STAMP_DENSITY_ZERO, false},
+          Case{ui::OpenCopySecurityColorDlg,
+               {3211, 3212, 3214, 3215, 3216, 3217, 3219, 3220, 3222, 3223, 3224, 3225, 3226, 3228},
+               IDC_SECURITY_DENSITY_ZERO,
+               true}}) {
+        Run(c.launcher, [&](DialogUser user) {
+            for (const int locked : c.locked) EXPECT_FALSE(user.IsEnabled(locked)) << locked;
+            EXPECT_FALSE(user.IsEnabled(IDC_DEFAULTS));
+            EXPECT_EQ(user.IsEnabled(c.zeroMark), !c.zeroMarkLocked) << c.zeroMark;
+            for (const int usable : {IDOK, IDCANCEL}) EXPECT_TRUE(user.IsEnabled(usable)) << usable;
+            user.Click(IDCANCEL);
+        });
+    }
 }
 
 TEST_F(CopyProtectColours, TheZeroMarkStandsUnderTheThumbAtZero) {
