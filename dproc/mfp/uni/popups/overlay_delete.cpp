@@ -166,6 +166,8 @@ const DialogDescriptor& OverlayDeletePopup() {
         .records = {Working(LoadWork)},
         .opening = {.fits = {[](Dialog& dialog) { return !OfPrinter(dialog) && CheckStoredOverlayForm(dialog); },
                              SelectFirstForm}},
+        // The popup opens on Close, its default button; the list is where the user goes to choose.
+        .onOpen = [](Dialog& dialog) { SetDlgItemFocus(dialog.Window(), IDC_DELETE_CLOSE); },
         .onMessage = OnMessage,
         // The label of the details too, while the details and Close stay usable.
         .locked = {{IDC_DELETE_LIST_LABEL, IDC_DELETE_LIST, IDC_DELETE_DETAILS_LABEL, IDC_DELETE_FORM}},

@@ -313,12 +313,13 @@ TEST_F(OverlayForms, TheDeletePopupClosedWithoutADeletionChangesNothing) {
     EXPECT_EQ(settings_.nFormListPos, 0);
 }
 
-// Whichever form the settings choose, the popup starts at the first, and shows its details.
+// Whichever form the settings choose, the popup starts at the first, and shows its details; the focus is on Close.
 TEST_F(OverlayForms, TheDeletePopupStartsAtTheFirstForm) {
     model_->pCapabilities->bOverlayInfoDelButton = true;
     settings_.nFormListPos = 1;
     InPopup([this] { return ui::OpenOverlayDeleteDlg(nullptr, sheet_.Context()); },
             [](DialogUser popup) {
+                EXPECT_EQ(popup.FocusedControl(), IDC_DELETE_CLOSE);
                 EXPECT_EQ(popup.PickedLine(IDC_DELETE_LIST), 0);
                 EXPECT_EQ(popup.ItemTexts(IDC_DELETE_DETAILS, 1)[0], L"Letterhead");
                 popup.Click(IDC_DELETE_CLOSE);
