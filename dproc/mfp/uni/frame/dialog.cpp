@@ -137,6 +137,11 @@ const std::wstring& Dialog::Text(std::string_view key) const {
     return model_.texts.dialogs[kCommonTexts][key];
 }
 
+std::wstring Dialog::TextOr(std::string_view key, std::wstring_view fallback) const {
+    const std::wstring& text = key.empty() ? std::wstring() : Text(key);
+    return text.empty() ? std::wstring(fallback) : text;
+}
+
 const std::wstring& Dialog::TextOf(const DialogDescriptor& home, std::string_view key) const {
     return model_.texts.dialogs[home.texts][key];
 }

@@ -83,6 +83,8 @@ public:
     // From the dialog's own table, or else from the common one.
     const std::wstring& Text(std::string_view key) const;
     const std::wstring& TextOf(const DialogDescriptor& home, std::string_view key) const;
+    // Text, or `fallback` where the data file has none: for a control whose template text the file may replace.
+    std::wstring TextOr(std::string_view key, std::wstring_view fallback) const;
 
     bool IsPage() const { return IsPageKind(descriptor_.kind); }
     // Laid into the page that is its parent window, which stands for it on the sheet.

@@ -41,8 +41,8 @@ struct ColourPopup {
     int densityLabel, densityTrackbar, densityEdit, densitySpinner, densityZero;
     // The density's text entries and the control under which the model's rule gives its range.
     int lightLabel, darkLabel;
-    std::string_view density, lightKey, darkKey;
-    std::string_view contrast;
+    std::string_view density, lightKey, darkKey, zeroKey;
+    std::string_view contrast, contrastMinimumKey, contrastMaximumKey;
     std::optional<Contrast> contrastControls;
     int colourHelp, densityHelp, contrastHelp;
     bool paintsMarkAndChip = true;  // else a marked colour has its mark in place of the chip
@@ -94,6 +94,19 @@ std::function<void(Dialog&, const NumberScale&)> RangeMessageIfWorded(int messag
     };
 }
 
+// Without permission the colour, the density and the contrast are locked, and Defaults; the zero mark only in copy
+// security, where it belongs to the density's controls.
+std::vector<int> LockedControls(const ColourPopup& popup) {
+    std::vector<int> locked{popup.colourLabel, popup.colourCombo,    popup.densityLabel, popup.densityTrackbar,
+                            popup.densityEdit, popup.densitySpinner, popup.lightLabel,   popup.darkLabel};
+    if (popup.isCopySecurity) locked.push_back(popup.densityZero);
+    if (const auto& c = popup.contrastControls) {
+        locked.insert(locked.end(), {c->label, c->trackbar, c->edit, c->spinner, c->minimum, c->maximum});
+    }
+    locked.push_back(IDC_DEFAULTS);
+    return locked;
+}
+
 template <class Kind>
 Kind WithStopIcon(Kind row, int iconId) {
     if (iconId == 0) return row;
@@ -128,7 +141,8 @@ DialogDescriptor Describe(const ColourPopup& popup) {
                      popup.densityStop),
         Readout(popup.lightLabel, endLabel(popup.lightKey, true)).Help(popup.densityHelp),
         Readout(popup.darkLabel, endLabel(popup.darkKey, false)).Help(popup.densityHelp),
-        Readout(popup.densityZero, [](Dialog&) { return std::wstring(L"0"); }).Help(popup.densityHelp),
+        Readout(popup.densityZero, [key = popup.zeroKey](Dialog& dialog) { return dialog.TextOr(key, L"0"); })
+            .Help(popup.densityHelp),
     };
     if (popup.contrastControls && popup.contrastField) {
         const Contrast& c = *popup.contrastControls;
@@ -136,6 +150,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
         rows.push_back(Slider(c.edit, popup.contrast, *popup.contrastField, [] { return kContrastRange; })
                            .Spinner(c.spinner)
                            .Trackbar(c.trackbar, c.minimum, c.maximum)
+                           .EndTexts(popup.contrastMinimumKey, popup.contrastMaximumKey)
                            .Label(c.label)
                            .Commits(Commit::Unchecked)
                            .OnOutOfRange(RangeMessageIfWorded(kMessagePatternContrastRange))
@@ -156,6 +171,7 @@ DialogDescriptor Describe(const ColourPopup& popup) {
         .extendedCombos = false,
         .checkAfterDefaults = false,
         .onOpen = [trackbar, zero, range](Dialog& dialog) { CenterZeroMark(dialog.Window(), trackbar, zero, range()); },
+        .locked = LockedControls(popup),
     };
 }
 
@@ -182,7 +198,10 @@ ColourPopup PatternPopup(std::string_view caption = {}) {
         .density = "CPE_CP_Density",
         .lightKey = "CPE_CP_Density_Light",
         .darkKey = "CPE_CP_Density_Dark",
+        .zeroKey = "CPE_CP_Density_0",
         .contrast = "CPE_CP_Contrast",
+        .contrastMinimumKey = "CPE_CP_Contrast_Min",
+        .contrastMaximumKey = "CPE_CP_Contrast_Max",
         .contrastControls = Contrast{IDC_PATTERN_CONTRAST_LABEL, IDC_PATTERN_CONTRAST_TRACKBAR, IDC_PATTERN_CONTRAST,
                                      IDC_PATTERN_CONTRAST_SPINNER, IDC_PATTERN_CONTRAST_MIN, IDC_PATTERN_CONTRAST_MAX},
         .colourHelp = 4932,
@@ -213,6 +232,7 @@ ColourPopup StampPopup(std::string_view caption = {}) {
         .density = "CPE_SS_Density",
         .lightKey = "CPE_SS_Density_Light",
         .darkKey = "CPE_SS_Density_Dark",
+        .zeroKey = "CPE_SS_Density_0",
         .colourHelp = 4972,
         .densityHelp = 5860,
         .paintsMarkAndChip = false,
@@ -277,7 +297,10 @@ const DialogDescriptor& CopySecurityColorPopup() {
         .density = "CSE_CP_Density",
         .lightKey = "CSE_CP_Density_Light",
         .darkKey = "CSE_CP_Density_Dark",
+        .zeroKey = "CSE_CP_Density_0",
         .contrast = "CSE_CP_Contrast",
+        .contrastMinimumKey = "CSE_CP_Contrast_Min",
+        .contrastMaximumKey = "CSE_CP_Contrast_Max",
         .contrastControls =
             Contrast{IDC_SECURITY_CONTRAST_LABEL, IDC_SECURITY_CONTRAST_TRACKBAR, IDC_SECURITY_CONTRAST,
                      IDC_SECURITY_CONTRAST_SPINNER, IDC_SECURITY_CONTRAST_MIN, IDC_SECURITY_CONTRAST_MAX},

@@ -28,12 +28,13 @@ Combo StampList(int comboId, int labelId, TableName feature, Setting setting, Co
         .Help(topic);
 }
 
-Number StampNumber(int editId, int spinnerId, int labelId, int rangeId, std::string_view feature, Setting setting,
-                   Condition enabled, int topic) {
+// The range beside a number is the data file's text where it has one, and the range itself otherwise.
+Number StampNumber(int editId, int spinnerId, int labelId, int rangeId, std::string_view feature,
+                   std::string_view rangeKey, Setting setting, Condition enabled, int topic) {
     return Number(editId, feature, setting, StampNumberRange)
         .Label(labelId)
         .Spinner(spinnerId)
-        .RangeLabel(rangeId)
+        .RangeLabel(rangeId, rangeKey)
         .Commits(Commit::CheckedOnLeave)
         .EnabledIf(std::move(enabled))
         .Help(topic);
@@ -78,8 +79,8 @@ Rows NumberingRows(bool firstType) {
 
 Number NumberingStart(bool firstType) {
     return StampNumber(IDC_NUMBERING_START, IDC_NUMBERING_START_SPINNER, IDC_NUMBERING_START_LABEL,
-                       IDC_NUMBERING_START_RANGE, "HF_StartNumber", DOC_FIELD(nNumberingStartNum),
-                       IsOn(DOC_FIELD(bNumbering)), firstType ? 5430 : 5540);
+                       IDC_NUMBERING_START_RANGE, "HF_StartNumber", "HF_PageStartNumRange",
+                       DOC_FIELD(nNumberingStartNum), IsOn(DOC_FIELD(bNumbering)), firstType ? 5430 : 5540);
 }
 
 Rows StampChoices() {
@@ -100,9 +101,10 @@ Rows StampNumbers() {
     const Condition page = IsOn(DOC_FIELD(bPageStamp));
     return {
         StampNumber(IDC_HF_START_PAGE, IDC_HF_START_PAGE_SPINNER, IDC_HF_START_PAGE_LABEL, IDC_HF_START_PAGE_RANGE,
-                    "HF_StartPage", DOC_FIELD(nPageStampStartPage), page, 5500),
+                    "HF_StartPage", "HF_StartPageRange", DOC_FIELD(nPageStampStartPage), page, 5500),
         StampNumber(IDC_HF_FIRST_NUMBER, IDC_HF_FIRST_NUMBER_SPINNER, IDC_HF_FIRST_NUMBER_LABEL,
-                    IDC_HF_FIRST_NUMBER_RANGE, "HF_PageStartNumber", DOC_FIELD(nPageStampStartNum), page, 5510),
+                    IDC_HF_FIRST_NUMBER_RANGE, "HF_PageStartNumber", "HF_PageStartNumRange",
+                    DOC_FIELD(nPageStampStartNum), page, 5510),
     };
 }
 

@@ -77,6 +77,13 @@ std::vector<int> DetailWidths(Dialog& dialog, HWND list) {
     return {labels, std::max(0, static_cast<int>(client.right) - labels), 0};
 }
 
+// Choosing a form only says which one the details show and Delete takes: the rules are told, and whatever they
+// answer the choice stands.
+void AskAboutSelection(Dialog& dialog) {
+    if (!OfPrinter(dialog)) dialog.Check(0);
+    dialog.Check(IDC_DELETE_LIST);
+}
+
 void DeleteForm(Dialog& dialog) {
     DocDMode& settings = dialog.Settings();
     const int position = Shown(dialog);
@@ -128,6 +135,8 @@ const DialogDescriptor& OverlayDeletePopup() {
             {
                 ListBox(IDC_DELETE_LIST, "OvlDel_SelectForm", DOC_FIELD(nFormListPos), Lines)
                     .PaintedLines(kIconItemHeight, PaintLine)
+                    .Commits(Commit::Unchecked)
+                    .OnChanged(AskAboutSelection)
                     .Label(IDC_DELETE_LIST_LABEL, {}, 4210)
                     .StopIcon(IDC_DELETE_LIST_STOP)
                     .EnabledIf(HasForms)
@@ -157,6 +166,8 @@ const DialogDescriptor& OverlayDeletePopup() {
         .records = {Working(LoadWork)},
         .opening = {.fits = {[](Dialog& dialog) { return !OfPrinter(dialog) && CheckStoredOverlayForm(dialog); },
                              SelectFirstForm}},
+        // The popup opens on Close, its default button; the list is where the user goes to choose.
+        .onOpen = [](Dialog& dialog) { SetDlgItemFocus(dialog.Window(), IDC_DELETE_CLOSE); },
         .onMessage = OnMessage,
         // The label of the details too, while the details and Close stay usable.
         .locked = {{IDC_DELETE_LIST_LABEL, IDC_DELETE_LIST, IDC_DELETE_DETAILS_LABEL, IDC_DELETE_FORM}},

@@ -42,8 +42,10 @@ void Slider::Show(Dialog& dialog) const {
     }
     ShowPosition(dialog);
     const std::wstring lowest = std::to_wstring(range.min), highest = L"+" + std::to_wstring(range.max);
-    if (minimumLabelId_ != 0) SetDlgText(window, minimumLabelId_, inverted_ ? highest : lowest);
-    if (maximumLabelId_ != 0) SetDlgText(window, maximumLabelId_, inverted_ ? lowest : highest);
+    if (minimumLabelId_ != 0)
+        SetDlgText(window, minimumLabelId_, dialog.TextOr(minimumKey_, inverted_ ? highest : lowest));
+    if (maximumLabelId_ != 0)
+        SetDlgText(window, maximumLabelId_, dialog.TextOr(maximumKey_, inverted_ ? lowest : highest));
 }
 
 // What is typed moves the thumb as soon as it is stored.

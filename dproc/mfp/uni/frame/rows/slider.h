@@ -20,6 +20,13 @@ public:
     // row's help topic unless `topic` gives theirs.
     Slider&& Trackbar(int trackbarId, int minimumLabelId = 0, int maximumLabelId = 0, std::optional<int> topic = {}) &&;
 
+    // The keys of the data file's texts for the two labels, which they show in place of the numbers where it has them.
+    Slider&& EndTexts(std::string_view minimumKey, std::string_view maximumKey) && {
+        minimumKey_ = minimumKey;
+        maximumKey_ = maximumKey;
+        return std::move(*this);
+    }
+
     // How far Page Up and a click beside the thumb move it.
     Slider&& PageSize(int steps) && { return Set(pageSize_, steps); }
 
@@ -42,6 +49,7 @@ private:
     int trackbarId_ = 0;
     int minimumLabelId_ = 0;
     int maximumLabelId_ = 0;
+    std::string_view minimumKey_, maximumKey_;
     bool inverted_ = false;
     int pageSize_ = 1;
 };

@@ -2,10 +2,12 @@
 
 #include <commctrl.h>
 
+#include "base/encoding.h"
 #include "common/dialogs/controls.h"
 #include "common/model/capabilities/feature_settings.h"
 #include "common/records/option_values.h"
 #include "generated/text_ids.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/copy_protect_colours.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/dialogs/painted_entry.h"
@@ -107,6 +109,76 @@ TEST_F(CopyProtectColours, RepeatedStampsHaveNoContrast) {
         EXPECT_TRUE(user.IsEnabled(IDC_SECURITY_DENSITY));
         user.Click(IDCANCEL);
     });
+}
+
+// Without permission each popup locks its colour, density and contrast and Defaults; the zero mark under the density
+// is locked only in copy security.
+TEST_F(CopyProtectColours, WithoutPermissionLockTheirValuesAndOnlyCopySecurityItsZeroMark) {
+    struct Case {
+        INT_PTR (*launcher)(HWND, const PageContext*);
+        std::vector<int> locked;
+        int zeroMark;
+        bool zeroMarkLocked;
+    };
+    sheet_.DenyPermission();
+    for (const Case& c :
+         {Case{ui::OpenCopyProtectColorDlg,
+               {2091, 2092, 2093, 2094, 2095, 2096, 2097, 2098, 2099, 2100, 2101, 2102, 2120, 2121},
+               IDC_PATTERN_DENSITY_ZERO,
+               false},
+          Case{ui::OpenStampColorDlg, {2104, 2105, 2106, 2108, 2109, 2110, 2111, 2112}, IDC_STAMP_DENSITY_ZERO, false},
+          Case{ui::OpenCopySecurityColorDlg,
+               {3211, 3212, 3214, 3215, 3216, 3217, 3219, 3220, 3222, 3223, 3224, 3225, 3226, 3228},
+               IDC_SECURITY_DENSITY_ZERO,
+               true}}) {
+        Run(c.launcher, [&](DialogUser user) {
+            for (const int locked : c.locked) EXPECT_FALSE(user.IsEnabled(locked)) << locked;
+            EXPECT_FALSE(user.IsEnabled(IDC_DEFAULTS));
+            EXPECT_EQ(user.IsEnabled(c.zeroMark), !c.zeroMarkLocked) << c.zeroMark;
+            for (const int usable : {IDOK, IDCANCEL}) EXPECT_TRUE(user.IsEnabled(usable)) << usable;
+            user.Click(IDCANCEL);
+        });
+    }
+}
+
+// The marks under the density's zero and at the contrast's ends show the data file's texts where it has them, and
+// the numbers otherwise.
+TEST_F(CopyProtectColours, TheMarksAreTheModelsTextsOfTheirKeys) {
+    struct Mark {
+        int id;
+        std::string_view key;
+        const wchar_t* number;
+    };
+    struct Case {
+        INT_PTR (*launcher)(HWND, const PageContext*);
+        std::string_view section;
+        std::vector<Mark> marks;
+    };
+    const std::vector<Case> cases{
+        {ui::OpenCopyProtectColorDlg,
+         "Dlg_CPE_CP_ColorSetting",
+         {{IDC_PATTERN_DENSITY_ZERO, "CPE_CP_Density_0", L"0"},
+          {IDC_PATTERN_CONTRAST_MIN, "CPE_CP_Contrast_Min", L"-2"},
+          {IDC_PATTERN_CONTRAST_MAX, "CPE_CP_Contrast_Max", L"+2"}}},
+        {ui::OpenStampColorDlg, "Dlg_CPE_SS_ColorSetting", {{IDC_STAMP_DENSITY_ZERO, "CPE_SS_Density_0", L"0"}}},
+        {ui::OpenCopySecurityColorDlg,
+         "Dlg_CSE_CP_ColorSetting",
+         {{IDC_SECURITY_DENSITY_ZERO, "CSE_CP_Density_0", L"0"},
+          {IDC_SECURITY_CONTRAST_MIN, "CSE_CP_Contrast_Min", L"-2"},
+          {IDC_SECURITY_CONTRAST_MAX, "CSE_CP_Contrast_Max", L"+2"}}},
+    };
+    for (const Case& c : cases) {
+        Run(c.launcher, [&](DialogUser user) {
+            for (const Mark& mark : c.marks) EXPECT_EQ(user.Text(mark.id), mark.number) << mark.key;
+            user.Click(IDCANCEL);
+        });
+        DialogTexts& texts = model_->texts.dialogs.Add(c.section);
+        for (const Mark& mark : c.marks) texts.Set(mark.key, FromUtf8(mark.key));
+        Run(c.launcher, [&](DialogUser user) {
+            for (const Mark& mark : c.marks) EXPECT_EQ(user.Text(mark.id), FromUtf8(mark.key)) << mark.key;
+            user.Click(IDCANCEL);
+        });
+    }
 }
 
 TEST_F(CopyProtectColours, TheZeroMarkStandsUnderTheThumbAtZero) {

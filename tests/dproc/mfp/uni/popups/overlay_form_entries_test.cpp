@@ -197,6 +197,7 @@ TEST_F(PrinterForms, DeletingTheLastEntryInTheDeletePopupChoosesNoForm) {
     model_->DocDModeDefault.dwOvlSrcType = 3;
     const INT_PTR result = InPopup([this] { return ui::OpenOverlayDeleteDlg(nullptr, sheet_.Context()); },
                                    [this](DialogUser popup) {
+                                       EXPECT_EQ(popup.FocusedControl(), IDC_DELETE_CLOSE);
                                        boxes_.answer = IDNO;
                                        popup.Click(IDC_DELETE_FORM);
                                        EXPECT_THAT(popup.Lines(IDC_DELETE_LIST), testing::SizeIs(1));

@@ -313,17 +313,38 @@ TEST_F(OverlayForms, TheDeletePopupClosedWithoutADeletionChangesNothing) {
     EXPECT_EQ(settings_.nFormListPos, 0);
 }
 
-// Whichever form the settings choose, the popup starts at the first, and shows its details.
+// Whichever form the settings choose, the popup starts at the first, and shows its details; the focus is on Close.
 TEST_F(OverlayForms, TheDeletePopupStartsAtTheFirstForm) {
     model_->pCapabilities->bOverlayInfoDelButton = true;
     settings_.nFormListPos = 1;
     InPopup([this] { return ui::OpenOverlayDeleteDlg(nullptr, sheet_.Context()); },
             [](DialogUser popup) {
+                EXPECT_EQ(popup.FocusedControl(), IDC_DELETE_CLOSE);
                 EXPECT_EQ(popup.PickedLine(IDC_DELETE_LIST), 0);
                 EXPECT_EQ(popup.ItemTexts(IDC_DELETE_DETAILS, 1)[0], L"Letterhead");
                 popup.Click(IDC_DELETE_CLOSE);
             });
     EXPECT_EQ(settings_.nFormListPos, 0);
+}
+
+// Choosing a form in the delete popup tells the rules, but their answer does not take the choice back: it only says
+// which form the details show and Delete takes.
+TEST_F(OverlayForms, TheDeletePopupsChoiceStandsWhateverTheRulesAnswer) {
+    model_->pCapabilities->bOverlayInfoDelButton = true;
+    ScriptedChecker& checker = ScriptedChecker::Install(*model_);
+    for (const ui::CheckResult result : {ui::CheckResult::Declined, ui::CheckResult::Forbidden}) {
+        checker.result = result;
+        InPopup([this] { return ui::OpenOverlayDeleteDlg(nullptr, sheet_.Context()); },
+                [&](DialogUser popup) {
+                    checker.passes.clear();
+                    popup.Pick(IDC_DELETE_LIST, 1);
+                    EXPECT_THAT(checker.passes, ElementsAre(0, IDC_DELETE_LIST));
+                    EXPECT_EQ(popup.PickedLine(IDC_DELETE_LIST), 1);
+                    EXPECT_EQ(popup.ItemTexts(IDC_DELETE_DETAILS, 1)[0], L"Invoice");
+                    popup.Click(IDC_DELETE_CLOSE);
+                });
+        EXPECT_EQ(settings_.nFormListPos, 1) << static_cast<int>(result);
+    }
 }
 
 // A shared form belongs to everyone and cannot be deleted here; a form whose file is gone shows no details, and can

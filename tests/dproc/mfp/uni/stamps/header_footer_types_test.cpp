@@ -50,6 +50,33 @@ TEST_F(HeaderFooterType1, TheTextsAreTheModelsTextsOfTheirKeys) {
     });
 }
 
+// The ranges beside the numbers are the data file's texts; a data file without them shows the range itself.
+TEST_F(HeaderFooterType1, TheRangesAreTheModelsTextsOfTheirKeys) {
+    Run([](DialogUser user) {
+        for (const int range : {IDC_NUMBERING_START_RANGE, IDC_HF_START_PAGE_RANGE, IDC_HF_FIRST_NUMBER_RANGE}) {
+            EXPECT_EQ(user.Text(range), L"[1...9999]") << range;
+        }
+        user.Click(IDCANCEL);
+    });
+    DialogTexts& texts = model_->texts.dialogs.Add("Dlg_HeaderFooter");
+    texts.Set("HF_StartPageRange", L"(1 to 9999)");
+    texts.Set("HF_PageStartNumRange", L"(%d-%d)");
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_NUMBERING_START_RANGE), L"(1-9999)");
+        EXPECT_EQ(user.Text(IDC_HF_START_PAGE_RANGE), L"(1 to 9999)");
+        EXPECT_EQ(user.Text(IDC_HF_FIRST_NUMBER_RANGE), L"(1-9999)");
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(HeaderFooterType2, TheRangeIsTheModelsTextOfItsKey) {
+    model_->texts.dialogs.Add("Dlg_HeaderFooter").Set("HF_PageStartNumRange", L"(1 to 9999)");
+    Run([](DialogUser user) {
+        EXPECT_EQ(user.Text(IDC_NUMBERING_START_RANGE), L"(1 to 9999)");
+        user.Click(IDCANCEL);
+    });
+}
+
 TEST_F(HeaderFooterType1, NumbersOutsideTheirRangeAreNeverStored) {
     settings_.bNumbering = 1;
     settings_.bPageStamp = 1;
