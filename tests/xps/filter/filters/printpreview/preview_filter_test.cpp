@@ -219,6 +219,27 @@ TEST(PreviewFilter, ThroughTheRegistryTheApplicationNamesThePipe) {
     EXPECT_FALSE(key.Read(L"Office"));
 }
 
+// The ticket's vendor word names the folder under Software in place of the driver's own.
+TEST(PreviewFilter, TheTicketsVendorWordNamesTheRendezvousFolder) {
+    const std::wstring vendor = UniqueName(L"Vendor");
+    const std::wstring server = UniqueName(L"Server");
+    const std::wstring pipe = UniqueName(L"Rendezvous");
+    const RegistryKey key =
+        RegistryKey::Create(HKEY_CURRENT_USER, Format(LR"(Software\%s\Print Preview\%s)", vendor, server));
+    ASSERT_TRUE(key.Write(L"Office", StoredValue::Text(pipe)));
+    const ScopeExit removeKey([&] { RegistryKey::CurrentUser().DeleteSubkey(LR"(Software\)" + vendor); });
+
+    const PreviewedJob spooled;
+    PreviewApplication application(kPipePrefix + pipe);
+    const std::string ticket = PreviewTicket("1", "ON",
+                                             {Property("QVdmPrinterName", ToUtf8(LR"(\\)" + server + LR"(\Office)")),
+                                              Property("QVdmRegistryKeySetting", ToUtf8(vendor))});
+    const PrintRun run(NumberedJob(1, ticket), L"V", spooled.Request(nullptr, LR"(\\CSR|client\Office)"));
+    EXPECT_EQ(run.Outcome(), JobOutcome::EndedByFilter);
+    EXPECT_EQ(PreviewStream::Parse(application.Received()).lastCode, kJobComplete);
+    EXPECT_FALSE(key.Read(L"Office"));
+}
+
 // The ticket names the key whose value is taken away, and must not reach below the vendor's folder.
 TEST(PreviewFilter, ARendezvousKeyIsOneStepUnderThePreviewsFolder) {
     const std::wstring server = UniqueName(L"Server");
