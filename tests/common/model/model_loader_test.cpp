@@ -184,6 +184,39 @@ TEST(ModelLoader, OptionTextsReachTheTablesThatRepeatThem) {
     EXPECT_EQ(model->options["DevOvlBackSelName"][1].szText, L"Second");
 }
 
+// The per-page columns offer the model's own tables, so that the texts of the data file and the marks of the
+// constraint engine reach them; another model keeps tables of its own.
+TEST(ModelLoader, PerPageColumnsOfferTheModelsOwnTables) {
+    const auto model = Load(DataFileBuilder()
+                                .Options("PerPageListTabPaper", {{"PPSTabUse", L"Tab paper"}})
+                                .Options("PerPageListStapleEnd", {{"PPSStapling_ON", L"Staple"}})
+                                .Options("PerPageListHolePunch", {{"PPSHolePunch_ON", L"Punch"}})
+                                .Options("PerPageTabPosition", {{"TabContinue", L"Continue"}}));
+    const auto other = Load(DataFileBuilder());
+    const struct {
+        const char* column;
+        TableName table;
+        const char* keyword;
+        const wchar_t* text;
+    } cases[] = {
+        {"PerPageListTabPaper", "PerPageListTabPaper", "PPSTabUse", L"Tab paper"},
+        {"PerPageListStapleEnd", "PerPageListStapleEnd", "PPSStapling_ON", L"Staple"},
+        {"PerPageListHolePunch", "PerPageListHolePunch", "PPSHolePunch_ON", L"Punch"},
+        {"PerPageListCaption", "TabContinueOptions", "TabContinue", L"Continue"},
+    };
+    for (const auto& [column, table, keyword, text] : cases) {
+        SCOPED_TRACE(column);
+        OptionRecord* offered = FindOption(FindOption(model->PerPageListItems, column)->pValues, keyword);
+        ASSERT_NE(offered, nullptr);
+        EXPECT_EQ(offered->szText, text);
+        EXPECT_EQ(offered, FindOption(model->options[table], keyword));
+
+        offered->bMarked = true;
+        EXPECT_FALSE(FindOption(other->options[table], keyword)->bMarked);
+        EXPECT_FALSE(FindOption(FindOption(other->PerPageListItems, column)->pValues, keyword)->bMarked);
+    }
+}
+
 // The data file has the last word on an option's text: an item with an empty text leaves the option without one.
 TEST(ModelLoader, AnEmptyOptionTextReplacesTheBuiltInOne) {
     const auto model =
