@@ -331,5 +331,21 @@ TEST_F(Watermark, IsLeftOffTheDocumentWhoseOwnTicketSaysSo) {
     for (const int page : {1, 2, 3, 4}) EXPECT_EQ(run.Render(page).Ink().has_value(), page <= 2) << page;
 }
 
+// The page's streams are opened before its copy begins: a page that cannot be opened prints without the watermark,
+// whichever of its streams fails, and the pages around it keep theirs.
+TEST_F(Watermark, IsLeftOffAPageWhoseStreamsCannotBeOpened) {
+    for (const PipelineCall failing : {PipelineCall::GetStream, PipelineCall::GetWriteStream}) {
+        host::JobRequest request = workplace_.Request(workplace_.UseWatermark([](WatermarkRecord&) {}));
+        request.observer = [failing, failed = false](PipelineCall call, std::string_view part) mutable {
+            return call == failing && part.ends_with("2.fpage") && !std::exchange(failed, true) ? E_FAIL : S_OK;
+        };
+        const PrintRun run(JobOf({Page(""), Page(""), Page("")}), L"B", request);
+        ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << static_cast<int>(failing) << " " << run.Result().message;
+        for (const int page : {1, 2, 3}) {
+            EXPECT_EQ(run.Render(page).Ink().has_value(), page != 2) << static_cast<int>(failing) << " " << page;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test
