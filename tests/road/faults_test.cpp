@@ -37,12 +37,15 @@ bool ReadsAnImage(const Call& call) {
            call.part.ends_with(".png");
 }
 
-// The watermark is left off a page when anything fails before the page is copied: its settings, font or dictionary.
+// The watermark is left off a page when anything fails before the page is copied: its settings, font or dictionary,
+// or the opening of the page's streams.
 bool PreparesAWatermark(const Call& call) {
     switch (call.kind) {
         case PipelineCall::GetPrintTicket:
         case PipelineCall::GetNewEmptyPart:
         case PipelineCall::SetPagePart: return true;
+        case PipelineCall::GetStream:
+        case PipelineCall::GetWriteStream: return call.part.ends_with(".fpage");
         case PipelineCall::WriteBytes: return !call.part.ends_with(".fpage");
         default: return false;
     }

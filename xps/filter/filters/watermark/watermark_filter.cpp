@@ -17,18 +17,36 @@ void ThrowIfSevere(HRESULT result) {
     }
 }
 
-void AppendToPage(IFixedPage& page, std::string_view canvas) {
-    const std::string markup = ReadAllBytes(*OpenPart(page).Get());
+// The page's own streams. They are opened before its copy begins, so that a failure there leaves the watermark off the
+// page as a failure of its settings does; once the copy has begun, a failure ends the job.
+struct PageStreams {
+    ComPtr<IPrintReadStream> source;
+    ComPtr<IPrintWriteStream> target;
+};
+
+PageStreams OpenPageStreams(IFixedPage& page) {
+    PageStreams streams{.source = OpenPart(page)};
+    ThrowIfFailed(page.GetWriteStream(&streams.target));
+    return streams;
+}
+
+void AppendToPage(IFixedPage& page, const PageStreams& streams, std::string_view canvas) {
+    const std::string markup = ReadAllBytes(*streams.source.Get());
     const auto outline = FindPageOutline(markup);
-    if (!outline) return RewritePage(page, {.contentEnd = [&](CMarkupWriter& out) { out.WriteUtf8(canvas); }});
-    const std::string_view markupView = markup;
-    const std::string_view tail = outline->tail;
-    std::string marked;
-    marked.reserve(markup.size() + canvas.size());
-    marked.append(markupView.substr(0, markup.size() - tail.size())).append(canvas).append(tail);
-    ComPtr<IPrintWriteStream> stream;
-    ThrowIfFailed(page.GetWriteStream(&stream));
-    WriteAndClose(*stream.Get(), [&](IPrintWriteStream& out) { WriteBytes(out, marked); });
+    WriteAndClose(*streams.target.Get(), [&](IPrintWriteStream& out) {
+        if (!outline) {
+            return WriteMarkupPart(out, [&](CMarkupWriter& writer) {
+                const MarkupHooks hooks{.contentEnd = [&](CMarkupWriter& content) { content.WriteUtf8(canvas); }};
+                RefuseNestedTooDeep(page, [&] { CopyMarkup(markup, writer, hooks); });
+            });
+        }
+        const std::string_view markupView = markup;
+        const std::string_view tail = outline->tail;
+        std::string marked;
+        marked.reserve(markup.size() + canvas.size());
+        marked.append(markupView.substr(0, markup.size() - tail.size())).append(canvas).append(tail);
+        WriteBytes(out, marked);
+    });
 }
 
 }  // namespace
@@ -52,8 +70,12 @@ void CWatermarkFilter::OnFixedDocument(IFixedDocument& document) {
 
 void CWatermarkFilter::OnFixedPage(IFixedPage& page) {
     std::string_view canvas;
-    ThrowIfSevere(GuardResult([&] { canvas = PrepareCanvas(page, std::exchange(isFirstPage_, false)); }));
-    if (!canvas.empty()) AppendToPage(page, canvas);
+    PageStreams streams;
+    ThrowIfSevere(GuardResult([&] {
+        canvas = PrepareCanvas(page, std::exchange(isFirstPage_, false));
+        if (!canvas.empty()) streams = OpenPageStreams(page);
+    }));
+    if (streams.target) AppendToPage(page, streams, canvas);
     Send(page);
 }
 

@@ -308,5 +308,44 @@ TEST_F(Watermark, IsGreyByTheDensityOfItsOptionWhenItHasNoColour) {
     }
 }
 
+// Without its orientation or its paper, a page cannot say where the watermark goes: it prints as it came.
+TEST_F(Watermark, LeavesThePageAloneWhenItsTicketLacksTheOrientationOrThePaper) {
+    const std::string ticket = Ticket([](WatermarkRecord&) {});
+    for (const std::string feature : {"PageQVdmPaperOrientation", "PageQVdmPaperSize"}) {
+        const std::regex whole("<psf:Feature name=\"\\w+:" + feature + "\">.*?</psf:Feature>");
+        ASSERT_TRUE(std::regex_search(ticket, whole)) << feature;
+        const PrintRun run(JobOf({Page(Text("KEPT", 100, 100))}), L"B",
+                           {.ticket = std::regex_replace(ticket, whole, "")});
+        ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << feature << " " << run.Result().message;
+        EXPECT_TRUE(run.Output().PartsOfType("application/vnd.ms-package.xps-resourcedictionary+xml").empty())
+            << feature;
+        EXPECT_THAT(run.Text()[0].Texts(), ElementsAre("KEPT")) << feature;
+    }
+}
+
+TEST_F(Watermark, IsLeftOffTheDocumentWhoseOwnTicketSaysSo) {
+    TestJob job = JobOf({Page(""), Page("")});
+    job.documents.push_back(job.documents[0]);
+    job.documents[1].ticket = TicketBuilder().Set(Feature("PageQVdmWatermark", "OFF")).Xml();
+    const PrintRun run = Print(job, [](WatermarkRecord&) {});
+    for (const int page : {1, 2, 3, 4}) EXPECT_EQ(run.Render(page).Ink().has_value(), page <= 2) << page;
+}
+
+// The page's streams are opened before its copy begins: a page that cannot be opened prints without the watermark,
+// whichever of its streams fails, and the pages around it keep theirs.
+TEST_F(Watermark, IsLeftOffAPageWhoseStreamsCannotBeOpened) {
+    for (const PipelineCall failing : {PipelineCall::GetStream, PipelineCall::GetWriteStream}) {
+        host::JobRequest request = workplace_.Request(workplace_.UseWatermark([](WatermarkRecord&) {}));
+        request.observer = [failing, failed = false](PipelineCall call, std::string_view part) mutable {
+            return call == failing && part.ends_with("2.fpage") && !std::exchange(failed, true) ? E_FAIL : S_OK;
+        };
+        const PrintRun run(JobOf({Page(""), Page(""), Page("")}), L"B", request);
+        ASSERT_EQ(run.Outcome(), JobOutcome::Printed) << static_cast<int>(failing) << " " << run.Result().message;
+        for (const int page : {1, 2, 3}) {
+            EXPECT_EQ(run.Render(page).Ink().has_value(), page != 2) << static_cast<int>(failing) << " " << page;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orbelis::test
