@@ -269,6 +269,14 @@ Rows SideRows(Side side) {
     };
 }
 
+// Without permission the details of the chosen overlays go grey with the choices, and the device is not asked again;
+// the boxes that frame the two sides stay as they are.
+std::vector<int> LockedWithoutPermission() {
+    std::vector<int> locked{IDC_DEVICE_OVERLAYS_LABEL, IDC_DEVICE_OVERLAYS, IDC_DEVICE_OVERLAYS_READ, IDC_DEFAULTS};
+    for (int id = IDC_FRONT_OVERLAY; id <= IDC_DEVICE_OVERLAY_PAGES; ++id) locked.push_back(id);
+    return locked;
+}
+
 }  // namespace
 
 const DialogDescriptor& DeviceOverlaysPopup() {
@@ -288,7 +296,6 @@ const DialogDescriptor& DeviceOverlaysPopup() {
                      .ColumnWidths(DetailWidths)
                      .KeepSelectionIf([](Dialog&) { return true; })
                      .Label(IDC_DEVICE_OVERLAYS_LABEL)
-                     .NeverLocked()
                      .Help(13310),
                  Button(IDC_DEVICE_OVERLAYS_READ, "DevOvlGetDevInfo", ReadDevice).ShownIf(CanAskDevice).Help(13320)} +
             SideRows(Side::Front) + SideRows(Side::Back) +
@@ -309,6 +316,7 @@ const DialogDescriptor& DeviceOverlaysPopup() {
         .onOpen = PaintDetailsBehindRows,
         .onDefaults = FollowFront,
         .onAccept = Accept,
+        .locked = LockedWithoutPermission(),
     };
     return popup;
 }

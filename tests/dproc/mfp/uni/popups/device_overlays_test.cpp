@@ -9,6 +9,7 @@
 #include "dproc/mfp/uni/frame/rows/combo.h"
 #include "dproc/mfp/uni/popups/device_overlay_order.h"
 #include "dproc/mfp/uni/popups/device_overlays_popup.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialogs/device_overlays.h"
 #include "tests/dproc/mfp/uni/popups/popup_fixture.h"
 #include "tests/support/printer/test_printer.h"
@@ -293,6 +294,31 @@ TEST_F(DeviceOverlaysPopup, EachSideTakesTheModelsBoundsOfItsDensity) {
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(std::tuple(overlays_.DevOvlSurface.nDevOvlDensity, overlays_.DevOvlBack.nDevOvlDensity),
               std::tuple(90, 25));
+}
+
+// Without permission the details and every choice of the two sides go grey, while the boxes that frame the sides
+// stay; OK keeps what the settings hold.
+TEST_F(DeviceOverlaysPopup, WithoutPermissionTheDetailsAndTheChoicesAreLockedButNotTheFrames) {
+    overlays_.DevOvlBack.nDevOvlDensity = 30;
+    sheet_.DenyPermission();
+    const DeviceOverlaySettings before = overlays_;
+    const INT_PTR result = Run([](DialogUser user) {
+        for (const int id : {IDC_DEVICE_OVERLAYS_LABEL, IDC_DEVICE_OVERLAYS, IDC_FRONT_OVERLAY, IDC_FRONT_OVERLAY_NAME,
+                             IDC_FRONT_OVERLAY_DENSITY, IDC_FRONT_OVERLAY_DENSITY_SPINNER,
+                             IDC_FRONT_OVERLAY_DENSITY_RANGE, IDC_BACK_OVERLAY, IDC_SAME_OVERLAY,
+                             IDC_DEVICE_OVERLAY_PAGES_LABEL, IDC_DEVICE_OVERLAY_PAGES, IDC_DEFAULTS}) {
+            EXPECT_FALSE(user.IsEnabled(id)) << id;
+        }
+        if (user.IsShown(IDC_DEVICE_OVERLAYS_READ)) {
+            EXPECT_FALSE(user.IsEnabled(IDC_DEVICE_OVERLAYS_READ));
+        }
+        for (const int id : {IDC_FRONT_OVERLAY_GROUP, IDC_BACK_OVERLAY_GROUP, IDOK, IDCANCEL, IDHELP}) {
+            EXPECT_TRUE(user.IsEnabled(id)) << id;
+        }
+        user.Click(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(std::memcmp(&overlays_, &before, sizeof before), 0);
 }
 
 TEST_F(DeviceOverlaysPopup, AColourModelWhoseOverlaysHaveOneColourOffersNoColour) {
