@@ -51,6 +51,19 @@ protected:
         });
     }
 
+    /// Opens the tab paper popup of a stock of `tabs` tabs and hands `look` its picture, as drawn, and where the
+    /// picture lies in it.
+    void LookAtStockPicture(int tabs, const std::function<void(HDC, const RECT&)>& look) {
+        lists_[0].TabPaper.nNumberOfTab = tabs;
+        InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
+            const UniqueBitmap picture = CaptureClientArea(tabPaper.Window());
+            const UniqueDC dc(CreateCompatibleDC(nullptr));
+            const auto selected = SelectInto(dc.Get(), picture.Get());
+            look(dc.Get(), ui::GetDlgItemClientRect(tabPaper.Window(), IDC_TP_PREVIEW));
+            tabPaper.Click(IDOK);
+        });
+    }
+
     const ui::SheetUse use_{*sheet_.Context()};
     ui::InterSheetLists& lists_ = ui::LoadSheetLists(sheet_.Context()).interSheetLists;
 };
@@ -324,19 +337,14 @@ TEST_F(PerPageChoices, TheStocksPictureWritesNoLabelOverATab) {
     constexpr COLORREF kTabStock = RGB(242, 215, 166);
     constexpr COLORREF kTabEdge = RGB(128, 128, 128);
     for (const int tabs : {5, 10, 12, 15}) {
-        lists_[0].TabPaper.nNumberOfTab = tabs;
-        InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
-            const UniqueBitmap picture = CaptureClientArea(tabPaper.Window());
-            const UniqueDC dc(CreateCompatibleDC(nullptr));
-            const auto selected = SelectInto(dc.Get(), picture.Get());
-            const RECT area = ui::GetDlgItemClientRect(tabPaper.Window(), IDC_TP_PREVIEW);
+        LookAtStockPicture(tabs, [&](HDC dc, const RECT& area) {
             // The lines through the tabs, and the columns of their fill.
             std::vector<int> lines;
             int left = area.right, right = area.left;
             for (int y = area.top; y < area.bottom; ++y) {
                 bool stock = false;
                 for (int x = area.left; x < area.left + ui::Width(area) / 2; ++x) {
-                    if (GetPixel(dc.Get(), x, y) != kTabStock) continue;
+                    if (GetPixel(dc, x, y) != kTabStock) continue;
                     stock = true;
                     left = std::min(left, x);
                     right = std::max(right, x);
@@ -347,11 +355,10 @@ TEST_F(PerPageChoices, TheStocksPictureWritesNoLabelOverATab) {
             // Each of them holds the fill and the right edge, and nothing that a label wrote.
             for (const int y : lines) {
                 for (int x = left; x <= right + 1; ++x) {
-                    const COLORREF pixel = GetPixel(dc.Get(), x, y);
+                    const COLORREF pixel = GetPixel(dc, x, y);
                     ASSERT_TRUE(pixel == kTabStock || pixel == kTabEdge) << tabs << " tabs, at " << x << ", " << y;
                 }
             }
-            tabPaper.Click(IDOK);
         });
     }
 }
@@ -364,19 +371,14 @@ TEST_F(PerPageChoices, TheStocksPictureNamesItsMeasuresBesideAndBelowTheLabels) 
     constexpr POINT kTextPosition{75, 150};  // the caption below the labels
     constexpr int kBelowLabels = 140;
     for (const int tabs : {2, 5, 12}) {
-        lists_[0].TabPaper.nNumberOfTab = tabs;
-        InSubPopup(IDC_PP_TAB_PAPER, [&](DialogUser tabPaper) {
-            const UniqueBitmap picture = CaptureClientArea(tabPaper.Window());
-            const UniqueDC dc(CreateCompatibleDC(nullptr));
-            const auto selected = SelectInto(dc.Get(), picture.Get());
-            const RECT area = ui::GetDlgItemClientRect(tabPaper.Window(), IDC_TP_PREVIEW);
+        LookAtStockPicture(tabs, [&](HDC dc, const RECT& area) {
             // The corner of the ink in the region from `from`, and whether there is any below `lowest`.
             const auto inkFrom = [&](POINT from, int lowest) {
                 POINT corner{area.right, area.bottom};
                 bool reaches = false;
                 for (int y = area.top + from.y; y < area.bottom; ++y) {
                     for (int x = area.left + from.x; x < area.right; ++x) {
-                        if (GetPixel(dc.Get(), x, y) != kInk) continue;
+                        if (GetPixel(dc, x, y) != kInk) continue;
                         corner = {std::min(corner.x, x - area.left), std::min(corner.y, y - area.top)};
                         reaches = reaches || y - area.top >= lowest;
                     }
@@ -390,7 +392,6 @@ TEST_F(PerPageChoices, TheStocksPictureNamesItsMeasuresBesideAndBelowTheLabels) 
             const auto [beside, reachesBottom] = inkFrom(kMeasures, 116);
             EXPECT_LT(beside.y, kMeasures.y + 8) << tabs << " tabs: the space above is named at the top";
             EXPECT_TRUE(reachesBottom) << tabs << " tabs: and the space below further down";
-            tabPaper.Click(IDOK);
         });
     }
 }
