@@ -104,7 +104,7 @@ TEST(OemDevSection, MediaTypeFollowsTheTrayOnlyWhenAnEntryHasIt) {
         EXPECT_EQ(settings.nMediaType, mediaType) << tray;
     }
     capabilities.bMediaTypeDetail = true;
-    EXPECT_EQ(Read(L"nDefaultSource=259\r\nnMediaType=260", preset, capabilities).nMediaType, 260);
+    EXPECT_EQ(Read(Format(L"nDefaultSource=%d\r\nnMediaType=260", kTray3), preset, capabilities).nMediaType, 260);
 }
 
 TEST(OemDevSection, AnsiTextThatDoesNotFitFailsAlone) {

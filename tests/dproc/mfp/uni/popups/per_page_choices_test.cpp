@@ -367,8 +367,9 @@ TEST_F(PerPageChoices, TheStocksPictureWritesNoLabelOverATab) {
 // caption is drawn, so the black ink of each region is theirs.
 TEST_F(PerPageChoices, TheStocksPictureNamesItsMeasuresBesideAndBelowTheLabels) {
     constexpr COLORREF kInk = RGB(0, 0, 0);
-    constexpr POINT kMeasures{120, 20};      // the captions of the spaces and the gap
-    constexpr POINT kTextPosition{75, 150};  // the caption below the labels
+    constexpr POINT kMeasures{120, 20};       // the captions of the spaces and the gap
+    constexpr POINT kTextPosition{75, 150};   // the caption below the labels
+    constexpr int kBottomSpaceCaption = 116;  // the caption of the space below, further down beside the labels
     constexpr int kBelowLabels = 140;
     for (const int tabs : {2, 5, 12}) {
         LookAtStockPicture(tabs, [&](HDC dc, const RECT& area) {
@@ -389,7 +390,7 @@ TEST_F(PerPageChoices, TheStocksPictureNamesItsMeasuresBesideAndBelowTheLabels) 
             EXPECT_GE(below.x, kTextPosition.x) << tabs << " tabs";
             EXPECT_GE(below.y, kTextPosition.y) << tabs << " tabs";
             EXPECT_LT(below.y, kTextPosition.y + 8) << tabs << " tabs: the text position is named";
-            const auto [beside, reachesBottom] = inkFrom(kMeasures, 116);
+            const auto [beside, reachesBottom] = inkFrom(kMeasures, kBottomSpaceCaption);
             EXPECT_LT(beside.y, kMeasures.y + 8) << tabs << " tabs: the space above is named at the top";
             EXPECT_TRUE(reachesBottom) << tabs << " tabs: and the space below further down";
         });
